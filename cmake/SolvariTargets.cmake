@@ -1,0 +1,58 @@
+# Helpers that give every deliverable the same shape.
+#
+#   solvari_add_library(Name [MODULE] [STATIC] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+#       A shared library (or, with MODULE, a plug-in loaded by name at run time). Its public
+#       include root is the folder above its own, so callers write #include <Name/Header.h>.
+#   solvari_add_tests(Name PREFIX Prefix. SOURCES ... [LIBS ...])
+#       A GoogleTest executable whose cases are registered with ctest under Prefix.
+#   solvari_add_benchmark(Name SOURCES ... [LIBS ...])
+#       A Google Benchmark executable; built by default, never run by the tests.
+
+function(solvari_add_library name)
+    cmake_parse_arguments(ARG "MODULE;STATIC" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    if(ARG_MODULE)
+        add_library(${name} MODULE ${ARG_SOURCES})
+    elseif(ARG_STATIC)
+        add_library(${name} STATIC ${ARG_SOURCES})
+    else()
+        add_library(${name} SHARED ${ARG_SOURCES})
+    endif()
+    get_filename_component(include_root ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
+    target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${include_root}>)
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+    # Fail at link time, not at load time, when a symbol is missing.
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+endfunction()
+
+function(solvari_add_tests name)
+    cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    gtest_discover_tests(${name}
+        TEST_PREFIX ${ARG_PREFIX}
+        DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+function(solvari_add_benchmark name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+# Adds every direct sub-folder that has a CMakeLists.txt, in name order, so that a new library
+# needs no edit of its parent folder.
+macro(solvari_add_subdirectories)
+    file(GLOB _solvari_children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+         ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    list(SORT _solvari_children)
+    foreach(_solvari_child ${_solvari_children})
+        if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${_solvari_child}
+           AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_solvari_child}/CMakeLists.txt)
+            add_subdirectory(${_solvari_child})
+        endif()
+    endforeach()
+endmacro()
