@@ -46,7 +46,7 @@ endfunction()
 # Adds every direct sub-folder that has a CMakeLists.txt, in name order, so that a new library
 # needs no edit of its parent folder.
 macro(solvari_add_subdirectories)
-    file(GLOB _solvari_children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+    file(GLOB _solvari_children CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
          ${CMAKE_CURRENT_SOURCE_DIR}/*)
     list(SORT _solvari_children)
     foreach(_solvari_child ${_solvari_children})
