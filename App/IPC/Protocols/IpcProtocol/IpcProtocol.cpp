@@ -1,0 +1,224 @@
+#include <IpcProtocol/IpcProtocol.h>
+
+#include <IpcProtocol/IpcProtocolEvents.h>
+
+#include <CoreIface/EventHandlerList.h>
+
+#include <glog/logging.h>
+
+#include <optional>
+
+namespace Zantro::App {
+
+namespace {
+
+const QString OPEN_BRACKET = QStringLiteral("<");
+const QString SEPARATOR = QStringLiteral(":");
+const QString CLOSE_BRACKET = QStringLiteral(">");
+
+const QString ADD_FILES = QStringLiteral("ADD_FILES");
+const QString AVAILABLE_STATE = QStringLiteral("AVAILABLE_STATE");
+const QString LOCALES_CHANGED = QStringLiteral("LOCALES_CHANGED");
+const QString OPEN_PROJECT = QStringLiteral("OPEN_PROJECT");
+const QString PREPARE_TO_CAPTURE = QStringLiteral("PREPARE_TO_CAPTURE");
+const QString REQUEST_AVAILABILITY = QStringLiteral("REQUEST_AVAILABILITY");
+const QString SWITCH_PRESET_TAB = QStringLiteral("SWITCH_PRESET_TAB");
+
+// Not a command: the flag word that may close the argument of "ADD_FILES".
+const QString PREVENT_SWITCH_TAB = QStringLiteral("PREVENT_SWITCH_TAB");
+
+constexpr int RAW_MESSAGE_LOG_LEVEL = 30;
+
+// The argument of a whole-message match of "<command:" + argument + ">", read in one pass.
+// Only the bytes before the first zero byte form the message.
+std::optional<QByteArray> ExtractArgument(const QByteArray& head, const QByteArray& message)
+{
+    if (message.size() > IpcProtocol::MAX_MESSAGE_SIZE)
+        return std::nullopt;
+    const int zero = message.indexOf('\0');
+    const QByteArray subject = zero < 0 ? message : message.left(zero);
+    if (subject.size() <= head.size() || !subject.startsWith(head) || !subject.endsWith('>'))
+        return std::nullopt;
+    QByteArray argument = subject.mid(head.size(), subject.size() - head.size() - 1);
+    if (argument.contains('\n') || argument.contains('\r'))
+        return std::nullopt;
+    return argument;
+}
+
+QStringList DecodeFileList(const QString& argument, bool& preventSwitchTab)
+{
+    preventSwitchTab = argument.endsWith(PREVENT_SWITCH_TAB);
+    QString files = argument;
+    if (preventSwitchTab) {
+        const int flag = argument.lastIndexOf(SEPARATOR + PREVENT_SWITCH_TAB);
+        if (flag >= 0)
+            files = argument.left(flag).trimmed();
+    }
+    return files.split(QLatin1Char(';'), Qt::KeepEmptyParts);
+}
+
+bool CanCarryFileName(const QString& path)
+{
+    return !path.contains(QLatin1Char(';')) && !path.contains(QLatin1Char('\n')) && !path.contains(QLatin1Char('\r'));
+}
+
+// Keeps a refused name on one log line.
+std::string ForLog(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1String("\\n"))
+        .replace(QLatin1Char('\r'), QLatin1String("\\r"))
+        .toStdString();
+}
+
+} // namespace
+
+class IpcProtocol::Handlers : public Core::EventHandlerList<IpcProtocolEvents, Core::SyncExecutePolicy>
+{};
+
+IpcProtocol::IpcProtocol() : handlers_(std::make_unique<Handlers>()) {}
+
+IpcProtocol::~IpcProtocol() = default;
+
+void IpcProtocol::RegisterEventHandler(IpcProtocolEvents* handler)
+{
+    handlers_->RegisterEventHandler(handler);
+}
+
+void IpcProtocol::UnregisterEventHandler(IpcProtocolEvents* handler)
+{
+    handlers_->UnregisterEventHandler(handler);
+}
+
+void IpcProtocol::NewApplication(const QString& name)
+{
+    handlers_->Publish(&IpcProtocolEvents::OnNewApplication, name);
+}
+
+void IpcProtocol::ApplicationQuit(const QString& name)
+{
+    handlers_->Publish(&IpcProtocolEvents::OnApplicationQuit, name);
+}
+
+void IpcProtocol::ParseMessageAndExecCallBack(const QString&, const QByteArray& message)
+{
+    VLOG(RAW_MESSAGE_LOG_LEVEL) << message.toStdString();
+
+    using Deliver = void (*)(Handlers&, const QString&);
+    struct Reader
+    {
+        const QString& command;
+        Deliver deliver;
+    };
+    // The order is part of the protocol: a message goes to the first command that reads it.
+    static const Reader readers[] = {
+        {LOCALES_CHANGED,
+         [](Handlers& h, const QString& a) {
+             h.Publish(&IpcProtocolEvents::OnChangedLocale, a);
+         }},
+        {REQUEST_AVAILABILITY,
+         [](Handlers& h, const QString& a) {
+             h.Publish(&IpcProtocolEvents::OnRequestAvailability, a);
+         }},
+        {AVAILABLE_STATE,
+         [](Handlers& h, const QString& a) {
+             h.Publish(&IpcProtocolEvents::OnAvailableState, a);
+         }},
+        {OPEN_PROJECT,
+         [](Handlers& h, const QString& a) {
+             h.Publish(&IpcProtocolEvents::OnOpenProject, a);
+         }},
+        {ADD_FILES,
+         [](Handlers& h, const QString& a) {
+             bool preventSwitchTab = false;
+             const QStringList paths = DecodeFileList(a, preventSwitchTab);
+             h.Publish(&IpcProtocolEvents::OnAddFiles, paths, preventSwitchTab);
+         }},
+        {PREPARE_TO_CAPTURE,
+         [](Handlers& h, const QString& a) {
+             h.Publish(&IpcProtocolEvents::OnPrepareToCapture, a);
+         }},
+        {SWITCH_PRESET_TAB,
+         [](Handlers& h, const QString& a) {
+             h.Publish(&IpcProtocolEvents::OnSwitchPresetsTab, a);
+         }},
+    };
+    for (const Reader& reader : readers) {
+        QString argument;
+        if (ParsingMessage(reader.command, message, argument)) {
+            reader.deliver(*handlers_, argument);
+            return;
+        }
+    }
+    handlers_->Publish(&IpcProtocolEvents::OnErrorMessage, message);
+}
+
+QByteArray IpcProtocol::Command(const QString& name, const QString& argument)
+{
+    return (OPEN_BRACKET + name + SEPARATOR + argument + CLOSE_BRACKET).toUtf8();
+}
+
+bool IpcProtocol::ParsingMessage(const QString& command, const QByteArray& message, QString& argument)
+{
+    const QByteArray head = (OPEN_BRACKET + command).toUtf8();
+    if (!message.contains(head))
+        return false;
+    const std::optional<QByteArray> value = ExtractArgument(head + SEPARATOR.toUtf8(), message);
+    if (!value) {
+        LOG(ERROR) << "Zantro::App::IpcProtocol::ParsingMessage: Cannot parsing command (command, message) "
+                   << command.toStdString() << " , " << QString::fromUtf8(message).toStdString();
+        return false;
+    }
+    argument = QString::fromUtf8(*value);
+    return true;
+}
+
+QByteArray IpcProtocol::AddFiles(const QStringList& paths, bool preventSwitchTab)
+{
+    QStringList sent;
+    for (const QString& path : paths) {
+        if (path.isEmpty())
+            continue;
+        if (!CanCarryFileName(path)) {
+            LOG(ERROR) << "A file name that holds \";\" or a line break cannot be sent to another application: "
+                       << ForLog(path);
+            continue;
+        }
+        sent.append(path);
+    }
+    QString argument = sent.join(QLatin1Char(';'));
+    if (preventSwitchTab)
+        argument += SEPARATOR + PREVENT_SWITCH_TAB;
+    return Command(ADD_FILES, argument);
+}
+
+QByteArray IpcProtocol::AvailableState(const QString& state)
+{
+    return Command(AVAILABLE_STATE, state);
+}
+
+QByteArray IpcProtocol::ChangeLocale(const QString& locale)
+{
+    return Command(LOCALES_CHANGED, locale);
+}
+
+QByteArray IpcProtocol::OpenProject(const QString& project)
+{
+    return Command(OPEN_PROJECT, project);
+}
+
+QByteArray IpcProtocol::PrepareToStartCapture(const QString& argument)
+{
+    return Command(PREPARE_TO_CAPTURE, argument);
+}
+
+QByteArray IpcProtocol::RequestAvailability(const QString& argument)
+{
+    return Command(REQUEST_AVAILABILITY, argument);
+}
+
+QByteArray IpcProtocol::SwitchPresetTab(const QString& tab)
+{
+    return Command(SWITCH_PRESET_TAB, tab);
+}
+
+} // namespace Zantro::App

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <IpcProtocol/IpcProtocolExport.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace Zantro::App {
+
+class IpcProtocolEvents;
+
+// The messages exchanged with sibling applications: the UTF-8 text "<COMMAND:argument>", with no
+// escaping. The builders return the bytes to send; ParseMessageAndExecCallBack reads one received
+// message and calls the matching handler of every registered IpcProtocolEvents. Protocols with
+// commands of their own derive from this class, build and read them with Command and
+// ParsingMessage, and hand every message they do not recognise to the base.
+class IPCPROTOCOL_EXPORT IpcProtocol
+{
+public:
+    // Longer messages are refused unread; the link that carries messages frames none longer.
+    static constexpr int MAX_MESSAGE_SIZE = 8 * 1024 * 1024;
+
+    IpcProtocol();
+    IpcProtocol(const IpcProtocol&) = delete;
+    IpcProtocol& operator=(const IpcProtocol&) = delete;
+    virtual ~IpcProtocol();
+
+    // Handlers are not owned; each is listed once, in registration order.
+    virtual void RegisterEventHandler(IpcProtocolEvents* handler);
+    virtual void UnregisterEventHandler(IpcProtocolEvents* handler);
+    // `sender` names the peer; the commands of this class do not use it.
+    virtual void ParseMessageAndExecCallBack(const QString& sender, const QByteArray& message);
+
+    // Tell every handler that the peer application `name` appeared or left; nothing is sent.
+    void NewApplication(const QString& name);
+    void ApplicationQuit(const QString& name);
+
+    // "ADD_FILES": the non-empty paths joined by ";", then ":PREVENT_SWITCH_TAB" when asked.
+    // A path holding ";" or a line break cannot be carried; it is logged and left out.
+    static QByteArray AddFiles(const QStringList& paths, bool preventSwitchTab);
+    static QByteArray AvailableState(const QString& state);
+    static QByteArray ChangeLocale(const QString& locale);
+    static QByteArray OpenProject(const QString& project);
+    static QByteArray PrepareToStartCapture(const QString& argument);
+    static QByteArray RequestAvailability(const QString& argument);
+    static QByteArray SwitchPresetTab(const QString& tab);
+
+protected:
+    // The bytes of "<name:argument>"; nothing is checked or escaped.
+    static QByteArray Command(const QString& name, const QString& argument);
+    // True when `message` is exactly one well-formed message of `command`: it starts with
+    // "<command:", ends with ">" (bytes after a zero byte do not count) and holds no line break.
+    // The argument runs to the last ">", so it may hold ":", "<" and ">" itself. On false,
+    // `argument` is left as it was; a message that holds "<command" but is malformed is logged.
+    static bool ParsingMessage(const QString& command, const QByteArray& message, QString& argument);
+
+private:
+    class Handlers;
+    std::unique_ptr<Handlers> handlers_;
+};
+
+} // namespace Zantro::App
