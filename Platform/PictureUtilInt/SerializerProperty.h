@@ -1,0 +1,21 @@
+#pragma once
+
+#include <PictureUtilInt/ISerializer.h>
+#include <PictureUtilInt/PictureUtilIntExport.h>
+
+namespace Zantro::Core {
+class Property;
+}
+
+namespace Zantro::PictureUtil {
+
+// A serializer over a property tree: each key is a child property; a node's own value holds its
+// class id and a collection's elements are its children. Every change is written back into
+// property at once, keeping its name. property must outlive the node.
+class PICTUREUTILINT_EXPORT SerializerProperty
+{
+public:
+    static SerializerPtr Create(Core::Property& property);
+};
+
+} // namespace Zantro::PictureUtil
