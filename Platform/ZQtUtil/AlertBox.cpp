@@ -1,0 +1,70 @@
+#include "AlertBox.h"
+
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QVariant>
+
+#include <mutex>
+
+namespace Zantro::Util {
+namespace {
+
+std::mutex responderMutex;
+AlertBox::Responder& CurrentResponder()
+{
+    static AlertBox::Responder responder;
+    return responder;
+}
+
+} // namespace
+
+AlertBox::AlertBox(Level level, const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
+                   QWidget* parent, Qt::WindowFlags flags)
+    : QMessageBox(QMessageBox::NoIcon, title, text, buttons, parent, flags), level_(level)
+{
+    setProperty(LEVEL_PROPERTY, LevelName(level));
+}
+
+AlertBox::~AlertBox() = default;
+
+QString AlertBox::LevelName(Level level)
+{
+    switch (level) {
+    case Information:
+        return QStringLiteral("Information");
+    case Error:
+        return QStringLiteral("Error");
+    case Question:
+        return QStringLiteral("Question");
+    }
+    return QStringLiteral("Information");
+}
+
+void AlertBox::SetWidth(int width)
+{
+    // A message box sizes itself from its layout; a spacer in the last row holds the width.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
+QMessageBox::StandardButton AlertBox::Exec()
+{
+    Responder responder;
+    {
+        std::lock_guard<std::mutex> lock(responderMutex);
+        responder = CurrentResponder();
+    }
+    if (responder)
+        return responder(*this);
+    exec();
+    return standardButton(clickedButton());
+}
+
+void AlertBox::SetResponder(Responder responder)
+{
+    std::lock_guard<std::mutex> lock(responderMutex);
+    CurrentResponder() = std::move(responder);
+}
+
+} // namespace Zantro::Util

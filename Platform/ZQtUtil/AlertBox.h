@@ -1,0 +1,53 @@
+#pragma once
+
+#include <ZQtUtil/ZQtUtilExport.h>
+
+#include <QMessageBox>
+
+#include <functional>
+
+namespace Zantro::Util {
+
+// The system's modal message box. Its level travels as the dynamic property "Level" ("Information",
+// "Error" or "Question") so that the framework's styling picks the icon and style sheets can select
+// on it.
+class ZQTUTIL_EXPORT AlertBox : public QMessageBox
+{
+    Q_OBJECT
+
+public:
+    enum Level
+    {
+        Information = 0, // a notice or warning the user acknowledges
+        Error = 1,       // something failed
+        Question = 2     // the user decides how to go on
+    };
+    Q_ENUM(Level)
+
+    // Answers a box instead of the user; tests install one so that no box ever waits for input.
+    using Responder = std::function<QMessageBox::StandardButton(AlertBox&)>;
+
+    static constexpr const char* LEVEL_PROPERTY = "Level";
+
+    AlertBox(Level level, const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
+             QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    ~AlertBox() override;
+
+    Level GetLevel() const { return level_; }
+    static QString LevelName(Level level);
+
+    // Fixed width of the box in pixels; the height follows the text.
+    void SetWidth(int width);
+
+    // Runs the box modally and returns the pressed standard button (NoButton for a custom button or
+    // when the box was closed otherwise). With a responder installed, returns its answer instead.
+    QMessageBox::StandardButton Exec();
+
+    // Installs a responder for every box of the process; an empty one restores the modal run.
+    static void SetResponder(Responder responder);
+
+private:
+    Level level_;
+};
+
+} // namespace Zantro::Util

@@ -1,0 +1,52 @@
+#include <ZQtUtil/AlertBox.h>
+
+#include <QPushButton>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+using Zantro::Util::AlertBox;
+
+namespace {
+
+class AlertBoxTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { AlertBox::SetResponder({}); }
+};
+
+TEST_F(AlertBoxTest, CarriesItsLevelAsText)
+{
+    const std::pair<AlertBox::Level, const char*> cases[] = {
+        {AlertBox::Information, "Information"}, {AlertBox::Error, "Error"}, {AlertBox::Question, "Question"}};
+    for (const auto& [level, text] : cases) {
+        AlertBox box(level, "Attention", "Text", QMessageBox::Ok);
+        EXPECT_EQ(box.property(AlertBox::LEVEL_PROPERTY).toString(), text);
+        EXPECT_EQ(box.GetLevel(), level);
+    }
+}
+
+TEST_F(AlertBoxTest, ResponderAnswersInsteadOfTheUser)
+{
+    QString seenText;
+    AlertBox::SetResponder([&](AlertBox& box) {
+        seenText = box.text();
+        return QMessageBox::Cancel;
+    });
+    AlertBox box(AlertBox::Question, "Attention", "Continue?", QMessageBox::Ok | QMessageBox::Cancel);
+    box.setButtonText(QMessageBox::Ok, "Continue");
+    EXPECT_EQ(box.Exec(), QMessageBox::Cancel);
+    EXPECT_EQ(seenText, "Continue?");
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text(), "Continue");
+}
+
+TEST_F(AlertBoxTest, KeepsTitleButtonsAndFlags)
+{
+    AlertBox box(AlertBox::Error, "Title", "Text", QMessageBox::Yes | QMessageBox::No, nullptr,
+                 Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    EXPECT_EQ(box.windowTitle(), "Title");
+    EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(box.windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+}
+
+} // namespace

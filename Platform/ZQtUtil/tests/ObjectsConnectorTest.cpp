@@ -1,0 +1,196 @@
+#include "ConnectorTestObjects.h"
+#include "LogCapture.h"
+
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Zantro::Util::ObjectsConnector;
+
+namespace {
+
+// Each test gets ids of its own, so registrations of one test never meet another's.
+QString UniqueId()
+{
+    static int next = 0;
+    return QStringLiteral("TEST_ID_%1").arg(++next);
+}
+
+TEST(ObjectsConnector, SignaturesWithStrayBlanksConnect)
+{
+    const QString id = UniqueId();
+    Emitter emitter;
+    Receiver receiver;
+    ObjectsConnector::registerEmitter(id, &emitter, "2fired (int)");
+    ObjectsConnector::registerReceiver(id, &receiver, " 1onFired( int ) ");
+    emit emitter.fired(7);
+    EXPECT_EQ(receiver.calls, 1);
+    EXPECT_EQ(receiver.last, 7);
+}
+
+struct OrderCase
+{
+    const char* name;
+    const char* steps; // e = next emitter registers, r = next receiver registers
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ConnectorOrder : public ::testing::TestWithParam<OrderCase>
+{};
+
+TEST_P(ConnectorOrder, EveryEmitterReachesEveryReceiverInRegistrationOrder)
+{
+    const QString id = UniqueId();
+    std::vector<std::string> journal;
+    Emitter emitters[2];
+    Receiver receivers[2] = {Receiver(&journal, "first"), Receiver(&journal, "second")};
+    int e = 0, r = 0;
+    for (const char* step = GetParam().steps; *step; ++step) {
+        if (*step == 'e')
+            ObjectsConnector::registerEmitter(id, &emitters[e++], "2fired(int)");
+        else
+            ObjectsConnector::registerReceiver(id, &receivers[r++], "1onFired(int)");
+    }
+    for (Emitter& emitter : emitters) {
+        journal.clear();
+        emit emitter.fired(1);
+        EXPECT_EQ(journal, (std::vector<std::string>{"first", "second"}));
+    }
+    EXPECT_EQ(receivers[0].calls, 2);
+    EXPECT_EQ(receivers[1].calls, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ConnectorOrder,
+                         ::testing::Values(OrderCase{"EmittersFirst", "eerr"}, OrderCase{"ReceiversFirst", "rree"},
+                                           OrderCase{"Interleaved", "rere"}, OrderCase{"Mixed", "erre"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ObjectsConnector, ReceiverAnswersThroughReferenceBeforeEmitReturns)
+{
+    const QString id = UniqueId();
+    Emitter emitter;
+    Receiver receiver;
+    ObjectsConnector::registerReceiver(id, &receiver, "1onRequest(int&)");
+    ObjectsConnector::registerEmitter(id, &emitter, "2request(int&)");
+    int answer = 0;
+    emit emitter.request(answer);
+    EXPECT_EQ(answer, 42);
+}
+
+TEST(ObjectsConnector, DestroyedObjectsAreDropped)
+{
+    const QString id = UniqueId();
+    Emitter emitter;
+    Receiver survivor;
+    auto gone = std::make_unique<Receiver>();
+    ObjectsConnector::registerEmitter(id, &emitter, "2fired(int)");
+    ObjectsConnector::registerReceiver(id, gone.get(), "1onFired(int)");
+    ObjectsConnector::registerReceiver(id, &survivor, "1onFired(int)");
+    gone.reset();
+
+    LogCapture log;
+    emit emitter.fired(3);
+    // A later emitter must not be joined to the destroyed receiver either.
+    Emitter late;
+    ObjectsConnector::registerEmitter(id, &late, "2fired(int)");
+    emit late.fired(4);
+    EXPECT_EQ(survivor.calls, 2);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+struct FailureCase
+{
+    const char* name;
+    const char* emitterSignature;
+    const char* receiverSignature;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ConnectorFailure : public ::testing::TestWithParam<FailureCase>
+{};
+
+TEST_P(ConnectorFailure, IsLoggedAtErrorLevel)
+{
+    const QString id = UniqueId();
+    Emitter emitter;
+    Receiver receiver;
+    LogCapture log;
+    ObjectsConnector::registerEmitter(id, &emitter, GetParam().emitterSignature);
+    ObjectsConnector::registerReceiver(id, &receiver, GetParam().receiverSignature);
+    EXPECT_FALSE(log.Errors().empty());
+    emit emitter.fired(1);
+    EXPECT_EQ(receiver.calls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ConnectorFailure,
+                         ::testing::Values(FailureCase{"UnknownSlot", "2fired(int)", "1noSuchSlot(int)"},
+                                           FailureCase{"UnknownSignal", "2noSuchSignal(int)", "1onFired(int)"},
+                                           FailureCase{"MismatchedArguments", "2fired(int)", "1onNamed(QString)"},
+                                           FailureCase{"SlotCodeForSignal", "1fired(int)", "1onFired(int)"},
+                                           FailureCase{"MissingCode", "fired(int)", "onFired(int)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ObjectsConnector, AnObjectIsNotJoinedToItself)
+{
+    const QString id = UniqueId();
+    Both both;
+    Receiver other;
+    ObjectsConnector::registerEmitter(id, &both, "2fired(int)");
+    ObjectsConnector::registerReceiver(id, &both, "1onFired(int)");
+    ObjectsConnector::registerReceiver(id, &other, "1onFired(int)");
+    emit both.fired(1);
+    EXPECT_EQ(both.calls, 0);
+    EXPECT_EQ(other.calls, 1);
+}
+
+TEST(ObjectsConnector, UniqueRegistrationIsKeptOnce)
+{
+    const QString id = UniqueId();
+    Emitter emitter;
+    Receiver plain, unique;
+    ObjectsConnector::registerEmitter(id, &emitter, "2fired(int)");
+    for (int i = 0; i < 2; ++i) {
+        ObjectsConnector::registerReceiver(id, &plain, "1onFired(int)", false);
+        ObjectsConnector::registerReceiver(id, &unique, "1onFired(int)", true);
+    }
+    emit emitter.fired(1);
+    EXPECT_EQ(plain.calls, 2);
+    EXPECT_EQ(unique.calls, 1);
+}
+
+TEST(ObjectsConnector, UnregisteringEndsDelivery)
+{
+    const QString id = UniqueId();
+    Emitter emitter;
+    Receiver receiver;
+    ObjectsConnector::registerEmitter(id, &emitter, "2fired(int)");
+    ObjectsConnector::registerReceiver(id, &receiver, "1onFired(int)");
+    ObjectsConnector::unregisterReceiver(id, &receiver, "1onFired (int)");
+    emit emitter.fired(1);
+    ObjectsConnector::registerReceiver(id, &receiver, "1onFired(int)");
+    ObjectsConnector::unregisterEmitter(id, &emitter, "2fired(int)");
+    emit emitter.fired(1);
+    EXPECT_EQ(receiver.calls, 0);
+}
+
+TEST(ObjectsConnector, DifferentIdsDoNotMeet)
+{
+    Emitter emitter;
+    Receiver receiver;
+    ObjectsConnector::registerEmitter(UniqueId(), &emitter, "2fired(int)");
+    ObjectsConnector::registerReceiver(UniqueId(), &receiver, "1onFired(int)");
+    emit emitter.fired(1);
+    EXPECT_EQ(receiver.calls, 0);
+}
+
+} // namespace
