@@ -1,0 +1,7 @@
+#include "IAppMenuProvider.h"
+
+namespace Zantro::Varnel {
+
+IAppMenuProvider::~IAppMenuProvider() = default;
+
+} // namespace Zantro::Varnel

@@ -1,0 +1,7 @@
+#include "IBasePaintBrushSettings.h"
+
+namespace Zantro::Varnel {
+
+IBasePaintBrushSettings::~IBasePaintBrushSettings() = default;
+
+} // namespace Zantro::Varnel

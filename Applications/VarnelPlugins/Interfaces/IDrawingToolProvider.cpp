@@ -1,0 +1,7 @@
+#include "IDrawingToolProvider.h"
+
+namespace Zantro::Varnel {
+
+IDrawingToolProvider::~IDrawingToolProvider() = default;
+
+} // namespace Zantro::Varnel

@@ -1,0 +1,7 @@
+#include "INeedsCaching.h"
+
+namespace Zantro::Varnel {
+
+INeedsCaching::~INeedsCaching() = default;
+
+} // namespace Zantro::Varnel

@@ -1,0 +1,7 @@
+#include "IPaintTool.h"
+
+namespace Zantro::Varnel {
+
+IPaintTool::~IPaintTool() = default;
+
+} // namespace Zantro::Varnel

@@ -1,0 +1,7 @@
+#include "IPluginFactory.h"
+
+namespace Zantro::Varnel {
+
+IPluginFactory::~IPluginFactory() = default;
+
+} // namespace Zantro::Varnel

@@ -1,0 +1,7 @@
+#include "IPluginFactoryRegistrator.h"
+
+namespace Zantro::Varnel {
+
+IPluginFactoryRegistrator::~IPluginFactoryRegistrator() = default;
+
+} // namespace Zantro::Varnel

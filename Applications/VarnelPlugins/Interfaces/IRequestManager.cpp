@@ -1,0 +1,7 @@
+#include "IRequestManager.h"
+
+namespace Zantro::Varnel {
+
+IRequestManager::~IRequestManager() = default;
+
+} // namespace Zantro::Varnel

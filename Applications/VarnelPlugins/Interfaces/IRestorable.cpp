@@ -1,0 +1,9 @@
+#include "IRestorable.h"
+
+namespace Zantro::Varnel {
+
+const std::string IRestorable::VALUE = "Value";
+
+IRestorable::~IRestorable() = default;
+
+} // namespace Zantro::Varnel

@@ -1,0 +1,7 @@
+#include "IToolTip.h"
+
+namespace Zantro::Varnel {
+
+IToolTip::~IToolTip() = default;
+
+} // namespace Zantro::Varnel

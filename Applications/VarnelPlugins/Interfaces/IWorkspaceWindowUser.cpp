@@ -1,0 +1,7 @@
+#include "IWorkspaceWindowUser.h"
+
+namespace Zantro::Varnel {
+
+IWorkspaceWindowUser::~IWorkspaceWindowUser() = default;
+
+} // namespace Zantro::Varnel
