@@ -132,9 +132,9 @@ void ModuleLoader::LoadModules(const std::vector<std::string>& moduleNames, cons
             }
             LOG(INFO) << line << " succeed, resources registration started.";
         } catch (...) {
+            // A module whose preparation failed is skipped, even when its entry was resolved.
             LOG(ERROR) << boost::current_exception_diagnostic_information(true);
-            if (!entry)
-                continue;
+            continue;
         }
         try {
             entry(argument);
