@@ -1,0 +1,53 @@
+#pragma once
+
+#include "IImageMetadata.h"
+
+#include <CoreIface/IoPath.h>
+#include <CoreIface/RefCounted.h>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zantro::PictureCore::Internal {
+
+// IImageMetadata over exiv2: Exif, IPTC and XMP of one file, read once and written on save.
+// Entries are addressed as exiv2 keys: domain "Exif", block "Image", tag "Artist".
+class ExivImageMetadata final : public RefCounted<Proc::IImageMetadata>
+{
+public:
+    ExivImageMetadata();
+    ExivImageMetadata(const ExivImageMetadata& other);
+    ~ExivImageMetadata() override;
+
+    // Reads what exiv2 finds in `path`; a file without readable metadata leaves it empty.
+    void Read(const ioPath& path);
+    boost::intrusive_ptr<ExivImageMetadata> Copy() const;
+
+    Core::Property Get(const std::string& domain, const std::string& block, const std::string& tag) const override;
+    void Set(const std::string& domain, const std::string& block, const std::string& tag,
+             const std::string& value) override;
+    void Remove(const std::string& domain, const std::string& block, const std::string& tag,
+                std::vector<std::string>& removed) override;
+    Core::Property GetProperty() const override;
+    std::vector<std::uint8_t> GetThumbnail() const override;
+
+    // Drops every entry whose key does not start with one of `keep`.
+    void Keep(const std::vector<std::string>& keep);
+    // Replaces the embedded thumbnail with `jpeg`, or drops it when `jpeg` is empty.
+    void SetThumbnail(const std::vector<std::uint8_t>& jpeg);
+    bool HasThumbnail() const;
+    // Writes the entries into the image file `path` (replacing its own); false when the format
+    // carries no metadata that exiv2 can write.
+    bool WriteTo(const ioPath& path) const;
+    void SetFileSize(std::uint64_t size);
+
+private:
+    struct Data;
+    std::unique_ptr<Data> data_;
+};
+
+} // namespace Zantro::PictureCore::Internal

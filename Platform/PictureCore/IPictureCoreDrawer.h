@@ -1,0 +1,120 @@
+#pragma once
+
+#include <PictureCore/EffectsSettings.h>
+#include <PictureCore/IPictureCoreDrawerPainter.h>
+#include <PictureCore/IPictureCoreShape.h>
+#include <PictureCore/PictureCoreExport.h>
+#include <PictureCore/Preview.h>
+#include <PictureCore/SettingsCore.h>
+
+#include <ConfIface/FrameInfo.h>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace Zantro::Proc {
+class IDataVideo;
+}
+
+namespace Zantro::PictureCore {
+
+class IDebug;
+class IDrawable;
+
+// Which frame GetCurrentImage gives; the default is the current full frame.
+struct FrameRequest
+{
+    int layer = 0;
+    int flags = 0;
+};
+
+// The document as tools see it: its history of states, its frames, painting runs and shapes.
+//
+// History positions: position 0 is the opened image, entries sit at 1..N and the entry count is
+// N; POSITION_CURRENT (-1, all ones as unsigned) means the current state. Undo moves the current
+// position back without dropping entries; a new entry drops the entries after the current one.
+// Every operation may be called from any thread; events are published on the calling thread.
+class PICTURECORE_EXPORT IPictureCoreDrawer : public virtual IPictureCoreDrawerPainter, public virtual IPictureCoreShape
+{
+public:
+    static constexpr int POSITION_CURRENT = -1;
+    // Resolution assumed for printing when the file records none.
+    static constexpr double RESOLUTION_DEFAULT = 96.0;
+
+    // Package names of the tools' history entries.
+    static const std::string VAL_EFFECT_SETTINGS_PACKAGE_NAME_NONE;
+    static const std::string VAL_EFFECT_SETTINGS_PACKAGE_NAME_RESET;
+    static const std::string VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST;
+    static const std::string VAL_EFFECT_SETTINGS_PACKAGE_NAME_AUTO_ENHANCE;
+    static const std::string VAL_EFFECT_SETTINGS_PACKAGE_NAME_DEEP_ENHANCE;
+    static const std::string VAL_EFFECT_SETTINGS_PACKAGE_NAME_WHITE_BALANCE;
+    static const std::string VAL_EFFECT_SETTINGS_PACKAGE_NAME_EFFECTS;
+    static const std::string VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH;
+    static const std::string VAL_EFFECT_SETTINGS_PACKAGE_NAME_DENOISE;
+    static const std::string VAL_EFFECT_SETTINGS_PACKAGE_NAME_DEEP_DENOISE;
+    static const std::string VAL_EFFECT_SETTINGS_PACKAGE_NAME_AUTO_RESTORER;
+    static const std::string VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND;
+    static const std::string VAL_EFFECT_SETTINGS_PACKAGE_NAME_ROTATE;
+    static const std::string VAL_CUSTOM_FRAME_SETTINGS_NAME_COLLAGE;
+
+    using Options = std::map<std::string, int>;
+
+    struct AlphaStatistics
+    {
+        bool hasAlpha = false;
+        // The smallest alpha value in the frame (255 without alpha).
+        std::uint8_t minAlpha = 255;
+    };
+
+    // --- states and frames
+    // The state at `position` (a copy); POSITION_CURRENT for the current one. Throws
+    // PictureCoreException for a position outside 0..N.
+    virtual SettingsCore GetEffectsSettings(int position) const = 0;
+    virtual Conf::FrameInfo GetImageFrameInfo(int position) const = 0;
+    // The current frame (the preview of an open painting run while there is one). The frame is
+    // shared with the engine and must not be written to.
+    virtual boost::intrusive_ptr<Proc::IDataVideo> GetCurrentImage(const FrameRequest& request = {}) const = 0;
+    virtual AlphaStatistics GetAlphaStatistics(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const = 0;
+    virtual int GetHistoryPosition() const = 0;
+    virtual int GetHistoryCount() const = 0;
+    // Whether anything differs from the opened image (a reset would change something).
+    virtual bool CanReset() const = 0;
+
+    // --- history entries
+    // Frame index of the newest entry with the package name, or -1.
+    virtual int FindPackagePosition(const std::string& packageName) const = 0;
+    // Frame index a new entry takes (the current position).
+    virtual int GetNewPackagePosition() const = 0;
+    // Painter settings of the entry at `position`; null when it was not painted.
+    virtual boost::intrusive_ptr<ISettingsPainter> GetPaintSettings(int position) const = 0;
+    // Adds an entry: the state at its frame index becomes current, later entries are dropped,
+    // its effects run in order and the result becomes the new current state.
+    virtual void ApplyEffectsSettings(const EffectsSettings& settings, const Options& options) = 0;
+    // Adds an entry of one effect; the empty effect (null or empty settings) commits an open
+    // painting run instead.
+    virtual void ApplyEffect(const boost::intrusive_ptr<const IEffectSettings>& effect, const Options& options) = 0;
+
+    // --- previews
+    // Renders `settings` on the state at `position` (a frame index; POSITION_CURRENT: the current
+    // state) into a frame of `size`, without touching the document or raising events.
+    virtual void RenderPreview(boost::intrusive_ptr<Proc::IDataVideo>& out, const EffectsSettings& settings,
+                               const Conf::FrameInfo& size, const PreviewParams& params, int position) const = 0;
+
+    // --- tools and scene
+    virtual int GetToolId() const = 0;
+    virtual void SetToolId(int toolId) = 0;
+    // The scene drawn into saved images; not owned, unregister (null) before it is destroyed.
+    virtual void SetDrawable(IDrawable* drawable) = 0;
+    virtual IDrawable* GetDrawable() const = 0;
+    // Whether a scene render may use the live canvas now (false while a painting run is open).
+    virtual bool CanRenderLiveCanvas() const = 0;
+    virtual IDebug* GetDebug() const = 0;
+
+protected:
+    ~IPictureCoreDrawer() override;
+};
+
+} // namespace Zantro::PictureCore

@@ -1,0 +1,63 @@
+// Out-of-line destructors and constants of the engine's interfaces, so that their type
+// information is emitted once, in this library.
+#include "IDebug.h"
+#include "IDrawable.h"
+#include "IImageMetadata.h"
+#include "IPictureCore.h"
+#include "IPictureCoreIO.h"
+#include "IPictureCoreTracker.h"
+
+namespace Zantro::PictureCore {
+
+IDebug::~IDebug() = default;
+IDrawable::~IDrawable() = default;
+IPictureCoreDrawerPainter::~IPictureCoreDrawerPainter() = default;
+IPictureCoreShape::~IPictureCoreShape() = default;
+IPictureCoreDrawer::~IPictureCoreDrawer() = default;
+IPictureCoreUndoBase::~IPictureCoreUndoBase() = default;
+IPictureCoreTracker::~IPictureCoreTracker() = default;
+IPictureCoreIO::~IPictureCoreIO() = default;
+IPictureCore::~IPictureCore() = default;
+
+#define PACKAGE_NAME(name) const std::string IPictureCoreDrawer::name = #name;
+PACKAGE_NAME(VAL_EFFECT_SETTINGS_PACKAGE_NAME_NONE)
+PACKAGE_NAME(VAL_EFFECT_SETTINGS_PACKAGE_NAME_RESET)
+PACKAGE_NAME(VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST)
+PACKAGE_NAME(VAL_EFFECT_SETTINGS_PACKAGE_NAME_AUTO_ENHANCE)
+PACKAGE_NAME(VAL_EFFECT_SETTINGS_PACKAGE_NAME_DEEP_ENHANCE)
+PACKAGE_NAME(VAL_EFFECT_SETTINGS_PACKAGE_NAME_WHITE_BALANCE)
+PACKAGE_NAME(VAL_EFFECT_SETTINGS_PACKAGE_NAME_EFFECTS)
+PACKAGE_NAME(VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH)
+PACKAGE_NAME(VAL_EFFECT_SETTINGS_PACKAGE_NAME_DENOISE)
+PACKAGE_NAME(VAL_EFFECT_SETTINGS_PACKAGE_NAME_DEEP_DENOISE)
+PACKAGE_NAME(VAL_EFFECT_SETTINGS_PACKAGE_NAME_AUTO_RESTORER)
+PACKAGE_NAME(VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND)
+PACKAGE_NAME(VAL_EFFECT_SETTINGS_PACKAGE_NAME_ROTATE)
+PACKAGE_NAME(VAL_CUSTOM_FRAME_SETTINGS_NAME_COLLAGE)
+#undef PACKAGE_NAME
+
+} // namespace Zantro::PictureCore
+
+namespace Zantro::Proc {
+
+IImageMetadata::~IImageMetadata() = default;
+
+// Domain and block names follow exiv2's key form "Exif.Image.Artist".
+const std::string IImageMetadata::EXIF = "Exif";
+const std::string IImageMetadata::BLOCK_IMAGE = "Image";
+const std::string IImageMetadata::BLOCK_PHOTO = "Photo";
+const std::string IImageMetadata::BLOCK_GPS = "GPSInfo";
+const std::string IImageMetadata::BLOCK_THUMBNAIL = "Thumbnail";
+const std::string IImageMetadata::TAG_ARTIST = "Artist";
+const std::string IImageMetadata::TAG_USER_COMMENT = "UserComment";
+const std::string IImageMetadata::TAG_IMAGE_DESCRIPTION = "ImageDescription";
+const std::string IImageMetadata::TAG_ORIENTATION = "Orientation";
+const std::string IImageMetadata::TAG_SOFTWARE = "Software";
+const std::string IImageMetadata::TAG_DATE_TIME_ORIGINAL = "DateTimeOriginal";
+const std::string IImageMetadata::VAL_ORIENTATION_NORMAL = "1";
+const std::string IImageMetadata::TEXT_VALUE = "TextValue";
+const std::string IImageMetadata::BASE_INFO_MAIN = "BaseInfoMain";
+const std::string IImageMetadata::BASE_INFO = "BaseInfo";
+const std::string IImageMetadata::TAG_FILE_SIZE = "FileSize";
+
+} // namespace Zantro::Proc

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <PictureCore/PictureCoreExport.h>
+
+#include <CoreIface/IoPath.h>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zantro::Proc {
+class IImageMetadata;
+}
+
+namespace Zantro::PictureCore {
+
+class InputCodec;
+
+// The metadata of the document and how it is written on save. Copies are deep.
+class PICTURECORE_EXPORT MetadataSettings
+{
+public:
+    MetadataSettings();
+    MetadataSettings(const MetadataSettings& other);
+    MetadataSettings& operator=(const MetadataSettings& other);
+    ~MetadataSettings();
+
+    // Reads the metadata of `path`; a file without readable metadata gives empty metadata.
+    void CreateMetadata(const ioPath& path, const InputCodec* codec = nullptr);
+    boost::intrusive_ptr<Proc::IImageMetadata> GetMetadata() const;
+    // Drops every entry whose exiv2 key does not start with one of `keep` (a key or a block
+    // such as "Exif.GPSInfo").
+    void ClearMetadata(const std::vector<std::string>& keep);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace Zantro::PictureCore

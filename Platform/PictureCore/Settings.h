@@ -1,0 +1,37 @@
+#pragma once
+
+#include <PictureCore/PictureCoreExport.h>
+
+#include <string>
+
+namespace Zantro::PictureCore {
+
+// Parts of the settings keys the engine's callers build; each value is its own name.
+class PICTURECORE_EXPORT Settings
+{
+public:
+    static const std::string SESSION;
+    static const std::string ID;
+    static const std::string ID_LIST;
+    static const std::string OPEN;
+    static const std::string FILE;
+    static const std::string FILES;
+    static const std::string PATH;
+    static const std::string STATE;
+    static const std::string OPEN_MASK;
+    static const std::string SAVE_MASK;
+    static const std::string OPEN_COPYPASTE;
+    static const std::string RECENT_PROJECTS;
+    static const std::string MAXIMIZED;
+    static const std::string FULLSCREEN;
+};
+
+// Where an image in memory came from.
+enum ImageSource : int
+{
+    IMAGE_SOURCE_FILE = 0,
+    IMAGE_SOURCE_DROP = 1,
+    IMAGE_SOURCE_PASTE = 2,
+};
+
+} // namespace Zantro::PictureCore

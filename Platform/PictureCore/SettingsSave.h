@@ -1,0 +1,67 @@
+#pragma once
+
+#include <PictureCore/MetadataSettings.h>
+#include <PictureCore/PictureCoreExport.h>
+
+#include <string>
+
+namespace Zantro::PictureCore {
+
+// How the document is written: file, format, format options and metadata.
+class PICTURECORE_EXPORT SettingsSave
+{
+public:
+    enum TiffCompression : int
+    {
+        TIFF_COMPRESSION_NONE = 0,
+        TIFF_COMPRESSION_LZW = 1,
+        TIFF_COMPRESSION_DEFLATE = 2,
+        TIFF_COMPRESSION_PACKBITS = 3,
+    };
+
+    static constexpr int JPEG_QUALITY_DEFAULT = 92;
+
+    SettingsSave();
+    SettingsSave(const SettingsSave& other);
+    SettingsSave& operator=(const SettingsSave& other);
+    ~SettingsSave();
+
+    // The destination, UTF-8.
+    const std::string& GetFileName() const { return fileName_; }
+    void SetFileName(const std::string& fileName) { fileName_ = fileName; }
+    // The format's extension without the dot; it selects the writer.
+    const std::string& GetFileExt() const { return fileExt_; }
+    void SetFileExt(const std::string& ext) { fileExt_ = ext; }
+    const std::string& GetCodecID() const { return codecId_; }
+    void SetCodecID(const std::string& codecId) { codecId_ = codecId; }
+    // Replace the file name's suffix by the extension's when they differ.
+    bool IsForceSuffix() const { return forceSuffix_; }
+    void SetForceSuffix(bool force) { forceSuffix_ = force; }
+    // Publish the busy state while saving.
+    bool IsWaitMode() const { return waitMode_; }
+    void SetWaitMode(bool wait) { waitMode_ = wait; }
+    // True when an image is written, false for a photo project (the whole session in one file).
+    bool IsEncodeMode() const;
+
+    // 1..100.
+    int GetJpegQuality() const { return jpegQuality_; }
+    void SetJpegQuality(int quality) { jpegQuality_ = quality; }
+    TiffCompression GetTiffCompression() const { return tiffCompression_; }
+    void SetTiffCompression(TiffCompression compression) { tiffCompression_ = compression; }
+
+    // The metadata written with the image (a copy).
+    const MetadataSettings& GetMetadataSettings() const { return metadata_; }
+    void SetMetadataSettings(const MetadataSettings& metadata) { metadata_ = metadata; }
+
+private:
+    std::string fileName_;
+    std::string fileExt_;
+    std::string codecId_;
+    bool forceSuffix_ = false;
+    bool waitMode_ = false;
+    int jpegQuality_ = JPEG_QUALITY_DEFAULT;
+    TiffCompression tiffCompression_ = TIFF_COMPRESSION_LZW;
+    MetadataSettings metadata_;
+};
+
+} // namespace Zantro::PictureCore
