@@ -1,0 +1,41 @@
+#pragma once
+
+#include <EffectParams/EffectParamsExport.h>
+#include <Paramstore/SettingsBase.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace Zantro::Proc {
+
+// Settings of a caller-supplied coordinate mapping. Its value cannot be compared: two such
+// settings are never equal, so a chain that receives them always takes them over.
+class EFFECTPARAMS_EXPORT SettingsEffectRemapping : public SettingsBase
+{
+public:
+    static const std::string CLASS_ID;
+
+    // For an output pixel's column and row, the source column and row.
+    using Function = std::function<std::pair<float, float>(int, int)>;
+
+    SettingsEffectRemapping() = default;
+    explicit SettingsEffectRemapping(const Function& function) : function_(function) {}
+
+    const Function& GetFunction() const { return function_; }
+    void SetFunction(const Function& function) { function_ = function; }
+
+    // Always false, also for an object compared with itself.
+    bool operator==(const SettingsEffectRemapping& other) const;
+    bool operator!=(const SettingsEffectRemapping& other) const { return !(*this == other); }
+
+    const std::string& GetClassId() const override;
+    SettingsBase* Clone() const override;
+    // Always false.
+    bool IsEqualTo(const SettingsBase& other) const override;
+
+private:
+    Function function_;
+};
+
+} // namespace Zantro::Proc
