@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QString>
 
-#include <glog/logging.h>
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -18,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -203,10 +201,6 @@ protected:
     static inline bool started_ = false;
 };
 
-} // namespace
-
-namespace {
-
 [[noreturn]] void ShowAndHide()
 {
     Observer observer;
@@ -275,59 +269,16 @@ TEST_F(StartupSplashOnDisplay, HideBeforeTheWindowExistsLeavesNoWindow)
 
 namespace {
 
-class WarningLines : public google::LogSink
+// Without a display that answers, the reason is logged and the child lives on.
+[[noreturn]] void ShowOnDisplay(const char* display)
 {
-public:
-    WarningLines() { google::AddLogSink(this); }
-    ~WarningLines() override { google::RemoveLogSink(this); }
-    void send(google::LogSeverity severity, const char*, const char*, int, const google::LogMessageTime&,
-              const char* message, size_t length) override
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (severity == google::GLOG_WARNING)
-            lines_.emplace_back(message, length);
-    }
-    std::vector<std::string> Lines()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return lines_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<std::string> lines_;
-};
-
-} // namespace
-
-namespace {
-
-[[noreturn]] void ShowWithoutDisplay()
-{
-    struct Case
-    {
-        const char* display;
-        const char* logged;
-    };
-    // No display set, and a display that does not answer.
-    const Case cases[] = {{nullptr, "No X display is set"}, {":9999", "Cannot open the X display \":9999\""}};
-    for (const Case& c : cases) {
-        if (c.display)
-            setenv("DISPLAY", c.display, 1);
-        else
-            unsetenv("DISPLAY");
-        WarningLines warnings;
-        StartupSplash splash;
-        splash.Show();
-        CHECK_IN_CHILD(WaitUntil(
-            [&] {
-                const std::vector<std::string> lines = warnings.Lines();
-                return lines.size() == 1 && lines[0].find(c.logged) != std::string::npos &&
-                       lines[0].find("the start-up splash is not shown") != std::string::npos;
-            },
-            5s));
-        splash.Hide();
-    }
+    if (display)
+        setenv("DISPLAY", display, 1);
+    else
+        unsetenv("DISPLAY");
+    StartupSplash().Show();
+    // Time for the splash thread to find that the display does not answer.
+    std::this_thread::sleep_for(1s);
     std::_Exit(0);
 }
 
@@ -336,5 +287,8 @@ namespace {
 TEST(StartupSplashWithoutDisplay, ShowsNothingAndSaysSo)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
-    EXPECT_EXIT(ShowWithoutDisplay(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(ShowOnDisplay(nullptr), ::testing::ExitedWithCode(0),
+                "No X display is set \\(DISPLAY\\): the start-up splash is not shown");
+    EXPECT_EXIT(ShowOnDisplay(":9999"), ::testing::ExitedWithCode(0),
+                "Cannot open the X display \":9999\": the start-up splash is not shown");
 }
