@@ -1,7 +1,7 @@
 #include <Interfaces/IDrawingTool.h>
 #include <Interfaces/ScalableViewEmitter.h>
 
-#include <CoreIface/RefCountImpl.h>
+#include <CoreIface/RefCounted.h>
 
 #include <QMetaMethod>
 #include <QPixmap>
@@ -16,19 +16,9 @@ using namespace Zantro::Varnel;
 
 namespace {
 
-class StubTool : public IDrawingTool
+class StubTool : public RefCounted<IDrawingTool>
 {
 public:
-    unsigned int AddRef() const override { return count_.AddRefImpl(); }
-    unsigned int GetRefCount() const override { return count_.GetRefCountImpl(); }
-    unsigned int Release() const override
-    {
-        const unsigned int left = count_.ReleaseImpl();
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
     void setActive(bool) override {}
     void cancelDrawing() override {}
     bool HandleLeaveEvent(QEvent*) override { return false; }
@@ -43,9 +33,6 @@ public:
     void HandleResetWorkspaceController() override {}
     void updateCursor() override {}
     QPixmap GetCursorImage(double, CursorType) const override { return {}; }
-
-private:
-    RefCountImpl count_;
 };
 
 } // namespace

@@ -1,7 +1,6 @@
-#include <Interfaces/IPhotoPlugin.h>
-#include <Interfaces/IToolTipProvider.h>
+#include "CountedPhotoPlugin.h"
 
-#include <CoreIface/RefCountImpl.h>
+#include <Interfaces/IToolTipProvider.h>
 
 #include <gtest/gtest.h>
 
@@ -9,35 +8,6 @@ using namespace Zantro;
 using namespace Zantro::Varnel;
 
 namespace {
-
-class TestPlugin : public IPhotoPlugin
-{
-public:
-    explicit TestPlugin(const std::vector<PhotoPluginItem>& items, int* destroyed = nullptr)
-        : IPhotoPlugin(items), destroyed_(destroyed)
-    {}
-    TestPlugin(const TestPlugin& other) = default;
-    using IPhotoPlugin::operator=;
-    ~TestPlugin() override
-    {
-        if (destroyed_)
-            ++*destroyed_;
-    }
-
-    unsigned int AddRef() const override { return count_.AddRefImpl(); }
-    unsigned int GetRefCount() const override { return count_.GetRefCountImpl(); }
-    unsigned int Release() const override
-    {
-        const unsigned int left = count_.ReleaseImpl();
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
-private:
-    RefCountImpl count_;
-    int* destroyed_;
-};
 
 std::vector<QString> Names(const IPhotoPlugin& plugin)
 {
@@ -51,27 +21,27 @@ std::vector<QString> Names(const IPhotoPlugin& plugin)
 
 TEST(PhotoPlugin, KeepsItemsInOrderAndCopiesThem)
 {
-    EXPECT_TRUE(TestPlugin({}).GetPluginItems().empty());
+    EXPECT_TRUE(boost::intrusive_ptr<IPhotoPlugin>(new CountedPhotoPlugin({}))->GetPluginItems().empty());
 
-    auto* original = new TestPlugin({{0, "adjust", {}}, {24, "border", {}}, {2, "effects", {}}});
+    auto* original = new CountedPhotoPlugin({{0, "adjust", {}}, {24, "border", {}}, {2, "effects", {}}});
     boost::intrusive_ptr<IPhotoPlugin> held(original);
     const std::vector<QString> expected = {"adjust", "border", "effects"};
     EXPECT_EQ(Names(*held), expected);
     EXPECT_EQ(held->GetPluginItems()[1].toolId, 24);
 
-    boost::intrusive_ptr<IPhotoPlugin> copy(new TestPlugin(*original));
+    boost::intrusive_ptr<IPhotoPlugin> copy(new CountedPhotoPlugin(*original));
     held.reset();
     EXPECT_EQ(Names(*copy), expected);
 
-    TestPlugin assigned({{1, "autoRestorer", {}}});
-    assigned = static_cast<const IPhotoPlugin&>(*copy);
-    EXPECT_EQ(Names(assigned), expected);
+    boost::intrusive_ptr<CountedPhotoPlugin> assigned(new CountedPhotoPlugin({{1, "autoRestorer", {}}}));
+    *assigned = static_cast<const IPhotoPlugin&>(*copy);
+    EXPECT_EQ(Names(*assigned), expected);
 }
 
 TEST(PhotoPlugin, LastReleaseDestroys)
 {
     int destroyed = 0;
-    TestPlugin* plugin = new TestPlugin({}, &destroyed);
+    CountedPhotoPlugin* plugin = new CountedPhotoPlugin({}, &destroyed);
     boost::intrusive_ptr<IPhotoPlugin> first(plugin);
     EXPECT_EQ(plugin->GetRefCount(), 1u);
     boost::intrusive_ptr<IPhotoPlugin> second = first;

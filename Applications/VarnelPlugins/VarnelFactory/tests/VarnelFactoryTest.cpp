@@ -1,5 +1,8 @@
 #include <VarnelFactory/VarnelFactory.h>
 
+#include <Interfaces/ExceptionBackgroundFileOpen.h>
+#include <Interfaces/IPaintToolsRegistrator.h>
+
 #include <ModuleLoader/ModuleLoader.h>
 
 #include <QApplication>
@@ -135,6 +138,32 @@ TEST_F(VarnelFactoryTest, CollectionIsInNameOrderWhateverTheModuleOrder)
     EXPECT_EQ(Names(plugins), (std::vector<std::string>{"Alpha", "Zeta"}));
     EXPECT_EQ(plugins.at("Alpha")->GetPluginItems().at(0).toolId, 1);
     EXPECT_EQ(plugins.at("Zeta")->GetPluginItems().at(0).toolId, 2);
+}
+
+TEST_F(VarnelFactoryTest, CreatorsReceiveTheHostsRegistry)
+{
+    struct Registry : IPaintToolsRegistrator
+    {
+        static bool Has(const std::string& mode) { return s_paintModes.count(mode) != 0; }
+    };
+    auto registry = std::make_shared<Registry>();
+    VarnelFactory::Create({"TestPluginZeta"})->CreatePluginsCollection(registry, {});
+    EXPECT_TRUE(Registry::Has("Zeta_MODE"));
+}
+
+// The creator throws the interface library's exception inside its module; it reaches the host
+// unchanged and is caught here by its bases.
+TEST_F(VarnelFactoryTest, ModuleExceptionIsCaughtByTypeInTheHost)
+{
+    const auto factory = VarnelFactory::Create({"TestPluginOpenFailure"});
+    EXPECT_THROW(Collect(factory), ExceptionBackgroundFileOpen);
+    try {
+        Collect(factory);
+        FAIL() << "no error raised";
+    } catch (const PictureCore::OpenExceptionVarnel& error) {
+        EXPECT_EQ(GetDescription(error), "background.png cannot be opened");
+        EXPECT_NE(dynamic_cast<const ExceptionBackgroundFileOpen*>(&error), nullptr);
+    }
 }
 
 TEST_F(VarnelFactoryTest, DuplicateNameKeepsTheFirstCreator)

@@ -1,7 +1,9 @@
-// A plug-in module that registers one plug-in, PLUGIN_NAME, with one panel of tool TOOL_ID.
-#include <Interfaces/IPluginFactoryRegistrator.h>
+// A plug-in module that registers one plug-in, PLUGIN_NAME, with one panel of tool TOOL_ID and,
+// when the host hands it a registry, the paint mode PLUGIN_NAME "_MODE".
+#include "CountedPhotoPlugin.h"
 
-#include <CoreIface/RefCountImpl.h>
+#include <Interfaces/IPaintToolsRegistrator.h>
+#include <Interfaces/IPluginFactoryRegistrator.h>
 
 #include <QLabel>
 
@@ -10,32 +12,17 @@ using namespace Zantro::Varnel;
 
 namespace {
 
-class Plugin : public IPhotoPlugin
+boost::intrusive_ptr<IPhotoPlugin> CreatePlugin(std::weak_ptr<IPaintToolsRegistrator> registrator,
+                                                std::weak_ptr<IPaintTool>)
 {
-public:
-    Plugin()
-        : IPhotoPlugin({{TOOL_ID, QStringLiteral(PLUGIN_NAME), [] {
-                             return new QLabel(QStringLiteral(PLUGIN_NAME));
-                         }}})
-    {}
-
-    unsigned int AddRef() const override { return count_.AddRefImpl(); }
-    unsigned int GetRefCount() const override { return count_.GetRefCountImpl(); }
-    unsigned int Release() const override
-    {
-        const unsigned int left = count_.ReleaseImpl();
-        if (left == 0)
-            delete this;
-        return left;
+    if (registrator.lock()) {
+        IPaintToolsRegistrator::PaintMode mode;
+        mode.toolId = TOOL_ID;
+        IPaintToolsRegistrator::RegisterPaintTool(PLUGIN_NAME "_MODE", mode, false);
     }
-
-private:
-    RefCountImpl count_;
-};
-
-boost::intrusive_ptr<IPhotoPlugin> CreatePlugin(std::weak_ptr<IPaintToolsRegistrator>, std::weak_ptr<IPaintTool>)
-{
-    return new Plugin;
+    return new CountedPhotoPlugin({{TOOL_ID, QStringLiteral(PLUGIN_NAME), [] {
+                                        return new QLabel(QStringLiteral(PLUGIN_NAME));
+                                    }}});
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+#include "IToolWidget.h"
+
+namespace Zantro::Varnel {
+
+IToolWidget::~IToolWidget() = default;
+
+} // namespace Zantro::Varnel
