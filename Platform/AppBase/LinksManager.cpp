@@ -3,6 +3,8 @@
 #include "IConfigFile.h"
 #include "ICustomizationManager.h"
 
+#include <ZQtUtil/WebAddress.h>
+
 #include <QDesktopServices>
 #include <QString>
 #include <QUrl>
@@ -63,8 +65,7 @@ bool LinksManager::OpenUrl(URLKeys key) const
 bool LinksManager::OpenUrl(const QString& address) const
 {
     const QUrl url(address, QUrl::TolerantMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != "http" && scheme != "https" && scheme != "mailto")) {
+    if (!Util::IsWebOrMailAddress(url)) {
         LOG(ERROR) << "Refusing to open \"" << address.toStdString() << "\": not a web or mail address";
         return false;
     }

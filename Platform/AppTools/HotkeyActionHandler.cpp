@@ -1,0 +1,41 @@
+#include "HotkeyActionHandler.h"
+
+namespace Zantro::App {
+
+HotkeyActionHandler::HotkeyActionHandler(QObject* parent) : AbstractHandler(parent) {}
+
+HotkeyActionHandler::~HotkeyActionHandler() = default;
+
+bool HotkeyActionHandler::handle(QObject* object)
+{
+    auto* action = qobject_cast<QAction*>(object);
+    if (!action || !HasTag(action))
+        return false;
+    if (!actions_.contains(action))
+        actions_.append(action);
+    updateHotkey(action);
+    return true;
+}
+
+void HotkeyActionHandler::update()
+{
+    actions_.removeAll(nullptr);
+    for (const QPointer<QAction>& action : actions_)
+        updateHotkey(action);
+}
+
+void HotkeyActionHandler::updateHotkey(QAction* action)
+{
+    if (!action)
+        return;
+    const QString context = action->property(Tags::HOTKEY_CONTEXT).toString();
+    if (context == "application")
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    else if (context == "window")
+        action->setShortcutContext(Qt::WindowShortcut);
+    else if (context == "widget")
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    action->setShortcuts(sequencesFor(action));
+}
+
+} // namespace Zantro::App

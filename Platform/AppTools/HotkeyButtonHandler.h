@@ -1,0 +1,49 @@
+#pragma once
+
+#include <AppTools/HotkeyHandler.h>
+
+#include <QAbstractButton>
+
+#include <memory>
+
+namespace Zantro::App {
+
+// Binds the hotkeys named by the buttons' "hotkeyTag" as window shortcuts: a hotkey clicks its
+// button while the button is shown and enabled in the active window, after announcing the hotkey's
+// name under HOTKEY_APPLIED_EVENT.
+//
+// Two shortcuts on one key: when several controls shown and enabled in the active window carry the
+// same key, the button whose hotkey was bound first gets it; the others (also actions with that
+// key) stay untouched.
+//
+// The handler watches the events of every button it took (it is their event filter), so a derived
+// handler can react to them; the base lets every event through.
+class APPTOOLS_EXPORT HotkeyButtonHandler : public AbstractHandler, public HotkeyHandler<QAbstractButton>
+{
+    Q_OBJECT
+
+public:
+    explicit HotkeyButtonHandler(QObject* parent = nullptr);
+    ~HotkeyButtonHandler() override;
+
+    QStringList tags() const override { return HotkeyHandler<QAbstractButton>::tags(); }
+    bool handle(QObject* object) override;
+    void update() override;
+    // Binds the button's hotkey again, from its current "hotkeyTag".
+    void updateHotkey(QAbstractButton* button);
+
+signals:
+    void hotkeyApplied(const QString& hotkeyName);
+
+protected:
+    void applyHotkeys() override { update(); }
+
+private:
+    void Trigger(QAbstractButton* button);
+    void ResolveAmbiguity(const QKeySequence& sequence);
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace Zantro::App

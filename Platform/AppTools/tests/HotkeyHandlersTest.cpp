@@ -1,0 +1,125 @@
+#include <AppTools/HotkeyActionHandler.h>
+#include <AppTools/HotkeyButtonHandler.h>
+#include <AppTools/Tags.h>
+#include <AppTools/WidgetControlsParser.h>
+
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Zantro::App;
+
+namespace {
+
+class HotkeyListener : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList applied;
+    std::function<void()> onApplied;
+public slots:
+    void OnHotkeyApplied(const QString& name)
+    {
+        applied.append(name);
+        if (onApplied)
+            onApplied();
+    }
+};
+
+TEST(HotkeyActionHandler, GivesActionsTheirHotkeysAndContexts)
+{
+    QAction undo("Undo");
+    undo.setProperty(Tags::HOTKEY, "undo");
+    undo.setProperty(Tags::HOTKEY_CONTEXT, "application");
+    QAction plain("Plain");
+
+    HotkeyActionHandler handler;
+    EXPECT_TRUE(handler.handle(&undo));
+    EXPECT_FALSE(handler.handle(&plain));
+    handler.setHotkeyMap({{"undo", {QKeySequence(), QKeySequence("Ctrl+Z")}}});
+    EXPECT_EQ(undo.shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")}) << "an empty primary is skipped";
+    EXPECT_EQ(undo.shortcutContext(), Qt::ApplicationShortcut);
+
+    handler.setHotkeyMap({{"undo", {QKeySequence("Ctrl+Y"), QKeySequence("Alt+Backspace")}}});
+    EXPECT_EQ(undo.shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Alt+Backspace")}));
+    EXPECT_TRUE(plain.shortcuts().isEmpty());
+}
+
+class HotkeyButtonHandlerTest : public ::testing::Test
+{
+protected:
+    HotkeyButtonHandlerTest()
+    {
+        auto* layout = new QHBoxLayout(&window_);
+        for (QPushButton* button : {&first_, &second_}) {
+            layout->addWidget(button);
+            button->setProperty(Tags::HOTKEY, button == &first_ ? "crop" : "cropToo");
+            QObject::connect(button, &QPushButton::clicked, [this, button] { clicked_.append(button); });
+        }
+        parser_.addHandler(&handler_);
+        parser_.parse(&window_);
+        handler_.setHotkeyMap({{"crop", {QKeySequence("Ctrl+B")}}, {"cropToo", {QKeySequence("Ctrl+B")}}});
+        window_.show();
+        QApplication::setActiveWindow(&window_);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+    }
+
+    void Press() { QTest::keyClick(&window_, Qt::Key_B, Qt::ControlModifier); }
+
+    QWidget window_;
+    QPushButton first_{"first"};
+    QPushButton second_{"second"};
+    QList<QPushButton*> clicked_;
+    HotkeyButtonHandler handler_;
+    WidgetControlsParser parser_;
+};
+
+TEST_F(HotkeyButtonHandlerTest, TheFirstBoundButtonGetsASharedKey)
+{
+    Press();
+    EXPECT_EQ(clicked_, QList<QPushButton*>{&first_});
+    first_.setEnabled(false);
+    Press();
+    EXPECT_EQ(clicked_, (QList<QPushButton*>{&first_, &second_}));
+}
+
+TEST_F(HotkeyButtonHandlerTest, AHiddenButtonLeavesTheKeyToTheOther)
+{
+    first_.hide();
+    Press();
+    EXPECT_EQ(clicked_, QList<QPushButton*>{&second_});
+}
+
+TEST_F(HotkeyButtonHandlerTest, AnnouncesTheHotkeyBeforeTheClick)
+{
+    HotkeyListener listener;
+    int clicksWhenAnnounced = -1;
+    listener.onApplied = [&] {
+        clicksWhenAnnounced = clicked_.size();
+    };
+    Zantro::Util::ObjectsConnector::registerReceiver(Tags::HOTKEY_APPLIED_EVENT, &listener,
+                                                     "1OnHotkeyApplied(QString)");
+    handler_.setHotkeyMap({{"crop", {QKeySequence("Ctrl+B")}}});
+    Press();
+    EXPECT_EQ(listener.applied, QStringList{"crop"});
+    EXPECT_EQ(clicksWhenAnnounced, 0);
+    EXPECT_EQ(clicked_, QList<QPushButton*>{&first_});
+}
+
+TEST_F(HotkeyButtonHandlerTest, ANewTableReplacesTheKeys)
+{
+    handler_.setHotkeyMap({{"crop", {QKeySequence("Ctrl+K")}}});
+    Press();
+    EXPECT_TRUE(clicked_.isEmpty());
+    QTest::keyClick(&window_, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(clicked_, QList<QPushButton*>{&first_});
+}
+
+} // namespace
+
+#include "HotkeyHandlersTest.moc"
