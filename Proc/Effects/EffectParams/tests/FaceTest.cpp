@@ -1,3 +1,5 @@
+#include "TestFaces.h"
+
 #include <EffectParams/Face.h>
 
 #include <gtest/gtest.h>
@@ -8,33 +10,15 @@
 namespace Zantro::Proc {
 namespace {
 
+using namespace Testing;
 using Points = Face::Points;
-
-Face::FaceItemBase Item(Points points)
-{
-    return Face::FaceItemBase(points);
-}
-
-// A face with every list filled, each point distinct, both pupils present.
-Face FullFace(Face::Rect frame = {{1, 2}, {300, 400}})
-{
-    return Face(Face::Outline(Item({{10, 40}, {60, 140}, {110, 40}})),
-                Face::Eyebrows(Item({{20, 30}}), Item({{80, 30}})),
-                Face::Nose(Item({{60, 50}, {60, 70}}), Item({{50, 75}, {70, 75}})),
-                Face::Eyes(Face::Eye(Item({{25, 45}, {35, 45}}), Face::Pupil(30, 45)),
-                           Face::Eye(Item({{85, 45}, {95, 45}}), Face::Pupil(90, 45))),
-                Face::Mouth(Item({{45, 100}, {75, 100}}), Item({{50, 102}})), frame);
-}
 
 TEST(Face, EmptinessAndPupils)
 {
     EXPECT_TRUE(Face().IsEmpty());
     EXPECT_FALSE(FullFace().IsEmpty());
 
-    const Face full = FullFace();
-    const Face noInnerLip(full.GetOutline(), full.GetEyebrows(), full.GetNose(), full.GetEyes(),
-                          Face::Mouth(full.GetMouth().GetOuter()), full.GetFramePoints());
-    EXPECT_TRUE(noInnerLip.IsEmpty());
+    EXPECT_TRUE(FaceWithoutInnerLip().IsEmpty());
 
     EXPECT_FALSE(Face::Eye(Item({{1, 1}}), Face::Pupil(-1, 5)).HasPupil());
     EXPECT_FALSE(Face::Eye(Item({{1, 1}}), Face::Pupil(5, -1)).HasPupil());
