@@ -14,6 +14,14 @@ int Version::Compare(const Version& other, std::size_t count) const
     return 0;
 }
 
+std::string Version::ToString(const std::string& separator) const
+{
+    std::string text;
+    for (std::size_t i = 0; i < numbers_.size(); ++i)
+        text += (i ? separator : std::string()) + std::to_string(numbers_[i]);
+    return text;
+}
+
 namespace Util {
 
 Version VersionFromString(const std::string& text, const std::string& separator)

@@ -22,6 +22,9 @@ public:
     int Major() const { return Get(0); }
     bool IsEmpty() const { return numbers_.empty(); }
 
+    // The numbers joined by separator: "3.1.0.112".
+    std::string ToString(const std::string& separator = ".") const;
+
     // Compares the first count numbers, missing ones read as 0.
     int Compare(const Version& other, std::size_t count) const;
 

@@ -27,6 +27,8 @@ TEST(VersionTest, ComparesLeadingNumbersWithMissingAsZero)
     EXPECT_LT(Version({3, 1, 0}).Compare(Version({3, 2}), 3), 0);
     EXPECT_GT(Version({4}).Compare(Version({3, 9, 9}), 3), 0);
     EXPECT_EQ(Version({7, 2}).Major(), 7);
+    EXPECT_EQ(Version({3, 1, 0, 112}).ToString(), "3.1.0.112");
+    EXPECT_EQ(Version().ToString(), "");
 }
 
 TEST(JsonExceptionTest, CarriesReasonAsParseErrorAndDescription)
