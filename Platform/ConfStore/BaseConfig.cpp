@@ -46,7 +46,7 @@ bool BaseConfig::Parse(IParserConfigBase& parser, const std::string& module, con
         PictureUtil::ConstSerializerPtr node = Internal::ReadConfigNode(path);
         if (!node)
             return false;
-        parser.Deserialize(node);
+        Deliver(parser, node);
         return true;
     } catch (boost::exception& e) {
         if (!boost::get_error_info<TagFilename>(e))
@@ -60,6 +60,11 @@ bool BaseConfig::Parse(IParserConfigBase& parser, const std::string& module, con
         LOG(ERROR) << "Cannot parse configuration " << path.toStdString() << ": " << e.what();
     }
     return false;
+}
+
+void BaseConfig::Deliver(IParserConfigBase& parser, const PictureUtil::ConstSerializerPtr& node) const
+{
+    parser.Deserialize(node);
 }
 
 bool BaseConfig::Fill(const PictureUtil::ISerializableBase& object, const std::string& path)

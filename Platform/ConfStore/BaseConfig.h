@@ -2,6 +2,8 @@
 
 #include <ConfStore/ConfStoreExport.h>
 
+#include <PictureUtilInt/ISerializer.h>
+
 #include <string>
 
 class QString;
@@ -27,7 +29,7 @@ class CONFSTORE_EXPORT BaseConfig
 {
 public:
     BaseConfig();
-    ~BaseConfig();
+    virtual ~BaseConfig();
 
     // Reads the document and calls parser.Deserialize once with its configuration node. Returns
     // false, with a warning in the log, when the file is missing or cannot be read. Bad content
@@ -46,6 +48,10 @@ public:
 
     // The file that Parse reads for (module, file).
     static QString Locate(const std::string& module, const std::string& file);
+
+protected:
+    // Hands the configuration node to the parser; the default calls its Deserialize.
+    virtual void Deliver(IParserConfigBase& parser, const PictureUtil::ConstSerializerPtr& node) const;
 };
 
 } // namespace Zantro::ConfStore
