@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 namespace Zantro::PictureUtil {
 
 namespace {
@@ -33,8 +35,12 @@ QJsonValue ToJson(const Value& value)
         return *flag;
     if (const auto* integer = std::get_if<std::int64_t>(&value))
         return qint64(*integer);
-    if (const auto* real = std::get_if<double>(&value))
+    if (const auto* real = std::get_if<double>(&value)) {
+        // JSON has no NaN or infinity: they travel as text, which reads back as the number.
+        if (!std::isfinite(*real))
+            return QString::fromStdString(ScalarToText(value));
         return *real;
+    }
     if (const auto* text = std::get_if<std::string>(&value))
         return QString::fromStdString(*text);
     if (const auto* node = std::get_if<NodePtr>(&value))

@@ -195,7 +195,16 @@ public:
         auto child = std::make_shared<Node>();
         child->classId = object.GetClassId();
         node_->Put(key) = child;
-        object.Serialize(new Serializer(document_, child));
+        struct Batch
+        {
+            Document& document;
+            explicit Batch(Document& d) : document(d) { ++document.batchDepth; }
+            ~Batch() { --document.batchDepth; }
+        };
+        {
+            const Batch batch(*document_);
+            object.Serialize(new Serializer(document_, child));
+        }
         document_->Changed();
     }
 

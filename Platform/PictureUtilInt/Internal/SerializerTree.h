@@ -36,15 +36,17 @@ struct Array
     std::vector<Value> items;
 };
 
-// Shared by every handle into one tree; Changed runs after each write so the owner can store it.
+// Shared by every handle into one tree; Changed runs after each write so the owner can store
+// it. Writes made while an object serializes itself are stored once, when it is done.
 struct Document
 {
     NodePtr root = std::make_shared<Node>();
     std::function<void(const Node& root)> store;
+    int batchDepth = 0;
 
     void Changed() const
     {
-        if (store)
+        if (store && batchDepth == 0)
             store(*root);
     }
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -163,6 +164,28 @@ TEST(SerializerStringTest, TextFollowsEveryWrite)
     EXPECT_EQ(SerializerString::Create(std::as_const(text))->GetString("a", ""), "1");
     root->CreateChild("c")->SetBool("b", true);
     EXPECT_TRUE(SerializerString::Create(std::as_const(text))->GetChild("c")->GetBool("b", false));
+}
+
+TEST(SerializerStringTest, NonFiniteNumbersSurviveTheText)
+{
+    std::string text;
+    SerializerPtr root = SerializerString::Create(text);
+    root->SetDouble("nan", std::numeric_limits<double>::quiet_NaN());
+    root->SetDouble("inf", -std::numeric_limits<double>::infinity());
+    ConstSerializerPtr read = SerializerString::Create(std::as_const(text));
+    EXPECT_TRUE(std::isnan(read->GetDouble("nan", 0)));
+    EXPECT_EQ(read->GetDouble("inf", 0), -std::numeric_limits<double>::infinity());
+}
+
+TEST(SerializerStringTest, StoredObjectIsInTheTextOnceWritten)
+{
+    std::string text;
+    SerializerPtr root = SerializerString::Create(text);
+    root->CreateCollection("items")->AddItem()->WriteObject("shape", SampleShape());
+    Shape shape;
+    ConstSerializerPtr read = SerializerString::Create(std::as_const(text));
+    EXPECT_TRUE(read->GetCollection("items")->GetItem(0)->ReadObject("shape", shape));
+    EXPECT_EQ(shape, SampleShape());
 }
 
 TEST(SerializerPropertyTest, RoundTripThroughPropertyTree)
