@@ -2,10 +2,12 @@
 
 #include <ProcIface/EffectRegistry.h>
 #include <ProcIface/FactoryDataVideo.h>
+#include <ProcIface/IResize.h>
 #include <ProcIface/ProcException.h>
 
 #include <ConfIface/ImplNames.h>
 #include <Paramstore/Color.h>
+#include <Paramstore/SettingsResizer.h>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,11 @@ TEST_F(EffectRegistryTest, CreatorsReceiveBothFactories)
     registry->CreateEffect("TEST_PROBE", ImplNames::DEFAULT);
     EXPECT_EQ(Probe::seenEffects, registry.get());
     EXPECT_EQ(Probe::seenFrames, frames.get());
+}
+
+TEST(IResize, NamesTheResizerSettings)
+{
+    EXPECT_EQ(IResize::CLASS_ID, SettingsResizer::CLASS_ID);
 }
 
 } // namespace
