@@ -48,6 +48,12 @@ void AlertBox::SetWidth(int width)
                       grid->columnCount());
 }
 
+void AlertBox::SetLearnMoreLink(const QString& link)
+{
+    setTextFormat(Qt::RichText);
+    setInformativeText(link);
+}
+
 QMessageBox::StandardButton AlertBox::Exec()
 {
     Responder responder;

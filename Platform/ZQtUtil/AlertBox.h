@@ -38,10 +38,12 @@ public:
 
     // Fixed width of the box in pixels; the height follows the text.
     void SetWidth(int width);
+    // A "learn more" line (rich text with a link) shown under the text.
+    void SetLearnMoreLink(const QString& link);
 
     // Runs the box modally and returns the pressed standard button (NoButton for a custom button or
     // when the box was closed otherwise). With a responder installed, returns its answer instead.
-    QMessageBox::StandardButton Exec();
+    virtual QMessageBox::StandardButton Exec();
 
     // Installs a responder for every box of the process; an empty one restores the modal run.
     static void SetResponder(Responder responder);

@@ -1,0 +1,114 @@
+#include "SystemUtils.h"
+
+#include <CoreIface/Version.h>
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMainWindow>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QStorageInfo>
+#include <QStringList>
+#include <QUrl>
+
+#include <atomic>
+
+namespace Zantro::Util {
+namespace {
+
+std::atomic<bool> defaultSslUsage{true};
+
+QPointer<QMainWindow>& MainWindow()
+{
+    static QPointer<QMainWindow> window;
+    return window;
+}
+
+QString ToQString(const ioPath& path)
+{
+    return QString::fromStdString(path.utf8string());
+}
+
+} // namespace
+
+std::int64_t GetAvailableDiskSpace(const QString& path)
+{
+    const QStorageInfo storage(path);
+    if (!storage.isValid() || !storage.isReady())
+        return -1;
+    return storage.bytesAvailable();
+}
+
+bool ExploreFile(const ioPath& file)
+{
+    const QFileInfo info(ToQString(file));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.isDir() ? info.absoluteFilePath() : info.absolutePath()));
+}
+
+bool ExploreFile(const ioPath& folder, const std::vector<ioPath>&)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ToQString(folder)).absoluteFilePath()));
+}
+
+QString VersionToString(const Core::Version& version, int detail, const QString& separator)
+{
+    const std::vector<int>& numbers = version.GetNumbers();
+    const std::size_t count = detail > 0 ? std::min(numbers.size(), static_cast<std::size_t>(detail)) : numbers.size();
+    QStringList parts;
+    for (std::size_t i = 0; i < count; ++i)
+        parts.append(QString::number(numbers[i]));
+    return parts.join(separator);
+}
+
+QValidator* GetEmailValidator(QObject* parent)
+{
+    static const QRegularExpression address(
+        R"([A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?(?:\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)+)");
+    return new QRegularExpressionValidator(address, parent);
+}
+
+void SetDefaultSslUsage(bool use)
+{
+    defaultSslUsage = use;
+}
+
+bool GetDefaultSslUsage()
+{
+    return defaultSslUsage;
+}
+
+QString AppBits()
+{
+    return QString::number(QT_POINTER_SIZE * 8);
+}
+
+bool IsProcessRunning(unsigned long processId, const QString& executablePath)
+{
+    const QFileInfo running(QStringLiteral("/proc/%1/exe").arg(processId));
+    if (!running.exists())
+        return false;
+    const QString target = running.symLinkTarget();
+    return !target.isEmpty() && target == QFileInfo(executablePath).canonicalFilePath();
+}
+
+void setHasShadow(WId, bool) {}
+
+void SpontaneousDialog::SetMainWindow(QMainWindow* window)
+{
+    MainWindow() = window;
+}
+
+QWidget* SpontaneousDialog::GetMainWindow()
+{
+    return MainWindow().data();
+}
+
+int FontDatabase::addApplicationFont(const QString& fileName)
+{
+    return QFontDatabase::addApplicationFont(fileName);
+}
+
+} // namespace Zantro::Util
