@@ -1,0 +1,582 @@
+#include "ColorConvert.h"
+
+#include "PlaneMat.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/core/utility.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Zantro::Proc::PlatformEffects {
+
+namespace {
+
+// Where red, green, blue and alpha (or -1) lie in a packed pixel of bpp bytes. Grey is a
+// one-byte pixel whose three colours are that byte.
+struct PackedLayout
+{
+    int bpp;
+    int r, g, b, a;
+};
+
+PackedLayout LayoutOf(const PixFmtDescription& d)
+{
+    if (!d.IsRgb())
+        return PackedLayout{1, 0, 0, 0, -1};
+    return PackedLayout{d.GetBytesPerPixel(0), d.GetRed().offset, d.GetGreen().offset, d.GetBlue().offset,
+                        d.GetAlpha().offset};
+}
+
+constexpr PackedLayout kBgra{4, 2, 1, 0, 3};
+
+bool IsYuv(const PixFmtDescription& d)
+{
+    return d.IsPlanar();
+}
+
+bool IsFullRange(const PixFmtDescription& d)
+{
+    return (d.GetFlags() & PixFmtDescription::FLAG_FULL_RANGE) != 0;
+}
+
+std::uint8_t Clamp(int v)
+{
+    return static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+}
+
+// BT.601 in 16-bit fixed point. Each row of the forward matrix sums exactly to its scale
+// (luma) or to 0 (chroma), so grey stays grey and neutral chroma stays 128.
+constexpr int kShift = 16;
+constexpr int kHalf = 1 << (kShift - 1);
+
+struct ForwardCoeffs
+{
+    int yr, yg, yb, yOffset;
+    int ur, ug, ub;
+    int vr, vg, vb;
+};
+
+struct InverseCoeffs
+{
+    int y, yOffset;
+    int rv, gu, gv, bu;
+};
+
+int Fixed(double v)
+{
+    return static_cast<int>(std::lround(v * (1 << kShift)));
+}
+
+ForwardCoeffs MakeForward(bool full)
+{
+    const double ys = full ? 1.0 : 219.0 / 255.0;
+    const double cs = full ? 1.0 : 224.0 / 255.0;
+    ForwardCoeffs c{};
+    c.yr = Fixed(0.299 * ys);
+    c.yg = Fixed(0.587 * ys);
+    c.yb = Fixed(ys) - c.yr - c.yg;
+    c.yOffset = full ? 0 : 16;
+    c.ub = Fixed(0.5 * cs);
+    c.ur = Fixed(-0.168736 * cs);
+    c.ug = -c.ub - c.ur;
+    c.vr = Fixed(0.5 * cs);
+    c.vb = Fixed(-0.081312 * cs);
+    c.vg = -c.vr - c.vb;
+    return c;
+}
+
+InverseCoeffs MakeInverse(bool full)
+{
+    const double ys = full ? 1.0 : 255.0 / 219.0;
+    const double cs = full ? 1.0 : 255.0 / 224.0;
+    return InverseCoeffs{
+        Fixed(ys), full ? 0 : 16, Fixed(1.402 * cs), Fixed(-0.344136 * cs), Fixed(-0.714136 * cs), Fixed(1.772 * cs)};
+}
+
+const ForwardCoeffs& Forward(bool full)
+{
+    static const ForwardCoeffs limited = MakeForward(false), fullRange = MakeForward(true);
+    return full ? fullRange : limited;
+}
+
+const InverseCoeffs& Inverse(bool full)
+{
+    static const InverseCoeffs limited = MakeInverse(false), fullRange = MakeInverse(true);
+    return full ? fullRange : limited;
+}
+
+// Laying a pixel with alpha on the pad colour; the pad's own alpha scales how far.
+struct Flatten
+{
+    bool on = false;
+    int r = 0, g = 0, b = 0, a = 0;
+
+    void Apply(int& pr, int& pg, int& pb, int pa) const
+    {
+        const int ea = 255 - ((255 - pa) * a + 127) / 255;
+        pr = (pr * ea + r * (255 - ea) + 127) / 255;
+        pg = (pg * ea + g * (255 - ea) + 127) / 255;
+        pb = (pb * ea + b * (255 - ea) + 127) / 255;
+    }
+};
+
+int GreyOf(int r, int g, int b)
+{
+    return (299 * r + 587 * g + 114 * b + 500) / 1000;
+}
+
+struct Geometry
+{
+    int width;
+    int height;
+};
+
+template <class Body>
+void ForRows(int rows, const Body& body)
+{
+    cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) {
+        for (int y = range.start; y < range.end; ++y)
+            body(y);
+    });
+}
+
+// Packed or grey source to packed or grey target.
+template <int SB, int DB>
+void PackedToPacked(const cv::Mat& src, PackedLayout sl, cv::Mat& dst, PackedLayout dl, const Flatten& flatten)
+{
+    const int fourth = 6 - dl.r - dl.g - dl.b;
+    ForRows(src.rows, [&](int y) {
+        const std::uint8_t* s = src.ptr<std::uint8_t>(y);
+        std::uint8_t* d = dst.ptr<std::uint8_t>(y);
+        for (int x = 0; x < src.cols; ++x, s += SB, d += DB) {
+            int r = s[sl.r], g = s[sl.g], b = s[sl.b];
+            const int a = sl.a >= 0 ? s[sl.a] : 255;
+            if (flatten.on)
+                flatten.Apply(r, g, b, a);
+            if constexpr (DB == 1) {
+                d[0] = static_cast<std::uint8_t>(GreyOf(r, g, b));
+            } else {
+                d[dl.r] = static_cast<std::uint8_t>(r);
+                d[dl.g] = static_cast<std::uint8_t>(g);
+                d[dl.b] = static_cast<std::uint8_t>(b);
+                if constexpr (DB == 4)
+                    d[fourth] = static_cast<std::uint8_t>(dl.a >= 0 ? a : 255);
+            }
+        }
+    });
+}
+
+template <int SB>
+void PackedToPackedTo(const cv::Mat& src, PackedLayout sl, cv::Mat& dst, PackedLayout dl, const Flatten& f)
+{
+    switch (dl.bpp) {
+    case 1:
+        return PackedToPacked<SB, 1>(src, sl, dst, dl, f);
+    case 3:
+        return PackedToPacked<SB, 3>(src, sl, dst, dl, f);
+    default:
+        return PackedToPacked<SB, 4>(src, sl, dst, dl, f);
+    }
+}
+
+void ConvertPacked(const cv::Mat& src, PackedLayout sl, cv::Mat& dst, PackedLayout dl, const Flatten& f)
+{
+    switch (sl.bpp) {
+    case 1:
+        return PackedToPackedTo<1>(src, sl, dst, dl, f);
+    case 3:
+        return PackedToPackedTo<3>(src, sl, dst, dl, f);
+    default:
+        return PackedToPackedTo<4>(src, sl, dst, dl, f);
+    }
+}
+
+// The planes of a planar luma/chroma frame (alpha empty when it has none).
+struct YuvPlanes
+{
+    std::array<cv::Mat, 4> planes;
+    int sw = 0;
+    int sh = 0;
+    bool full = false;
+    bool alpha = false;
+};
+
+YuvPlanes PlanesOf(const IDataVideo& frame)
+{
+    const PixFmtDescription& d = Describe(frame.GetPixFmt());
+    YuvPlanes p;
+    for (int i = 0; i < d.GetPlaneCount(); ++i)
+        p.planes[i] = PlaneMat(frame.GetConstPlane(std::uint8_t(i)));
+    p.sw = d.GetChromaShiftW();
+    p.sh = d.GetChromaShiftH();
+    p.full = IsFullRange(d);
+    p.alpha = d.HasAlpha();
+    return p;
+}
+
+YuvPlanes PlanesOf(IDataVideo& frame)
+{
+    const PixFmtDescription& d = Describe(frame.GetPixFmt());
+    YuvPlanes p;
+    for (int i = 0; i < d.GetPlaneCount(); ++i)
+        p.planes[i] = PlaneMat(frame.GetPlane(std::uint8_t(i)));
+    p.sw = d.GetChromaShiftW();
+    p.sh = d.GetChromaShiftH();
+    p.full = IsFullRange(d);
+    p.alpha = d.HasAlpha();
+    return p;
+}
+
+template <int SB>
+void PackedToYuvImpl(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, const Flatten& flatten)
+{
+    const ForwardCoeffs& c = Forward(dst.full);
+    const int width = src.cols;
+    const int height = src.rows;
+    const int chromaRows = dst.planes[1].rows;
+    const int chromaCols = dst.planes[1].cols;
+    ForRows(chromaRows, [&](int cy) {
+        std::vector<int> sums(3 * std::size_t(chromaCols), 0);
+        const int y0 = cy << dst.sh;
+        const int y1 = std::min(height, y0 + (1 << dst.sh));
+        for (int y = y0; y < y1; ++y) {
+            const std::uint8_t* s = src.ptr<std::uint8_t>(y);
+            std::uint8_t* py = dst.planes[0].ptr<std::uint8_t>(y);
+            std::uint8_t* pa = dst.alpha ? dst.planes[3].ptr<std::uint8_t>(y) : nullptr;
+            for (int x = 0; x < width; ++x, s += SB) {
+                int r = s[sl.r], g = s[sl.g], b = s[sl.b];
+                const int a = sl.a >= 0 ? s[sl.a] : 255;
+                if (flatten.on)
+                    flatten.Apply(r, g, b, a);
+                py[x] = static_cast<std::uint8_t>(c.yOffset + ((c.yr * r + c.yg * g + c.yb * b + kHalf) >> kShift));
+                if (pa != nullptr)
+                    pa[x] = static_cast<std::uint8_t>(a);
+                int* sum = &sums[3 * std::size_t(x >> dst.sw)];
+                sum[0] += r;
+                sum[1] += g;
+                sum[2] += b;
+            }
+        }
+        std::uint8_t* pu = dst.planes[1].ptr<std::uint8_t>(cy);
+        std::uint8_t* pv = dst.planes[2].ptr<std::uint8_t>(cy);
+        for (int cx = 0; cx < chromaCols; ++cx) {
+            const int cols = std::min(width, (cx + 1) << dst.sw) - (cx << dst.sw);
+            const int n = cols * (y1 - y0);
+            const int* sum = &sums[3 * std::size_t(cx)];
+            // Positive before the division: the bias outweighs any negative chroma sum.
+            const std::int64_t bias = std::int64_t(128) * n * (1 << kShift) + std::int64_t(n) * kHalf;
+            const std::int64_t denominator = std::int64_t(n) << kShift;
+            pu[cx] = Clamp(
+                int((std::int64_t(c.ur) * sum[0] + std::int64_t(c.ug) * sum[1] + std::int64_t(c.ub) * sum[2] + bias) /
+                    denominator));
+            pv[cx] = Clamp(
+                int((std::int64_t(c.vr) * sum[0] + std::int64_t(c.vg) * sum[1] + std::int64_t(c.vb) * sum[2] + bias) /
+                    denominator));
+        }
+    });
+}
+
+void PackedToYuv(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, const Flatten& f)
+{
+    switch (sl.bpp) {
+    case 1:
+        return PackedToYuvImpl<1>(src, sl, dst, f);
+    case 3:
+        return PackedToYuvImpl<3>(src, sl, dst, f);
+    default:
+        return PackedToYuvImpl<4>(src, sl, dst, f);
+    }
+}
+
+template <int DB>
+void YuvToPackedImpl(const YuvPlanes& src, cv::Mat& dst, PackedLayout dl)
+{
+    const InverseCoeffs& c = Inverse(src.full);
+    const int fourth = 6 - dl.r - dl.g - dl.b;
+    ForRows(dst.rows, [&](int y) {
+        const std::uint8_t* py = src.planes[0].ptr<std::uint8_t>(y);
+        const std::uint8_t* pu = src.planes[1].ptr<std::uint8_t>(y >> src.sh);
+        const std::uint8_t* pv = src.planes[2].ptr<std::uint8_t>(y >> src.sh);
+        const std::uint8_t* pa = src.alpha ? src.planes[3].ptr<std::uint8_t>(y) : nullptr;
+        std::uint8_t* d = dst.ptr<std::uint8_t>(y);
+        for (int x = 0; x < dst.cols; ++x, d += DB) {
+            const int yy = c.y * (py[x] - c.yOffset) + kHalf;
+            const int u = pu[x >> src.sw] - 128;
+            const int v = pv[x >> src.sw] - 128;
+            d[dl.r] = Clamp((yy + c.rv * v) >> kShift);
+            d[dl.g] = Clamp((yy + c.gu * u + c.gv * v) >> kShift);
+            d[dl.b] = Clamp((yy + c.bu * u) >> kShift);
+            if constexpr (DB == 4)
+                d[fourth] = static_cast<std::uint8_t>(dl.a >= 0 && pa != nullptr ? pa[x] : 255);
+        }
+    });
+}
+
+void YuvToPacked(const YuvPlanes& src, cv::Mat& dst, PackedLayout dl)
+{
+    if (dl.bpp == 3)
+        YuvToPackedImpl<3>(src, dst, dl);
+    else
+        YuvToPackedImpl<4>(src, dst, dl);
+}
+
+// Level tables between the limited and full ranges (identity when both agree).
+cv::Mat RangeTable(bool fromFull, bool toFull, bool chroma)
+{
+    cv::Mat table(1, 256, CV_8U);
+    for (int i = 0; i < 256; ++i) {
+        double v = i;
+        if (fromFull != toFull) {
+            const double span = chroma ? 224.0 : 219.0;
+            if (chroma)
+                v = toFull ? 128.0 + (i - 128) * 255.0 / span : 128.0 + (i - 128) * span / 255.0;
+            else
+                v = toFull ? (i - 16) * 255.0 / span : 16.0 + i * span / 255.0;
+        }
+        table.at<std::uint8_t>(i) = Clamp(int(std::lround(v)));
+    }
+    return table;
+}
+
+void MapPlane(const cv::Mat& src, cv::Mat& dst, const cv::Mat& table, bool identity)
+{
+    if (identity)
+        src.copyTo(dst);
+    else
+        cv::LUT(src, table, dst);
+}
+
+// One chroma plane to another subsampling: each target sample averages the source samples
+// under the pixels it covers.
+void ResampleChroma(const cv::Mat& src, int ssw, int ssh, cv::Mat& dst, int tsw, int tsh, Geometry g)
+{
+    ForRows(dst.rows, [&](int cy) {
+        const int y0 = cy << tsh, y1 = std::min(g.height, (cy + 1) << tsh);
+        std::uint8_t* d = dst.ptr<std::uint8_t>(cy);
+        for (int cx = 0; cx < dst.cols; ++cx) {
+            const int x0 = cx << tsw, x1 = std::min(g.width, (cx + 1) << tsw);
+            int sum = 0;
+            for (int y = y0; y < y1; ++y) {
+                const std::uint8_t* s = src.ptr<std::uint8_t>(y >> ssh);
+                for (int x = x0; x < x1; ++x)
+                    sum += s[x >> ssw];
+            }
+            const int n = (y1 - y0) * (x1 - x0);
+            d[cx] = static_cast<std::uint8_t>((sum + n / 2) / n);
+        }
+    });
+}
+
+void YuvToYuv(const YuvPlanes& src, YuvPlanes& dst, Geometry g)
+{
+    const bool sameRange = src.full == dst.full;
+    MapPlane(src.planes[0], dst.planes[0], RangeTable(src.full, dst.full, false), sameRange);
+    const cv::Mat chromaTable = RangeTable(src.full, dst.full, true);
+    for (int p = 1; p <= 2; ++p) {
+        if (src.sw == dst.sw && src.sh == dst.sh) {
+            MapPlane(src.planes[p], dst.planes[p], chromaTable, sameRange);
+        } else {
+            ResampleChroma(src.planes[p], src.sw, src.sh, dst.planes[p], dst.sw, dst.sh, g);
+            if (!sameRange)
+                cv::LUT(dst.planes[p], chromaTable, dst.planes[p]);
+        }
+    }
+    if (dst.alpha) {
+        if (src.alpha)
+            src.planes[3].copyTo(dst.planes[3]);
+        else
+            dst.planes[3].setTo(255);
+    }
+}
+
+void YuvToGrey(const YuvPlanes& src, cv::Mat& dst)
+{
+    MapPlane(src.planes[0], dst, RangeTable(src.full, true, false), src.full);
+}
+
+cv::Mat ExpandPalette(const IDataVideo& frame)
+{
+    const cv::Mat index = PlaneMat(frame.GetConstPlane(0));
+    const PlaneReadOnly palette = frame.GetConstPlane(1);
+    cv::Mat bgra(index.rows, index.cols, CV_8UC4);
+    ForRows(index.rows, [&](int y) {
+        const std::uint8_t* s = index.ptr<std::uint8_t>(y);
+        std::uint8_t* d = bgra.ptr<std::uint8_t>(y);
+        for (int x = 0; x < index.cols; ++x, d += 4)
+            std::copy_n(palette.GetData() + 4 * s[x], 4, d);
+    });
+    return bgra;
+}
+
+cv::Mat PackedTarget(IDataVideo& out, PackedLayout dl)
+{
+    return PlaneMat(out.GetPlane(0), dl.bpp);
+}
+
+// Fills out from a packed (or grey) source.
+void FromPacked(const cv::Mat& src, PackedLayout sl, IDataVideo& out, const Flatten& flatten)
+{
+    const PixFmtDescription& td = Describe(out.GetPixFmt());
+    if (IsYuv(td)) {
+        YuvPlanes planes = PlanesOf(out);
+        PackedToYuv(src, sl, planes, flatten);
+    } else {
+        const PackedLayout dl = LayoutOf(td);
+        cv::Mat dst = PackedTarget(out, dl);
+        ConvertPacked(src, sl, dst, dl, flatten);
+    }
+}
+
+int FamilyOf(const PixFmtDescription& d)
+{
+    if (IsYuv(d))
+        return 0;
+    return d.IsRgb() ? 1 : 2;
+}
+
+bool CarriesAlpha(const PixFmtDescription& d)
+{
+    return d.HasAlpha() || IsPalette(d);
+}
+
+bool IsColour(const PixFmtDescription& d)
+{
+    return IsYuv(d) || d.IsRgb();
+}
+
+} // namespace
+
+PixFmt ChooseTarget(PixFmt source, const std::vector<PixFmt>& formats, bool bestMatch)
+{
+    const PixFmtDescription* sd = PixFmtDescription::Find(source);
+    PixFmt best = PIX_FMT_NONE;
+    int bestScore = -1;
+    for (PixFmt candidate : formats) {
+        const PixFmtDescription* cd = PixFmtDescription::Find(candidate);
+        if (cd == nullptr || IsPalette(*cd))
+            continue;
+        if (!bestMatch)
+            return candidate;
+        if (candidate == source)
+            return candidate;
+        if (sd == nullptr) {
+            if (best == PIX_FMT_NONE)
+                best = candidate;
+            continue;
+        }
+        const int score = (!CarriesAlpha(*sd) || cd->HasAlpha() ? 4 : 0) + (!IsColour(*sd) || IsColour(*cd) ? 2 : 0) +
+                          (FamilyOf(*sd) == FamilyOf(*cd) ? 1 : 0);
+        if (score > bestScore) {
+            bestScore = score;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+boost::intrusive_ptr<IDataVideo> ConvertFrame(const IDataVideo& source, PixFmt target, const Color& pad,
+                                              const IFactoryDataVideo& frames)
+{
+    const PixFmtDescription& sd = Describe(source.GetPixFmt());
+    const PixFmtDescription& td = Describe(target);
+    if (IsPalette(td))
+        Fail("Cannot convert a frame to the palette format");
+    const Conf::FrameInfo& info = source.GetFrameInfo();
+    const boost::intrusive_ptr<IDataVideo> out = frames.CreateFrame(target, info);
+    Flatten flatten;
+    flatten.on = CarriesAlpha(sd) && !td.HasAlpha() && pad.a > 0;
+    flatten.r = pad.r;
+    flatten.g = pad.g;
+    flatten.b = pad.b;
+    flatten.a = pad.a;
+    const Geometry g{int(info.width), int(info.height)};
+
+    if (IsPalette(sd)) {
+        FromPacked(ExpandPalette(source), kBgra, *out, flatten);
+    } else if (IsYuv(sd)) {
+        const YuvPlanes src = PlanesOf(source);
+        if (flatten.on) {
+            // Laying alpha on a colour is done on RGB samples.
+            cv::Mat bgra(g.height, g.width, CV_8UC4);
+            YuvToPacked(src, bgra, kBgra);
+            FromPacked(bgra, kBgra, *out, flatten);
+        } else if (IsYuv(td)) {
+            YuvPlanes dst = PlanesOf(*out);
+            YuvToYuv(src, dst, g);
+        } else if (!td.IsRgb()) {
+            cv::Mat dst = PlaneMat(out->GetPlane(0));
+            YuvToGrey(src, dst);
+        } else {
+            const PackedLayout dl = LayoutOf(td);
+            cv::Mat dst = PackedTarget(*out, dl);
+            YuvToPacked(src, dst, dl);
+        }
+    } else {
+        const PackedLayout sl = LayoutOf(sd);
+        FromPacked(PlaneMat(source.GetConstPlane(0), sl.bpp), sl, *out, flatten);
+    }
+    return out;
+}
+
+boost::intrusive_ptr<const IDataVideo> InFormat(const boost::intrusive_ptr<const IDataVideo>& source, PixFmt format,
+                                                const IFactoryDataVideo& frames)
+{
+    if (source->GetPixFmt() == format)
+        return source;
+    return ConvertFrame(*source, format, Color::Black(Color::TRANSPARENT), frames);
+}
+
+boost::intrusive_ptr<const IDataVideo> WithoutPalette(const boost::intrusive_ptr<const IDataVideo>& source,
+                                                      const IFactoryDataVideo& frames)
+{
+    return IsPalette(Describe(source->GetPixFmt())) ? InFormat(source, PIX_FMT_BGRA, frames) : source;
+}
+
+boost::intrusive_ptr<IDataVideo> ProcessInBgr(const IDataVideo& frame, const IFactoryDataVideo& frames,
+                                              const std::function<void(cv::Mat& bgr)>& op)
+{
+    const PixFmt format = frame.GetPixFmt();
+    const bool alpha = CarriesAlpha(Describe(format));
+    const PixFmt work = alpha ? PIX_FMT_BGRA : PIX_FMT_BGR24;
+    const Color keep = Color::Black(Color::TRANSPARENT);
+    const boost::intrusive_ptr<IDataVideo> copy =
+        format == work ? frame.Clone(IDataVideo::CLONE_DEEP) : ConvertFrame(frame, work, keep, frames);
+    cv::Mat bgr = PlaneMat(copy->GetPlane(0), alpha ? 4 : 3);
+    op(bgr);
+    if (format == work || IsPalette(Describe(format)))
+        return copy;
+    return ConvertFrame(*copy, format, keep, frames);
+}
+
+void ReducePlane(const cv::Mat& full, int sw, int sh, cv::Mat& reduced)
+{
+    ResampleChroma(full, 0, 0, reduced, sw, sh, Geometry{full.cols, full.rows});
+}
+
+PixFmt AlphaFormOf(PixFmt format)
+{
+    switch (format) {
+    case PIX_FMT_RGB24:
+    case PIX_FMT_RGB0:
+        return PIX_FMT_RGBA;
+    case PIX_FMT_0RGB:
+        return PIX_FMT_ARGB;
+    case PIX_FMT_0BGR:
+        return PIX_FMT_ABGR;
+    case PIX_FMT_YUV420P:
+    case PIX_FMT_YUVJ420P:
+        return PIX_FMT_YUVA420P;
+    case PIX_FMT_YUV422P:
+    case PIX_FMT_YUVJ422P:
+    case PIX_FMT_YUV440P:
+    case PIX_FMT_YUV444P:
+    case PIX_FMT_YUVJ444P:
+        return PIX_FMT_YUVA444P;
+    default:
+        return Describe(format).HasAlpha() ? format : PIX_FMT_BGRA;
+    }
+}
+
+} // namespace Zantro::Proc::PlatformEffects

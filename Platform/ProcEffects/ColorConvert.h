@@ -1,0 +1,49 @@
+#pragma once
+
+// Pixel-format conversion between every packed RGB layout, grey, palette (as a source) and
+// the planar luma/chroma formats (BT.601, limited and full range, any subsampling, with or
+// without an alpha plane). Used by the colour-space converter and by every effect of this
+// module that works in a format of its own.
+
+#include <ProcIface/IFactoryDataVideo.h>
+
+#include <Paramstore/Color.h>
+
+#include <opencv2/core/mat.hpp>
+
+#include <functional>
+#include <vector>
+
+namespace Zantro::Proc::PlatformEffects {
+
+// The format a frame of `source` format goes to (see SettingsColorspaceConverter), or
+// PIX_FMT_NONE when no listed format can be produced.
+PixFmt ChooseTarget(PixFmt source, const std::vector<PixFmt>& formats, bool bestMatch);
+
+// A new frame holding source in target format. Dropping alpha lays the pixels on pad (whose
+// own alpha says how much: 0 drops the alpha only). The palette format cannot be a target.
+boost::intrusive_ptr<IDataVideo> ConvertFrame(const IDataVideo& source, PixFmt target, const Color& pad,
+                                              const IFactoryDataVideo& frames);
+
+// source itself when it already is in format, else its conversion (alpha dropped unchanged).
+boost::intrusive_ptr<const IDataVideo> InFormat(const boost::intrusive_ptr<const IDataVideo>& source, PixFmt format,
+                                                const IFactoryDataVideo& frames);
+
+// source itself, or its BGRA conversion when it is a palette frame: for effects that work on
+// colours, not on palette indices.
+boost::intrusive_ptr<const IDataVideo> WithoutPalette(const boost::intrusive_ptr<const IDataVideo>& source,
+                                                      const IFactoryDataVideo& frames);
+
+// Runs op on a BGR24 copy of frame (BGRA when frame carries alpha) and returns the result,
+// a new frame in frame's own format (BGRA for a palette frame).
+boost::intrusive_ptr<IDataVideo> ProcessInBgr(const IDataVideo& frame, const IFactoryDataVideo& frames,
+                                              const std::function<void(cv::Mat& bgr)>& op);
+
+// A full-resolution plane reduced by 2^sw x 2^sh into reduced (already sized): each sample
+// is the mean of the pixels it covers.
+void ReducePlane(const cv::Mat& full, int sw, int sh, cv::Mat& reduced);
+
+// The format that holds what `format` holds plus an alpha channel (itself when it has one).
+PixFmt AlphaFormOf(PixFmt format);
+
+} // namespace Zantro::Proc::PlatformEffects

@@ -1,0 +1,36 @@
+#include "ColorConvert.h"
+#include "Creators.h"
+#include "PlaneMat.h"
+
+#include <Paramstore/SettingsColorspaceConverter.h>
+
+namespace Zantro::Proc::PlatformEffects {
+
+namespace {
+
+// Hands a frame back untouched when its format is accepted, else a converted copy.
+class ColorspaceConverter final : public OneInputEffect<SettingsColorspaceConverter>
+{
+public:
+    using OneInputEffect::OneInputEffect;
+
+protected:
+    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    {
+        const SettingsColorspaceConverter& s = GetSettings();
+        const PixFmt target = ChooseTarget(frame->GetPixFmt(), s.GetPixFmts(), s.IsBestMatch());
+        if (target == PIX_FMT_NONE)
+            Fail("None of the requested pixel formats can be produced");
+        if (target != frame->GetPixFmt())
+            frame = ConvertFrame(*frame, target, s.GetPadColor(), Frames());
+    }
+};
+
+} // namespace
+
+OneInputPtr CreateColorspaceConverter(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+{
+    return new ColorspaceConverter(frames);
+}
+
+} // namespace Zantro::Proc::PlatformEffects

@@ -1,0 +1,37 @@
+#include "Creators.h"
+#include "PlaneMat.h"
+
+#include <Paramstore/SettingsEffectFlip.h>
+
+#include <opencv2/core.hpp>
+
+namespace Zantro::Proc::PlatformEffects {
+
+namespace {
+
+class Flip final : public OneInputEffect<SettingsEffectFlip>
+{
+public:
+    using OneInputEffect::OneInputEffect;
+
+protected:
+    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    {
+        const SettingsEffectFlip& s = GetSettings();
+        // OpenCV's codes: 1 mirrors left and right, 0 top and bottom, -1 both.
+        const int code = s.GetHorizontalFlip() ? (s.GetVerticalFlip() ? -1 : 1) : 0;
+        const Conf::FrameInfo& info = frame->GetFrameInfo();
+        const boost::intrusive_ptr<IDataVideo> result = Frames().CreateFrame(frame->GetPixFmt(), info);
+        MapPlanes(*frame, *result, [code](const cv::Mat& src, cv::Mat& dst, int) { cv::flip(src, dst, code); });
+        frame = result;
+    }
+};
+
+} // namespace
+
+OneInputPtr CreateFlip(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+{
+    return new Flip(frames);
+}
+
+} // namespace Zantro::Proc::PlatformEffects

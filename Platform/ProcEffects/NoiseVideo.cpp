@@ -1,0 +1,61 @@
+#include "ColorConvert.h"
+#include "Creators.h"
+#include "PlaneMat.h"
+
+#include <Paramstore/SettingsEffectNoiseVideo.h>
+
+#include <opencv2/core.hpp>
+
+#include <random>
+
+namespace Zantro::Proc::PlatformEffects {
+
+namespace {
+
+// Adds noise of amount percent of the level range to every colour sample; alpha is kept.
+// Every frame gets fresh noise.
+class NoiseVideo final : public OneInputEffect<SettingsEffectNoiseVideo>
+{
+public:
+    using OneInputEffect::OneInputEffect;
+
+protected:
+    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    {
+        const SettingsEffectNoiseVideo& s = GetSettings();
+        const double amount = std::abs(s.GetAmount()) * 255.0 / 100.0;
+        const bool gaussian = s.GetMethod() == SettingsEffectNoiseVideo::METHOD_GAUSSIAN;
+        cv::RNG rng(std::random_device{}());
+        const boost::intrusive_ptr<const IDataVideo> source = WithoutPalette(frame, Frames());
+        const PixFmtDescription& d = Describe(source->GetPixFmt());
+        const boost::intrusive_ptr<IDataVideo> result =
+            Frames().CreateFrame(source->GetPixFmt(), source->GetFrameInfo());
+        MapPlanes(*source, *result, [&](const cv::Mat& src, cv::Mat& dst, int plane) {
+            if (d.IsPlanar() && plane == 3) {
+                src.copyTo(dst);
+                return;
+            }
+            cv::Mat noise(src.size(), CV_16SC(src.channels()));
+            if (gaussian)
+                rng.fill(noise, cv::RNG::NORMAL, 0.0, amount);
+            else
+                rng.fill(noise, cv::RNG::UNIFORM, -amount, amount + 1.0);
+            cv::add(src, noise, dst, cv::noArray(), CV_8U);
+            if (!d.IsPlanar() && d.HasAlpha()) {
+                cv::Mat alpha;
+                cv::extractChannel(src, alpha, d.GetAlpha().offset);
+                cv::insertChannel(alpha, dst, d.GetAlpha().offset);
+            }
+        });
+        frame = result;
+    }
+};
+
+} // namespace
+
+OneInputPtr CreateNoiseVideo(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+{
+    return new NoiseVideo(frames);
+}
+
+} // namespace Zantro::Proc::PlatformEffects

@@ -1,0 +1,107 @@
+#include "PlaneMat.h"
+
+#include <ProcIface/ProcException.h>
+
+#include <CoreIface/CallStack.h>
+
+#include <boost/throw_exception.hpp>
+
+#include <opencv2/core.hpp>
+
+namespace Zantro::Proc::PlatformEffects {
+
+cv::Mat PlaneMat(const PlaneWritable& plane, int channels)
+{
+    if (plane.IsEmpty())
+        return cv::Mat();
+    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth()) / channels, CV_8UC(channels), plane.GetData(),
+                   size_t(plane.GetPitch()));
+}
+
+const cv::Mat PlaneMat(const PlaneReadOnly& plane, int channels)
+{
+    if (plane.IsEmpty())
+        return cv::Mat();
+    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth()) / channels, CV_8UC(channels),
+                   const_cast<std::uint8_t*>(plane.GetData()), size_t(plane.GetPitch()));
+}
+
+int PlaneChannels(const PixFmtDescription& d, int plane)
+{
+    return d.GetBytesPerPixel(plane);
+}
+
+bool IsPalette(const PixFmtDescription& d)
+{
+    return (d.GetFlags() & PixFmtDescription::FLAG_PALETTE) != 0;
+}
+
+bool IsPalettePlane(const PixFmtDescription& d, int plane)
+{
+    return IsPalette(d) && plane == 1;
+}
+
+bool IsChromaPlane(const PixFmtDescription& d, int plane)
+{
+    return d.IsPlanar() && (plane == 1 || plane == 2);
+}
+
+const PixFmtDescription& Describe(int format)
+{
+    const PixFmtDescription* d = PixFmtDescription::Find(format);
+    if (d == nullptr)
+        Fail("Unknown pixel format " + std::to_string(format));
+    return *d;
+}
+
+cv::Mat AlphaMat(const IDataVideo& frame)
+{
+    const PixFmtDescription& d = Describe(frame.GetPixFmt());
+    if (!d.HasAlpha())
+        return cv::Mat();
+    if (d.IsPlanar())
+        return PlaneMat(frame.GetConstPlane(3));
+    cv::Mat alpha;
+    cv::extractChannel(PlaneMat(frame.GetConstPlane(0), d.GetBytesPerPixel(0)), alpha, d.GetAlpha().offset);
+    return alpha;
+}
+
+void MapLevels(const IDataVideo& in, IDataVideo& out, const cv::Mat& table, const cv::Mat& chromaTable)
+{
+    const PixFmtDescription& d = Describe(in.GetPixFmt());
+    MapPlanes(in, out, [&](const cv::Mat& src, cv::Mat& dst, int plane) {
+        if (d.IsPlanar()) {
+            const cv::Mat& t = plane == 0 ? table : (IsChromaPlane(d, plane) ? chromaTable : cv::Mat());
+            if (t.empty())
+                src.copyTo(dst);
+            else
+                cv::LUT(src, t, dst);
+            return;
+        }
+        // A table per channel, the alpha channel left as it is.
+        std::vector<cv::Mat> tables(std::size_t(src.channels()), table);
+        if (d.HasAlpha()) {
+            cv::Mat identity(1, 256, CV_8U);
+            for (int i = 0; i < 256; ++i)
+                identity.at<std::uint8_t>(i) = std::uint8_t(i);
+            tables[std::size_t(d.GetAlpha().offset)] = identity;
+        }
+        cv::Mat merged;
+        cv::merge(tables, merged);
+        cv::LUT(src, merged, dst);
+    });
+}
+
+void Fail(const std::string& text)
+{
+    BOOST_THROW_EXCEPTION(EffectException() << TagDescription(text) << TagCallStack(GetCallStack()));
+}
+
+boost::intrusive_ptr<IDataVideo> NewFrame(const IFactoryDataVideo& frames, PixFmt format, std::uint32_t width,
+                                          std::uint32_t height, const IDataVideo& like)
+{
+    const Conf::FrameInfo& info = like.GetFrameInfo();
+    return frames.CreateFrame(format, Conf::FrameInfo(width, height, info.aspectNum, info.aspectDen));
+}
+
+} // namespace Zantro::Proc::PlatformEffects

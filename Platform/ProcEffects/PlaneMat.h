@@ -1,0 +1,82 @@
+#pragma once
+
+// Helpers every effect of this module shares: planes as OpenCV matrices, format lookups,
+// errors and new frames.
+
+#include <ProcIface/DataVideoCopy.h>
+#include <ProcIface/IFactoryDataVideo.h>
+
+#include <ConfIface/PixFmtDescription.h>
+
+#include <opencv2/core/mat.hpp>
+#include <opencv2/core/utility.hpp>
+
+#include <string>
+
+namespace Zantro::Proc::PlatformEffects {
+
+// A matrix over the samples of a plane (no copy): `channels` bytes a pixel. The matrix is
+// valid while the plane's frame is alive and unchanged in size.
+cv::Mat PlaneMat(const PlaneWritable& plane, int channels = 1);
+// The same over a read-only plane; callers only read it.
+const cv::Mat PlaneMat(const PlaneReadOnly& plane, int channels = 1);
+
+// Bytes a pixel of `plane` holds in `format` (the channel count of its matrix).
+int PlaneChannels(const PixFmtDescription& d, int plane);
+bool IsPalette(const PixFmtDescription& d);
+bool IsPalettePlane(const PixFmtDescription& d, int plane);
+// Whether `plane` of `format` is a chroma plane of a planar luma/chroma format.
+bool IsChromaPlane(const PixFmtDescription& d, int plane);
+
+// The description of format; an unknown format throws EffectException.
+const PixFmtDescription& Describe(int format);
+
+// Throws EffectException with text as its description and the call stack.
+[[noreturn]] void Fail(const std::string& text);
+
+// Runs op(source, target, plane) over the planes of in and out, which share a format: each as
+// a matrix of its pixels. A palette is copied as it is.
+template <class Op>
+void MapPlanes(const IDataVideo& in, IDataVideo& out, Op op)
+{
+    const PixFmtDescription& d = Describe(in.GetPixFmt());
+    for (int p = 0; p < d.GetPlaneCount(); ++p) {
+        const PlaneReadOnly source = in.GetConstPlane(std::uint8_t(p));
+        const PlaneWritable target = out.GetPlane(std::uint8_t(p));
+        if (IsPalettePlane(d, p)) {
+            CopyPlane(source, target);
+            continue;
+        }
+        cv::Mat dst = PlaneMat(target, PlaneChannels(d, p));
+        op(PlaneMat(source, PlaneChannels(d, p)), dst, p);
+    }
+}
+
+// out (in's format and size) gets in's samples mapped through table (256 bytes): every colour
+// sample of a packed or grey frame, or the luma plane of a planar one, whose chroma planes go
+// through chromaTable when it is given and are copied when not. Alpha is copied.
+void MapLevels(const IDataVideo& in, IDataVideo& out, const cv::Mat& table, const cv::Mat& chromaTable = cv::Mat());
+
+// The alpha samples of a frame (its alpha plane, or a copy of its alpha channel), or an empty
+// matrix when its format has no alpha.
+cv::Mat AlphaMat(const IDataVideo& frame);
+
+// Calls op(pixel) for the first byte of every pixel of mat, rows shared among threads.
+template <class Op>
+void ForEachPixel(cv::Mat& mat, const Op& op)
+{
+    const int step = int(mat.elemSize());
+    cv::parallel_for_(cv::Range(0, mat.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            std::uint8_t* p = mat.ptr<std::uint8_t>(y);
+            for (int x = 0; x < mat.cols; ++x, p += step)
+                op(p);
+        }
+    });
+}
+
+// A new frame of format and size, for the result of processing `like` (its pixel aspect).
+boost::intrusive_ptr<IDataVideo> NewFrame(const IFactoryDataVideo& frames, PixFmt format, std::uint32_t width,
+                                          std::uint32_t height, const IDataVideo& like);
+
+} // namespace Zantro::Proc::PlatformEffects

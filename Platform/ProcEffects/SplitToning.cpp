@@ -1,0 +1,47 @@
+#include "ColorConvert.h"
+#include "Creators.h"
+#include "PlaneMat.h"
+
+#include <EffectParams/SettingsEffectSplitToning.h>
+
+#include <algorithm>
+
+namespace Zantro::Proc::PlatformEffects {
+
+namespace {
+
+// Maps every pixel's luma onto the ramp from the first colour (black) to the second (white);
+// alpha is kept.
+class SplitToning final : public OneInputEffect<SettingsEffectSplitToning>
+{
+public:
+    using OneInputEffect::OneInputEffect;
+
+protected:
+    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    {
+        const Color& lo = GetSettings().GetColorFirst();
+        const Color& hi = GetSettings().GetColorSecond();
+        std::uint8_t ramp[256][3];
+        for (int i = 0; i < 256; ++i) {
+            ramp[i][0] = std::uint8_t((lo.b * (255 - i) + hi.b * i + 127) / 255);
+            ramp[i][1] = std::uint8_t((lo.g * (255 - i) + hi.g * i + 127) / 255);
+            ramp[i][2] = std::uint8_t((lo.r * (255 - i) + hi.r * i + 127) / 255);
+        }
+        frame = ProcessInBgr(*frame, Frames(), [&](cv::Mat& bgr) {
+            ForEachPixel(bgr, [&](std::uint8_t* p) {
+                const std::uint8_t* c = ramp[(114 * p[0] + 587 * p[1] + 299 * p[2] + 500) / 1000];
+                std::copy_n(c, 3, p);
+            });
+        });
+    }
+};
+
+} // namespace
+
+OneInputPtr CreateSplitToning(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+{
+    return new SplitToning(frames);
+}
+
+} // namespace Zantro::Proc::PlatformEffects

@@ -1,0 +1,45 @@
+#include "ColorConvert.h"
+#include "Creators.h"
+#include "PlaneMat.h"
+
+#include <EffectParams/SettingsEffectVibrance.h>
+
+#include <opencv2/core.hpp>
+
+#include <algorithm>
+
+namespace Zantro::Proc::PlatformEffects {
+
+namespace {
+
+// Saturation change that favours the dull colours: a pixel's distance from its grey grows by
+// strength / 100 times how little saturated it already is.
+class Vibrance final : public OneInputEffect<SettingsEffectVibrance>
+{
+public:
+    using OneInputEffect::OneInputEffect;
+
+protected:
+    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    {
+        const float strength = std::clamp(GetSettings().GetStrength(), -100, 100) / 100.0f;
+        frame = ProcessInBgr(*frame, Frames(), [&](cv::Mat& bgr) {
+            ForEachPixel(bgr, [&](std::uint8_t* p) {
+                const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+                const float grey = 0.114f * p[0] + 0.587f * p[1] + 0.299f * p[2];
+                const float gain = 1.0f + strength * (1.0f - (hi - lo) / 255.0f);
+                for (int c = 0; c < 3; ++c)
+                    p[c] = cv::saturate_cast<std::uint8_t>(grey + (p[c] - grey) * gain);
+            });
+        });
+    }
+};
+
+} // namespace
+
+OneInputPtr CreateVibrance(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+{
+    return new Vibrance(frames);
+}
+
+} // namespace Zantro::Proc::PlatformEffects

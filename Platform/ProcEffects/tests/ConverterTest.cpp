@@ -1,0 +1,241 @@
+#include "EffectsFixture.h"
+
+#include <Paramstore/SettingsColorspaceConverter.h>
+
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+
+using namespace Zantro;
+using namespace Zantro::Proc;
+using Zantro::Proc::Testing::EffectsFixture;
+
+namespace {
+
+// BT.601 written out: the reference the converter is held to.
+struct Yuv
+{
+    double y, u, v;
+};
+
+Yuv Reference(double r, double g, double b, bool full)
+{
+    const double y = 0.299 * r + 0.587 * g + 0.114 * b;
+    const double u = (b - y) / 1.772, v = (r - y) / 1.402;
+    if (full)
+        return {y, 128 + u, 128 + v};
+    return {16 + y * 219 / 255, 128 + u * 224 / 255, 128 + v * 224 / 255};
+}
+
+cv::Vec3d ReferenceRgb(double y, double u, double v, bool full)
+{
+    if (!full) {
+        y = (y - 16) * 255 / 219;
+        u = (u - 128) * 255 / 224 + 128;
+        v = (v - 128) * 255 / 224 + 128;
+    }
+    return {y + 1.402 * (v - 128), y - 0.344136 * (u - 128) - 0.714136 * (v - 128), y + 1.772 * (u - 128)};
+}
+
+double Clamp255(double v)
+{
+    return std::min(255.0, std::max(0.0, v));
+}
+
+class Converter : public EffectsFixture
+{
+protected:
+    boost::intrusive_ptr<IDataVideo> Convert(boost::intrusive_ptr<IDataVideo> frame, PixFmt target)
+    {
+        return Run(SettingsColorspaceConverter(target, true), frame);
+    }
+
+    // A BGR picture whose 2 x 2 blocks are flat, so that any chroma subsampling keeps it.
+    static cv::Mat BlockPicture(int width, int height)
+    {
+        cv::Mat small = Random((width + 1) / 2, (height + 1) / 2, 3, 11), big;
+        cv::resize(small, big, cv::Size(), 2, 2, cv::INTER_NEAREST);
+        return big(cv::Rect(0, 0, width, height)).clone();
+    }
+};
+
+struct PackedCase
+{
+    PixFmt format;
+    int bpp;
+    int r, g, b, a; // byte offsets; a -1 when the fourth byte is no alpha
+};
+
+TEST_F(Converter, PackedLayoutsRoundTripExactly)
+{
+    const PackedCase cases[] = {
+        {PIX_FMT_RGB24, 3, 0, 1, 2, -1}, {PIX_FMT_BGRA, 4, 2, 1, 0, 3},  {PIX_FMT_RGBA, 4, 0, 1, 2, 3},
+        {PIX_FMT_ARGB, 4, 1, 2, 3, 0},   {PIX_FMT_ABGR, 4, 3, 2, 1, 0},  {PIX_FMT_0RGB, 4, 1, 2, 3, -1},
+        {PIX_FMT_RGB0, 4, 0, 1, 2, -1},  {PIX_FMT_0BGR, 4, 3, 2, 1, -1}, {PIX_FMT_BGR0, 4, 2, 1, 0, -1},
+    };
+    const cv::Mat bgr = Random(37, 23, 3);
+    for (const auto& c : cases) {
+        auto frame = Convert(FrameOf(PIX_FMT_BGR24, bgr), c.format);
+        ASSERT_EQ(frame->GetPixFmt(), c.format);
+        const cv::Mat packed = Plane(*frame, 0);
+        int wrong = 0;
+        for (int y = 0; y < bgr.rows; ++y)
+            for (int x = 0; x < bgr.cols; ++x) {
+                const cv::Vec3b s = bgr.at<cv::Vec3b>(y, x);
+                const std::uint8_t* p = packed.ptr<std::uint8_t>(y) + x * c.bpp;
+                wrong += p[c.r] != s[2] || p[c.g] != s[1] || p[c.b] != s[0] || (c.a >= 0 && p[c.a] != 255);
+            }
+        EXPECT_EQ(wrong, 0) << "format " << c.format;
+        EXPECT_EQ(MaxDiff(Plane(*Convert(frame, PIX_FMT_BGR24), 0), bgr), 0.0) << "format " << c.format;
+    }
+}
+
+struct PlanarCase
+{
+    PixFmt format;
+    bool full;
+    int sw, sh;
+};
+
+TEST_F(Converter, PlanarFormatsMatchBt601WithinOneLevel)
+{
+    const PlanarCase cases[] = {
+        {PIX_FMT_YUV444P, false, 0, 0}, {PIX_FMT_YUVJ444P, true, 0, 0},  {PIX_FMT_YUV420P, false, 1, 1},
+        {PIX_FMT_YUVJ420P, true, 1, 1}, {PIX_FMT_YUV422P, false, 1, 0},  {PIX_FMT_YUVJ422P, true, 1, 0},
+        {PIX_FMT_YUV440P, false, 0, 1}, {PIX_FMT_YUVA420P, false, 1, 1}, {PIX_FMT_YUVA444P, false, 0, 0},
+    };
+    const cv::Mat bgr = BlockPicture(34, 22);
+    for (const auto& c : cases) {
+        auto frame = Convert(FrameOf(PIX_FMT_BGR24, bgr), c.format);
+        ASSERT_EQ(frame->GetPixFmt(), c.format);
+        const cv::Mat py = Plane(*frame, 0), pu = Plane(*frame, 1), pv = Plane(*frame, 2);
+        const auto back = Convert(frame, PIX_FMT_BGR24);
+        double forward = 0, backward = 0;
+        for (int y = 0; y < bgr.rows; ++y)
+            for (int x = 0; x < bgr.cols; ++x) {
+                const cv::Vec3b s = bgr.at<cv::Vec3b>(y, x);
+                const Yuv want = Reference(s[2], s[1], s[0], c.full);
+                const int Y = py.at<std::uint8_t>(y, x);
+                const int U = pu.at<std::uint8_t>(y >> c.sh, x >> c.sw), V = pv.at<std::uint8_t>(y >> c.sh, x >> c.sw);
+                forward = std::max({forward, std::abs(Y - want.y), std::abs(U - want.u), std::abs(V - want.v)});
+                const cv::Vec3d rgb = ReferenceRgb(Y, U, V, c.full);
+                const cv::Vec3b got = Plane(*back, 0).at<cv::Vec3b>(y, x);
+                for (int k = 0; k < 3; ++k)
+                    backward = std::max(backward, std::abs(got[2 - k] - Clamp255(rgb[k])));
+            }
+        EXPECT_LE(forward, 1.0) << "to format " << c.format;
+        EXPECT_LE(backward, 1.0) << "from format " << c.format;
+        // Quantising to 8-bit luma and chroma costs at most two levels on the way back.
+        EXPECT_LE(MaxDiff(Plane(*back, 0), bgr), c.full ? 2.0 : 3.0) << c.format;
+    }
+}
+
+TEST_F(Converter, FullRangeLumaChromaAgreesWithOpenCv)
+{
+    const cv::Mat bgr = Random(40, 30, 3);
+    auto frame = Convert(FrameOf(PIX_FMT_BGR24, bgr), PIX_FMT_YUVJ444P);
+    cv::Mat ycrcb;
+    cv::cvtColor(bgr, ycrcb, cv::COLOR_BGR2YCrCb);
+    std::vector<cv::Mat> channels;
+    cv::split(ycrcb, channels);
+    EXPECT_LE(MaxDiff(Plane(*frame, 0), channels[0]), 1.0);
+    EXPECT_LE(MaxDiff(Plane(*frame, 1), channels[2]), 1.0);
+    EXPECT_LE(MaxDiff(Plane(*frame, 2), channels[1]), 1.0);
+}
+
+TEST_F(Converter, GreyAndBetweenPlanarFormats)
+{
+    const cv::Mat bgr = BlockPicture(30, 20);
+    cv::Mat grey;
+    cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+    EXPECT_LE(MaxDiff(Plane(*Convert(FrameOf(PIX_FMT_BGR24, bgr), PIX_FMT_GRAY8), 0), grey), 1.0);
+
+    // Grey to limited luma and back to grey, through chroma that stays neutral.
+    auto limited = Convert(FrameOf(PIX_FMT_GRAY8, grey), PIX_FMT_YUV420P);
+    EXPECT_EQ(cv::countNonZero(Plane(*limited, 1) != 128), 0);
+    EXPECT_LE(MaxDiff(Plane(*Convert(limited, PIX_FMT_GRAY8), 0), grey), 1.0);
+
+    // 4:2:0 to 4:4:4 and back keeps every sample of a block-flat picture.
+    auto yuv420 = Convert(FrameOf(PIX_FMT_BGR24, bgr), PIX_FMT_YUV420P);
+    auto back = Convert(Convert(yuv420, PIX_FMT_YUVJ444P), PIX_FMT_YUV420P);
+    for (int p = 0; p < 3; ++p)
+        EXPECT_LE(MaxDiff(Plane(*back, p), Plane(*yuv420, p)), 1.0) << "plane " << p;
+}
+
+TEST_F(Converter, PaletteFramesGoThroughTheirPalette)
+{
+    auto frame = NewFrame(PIX_FMT_PAL8, 3, 1);
+    const std::uint8_t palette[] = {10, 20, 30, 255, 40, 50, 60, 128, 0, 0, 0, 0};
+    std::copy(std::begin(palette), std::end(palette), frame->GetPlane(1).GetData());
+    std::uint8_t* index = frame->GetPlane(0).GetData();
+    index[0] = 1, index[1] = 0, index[2] = 1;
+    const auto bgra = Convert(frame, PIX_FMT_BGRA);
+    const cv::Mat px = Plane(*bgra, 0);
+    EXPECT_EQ(px.at<cv::Vec4b>(0, 0), cv::Vec4b(40, 50, 60, 128));
+    EXPECT_EQ(px.at<cv::Vec4b>(0, 1), cv::Vec4b(10, 20, 30, 255));
+}
+
+TEST_F(Converter, DroppingAlphaLaysPixelsOnThePadColour)
+{
+    cv::Mat bgra(1, 2, CV_8UC4);
+    bgra.at<cv::Vec4b>(0, 0) = cv::Vec4b(0, 0, 200, 0);   // transparent red
+    bgra.at<cv::Vec4b>(0, 1) = cv::Vec4b(0, 0, 200, 255); // opaque red
+    SettingsColorspaceConverter onWhite(PIX_FMT_BGR24, true);
+    onWhite.SetPadColor(255, 255, 255);
+    auto onWhiteFrame = Run(onWhite, FrameOf(PIX_FMT_BGRA, bgra));
+    const cv::Mat white = Plane(*onWhiteFrame, 0);
+    EXPECT_EQ(white.at<cv::Vec3b>(0, 0), cv::Vec3b(255, 255, 255));
+    EXPECT_EQ(white.at<cv::Vec3b>(0, 1), cv::Vec3b(0, 0, 200));
+    auto droppedFrame = Convert(FrameOf(PIX_FMT_BGRA, bgra), PIX_FMT_BGR24);
+    const cv::Mat dropped = Plane(*droppedFrame, 0);
+    EXPECT_EQ(dropped.at<cv::Vec3b>(0, 0), cv::Vec3b(0, 0, 200));
+    // Through luma/chroma, which lays alpha on RGB first.
+    auto yuva = Convert(FrameOf(PIX_FMT_BGRA, bgra), PIX_FMT_YUVA444P);
+    auto flattenedFrame = Run(onWhite, yuva);
+    const cv::Mat flattened = Plane(*flattenedFrame, 0);
+    EXPECT_LE(cv::norm(flattened.at<cv::Vec3b>(0, 0), cv::Vec3b(255, 255, 255), cv::NORM_INF), 1.0);
+}
+
+TEST_F(Converter, HandsBackTheSameFrameWhenItFits)
+{
+    auto frame = FrameOf(PIX_FMT_RGB24, Random(8, 8, 3));
+    const IDataVideo* before = frame.get();
+    SettingsColorspaceConverter s;
+    s.AddPixFmt(PIX_FMT_BGRA);
+    s.AddPixFmt(PIX_FMT_RGB24);
+    EXPECT_EQ(Run(s, frame).get(), before);
+    EXPECT_EQ(Convert(frame, PIX_FMT_RGB24).get(), before);
+}
+
+TEST_F(Converter, PicksTheListedFormatThatLosesLeast)
+{
+    struct Case
+    {
+        const char* name;
+        PixFmt source;
+        std::vector<PixFmt> list;
+        bool bestMatch;
+        PixFmt expected;
+    };
+    const Case cases[] = {
+        {"keeps alpha", PIX_FMT_BGRA, {PIX_FMT_BGR0, PIX_FMT_RGB24, PIX_FMT_RGBA}, true, PIX_FMT_RGBA},
+        {"keeps colour", PIX_FMT_RGB24, {PIX_FMT_GRAY8, PIX_FMT_YUV444P}, true, PIX_FMT_YUV444P},
+        {"keeps the family", PIX_FMT_YUV420P, {PIX_FMT_BGR24, PIX_FMT_YUVA444P}, true, PIX_FMT_YUVA444P},
+        {"first on a tie", PIX_FMT_BGR24, {PIX_FMT_BGR0, PIX_FMT_RGB24}, true, PIX_FMT_BGR0},
+        {"unknown formats skipped", PIX_FMT_BGR24, {PixFmt(6), PixFmt(140), PIX_FMT_RGB24}, true, PIX_FMT_RGB24},
+        {"first listed without best match", PIX_FMT_BGRA, {PIX_FMT_RGB24, PIX_FMT_BGRA}, false, PIX_FMT_RGB24},
+    };
+    for (const auto& c : cases) {
+        auto frame = NewFrame(c.source, 4, 4);
+        EXPECT_EQ(Run(SettingsColorspaceConverter(c.list, c.bestMatch), frame)->GetPixFmt(), c.expected) << c.name;
+    }
+}
+
+TEST_F(Converter, RejectsWhatItCannotProduce)
+{
+    auto frame = NewFrame(PIX_FMT_RGB24, 4, 4);
+    EXPECT_THROW(Run(SettingsColorspaceConverter(PIX_FMT_PAL8, true), frame), EffectException);
+    EXPECT_THROW(Run(SettingsColorspaceConverter(PixFmt(73), true), frame), EffectException);
+}
+
+} // namespace
