@@ -3,6 +3,7 @@
 #include <PictureCore/PictureCoreExport.h>
 
 #include <CoreIface/IoPath.h>
+#include <FormatHelper/FormatSettings.h>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -33,6 +34,9 @@ public:
     // Drops every entry whose exiv2 key does not start with one of `keep` (a key or a block
     // such as "Exif.GPSInfo").
     void ClearMetadata(const std::vector<std::string>& keep);
+    // The save options the file was written with, as far as they are known.
+    const PictureUtil::FormatSettingsList& GetFormatSettings() const;
+    void SetFormatSettings(const PictureUtil::FormatSettingsList& settings);
 
 private:
     struct Impl;

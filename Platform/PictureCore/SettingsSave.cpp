@@ -1,9 +1,6 @@
 #include "SettingsSave.h"
 
-#include "ProjectFormat.h"
-
-#include <algorithm>
-#include <cctype>
+#include <FormatHelper/FormatHelper.h>
 
 namespace Zantro::PictureCore {
 
@@ -14,9 +11,8 @@ SettingsSave::~SettingsSave() = default;
 
 bool SettingsSave::IsEncodeMode() const
 {
-    std::string ext = fileExt_;
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext != Internal::PROJECT_EXTENSION;
+    using PictureUtil::FormatHelper;
+    return FormatHelper::GetFormatDescriptionForExtension(fileExt_, false).first != FormatHelper::FORMAT_PROJECT;
 }
 
 } // namespace Zantro::PictureCore

@@ -3,6 +3,8 @@
 #include <PictureCore/MetadataSettings.h>
 #include <PictureCore/PictureCoreExport.h>
 
+#include <FormatHelper/FormatSettings.h>
+
 #include <string>
 
 namespace Zantro::PictureCore {
@@ -11,16 +13,6 @@ namespace Zantro::PictureCore {
 class PICTURECORE_EXPORT SettingsSave
 {
 public:
-    enum TiffCompression : int
-    {
-        TIFF_COMPRESSION_NONE = 0,
-        TIFF_COMPRESSION_LZW = 1,
-        TIFF_COMPRESSION_DEFLATE = 2,
-        TIFF_COMPRESSION_PACKBITS = 3,
-    };
-
-    static constexpr int JPEG_QUALITY_DEFAULT = 92;
-
     SettingsSave();
     SettingsSave(const SettingsSave& other);
     SettingsSave& operator=(const SettingsSave& other);
@@ -43,11 +35,10 @@ public:
     // True when an image is written, false for a photo project (the whole session in one file).
     bool IsEncodeMode() const;
 
-    // 1..100.
-    int GetJpegQuality() const { return jpegQuality_; }
-    void SetJpegQuality(int quality) { jpegQuality_ = quality; }
-    TiffCompression GetTiffCompression() const { return tiffCompression_; }
-    void SetTiffCompression(TiffCompression compression) { tiffCompression_ = compression; }
+    // The per-format options (JPEG quality, TIFF compression); a format without an entry is
+    // written with its defaults.
+    const PictureUtil::FormatSettingsList& GetFormatSettings() const { return formatSettings_; }
+    void SetFormatSettings(const PictureUtil::FormatSettingsList& settings) { formatSettings_ = settings; }
 
     // The metadata written with the image (a copy).
     const MetadataSettings& GetMetadataSettings() const { return metadata_; }
@@ -59,8 +50,7 @@ private:
     std::string codecId_;
     bool forceSuffix_ = false;
     bool waitMode_ = false;
-    int jpegQuality_ = JPEG_QUALITY_DEFAULT;
-    TiffCompression tiffCompression_ = TIFF_COMPRESSION_LZW;
+    PictureUtil::FormatSettingsList formatSettings_;
     MetadataSettings metadata_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IImageMetadata.h"
+#include <PictureCore/IImageMetadata.h>
 
 #include <CoreIface/IoPath.h>
 #include <CoreIface/RefCounted.h>

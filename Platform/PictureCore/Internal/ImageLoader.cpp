@@ -1,0 +1,153 @@
+#include "ImageLoader.h"
+
+#include <PictureCore/PictureCoreException.h>
+
+#include <CoreIface/MemoryException.h>
+
+#include <QFile>
+#include <QImageReader>
+
+#include <libheif/heif.h>
+
+#include <cmath>
+#include <memory>
+
+namespace Zantro::PictureCore::Internal {
+
+namespace {
+
+[[noreturn]] void ThrowOpen(const ioPath& path, const std::string& reason,
+                            PictureCoreError code = PICTURE_CORE_ERROR_OPEN_FILE)
+{
+    throw OpenExceptionVarnel() << TagDescription("Cannot open " + path.utf8string() + ": " + reason)
+                                << TagFilename(path.utf8string()) << TagPictureCoreErrorCode(code);
+}
+
+std::uint64_t Pixels(std::uint64_t width, std::uint64_t height)
+{
+    return width * height;
+}
+
+// The size within `limit` pixels that keeps the aspect ratio.
+QSize ReducedSize(QSize size, std::uint64_t limit)
+{
+    const double scale = std::sqrt(double(limit) / double(Pixels(size.width(), size.height())));
+    return QSize(std::max(1, int(size.width() * scale)), std::max(1, int(size.height() * scale)));
+}
+
+void CheckDeclaredSize(const ioPath& path, QSize size, const LoadLimits& limits)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        ThrowOpen(path, "the file declares no image size");
+    if (Pixels(size.width(), size.height()) > limits.decodePixels)
+        ThrowOpen(path,
+                  "the image is too large (" + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+                      " pixels)",
+                  PICTURE_CORE_ERROR_IMAGE_TOO_LARGE);
+}
+
+bool IsHeif(const ioPath& path)
+{
+    QFile file(QString::fromStdString(path.utf8string()));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(12);
+    return head.size() == 12 && heif_check_filetype(reinterpret_cast<const std::uint8_t*>(head.constData()), 12) ==
+                                    heif_filetype_yes_supported;
+}
+
+struct HeifDeleter
+{
+    void operator()(heif_context* context) const { heif_context_free(context); }
+    void operator()(heif_image_handle* handle) const { heif_image_handle_release(handle); }
+    void operator()(heif_image* image) const { heif_image_release(image); }
+};
+
+void CheckHeif(const ioPath& path, const heif_error& error)
+{
+    if (error.code != heif_error_Ok)
+        ThrowOpen(path, error.message ? error.message : "HEIF decoding failed");
+}
+
+LoadedImage LoadHeif(const ioPath& path, const LoadLimits& limits)
+{
+    std::unique_ptr<heif_context, HeifDeleter> context(heif_context_alloc());
+    CheckHeif(path, heif_context_read_from_file(context.get(), path.native().c_str(), nullptr));
+    heif_image_handle* rawHandle = nullptr;
+    CheckHeif(path, heif_context_get_primary_image_handle(context.get(), &rawHandle));
+    std::unique_ptr<heif_image_handle, HeifDeleter> handle(rawHandle);
+    const QSize size(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
+    CheckDeclaredSize(path, size, limits);
+    const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
+
+    heif_image* rawImage = nullptr;
+    CheckHeif(path, heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
+                                      alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr));
+    std::unique_ptr<heif_image, HeifDeleter> decoded(rawImage);
+    int stride = 0;
+    const std::uint8_t* data = heif_image_get_plane_readonly(decoded.get(), heif_channel_interleaved, &stride);
+    const int width = heif_image_get_width(decoded.get(), heif_channel_interleaved);
+    const int height = heif_image_get_height(decoded.get(), heif_channel_interleaved);
+    if (!data || width <= 0 || height <= 0)
+        ThrowOpen(path, "the HEIF image holds no pixels");
+
+    LoadedImage result;
+    const QImage view(data, width, height, stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    result.image = view.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (result.image.isNull())
+        throw Core::MemoryException() << TagDescription("Not enough memory for the image");
+    result.codec = InputCodec("heif", static_cast<std::uint32_t>(size.width()),
+                              static_cast<std::uint32_t>(size.height()), alpha ? PIX_FMT_RGBA : PIX_FMT_RGB24);
+    if (Pixels(width, height) > limits.processingPixels) {
+        result.image = result.image.scaled(ReducedSize(result.image.size(), limits.processingPixels),
+                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        result.reduced = true;
+    }
+    return result;
+}
+
+LoadedImage LoadWithQt(const ioPath& path, const LoadLimits& limits)
+{
+    QImageReader reader(QString::fromStdString(path.utf8string()));
+    reader.setAutoTransform(true);
+    if (!reader.canRead())
+        ThrowOpen(path, reader.errorString().toStdString());
+    const QSize declared = reader.size();
+    CheckDeclaredSize(path, declared, limits);
+
+    LoadedImage result;
+    result.codec = InputCodec(reader.format().toLower().toStdString(), static_cast<std::uint32_t>(declared.width()),
+                              static_cast<std::uint32_t>(declared.height()), PIX_FMT_NONE);
+    if (Pixels(declared.width(), declared.height()) > limits.processingPixels) {
+        QSize reduced = ReducedSize(declared, limits.processingPixels);
+        reader.setScaledSize(reduced);
+        result.reduced = true;
+    }
+    QImage image;
+    if (!reader.read(&image)) {
+        const std::string reason = reader.errorString().toStdString();
+        // Tell a decoding failure from an image that does not fit in memory.
+        if (QImage(reader.scaledSize().isValid() ? reader.scaledSize() : declared, QImage::Format_ARGB32).isNull())
+            throw Core::MemoryException() << TagDescription("Not enough memory to open " + path.utf8string());
+        ThrowOpen(path, reason);
+    }
+    result.image = image;
+    result.resolution = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : 0.0;
+    return result;
+}
+
+} // namespace
+
+LoadedImage LoadImageFile(const ioPath& path, const LoadLimits& limits)
+{
+    if (!path.exists())
+        ThrowOpen(path, "the file does not exist");
+    if (path.is_directory())
+        ThrowOpen(path, "it is a folder");
+    LoadedImage result = IsHeif(path) ? LoadHeif(path, limits) : LoadWithQt(path, limits);
+    if (result.resolution > 0.0)
+        result.resolution = std::round(result.resolution * 100.0) / 100.0;
+    return result;
+}
+
+} // namespace Zantro::PictureCore::Internal

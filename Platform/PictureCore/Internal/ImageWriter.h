@@ -1,0 +1,30 @@
+#pragma once
+
+#include <CoreIface/IoPath.h>
+#include <FormatHelper/FormatSettings.h>
+
+#include <QImage>
+
+namespace Zantro::PictureCore::Internal {
+
+class ExivImageMetadata;
+
+struct WriteRequest
+{
+    ioPath target;
+    // The format's extension, which selects the writer.
+    std::string extension;
+    PictureUtil::FormatSettingsList formatSettings;
+    // Written into the file when the format keeps metadata; null: none.
+    const ExivImageMetadata* metadata = nullptr;
+    // The pixels differ from the opened file's, so an embedded thumbnail must be made anew.
+    bool edited = false;
+};
+
+// Writes an image file: flattened onto white for formats without transparency (on this copy
+// only), with the format's options and the metadata, into a temporary file beside the target
+// that is renamed over it at the end. Throws SaveFileExceptionVarnel; the target is then left
+// as it was.
+void WriteImageFile(const QImage& image, const WriteRequest& request);
+
+} // namespace Zantro::PictureCore::Internal

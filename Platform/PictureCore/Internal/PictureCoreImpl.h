@@ -1,0 +1,193 @@
+#pragma once
+
+#include "EffectRunner.h"
+#include "SessionStore.h"
+
+#include <PictureCore/CoreEventForwarder.h>
+#include <PictureCore/DrawerEventForwarder.h>
+#include <PictureCore/IDebug.h>
+#include <PictureCore/IPictureCore.h>
+#include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/IPictureCoreTracker.h>
+
+#include <CoreIface/Property.h>
+#include <CoreIface/RefCounted.h>
+
+#include <QImage>
+
+#include <mutex>
+#include <vector>
+
+namespace Zantro::PictureCore::Internal {
+
+// The engine: the history of states (each with its whole frame, so undo and redo restore exact
+// pixels), the open painting run, shapes, files and events. Every public operation takes the
+// engine's lock; events are published after it is released, on the calling thread.
+class PictureCoreImpl final : public RefCounted<IPictureCore>,
+                              private IPictureCoreIO,
+                              private IPictureCoreTracker,
+                              private IDebug
+{
+public:
+    explicit PictureCoreImpl(const Initializer& initializer);
+
+    // IPictureCore
+    void SetColorspaceSettings(const Proc::SettingsColorspaceConverter& settings) override;
+    void SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller) override;
+    boost::intrusive_ptr<PictureUtil::ISerializer> GetSerializer() const override;
+    void SetLocale(const std::string& locale) override;
+    void RegisterCoreEventHandler(ICoreEventHandler* handler) override;
+    void UnregisterCoreEventHandler(ICoreEventHandler* handler) override;
+    void RegisterDrawerEventHandler(IDrawerEventHandler* handler) override;
+    void UnregisterDrawerEventHandler(IDrawerEventHandler* handler) override;
+    IPictureCoreIO& GetIO() override { return *this; }
+    const IPictureCoreIO& GetIO() const override { return *this; }
+    IPictureCoreTracker& GetTracker() override { return *this; }
+
+    // IPictureCoreDrawer
+    SettingsCore GetEffectsSettings(int position) const override;
+    Conf::FrameInfo GetImageFrameInfo(int position) const override;
+    boost::intrusive_ptr<Proc::IDataVideo> GetCurrentImage(const FrameRequest& request) const override;
+    AlphaStatistics GetAlphaStatistics(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const override;
+    int GetHistoryPosition() const override;
+    int GetHistoryCount() const override;
+    bool CanReset() const override;
+    int FindPackagePosition(const std::string& packageName) const override;
+    int GetNewPackagePosition() const override;
+    boost::intrusive_ptr<ISettingsPainter> GetPaintSettings(int position) const override;
+    void ApplyEffectsSettings(const EffectsSettings& settings, const Options& options) override;
+    void ApplyEffect(const boost::intrusive_ptr<const IEffectSettings>& effect, const Options& options) override;
+    void RenderPreview(boost::intrusive_ptr<Proc::IDataVideo>& out, const EffectsSettings& settings,
+                       const Conf::FrameInfo& size, const PreviewParams& params, int position) const override;
+    int GetToolId() const override;
+    void SetToolId(int toolId) override;
+    void SetDrawable(IDrawable* drawable) override;
+    IDrawable* GetDrawable() const override;
+    bool CanRenderLiveCanvas() const override;
+    IDebug* GetDebug() const override;
+
+    // IPictureCoreDrawerPainter
+    void SetPainter(const boost::intrusive_ptr<ISettingsPainter>& painter,
+                    const boost::intrusive_ptr<Proc::IDataVideo>& mask) override;
+    boost::intrusive_ptr<ISettingsPainter> GetPainter() const override;
+    boost::intrusive_ptr<IRefCountable> BeginPaint(int x, int y) override;
+    boost::intrusive_ptr<IRefCountable> Paint(int x, int y) override;
+    void UpdateSettings(const EffectsSettings& settings, bool wait) override;
+    void EndPaint(int x, int y, int flags) override;
+    void CancelPaint(int flags) override;
+    bool IsPainting() const override;
+
+    // IPictureCoreShape
+    void ApplyShape(const ShapeInfo& shape, boost::intrusive_ptr<IRefCountable>& handle) override;
+    void AddShapes(const std::vector<ShapeInfo>& shapes) override;
+    void UpdateShape(const ShapeInfo& shape, boost::intrusive_ptr<IRefCountable>& handle) override;
+    void RemoveShapes(int typeMask) override;
+    int CountShapes(int typeMask) const override;
+    std::vector<ShapeInfo> ListShapes(int maxCount) const override;
+    ShapeInfo GetShape(int shapeId, int layer) const override;
+
+    // IPictureCoreUndoBase
+    bool CanUndo() const override;
+    bool CanRedo() const override;
+    void Undo() override;
+    void Redo() override;
+    void Reset(const ResetSettings& settings) override;
+    std::uint64_t GetMemorySize() const override;
+
+private:
+    // IPictureCoreIO
+    const ioPath& GetFilePath() const override { return filePath_; }
+    const MetadataSettings& GetMetadataSettings() const override { return metadata_; }
+    MetadataSettings& GetMetadataSettings() override { return metadata_; }
+    SettingsSave GetSaveSettings(bool current) const override;
+    SettingsSave& GetWritableSaveSettings() override { return saveSettings_; }
+    SaveResult Save(const SettingsSave& settings) override;
+    void SaveSession() override;
+    ioPath GetSessionFolder() const override { return sessionFolder_; }
+    const std::string& GetSessionId() const override { return sessionId_; }
+    void LoadSelection(const ioPath& path) override;
+    boost::intrusive_ptr<Proc::IDataVideo> ReadSelection(const ioPath& path) const override;
+    void SaveSelection(const ioPath& path, const boost::intrusive_ptr<Proc::IDataVideo>& selection) const override;
+    const InputCodec& GetInputCodec() const override { return codec_; }
+    bool IsReduced() const override { return reduced_; }
+    bool IsDocumentUnchanged() const override;
+    bool FinishOpen() override;
+
+    // IPictureCoreTracker
+    void TrackEventString(const std::string& name, const ParamListString& params) override;
+    void TrackOnceEventString(const std::string& name, const ParamListString& params) override;
+    ParamListString GetParameters() const override;
+    void FillParameters(ParamListString& params) const override;
+
+    // IDebug
+    Core::Property GetDebugInfo() const override;
+
+    ~PictureCoreImpl() override;
+
+    void Open(const Initializer& initializer);
+    void OpenImage(const ioPath& path);
+    void OpenFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame);
+    void Restore(const SessionData& data);
+    void InitSaveSettings(const ioPath& fileName);
+    SessionState MakeState(const EffectsSettings& settings, unsigned int frameIndex,
+                           boost::intrusive_ptr<Proc::IDataVideo> frame) const;
+    // The index of `position` (POSITION_CURRENT: the current one); throws outside 0..N.
+    std::size_t IndexOf(int position) const;
+    // Makes `state` the newest entry after `base`, dropping what followed `base`.
+    void PushState(std::size_t base, SessionState state);
+    SessionData MakeSessionData() const;
+    QImage RenderForSave();
+    SaveResult SaveProject(const SettingsSave& settings);
+    void PublishHistoryChanged(int reason);
+    void PublishFrame(int reason);
+    void PublishShape(const ShapeInfo& shape, int change);
+    void PublishThrow(std::exception_ptr error, const std::string& fileName);
+    void Track(const StatisticSettings& statistics);
+
+    mutable std::recursive_mutex mutex_;
+    // Serialises session writes (timer, cache and projects may ask at once).
+    std::mutex sessionMutex_;
+    CoreEventForwarder coreEvents_;
+    DrawerEventForwarder drawerEvents_;
+
+    IStatisticsEventHandler* statisticsHandler_ = nullptr;
+    std::function<std::string()> sessionNameGenerator_;
+    std::uint64_t processingPixelLimit_;
+    std::uint64_t decodePixelLimit_;
+    boost::intrusive_ptr<const Proc::IFactoryDataVideo> frameFactory_;
+    EffectRunner runner_;
+
+    std::vector<SessionState> states_;
+    std::size_t position_ = 0;
+    std::uint64_t nextStateId_ = 1;
+    std::uint64_t savedStateId_ = 0;
+
+    // The open painting run.
+    bool painting_ = false;
+    std::size_t runBase_ = 0;
+    EffectsSettings runSettings_;
+    boost::intrusive_ptr<Proc::IDataVideo> preview_;
+    boost::intrusive_ptr<ISettingsPainter> painter_;
+    boost::intrusive_ptr<Proc::IDataVideo> paintMask_;
+
+    std::vector<ShapeInfo> shapes_;
+    int nextShapeId_ = 1;
+    bool shapesChanged_ = false;
+    boost::intrusive_ptr<Proc::IDataVideo> selection_;
+
+    ioPath filePath_;
+    int source_ = IMAGE_SOURCE_FILE;
+    InputCodec codec_;
+    bool reduced_ = false;
+    double resolution_ = 0.0;
+    MetadataSettings metadata_;
+    SettingsSave saveSettings_;
+    std::string sessionId_;
+    ioPath sessionFolder_;
+    int toolId_ = -1;
+    IDrawable* drawable_ = nullptr;
+    std::string locale_;
+    Core::Property documentState_;
+};
+
+} // namespace Zantro::PictureCore::Internal

@@ -1,0 +1,298 @@
+#include "SessionStore.h"
+
+#include "FrameImage.h"
+
+#include <PictureCore/PictureCoreException.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <quazip5/quazip.h>
+#include <quazip5/quazipfile.h>
+
+#include <glog/logging.h>
+
+#include <set>
+
+namespace Zantro::PictureCore::Internal {
+
+namespace {
+
+constexpr int SESSION_VERSION = 1;
+// A state file or a whole project beyond this is refused rather than unpacked.
+constexpr qint64 MAX_ENTRY_BYTES = qint64(4) << 30;
+
+QString ToQString(const ioPath& path)
+{
+    return QString::fromStdString(path.utf8string());
+}
+
+QString StateFileName(std::uint64_t id)
+{
+    return QStringLiteral("state-%1.png").arg(id);
+}
+
+[[noreturn]] void ThrowSession(const std::string& text, PictureCoreError code = PICTURE_CORE_ERROR_SESSION)
+{
+    throw IOExceptionVarnel() << TagDescription(text) << TagPictureCoreErrorCode(code);
+}
+
+void WriteStateFile(const QString& path, const Proc::IDataVideo& frame)
+{
+    const QImage image = FrameToImage(frame);
+    if (image.isNull())
+        ThrowSession("Cannot store a frame of pixel format " + std::to_string(frame.GetPixFmt()));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        ThrowSession("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+    QImageWriter writer(&file, "png");
+    writer.setQuality(80); // Fast compression: sessions are saved every minute.
+    if (!writer.write(image) || !file.commit())
+        ThrowSession("Cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
+}
+
+QJsonObject StateToJson(const SessionState& state)
+{
+    const SettingsCore& s = state.settings;
+    QJsonObject object;
+    object["id"] = QString::number(state.id);
+    object["file"] = StateFileName(state.id);
+    object["pixfmt"] = state.frame ? int(state.frame->GetPixFmt()) : int(PIX_FMT_NONE);
+    object["package"] = QString::fromStdString(s.GetPackageName());
+    object["preset"] = QString::fromStdString(s.GetPresetName());
+    object["drawingTool"] = QString::fromStdString(s.GetDrawingToolName());
+    object["frameIndex"] = QString::number(s.GetFrameIndex());
+    object["toolId"] = s.GetToolId();
+    object["fileName"] = QString::fromStdString(s.GetGeneralSettings().GetFileName().utf8string());
+    object["resolution"] = s.GetPassThroughSettings().GetResolution();
+    if (const auto& painter = s.GetPaintSettings())
+        object["paintMode"] = QString::fromStdString(painter->GetPaintModeName());
+    return object;
+}
+
+SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const Proc::IFactoryDataVideo& factory)
+{
+    SessionState state;
+    state.id = object["id"].toString().toULongLong();
+    const QString file = object["file"].toString();
+    if (file != StateFileName(state.id))
+        ThrowSession("The session names an unexpected state file " + file.toStdString());
+    QImageReader reader(folder.filePath(file));
+    QImage image;
+    if (!reader.read(&image))
+        ThrowSession("Cannot read the session state " + file.toStdString() + ": " + reader.errorString().toStdString());
+    state.frame = ImageToFrame(image, factory, static_cast<PixFmt>(object["pixfmt"].toInt(PIX_FMT_NONE)));
+
+    SettingsCore& s = state.settings;
+    s.SetPackageName(object["package"].toString().toStdString());
+    s.SetPresetName(object["preset"].toString().toStdString());
+    s.SetDrawingToolName(object["drawingTool"].toString().toStdString());
+    s.SetFrameIndex(object["frameIndex"].toString().toUInt());
+    s.SetToolId(object["toolId"].toInt(-1));
+    s.GeneralSettings().SetFileName(ioPath(object["fileName"].toString().toStdString()));
+    s.GeneralSettings().SetFrameInfo(state.frame->GetFrameInfo());
+    s.GeneralSettings().SetPixFmt(state.frame->GetPixFmt());
+    s.PassThrough().SetResolution(object["resolution"].toDouble());
+    if (object.contains("paintMode")) {
+        auto painter = SettingsPainter::Create();
+        painter->SetPaintModeName(object["paintMode"].toString().toStdString());
+        painter->SetToolId(s.GetToolId());
+        s.SetPaintSettings(painter);
+    }
+    return state;
+}
+
+// Plain file names only: no folders, no climbing out, nothing hidden.
+bool IsSafeEntryName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]{0,127}$"));
+    return pattern.match(name).hasMatch() && !name.contains(QStringLiteral(".."));
+}
+
+} // namespace
+
+const char* SessionStore::MANIFEST_NAME = "manifest.json";
+
+bool SessionStore::Exists(const ioPath& folder)
+{
+    return QFileInfo::exists(QDir(ToQString(folder)).filePath(MANIFEST_NAME));
+}
+
+void SessionStore::Write(const ioPath& folderPath, const SessionData& data)
+{
+    QDir folder(ToQString(folderPath));
+    if (!folder.exists() && !folder.mkpath(QStringLiteral(".")))
+        ThrowSession("Cannot create the session folder " + folderPath.utf8string());
+
+    QJsonArray states;
+    std::set<QString> files;
+    for (const SessionState& state : data.states) {
+        const QString name = StateFileName(state.id);
+        files.insert(name);
+        if (!QFileInfo::exists(folder.filePath(name)))
+            WriteStateFile(folder.filePath(name), *state.frame);
+        states.append(StateToJson(state));
+    }
+
+    QJsonObject codec;
+    codec["format"] = QString::fromStdString(data.codec.GetFormat());
+    codec["width"] = double(data.codec.GetWidth());
+    codec["height"] = double(data.codec.GetHeight());
+    codec["pixfmt"] = data.codec.GetPixFmt();
+
+    QJsonObject manifest;
+    manifest["version"] = SESSION_VERSION;
+    manifest["sessionId"] = QString::fromStdString(data.sessionId);
+    manifest["file"] = QString::fromStdString(data.filePath.utf8string());
+    manifest["source"] = data.source;
+    manifest["codec"] = codec;
+    manifest["reduced"] = data.reduced;
+    manifest["toolId"] = data.toolId;
+    manifest["position"] = data.position;
+    manifest["savedState"] = QString::number(data.savedStateId);
+    manifest["states"] = states;
+
+    QSaveFile file(folder.filePath(MANIFEST_NAME));
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(manifest).toJson()) < 0 || !file.commit())
+        ThrowSession("Cannot write the session manifest in " + folderPath.utf8string());
+
+    // States dropped from the history are no longer needed once the manifest is in place.
+    for (const QString& name : folder.entryList({QStringLiteral("state-*.png")}, QDir::Files)) {
+        if (!files.count(name))
+            folder.remove(name);
+    }
+}
+
+bool SessionStore::Read(const ioPath& folderPath, const Proc::IFactoryDataVideo& factory, SessionData& data)
+{
+    const QDir folder(ToQString(folderPath));
+    QFile file(folder.filePath(MANIFEST_NAME));
+    if (!file.exists())
+        return false;
+    if (!file.open(QIODevice::ReadOnly))
+        ThrowSession("Cannot read the session manifest in " + folderPath.utf8string());
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        ThrowSession("The session manifest in " + folderPath.utf8string() + " is damaged");
+    const QJsonObject manifest = document.object();
+    if (manifest["version"].toInt() != SESSION_VERSION)
+        ThrowSession("The session in " + folderPath.utf8string() + " has an unknown version");
+
+    data.sessionId = manifest["sessionId"].toString().toStdString();
+    data.filePath = ioPath(manifest["file"].toString().toStdString());
+    data.source = manifest["source"].toInt();
+    const QJsonObject codec = manifest["codec"].toObject();
+    data.codec = InputCodec(codec["format"].toString().toStdString(), std::uint32_t(codec["width"].toDouble()),
+                            std::uint32_t(codec["height"].toDouble()), codec["pixfmt"].toInt(PIX_FMT_NONE));
+    data.reduced = manifest["reduced"].toBool();
+    data.toolId = manifest["toolId"].toInt(-1);
+    data.savedStateId = manifest["savedState"].toString().toULongLong();
+    data.states.clear();
+    for (const QJsonValue& value : manifest["states"].toArray())
+        data.states.push_back(StateFromJson(value.toObject(), folder, factory));
+    if (data.states.empty())
+        ThrowSession("The session in " + folderPath.utf8string() + " holds no image");
+    data.position = std::clamp(manifest["position"].toInt(), 0, int(data.states.size()) - 1);
+    return true;
+}
+
+void SessionStore::WriteProject(const ioPath& folderPath, const ioPath& target)
+{
+    const QDir folder(ToQString(folderPath));
+    const QFileInfo targetInfo(ToQString(target));
+    QTemporaryFile temporary(
+        targetInfo.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(targetInfo.fileName())));
+    if (!temporary.open())
+        throw SaveFileExceptionVarnel() << TagDescription("Cannot write into " +
+                                                          targetInfo.absolutePath().toStdString())
+                                        << TagFilename(targetInfo.absolutePath().toStdString());
+    temporary.close();
+    {
+        QuaZip zip(temporary.fileName());
+        if (!zip.open(QuaZip::mdCreate))
+            ThrowSession("Cannot create the project " + target.utf8string(), PICTURE_CORE_ERROR_PROJECT);
+        QStringList names = folder.entryList({QStringLiteral("state-*.png")}, QDir::Files, QDir::Name);
+        names.append(MANIFEST_NAME);
+        for (const QString& name : names) {
+            QFile source(folder.filePath(name));
+            QuaZipFile entry(&zip);
+            // State files are compressed PNGs already; storing them keeps saving fast.
+            const int method = name.endsWith(QStringLiteral(".png")) ? 0 : Z_DEFLATED;
+            if (!source.open(QIODevice::ReadOnly) ||
+                !entry.open(QIODevice::WriteOnly, QuaZipNewInfo(name, source.fileName()), nullptr, 0, method) ||
+                entry.write(source.readAll()) < 0)
+                ThrowSession("Cannot add " + name.toStdString() + " to the project", PICTURE_CORE_ERROR_PROJECT);
+            entry.close();
+        }
+        zip.close();
+        if (zip.getZipError() != 0)
+            ThrowSession("Cannot write the project " + target.utf8string(), PICTURE_CORE_ERROR_PROJECT);
+    }
+    QFile::remove(targetInfo.absoluteFilePath());
+    if (!QFile::rename(temporary.fileName(), targetInfo.absoluteFilePath()))
+        throw SaveFileExceptionVarnel() << TagDescription("Cannot write " + target.utf8string())
+                                        << TagFilename(targetInfo.absolutePath().toStdString());
+    temporary.setAutoRemove(false);
+    QFile::setPermissions(targetInfo.absoluteFilePath(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+void SessionStore::ExtractProject(const ioPath& project, const ioPath& folderPath)
+{
+    auto refuse = [&project](const std::string& reason) {
+        throw OpenExceptionVarnel() << TagDescription("Cannot open the project " + project.utf8string() + ": " + reason)
+                                    << TagFilename(project.utf8string())
+                                    << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_PROJECT);
+    };
+    QuaZip zip(ToQString(project));
+    if (!zip.open(QuaZip::mdUnzip))
+        refuse("it is not a project file");
+    QDir folder(ToQString(folderPath));
+    if (!folder.exists() && !folder.mkpath(QStringLiteral(".")))
+        ThrowSession("Cannot create the session folder " + folderPath.utf8string());
+
+    bool manifest = false;
+    qint64 total = 0;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info))
+            refuse("the archive is damaged");
+        if (!IsSafeEntryName(info.name))
+            refuse("it holds the entry \"" + info.name.toStdString() + "\"");
+        total += qint64(info.uncompressedSize);
+        if (qint64(info.uncompressedSize) > MAX_ENTRY_BYTES || total > MAX_ENTRY_BYTES)
+            refuse("it is too large");
+        manifest = manifest || info.name == MANIFEST_NAME;
+
+        QuaZipFile entry(&zip);
+        QSaveFile out(folder.filePath(info.name));
+        if (!entry.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+            refuse("the entry " + info.name.toStdString() + " cannot be unpacked");
+        qint64 written = 0;
+        while (!entry.atEnd()) {
+            const QByteArray chunk = entry.read(1 << 20);
+            if (chunk.isEmpty())
+                break;
+            written += chunk.size();
+            if (written > qint64(info.uncompressedSize) || out.write(chunk) != chunk.size())
+                refuse("the entry " + info.name.toStdString() + " is damaged");
+        }
+        entry.close();
+        if (entry.getZipError() != 0 || !out.commit())
+            refuse("the entry " + info.name.toStdString() + " is damaged");
+    }
+    if (!manifest)
+        refuse("it holds no session");
+}
+
+} // namespace Zantro::PictureCore::Internal

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <PictureCore/InputCodec.h>
+#include <PictureCore/SettingsCore.h>
+
+#include <CoreIface/IoPath.h>
+#include <ProcIface/IDataVideo.h>
+#include <ProcIface/IFactoryDataVideo.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Zantro::PictureCore::Internal {
+
+// One history state as the session keeps it.
+struct SessionState
+{
+    std::uint64_t id = 0;
+    SettingsCore settings;
+    boost::intrusive_ptr<Proc::IDataVideo> frame;
+};
+
+struct SessionData
+{
+    std::string sessionId;
+    ioPath filePath;
+    int source = 0;
+    InputCodec codec;
+    bool reduced = false;
+    int toolId = -1;
+    int position = 0;
+    // The state the document was last opened or saved in.
+    std::uint64_t savedStateId = 0;
+    std::vector<SessionState> states;
+};
+
+// A session folder: "manifest.json" and one lossless PNG per state ("state-<id>.png"). Every
+// file is written beside its final name and renamed; the manifest goes last, so a crash while
+// saving leaves the previous session readable. State files already on disk are not written
+// again; files of states no longer listed are removed after the manifest.
+class SessionStore
+{
+public:
+    static const char* MANIFEST_NAME;
+
+    static void Write(const ioPath& folder, const SessionData& data);
+    // False when the folder holds no manifest. Throws PictureCoreException for a damaged session.
+    static bool Read(const ioPath& folder, const Proc::IFactoryDataVideo& factory, SessionData& data);
+    static bool Exists(const ioPath& folder);
+
+    // The session files of `folder` in one zip file, written beside `target` and renamed.
+    static void WriteProject(const ioPath& folder, const ioPath& target);
+    // Unpacks a project into `folder`. Entry names are plain file names: one that would land
+    // outside the folder, or an archive that is not a project, throws OpenExceptionVarnel.
+    static void ExtractProject(const ioPath& project, const ioPath& folder);
+};
+
+} // namespace Zantro::PictureCore::Internal

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <PictureCore/ICoreEventHandler.h>
+#include <PictureCore/IDrawerEventHandler.h>
+#include <PictureCore/IPictureCore.h>
+#include <PictureCore/IStatisticsEventHandler.h>
+
+#include <ConfIface/ImplNames.h>
+#include <Paramstore/SettingsEffectFlip.h>
+#include <ProcIface/IDataVideo.h>
+#include <ProcIface/IEffectFactory.h>
+#include <ServiceHub/ServiceHub.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Zantro::PictureCore::Test {
+
+// Qt's image plugins are found through the application object.
+inline void EnsureApplication()
+{
+    static int argc = 1;
+    static char name[] = "PictureCoreTests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+}
+
+// A picture whose every pixel differs from its mirror image, so a flip is always visible.
+inline QImage MakeImage(int width, int height, bool alpha = false)
+{
+    QImage image(width, height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int a = alpha ? (x < width / 2 ? 0 : 255) : 255;
+            image.setPixel(x, y, qRgba((x * 7 + y) & 0xFF, (x * 3) & 0xFF, (y * 5 + 11) & 0xFF, a));
+        }
+    }
+    return image;
+}
+
+inline std::string WriteImage(const QTemporaryDir& dir, const QString& name, const QImage& image,
+                              const char* format = nullptr, int quality = -1)
+{
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(image.save(path, format, quality)) << path.toStdString();
+    return path.toStdString();
+}
+
+inline boost::intrusive_ptr<IEffectSettings> Flip()
+{
+    return IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, false));
+}
+
+// The mirror effect comes from the platform's own effect library.
+inline bool HasFlipEffect()
+{
+    try {
+        Core::ServiceHub::Instance().GetEffectFactory()->CreateEffect(Proc::SettingsEffectFlip::CLASS_ID,
+                                                                      ImplNames::DEFAULT);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+#define REQUIRE_FLIP_EFFECT()                                                                                          \
+    if (!HasFlipEffect())                                                                                              \
+    GTEST_SKIP() << "The platform effect library (ProcEffects) is not built"
+
+inline IPictureCore::Initializer MakeInitializer(const QTemporaryDir& dir, const std::string& path,
+                                                 const std::string& sessionId = "session")
+{
+    IPictureCore::Initializer init;
+    init.path = ioPath(path);
+    init.sessionId = sessionId;
+    init.sessionFolder = ioPath(dir.filePath(QString::fromStdString(sessionId)).toStdString() + "/");
+    return init;
+}
+
+inline std::vector<std::uint8_t> Pixels(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
+{
+    std::vector<std::uint8_t> bytes;
+    const Proc::PlaneReadOnly plane = frame->GetConstPlane(0);
+    for (std::uint32_t y = 0; y < plane.GetHeight(); ++y)
+        bytes.insert(bytes.end(), plane.GetOffsetPtr(0, y), plane.GetOffsetPtr(0, y) + plane.GetWidth());
+    return bytes;
+}
+
+inline bool HasTool(const char* tool)
+{
+    return !QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty();
+}
+
+inline QString RunTool(const QString& tool, const QStringList& arguments, int* exitCode = nullptr)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(tool, arguments);
+    process.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return QString::fromUtf8(process.readAll()).trimmed();
+}
+
+// Records the names of the events it receives, from any thread.
+class EventRecorder : public ICoreEventHandler, public IDrawerEventHandler
+{
+public:
+    void Throw(const ThrowEvent& event) override { Add("Throw:" + event.name); }
+    void Wait(bool wait) override { Add(wait ? "Wait:1" : "Wait:0"); }
+    void Saved(const SavedEvent& event) override { Add("Saved:" + std::to_string(event.result)); }
+    void HandleUndo(const DrawerEventUndo&) override { Add("Undo"); }
+    void HandleFrame(const DrawerEventFrame& event) override { Add("Frame:" + std::to_string(event.reason)); }
+    void HandleChangeToSave(const DrawerEventChangeToSave&) override { Add("ChangeToSave"); }
+    void HandleFrameTemporary(const DrawerEventFrameTemporary& event) override
+    {
+        Add(event.frame ? "Temporary" : "Temporary:null");
+    }
+    void HandleForeground(const DrawerEventForeground&) override { Add("Foreground"); }
+    void HandleToolIdChange(const DrawerEventToolIdChange& event) override
+    {
+        Add("Tool:" + std::to_string(event.toolId));
+    }
+    void HandleChangeShapeItem(const DrawerEventShapeItem& event) override
+    {
+        Add("Shape:" + std::to_string(event.change));
+    }
+
+    std::vector<std::string> Take()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return std::move(events_);
+    }
+
+private:
+    void Add(const std::string& name)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        events_.push_back(name);
+    }
+
+    std::mutex mutex_;
+    std::vector<std::string> events_;
+};
+
+} // namespace Zantro::PictureCore::Test
