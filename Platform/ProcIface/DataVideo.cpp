@@ -14,8 +14,10 @@ namespace {
 
 // Rows start on this boundary so that vector code may load whole registers.
 constexpr std::size_t kAlignment = 64;
-// Larger frames are refused instead of being half-allocated.
+// Larger frames are refused instead of being half-allocated; the side limit keeps row sizes
+// within 32 bits.
 constexpr std::uint64_t kMaxFrameBytes = std::uint64_t(1) << 40;
+constexpr std::uint32_t kMaxSide = std::uint32_t(1) << 24;
 
 std::size_t AlignUp(std::size_t value)
 {
@@ -42,6 +44,12 @@ boost::intrusive_ptr<DataVideo> DataVideo::Allocate(PixFmt format, const Conf::F
 {
     boost::intrusive_ptr<DataVideo> frame(new DataVideo(format, info));
     const PixFmtDescription& d = frame->description_;
+    const auto tooLarge = [&info] {
+        ZANTRO_PROC_THROW("Frame of " + std::to_string(info.width) + "x" + std::to_string(info.height) +
+                          " is too large");
+    };
+    if (info.width > kMaxSide || info.height > kMaxSide)
+        tooLarge();
     std::array<std::size_t, MAX_PLANES> offsets{};
     std::uint64_t total = 0;
     for (int p = 0; p < d.GetPlaneCount(); ++p) {
@@ -49,8 +57,7 @@ boost::intrusive_ptr<DataVideo> DataVideo::Allocate(PixFmt format, const Conf::F
         offsets[p] = static_cast<std::size_t>(total);
         total += pitch * PlaneRows(d, p, info.height);
         if (total > kMaxFrameBytes)
-            ZANTRO_PROC_THROW("Frame of " + std::to_string(info.width) + "x" + std::to_string(info.height) +
-                              " is too large");
+            tooLarge();
     }
     frame->pixels_ = AllocateZeroed(static_cast<std::size_t>(total));
     for (int p = 0; p < d.GetPlaneCount(); ++p) {

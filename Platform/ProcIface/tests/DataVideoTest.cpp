@@ -65,9 +65,12 @@ TEST(DataVideo, NewFrameHasTheFormatsPlanesZeroedAndAligned)
     }
 }
 
-TEST(DataVideo, UnknownFormatThrows)
+TEST(DataVideo, UnknownFormatAndUnaddressableSizesThrow)
 {
     EXPECT_THROW(MakeFrame(static_cast<PixFmt>(77), 4, 4), ProcException);
+    EXPECT_THROW(MakeFrame(PIX_FMT_BGRA, 0x40000000, 1), ProcException);
+    EXPECT_THROW(MakeFrame(PIX_FMT_BGRA, 0x800000, 0x800000), ProcException);
+    EXPECT_NO_THROW(MakeFrame(PIX_FMT_RGB24, 0, 0));
 }
 
 TEST(DataVideo, DeepCloneIsIndependent)

@@ -8,6 +8,10 @@
 
 #include <ConfIface/ImplNames.h>
 
+#ifdef HAVE_PROC_EFFECTS
+#include <Paramstore/SettingsColorspaceConverter.h>
+#endif
+
 #include <gtest/gtest.h>
 
 namespace Zantro::Core {
@@ -70,6 +74,24 @@ TEST_F(ServiceHubTest, ReinitialisationGivesAFreshRegistry)
     hub.Initialize({"TestEffectModule"});
     EXPECT_TRUE(hub.GetEffectFactory()->CreateEffect(SettingsStamp::CLASS_ID, ImplNames::DEFAULT));
 }
+
+#ifdef HAVE_PROC_EFFECTS
+TEST(ServiceHub, FindsTheEngineEffectsInTheModulesFolder)
+{
+    ServiceHub& hub = ServiceHub::Instance();
+    hub.Uninitialize();
+    hub.Initialize();
+    EXPECT_EQ(ModuleLoader::Instance().GetPluginState("ProcEffects"), ModuleLoader::LOADED);
+
+    const Proc::SettingsColorspaceConverter settings(PIX_FMT_GRAY8, true);
+    auto converter = hub.GetEffectFactory()->CreateEffect(Proc::SettingsColorspaceConverter::CLASS_ID,
+                                                          ImplNames::DEFAULT, &settings);
+    auto frame = hub.GetDataVideoFFFactory()->CreateFrame(PIX_FMT_RGB24, Conf::FrameInfo(2, 2));
+    converter->Process(frame);
+    EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_GRAY8);
+    hub.Uninitialize();
+}
+#endif
 
 } // namespace
 } // namespace Zantro::Core

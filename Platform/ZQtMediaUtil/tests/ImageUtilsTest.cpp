@@ -181,6 +181,32 @@ TEST(ImageUtils, PlanarFramesGoThroughTheConverter)
     EXPECT_TRUE(ImageUtils(empty).FrameToImage(frame).isNull());
 }
 
+#ifdef HAVE_PROC_EFFECTS
+TEST(ImageUtils, PlanarFramesThroughThePlatformConverter)
+{
+    struct Case
+    {
+        PixFmt format;
+        Color colour;
+    };
+    const Case cases[] = {{PIX_FMT_YUVJ444P, Color(200, 40, 90)},
+                          {PIX_FMT_YUV420P, Color(20, 140, 220)},
+                          {PIX_FMT_YUVA420P, Color(90, 90, 30, 100)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        const Frame frame = MakeFrame(c.format, 4, 4);
+        frame->Fill(c.colour);
+        const QImage image = ImageUtils().FrameToImage(frame);
+        ASSERT_EQ(image.size(), QSize(4, 4));
+        const QRgb pixel = image.pixel(3, 3);
+        EXPECT_NEAR(qRed(pixel), c.colour.r, 2);
+        EXPECT_NEAR(qGreen(pixel), c.colour.g, 2);
+        EXPECT_NEAR(qBlue(pixel), c.colour.b, 2);
+        EXPECT_EQ(qAlpha(pixel), c.colour.a);
+    }
+}
+#endif
+
 TEST(ImageUtils, PixmapForms)
 {
     static int argc = 1;
