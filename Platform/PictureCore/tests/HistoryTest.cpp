@@ -1,0 +1,259 @@
+#include "TestSupport.h"
+
+#include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/PictureCoreException.h>
+
+#include <Paramstore/SettingsColorspaceConverter.h>
+#include <Paramstore/SettingsEffectFlip.h>
+
+#include <thread>
+
+using namespace Zantro;
+using namespace Zantro::PictureCore;
+using namespace Zantro::PictureCore::Test;
+
+namespace {
+
+class HistoryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EnsureApplication();
+        ASSERT_TRUE(dir.isValid());
+        core = IPictureCore::Create(MakeInitializer(dir, WriteImage(dir, "photo.png", MakeImage(32, 24))));
+        original = Pixels(core->GetCurrentImage());
+        core->RegisterCoreEventHandler(&events);
+        core->RegisterDrawerEventHandler(&events);
+    }
+    void TearDown() override
+    {
+        core->UnregisterCoreEventHandler(&events);
+        core->UnregisterDrawerEventHandler(&events);
+    }
+
+    EffectsSettings FlipEntry(const std::string& package)
+    {
+        EffectsSettings settings;
+        settings.Effects().push_back(Flip());
+        settings.SetPackageName(package);
+        return settings;
+    }
+
+    QTemporaryDir dir;
+    boost::intrusive_ptr<IPictureCore> core;
+    std::vector<std::uint8_t> original;
+    EventRecorder events;
+};
+
+const std::string ADJUST = IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST;
+const std::string EFFECTS = IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_EFFECTS;
+
+TEST_F(HistoryTest, EffectUndoAndRedoRestoreExactPixels)
+{
+    REQUIRE_FLIP_EFFECT();
+    core->ApplyEffectsSettings(FlipEntry(ADJUST), {});
+    const std::vector<std::uint8_t> flipped = Pixels(core->GetCurrentImage());
+    ASSERT_NE(flipped, original);
+    EXPECT_TRUE(core->CanUndo());
+    EXPECT_FALSE(core->CanRedo());
+    EXPECT_FALSE(core->GetIO().IsDocumentUnchanged());
+
+    core->Undo();
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+    EXPECT_FALSE(core->CanUndo());
+    EXPECT_TRUE(core->CanRedo());
+    EXPECT_TRUE(core->GetIO().IsDocumentUnchanged());
+
+    core->Redo();
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), flipped);
+    EXPECT_EQ(events.Take(), (std::vector<std::string>{"Undo", "Frame:2", "ChangeToSave", "Undo", "Frame:3",
+                                                       "ChangeToSave", "Undo", "Frame:4", "ChangeToSave"}));
+}
+
+TEST_F(HistoryTest, PositionsFollowTheDocumentedLayout)
+{
+    REQUIRE_FLIP_EFFECT();
+    core->ApplyEffectsSettings(FlipEntry(ADJUST), {});
+    core->ApplyEffectsSettings(FlipEntry(EFFECTS), {});
+    EXPECT_EQ(core->GetHistoryCount(), 2);
+    EXPECT_EQ(core->GetHistoryPosition(), 2);
+    EXPECT_EQ(core->GetEffectsSettings(-1).GetPackageName(), EFFECTS);
+    EXPECT_EQ(core->GetEffectsSettings(1).GetPackageName(), ADJUST);
+    EXPECT_EQ(core->GetEffectsSettings(0).GetPackageName(), "");
+    // An entry's frame index is the state it was applied to.
+    EXPECT_EQ(core->GetEffectsSettings(2).GetFrameIndex(), 1u);
+    EXPECT_EQ(core->FindPackagePosition(ADJUST), 0);
+    EXPECT_EQ(core->FindPackagePosition(EFFECTS), 1);
+    EXPECT_EQ(core->FindPackagePosition("missing"), -1);
+    EXPECT_EQ(core->GetNewPackagePosition(), 2);
+    EXPECT_THROW(core->GetEffectsSettings(3), PictureCoreException);
+    EXPECT_THROW(core->GetEffectsSettings(-2), PictureCoreException);
+    // Flipped twice: the pixels are the original again, the entries stay.
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+}
+
+TEST_F(HistoryTest, AnEntryAtAnEarlierFrameIndexReplacesWhatFollowed)
+{
+    REQUIRE_FLIP_EFFECT();
+    core->ApplyEffectsSettings(FlipEntry(ADJUST), {});
+    core->ApplyEffectsSettings(FlipEntry(EFFECTS), {});
+    EffectsSettings again = FlipEntry(ADJUST);
+    again.SetFrameIndex(unsigned(core->FindPackagePosition(ADJUST)));
+    core->ApplyEffectsSettings(again, {});
+    EXPECT_EQ(core->GetHistoryCount(), 1);
+    EXPECT_FALSE(core->CanRedo());
+    EXPECT_NE(Pixels(core->GetCurrentImage()), original);
+}
+
+TEST_F(HistoryTest, ResetReturnsToAPosition)
+{
+    REQUIRE_FLIP_EFFECT();
+    core->ApplyEffectsSettings(FlipEntry(ADJUST), {});
+    core->ApplyEffectsSettings(FlipEntry(EFFECTS), {});
+    core->Reset(ResetSettings(unsigned(core->FindPackagePosition(EFFECTS))));
+    EXPECT_EQ(core->GetHistoryCount(), 1);
+    EXPECT_EQ(core->GetEffectsSettings(-1).GetPackageName(), ADJUST);
+    core->Reset(ResetSettings(ResetSettings::RESET_ALL));
+    EXPECT_EQ(core->GetHistoryCount(), 0);
+    EXPECT_FALSE(core->CanReset());
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+}
+
+TEST_F(HistoryTest, StoredSettingsAreDeepCopies)
+{
+    REQUIRE_FLIP_EFFECT();
+    EffectsSettings settings = FlipEntry(ADJUST);
+    core->ApplyEffectsSettings(settings, {});
+    // A panel keeps changing its own object afterwards.
+    auto& flip = static_cast<Proc::SettingsEffectFlip&>(settings.Effects().front()->GetSettings());
+    flip.SetHorizontalFlip(false);
+    flip.SetVerticalFlip(true);
+    const SettingsCore stored = core->GetEffectsSettings(-1);
+    auto storedFlip = IEffectSettings::Find(stored.EffectsConst(), Proc::SettingsEffectFlip::CLASS_ID);
+    ASSERT_TRUE(storedFlip);
+    const auto& kept = static_cast<const Proc::SettingsEffectFlip&>(storedFlip->GetSettings());
+    EXPECT_TRUE(kept.GetHorizontalFlip());
+    EXPECT_FALSE(kept.GetVerticalFlip());
+}
+
+TEST_F(HistoryTest, APaintingRunIsOneUndoStep)
+{
+    REQUIRE_FLIP_EFFECT();
+    const int MAX = IPictureCoreDrawerPainter::MAX_POS;
+    core->SetPainter(SettingsPainter::Create());
+    core->BeginPaint(MAX, MAX);
+    EXPECT_FALSE(core->CanRenderLiveCanvas());
+    for (int i = 0; i < 3; ++i)
+        core->UpdateSettings(FlipEntry(ADJUST), false);
+    // The preview is shown while the run is open, but nothing is recorded yet.
+    EXPECT_NE(Pixels(core->GetCurrentImage()), original);
+    EXPECT_EQ(core->GetHistoryCount(), 0);
+    core->EndPaint(MAX, MAX, 0);
+    EXPECT_EQ(core->GetHistoryCount(), 1);
+    EXPECT_TRUE(core->GetPaintSettings(-1));
+    EXPECT_TRUE(core->CanRenderLiveCanvas());
+    core->Undo();
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+
+    const std::vector<std::string> recorded = events.Take();
+    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), "Temporary"), 3);
+    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), "Undo"), 2);
+}
+
+TEST_F(HistoryTest, ACancelledRunLeavesNoTrace)
+{
+    REQUIRE_FLIP_EFFECT();
+    const int MAX = IPictureCoreDrawerPainter::MAX_POS;
+    core->BeginPaint(MAX, MAX);
+    core->UpdateSettings(FlipEntry(ADJUST), false);
+    core->CancelPaint(0);
+    EXPECT_EQ(core->GetHistoryCount(), 0);
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+    EXPECT_TRUE(core->GetIO().IsDocumentUnchanged());
+    // The empty effect commits an open run; without one it changes nothing.
+    core->ApplyEffect(nullptr, {});
+    EXPECT_EQ(core->GetHistoryCount(), 0);
+}
+
+TEST_F(HistoryTest, SetPainterAndPreviewsRaiseNoEvents)
+{
+    REQUIRE_FLIP_EFFECT();
+    events.Take();
+    core->SetPainter(SettingsPainter::Create());
+    boost::intrusive_ptr<Proc::IDataVideo> preview;
+    core->RenderPreview(preview, FlipEntry(EFFECTS), Conf::FrameInfo(21, 14), PreviewParams(), -1);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->GetFrameInfo().width, 21u);
+    EXPECT_EQ(preview->GetFrameInfo().height, 14u);
+    EXPECT_EQ(core->GetHistoryCount(), 0);
+    EXPECT_TRUE(events.Take().empty());
+}
+
+TEST_F(HistoryTest, EventsComeFromWorkerThreadsToo)
+{
+    REQUIRE_FLIP_EFFECT();
+    std::thread worker([this] { core->ApplyEffectsSettings(FlipEntry(ADJUST), {}); });
+    worker.join();
+    EXPECT_EQ(events.Take(), (std::vector<std::string>{"Undo", "Frame:2", "ChangeToSave"}));
+    core->SetToolId(IToolsId::CROP);
+    EXPECT_EQ(events.Take(), std::vector<std::string>{"Tool:4"});
+}
+
+TEST_F(HistoryTest, MemoryFigureCountsEveryState)
+{
+    REQUIRE_FLIP_EFFECT();
+    const std::uint64_t opened = core->GetMemorySize();
+    EXPECT_EQ(opened, 32u * 24u * 4u);
+    core->ApplyEffectsSettings(FlipEntry(ADJUST), {});
+    EXPECT_EQ(core->GetMemorySize(), 2 * opened);
+}
+
+TEST_F(HistoryTest, AFailingEffectLeavesTheHistoryAlone)
+{
+    EffectsSettings settings;
+    settings.Effects().push_back(IEffectSettings::CreateEffectSettings(Proc::SettingsColorspaceConverter(
+        std::vector<PixFmt>{PIX_FMT_BGR0}, true))); // Registered, but pointless: must still not break.
+    struct Unknown : Proc::SettingsBase
+    {
+        const std::string& GetClassId() const override
+        {
+            static const std::string id = "NO_SUCH_EFFECT";
+            return id;
+        }
+        SettingsBase* Clone() const override { return new Unknown(*this); }
+    };
+    settings.Effects().push_back(IEffectSettings::CreateEffectSettings(Unknown()));
+    EXPECT_THROW(core->ApplyEffectsSettings(settings, {}), PictureCoreException);
+    EXPECT_EQ(core->GetHistoryCount(), 0);
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+}
+
+TEST_F(HistoryTest, ShapesAreNumberedAndReported)
+{
+    struct Text : ShapeInfoBase
+    {
+        int GetType() const override { return SHAPE_TYPE_TEXT; }
+        const std::string& GetClassId() const override
+        {
+            static const std::string id = "TestText";
+            return id;
+        }
+        std::unique_ptr<ShapeInfoBase> Clone() const override { return std::make_unique<Text>(*this); }
+    };
+    ShapeInfo pasted{Text()};
+    core->AddShapes({pasted, pasted});
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_TEXT), 2);
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_BALLOON), 0);
+    const std::vector<ShapeInfo> shapes = core->ListShapes(SHAPE_TYPE_ALL);
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_NE(shapes[0]->GetId(), shapes[1]->GetId());
+    EXPECT_FALSE(core->GetIO().IsDocumentUnchanged());
+    core->RemoveShapes(SHAPE_TYPE_TEXT | SHAPE_TYPE_BALLOON);
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_ALL), 0);
+    const std::vector<std::string> recorded = events.Take();
+    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), "Shape:1"), 2);
+    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), "Shape:3"), 2);
+}
+
+} // namespace
