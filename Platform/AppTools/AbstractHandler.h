@@ -2,7 +2,9 @@
 
 #include <AppTools/AppToolsExport.h>
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 namespace Zantro::App {
@@ -32,6 +34,33 @@ public:
 
 protected:
     bool HasTag(const QObject* object) const;
+
+    // The object as a T when it is one and carries a tag, added to taken unless it is there
+    // already (isNew tells which); null when it is not one to take.
+    template <class T>
+    T* Take(QObject* object, QList<QPointer<T>>& taken, bool* isNew = nullptr) const
+    {
+        T* item = qobject_cast<T*>(object);
+        if (!item || !HasTag(item))
+            return nullptr;
+        const bool added = !taken.contains(item);
+        if (added)
+            taken.append(item);
+        if (isNew)
+            *isNew = added;
+        return item;
+    }
+
+    // The taken objects that still exist, in the order they were taken.
+    template <class T>
+    static QList<T*> Alive(QList<QPointer<T>>& taken)
+    {
+        taken.removeAll(QPointer<T>());
+        QList<T*> alive;
+        for (const QPointer<T>& item : taken)
+            alive.append(item.data());
+        return alive;
+    }
 };
 
 } // namespace Zantro::App

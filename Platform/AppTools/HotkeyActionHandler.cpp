@@ -8,19 +8,16 @@ HotkeyActionHandler::~HotkeyActionHandler() = default;
 
 bool HotkeyActionHandler::handle(QObject* object)
 {
-    auto* action = qobject_cast<QAction*>(object);
-    if (!action || !HasTag(action))
+    QAction* action = Take(object, actions_);
+    if (!action)
         return false;
-    if (!actions_.contains(action))
-        actions_.append(action);
     updateHotkey(action);
     return true;
 }
 
 void HotkeyActionHandler::update()
 {
-    actions_.removeAll(nullptr);
-    for (const QPointer<QAction>& action : actions_)
+    for (QAction* action : Alive(actions_))
         updateHotkey(action);
 }
 

@@ -42,24 +42,22 @@ HotkeyButtonHandler::HotkeyButtonHandler(QObject* parent) : AbstractHandler(pare
 
 HotkeyButtonHandler::~HotkeyButtonHandler()
 {
-    for (const QPointer<QAbstractButton>& button : impl_->buttons) {
-        if (button)
-            button->removeEventFilter(this);
-    }
+    for (QAbstractButton* button : Alive(impl_->buttons))
+        button->removeEventFilter(this);
     for (const QList<QPointer<QShortcut>>& list : impl_->shortcuts)
         qDeleteAll(list);
 }
 
 bool HotkeyButtonHandler::handle(QObject* object)
 {
-    auto* button = qobject_cast<QAbstractButton*>(object);
-    if (!button || !HasTag(button))
+    bool isNew = false;
+    QAbstractButton* button = Take(object, impl_->buttons, &isNew);
+    if (!button)
         return false;
-    if (!impl_->buttons.contains(button)) {
+    if (isNew) {
         static qulonglong nextOrder = 0;
         if (!button->property(BIND_ORDER).isValid())
             button->setProperty(BIND_ORDER, ++nextOrder);
-        impl_->buttons.append(button);
         button->installEventFilter(this);
         connect(button, &QObject::destroyed, this,
                 [this, button] { impl_->shortcuts.remove(static_cast<QAbstractButton*>(button)); });
@@ -70,8 +68,7 @@ bool HotkeyButtonHandler::handle(QObject* object)
 
 void HotkeyButtonHandler::update()
 {
-    impl_->buttons.removeAll(nullptr);
-    for (const QPointer<QAbstractButton>& button : impl_->buttons)
+    for (QAbstractButton* button : Alive(impl_->buttons))
         updateHotkey(button);
 }
 
@@ -80,7 +77,7 @@ void HotkeyButtonHandler::updateHotkey(QAbstractButton* button)
     if (!button)
         return;
     qDeleteAll(impl_->shortcuts.take(button));
-    LiveShortcuts().removeAll(nullptr);
+    LiveShortcuts().removeAll(QPointer<QShortcut>());
 
     QList<QPointer<QShortcut>> created;
     for (const QKeySequence& sequence : sequencesFor(button)) {

@@ -44,18 +44,15 @@ bool PlatformActionHandler::MatchesPlatform(const QString& tag)
 bool PlatformActionHandler::handle(QObject* object)
 {
     const bool isItem = qobject_cast<QAction*>(object) || qobject_cast<QMenu*>(object);
-    if (!isItem || !HasTag(object))
+    if (!isItem || !Take(object, objects_))
         return false;
-    if (!objects_.contains(object))
-        objects_.append(object);
     Apply(object);
     return true;
 }
 
 void PlatformActionHandler::update()
 {
-    objects_.removeAll(nullptr);
-    for (const QPointer<QObject>& object : objects_)
+    for (QObject* object : Alive(objects_))
         Apply(object);
 }
 
