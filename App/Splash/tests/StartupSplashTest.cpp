@@ -85,7 +85,11 @@ private:
 class Observer
 {
 public:
-    Observer() : display_(XOpenDisplay(nullptr)) {}
+    Observer() : display_(XOpenDisplay(nullptr))
+    {
+        // A window may go between listing it and asking about it; that is no failure here.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    }
     ~Observer()
     {
         if (display_)
