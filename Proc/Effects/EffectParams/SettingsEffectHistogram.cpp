@@ -4,6 +4,18 @@
 
 namespace Zantro::Proc {
 
+namespace {
+
+std::uint32_t ToEven(std::uint32_t size)
+{
+    if ((size & 1u) == 0) {
+        return size;
+    }
+    return size == UINT32_MAX ? size - 1 : size + 1;
+}
+
+} // namespace
+
 const std::string SettingsEffectHistogram::CLASS_ID = "EFFECT_HISTOGRAM";
 
 const std::string& SettingsEffectHistogram::GetClassId() const
@@ -20,18 +32,6 @@ bool SettingsEffectHistogram::IsEqualTo(const SettingsBase& other) const
 {
     return EqualAsSameClass(*this, other);
 }
-
-namespace {
-
-std::uint32_t ToEven(std::uint32_t size)
-{
-    if ((size & 1u) == 0) {
-        return size;
-    }
-    return size == UINT32_MAX ? size - 1 : size + 1;
-}
-
-} // namespace
 
 void SettingsEffectHistogram::SetWidth(std::uint32_t width)
 {

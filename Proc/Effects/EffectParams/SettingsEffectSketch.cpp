@@ -1,11 +1,20 @@
 #include "SettingsEffectSketch.h"
 
-#include "Internal/Tolerance.h"
 #include <Paramstore/SettingsCompare.h>
 
 namespace Zantro::Proc {
 
 const std::string SettingsEffectSketch::CLASS_ID = "EFFECT_SKETCH";
+
+SettingsEffectSketch::SettingsEffectSketch() : noise_(100, SettingsEffectNoiseVideo::Method(0))
+{
+    motion_.SetMode(SettingsEffectBlurRadial::Directional);
+    motion_.SetStrength(0.1);
+    motion_.SetAngle(135.0);
+    charcoal_.SetRadius(3);
+    charcoal_.SetSigma(3.0);
+    compose_.SetOperator(SettingsEffectCompose::Operator(8));
+}
 
 const std::string& SettingsEffectSketch::GetClassId() const
 {
@@ -20,16 +29,6 @@ SettingsBase* SettingsEffectSketch::Clone() const
 bool SettingsEffectSketch::IsEqualTo(const SettingsBase& other) const
 {
     return EqualAsSameClass(*this, other);
-}
-
-SettingsEffectSketch::SettingsEffectSketch() : noise_(100, SettingsEffectNoiseVideo::Method(0))
-{
-    motion_.SetMode(SettingsEffectBlurRadial::Directional);
-    motion_.SetStrength(0.1);
-    motion_.SetAngle(135.0);
-    charcoal_.SetRadius(3);
-    charcoal_.SetSigma(3.0);
-    compose_.SetOperator(SettingsEffectCompose::Operator(8));
 }
 
 bool SettingsEffectSketch::operator==(const SettingsEffectSketch& other) const

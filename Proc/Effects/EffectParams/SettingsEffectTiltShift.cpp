@@ -6,6 +6,12 @@ namespace Zantro::Proc {
 
 const std::string SettingsEffectTiltShift::CLASS_ID = "EFFECT_TILT_SHIFT";
 
+SettingsEffectTiltShift::SettingsEffectTiltShift()
+{
+    alpha_.SetForeground(0);
+    alpha_.SetBackground(255);
+}
+
 const std::string& SettingsEffectTiltShift::GetClassId() const
 {
     return CLASS_ID;
@@ -19,12 +25,6 @@ SettingsBase* SettingsEffectTiltShift::Clone() const
 bool SettingsEffectTiltShift::IsEqualTo(const SettingsBase& other) const
 {
     return EqualAsSameClass(*this, other);
-}
-
-SettingsEffectTiltShift::SettingsEffectTiltShift()
-{
-    alpha_.SetForeground(0);
-    alpha_.SetBackground(255);
 }
 
 bool SettingsEffectTiltShift::IsEmpty() const

@@ -6,6 +6,12 @@ namespace Zantro::Proc {
 
 const std::string SettingsEffectVignette::CLASS_ID = "EFFECT_VIGNETTE";
 
+SettingsEffectVignette::SettingsEffectVignette()
+{
+    alpha_.SetForeground(0);
+    alpha_.SetBackground(255);
+}
+
 const std::string& SettingsEffectVignette::GetClassId() const
 {
     return CLASS_ID;
@@ -19,12 +25,6 @@ SettingsBase* SettingsEffectVignette::Clone() const
 bool SettingsEffectVignette::IsEqualTo(const SettingsBase& other) const
 {
     return EqualAsSameClass(*this, other);
-}
-
-SettingsEffectVignette::SettingsEffectVignette()
-{
-    alpha_.SetForeground(0);
-    alpha_.SetBackground(255);
 }
 
 bool SettingsEffectVignette::IsEmpty() const
