@@ -48,10 +48,17 @@ public:
     {
         if (event->type() != FunctorEventType)
             return QObject::event(event);
-        if (alive_.load())
+        if (alive_.load()) {
+            ++dispatching;
             RunGuarded(static_cast<FunctorEvent*>(event)->functor);
+            --dispatching;
+        }
         return true;
     }
+
+    // How many functors are running (a modal loop inside one runs the next); any of them may
+    // destroy the forwarder that owns this target.
+    int dispatching = 0;
 
 private:
     const std::atomic<bool>& alive_;
@@ -78,11 +85,12 @@ FunctorExecutionForwarder::~FunctorExecutionForwarder()
         impl_->alive = false;
     }
     Target* target = impl_->target;
-    if (target->thread() == QThread::currentThread()) {
+    if (target->thread() == QThread::currentThread() && target->dispatching == 0) {
         // Deleting the receiver also deletes its pending events and the functors they hold.
         delete target;
     } else {
-        // Keep the flag alive until the target goes on its own thread.
+        // Not now (another thread, or inside one of its own functors): the target goes later on
+        // its own thread, and the flag it reads lives until then.
         std::shared_ptr<Impl> keep = impl_;
         QObject::connect(target, &QObject::destroyed, [keep] {});
         target->deleteLater();

@@ -89,3 +89,19 @@ TEST(FunctorExecutionForwarder, ACallForwardedFromARunningCallWaitsForTheNextTur
 }
 
 } // namespace
+
+namespace {
+
+TEST(FunctorExecutionForwarder, AFunctorMayDestroyItsOwnForwarder)
+{
+    auto forwarder = std::make_unique<FunctorExecutionForwarder>();
+    bool later = false;
+    forwarder->Forward([&] { forwarder.reset(); });
+    forwarder->Forward([&] { later = true; });
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forwarder, nullptr);
+    EXPECT_FALSE(later);
+}
+
+} // namespace
