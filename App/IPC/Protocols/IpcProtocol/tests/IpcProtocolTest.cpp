@@ -1,11 +1,11 @@
 #include <IpcProtocol/IpcProtocol.h>
 #include <IpcProtocol/IpcProtocolEvents.h>
 
-#include <glog/logging.h>
+#include <LogCapture.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -61,30 +61,6 @@ private:
         if (onCall)
             onCall();
     }
-};
-
-// Counts the ERROR lines logged while it lives.
-class ErrorLines : public google::LogSink
-{
-public:
-    ErrorLines() { google::AddLogSink(this); }
-    ~ErrorLines() override { google::RemoveLogSink(this); }
-    void send(google::LogSeverity severity, const char*, const char*, int, const google::LogMessageTime&,
-              const char* message, size_t length) override
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (severity == google::GLOG_ERROR)
-            lines_.emplace_back(message, length);
-    }
-    std::vector<std::string> Lines()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return lines_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<std::string> lines_;
 };
 
 Call Error(const QByteArray& message)
@@ -167,9 +143,9 @@ TEST(IpcProtocolBuilders, GiveTheWireBytes)
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
-        ErrorLines errors;
+        LogCapture errors;
         EXPECT_EQ(c.build(), c.expected);
-        EXPECT_EQ(errors.Lines().size(), c.errorLines);
+        EXPECT_EQ(errors.Errors().size(), c.errorLines);
     }
 }
 
@@ -237,19 +213,19 @@ TEST_F(IpcProtocolTest, ReadsMessagesAsTheTableSays)
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
-        ErrorLines errors;
+        LogCapture errors;
         EXPECT_EQ(Dispatch(protocol, recorder, c.message), c.calls);
-        EXPECT_EQ(errors.Lines().size(), c.errorLines);
+        EXPECT_EQ(errors.Errors().size(), c.errorLines);
     }
 }
 
 TEST_F(IpcProtocolTest, ErrorLineNamesCommandAndMessage)
 {
-    ErrorLines errors;
+    LogCapture errors;
     Dispatch(protocol, recorder, "<OPEN_PROJECT:a");
-    ASSERT_EQ(errors.Lines().size(), 1u);
-    EXPECT_EQ(errors.Lines()[0], "Zantro::App::IpcProtocol::ParsingMessage: Cannot parsing command (command, message) "
-                                 "OPEN_PROJECT , <OPEN_PROJECT:a");
+    ASSERT_EQ(errors.Errors().size(), 1u);
+    EXPECT_EQ(errors.Errors()[0], "Zantro::App::IpcProtocol::ParsingMessage: Cannot parsing command (command, message) "
+                                  "OPEN_PROJECT , <OPEN_PROJECT:a");
 }
 
 TEST_F(IpcProtocolTest, BuiltMessagesReadBackAsSent)
@@ -291,12 +267,12 @@ TEST_F(IpcProtocolTest, RefusesMessagesOverTheSizeCap)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].handler, "OnOpenProject");
 
-    ErrorLines errors;
+    LogCapture errors;
     const QByteArray overCap = IpcProtocol::OpenProject(QString(IpcProtocol::MAX_MESSAGE_SIZE - 14, QLatin1Char('y')));
     const std::vector<Call> refused = Dispatch(protocol, recorder, overCap);
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(refused[0].handler, "OnErrorMessage");
-    EXPECT_EQ(errors.Lines().size(), 1u);
+    EXPECT_EQ(errors.Errors().size(), 1u);
 }
 
 TEST_F(IpcProtocolTest, HandlerListDeliversOnceInOrder)
