@@ -125,8 +125,9 @@ void WriteMetadata(const QString& file, const QImage& image, const WriteRequest&
 void WriteImageFile(const QImage& source, const WriteRequest& request)
 {
     const QFileInfo target(QString::fromStdString(request.target.utf8string()));
+    // Formats the save dialog does not offer (WebP) are still written when asked for.
     const FormatHelper::FormatDescription& format =
-        FormatHelper::GetFormatDescriptionForExtension(request.extension, true);
+        FormatHelper::GetFormatDescriptionForExtension(request.extension, false);
     const QByteArray qtFormat = QtFormatOf(format.first);
     if (qtFormat.isEmpty())
         ThrowSave(target, "the format \"" + request.extension + "\" cannot be written");

@@ -1,0 +1,314 @@
+#include "TestSupport.h"
+
+#include <PictureCore/IDrawable.h>
+#include <PictureCore/IImageMetadata.h>
+#include <PictureCore/IPictureCoreIO.h>
+
+#include <FormatHelper/FormatSettings.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+using namespace Zantro;
+using namespace Zantro::PictureCore;
+using namespace Zantro::PictureCore::Test;
+
+namespace {
+
+class SaveTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EnsureApplication();
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    boost::intrusive_ptr<IPictureCore> Open(const std::string& path)
+    {
+        auto core = IPictureCore::Create(MakeInitializer(dir, path));
+        core->RegisterCoreEventHandler(&events);
+        return core;
+    }
+
+    IPictureCoreIO::SaveResult SaveAs(IPictureCore& core, const QString& name,
+                                      const PictureUtil::FormatSettingsList& options = {})
+    {
+        SettingsSave settings = core.GetIO().GetSaveSettings(true);
+        settings.SetFileName(dir.filePath(name).toStdString());
+        settings.SetFileExt(QFileInfo(name).suffix().toStdString());
+        settings.SetFormatSettings(options);
+        return core.GetIO().Save(settings);
+    }
+
+    void TearDown() override
+    {
+        for (auto* core : opened)
+            core->UnregisterCoreEventHandler(&events);
+    }
+
+    QTemporaryDir dir;
+    EventRecorder events;
+    std::vector<IPictureCore*> opened;
+};
+
+bool HaveImageMagick()
+{
+    return HasTool("identify") && HasTool("compare");
+}
+
+TEST_F(SaveTest, SavedPixelsMatchTheDocumentForAnIndependentDecoder)
+{
+    REQUIRE_FLIP_EFFECT();
+    if (!HaveImageMagick())
+        GTEST_SKIP() << "ImageMagick is not installed";
+    auto core = Open(WriteImage(dir, "photo.png", MakeImage(48, 32)));
+    core->ApplyEffect(Flip(), {});
+    ASSERT_EQ(SaveAs(*core, "saved.png"), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+
+    // The expected picture: the source mirrored, written by Qt.
+    WriteImage(dir, "expected.png", MakeImage(48, 32).mirrored(true, false));
+    EXPECT_EQ(RunTool("identify", {"-format", "%m %w %h", dir.filePath("saved.png")}), "PNG 48 32");
+    int code = -1;
+    const QString differing =
+        RunTool("compare", {"-metric", "AE", dir.filePath("saved.png"), dir.filePath("expected.png"), "null:"}, &code);
+    EXPECT_EQ(differing, "0");
+    EXPECT_TRUE(core->GetIO().IsDocumentUnchanged());
+    EXPECT_EQ(core->GetIO().GetSaveSettings(true).GetFileName(), dir.filePath("saved.png").toStdString());
+    EXPECT_EQ(events.Take(), std::vector<std::string>{"Saved:0"});
+}
+
+struct FormatCase
+{
+    const char* name;
+    const char* magick;
+};
+
+TEST_F(SaveTest, WritesEverySavableFormat)
+{
+    if (!HaveImageMagick())
+        GTEST_SKIP() << "ImageMagick is not installed";
+    auto core = Open(WriteImage(dir, "photo.png", MakeImage(40, 30)));
+    const FormatCase cases[] = {
+        {"out.jpg", "JPEG 40 30"}, {"out.png", "PNG 40 30"},   {"out.bmp", "BMP3 40 30"},
+        {"out.tif", "TIFF 40 30"}, {"out.webp", "WEBP 40 30"},
+    };
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(SaveAs(*core, c.name), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+        EXPECT_EQ(RunTool("identify", {"-format", "%m %w %h", dir.filePath(c.name)}), c.magick);
+    }
+}
+
+TEST_F(SaveTest, JpegQualityAndTiffCompressionFollowTheOptions)
+{
+    if (!HaveImageMagick())
+        GTEST_SKIP() << "ImageMagick is not installed";
+    auto core = Open(WriteImage(dir, "photo.png", MakeImage(64, 64)));
+    auto best = PictureUtil::JpegFormatSettings::Create();
+    best->SetQuality(1);
+    auto poorest = PictureUtil::JpegFormatSettings::Create();
+    poorest->SetQuality(32);
+    ASSERT_EQ(SaveAs(*core, "best.jpg", {best}), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    ASSERT_EQ(SaveAs(*core, "poorest.jpg", {poorest}), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    EXPECT_GE(RunTool("identify", {"-format", "%Q", dir.filePath("best.jpg")}).toInt(), 98);
+    EXPECT_LE(RunTool("identify", {"-format", "%Q", dir.filePath("poorest.jpg")}).toInt(), 10);
+    EXPECT_GT(QFileInfo(dir.filePath("best.jpg")).size(), QFileInfo(dir.filePath("poorest.jpg")).size());
+
+    auto raw = PictureUtil::TiffFormatSettings::Create();
+    raw->SetCompression(PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_RAW);
+    ASSERT_EQ(SaveAs(*core, "raw.tif", {raw}), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    ASSERT_EQ(SaveAs(*core, "lzw.tif"), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    EXPECT_EQ(RunTool("identify", {"-format", "%C", dir.filePath("raw.tif")}), "None");
+    EXPECT_EQ(RunTool("identify", {"-format", "%C", dir.filePath("lzw.tif")}), "LZW");
+}
+
+TEST_F(SaveTest, FlattensOnWhiteOnlyTheWrittenCopy)
+{
+    auto core = Open(WriteImage(dir, "alpha.png", MakeImage(40, 20, true)));
+    ASSERT_EQ(SaveAs(*core, "flat.jpg"), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    const QImage saved(dir.filePath("flat.jpg"));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_FALSE(saved.hasAlphaChannel());
+    // The left half was fully transparent.
+    const QColor corner = saved.pixelColor(2, 10);
+    EXPECT_GT(corner.red(), 245);
+    EXPECT_GT(corner.green(), 245);
+    EXPECT_GT(corner.blue(), 245);
+    // The open document keeps its transparency.
+    const auto statistics = core->GetAlphaStatistics(core->GetCurrentImage());
+    EXPECT_TRUE(statistics.hasAlpha);
+    EXPECT_EQ(statistics.minAlpha, 0);
+    ASSERT_EQ(SaveAs(*core, "kept.png"), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    EXPECT_EQ(QImage(dir.filePath("kept.png")).pixelColor(2, 10).alpha(), 0);
+}
+
+TEST_F(SaveTest, AFailedSaveLeavesTheOldFileIntact)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "Folder permissions do not bind the superuser";
+    auto core = Open(WriteImage(dir, "photo.png", MakeImage(40, 30)));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+    const QString target = dir.filePath("locked/old.png");
+    ASSERT_TRUE(MakeImage(8, 8).save(target));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray before = old.readAll();
+    old.close();
+    QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+
+    events.Take();
+    EXPECT_EQ(SaveAs(*core, "locked/old.png"), IPictureCoreIO::SAVE_RESULT_FAILED);
+    QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), before);
+    EXPECT_EQ(QDir(dir.filePath("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{"old.png"});
+    EXPECT_EQ(events.Take(),
+              (std::vector<std::string>{"Throw:" + IStatisticsEventHandler::NAME_SAVING_IMAGE, "Saved:2"}));
+}
+
+// Wider than JPEG allows: the encoder fails after the save has started.
+TEST_F(SaveTest, AnEncoderFailureLeavesTheOldFileIntact)
+{
+    auto core = Open(WriteImage(dir, "wide.png", MakeImage(70000, 2)));
+    const QString target = dir.filePath("old.jpg");
+    ASSERT_TRUE(MakeImage(8, 8).save(target, "jpeg"));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray before = old.readAll();
+    old.close();
+    EXPECT_EQ(SaveAs(*core, "old.jpg"), IPictureCoreIO::SAVE_RESULT_FAILED);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), before);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll("wide.png");
+    EXPECT_EQ(left, QStringList{"old.jpg"});
+}
+
+TEST_F(SaveTest, UnknownFormatIsRefusedWithoutWriting)
+{
+    auto core = Open(WriteImage(dir, "photo.png", MakeImage(10, 10)));
+    EXPECT_EQ(SaveAs(*core, "picture.xyz"), IPictureCoreIO::SAVE_RESULT_FAILED);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("picture.xyz")));
+}
+
+// Stands in for the workspace scene: paints a mark the engine's frame does not have.
+class MarkingScene : public IDrawable
+{
+public:
+    explicit MarkingScene(IPictureCore& core) : core_(core) {}
+    boost::intrusive_ptr<Proc::IDataVideo> Render(const Margins&) override
+    {
+        ++calls;
+        auto frame = core_.GetCurrentImage()->Clone(Proc::IDataVideo::CLONE_DEEP);
+        Proc::PlaneWritable plane = frame->GetPlane(0);
+        std::memset(plane.GetOffsetPtr(0, 0), 0, 4 * 4); // four black pixels in the first row
+        return frame;
+    }
+    int calls = 0;
+
+private:
+    IPictureCore& core_;
+};
+
+TEST_F(SaveTest, TheRegisteredSceneIsWhatTheFileHolds)
+{
+    auto core = Open(WriteImage(dir, "photo.png", MakeImage(20, 10)));
+    MarkingScene scene(*core);
+    core->SetDrawable(&scene);
+    ASSERT_EQ(SaveAs(*core, "scene.png"), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    core->SetDrawable(nullptr);
+    EXPECT_EQ(scene.calls, 1);
+    const QImage saved(dir.filePath("scene.png"));
+    EXPECT_EQ(saved.pixel(2, 0) & 0xFFFFFF, 0u);
+    EXPECT_NE(saved.pixel(6, 0) & 0xFFFFFF, 0u);
+}
+
+QString ExivValue(const QString& file, const QString& key)
+{
+    return RunTool("exiv2", {"-q", "-K", key, "-Pv", file});
+}
+
+TEST_F(SaveTest, MetadataIsCopiedWithNormalOrientationAndAFreshThumbnail)
+{
+    REQUIRE_FLIP_EFFECT();
+    if (!HasTool("exiv2"))
+        GTEST_SKIP() << "exiv2 is not installed";
+    const std::string path = WriteImage(dir, "photo.jpg", MakeImage(64, 48), "jpeg");
+    const QString file = QString::fromStdString(path);
+    // A red thumbnail that does not look like the picture, as an unedited original's would not.
+    QImage red(32, 24, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save(dir.filePath("photo-thumb.jpg"), "jpeg");
+    int code = -1;
+    RunTool("exiv2",
+            {"-M", "set Exif.Image.Artist Tester", "-M", "set Exif.Image.Orientation 1", "-M",
+             "set Exif.GPSInfo.GPSLatitudeRef N", file},
+            &code);
+    ASSERT_EQ(code, 0);
+    RunTool("exiv2", {"-it", file}, &code);
+    ASSERT_EQ(code, 0);
+
+    auto core = Open(path);
+    auto metadata = core->GetIO().GetMetadataSettings().GetMetadata();
+    EXPECT_EQ(
+        metadata->Get(Proc::IImageMetadata::EXIF, Proc::IImageMetadata::BLOCK_IMAGE, Proc::IImageMetadata::TAG_ARTIST)
+            .GetChildValue(Proc::IImageMetadata::TEXT_VALUE),
+        "Tester");
+    EXPECT_FALSE(metadata->GetThumbnail().empty());
+    core->ApplyEffect(Flip(), {});
+
+    SettingsSave settings = core->GetIO().GetSaveSettings(true);
+    MetadataSettings written = core->GetIO().GetMetadataSettings();
+    std::vector<std::string> removed;
+    written.GetMetadata()->Remove(Proc::IImageMetadata::EXIF, Proc::IImageMetadata::BLOCK_GPS, "", removed);
+    EXPECT_EQ(removed, std::vector<std::string>{"Exif.GPSInfo.GPSLatitudeRef"});
+    written.GetMetadata()->Set(Proc::IImageMetadata::EXIF, Proc::IImageMetadata::BLOCK_PHOTO,
+                               Proc::IImageMetadata::TAG_USER_COMMENT, "Grüße");
+    settings.SetMetadataSettings(written);
+    settings.SetFileName(dir.filePath("edited.jpg").toStdString());
+    ASSERT_EQ(core->GetIO().Save(settings), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+
+    const QString saved = dir.filePath("edited.jpg");
+    EXPECT_EQ(ExivValue(saved, "Exif.Image.Artist"), "Tester");
+    EXPECT_EQ(ExivValue(saved, "Exif.Image.Orientation"), "1");
+    EXPECT_EQ(ExivValue(saved, "Exif.GPSInfo.GPSLatitudeRef"), "");
+    EXPECT_TRUE(ExivValue(saved, "Exif.Photo.UserComment").contains(QString::fromUtf8("Grüße")));
+    // The open document's own metadata was not changed by the save.
+    EXPECT_FALSE(core->GetIO()
+                     .GetMetadataSettings()
+                     .GetMetadata()
+                     ->Get(Proc::IImageMetadata::EXIF, Proc::IImageMetadata::BLOCK_GPS, "GPSLatitudeRef")
+                     .IsEmpty());
+
+    RunTool("exiv2", {"-f", "-et", "-l", dir.path(), saved}, &code);
+    const QImage thumbnail(dir.filePath("edited-thumb.jpg"));
+    ASSERT_FALSE(thumbnail.isNull());
+    const QColor centre = thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2);
+    EXPECT_FALSE(centre.red() > 200 && centre.green() < 60 && centre.blue() < 60) << "the old thumbnail was kept";
+}
+
+TEST_F(SaveTest, ClearMetadataKeepsOnlyTheListedKeys)
+{
+    if (!HasTool("exiv2"))
+        GTEST_SKIP() << "exiv2 is not installed";
+    const std::string path = WriteImage(dir, "photo.jpg", MakeImage(16, 16), "jpeg");
+    RunTool("exiv2", {"-M", "set Exif.Image.Artist Tester", "-M", "set Exif.Image.Software Other", "-M",
+                      "set Exif.GPSInfo.GPSLatitudeRef N", QString::fromStdString(path)});
+    auto core = Open(path);
+    MetadataSettings metadata = core->GetIO().GetMetadataSettings();
+    metadata.ClearMetadata({"Exif.Image.Artist", "Exif.GPSInfo"});
+    SettingsSave settings = core->GetIO().GetSaveSettings(true);
+    settings.SetMetadataSettings(metadata);
+    settings.SetFileName(dir.filePath("cleared.jpg").toStdString());
+    ASSERT_EQ(core->GetIO().Save(settings), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    const QString saved = dir.filePath("cleared.jpg");
+    EXPECT_EQ(ExivValue(saved, "Exif.Image.Artist"), "Tester");
+    EXPECT_EQ(ExivValue(saved, "Exif.GPSInfo.GPSLatitudeRef"), "N");
+    EXPECT_EQ(ExivValue(saved, "Exif.Image.Software"), "");
+}
+
+} // namespace
