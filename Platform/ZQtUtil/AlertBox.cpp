@@ -37,7 +37,8 @@ QString AlertBox::LevelName(Level level)
     case Question:
         return QStringLiteral("Question");
     }
-    return QStringLiteral("Information");
+    // A level beyond the known ones is a more serious one.
+    return QStringLiteral("Error");
 }
 
 void AlertBox::SetWidth(int width)

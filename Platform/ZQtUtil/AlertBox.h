@@ -9,8 +9,8 @@
 namespace Zantro::Util {
 
 // The system's modal message box. Its level travels as the dynamic property "Level" ("Information",
-// "Error" or "Question") so that the framework's styling picks the icon and style sheets can select
-// on it.
+// "Error" or "Question"; a number beyond those reads as "Error") so that the framework's styling
+// picks the icon and style sheets can select on it.
 class ZQTUTIL_EXPORT AlertBox : public QMessageBox
 {
     Q_OBJECT

@@ -26,6 +26,12 @@ TEST_F(AlertBoxTest, CarriesItsLevelAsText)
     }
 }
 
+TEST_F(AlertBoxTest, AnUnknownLevelReadsAsError)
+{
+    AlertBox box(static_cast<AlertBox::Level>(3), "", "Text", QMessageBox::Ok);
+    EXPECT_EQ(box.property(AlertBox::LEVEL_PROPERTY).toString(), "Error");
+}
+
 TEST_F(AlertBoxTest, ResponderAnswersInsteadOfTheUser)
 {
     QString seenText;
