@@ -103,51 +103,34 @@ void IpcProtocol::ParseMessageAndExecCallBack(const QString&, const QByteArray& 
 {
     VLOG(RAW_MESSAGE_LOG_LEVEL) << message.toStdString();
 
-    using Deliver = void (*)(Handlers&, const QString&);
     struct Reader
     {
         const QString& command;
-        Deliver deliver;
+        // Null for "ADD_FILES", whose argument is decoded into a file list.
+        void (IpcProtocolEvents::*handler)(const QString&);
     };
     // The order is part of the protocol: a message goes to the first command that reads it.
     static const Reader readers[] = {
-        {LOCALES_CHANGED,
-         [](Handlers& h, const QString& a) {
-             h.Publish(&IpcProtocolEvents::OnChangedLocale, a);
-         }},
-        {REQUEST_AVAILABILITY,
-         [](Handlers& h, const QString& a) {
-             h.Publish(&IpcProtocolEvents::OnRequestAvailability, a);
-         }},
-        {AVAILABLE_STATE,
-         [](Handlers& h, const QString& a) {
-             h.Publish(&IpcProtocolEvents::OnAvailableState, a);
-         }},
-        {OPEN_PROJECT,
-         [](Handlers& h, const QString& a) {
-             h.Publish(&IpcProtocolEvents::OnOpenProject, a);
-         }},
-        {ADD_FILES,
-         [](Handlers& h, const QString& a) {
-             bool preventSwitchTab = false;
-             const QStringList paths = DecodeFileList(a, preventSwitchTab);
-             h.Publish(&IpcProtocolEvents::OnAddFiles, paths, preventSwitchTab);
-         }},
-        {PREPARE_TO_CAPTURE,
-         [](Handlers& h, const QString& a) {
-             h.Publish(&IpcProtocolEvents::OnPrepareToCapture, a);
-         }},
-        {SWITCH_PRESET_TAB,
-         [](Handlers& h, const QString& a) {
-             h.Publish(&IpcProtocolEvents::OnSwitchPresetsTab, a);
-         }},
+        {LOCALES_CHANGED, &IpcProtocolEvents::OnChangedLocale},
+        {REQUEST_AVAILABILITY, &IpcProtocolEvents::OnRequestAvailability},
+        {AVAILABLE_STATE, &IpcProtocolEvents::OnAvailableState},
+        {OPEN_PROJECT, &IpcProtocolEvents::OnOpenProject},
+        {ADD_FILES, nullptr},
+        {PREPARE_TO_CAPTURE, &IpcProtocolEvents::OnPrepareToCapture},
+        {SWITCH_PRESET_TAB, &IpcProtocolEvents::OnSwitchPresetsTab},
     };
     for (const Reader& reader : readers) {
         QString argument;
-        if (ParsingMessage(reader.command, message, argument)) {
-            reader.deliver(*handlers_, argument);
-            return;
+        if (!ParsingMessage(reader.command, message, argument))
+            continue;
+        if (reader.handler) {
+            handlers_->Publish(reader.handler, argument);
+        } else {
+            bool preventSwitchTab = false;
+            const QStringList paths = DecodeFileList(argument, preventSwitchTab);
+            handlers_->Publish(&IpcProtocolEvents::OnAddFiles, paths, preventSwitchTab);
         }
+        return;
     }
     handlers_->Publish(&IpcProtocolEvents::OnErrorMessage, message);
 }
