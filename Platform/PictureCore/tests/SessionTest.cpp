@@ -1,0 +1,194 @@
+#include "TestSupport.h"
+
+#include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/PictureCoreException.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <quazip5/quazip.h>
+#include <quazip5/quazipfile.h>
+
+using namespace Zantro;
+using namespace Zantro::PictureCore;
+using namespace Zantro::PictureCore::Test;
+
+namespace {
+
+class SessionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EnsureApplication();
+        ASSERT_TRUE(dir.isValid());
+        path = WriteImage(dir, "photo.png", MakeImage(30, 20, true));
+    }
+
+    EffectsSettings FlipEntry(const std::string& package)
+    {
+        EffectsSettings settings;
+        settings.Effects().push_back(Flip());
+        settings.SetPackageName(package);
+        settings.SetPresetName("preset-" + package);
+        return settings;
+    }
+
+    QTemporaryDir dir;
+    std::string path;
+};
+
+TEST_F(SessionTest, ARestoredSessionHasItsHistory)
+{
+    REQUIRE_FLIP_EFFECT();
+    std::vector<std::uint8_t> opened, flipped;
+    {
+        auto core = IPictureCore::Create(MakeInitializer(dir, path, "kept"));
+        opened = Pixels(core->GetCurrentImage());
+        core->ApplyEffectsSettings(FlipEntry("first"), {});
+        flipped = Pixels(core->GetCurrentImage());
+        core->ApplyEffectsSettings(FlipEntry("second"), {});
+        core->Undo();
+        core->SetToolId(IToolsId::EFFECTS);
+        core->GetIO().SaveSession();
+        EXPECT_TRUE(
+            QFileInfo::exists(QString::fromStdString(core->GetIO().GetSessionFolder().utf8string()) + "manifest.json"));
+    }
+    auto restored = IPictureCore::Create(MakeInitializer(dir, path, "kept"));
+    EXPECT_EQ(restored->GetIO().GetSessionId(), "kept");
+    EXPECT_EQ(restored->GetHistoryCount(), 2);
+    EXPECT_EQ(restored->GetHistoryPosition(), 1);
+    EXPECT_TRUE(restored->CanRedo());
+    EXPECT_EQ(restored->GetToolId(), IToolsId::EFFECTS);
+    EXPECT_EQ(restored->GetEffectsSettings(1).GetPackageName(), "first");
+    EXPECT_EQ(restored->GetEffectsSettings(2).GetPresetName(), "preset-second");
+    EXPECT_EQ(restored->GetCurrentImage()->GetPixFmt(), PIX_FMT_BGRA);
+    EXPECT_EQ(Pixels(restored->GetCurrentImage()), flipped);
+    restored->Undo();
+    EXPECT_EQ(Pixels(restored->GetCurrentImage()), opened);
+    EXPECT_TRUE(restored->GetIO().IsDocumentUnchanged());
+    EXPECT_EQ(restored->GetIO().GetFilePath().utf8string(), path);
+}
+
+TEST_F(SessionTest, AnotherSessionIdOpensTheFileAfresh)
+{
+    REQUIRE_FLIP_EFFECT();
+    {
+        auto core = IPictureCore::Create(MakeInitializer(dir, path, "one"));
+        core->ApplyEffect(Flip(), {});
+        core->GetIO().SaveSession();
+    }
+    auto other = IPictureCore::Create(MakeInitializer(dir, path, "two"));
+    EXPECT_EQ(other->GetHistoryCount(), 0);
+}
+
+TEST_F(SessionTest, SavingAgainDropsStatesThatLeftTheHistory)
+{
+    REQUIRE_FLIP_EFFECT();
+    auto core = IPictureCore::Create(MakeInitializer(dir, path, "prune"));
+    core->ApplyEffect(Flip(), {});
+    core->GetIO().SaveSession();
+    const QDir folder(QString::fromStdString(core->GetIO().GetSessionFolder().utf8string()));
+    EXPECT_EQ(folder.entryList({"state-*.png"}, QDir::Files).size(), 2);
+    core->Reset(ResetSettings(ResetSettings::RESET_ALL));
+    core->GetIO().SaveSession();
+    EXPECT_EQ(folder.entryList({"state-*.png"}, QDir::Files).size(), 1);
+    // Nothing half-written is left behind.
+    EXPECT_TRUE(folder.entryList({"*.tmp", ".*"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(SessionTest, ADamagedManifestIsAClearError)
+{
+    QDir(dir.path()).mkpath("broken");
+    QFile manifest(dir.filePath("broken/manifest.json"));
+    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
+    manifest.write("{ not json");
+    manifest.close();
+    EXPECT_THROW(IPictureCore::Create(MakeInitializer(dir, path, "broken")), IOExceptionVarnel);
+}
+
+TEST_F(SessionTest, AProjectRoundTripKeepsTheHistory)
+{
+    REQUIRE_FLIP_EFFECT();
+    const QString project = dir.filePath("work.zpp");
+    std::vector<std::uint8_t> flipped;
+    {
+        auto core = IPictureCore::Create(MakeInitializer(dir, path, "source"));
+        core->ApplyEffectsSettings(FlipEntry("first"), {});
+        flipped = Pixels(core->GetCurrentImage());
+        SettingsSave settings = core->GetIO().GetSaveSettings(true);
+        settings.SetFileName(project.toStdString());
+        settings.SetFileExt("zpp");
+        ASSERT_FALSE(settings.IsEncodeMode());
+        ASSERT_EQ(core->GetIO().Save(settings), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+        // A project save does not count as saving the image.
+        EXPECT_FALSE(core->GetIO().IsDocumentUnchanged());
+    }
+    auto opened = IPictureCore::Create(MakeInitializer(dir, project.toStdString(), "fromProject"));
+    EXPECT_EQ(opened->GetHistoryCount(), 1);
+    EXPECT_EQ(Pixels(opened->GetCurrentImage()), flipped);
+    EXPECT_EQ(opened->GetEffectsSettings(-1).GetPackageName(), "first");
+    EXPECT_EQ(opened->GetIO().GetSaveSettings(true).GetFileName(), project.toStdString());
+    opened->Undo();
+    EXPECT_NE(Pixels(opened->GetCurrentImage()), flipped);
+}
+
+void WriteZip(const QString& file, const QList<QPair<QString, QByteArray>>& entries)
+{
+    QuaZip zip(file);
+    ASSERT_TRUE(zip.open(QuaZip::mdCreate));
+    for (const auto& entry : entries) {
+        QuaZipFile out(&zip);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first)));
+        out.write(entry.second);
+        out.close();
+    }
+    zip.close();
+}
+
+TEST_F(SessionTest, ProjectEntriesCannotLeaveTheSessionFolder)
+{
+    const char* names[] = {"../escaped.json", "/tmp/absolute.json", "sub/inner.json", ".hidden"};
+    int index = 0;
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const QString project = dir.filePath(QStringLiteral("evil%1.zpp").arg(index++));
+        WriteZip(project, {{name, "{}"}, {"manifest.json", "{}"}});
+        EXPECT_THROW(IPictureCore::Create(MakeInitializer(dir, project.toStdString(), "evil")), OpenExceptionVarnel);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("escaped.json")));
+    EXPECT_FALSE(QFileInfo::exists("/tmp/absolute.json"));
+}
+
+TEST_F(SessionTest, AProjectThatIsNoArchiveIsAClearError)
+{
+    QFile project(dir.filePath("fake.zpp"));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.write("plain text");
+    project.close();
+    EXPECT_THROW(IPictureCore::Create(MakeInitializer(dir, project.fileName().toStdString(), "fake")),
+                 OpenExceptionVarnel);
+    const QString empty = dir.filePath("empty.zpp");
+    WriteZip(empty, {{"readme.txt", "nothing"}});
+    EXPECT_THROW(IPictureCore::Create(MakeInitializer(dir, empty.toStdString(), "empty")), OpenExceptionVarnel);
+}
+
+TEST_F(SessionTest, SelectionsRoundTripAsGreyFrames)
+{
+    auto core = IPictureCore::Create(MakeInitializer(dir, path, "selection"));
+    QImage mask(30, 20, QImage::Format_Grayscale8);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            mask.scanLine(y)[x] = uchar(x * 8);
+    mask.save(dir.filePath("mask.png"));
+    const ioPath file(dir.filePath("mask.png").toStdString());
+    auto selection = core->GetIO().ReadSelection(file);
+    ASSERT_EQ(selection->GetPixFmt(), PIX_FMT_GRAY8);
+    core->GetIO().LoadSelection(file);
+    const ioPath copy(dir.filePath("copy.png").toStdString());
+    core->GetIO().SaveSelection(copy, nullptr);
+    EXPECT_EQ(Pixels(core->GetIO().ReadSelection(copy)), Pixels(selection));
+}
+
+} // namespace
