@@ -10,7 +10,8 @@ namespace Zantro::App {
 
 // Gives actions the sequences of the hotkey their "hotkeyTag" names (shown in menus, too), in the
 // context their "hotkeyContextTag" names: "application", "window" or "widget"; other actions keep
-// their context.
+// their context. Two controls on one key: as for HotkeyButtonHandler, the first bound live one
+// gets it.
 class APPTOOLS_EXPORT HotkeyActionHandler : public AbstractHandler, public HotkeyHandler<QAction>
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
 
 protected:
     void applyHotkeys() override { update(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QList<QPointer<QAction>> actions_;

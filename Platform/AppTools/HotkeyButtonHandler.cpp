@@ -1,5 +1,7 @@
 #include "HotkeyButtonHandler.h"
 
+#include "Internal/HotkeyTargets.h"
+
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QHash>
@@ -7,24 +9,12 @@
 #include <QShortcut>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace Zantro::App {
 namespace {
 
-// Order in which buttons were first bound, the tie-break between shortcuts on one key.
-constexpr const char* BIND_ORDER = "zantroHotkeyBindOrder";
-
-QList<QPointer<QShortcut>>& LiveShortcuts()
+bool IsLive(const QAbstractButton* button)
 {
-    static QList<QPointer<QShortcut>> shortcuts;
-    return shortcuts;
-}
-
-bool IsLive(const QShortcut* shortcut)
-{
-    const auto* button = qobject_cast<const QAbstractButton*>(shortcut->parent());
-    return button && button->isVisible() && button->isEnabled() && button->window()->isActiveWindow();
+    return button->isVisible() && button->isEnabled() && button->window()->isActiveWindow();
 }
 
 } // namespace
@@ -42,8 +32,10 @@ HotkeyButtonHandler::HotkeyButtonHandler(QObject* parent) : AbstractHandler(pare
 
 HotkeyButtonHandler::~HotkeyButtonHandler()
 {
-    for (QAbstractButton* button : Alive(impl_->buttons))
+    for (QAbstractButton* button : Alive(impl_->buttons)) {
         button->removeEventFilter(this);
+        Internal::HotkeyTargets::Remove(button);
+    }
     for (const QList<QPointer<QShortcut>>& list : impl_->shortcuts)
         qDeleteAll(list);
 }
@@ -55,9 +47,6 @@ bool HotkeyButtonHandler::handle(QObject* object)
     if (!button)
         return false;
     if (isNew) {
-        static qulonglong nextOrder = 0;
-        if (!button->property(BIND_ORDER).isValid())
-            button->setProperty(BIND_ORDER, ++nextOrder);
         button->installEventFilter(this);
         connect(button, &QObject::destroyed, this,
                 [this, button] { impl_->shortcuts.remove(static_cast<QAbstractButton*>(button)); });
@@ -77,17 +66,19 @@ void HotkeyButtonHandler::updateHotkey(QAbstractButton* button)
     if (!button)
         return;
     qDeleteAll(impl_->shortcuts.take(button));
-    LiveShortcuts().removeAll(QPointer<QShortcut>());
 
+    const QList<QKeySequence> sequences = sequencesFor(button);
     QList<QPointer<QShortcut>> created;
-    for (const QKeySequence& sequence : sequencesFor(button)) {
+    for (const QKeySequence& sequence : sequences) {
         auto* shortcut = new QShortcut(sequence, button, nullptr, nullptr, Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, button] { Trigger(button); });
-        connect(shortcut, &QShortcut::activatedAmbiguously, this, [this, sequence] { ResolveAmbiguity(sequence); });
+        connect(shortcut, &QShortcut::activatedAmbiguously, this,
+                [sequence] { Internal::HotkeyTargets::TriggerFirstLive(sequence); });
         created.append(shortcut);
-        LiveShortcuts().append(shortcut);
     }
     impl_->shortcuts.insert(button, created);
+    Internal::HotkeyTargets::Set(
+        button, sequences, [button] { return IsLive(button); }, [this, button] { Trigger(button); });
 }
 
 void HotkeyButtonHandler::Trigger(QAbstractButton* button)
@@ -96,23 +87,6 @@ void HotkeyButtonHandler::Trigger(QAbstractButton* button)
         return;
     emit hotkeyApplied(button->property(Tags::HOTKEY).toString());
     button->click();
-}
-
-void HotkeyButtonHandler::ResolveAmbiguity(const QKeySequence& sequence)
-{
-    QShortcut* winner = nullptr;
-    qulonglong winnerOrder = 0;
-    for (const QPointer<QShortcut>& shortcut : LiveShortcuts()) {
-        if (!shortcut || shortcut->key() != sequence || !IsLive(shortcut))
-            continue;
-        const qulonglong order = shortcut->parent()->property(BIND_ORDER).toULongLong();
-        if (!winner || order < winnerOrder) {
-            winner = shortcut;
-            winnerOrder = order;
-        }
-    }
-    if (winner)
-        emit winner->activated();
 }
 
 } // namespace Zantro::App

@@ -12,9 +12,9 @@ namespace Zantro::App {
 // button while the button is shown and enabled in the active window, after announcing the hotkey's
 // name under HOTKEY_APPLIED_EVENT.
 //
-// Two shortcuts on one key: when several controls shown and enabled in the active window carry the
-// same key, the button whose hotkey was bound first gets it; the others (also actions with that
-// key) stay untouched.
+// Two shortcuts on one key: when several controls that are shown and enabled in the active window
+// carry the same key, buttons and actions alike, the one whose hotkey was bound first gets it and
+// the others stay untouched; a control that is hidden or disabled leaves the key to the next.
 //
 // The handler watches the events of every button it took (it is their event filter), so a derived
 // handler can react to them; the base lets every event through.
@@ -40,7 +40,6 @@ protected:
 
 private:
     void Trigger(QAbstractButton* button);
-    void ResolveAmbiguity(const QKeySequence& sequence);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -120,6 +120,65 @@ TEST_F(HotkeyButtonHandlerTest, ANewTableReplacesTheKeys)
     EXPECT_EQ(clicked_, QList<QPushButton*>{&first_});
 }
 
+class SharedKeyTest : public ::testing::Test
+{
+protected:
+    SharedKeyTest()
+    {
+        for (QAction* action : {&firstAction_, &secondAction_}) {
+            action->setProperty(Tags::HOTKEY, action == &firstAction_ ? "one" : "two");
+            window_.addAction(action);
+            QObject::connect(action, &QAction::triggered, [this, action] { triggered_.append(action->text()); });
+        }
+        new QHBoxLayout(&window_);
+        window_.layout()->addWidget(&button_);
+        button_.setProperty(Tags::HOTKEY, "three");
+        QObject::connect(&button_, &QPushButton::clicked, [this] { triggered_.append("button"); });
+        window_.show();
+        QApplication::setActiveWindow(&window_);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+    }
+
+    void Press() { QTest::keyClick(&window_, Qt::Key_J, Qt::ControlModifier); }
+
+    QWidget window_;
+    QAction firstAction_{"first"};
+    QAction secondAction_{"second"};
+    QPushButton button_{"button"};
+    QStringList triggered_;
+    HotkeyActionHandler actions_;
+    HotkeyButtonHandler buttons_;
+    const HotkeyMap map_ = {
+        {"one", {QKeySequence("Ctrl+J")}}, {"two", {QKeySequence("Ctrl+J")}}, {"three", {QKeySequence("Ctrl+J")}}};
+};
+
+TEST_F(SharedKeyTest, TwoActionsOnOneKeyGoToTheFirstBoundLiveOne)
+{
+    actions_.setHotkeyMap(map_);
+    actions_.handle(&firstAction_);
+    actions_.handle(&secondAction_);
+    for (int i = 0; i < 3; ++i)
+        Press();
+    EXPECT_EQ(triggered_, (QStringList{"first", "first", "first"}));
+    firstAction_.setEnabled(false);
+    Press();
+    EXPECT_EQ(triggered_.last(), "second");
+}
+
+TEST_F(SharedKeyTest, AButtonAndAnActionFollowTheSameRule)
+{
+    actions_.setHotkeyMap(map_);
+    buttons_.setHotkeyMap(map_);
+    buttons_.handle(&button_);
+    actions_.handle(&secondAction_);
+    for (int i = 0; i < 4; ++i)
+        Press();
+    EXPECT_EQ(triggered_, (QStringList{"button", "button", "button", "button"}));
+    button_.hide();
+    Press();
+    EXPECT_EQ(triggered_.last(), "second");
+}
+
 } // namespace
 
 #include "HotkeyHandlersTest.moc"
