@@ -10,8 +10,8 @@ class Property;
 namespace Zantro::PictureUtil {
 
 // A serializer over a property tree: each key is a child property; a node's own value holds its
-// class id and a collection's elements are its children. Every change is written back into
-// property at once, keeping its name. property must outlive the node.
+// class id and a collection's elements are its children. Changes are written back into property,
+// keeping its name, on the terms of SerializerString. property must outlive the nodes.
 class PICTUREUTILINT_EXPORT SerializerProperty
 {
 public:

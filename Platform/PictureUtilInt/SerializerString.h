@@ -11,9 +11,10 @@ namespace Zantro::PictureUtil {
 class PICTUREUTILINT_EXPORT SerializerString
 {
 public:
-    // Reads text (empty text is an empty document) and writes every change back into it, so the
-    // caller's string holds the finished document after the last write. text must outlive the node.
-    // Throws JsonException when text is not a JSON object.
+    // Reads text (empty text is an empty document) and writes the document back into it after
+    // every change, once no node below the root is held any more: a write through the root
+    // shows at once, a write through a child node when that node is released. text must outlive
+    // the nodes. Throws JsonException when text is not a JSON object.
     static SerializerPtr Create(std::string& text);
     // Reads text; changes stay in memory.
     static SerializerPtr Create(const std::string& text);

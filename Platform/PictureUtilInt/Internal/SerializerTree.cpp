@@ -116,8 +116,17 @@ class Serializer : public RefCounted<ISerializer>
 {
 public:
     Serializer(std::shared_ptr<Document> document, NodePtr node)
-        : document_(std::move(document)), node_(std::move(node))
-    {}
+        : document_(std::move(document)), node_(std::move(node)), isRoot_(node_ == document_->root)
+    {
+        if (!isRoot_)
+            ++document_->handlesBelowRoot;
+    }
+    ~Serializer() override
+    {
+        if (!isRoot_)
+            --document_->handlesBelowRoot;
+        document_->Flush();
+    }
 
     bool HasKey(const std::string& key) const override { return !IsNull(node_->Find(key)); }
 
@@ -184,7 +193,7 @@ public:
             return new Serializer(document_, *child);
         auto child = std::make_shared<Node>();
         value = child;
-        document_->Changed();
+        document_->Touch();
         return new Serializer(document_, child);
     }
 
@@ -195,17 +204,9 @@ public:
         auto child = std::make_shared<Node>();
         child->classId = object.GetClassId();
         node_->Put(key) = child;
-        struct Batch
-        {
-            Document& document;
-            explicit Batch(Document& d) : document(d) { ++document.batchDepth; }
-            ~Batch() { --document.batchDepth; }
-        };
-        {
-            const Batch batch(*document_);
-            object.Serialize(new Serializer(document_, child));
-        }
-        document_->Changed();
+        document_->dirty = true;
+        // Stored when the handle given to the object goes, after everything it wrote.
+        object.Serialize(new Serializer(document_, child));
     }
 
 private:
@@ -213,11 +214,12 @@ private:
     void Store(const std::string& key, T value)
     {
         node_->Put(key) = std::move(value);
-        document_->Changed();
+        document_->Touch();
     }
 
     std::shared_ptr<Document> document_;
     NodePtr node_;
+    bool isRoot_;
 };
 
 class Collection : public RefCounted<ISerializerCollection>
@@ -225,7 +227,14 @@ class Collection : public RefCounted<ISerializerCollection>
 public:
     Collection(std::shared_ptr<Document> document, ArrayPtr array, std::string key)
         : document_(std::move(document)), array_(std::move(array)), key_(std::move(key))
-    {}
+    {
+        ++document_->handlesBelowRoot;
+    }
+    ~Collection() override
+    {
+        --document_->handlesBelowRoot;
+        document_->Flush();
+    }
 
     std::size_t GetCount() const override { return array_->items.size(); }
 
@@ -242,7 +251,7 @@ public:
     {
         auto node = std::make_shared<Node>();
         array_->items.emplace_back(node);
-        document_->Changed();
+        document_->Touch();
         return new Serializer(document_, node);
     }
 
@@ -266,7 +275,7 @@ SerializerCollectionPtr Serializer::CreateCollection(const std::string& key)
 {
     auto array = std::make_shared<Array>();
     node_->Put(key) = array;
-    document_->Changed();
+    document_->Touch();
     return new Collection(document_, array, key);
 }
 

@@ -36,17 +36,28 @@ struct Array
     std::vector<Value> items;
 };
 
-// Shared by every handle into one tree; Changed runs after each write so the owner can store
-// it. Writes made while an object serializes itself are stored once, when it is done.
+// Shared by every handle into one tree. The owner's store (the caller's text or property) is
+// brought up to date whenever a write leaves no handle below the root alive, or the last such
+// handle goes: storing after every write would make writing a long list cost the square of its
+// length, and while a handle below the root is held its owner is still writing.
 struct Document
 {
     NodePtr root = std::make_shared<Node>();
     std::function<void(const Node& root)> store;
-    int batchDepth = 0;
+    int handlesBelowRoot = 0;
+    bool dirty = false;
 
-    void Changed() const
+    void Touch()
     {
-        if (store && batchDepth == 0)
+        dirty = true;
+        Flush();
+    }
+    void Flush()
+    {
+        if (!dirty || handlesBelowRoot > 0)
+            return;
+        dirty = false;
+        if (store)
             store(*root);
     }
 };

@@ -166,6 +166,48 @@ TEST(SerializerStringTest, TextFollowsEveryWrite)
     EXPECT_TRUE(SerializerString::Create(std::as_const(text))->GetChild("c")->GetBool("b", false));
 }
 
+TEST(SerializerStringTest, TextsSurviveEscapingAndBrokenUtf8IsReplaced)
+{
+    const struct
+    {
+        std::string written;
+        std::string read;
+    } cases[] = {
+        {"plain", "plain"},
+        {"quote \" and \\ backslash", "quote \" and \\ backslash"},
+        {"line\nbreak\ttab\r", "line\nbreak\ttab\r"},
+        {std::string("nul\0and\x01", 9), std::string("nul\0and\x01", 9)},
+        {"Ärger 😀 日本", "Ärger 😀 日本"},
+        {"bad \xff byte", "bad \xef\xbf\xbd byte"},
+        {"cut \xe6\x97", "cut \xef\xbf\xbd\xef\xbf\xbd"},
+        {"surrogate \xed\xa0\x80", "surrogate \xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        SerializerString::Create(text)->SetString(c.written, c.written);
+        ConstSerializerPtr read = SerializerString::Create(std::as_const(text));
+        EXPECT_EQ(read->GetString(c.read, "missing"), c.read) << text;
+    }
+}
+
+TEST(SerializerStringTest, TextIsCurrentOnceNoChildNodeIsHeld)
+{
+    std::string text;
+    SerializerPtr root = SerializerString::Create(text);
+    {
+        SerializerCollectionPtr items = root->CreateCollection("items");
+        for (int i = 0; i < 3; ++i)
+            items->AddItem()->Set("i", i);
+        root->SetString("title", "list");
+    }
+    ConstSerializerPtr read = SerializerString::Create(std::as_const(text));
+    EXPECT_EQ(read->GetCollection("items")->GetCount(), 3u);
+    EXPECT_EQ(read->GetCollection("items")->GetItem(2)->Get("i", 0), 2);
+    EXPECT_EQ(read->GetString("title", ""), "list");
+    root->SetBool("done", true);
+    EXPECT_TRUE(SerializerString::Create(std::as_const(text))->GetBool("done", false));
+}
+
 TEST(SerializerStringTest, NonFiniteNumbersSurviveTheText)
 {
     std::string text;
