@@ -234,6 +234,9 @@ TEST_F(PlatformEffects, GeometryEffects)
         {"pad wrapped",
          [] { return std::make_unique<SettingsEffectPad>(CropInfo(0, 4, 0, 0), SettingsEffectPad::MODE_WRAP); },
          Bytes({1, 2, 3, 1, 2, 3, 1, 4, 5, 6, 4, 5, 6, 4}, 2)},
+        {"pad mirrored beyond the frame",
+         [] { return std::make_unique<SettingsEffectPad>(CropInfo(0, 5, 0, 0), SettingsEffectPad::MODE_MIRROR); },
+         Bytes({1, 2, 3, 2, 1, 2, 3, 2, 4, 5, 6, 5, 4, 5, 6, 5}, 2)},
     };
     for (const auto& c : cases) {
         auto input = Grey(row);
