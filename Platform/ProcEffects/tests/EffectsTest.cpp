@@ -127,6 +127,23 @@ TEST_F(PlatformEffects, BlenderMixesSecondIntoFirst)
     }
 }
 
+TEST_F(PlatformEffects, BlenderWeighsBySecondAlphaAndTreatsFirstAlphaByMode)
+{
+    struct Case
+    {
+        const char* name;
+        SettingsEffectImageBlender::BlendAlphaMode mode;
+        int alpha;
+    };
+    for (const Case c : {Case{"keep", SettingsEffectImageBlender::BLEND_ALPHA_KEEP, 0},
+                         Case{"over", SettingsEffectImageBlender::BLEND_ALPHA_OVER, 128}}) {
+        auto first = FrameOf(PIX_FMT_BGRA, cv::Mat(2, 2, CV_8UC4, cv::Scalar(0, 0, 0, 0)));
+        auto second = FrameOf(PIX_FMT_BGRA, cv::Mat(2, 2, CV_8UC4, cv::Scalar(200, 100, 50, 128)));
+        Two(SettingsEffectImageBlender(0, 0, 255, c.mode))->Process(first, second);
+        EXPECT_EQ(Plane(*first, 0).at<cv::Vec4b>(1, 1), cv::Vec4b(100, 50, 25, std::uint8_t(c.alpha))) << c.name;
+    }
+}
+
 TEST_F(PlatformEffects, BlenderOnSubsampledFramesUsesTheChromaMask)
 {
     auto first = Flat(PIX_FMT_YUV420P, 8, 8, Color(0, 0, 255));
