@@ -4,6 +4,9 @@
 
 #include <CoreIface/Property.h>
 
+#include <map>
+#include <mutex>
+
 namespace Zantro::PictureUtil {
 
 namespace {
@@ -61,11 +64,22 @@ NodePtr ToNode(const Core::Property& property)
 
 SerializerPtr SerializerProperty::Create(Core::Property& property)
 {
-    auto document = std::make_shared<Document>();
-    document->root = ToNode(property);
-    document->store = [&property](const Node& root) {
-        property = ToProperty(property.GetName(), root);
-    };
+    // Nodes made over one property at the same time share one tree, so that one of them storing
+    // its copy cannot undo what another wrote.
+    static std::mutex mutex;
+    static std::map<const Core::Property*, std::weak_ptr<Document>> live;
+    const std::lock_guard<std::mutex> lock(mutex);
+    for (auto it = live.begin(); it != live.end();)
+        it = it->second.expired() ? live.erase(it) : std::next(it);
+    std::shared_ptr<Document> document = live[&property].lock();
+    if (!document) {
+        document = std::make_shared<Document>();
+        document->root = ToNode(property);
+        document->store = [&property](const Node& root) {
+            property = ToProperty(property.GetName(), root);
+        };
+        live[&property] = document;
+    }
     return MakeSerializer(std::move(document));
 }
 

@@ -242,3 +242,15 @@ TEST(SerializerPropertyTest, RoundTripThroughPropertyTree)
     Core::Property copy = property;
     CheckTree(SerializerProperty::Create(copy));
 }
+
+TEST(SerializerPropertyTest, NodesOverOnePropertyDoNotUndoEachOther)
+{
+    Core::Property state;
+    SerializerPtr engine = SerializerProperty::Create(state);
+    SerializerPtr panel = SerializerProperty::Create(state);
+    panel->CreateChild("EraseBackgroundToolsWidget")->Set("brushSize", 40);
+    engine->SetString("version", "2");
+    EXPECT_EQ(state.GetChildValue("version"), "2");
+    ASSERT_NE(state.GetChild("EraseBackgroundToolsWidget"), nullptr);
+    EXPECT_EQ(state.GetChild("EraseBackgroundToolsWidget")->GetChildValue("brushSize"), "40");
+}
