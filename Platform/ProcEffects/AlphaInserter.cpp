@@ -31,7 +31,7 @@ protected:
         const PixFmt format = first->GetPixFmt();
         const PixFmt withAlpha = IsPalette(Describe(format)) ? PIX_FMT_BGRA : AlphaFormOf(format);
         if (withAlpha != format)
-            first = ConvertFrame(*first, withAlpha, Color::Black(Color::TRANSPARENT), Frames());
+            first = ConvertFrame(*first, withAlpha, kDropAlpha, Frames());
         const PixFmtDescription& d = Describe(withAlpha);
         const cv::Mat mask = PlaneMat(maskFrame->GetConstPlane(0));
         if (d.IsPlanar()) {

@@ -35,7 +35,7 @@ protected:
         });
         const PixFmt back = IsPalette(d) ? PIX_FMT_BGRA : format;
         if (work != back)
-            result = ConvertFrame(*result, back, Color::Black(Color::TRANSPARENT), Frames());
+            result = ConvertFrame(*result, back, kDropAlpha, Frames());
         frame = result;
     }
 };

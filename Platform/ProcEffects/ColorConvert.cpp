@@ -525,7 +525,7 @@ boost::intrusive_ptr<const IDataVideo> InFormat(const boost::intrusive_ptr<const
 {
     if (source->GetPixFmt() == format)
         return source;
-    return ConvertFrame(*source, format, Color::Black(Color::TRANSPARENT), frames);
+    return ConvertFrame(*source, format, kDropAlpha, frames);
 }
 
 boost::intrusive_ptr<const IDataVideo> WithoutPalette(const boost::intrusive_ptr<const IDataVideo>& source,
@@ -540,14 +540,13 @@ boost::intrusive_ptr<IDataVideo> ProcessInBgr(const IDataVideo& frame, const IFa
     const PixFmt format = frame.GetPixFmt();
     const bool alpha = CarriesAlpha(Describe(format));
     const PixFmt work = alpha ? PIX_FMT_BGRA : PIX_FMT_BGR24;
-    const Color keep = Color::Black(Color::TRANSPARENT);
     const boost::intrusive_ptr<IDataVideo> copy =
-        format == work ? frame.Clone(IDataVideo::CLONE_DEEP) : ConvertFrame(frame, work, keep, frames);
+        format == work ? frame.Clone(IDataVideo::CLONE_DEEP) : ConvertFrame(frame, work, kDropAlpha, frames);
     cv::Mat bgr = PlaneMat(copy->GetPlane(0), alpha ? 4 : 3);
     op(bgr);
     if (format == work || IsPalette(Describe(format)))
         return copy;
-    return ConvertFrame(*copy, format, keep, frames);
+    return ConvertFrame(*copy, format, kDropAlpha, frames);
 }
 
 void ReducePlane(const cv::Mat& full, int sw, int sh, cv::Mat& reduced)

@@ -20,6 +20,9 @@ namespace Zantro::Proc::PlatformEffects {
 // PIX_FMT_NONE when no listed format can be produced.
 PixFmt ChooseTarget(PixFmt source, const std::vector<PixFmt>& formats, bool bestMatch);
 
+// The pad colour that drops alpha without laying the pixels on anything.
+constexpr Color kDropAlpha{0, 0, 0, 0};
+
 // A new frame holding source in target format. Dropping alpha lays the pixels on pad (whose
 // own alpha says how much: 0 drops the alpha only). The palette format cannot be a target.
 boost::intrusive_ptr<IDataVideo> ConvertFrame(const IDataVideo& source, PixFmt target, const Color& pad,

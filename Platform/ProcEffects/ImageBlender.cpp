@@ -105,7 +105,7 @@ protected:
         if (alpha == 0)
             return;
         if (IsPalette(Describe(first->GetPixFmt())))
-            first = ConvertFrame(*first, PIX_FMT_BGRA, Color::Black(Color::TRANSPARENT), Frames());
+            first = ConvertFrame(*first, PIX_FMT_BGRA, kDropAlpha, Frames());
         const PixFmt format = first->GetPixFmt();
         const PixFmtDescription& d = Describe(format);
         const cv::Mat mask = MaskOf(second);

@@ -41,7 +41,7 @@ protected:
                                                   : cv::ROTATE_90_COUNTERCLOCKWISE;
         MapPlanes(*source, *result, [code](const cv::Mat& src, cv::Mat& dst, int) { cv::rotate(src, dst, code); });
         if (work != format)
-            result = ConvertFrame(*result, format, Color::Black(Color::TRANSPARENT), Frames());
+            result = ConvertFrame(*result, format, kDropAlpha, Frames());
         frame = result;
     }
 };
