@@ -328,6 +328,17 @@ TEST_F(PlatformEffects, AlphaOutAndIn)
     EXPECT_THROW(Two(SettingsEffectAlphaInserter())->Process(small, Grey(mask)), EffectException);
 }
 
+TEST_F(PlatformEffects, AlphaInsertedIntoARegionReachesTheParentFrame)
+{
+    auto parent = FrameOf(PIX_FMT_BGRA, cv::Mat(4, 4, CV_8UC4, cv::Scalar(1, 2, 3, 255)));
+    auto region = parent->Clone(IDataVideo::CLONE_SHARED);
+    region->SetRegion(2, 2, 2, 2);
+    Two(SettingsEffectAlphaInserter())->Process(region, Grey(cv::Mat(2, 2, CV_8U, cv::Scalar(0))));
+    const cv::Mat out = Plane(*parent, 0);
+    EXPECT_EQ(out.at<cv::Vec4b>(2, 2)[3], 0);
+    EXPECT_EQ(out.at<cv::Vec4b>(1, 1)[3], 255);
+}
+
 TEST_F(PlatformEffects, ToneEffects)
 {
     const cv::Mat mid(4, 4, CV_8UC3, cv::Scalar(128, 128, 128));
