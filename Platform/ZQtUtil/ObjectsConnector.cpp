@@ -126,7 +126,7 @@ private:
             return;
         QMetaObject::Connection connection =
             QObject::connect(emitter.object, emitter.signature.constData(), receiver.object,
-                             receiver.signature.constData(), Qt::DirectConnection);
+                             receiver.signature.constData(), Qt::AutoConnection);
         if (!connection) {
             LOG(ERROR) << "ObjectsConnector: cannot connect " << emitter.object->metaObject()->className()
                        << "::" << emitter.signature.constData() + 1 << " to "

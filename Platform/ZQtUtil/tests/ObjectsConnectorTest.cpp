@@ -3,9 +3,13 @@
 
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 using Zantro::Util::ObjectsConnector;
 
@@ -194,3 +198,31 @@ TEST(ObjectsConnector, DifferentIdsDoNotMeet)
 }
 
 } // namespace
+
+namespace {
+
+class ThreadReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    QThread* ranOn = nullptr;
+public slots:
+    void onFired(int) { ranOn = QThread::currentThread(); }
+};
+
+TEST(ObjectsConnector, AnEmissionFromAWorkerReachesTheReceiverOnItsOwnThread)
+{
+    Emitter emitter;
+    ThreadReceiver receiver;
+    ObjectsConnector::registerEmitter("WORKER_TEST", &emitter, "2fired(int)");
+    ObjectsConnector::registerReceiver("WORKER_TEST", &receiver, "1onFired(int)");
+    std::thread worker([&] { emit emitter.fired(1); });
+    worker.join();
+    EXPECT_EQ(receiver.ranOn, nullptr) << "not run on the worker";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(receiver.ranOn, QThread::currentThread());
+}
+
+} // namespace
+
+#include "ObjectsConnectorTest.moc"
