@@ -1,5 +1,7 @@
 #include "ShapeInfo.h"
 
+#include <PictureUtilInt/ISerializer.h>
+
 #include <mutex>
 #include <utility>
 
@@ -24,6 +26,28 @@ KindRegistry& Registry()
 ShapeInfoBase::ShapeInfoBase(int toolId) : toolId_(toolId) {}
 
 ShapeInfoBase::~ShapeInfoBase() = default;
+
+void ShapeInfoBase::Serialize(const boost::intrusive_ptr<PictureUtil::ISerializer>& node) const
+{
+    node->Set("id", id_);
+    node->Set("toolId", toolId_);
+    node->Set("visible", visible_);
+    node->Set("zValue", zValue_);
+    node->Set("x", position_.x);
+    node->Set("y", position_.y);
+    node->Set("angle", position_.angle);
+}
+
+void ShapeInfoBase::Deserialize(const boost::intrusive_ptr<const PictureUtil::ISerializer>& node)
+{
+    id_ = node->Get("id", -1);
+    toolId_ = node->Get("toolId", -1);
+    visible_ = node->Get("visible", true);
+    zValue_ = node->Get("zValue", ZValueMin);
+    position_.x = node->Get("x", 0.5);
+    position_.y = node->Get("y", 0.5);
+    position_.angle = node->Get("angle", 0.0);
+}
 
 ShapeInfo::ShapeInfo() = default;
 
@@ -82,6 +106,26 @@ ShapeInfo ShapeInfo::Create(const std::string& classId)
     if (creator)
         shape.impl_ = creator();
     return shape;
+}
+
+void ShapeInfo::Serialize(const boost::intrusive_ptr<PictureUtil::ISerializer>& parent, const std::string& name) const
+{
+    if (impl_)
+        parent->WriteObject(name, *impl_);
+}
+
+bool ShapeInfo::Deserialize(const boost::intrusive_ptr<const PictureUtil::ISerializer>& parent, const std::string& name)
+{
+    impl_.reset();
+    const auto node = parent->GetChild(name);
+    if (!node)
+        return false;
+    ShapeInfo shape = Create(node->GetClassId());
+    if (shape.IsEmpty())
+        return false;
+    shape.impl_->Deserialize(node);
+    *this = std::move(shape);
+    return true;
 }
 
 } // namespace Zantro::PictureCore

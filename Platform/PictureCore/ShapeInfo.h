@@ -2,6 +2,8 @@
 
 #include <PictureCore/PictureCoreExport.h>
 
+#include <PictureUtilInt/ISerializable.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,20 +33,22 @@ struct PositionType
 };
 
 // One shape item of the document (text block, balloon, pasted image, border, ...). The kinds
-// derive from it; the engine keeps the records, the scene draws them.
-class PICTURECORE_EXPORT ShapeInfoBase
+// derive from it, override Serialize and Deserialize calling these first, and register under
+// their class id (ShapeInfo::RegisterKind); the engine keeps the records, the scene draws them.
+class PICTURECORE_EXPORT ShapeInfoBase : public virtual PictureUtil::ISerializableBase
 {
 public:
     static constexpr double ZValueMin = 0.0;
     static constexpr double ZValueMax = 1000000.0;
 
     explicit ShapeInfoBase(int toolId = -1);
-    virtual ~ShapeInfoBase();
+    ~ShapeInfoBase() override;
 
     virtual int GetType() const = 0;
-    // The serialization class id of the kind; the clipboard groups shapes by it.
-    virtual const std::string& GetClassId() const = 0;
     virtual std::unique_ptr<ShapeInfoBase> Clone() const = 0;
+    // The fields of every shape: id, tool, visibility, stacking order and position.
+    void Serialize(const boost::intrusive_ptr<PictureUtil::ISerializer>& node) const override;
+    void Deserialize(const boost::intrusive_ptr<const PictureUtil::ISerializer>& node) override;
 
     // The engine's identifier of the shape; -1 for a record that is not in the document yet.
     int GetId() const { return id_; }
@@ -97,6 +101,12 @@ public:
     static std::vector<std::string> GetSerializableClassIdList();
     // An empty record of the kind, or an empty handle for an unknown class id.
     static ShapeInfo Create(const std::string& classId);
+
+    // Writes the record under `name` of `parent`, with its class id.
+    void Serialize(const boost::intrusive_ptr<PictureUtil::ISerializer>& parent, const std::string& name) const;
+    // Reads the record under `name` of `parent`; false (and an empty handle) when there is none
+    // or its kind is not registered.
+    bool Deserialize(const boost::intrusive_ptr<const PictureUtil::ISerializer>& parent, const std::string& name);
 
 private:
     std::unique_ptr<ShapeInfoBase> impl_;

@@ -234,11 +234,7 @@ TEST_F(HistoryTest, ShapesAreNumberedAndReported)
     struct Text : ShapeInfoBase
     {
         int GetType() const override { return SHAPE_TYPE_TEXT; }
-        const std::string& GetClassId() const override
-        {
-            static const std::string id = "TestText";
-            return id;
-        }
+        std::string GetClassId() const override { return "TestText"; }
         std::unique_ptr<ShapeInfoBase> Clone() const override { return std::make_unique<Text>(*this); }
     };
     ShapeInfo pasted{Text()};
