@@ -43,10 +43,19 @@ QString AlertBox::LevelName(Level level)
 
 void AlertBox::SetWidth(int width)
 {
-    // A message box sizes itself from its layout; a spacer in the last row holds the width.
-    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
-                      grid->columnCount());
+    width_ = width;
+}
+
+void AlertBox::showEvent(QShowEvent* event)
+{
+    // A message box fixes its size from its layout when shown, and rebuilds the layout when its
+    // texts change; so the spacer that holds the width goes into the layout of this showing.
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (grid && width_ > 0 && (!widthHolder_ || grid->indexOf(widthHolder_) < 0)) {
+        widthHolder_ = new QSpacerItem(width_, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+        grid->addItem(widthHolder_, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    QMessageBox::showEvent(event);
 }
 
 void AlertBox::SetLearnMoreLink(const QString& link)

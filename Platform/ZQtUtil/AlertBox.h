@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QSpacerItem;
+
 namespace Zantro::Util {
 
 // The system's modal message box. Its level travels as the dynamic property "Level" ("Information",
@@ -48,8 +50,13 @@ public:
     // Installs a responder for every box of the process; an empty one restores the modal run.
     static void SetResponder(Responder responder);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Level level_;
+    int width_ = 0;
+    QSpacerItem* widthHolder_ = nullptr; // owned by the layout it was added to
 };
 
 } // namespace Zantro::Util

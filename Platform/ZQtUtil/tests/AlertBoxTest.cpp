@@ -46,6 +46,16 @@ TEST_F(AlertBoxTest, ResponderAnswersInsteadOfTheUser)
     EXPECT_EQ(box.button(QMessageBox::Ok)->text(), "Continue");
 }
 
+TEST_F(AlertBoxTest, HoldsTheWidthItWasGiven)
+{
+    AlertBox box(AlertBox::Question, "Attention", "Overwrite existing file?", QMessageBox::Yes | QMessageBox::No);
+    box.SetWidth(420);
+    box.SetLearnMoreLink("<a href=\"https://example.org\">Learn more</a>");
+    box.show();
+    EXPECT_GE(box.width(), 420);
+    EXPECT_EQ(box.informativeText(), "<a href=\"https://example.org\">Learn more</a>");
+}
+
 TEST_F(AlertBoxTest, KeepsTitleButtonsAndFlags)
 {
     AlertBox box(AlertBox::Error, "Title", "Text", QMessageBox::Yes | QMessageBox::No, nullptr,
