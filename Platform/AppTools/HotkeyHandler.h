@@ -10,7 +10,7 @@ namespace Zantro::App {
 
 // Keeps the hotkey table for controls of type Control and binds it again whenever it changes.
 template <class Control>
-class HotkeyHandler : public virtual IHotkeyEditor, public virtual TagsProvider
+class ZANTRO_DECL_EXPORT HotkeyHandler : public virtual IHotkeyEditor, public virtual TagsProvider
 {
 public:
     void setHotkeyMap(const HotkeyMap& map) override

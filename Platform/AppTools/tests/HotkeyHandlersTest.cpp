@@ -1,5 +1,7 @@
+#include <AppTools/ActionParser.h>
 #include <AppTools/HotkeyActionHandler.h>
 #include <AppTools/HotkeyButtonHandler.h>
+#include <AppTools/PlatformActionHandler.h>
 #include <AppTools/Tags.h>
 #include <AppTools/WidgetControlsParser.h>
 
@@ -48,6 +50,22 @@ TEST(HotkeyActionHandler, GivesActionsTheirHotkeysAndContexts)
     handler.setHotkeyMap({{"undo", {QKeySequence("Ctrl+Y"), QKeySequence("Alt+Backspace")}}});
     EXPECT_EQ(undo.shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Alt+Backspace")}));
     EXPECT_TRUE(plain.shortcuts().isEmpty());
+}
+
+TEST(HotkeyHandlers, AreFoundAmongAParsersHandlersAsHotkeyEditors)
+{
+    ActionParser parser;
+    PlatformActionHandler platform;
+    HotkeyActionHandler actions;
+    HotkeyButtonHandler buttons;
+    for (AbstractHandler* handler : std::initializer_list<AbstractHandler*>{&platform, &actions, &buttons})
+        parser.addHandler(handler);
+    QList<IHotkeyEditor*> editors;
+    for (AbstractHandler* handler : parser.handlers()) {
+        if (auto* editor = dynamic_cast<IHotkeyEditor*>(handler))
+            editors.append(editor);
+    }
+    EXPECT_EQ(editors, (QList<IHotkeyEditor*>{&actions, &buttons}));
 }
 
 class HotkeyButtonHandlerTest : public ::testing::Test
