@@ -3,7 +3,9 @@
 #include <PictureCore/PictureCoreException.h>
 
 #include <ConfIface/ImplNames.h>
+#include <CoreIface/MemoryException.h>
 #include <Paramstore/SettingsColorspaceConverter.h>
+#include <ZQtMediaUtil/ImageUtils.h>
 
 #include <glog/logging.h>
 
@@ -11,8 +13,10 @@
 
 namespace Zantro::PictureCore::Internal {
 
-EffectRunner::EffectRunner(boost::intrusive_ptr<Proc::IEffectFactory> factory, std::vector<PixFmt> workingFormats)
-    : factory_(std::move(factory)), workingFormats_(std::move(workingFormats))
+EffectRunner::EffectRunner(boost::intrusive_ptr<Proc::IEffectFactory> factory,
+                           boost::intrusive_ptr<const Proc::IFactoryDataVideo> frameFactory,
+                           std::vector<PixFmt> workingFormats)
+    : factory_(std::move(factory)), frameFactory_(std::move(frameFactory)), workingFormats_(std::move(workingFormats))
 {}
 
 void EffectRunner::SetWorkingFormats(std::vector<PixFmt> formats, bool bestMatch)
@@ -59,7 +63,49 @@ EffectRunner::ToWorkingFormat(const boost::intrusive_ptr<Proc::IDataVideo>& fram
 {
     if (std::find(workingFormats_.begin(), workingFormats_.end(), frame->GetPixFmt()) != workingFormats_.end())
         return frame;
-    const Proc::SettingsColorspaceConverter converter(workingFormats_, bestMatch_);
+    return Convert(frame, Proc::SettingsColorspaceConverter(workingFormats_, bestMatch_));
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::ToFormat(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                              PixFmt format) const
+{
+    if (format == PIX_FMT_NONE || frame->GetPixFmt() == format)
+        return frame;
+    return Convert(frame, Proc::SettingsColorspaceConverter(format, false));
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::ImageToFrame(const QImage& image, PixFmt format) const
+{
+    boost::intrusive_ptr<Proc::IDataVideo> frame = Util::ImageUtils::ImageToFrame(image, frameFactory_);
+    if (!frame)
+        throw Core::MemoryException() << TagDescription("Not enough memory for an image of " +
+                                                        std::to_string(image.width()) + " x " +
+                                                        std::to_string(image.height()) + " pixels");
+    return format == PIX_FMT_NONE ? ToWorkingFormat(frame) : ToFormat(frame, format);
+}
+
+QImage EffectRunner::FrameToImage(const boost::intrusive_ptr<const Proc::IDataVideo>& frame) const
+{
+    QImage image = Util::ImageUtils(factory_).FrameToImage(frame);
+    if (image.isNull())
+        throw PictureCoreException() << TagDescription("Cannot turn a frame of pixel format " +
+                                                       std::to_string(frame->GetPixFmt()) + " into an image");
+    return image;
+}
+
+std::uint64_t EffectRunner::FrameBytes(const Proc::IDataVideo& frame)
+{
+    std::uint64_t bytes = 0;
+    for (int i = 0; i < frame.GetPlaneCount(); ++i) {
+        const Proc::PlaneReadOnly plane = frame.GetConstPlane(static_cast<std::uint8_t>(i));
+        bytes += std::uint64_t(plane.GetWidth()) * plane.GetHeight();
+    }
+    return bytes;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::Convert(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                             const Proc::SettingsColorspaceConverter& converter) const
+{
     boost::intrusive_ptr<Proc::IDataVideo> result = frame;
     try {
         factory_->CreateEffect(converter.GetClassId(), ImplNames::DEFAULT, &converter)->Process(result);

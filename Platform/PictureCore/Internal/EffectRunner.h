@@ -6,7 +6,13 @@
 #include <ProcIface/IDataVideo.h>
 #include <ProcIface/IEffectFactory.h>
 
+#include <QImage>
+
 #include <vector>
+
+namespace Zantro::Proc {
+class SettingsColorspaceConverter;
+}
 
 namespace Zantro::PictureCore::Internal {
 
@@ -14,7 +20,8 @@ namespace Zantro::PictureCore::Internal {
 class EffectRunner
 {
 public:
-    EffectRunner(boost::intrusive_ptr<Proc::IEffectFactory> factory, std::vector<PixFmt> workingFormats);
+    EffectRunner(boost::intrusive_ptr<Proc::IEffectFactory> factory,
+                 boost::intrusive_ptr<const Proc::IFactoryDataVideo> frameFactory, std::vector<PixFmt> workingFormats);
 
     void SetWorkingFormats(std::vector<PixFmt> formats, bool bestMatch);
     void SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller);
@@ -25,9 +32,24 @@ public:
                                                const boost::intrusive_ptr<const Proc::IDataVideo>& frame) const;
     // The frame in a working format (the same frame when it is in one already).
     boost::intrusive_ptr<Proc::IDataVideo> ToWorkingFormat(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const;
+    // The frame in `format` (the same frame when it is in it already).
+    boost::intrusive_ptr<Proc::IDataVideo> ToFormat(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                    PixFmt format) const;
+
+    // A frame of the image in a working format (or in `format` when one is given). Throws
+    // Core::MemoryException when the frame cannot be made.
+    boost::intrusive_ptr<Proc::IDataVideo> ImageToFrame(const QImage& image, PixFmt format = PIX_FMT_NONE) const;
+    // A copy of the frame as an image; throws PictureCoreException when it cannot be converted.
+    QImage FrameToImage(const boost::intrusive_ptr<const Proc::IDataVideo>& frame) const;
+    // Bytes the frame's planes take.
+    static std::uint64_t FrameBytes(const Proc::IDataVideo& frame);
 
 private:
+    boost::intrusive_ptr<Proc::IDataVideo> Convert(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                   const Proc::SettingsColorspaceConverter& converter) const;
+
     boost::intrusive_ptr<Proc::IEffectFactory> factory_;
+    boost::intrusive_ptr<const Proc::IFactoryDataVideo> frameFactory_;
     std::vector<PixFmt> workingFormats_;
     bool bestMatch_ = true;
     boost::intrusive_ptr<Core::IProgressController> progress_;

@@ -1,7 +1,6 @@
 #include "PictureCoreImpl.h"
 
 #include "ExivImageMetadata.h"
-#include "FrameImage.h"
 #include "ImageLoader.h"
 #include "ImageWriter.h"
 
@@ -83,14 +82,6 @@ std::string NewSessionName(const std::function<std::string()>& generator)
     return QUuid::createUuid().toString(QUuid::Id128).toStdString();
 }
 
-QImage FrameImageOf(const boost::intrusive_ptr<Proc::IDataVideo>& frame, const EffectRunner& runner)
-{
-    QImage image = FrameToImage(*frame);
-    if (image.isNull())
-        image = FrameToImage(*runner.ToWorkingFormat(frame));
-    return image;
-}
-
 } // namespace
 
 PictureCoreImpl::PictureCoreImpl(const Initializer& initializer)
@@ -99,7 +90,7 @@ PictureCoreImpl::PictureCoreImpl(const Initializer& initializer)
                                                              : DEFAULT_PROCESSING_PIXELS),
       decodePixelLimit_(initializer.decodePixelLimit ? initializer.decodePixelLimit : DEFAULT_DECODE_PIXELS),
       frameFactory_(Core::ServiceHub::Instance().GetDataVideoFFFactory()),
-      runner_(Core::ServiceHub::Instance().GetEffectFactory(), DEFAULT_WORKING_FORMATS)
+      runner_(Core::ServiceHub::Instance().GetEffectFactory(), frameFactory_, DEFAULT_WORKING_FORMATS)
 {
     Open(initializer);
     VLOG(Core::LOG_LIFECYCLE) << "Picture core for \"" << filePath_.utf8string() << "\" created";
@@ -122,11 +113,11 @@ void PictureCoreImpl::Open(const Initializer& initializer)
     source_ = initializer.source;
 
     SessionData session;
-    if (!initializer.sessionId.empty() && SessionStore::Read(sessionFolder_, *frameFactory_, session)) {
+    if (!initializer.sessionId.empty() && SessionStore::Read(sessionFolder_, runner_, session)) {
         Restore(session);
     } else if (!initializer.path.empty() && IsProjectFile(initializer.path)) {
         SessionStore::ExtractProject(initializer.path, sessionFolder_);
-        if (!SessionStore::Read(sessionFolder_, *frameFactory_, session))
+        if (!SessionStore::Read(sessionFolder_, runner_, session))
             throw OpenExceptionVarnel() << TagDescription("The project " + initializer.path.utf8string() +
                                                           " holds no session")
                                         << TagFilename(initializer.path.utf8string());
@@ -146,7 +137,7 @@ void PictureCoreImpl::Open(const Initializer& initializer)
 void PictureCoreImpl::OpenImage(const ioPath& path)
 {
     LoadedImage loaded = LoadImageFile(path, {processingPixelLimit_, decodePixelLimit_});
-    boost::intrusive_ptr<Proc::IDataVideo> frame = ImageToFrame(loaded.image, *frameFactory_);
+    boost::intrusive_ptr<Proc::IDataVideo> frame = runner_.ImageToFrame(loaded.image);
     loaded.image = QImage(); // The frame holds the pixels now; free the decoded copy early.
     filePath_ = path;
     codec_ = loaded.codec;
@@ -453,14 +444,14 @@ void PictureCoreImpl::RenderPreview(boost::intrusive_ptr<Proc::IDataVideo>& out,
         base = states_[IndexOf(position)].frame;
     }
     const QSize target(int(std::max(1u, size.width)), int(std::max(1u, size.height)));
-    const QImage source = FrameImageOf(base, runner_);
+    const QImage source = runner_.FrameToImage(base);
     const Qt::AspectRatioMode aspect = params.cropPolicy == PreviewParams::CROP_FILL    ? Qt::KeepAspectRatioByExpanding
                                        : params.fitPolicy == PreviewParams::FIT_STRETCH ? Qt::IgnoreAspectRatio
                                                                                         : Qt::KeepAspectRatio;
     // Effects run on the small image: previews stay fast whatever the photo's size.
     const QImage scaled = source.scaled(target, aspect, Qt::SmoothTransformation);
-    auto small = ImageToFrame(scaled, *frameFactory_);
-    const QImage rendered = FrameImageOf(runner_.Run(settings.EffectsConst(), small), runner_);
+    auto small = runner_.ImageToFrame(scaled);
+    const QImage rendered = runner_.FrameToImage(runner_.Run(settings.EffectsConst(), small));
 
     QImage result(target, QImage::Format_ARGB32);
     const Color& background = params.background;
@@ -468,7 +459,7 @@ void PictureCoreImpl::RenderPreview(boost::intrusive_ptr<Proc::IDataVideo>& out,
     QPainter painter(&result);
     painter.drawImage((target.width() - rendered.width()) / 2, (target.height() - rendered.height()) / 2, rendered);
     painter.end();
-    out = ImageToFrame(result, *frameFactory_, PIX_FMT_BGRA);
+    out = runner_.ImageToFrame(result, PIX_FMT_BGRA);
 }
 
 // --- tools and scene
@@ -801,11 +792,11 @@ std::uint64_t PictureCoreImpl::GetMemorySize() const
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     std::uint64_t bytes = 0;
     for (const SessionState& state : states_)
-        bytes += FrameBytes(*state.frame);
+        bytes += EffectRunner::FrameBytes(*state.frame);
     if (preview_)
-        bytes += FrameBytes(*preview_);
+        bytes += EffectRunner::FrameBytes(*preview_);
     if (selection_)
-        bytes += FrameBytes(*selection_);
+        bytes += EffectRunner::FrameBytes(*selection_);
     return bytes;
 }
 
@@ -839,7 +830,7 @@ QImage PictureCoreImpl::RenderForSave()
     }
     if (!frame)
         frame = GetCurrentImage({});
-    return FrameImageOf(frame, runner_);
+    return runner_.FrameToImage(frame);
 }
 
 IPictureCoreIO::SaveResult PictureCoreImpl::Save(const SettingsSave& requested)
@@ -941,7 +932,7 @@ void PictureCoreImpl::SaveSession()
     // The frames are shared, never changed: the files are written without holding the engine.
     const SessionData data = MakeSessionData();
     std::lock_guard<std::mutex> lock(sessionMutex_);
-    SessionStore::Write(sessionFolder_, data);
+    SessionStore::Write(sessionFolder_, runner_, data);
 }
 
 void PictureCoreImpl::LoadSelection(const ioPath& path)
@@ -962,7 +953,7 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ReadSelection(const ioPa
         throw IOExceptionVarnel() << TagDescription("Cannot read the selection " + path.utf8string() + ": " +
                                                     reader.errorString().toStdString())
                                   << TagFilename(path.utf8string());
-    return ImageToFrame(image, *frameFactory_, PIX_FMT_GRAY8);
+    return runner_.ImageToFrame(image.convertToFormat(QImage::Format_Grayscale8), PIX_FMT_GRAY8);
 }
 
 void PictureCoreImpl::SaveSelection(const ioPath& path, const boost::intrusive_ptr<Proc::IDataVideo>& given) const
@@ -974,7 +965,7 @@ void PictureCoreImpl::SaveSelection(const ioPath& path, const boost::intrusive_p
     }
     if (!selection)
         throw IOExceptionVarnel() << TagDescription("There is no selection to save");
-    const QImage image = FrameImageOf(selection, runner_).convertToFormat(QImage::Format_Grayscale8);
+    const QImage image = runner_.FrameToImage(selection).convertToFormat(QImage::Format_Grayscale8);
     QSaveFile file(QString::fromStdString(path.utf8string()));
     if (!file.open(QIODevice::WriteOnly) || !QImageWriter(&file, "png").write(image) || !file.commit())
         throw IOExceptionVarnel() << TagDescription("Cannot write the selection " + path.utf8string())

@@ -1,7 +1,5 @@
 #include "SessionStore.h"
 
-#include "FrameImage.h"
-
 #include <PictureCore/PictureCoreException.h>
 
 #include <QDir>
@@ -46,11 +44,10 @@ QString StateFileName(std::uint64_t id)
     throw IOExceptionVarnel() << TagDescription(text) << TagPictureCoreErrorCode(code);
 }
 
-void WriteStateFile(const QString& path, const Proc::IDataVideo& frame)
+void WriteStateFile(const QString& path, const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                    const EffectRunner& frames)
 {
-    const QImage image = FrameToImage(frame);
-    if (image.isNull())
-        ThrowSession("Cannot store a frame of pixel format " + std::to_string(frame.GetPixFmt()));
+    const QImage image = frames.FrameToImage(frame);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         ThrowSession("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
@@ -79,7 +76,7 @@ QJsonObject StateToJson(const SessionState& state)
     return object;
 }
 
-SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const Proc::IFactoryDataVideo& factory)
+SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const EffectRunner& frames)
 {
     SessionState state;
     state.id = object["id"].toString().toULongLong();
@@ -90,7 +87,7 @@ SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const 
     QImage image;
     if (!reader.read(&image))
         ThrowSession("Cannot read the session state " + file.toStdString() + ": " + reader.errorString().toStdString());
-    state.frame = ImageToFrame(image, factory, static_cast<PixFmt>(object["pixfmt"].toInt(PIX_FMT_NONE)));
+    state.frame = frames.ImageToFrame(image, static_cast<PixFmt>(object["pixfmt"].toInt(PIX_FMT_NONE)));
 
     SettingsCore& s = state.settings;
     s.SetPackageName(object["package"].toString().toStdString());
@@ -127,7 +124,7 @@ bool SessionStore::Exists(const ioPath& folder)
     return QFileInfo::exists(QDir(ToQString(folder)).filePath(MANIFEST_NAME));
 }
 
-void SessionStore::Write(const ioPath& folderPath, const SessionData& data)
+void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, const SessionData& data)
 {
     QDir folder(ToQString(folderPath));
     if (!folder.exists() && !folder.mkpath(QStringLiteral(".")))
@@ -139,7 +136,7 @@ void SessionStore::Write(const ioPath& folderPath, const SessionData& data)
         const QString name = StateFileName(state.id);
         files.insert(name);
         if (!QFileInfo::exists(folder.filePath(name)))
-            WriteStateFile(folder.filePath(name), *state.frame);
+            WriteStateFile(folder.filePath(name), state.frame, frames);
         states.append(StateToJson(state));
     }
 
@@ -172,7 +169,7 @@ void SessionStore::Write(const ioPath& folderPath, const SessionData& data)
     }
 }
 
-bool SessionStore::Read(const ioPath& folderPath, const Proc::IFactoryDataVideo& factory, SessionData& data)
+bool SessionStore::Read(const ioPath& folderPath, const EffectRunner& frames, SessionData& data)
 {
     const QDir folder(ToQString(folderPath));
     QFile file(folder.filePath(MANIFEST_NAME));
@@ -199,7 +196,7 @@ bool SessionStore::Read(const ioPath& folderPath, const Proc::IFactoryDataVideo&
     data.savedStateId = manifest["savedState"].toString().toULongLong();
     data.states.clear();
     for (const QJsonValue& value : manifest["states"].toArray())
-        data.states.push_back(StateFromJson(value.toObject(), folder, factory));
+        data.states.push_back(StateFromJson(value.toObject(), folder, frames));
     if (data.states.empty())
         ThrowSession("The session in " + folderPath.utf8string() + " holds no image");
     data.position = std::clamp(manifest["position"].toInt(), 0, int(data.states.size()) - 1);

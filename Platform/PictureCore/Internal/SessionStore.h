@@ -1,11 +1,12 @@
 #pragma once
 
+#include "EffectRunner.h"
+
 #include <PictureCore/InputCodec.h>
 #include <PictureCore/SettingsCore.h>
 
 #include <CoreIface/IoPath.h>
 #include <ProcIface/IDataVideo.h>
-#include <ProcIface/IFactoryDataVideo.h>
 
 #include <cstdint>
 #include <string>
@@ -44,9 +45,9 @@ class SessionStore
 public:
     static const char* MANIFEST_NAME;
 
-    static void Write(const ioPath& folder, const SessionData& data);
+    static void Write(const ioPath& folder, const EffectRunner& frames, const SessionData& data);
     // False when the folder holds no manifest. Throws PictureCoreException for a damaged session.
-    static bool Read(const ioPath& folder, const Proc::IFactoryDataVideo& factory, SessionData& data);
+    static bool Read(const ioPath& folder, const EffectRunner& frames, SessionData& data);
     static bool Exists(const ioPath& folder);
 
     // The session files of `folder` in one zip file, written beside `target` and renamed.

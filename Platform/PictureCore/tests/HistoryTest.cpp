@@ -204,7 +204,7 @@ TEST_F(HistoryTest, MemoryFigureCountsEveryState)
 {
     REQUIRE_FLIP_EFFECT();
     const std::uint64_t opened = core->GetMemorySize();
-    EXPECT_EQ(opened, 32u * 24u * 4u);
+    EXPECT_EQ(opened, 32u * 24u * 3u);
     core->ApplyEffectsSettings(FlipEntry(ADJUST), {});
     EXPECT_EQ(core->GetMemorySize(), 2 * opened);
 }
