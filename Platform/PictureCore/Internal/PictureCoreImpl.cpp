@@ -191,10 +191,10 @@ void PictureCoreImpl::InitSaveSettings(const ioPath& fileName)
 }
 
 SessionState PictureCoreImpl::MakeState(const EffectsSettings& settings, unsigned int frameIndex,
-                                        boost::intrusive_ptr<Proc::IDataVideo> frame) const
+                                        boost::intrusive_ptr<Proc::IDataVideo> frame)
 {
     SessionState state;
-    state.id = const_cast<PictureCoreImpl*>(this)->nextStateId_++;
+    state.id = nextStateId_++;
     static_cast<EffectsSettings&>(state.settings) = settings;
     state.settings.SetFrameIndex(frameIndex);
     state.settings.SetToolId(toolId_);

@@ -130,7 +130,7 @@ private:
     void Restore(const SessionData& data);
     void InitSaveSettings(const ioPath& fileName);
     SessionState MakeState(const EffectsSettings& settings, unsigned int frameIndex,
-                           boost::intrusive_ptr<Proc::IDataVideo> frame) const;
+                           boost::intrusive_ptr<Proc::IDataVideo> frame);
     // The index of `position` (POSITION_CURRENT: the current one); throws outside 0..N.
     std::size_t IndexOf(int position) const;
     // Makes `state` the newest entry after `base`, dropping what followed `base`.
