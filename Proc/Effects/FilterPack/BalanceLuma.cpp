@@ -1,0 +1,110 @@
+#include "EffectCreators.h"
+#include "PixelLoops.h"
+
+#include <EffectParams/SettingsEffectBalanceLuma.h>
+
+#include <cmath>
+
+namespace Zantro::Proc {
+
+FILTERPACK_SETTINGS_NAME(SettingsEffectBalanceLuma);
+
+namespace {
+
+// Shadows, highlights, exposure and automatic contrast, folded into one table for the luma
+// plane; the chroma planes are copied.
+class BalanceLuma final : public EffectBaseCSCOneInput<SettingsEffectBalanceLuma>
+{
+public:
+    using EffectBaseCSCOneInput::EffectBaseCSCOneInput;
+
+protected:
+    const std::vector<PixFmt>& GetProcessingFormats() const override
+    {
+        static const std::vector<PixFmt> formats{PIX_FMT_YUV444P, PIX_FMT_YUV420P,  PIX_FMT_YUV422P,
+                                                 PIX_FMT_YUV440P, PIX_FMT_YUVA444P, PIX_FMT_YUVA420P};
+        return formats;
+    }
+
+    void ProcessInternalCSC(FramePtr& frame, const ConstFramePtr&) override
+    {
+        const ConstFramePtr source = frame;
+        BuildTable(source->GetConstPlane(0), source->GetFrameInfo());
+        FramePtr out = Frames().CreateFrame(source->GetPixFmt(), source->GetFrameInfo());
+        ForEachPixel(source->GetConstPlane(0), out->GetPlane(0), 1,
+                     [this](const std::uint8_t* s, std::uint8_t* t) { *t = table_[*s]; });
+        for (int p = 1; p < source->GetPlaneCount(); ++p)
+            CopyPlane(source->GetConstPlane(std::uint8_t(p)), out->GetPlane(std::uint8_t(p)));
+        frame = out;
+    }
+
+private:
+    void BuildTable(const PlaneReadOnly& luma, const Conf::FrameInfo& info)
+    {
+        const SettingsEffectBalanceLuma& s = settings_;
+        table_ = IdentityTable();
+        const int shadows = s.GetShadows();
+        const int highlights = s.GetHighlights();
+        if (shadows != 0 || highlights != 0) {
+            LevelTable curve = IdentityTable();
+            if (shadows != 0) {
+                const double r = std::sqrt(std::abs(double(shadows)));
+                for (int i = 0; i < 256; ++i)
+                    curve[i] = ClampByte(std::trunc((256 - i) / 256.0 * shadows * r / 7 * 0.29 + 0.5 + curve[i]));
+            }
+            if (highlights != 0) {
+                const double r = std::sqrt(std::abs(double(highlights)));
+                for (int i = 0; i < 256; ++i)
+                    curve[i] = ClampByte(std::trunc(curve[i] - (i / 256.0 * -double(highlights) * r / 7 * 0.29 + 0.5)));
+            }
+            Compose(table_, curve);
+        }
+        if (const int exposure = s.GetExposure(); exposure != 0) {
+            double x = std::abs(double(exposure)) * 0.04 + 1;
+            if (exposure < 0)
+                x = 1 / x;
+            LevelTable scaled{};
+            for (int i = 0; i < 256; ++i)
+                scaled[i] = ClampByte(std::trunc(i * x + 0.5));
+            Compose(table_, scaled);
+        }
+        if (s.GetAutoContrast())
+            Compose(table_, ContrastStretch(luma, info));
+    }
+
+    // Stretches the levels between the darkest 0.1 % and the brightest 0.01 % of the pixels.
+    static LevelTable ContrastStretch(const PlaneReadOnly& luma, const Conf::FrameInfo& info)
+    {
+        std::array<std::uint32_t, 256> h{};
+        ForEachPixel(luma, 1, [&h](const std::uint8_t* p) { ++h[*p]; });
+        const std::uint32_t n = info.width * info.height;
+        const auto dark = std::uint32_t(n * 10.0 / 10000);
+        const auto bright = std::uint32_t(n / 10000.0);
+        int lo = 0;
+        for (std::uint32_t sum = h[0]; sum < dark && lo < 255;)
+            sum += h[++lo];
+        int hi = 255;
+        for (std::uint32_t sum = h[255]; sum < bright && hi > 0;)
+            sum += h[--hi];
+        LevelTable stretch = IdentityTable();
+        if (lo == hi)
+            return stretch;
+        for (int t = 0; t < 256; ++t) {
+            double v = double(t - lo) * 255 / (hi - lo);
+            v = v < 0 ? 0 : (v > 255 ? 255 : v);
+            stretch[t] = std::uint8_t(std::trunc(v + 0.5));
+        }
+        return stretch;
+    }
+
+    LevelTable table_{};
+};
+
+} // namespace
+
+OneInputEffectPtr CreateBalanceLuma(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory)
+{
+    return new BalanceLuma(effectFactory, frameFactory);
+}
+
+} // namespace Zantro::Proc

@@ -1,0 +1,80 @@
+#include "EffectCreators.h"
+#include "PixelLoops.h"
+
+#include <EffectParams/SettingsEffectBlackWhite.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace Zantro::Proc {
+
+FILTERPACK_SETTINGS_NAME(SettingsEffectBlackWhite);
+
+namespace {
+
+// Grey levels below the cut take the black colour, the others the white one: a palette frame
+// of two entries, converted back to the input's format by the frame.
+class BlackWhite final : public EffectBaseCSCOneInput<SettingsEffectBlackWhite>
+{
+public:
+    BlackWhite(EffectFactoryPtr effectFactory, FrameFactoryPtr frameFactory)
+        : EffectBaseCSCOneInput(std::move(effectFactory), std::move(frameFactory))
+    {
+        BuildTable();
+    }
+
+    using EffectBaseCSCOneInput::SetSettings;
+    void SetSettings(const SettingsEffectBlackWhite& settings) override
+    {
+        EffectBaseCSCOneInput::SetSettings(settings);
+        BuildTable();
+    }
+
+    void Reset() override
+    {
+        EffectBaseCSCOneInput::Reset();
+        BuildTable();
+    }
+
+protected:
+    const std::vector<PixFmt>& GetProcessingFormats() const override
+    {
+        static const std::vector<PixFmt> formats{PIX_FMT_GRAY8};
+        return formats;
+    }
+
+    void ProcessInternalCSC(FramePtr& frame, const ConstFramePtr&) override
+    {
+        FramePtr out = Frames().CreateFrame(PIX_FMT_PAL8, frame->GetFrameInfo());
+        const std::uint32_t palette[2] = {settings_.GetBlack().rgba(), settings_.GetWhite().rgba()};
+        std::memcpy(out->GetPlane(1).GetData(), palette, sizeof palette);
+        const ConstFramePtr grey = frame;
+        ForEachPixel(grey->GetConstPlane(0), out->GetPlane(0), 1,
+                     [this](const std::uint8_t* s, std::uint8_t* t) { *t = table_[*s]; });
+        frame = out;
+    }
+
+private:
+    // Entry i is the palette index of grey level i. The cut is kept within 0 to 256, so a
+    // threshold outside 0 to 1 makes every level black or white instead of leaving the table.
+    void BuildTable()
+    {
+        const double product = settings_.GetThreshold() * 256;
+        const double rounded = std::trunc(product < 0 ? product - 0.5 : product + 0.5);
+        const int cut = int(rounded < 0 ? 0 : (rounded > 256 ? 256 : rounded));
+        table_.fill(0);
+        for (int i = cut; i < 256; ++i)
+            table_[std::size_t(i)] = 1;
+    }
+
+    LevelTable table_{};
+};
+
+} // namespace
+
+OneInputEffectPtr CreateBlackWhite(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory)
+{
+    return new BlackWhite(effectFactory, frameFactory);
+}
+
+} // namespace Zantro::Proc

@@ -1,0 +1,191 @@
+#include "BlendKernels.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace Zantro::Proc {
+
+namespace {
+
+// t / 255 rounded down for every t up to 255 * 255.
+inline std::uint32_t Div255(std::uint32_t t)
+{
+    return (t + (t >> 8) + 1) >> 8;
+}
+
+inline std::uint8_t Mix(std::uint32_t s, std::uint32_t d, std::uint32_t a)
+{
+    return std::uint8_t(Div255(s * a + d * (255 - a)));
+}
+
+#if defined(__SSE2__)
+
+inline __m128i Div255(__m128i t)
+{
+    const __m128i one = _mm_set1_epi16(1);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), one), 8);
+}
+
+// Eight 16-bit lanes: D(s * a + d * (255 - a)).
+inline __m128i Mix(__m128i s, __m128i d, __m128i a)
+{
+    const __m128i full = _mm_set1_epi16(255);
+    return Div255(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+}
+
+inline __m128i Low(__m128i v)
+{
+    return _mm_unpacklo_epi8(v, _mm_setzero_si128());
+}
+
+inline __m128i High(__m128i v)
+{
+    return _mm_unpackhi_epi8(v, _mm_setzero_si128());
+}
+
+inline __m128i Load(const std::uint8_t* p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// Runs step(dst, src, mask) over a row of `bytes` bytes: 16 at a time, then the tail through
+// scratch vectors so that nothing at or past the row's end is read or written.
+template <class Step>
+inline void Row(std::uint8_t* dst, const std::uint8_t* src, const std::uint8_t* mask, std::uint32_t bytes,
+                const Step& step)
+{
+    std::uint32_t x = 0;
+    for (; x + 16 <= bytes; x += 16) {
+        const __m128i m = mask ? Load(mask + x) : _mm_setzero_si128();
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), step(Load(dst + x), Load(src + x), m));
+    }
+    const std::uint32_t tail = bytes - x;
+    if (tail == 0)
+        return;
+    alignas(16) std::uint8_t d[16] = {};
+    alignas(16) std::uint8_t s[16] = {};
+    alignas(16) std::uint8_t m[16] = {};
+    std::memcpy(d, dst + x, tail);
+    std::memcpy(s, src + x, tail);
+    if (mask)
+        std::memcpy(m, mask + x, tail);
+    _mm_store_si128(reinterpret_cast<__m128i*>(d), step(_mm_load_si128(reinterpret_cast<const __m128i*>(d)),
+                                                        _mm_load_si128(reinterpret_cast<const __m128i*>(s)),
+                                                        _mm_load_si128(reinterpret_cast<const __m128i*>(m))));
+    std::memcpy(dst + x, d, tail);
+}
+
+#endif
+
+} // namespace
+
+namespace Scalar {
+
+void BlendPlaneConstAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* src, std::int32_t srcStride,
+                          std::uint32_t width, std::uint32_t height, std::uint32_t alpha)
+{
+    for (std::uint32_t y = 0; y < height; ++y, dst += dstStride, src += srcStride)
+        for (std::uint32_t x = 0; x < width; ++x)
+            dst[x] = Mix(src[x], dst[x], alpha);
+}
+
+void BlendPlaneMaskAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* src, std::int32_t srcStride,
+                         const std::uint8_t* mask, std::int32_t maskStride, std::uint32_t width, std::uint32_t height,
+                         std::uint32_t alpha)
+{
+    for (std::uint32_t y = 0; y < height; ++y, dst += dstStride, src += srcStride, mask += maskStride)
+        for (std::uint32_t x = 0; x < width; ++x)
+            dst[x] = Mix(src[x], dst[x], Div255(mask[x] * alpha));
+}
+
+void BlendPackedAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* src, std::int32_t srcStride,
+                      std::uint32_t width, std::uint32_t height, std::uint32_t alpha)
+{
+    for (std::uint32_t y = 0; y < height; ++y, dst += dstStride, src += srcStride) {
+        for (std::uint32_t x = 0; x < width; ++x) {
+            std::uint8_t* d = dst + 4 * x;
+            const std::uint8_t* s = src + 4 * x;
+            const std::uint32_t a = Div255(s[3] * alpha);
+            for (int c = 0; c < 3; ++c)
+                d[c] = Mix(s[c], d[c], a);
+        }
+    }
+}
+
+} // namespace Scalar
+
+#if defined(__SSE2__)
+
+void BlendPlaneConstAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* src, std::int32_t srcStride,
+                          std::uint32_t width, std::uint32_t height, std::uint32_t alpha)
+{
+    const __m128i a = _mm_set1_epi16(short(alpha));
+    const auto step = [a](__m128i d, __m128i s, __m128i) {
+        return _mm_packus_epi16(Mix(Low(s), Low(d), a), Mix(High(s), High(d), a));
+    };
+    for (std::uint32_t y = 0; y < height; ++y, dst += dstStride, src += srcStride)
+        Row(dst, src, nullptr, width, step);
+}
+
+void BlendPlaneMaskAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* src, std::int32_t srcStride,
+                         const std::uint8_t* mask, std::int32_t maskStride, std::uint32_t width, std::uint32_t height,
+                         std::uint32_t alpha)
+{
+    const __m128i g = _mm_set1_epi16(short(alpha));
+    const auto step = [g](__m128i d, __m128i s, __m128i m) {
+        const __m128i aLow = Div255(_mm_mullo_epi16(Low(m), g));
+        const __m128i aHigh = Div255(_mm_mullo_epi16(High(m), g));
+        return _mm_packus_epi16(Mix(Low(s), Low(d), aLow), Mix(High(s), High(d), aHigh));
+    };
+    for (std::uint32_t y = 0; y < height; ++y, dst += dstStride, src += srcStride, mask += maskStride)
+        Row(dst, src, mask, width, step);
+}
+
+void BlendPackedAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* src, std::int32_t srcStride,
+                      std::uint32_t width, std::uint32_t height, std::uint32_t alpha)
+{
+    const __m128i g = _mm_set1_epi16(short(alpha));
+    // Zero weight for the fourth byte of each pixel: D(d * 255) gives d back.
+    const __m128i colours = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    // Each pixel's alpha in the lanes of its four bytes.
+    const auto weights = [g, colours](__m128i s) {
+        const __m128i spread =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm_and_si128(Div255(_mm_mullo_epi16(spread, g)), colours);
+    };
+    const auto step = [weights](__m128i d, __m128i s, __m128i) {
+        const __m128i sLow = Low(s);
+        const __m128i sHigh = High(s);
+        return _mm_packus_epi16(Mix(sLow, Low(d), weights(sLow)), Mix(sHigh, High(d), weights(sHigh)));
+    };
+    for (std::uint32_t y = 0; y < height; ++y, dst += dstStride, src += srcStride)
+        Row(dst, src, nullptr, 4 * width, step);
+}
+
+#else
+
+void BlendPlaneConstAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* src, std::int32_t srcStride,
+                          std::uint32_t width, std::uint32_t height, std::uint32_t alpha)
+{
+    Scalar::BlendPlaneConstAlpha(dst, dstStride, src, srcStride, width, height, alpha);
+}
+
+void BlendPlaneMaskAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* src, std::int32_t srcStride,
+                         const std::uint8_t* mask, std::int32_t maskStride, std::uint32_t width, std::uint32_t height,
+                         std::uint32_t alpha)
+{
+    Scalar::BlendPlaneMaskAlpha(dst, dstStride, src, srcStride, mask, maskStride, width, height, alpha);
+}
+
+void BlendPackedAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* src, std::int32_t srcStride,
+                      std::uint32_t width, std::uint32_t height, std::uint32_t alpha)
+{
+    Scalar::BlendPackedAlpha(dst, dstStride, src, srcStride, width, height, alpha);
+}
+
+#endif
+
+} // namespace Zantro::Proc

@@ -1,0 +1,25 @@
+#pragma once
+
+// The creators Registrator hands to the registrar, one per effect; each is defined beside its
+// effect, whose class is private to that source file.
+
+#include "EffectBase.h"
+
+namespace Zantro::Proc {
+
+OneInputEffectPtr CreateAutoEnhance(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateBalanceLuma(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateBiColorToning(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateBlackWhite(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateColorBalanceAuto(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateColorReduce(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateDetailsEnhance(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateGradient(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateGradientPosterize(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateHistogram(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+TwoInputEffectPtr CreateReduceLocalLuma(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateReplaceChroma(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateTintTemperature(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateWhiteBalance(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+
+} // namespace Zantro::Proc

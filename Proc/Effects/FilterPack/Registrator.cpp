@@ -1,0 +1,72 @@
+#include "EffectCreators.h"
+
+#include <EffectParams/SettingsEffectAutoEnhance.h>
+#include <EffectParams/SettingsEffectBalanceLuma.h>
+#include <EffectParams/SettingsEffectBiColorToning.h>
+#include <EffectParams/SettingsEffectBlackWhite.h>
+#include <EffectParams/SettingsEffectColorBalanceAuto.h>
+#include <EffectParams/SettingsEffectColorReduce.h>
+#include <EffectParams/SettingsEffectDetailsEnhance.h>
+#include <EffectParams/SettingsEffectGradient.h>
+#include <EffectParams/SettingsEffectGradientPosterize.h>
+#include <EffectParams/SettingsEffectHistogram.h>
+#include <EffectParams/SettingsEffectReduceLocalLuma.h>
+#include <EffectParams/SettingsEffectReplaceChroma.h>
+#include <EffectParams/SettingsEffectTintTemperature.h>
+#include <EffectParams/SettingsEffectWhiteBalance.h>
+#include <ProcIface/IEffectRegistrar.h>
+
+using namespace Zantro;
+using namespace Zantro::Proc;
+
+namespace {
+
+// One row per effect, in registration order: by settings class name, except that
+// ColoredGlass comes before ColorReduce and Gradient and GradientPosterize before FaceMask.
+struct Registration
+{
+    const std::string& classId;
+    OneInputEffectCreator oneInput;
+    TwoInputEffectCreator twoInput;
+    VarInputEffectCreator varInput;
+};
+
+Registration One(const std::string& classId, OneInputEffectCreator creator)
+{
+    return {classId, creator, nullptr, nullptr};
+}
+
+Registration Two(const std::string& classId, TwoInputEffectCreator creator)
+{
+    return {classId, nullptr, creator, nullptr};
+}
+
+} // namespace
+
+extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
+{
+    const Registration effects[] = {
+        One(SettingsEffectAutoEnhance::CLASS_ID, &CreateAutoEnhance),
+        One(SettingsEffectBalanceLuma::CLASS_ID, &CreateBalanceLuma),
+        One(SettingsEffectBiColorToning::CLASS_ID, &CreateBiColorToning),
+        One(SettingsEffectBlackWhite::CLASS_ID, &CreateBlackWhite),
+        One(SettingsEffectColorBalanceAuto::CLASS_ID, &CreateColorBalanceAuto),
+        One(SettingsEffectColorReduce::CLASS_ID, &CreateColorReduce),
+        One(SettingsEffectDetailsEnhance::CLASS_ID, &CreateDetailsEnhance),
+        One(SettingsEffectGradient::CLASS_ID, &CreateGradient),
+        One(SettingsEffectGradientPosterize::CLASS_ID, &CreateGradientPosterize),
+        One(SettingsEffectHistogram::CLASS_ID, &CreateHistogram),
+        Two(SettingsEffectReduceLocalLuma::CLASS_ID, &CreateReduceLocalLuma),
+        One(SettingsEffectReplaceChroma::CLASS_ID, &CreateReplaceChroma),
+        One(SettingsEffectTintTemperature::CLASS_ID, &CreateTintTemperature),
+        One(SettingsEffectWhiteBalance::CLASS_ID, &CreateWhiteBalance),
+    };
+    for (const Registration& e : effects) {
+        if (e.oneInput)
+            registrar->RegisterEffect(e.classId, ImplNames::ZANTRO, e.oneInput, 0);
+        else if (e.twoInput)
+            registrar->RegisterTwoInputEffect(e.classId, ImplNames::ZANTRO, e.twoInput, 0);
+        else
+            registrar->RegisterVarInputEffect(e.classId, ImplNames::ZANTRO, e.varInput, 0);
+    }
+}

@@ -1,0 +1,5 @@
+#include <FilterPack/BlendKernels.h>
+
+#include <gtest/gtest.h>
+
+TEST(BlendKernels, Placeholder) {}
