@@ -1,0 +1,31 @@
+#pragma once
+
+#include <PictureCore/ICoreEventHandler.h>
+
+#include <QObject>
+
+namespace Zantro::App::Internal {
+
+// Reports a failure that escaped event delivery: through the THROW connector event when the
+// program listens to it, else in an error box. Reports run later on the GUI thread, never inside
+// the delivery that failed.
+class EventErrorReporter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EventErrorReporter(QObject* parent);
+
+    // Any thread.
+    void Report(boost::exception_ptr error, const QString& text);
+
+signals:
+    void throwError(const Zantro::PictureCore::ICoreEventHandler::ThrowEvent& event);
+
+private:
+    void Show(const boost::exception_ptr& error, const QString& text);
+
+    bool reporting_ = false;
+};
+
+} // namespace Zantro::App::Internal

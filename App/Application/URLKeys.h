@@ -1,0 +1,141 @@
+#pragma once
+
+#include <AppBase/URLKeys.h>
+
+#include <map>
+#include <string>
+
+namespace Zantro {
+
+// The link keys of the whole system. The numbers travel between libraries and into the links
+// manager, so they never change.
+enum URLKeys : int
+{
+    ERASING_OBJECTS_MORE_URL_tooltip = 1,
+    BACKGROUND_REMOVAL_MORE_URL_tooltip = 2,
+    REMOVE_SKIN_BLEMISHES_URL_menu = 4,
+    REMOVE_OBJECTS_URL_menu = 5,
+    REMOVE_TIMESTAMP_URL_menu = 6,
+    REPLACE_BG_URL_menu = 7,
+    ENHANCE_IMAGE_URL_menu = 8,
+    ADD_TEXT_AND_WATERMARKS_URL_menu = 9,
+    FIX_HORIZONT_URL_menu = 10,
+    CROP_URL_menu = 11,
+    RESIZE_URL_menu = 12,
+    REDUCE_FULL_SIZE_URL_menu = 13,
+    CHANGE_IMAGE_FORMAT_URL_menu = 14,
+    HOMEPAGE_URL_menu = 25,
+    HOMEPAGE_URL_menuabout = 26,
+    HOMEPAGE_URL_socialtab = 27,
+    HOMEPAGE_URL = 28,
+    DOWNLOAD_URL_checkupdatest = 29,
+    HELP_URL_menu = 31,
+    LIVECHAT_URL_menu = 32,
+    LIVECHAT_URL_other = 33,
+    CONTACT_SUPPORT_menu = 40,
+    GET_MORE_SOFTWARE_URL_menu = 41,
+    CUSTOM_ABOUT_URL = 43,
+    THANK_FOR_INSTALL_URL = 44,
+    THANK_FOR_REINSTALL_URL = 45,
+    ALL_PATENTS_URL = 46,
+    FEEDBACK_URL_POST = 48,
+    FEEDBACK_URL_GET = 49,
+    NPS_URL_POST = 50,
+    PRIVACY_POLICY_URL = 51,
+    FORUM_URL_socialtab = 52,
+    FORUM_URL_menu = 53,
+    INSTAGRAM_URL_socialtab = 54,
+    INSTAGRAM_URL_menu = 55,
+    FACEBOOK_URL_socialtab = 56,
+    FACEBOOK_URL_menu = 57,
+    ODNOKLASSNIKI_URL_socialtab = 58,
+    ODNOKLASSNIKI_URL_menu = 59,
+    GOOGLE_PLUS_URL_socialtab = 60,
+    GOOGLE_PLUS_URL_menu = 61,
+    VKONTAKTE_URL_socialtab = 62,
+    VKONTAKTE_URL_menu = 63,
+    YOU_TUBE_URL_socialtab = 64,
+    YOU_TUBE_URL_menu = 65,
+    DOWNLOAD_MEDIA_CONTENT_URL = 66,
+    LIVECHAT_URL_app_share = 73,
+    LIVECHAT_URL_app_close = 74,
+    VIDEO_LESSONS_URL_menu = 75,
+    PROMO_ORVANTA_URL_orv_promo = 76,
+    SOLVARI_AD_BUTTON_URL_ad_button = 77,
+    TRY_SOLVARI_URL_menu = 78,
+    COLLECT_EMAIL_URL = 79,
+    CHECK_FOR_UPDATES_URL = 81,
+    CHANGELOG_URL = 82,
+    GET_MORE_ORVANTA_URL_menu = 83,
+    ORVANTA_URL_slr_crosssale_orv = 84,
+};
+
+#define ZANTRO_URL_KEY_NAME(key)                                                                                       \
+    {                                                                                                                  \
+        key, #key                                                                                                      \
+    }
+
+// The name of every key, spelled as its enumerator; use at() so that a value without a name fails.
+inline const std::map<URLKeys, std::string> URLKeyNames = {
+    ZANTRO_URL_KEY_NAME(ERASING_OBJECTS_MORE_URL_tooltip),
+    ZANTRO_URL_KEY_NAME(BACKGROUND_REMOVAL_MORE_URL_tooltip),
+    ZANTRO_URL_KEY_NAME(REMOVE_SKIN_BLEMISHES_URL_menu),
+    ZANTRO_URL_KEY_NAME(REMOVE_OBJECTS_URL_menu),
+    ZANTRO_URL_KEY_NAME(REMOVE_TIMESTAMP_URL_menu),
+    ZANTRO_URL_KEY_NAME(REPLACE_BG_URL_menu),
+    ZANTRO_URL_KEY_NAME(ENHANCE_IMAGE_URL_menu),
+    ZANTRO_URL_KEY_NAME(ADD_TEXT_AND_WATERMARKS_URL_menu),
+    ZANTRO_URL_KEY_NAME(FIX_HORIZONT_URL_menu),
+    ZANTRO_URL_KEY_NAME(CROP_URL_menu),
+    ZANTRO_URL_KEY_NAME(RESIZE_URL_menu),
+    ZANTRO_URL_KEY_NAME(REDUCE_FULL_SIZE_URL_menu),
+    ZANTRO_URL_KEY_NAME(CHANGE_IMAGE_FORMAT_URL_menu),
+    ZANTRO_URL_KEY_NAME(HOMEPAGE_URL_menu),
+    ZANTRO_URL_KEY_NAME(HOMEPAGE_URL_menuabout),
+    ZANTRO_URL_KEY_NAME(HOMEPAGE_URL_socialtab),
+    ZANTRO_URL_KEY_NAME(HOMEPAGE_URL),
+    ZANTRO_URL_KEY_NAME(DOWNLOAD_URL_checkupdatest),
+    ZANTRO_URL_KEY_NAME(HELP_URL_menu),
+    ZANTRO_URL_KEY_NAME(LIVECHAT_URL_menu),
+    ZANTRO_URL_KEY_NAME(LIVECHAT_URL_other),
+    ZANTRO_URL_KEY_NAME(CONTACT_SUPPORT_menu),
+    ZANTRO_URL_KEY_NAME(GET_MORE_SOFTWARE_URL_menu),
+    ZANTRO_URL_KEY_NAME(CUSTOM_ABOUT_URL),
+    ZANTRO_URL_KEY_NAME(THANK_FOR_INSTALL_URL),
+    ZANTRO_URL_KEY_NAME(THANK_FOR_REINSTALL_URL),
+    ZANTRO_URL_KEY_NAME(ALL_PATENTS_URL),
+    ZANTRO_URL_KEY_NAME(FEEDBACK_URL_POST),
+    ZANTRO_URL_KEY_NAME(FEEDBACK_URL_GET),
+    ZANTRO_URL_KEY_NAME(NPS_URL_POST),
+    ZANTRO_URL_KEY_NAME(PRIVACY_POLICY_URL),
+    ZANTRO_URL_KEY_NAME(FORUM_URL_socialtab),
+    ZANTRO_URL_KEY_NAME(FORUM_URL_menu),
+    ZANTRO_URL_KEY_NAME(INSTAGRAM_URL_socialtab),
+    ZANTRO_URL_KEY_NAME(INSTAGRAM_URL_menu),
+    ZANTRO_URL_KEY_NAME(FACEBOOK_URL_socialtab),
+    ZANTRO_URL_KEY_NAME(FACEBOOK_URL_menu),
+    ZANTRO_URL_KEY_NAME(ODNOKLASSNIKI_URL_socialtab),
+    ZANTRO_URL_KEY_NAME(ODNOKLASSNIKI_URL_menu),
+    ZANTRO_URL_KEY_NAME(GOOGLE_PLUS_URL_socialtab),
+    ZANTRO_URL_KEY_NAME(GOOGLE_PLUS_URL_menu),
+    ZANTRO_URL_KEY_NAME(VKONTAKTE_URL_socialtab),
+    ZANTRO_URL_KEY_NAME(VKONTAKTE_URL_menu),
+    ZANTRO_URL_KEY_NAME(YOU_TUBE_URL_socialtab),
+    ZANTRO_URL_KEY_NAME(YOU_TUBE_URL_menu),
+    ZANTRO_URL_KEY_NAME(DOWNLOAD_MEDIA_CONTENT_URL),
+    ZANTRO_URL_KEY_NAME(LIVECHAT_URL_app_share),
+    ZANTRO_URL_KEY_NAME(LIVECHAT_URL_app_close),
+    ZANTRO_URL_KEY_NAME(VIDEO_LESSONS_URL_menu),
+    ZANTRO_URL_KEY_NAME(PROMO_ORVANTA_URL_orv_promo),
+    ZANTRO_URL_KEY_NAME(SOLVARI_AD_BUTTON_URL_ad_button),
+    ZANTRO_URL_KEY_NAME(TRY_SOLVARI_URL_menu),
+    ZANTRO_URL_KEY_NAME(COLLECT_EMAIL_URL),
+    ZANTRO_URL_KEY_NAME(CHECK_FOR_UPDATES_URL),
+    ZANTRO_URL_KEY_NAME(CHANGELOG_URL),
+    ZANTRO_URL_KEY_NAME(GET_MORE_ORVANTA_URL_menu),
+    ZANTRO_URL_KEY_NAME(ORVANTA_URL_slr_crosssale_orv),
+};
+
+#undef ZANTRO_URL_KEY_NAME
+
+} // namespace Zantro
