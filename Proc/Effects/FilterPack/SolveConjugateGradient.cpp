@@ -33,7 +33,11 @@ double SolveConjugateGradient(const std::vector<std::vector<double>>& a, const s
     for (unsigned k = 0; k < maxIterations; ++k) {
         for (std::size_t i = 0; i < n; ++i)
             q[i] = Dot(a[i], p, n);
-        const double alpha = rho / Dot(p, q, n);
+        const double curvature = Dot(p, q, n);
+        // A singular or indefinite matrix: no step along p reduces the residual.
+        if (!(curvature > 0.0))
+            return rho;
+        const double alpha = rho / curvature;
         for (std::size_t i = 0; i < n; ++i) {
             x[i] += alpha * p[i];
             r[i] -= alpha * q[i];

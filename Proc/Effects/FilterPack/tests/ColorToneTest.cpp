@@ -1,0 +1,430 @@
+#include "FilterPackFixture.h"
+
+#include <EffectParams/SettingsEffectAutoEnhance.h>
+#include <EffectParams/SettingsEffectBalanceLuma.h>
+#include <EffectParams/SettingsEffectBlackWhite.h>
+#include <EffectParams/SettingsEffectColorBalanceAuto.h>
+#include <EffectParams/SettingsEffectColorReduce.h>
+#include <EffectParams/SettingsEffectGradient.h>
+#include <EffectParams/SettingsEffectGradientPosterize.h>
+#include <EffectParams/SettingsEffectHistogram.h>
+#include <EffectParams/SettingsEffectReduceLocalLuma.h>
+#include <EffectParams/SettingsEffectReplaceChroma.h>
+#include <EffectParams/SettingsEffectTintTemperature.h>
+#include <EffectParams/SettingsEffectWhiteBalance.h>
+#include <Paramstore/Color.h>
+#include <Paramstore/SettingsColorspaceConverter.h>
+#include <ProcIface/ProcException.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+using namespace Zantro;
+using namespace Zantro::Proc;
+using Zantro::Proc::Testing::FilterPackFixture;
+
+namespace {
+
+class ColorTone : public FilterPackFixture
+{
+protected:
+    // A frame of planar 4:4:4 (limited range) whose luma row is 0 .. 255.
+    static boost::intrusive_ptr<IDataVideo> LumaRamp()
+    {
+        auto frame = NewFrame(PIX_FMT_YUV444P, 256, 1);
+        for (int p = 0; p < 3; ++p)
+            for (int x = 0; x < 256; ++x)
+                frame->GetPlane(std::uint8_t(p)).GetData()[x] = std::uint8_t(p == 0 ? x : 128);
+        return frame;
+    }
+
+    static std::vector<std::uint8_t> Run(const SettingsBase& settings, boost::intrusive_ptr<IDataVideo> frame,
+                                         int plane = 0)
+    {
+        One(settings)->Process(frame);
+        return Bytes(*frame, plane);
+    }
+
+    static boost::intrusive_ptr<IDataVideo> Uniform(PixFmt format, std::uint32_t w, std::uint32_t h, const Color& c)
+    {
+        auto frame = NewFrame(format, w, h);
+        frame->Fill(c);
+        return frame;
+    }
+
+    // The levels of a row of RGB pixels whose three channels all run 0 .. 255.
+    static boost::intrusive_ptr<IDataVideo> RgbRamp(PixFmt format = PIX_FMT_RGB24)
+    {
+        const int bpp = PixFmtDescription::Find(format)->GetBytesPerPixel(0);
+        std::vector<std::uint8_t> bytes(std::size_t(256 * bpp), 77);
+        for (int x = 0; x < 256; ++x)
+            for (int c = 0; c < 3; ++c)
+                bytes[std::size_t(x * bpp + c)] = std::uint8_t(x);
+        return Row(format, bytes);
+    }
+};
+
+TEST_F(ColorTone, BalanceLumaWorkedValues)
+{
+    struct Case
+    {
+        const char* name;
+        SettingsEffectBalanceLuma settings;
+        std::vector<std::pair<int, int>> levels; // input luma -> output luma
+    } cases[] = {
+        {"exposure 25", SettingsEffectBalanceLuma(0, 0, 25), {{0, 0}, {1, 2}, {127, 254}, {128, 255}, {255, 255}}},
+        {"exposure -25", SettingsEffectBalanceLuma(0, 0, -25), {{1, 1}, {2, 1}, {3, 2}, {255, 128}}},
+        {"shadows 49", SettingsEffectBalanceLuma(49, 0, 0), {{0, 14}, {128, 135}, {255, 255}}},
+        {"highlights 49", SettingsEffectBalanceLuma(0, 49, 0), {{0, 0}, {1, 0}, {128, 134}, {255, 255}}},
+        // Fewer than 1000 pixels clip nothing at either end: the stretch is the identity.
+        {"auto contrast, small image", SettingsEffectBalanceLuma(0, 0, 0, true), {{0, 0}, {100, 100}, {255, 255}}},
+    };
+    for (const Case& c : cases) {
+        const auto out = Run(c.settings, LumaRamp());
+        for (const auto& [in, expected] : c.levels)
+            EXPECT_EQ(out[std::size_t(in)], expected) << c.name << " at " << in;
+    }
+    // Only the luma plane changes.
+    EXPECT_EQ(Run(SettingsEffectBalanceLuma(0, 0, 25), LumaRamp(), 1), std::vector<std::uint8_t>(256, 128));
+}
+
+TEST_F(ColorTone, BalanceLumaAutoContrastOfOneLevelIsTheIdentity)
+{
+    auto frame = Uniform(PIX_FMT_GRAY8, 200, 100, Color(90, 90, 90));
+    const auto out = Run(SettingsEffectBalanceLuma(0, 0, 0, true), frame);
+    EXPECT_EQ(out, std::vector<std::uint8_t>(200 * 100, 90));
+}
+
+TEST_F(ColorTone, ColorBalanceAutoExposureTable)
+{
+    for (PixFmt format : {PIX_FMT_RGB24, PIX_FMT_BGRA}) {
+        SettingsEffectColorBalanceAuto settings;
+        settings.SetExposure(10);
+        const auto out = Run(settings, RgbRamp(format));
+        const int bpp = PixFmtDescription::Find(format)->GetBytesPerPixel(0);
+        for (int x = 0; x < 256; ++x) {
+            const int expected = std::min(255, int(x * 1.3 + 0.5));
+            ASSERT_EQ(out[std::size_t(x * bpp)], expected) << "level " << x;
+            if (bpp == 4) {
+                ASSERT_EQ(out[std::size_t(x * bpp + 3)], 77) << "the fourth byte stays";
+            }
+        }
+        EXPECT_EQ(out[196 * bpp], 255);
+        EXPECT_EQ(out[195 * bpp], 254);
+    }
+}
+
+TEST_F(ColorTone, ColorBalanceAutoLeavesUniformImagesUnchanged)
+{
+    SettingsEffectColorBalanceAuto white;
+    white.SetWhiteBalance(true);
+    // The large image finds (v, v) clip pairs; on the small one the high clip counts truncate
+    // to 0, which must not stretch v to black.
+    for (std::uint32_t side : {256u, 100u, 1u}) {
+        const Color grey(120, 120, 120);
+        const auto out = Run(white, Uniform(PIX_FMT_RGB24, side, side, grey));
+        EXPECT_EQ(out, std::vector<std::uint8_t>(std::size_t(side * side * 3), 120)) << side << " x " << side;
+    }
+}
+
+TEST_F(ColorTone, ColorBalanceAutoLightBalanceOfAUniformImageIsTheGammaOnly)
+{
+    SettingsEffectColorBalanceAuto light;
+    light.SetLightBalance(true);
+    const double g = std::pow(1 / std::sqrt(10.0) + 0.7036920932599899, 2);
+    const auto gamma = [g](int v) {
+        return int(std::pow(v / 255.0, g) * 255 + 0.5);
+    };
+    const auto stretch = [](int v) {
+        return int(std::clamp((v - 50) * 255.0 / 127, 0.0, 255.0) + 0.5);
+    };
+    // Every pair (100, 100) widens to (50, 177), which maps 100 to 100; each channel goes
+    // through its stretch and the gamma, then through the luma stretch and the gamma.
+    const auto out = Run(light, Uniform(PIX_FMT_RGB24, 20, 10, Color(100, 100, 100)));
+    EXPECT_EQ(stretch(100), 100);
+    EXPECT_EQ(out[0], gamma(stretch(gamma(stretch(100)))));
+    EXPECT_EQ(out, std::vector<std::uint8_t>(out.size(), out[0]));
+}
+
+TEST_F(ColorTone, ColorBalanceAutoBlueFirstMatchesRedFirst)
+{
+    SettingsEffectColorBalanceAuto settings;
+    settings.SetWhiteBalance(true);
+    settings.SetLightBalance(true);
+    auto rgb = NewFrame(PIX_FMT_RGB24, 64, 48);
+    Randomize(*rgb, 5);
+    auto bgr = NewFrame(PIX_FMT_BGR24, 64, 48);
+    const PlaneReadOnly s = rgb->GetConstPlane(0);
+    const PlaneWritable t = bgr->GetPlane(0);
+    for (std::uint32_t y = 0; y < 48; ++y)
+        for (std::uint32_t x = 0; x < 64; ++x)
+            for (int c = 0; c < 3; ++c)
+                t.GetOffsetPtr(3 * x, y)[c] = s.GetOffsetPtr(3 * x, y)[2 - c];
+    One(settings)->Process(rgb);
+    One(settings)->Process(bgr);
+    for (std::uint32_t y = 0; y < 48; ++y)
+        for (std::uint32_t x = 0; x < 64; ++x)
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(rgb->GetConstPlane(0).GetOffsetPtr(3 * x, y)[c],
+                          bgr->GetConstPlane(0).GetOffsetPtr(3 * x, y)[2 - c]);
+}
+
+TEST_F(ColorTone, ColorReduceWorkedValues)
+{
+    // The darkest pixel is black, so the offsets are 0: red-dominated pixels become grey.
+    auto frame = Row(PIX_FMT_RGB24, {200, 50, 50, 50, 200, 50, 0, 0, 0, 255, 0, 0});
+    EXPECT_EQ(Run(SettingsEffectColorReduce(), frame),
+              (std::vector<std::uint8_t>{59, 59, 59, 50, 200, 50, 0, 0, 0, 0, 0, 0}));
+
+    // A bright grey with the cast of a dark red pixel saturates instead of wrapping to dark.
+    SettingsEffectColorReduce low;
+    low.SetThreshold(0.2);
+    frame = Row(PIX_FMT_RGB24, {10, 0, 0, 255, 250, 250});
+    EXPECT_EQ(Run(low, frame), (std::vector<std::uint8_t>{10, 0, 0, 255, 255, 255}));
+
+    // Blue reduction in a format whose colours follow the fourth byte.
+    SettingsEffectColorReduce blue;
+    blue.SetReducedColor(SettingsEffectColorReduce::Blue);
+    frame = Row(PIX_FMT_ABGR, {33, 255, 20, 20, 44, 0, 0, 0});
+    EXPECT_EQ(Run(blue, frame), (std::vector<std::uint8_t>{33, 78, 78, 78, 44, 0, 0, 0}));
+}
+
+TEST_F(ColorTone, ColorReduceRejectsAnUnknownChannel)
+{
+    SettingsEffectColorReduce bad;
+    bad.SetReducedColor(SettingsEffectColorReduce::ReducedColor(3));
+    auto frame = Row(PIX_FMT_RGB24, {200, 50, 50});
+    const auto* before = frame.get();
+    EXPECT_THROW(One(bad)->Process(frame), std::runtime_error);
+    EXPECT_EQ(frame.get(), before);
+}
+
+TEST_F(ColorTone, BlackWhiteCutsAtTheRoundedThreshold)
+{
+    std::vector<std::uint8_t> ramp(256);
+    std::iota(ramp.begin(), ramp.end(), 0);
+    struct Case
+    {
+        double threshold;
+        int firstWhite;
+    } cases[] = {{0.3, 77}, {0.5, 128}, {0.0, 0}, {1.0, 256}, {-3.0, 0}, {7.5, 256}};
+    for (const Case& c : cases) {
+        SettingsEffectBlackWhite settings;
+        settings.SetThreshold(c.threshold);
+        const auto out = Run(settings, Row(PIX_FMT_GRAY8, ramp));
+        for (int v = 0; v < 256; ++v)
+            ASSERT_EQ(out[std::size_t(v)], v < c.firstWhite ? 0 : 255) << "threshold " << c.threshold << " level " << v;
+    }
+}
+
+TEST_F(ColorTone, BlackWhiteUsesTheDefaultsBeforeAnySettingsAndItsOwnColours)
+{
+    const auto registrar = Registrations();
+    auto fresh = registrar.oneInput.at(SettingsEffectBlackWhite::CLASS_ID)(EffectFactory(), FrameFactory());
+    auto frame = Row(PIX_FMT_GRAY8, {127, 128});
+    fresh->Process(frame);
+    EXPECT_EQ(Bytes(*frame), (std::vector<std::uint8_t>{0, 255}));
+
+    SettingsEffectBlackWhite colours;
+    colours.SetBlack(Color(10, 20, 30));
+    colours.SetWhite(Color(200, 100, 50));
+    frame = Row(PIX_FMT_RGB24, {0, 0, 0, 255, 255, 255});
+    EXPECT_EQ(Run(colours, frame), (std::vector<std::uint8_t>{10, 20, 30, 200, 100, 50}));
+}
+
+TEST_F(ColorTone, WhiteBalanceWorkedTables)
+{
+    std::vector<std::uint8_t> bytes;
+    for (int v : {0, 100, 200, 201, 250, 251, 255})
+        bytes.insert(bytes.end(), {std::uint8_t(v), std::uint8_t(v), std::uint8_t(v), 9});
+    auto input = Row(PIX_FMT_RGBA, bytes);
+    auto frame = input;
+    One(SettingsEffectWhiteBalance(Color(250, 200, 200)))->Process(frame);
+    ASSERT_NE(frame.get(), input.get());
+    EXPECT_EQ(Bytes(*input), bytes) << "the input frame is never written";
+    const auto out = Bytes(*frame);
+    const int red[] = {0, 86, 172, 173, 216, 218, 226};    // steep: slope 2 above 250
+    const int green[] = {0, 108, 216, 216, 251, 252, 255}; // gentle
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(out[std::size_t(4 * i)], red[i]) << i;
+        EXPECT_EQ(out[std::size_t(4 * i + 1)], green[i]) << i;
+        EXPECT_EQ(out[std::size_t(4 * i + 2)], green[i]) << i;
+        EXPECT_EQ(out[std::size_t(4 * i + 3)], 9);
+    }
+}
+
+TEST_F(ColorTone, TintTemperatureSaturatesExtremeAmounts)
+{
+    SettingsEffectTintTemperature hot;
+    hot.SetTemperature(2147483647);
+    auto frame = Row(PIX_FMT_RGB24, {10, 20, 30, 200, 100, 50});
+    One(hot)->Process(frame);
+    const auto out = Bytes(*frame);
+    EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
+    // Red up, blue down: the luma is then put back, so only the order of the channels is sure.
+    EXPECT_GT(out[0], out[2]);
+    EXPECT_GT(out[3], out[5]);
+}
+
+TEST_F(ColorTone, ReplaceChromaKeyedMaskFollowsTheThresholds)
+{
+    SettingsEffectReplaceChroma settings(Color(255, 255, 255), Color(0, 0, 0));
+    settings.SetKeepLuma(false);
+    settings.SetMaxThreshold(0.1);
+    settings.SetMinThreshold(0.3);
+    struct Case
+    {
+        int level;
+        bool replaced; // closeness of the grey to the black key: at least 247 or at most 199
+    } cases[] = {{0, true}, {25, true}, {80, false}, {255, false}};
+    for (const Case& c : cases) {
+        const Color grey(std::uint8_t(c.level), std::uint8_t(c.level), std::uint8_t(c.level));
+        const auto out = Run(settings, Uniform(PIX_FMT_RGBA, 4, 4, grey));
+        const std::uint8_t expected = c.replaced ? 255 : std::uint8_t(c.level);
+        EXPECT_EQ(out[0], expected) << "grey " << c.level;
+        EXPECT_EQ(out[1], expected) << "grey " << c.level;
+    }
+}
+
+TEST_F(ColorTone, ReplaceChromaWithEqualThresholdsIsAStep)
+{
+    SettingsEffectReplaceChroma settings(Color(255, 0, 0), Color(0, 0, 0));
+    settings.SetKeepLuma(false);
+    settings.SetMaxThreshold(0.2);
+    settings.SetMinThreshold(0.2);
+    EXPECT_EQ(Run(settings, Uniform(PIX_FMT_RGBA, 2, 2, Color(10, 10, 10)))[0], 255);
+    EXPECT_EQ(Run(settings, Uniform(PIX_FMT_RGBA, 2, 2, Color(200, 200, 200)))[1], 200);
+}
+
+TEST_F(ColorTone, ReplaceChromaFillKeepsTheLumaAndABasePointOutsideIsClamped)
+{
+    SettingsEffectReplaceChroma fill(Color(0, 0, 255), Color(0, 0, 0));
+    fill.SetUseBaseColor(false);
+    fill.SetKeepLuma(false);
+    EXPECT_EQ(Run(fill, Uniform(PIX_FMT_RGB24, 3, 3, Color(1, 2, 3))), std::vector<std::uint8_t>({
+                                                                           0, 0, 255, 0, 0, 255, 0, 0, 255, //
+                                                                           0, 0, 255, 0, 0, 255, 0, 0, 255, //
+                                                                           0, 0, 255, 0, 0, 255, 0, 0, 255, //
+                                                                       }));
+
+    SettingsEffectReplaceChroma keyed(Color(0, 200, 0), Color(0, 0, 0));
+    keyed.SetCorrectLuma(true);
+    keyed.SetBasePointX(5000);
+    keyed.SetBasePointY(-7);
+    auto frame = Uniform(PIX_FMT_RGB24, 5, 3, Color(20, 20, 20));
+    EXPECT_NO_THROW(One(keyed)->Process(frame));
+    EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
+}
+
+TEST_F(ColorTone, GradientOfOneStopGivesItsChromaAndKeepsTheLuma)
+{
+    const Color stop(200, 40, 90);
+    auto frame = Uniform(PIX_FMT_YUV444P, 4, 2, Color(128, 128, 128));
+    const auto inputLuma = Bytes(*frame, 0);
+    One(SettingsEffectGradient({100, stop}))->Process(frame);
+    ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_YUV444P);
+    for (std::size_t i = 0; i < inputLuma.size(); ++i)
+        EXPECT_NEAR(Bytes(*frame, 0)[i], inputLuma[i], 1);
+    auto reference = Uniform(PIX_FMT_YUV444P, 1, 1, stop);
+    EXPECT_NEAR(Bytes(*frame, 1)[0], Bytes(*reference, 1)[0], 1);
+    EXPECT_NEAR(Bytes(*frame, 2)[0], Bytes(*reference, 2)[0], 1);
+}
+
+TEST_F(ColorTone, GradientPosterizeOfOneBandGivesTheAverageChroma)
+{
+    SettingsEffectGradientPosterize one;
+    one.SetColorCount(1);
+    auto frame = NewFrame(PIX_FMT_YUV420P, 5, 3);
+    Randomize(*frame, 11);
+    const auto input = AllBytes(*frame);
+    auto result = frame;
+    One(one)->Process(result);
+    EXPECT_EQ(AllBytes(*frame), input) << "the input frame is never written";
+    ASSERT_EQ(result->GetPixFmt(), PIX_FMT_YUV420P);
+    EXPECT_EQ(Bytes(*result, 0), input[0]);
+    for (int p = 1; p < 3; ++p) {
+        const auto& chroma = input[std::size_t(p)];
+        const int mean = std::accumulate(chroma.begin(), chroma.end(), 0) / int(chroma.size());
+        EXPECT_EQ(Bytes(*result, p), std::vector<std::uint8_t>(chroma.size(), std::uint8_t(mean))) << "plane " << p;
+    }
+}
+
+TEST_F(ColorTone, HistogramPicture)
+{
+    auto frame = Uniform(PIX_FMT_RGB24, 64, 48, Color(100, 150, 200));
+    One(SettingsEffectHistogram())->Process(frame);
+    ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_RGBA);
+    ASSERT_EQ(frame->GetFrameInfo().width, 256u);
+    ASSERT_EQ(frame->GetFrameInfo().height, 62u);
+    const PlaneReadOnly p = frame->GetConstPlane(0);
+    // The ramp strip: (x, x, x, 255).
+    EXPECT_EQ(p.GetOffsetPtr(4 * 77, 55)[0], 77);
+    EXPECT_EQ(p.GetOffsetPtr(4 * 77, 55)[3], 255);
+    // Each single-level column rises to the top (a bin at the maximum lights every row whose
+    // threshold lies strictly below it); other columns stay unlit.
+    EXPECT_EQ(p.GetOffsetPtr(4 * 100, 1)[0], 255);
+    EXPECT_EQ(p.GetOffsetPtr(4 * 150, 1)[1], 255);
+    EXPECT_EQ(p.GetOffsetPtr(4 * 200, 49)[2], 255);
+    EXPECT_EQ(p.GetOffsetPtr(4 * 120, 49)[3], Color::Black(Color::TRANSPARENT).a);
+
+    // An all-black image has nothing in the scaled range: only the ramp is drawn.
+    frame = Uniform(PIX_FMT_RGB24, 8, 8, Color(0, 0, 0));
+    One(SettingsEffectHistogram())->Process(frame);
+    for (std::uint32_t y = 0; y < 50; ++y)
+        for (std::uint32_t x = 0; x < 256; ++x)
+            ASSERT_EQ(frame->GetConstPlane(0).GetOffsetPtr(4 * x, y)[3], Color::Black(Color::TRANSPARENT).a);
+
+    SettingsEffectHistogram narrow;
+    narrow.SetWidth(128);
+    narrow.SetSharpen(8);
+    frame = Uniform(PIX_FMT_RGB24, 64, 48, Color(100, 150, 200));
+    One(narrow)->Process(frame);
+    EXPECT_EQ(frame->GetFrameInfo().width, 128u);
+    EXPECT_EQ(frame->GetFrameInfo().height, 62u);
+}
+
+TEST_F(ColorTone, ReduceLocalLumaLowersTheBrightestSamplesUnderTheMask)
+{
+    auto frame = Row(PIX_FMT_GRAY8, {15, 30, 10, 30});
+    auto mask = Row(PIX_FMT_GRAY8, {255, 255, 255, 0});
+    auto input = frame;
+    // Strength 1, rectangle over the first three samples; the blur of a 3 x 1 rectangle with
+    // deviation 1 keeps the order of the samples.
+    Two(SettingsEffectReduceLocalLuma(0, 0, 3, 1))->Process(frame, mask);
+    EXPECT_EQ(Bytes(*input), (std::vector<std::uint8_t>{15, 30, 10, 30}));
+    const auto out = Bytes(*frame);
+    EXPECT_LE(out[0], 10);
+    EXPECT_LE(out[1], 15);
+    EXPECT_EQ(out[3], 30) << "outside the rectangle";
+
+    // A rectangle that ends at the left edge leaves the frame as it was.
+    frame = input;
+    Two(SettingsEffectReduceLocalLuma(-3, 0, 3, 1))->Process(frame, mask);
+    EXPECT_EQ(frame.get(), input.get());
+}
+
+TEST_F(ColorTone, ReduceLocalLumaRefusesAMaskSmallerThanTheFrame)
+{
+    auto frame = NewFrame(PIX_FMT_GRAY8, 8, 8);
+    auto mask = NewFrame(PIX_FMT_GRAY8, 4, 8);
+    EXPECT_THROW(Two(SettingsEffectReduceLocalLuma(0, 0, 8, 8))->Process(frame, mask), EffectException);
+}
+
+TEST_F(ColorTone, AutoEnhanceKeepsTheFormatAndTheAlpha)
+{
+    for (double intensity : {100.0, 50.0, 0.0, 250.0, -40.0}) {
+        auto frame = NewFrame(PIX_FMT_RGBA, 40, 30);
+        Randomize(*frame, 3);
+        const auto input = Bytes(*frame);
+        auto result = frame;
+        One(SettingsEffectAutoEnhance(intensity))->Process(result);
+        EXPECT_EQ(Bytes(*frame), input);
+        ASSERT_EQ(result->GetPixFmt(), PIX_FMT_RGBA);
+        const auto out = Bytes(*result);
+        for (std::size_t i = 3; i < out.size(); i += 4)
+            ASSERT_EQ(out[i], input[i]) << "intensity " << intensity;
+    }
+}
+
+} // namespace
