@@ -60,13 +60,8 @@ private:
             Compose(table_, curve);
         }
         if (const int exposure = s.GetExposure(); exposure != 0) {
-            double x = std::abs(double(exposure)) * 0.04 + 1;
-            if (exposure < 0)
-                x = 1 / x;
-            LevelTable scaled{};
-            for (int i = 0; i < 256; ++i)
-                scaled[i] = ClampByte(std::trunc(i * x + 0.5));
-            Compose(table_, scaled);
+            const double x = std::abs(double(exposure)) * 0.04 + 1;
+            Compose(table_, ScaleTable(exposure < 0 ? 1 / x : x));
         }
         if (s.GetAutoContrast())
             Compose(table_, ContrastStretch(luma, info));
@@ -86,15 +81,7 @@ private:
         int hi = 255;
         for (std::uint32_t sum = h[255]; sum < bright && hi > 0;)
             sum += h[--hi];
-        LevelTable stretch = IdentityTable();
-        if (lo == hi)
-            return stretch;
-        for (int t = 0; t < 256; ++t) {
-            double v = double(t - lo) * 255 / (hi - lo);
-            v = v < 0 ? 0 : (v > 255 ? 255 : v);
-            stretch[t] = std::uint8_t(std::trunc(v + 0.5));
-        }
-        return stretch;
+        return StretchTable(lo, hi);
     }
 
     LevelTable table_{};

@@ -38,19 +38,9 @@ ClipPair FindClip(const Histogram& h, std::uint32_t count)
     return pair;
 }
 
-// Stretches low..high over the whole range; a pair with nothing between its ends leaves the
-// levels as they are.
 LevelTable Stretch(const ClipPair& pair)
 {
-    LevelTable table = IdentityTable();
-    if (pair.low >= pair.high)
-        return table;
-    for (int x = 0; x < 256; ++x) {
-        double v = double(x - pair.low) * 255 / (pair.high - pair.low);
-        v = v < 0 ? 0 : (v > 255 ? 255 : v);
-        table[x] = std::uint8_t(std::trunc(v + 0.5));
-    }
-    return table;
+    return StretchTable(pair.low, pair.high);
 }
 
 // White balance, light balance and exposure, folded into one table per colour byte from the
@@ -99,12 +89,8 @@ protected:
             }
         }
         if (const int e = settings_.GetExposure(); e != 0) {
-            double f = std::abs(double(e)) * 0.03 + 1;
-            if (e < 0)
-                f = 1 / f;
-            LevelTable exposure{};
-            for (int i = 0; i < 256; ++i)
-                exposure[i] = ClampByte(std::trunc(i * f + 0.5));
+            const double f = std::abs(double(e)) * 0.03 + 1;
+            const LevelTable exposure = ScaleTable(e < 0 ? 1 / f : f);
             for (LevelTable& table : tables)
                 Compose(table, exposure);
         }

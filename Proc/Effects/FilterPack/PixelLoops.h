@@ -5,6 +5,7 @@
 
 #include <ProcIface/Plane.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -61,6 +62,26 @@ inline std::uint8_t ClampByte(double value)
 inline std::uint8_t ClampByte(std::int64_t value)
 {
     return std::uint8_t(value < 0 ? 0 : (value > 255 ? 255 : value));
+}
+
+// Levels low .. high stretched over 0 .. 255, rounded; the identity when nothing lies between.
+inline LevelTable StretchTable(int low, int high)
+{
+    LevelTable table = IdentityTable();
+    if (low >= high)
+        return table;
+    for (int x = 0; x < 256; ++x)
+        table[std::size_t(x)] = std::uint8_t(std::clamp(double(x - low) * 255 / (high - low), 0.0, 255.0) + 0.5);
+    return table;
+}
+
+// Every level times factor, rounded and kept within 0 .. 255.
+inline LevelTable ScaleTable(double factor)
+{
+    LevelTable table{};
+    for (int i = 0; i < 256; ++i)
+        table[std::size_t(i)] = ClampByte(std::int64_t(i * factor + 0.5));
+    return table;
 }
 
 } // namespace Zantro::Proc
