@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/IPictureCoreTracker.h>
 #include <PictureCore/PictureCoreException.h>
 
 #include <Paramstore/SettingsColorspaceConverter.h>
@@ -250,6 +251,64 @@ TEST_F(HistoryTest, ShapesAreNumberedAndReported)
     const std::vector<std::string> recorded = events.Take();
     EXPECT_EQ(std::count(recorded.begin(), recorded.end(), "Shape:1"), 2);
     EXPECT_EQ(std::count(recorded.begin(), recorded.end(), "Shape:3"), 2);
+}
+
+} // namespace
+
+namespace {
+
+class StatisticsRecorder : public IStatisticsEventHandler
+{
+public:
+    void TrackEventString(const std::string& name, const ParamListString& params) override
+    {
+        events.emplace_back(name, params);
+    }
+    void TrackOnceEventString(const std::string& name, const ParamListString& params) override
+    {
+        events.emplace_back("once:" + name, params);
+    }
+    void ResetCache() override {}
+
+    std::vector<std::pair<std::string, ParamListString>> events;
+};
+
+TEST(TrackerTest, EventsCarryTheImageParameters)
+{
+    EnsureApplication();
+    QTemporaryDir dir;
+    StatisticsRecorder statistics;
+    auto init = MakeInitializer(dir, WriteImage(dir, "photo.png", MakeImage(40, 30)));
+    init.statisticsHandler = &statistics;
+    auto core = IPictureCore::Create(init);
+
+    core->GetTracker().TrackEventString(IStatisticsEventHandler::NAME_PIPETTE_TOOL_APPLIED,
+                                        {{IStatisticsEventHandler::KEY_TAB_NAME, IToolsId::GetToolName(0)}});
+    ASSERT_EQ(statistics.events.size(), 1u);
+    const ParamListString& params = statistics.events[0].second;
+    EXPECT_EQ(params.at(IStatisticsEventHandler::KEY_TAB_NAME), "adjust");
+    EXPECT_EQ(params.at(IStatisticsEventHandler::KEY_WIDTH), "40");
+    EXPECT_EQ(params.at(IStatisticsEventHandler::KEY_HEIGHT), "30");
+
+    // A caller's own value wins over the image's.
+    ParamListString mine{{IStatisticsEventHandler::KEY_WIDTH, "mine"}};
+    core->GetTracker().FillParameters(mine);
+    EXPECT_EQ(mine.at(IStatisticsEventHandler::KEY_WIDTH), "mine");
+    EXPECT_EQ(mine.at(IStatisticsEventHandler::KEY_HEIGHT), "30");
+}
+
+TEST(TrackerTest, ToolNamesAndIdsMatch)
+{
+    const std::pair<int, const char*> cases[] = {
+        {IToolsId::ADJUST, "adjust"}, {IToolsId::CROP, "crop"},       {IToolsId::COPY_PASTE, "copyPaste"},
+        {IToolsId::TEXT, "text"},     {IToolsId::RETOUCH, "retouch"}, {IToolsId::BORDER, "border"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IToolsId::GetToolName(c.first), c.second);
+        EXPECT_EQ(IToolsId::GetToolID(c.second), c.first);
+    }
+    EXPECT_EQ(IToolsId::GetToolID("no such tool"), -1);
+    EXPECT_EQ(IToolsId::GetToolName(99), "");
 }
 
 } // namespace
