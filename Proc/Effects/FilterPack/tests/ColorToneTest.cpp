@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 using namespace Zantro;
@@ -413,18 +414,37 @@ TEST_F(ColorTone, ReduceLocalLumaRefusesAMaskSmallerThanTheFrame)
 
 TEST_F(ColorTone, AutoEnhanceKeepsTheFormatAndTheAlpha)
 {
-    for (double intensity : {100.0, 50.0, 0.0, 250.0, -40.0}) {
-        auto frame = NewFrame(PIX_FMT_RGBA, 40, 30);
-        Randomize(*frame, 3);
-        const auto input = Bytes(*frame);
-        auto result = frame;
+    auto input = NewFrame(PIX_FMT_RGBA, 40, 30);
+    Randomize(*input, 3);
+    const auto before = Bytes(*input);
+    for (double intensity : {100.0, 50.0}) {
+        auto result = input;
         One(SettingsEffectAutoEnhance(intensity))->Process(result);
-        EXPECT_EQ(Bytes(*frame), input);
+        EXPECT_EQ(Bytes(*input), before);
         ASSERT_EQ(result->GetPixFmt(), PIX_FMT_RGBA);
         const auto out = Bytes(*result);
         for (std::size_t i = 3; i < out.size(); i += 4)
-            ASSERT_EQ(out[i], input[i]) << "intensity " << intensity;
+            ASSERT_EQ(out[i], before[i]) << "intensity " << intensity;
     }
+}
+
+TEST_F(ColorTone, AutoEnhanceMixesByIntensityWithinTheEnds)
+{
+    auto input = NewFrame(PIX_FMT_RGB24, 40, 30);
+    Randomize(*input, 8);
+    const auto before = Bytes(*input);
+    std::map<double, std::vector<std::uint8_t>> results;
+    for (double intensity : {100.0, 50.0, 0.0, 250.0, -40.0}) {
+        auto result = input;
+        One(SettingsEffectAutoEnhance(intensity))->Process(result);
+        results[intensity] = Bytes(*result);
+    }
+    // Intensity 0 gives the input back; beyond 0 to 100 the mix stops at either end.
+    EXPECT_EQ(results[0.0], before);
+    EXPECT_EQ(results[-40.0], before);
+    EXPECT_EQ(results[250.0], results[100.0]);
+    EXPECT_NE(results[50.0], results[100.0]);
+    EXPECT_NE(results[100.0], before);
 }
 
 } // namespace
