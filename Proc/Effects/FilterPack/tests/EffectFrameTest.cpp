@@ -182,6 +182,94 @@ private:
     boost::intrusive_ptr<IEffectFactory> real_;
 };
 
+// A colour-space converter that counts how it is configured and run.
+class CountingConverter final : public RefCounted<IOneInputEffectVideo>
+{
+public:
+    explicit CountingConverter(boost::intrusive_ptr<IOneInputEffectVideo> real) : real_(std::move(real)) {}
+    int configured = 0;
+    int runs = 0;
+    int threadCounts = 0;
+
+    Core::Property GetProperties() const override { return real_->GetProperties(); }
+    void SetSettings(const SettingsBase& settings) override
+    {
+        ++configured;
+        real_->SetSettings(settings);
+    }
+    void SetHint(std::int32_t hint) override { real_->SetHint(hint); }
+    void Reset() override { real_->Reset(); }
+    const SettingsBase& GetSettingsBase() const override { return real_->GetSettingsBase(); }
+    void Process(boost::intrusive_ptr<IDataVideo>& frame) override
+    {
+        ++runs;
+        real_->Process(frame);
+    }
+    void SetThreadCount(std::int32_t count) override
+    {
+        ++threadCounts;
+        real_->SetThreadCount(count);
+    }
+
+private:
+    boost::intrusive_ptr<IOneInputEffectVideo> real_;
+};
+
+// Hands out counting converters, in creation order, and the real effects otherwise.
+class CountingFactory final : public RefCounted<IEffectFactory>
+{
+public:
+    explicit CountingFactory(boost::intrusive_ptr<IEffectFactory> real) : real_(std::move(real)) {}
+    std::vector<boost::intrusive_ptr<CountingConverter>> converters;
+
+    boost::intrusive_ptr<IOneInputEffectVideo> CreateEffect(const std::string& classId, const std::string& implName,
+                                                            const SettingsBase* settings) override
+    {
+        auto effect = real_->CreateEffect(classId, implName, settings);
+        if (classId != SettingsColorspaceConverter::CLASS_ID)
+            return effect;
+        converters.push_back(new CountingConverter(effect));
+        return converters.back();
+    }
+    boost::intrusive_ptr<ITwoInputEffectVideo>
+    CreateTwoInputEffect(const std::string& classId, const std::string& implName, const SettingsBase* settings) override
+    {
+        return real_->CreateTwoInputEffect(classId, implName, settings);
+    }
+    boost::intrusive_ptr<IVarInputEffectVideo>
+    CreateVarInputEffect(const std::string& classId, const std::string& implName, const SettingsBase* settings) override
+    {
+        return real_->CreateVarInputEffect(classId, implName, settings);
+    }
+
+private:
+    boost::intrusive_ptr<IEffectFactory> real_;
+};
+
+TEST_F(EffectFrame, ConvertersAreConfiguredOnlyWhenTheInputFormatChanges)
+{
+    boost::intrusive_ptr<CountingFactory> factory(new CountingFactory(EffectFactory()));
+    auto effect = Registrations().oneInput.at(SettingsEffectBlackWhite::CLASS_ID)(factory, FrameFactory());
+    effect->SetSettings(SettingsEffectBlackWhite());
+    // Before the first frame only the output converter exists.
+    effect->SetThreadCount(2);
+    ASSERT_EQ(factory->converters.size(), 1u);
+    EXPECT_EQ(factory->converters[0]->threadCounts, 1);
+
+    for (PixFmt format : {PIX_FMT_RGB24, PIX_FMT_RGB24, PIX_FMT_BGRA, PIX_FMT_RGB24}) {
+        auto frame = NewFrame(format, 3, 3);
+        effect->Process(frame);
+        EXPECT_EQ(frame->GetPixFmt(), format);
+    }
+    ASSERT_EQ(factory->converters.size(), 2u);
+    const CountingConverter& output = *factory->converters[0];
+    const CountingConverter& input = *factory->converters[1];
+    EXPECT_EQ(input.configured, 3);
+    EXPECT_EQ(input.runs, 4);
+    EXPECT_EQ(output.configured, 3);
+    EXPECT_EQ(output.runs, 4);
+}
+
 TEST_F(EffectFrame, AConverterThatCouldNotBeCreatedIsCreatedAgainForTheNextFrame)
 {
     boost::intrusive_ptr<FailingFactory> factory(new FailingFactory(EffectFactory()));
