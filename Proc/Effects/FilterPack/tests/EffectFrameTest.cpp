@@ -5,15 +5,18 @@
 #include <EffectParams/SettingsEffectBlackWhite.h>
 #include <EffectParams/SettingsEffectDetailsEnhance.h>
 #include <EffectParams/SettingsEffectGradient.h>
+#include <EffectParams/SettingsEffectGradientPosterize.h>
 #include <EffectParams/SettingsEffectReduceLocalLuma.h>
 #include <EffectParams/SettingsEffectTintTemperature.h>
 #include <EffectParams/SettingsEffectWhiteBalance.h>
 #include <Paramstore/SettingsColorspaceConverter.h>
+#include <Paramstore/SettingsEffectPosterize.h>
 #include <ProcIface/ProcException.h>
 
 #include <CoreIface/RefCounted.h>
 #include <CoreIface/Statistics.h>
 
+#include <functional>
 #include <typeinfo>
 
 using namespace Zantro;
@@ -153,43 +156,16 @@ TEST_F(EffectFrame, EveryOutputComesBackInTheFormatOfItsInput)
     }
 }
 
-// Hands out the real effects, but can be told to fail creating colour-space converters.
-class FailingFactory final : public RefCounted<IEffectFactory>
+// A member effect that counts how it is configured and run, and runs the real one unless
+// the test scripts what it does to a frame.
+class WatchedEffect final : public RefCounted<IOneInputEffectVideo>
 {
 public:
-    explicit FailingFactory(boost::intrusive_ptr<IEffectFactory> real) : real_(std::move(real)) {}
-    bool failConverters = false;
-
-    boost::intrusive_ptr<IOneInputEffectVideo> CreateEffect(const std::string& classId, const std::string& implName,
-                                                            const SettingsBase* settings) override
-    {
-        if (failConverters && classId == SettingsColorspaceConverter::CLASS_ID)
-            BOOST_THROW_EXCEPTION(ProcException() << TagDescription("no converter"));
-        return real_->CreateEffect(classId, implName, settings);
-    }
-    boost::intrusive_ptr<ITwoInputEffectVideo>
-    CreateTwoInputEffect(const std::string& classId, const std::string& implName, const SettingsBase* settings) override
-    {
-        return real_->CreateTwoInputEffect(classId, implName, settings);
-    }
-    boost::intrusive_ptr<IVarInputEffectVideo>
-    CreateVarInputEffect(const std::string& classId, const std::string& implName, const SettingsBase* settings) override
-    {
-        return real_->CreateVarInputEffect(classId, implName, settings);
-    }
-
-private:
-    boost::intrusive_ptr<IEffectFactory> real_;
-};
-
-// A colour-space converter that counts how it is configured and run.
-class CountingConverter final : public RefCounted<IOneInputEffectVideo>
-{
-public:
-    explicit CountingConverter(boost::intrusive_ptr<IOneInputEffectVideo> real) : real_(std::move(real)) {}
+    explicit WatchedEffect(boost::intrusive_ptr<IOneInputEffectVideo> real) : real_(std::move(real)) {}
     int configured = 0;
     int runs = 0;
     int threadCounts = 0;
+    std::function<void(boost::intrusive_ptr<IDataVideo>&)> script;
 
     Core::Property GetProperties() const override { return real_->GetProperties(); }
     void SetSettings(const SettingsBase& settings) override
@@ -203,7 +179,10 @@ public:
     void Process(boost::intrusive_ptr<IDataVideo>& frame) override
     {
         ++runs;
-        real_->Process(frame);
+        if (script)
+            script(frame);
+        else
+            real_->Process(frame);
     }
     void SetThreadCount(std::int32_t count) override
     {
@@ -215,21 +194,26 @@ private:
     boost::intrusive_ptr<IOneInputEffectVideo> real_;
 };
 
-// Hands out counting converters, in creation order, and the real effects otherwise.
-class CountingFactory final : public RefCounted<IEffectFactory>
+// The real effects, with the one-input effects of one class id watched (in creation order),
+// and a switch that makes creating them fail.
+class WatchingFactory final : public RefCounted<IEffectFactory>
 {
 public:
-    explicit CountingFactory(boost::intrusive_ptr<IEffectFactory> real) : real_(std::move(real)) {}
-    std::vector<boost::intrusive_ptr<CountingConverter>> converters;
+    WatchingFactory(boost::intrusive_ptr<IEffectFactory> real, std::string watchedClass)
+        : real_(std::move(real)), watchedClass_(std::move(watchedClass))
+    {}
+    std::vector<boost::intrusive_ptr<WatchedEffect>> watched;
+    bool fail = false;
 
     boost::intrusive_ptr<IOneInputEffectVideo> CreateEffect(const std::string& classId, const std::string& implName,
                                                             const SettingsBase* settings) override
     {
-        auto effect = real_->CreateEffect(classId, implName, settings);
-        if (classId != SettingsColorspaceConverter::CLASS_ID)
-            return effect;
-        converters.push_back(new CountingConverter(effect));
-        return converters.back();
+        if (classId != watchedClass_)
+            return real_->CreateEffect(classId, implName, settings);
+        if (fail)
+            BOOST_THROW_EXCEPTION(ProcException() << TagDescription("cannot create " + classId));
+        watched.push_back(new WatchedEffect(real_->CreateEffect(classId, implName, settings)));
+        return watched.back();
     }
     boost::intrusive_ptr<ITwoInputEffectVideo>
     CreateTwoInputEffect(const std::string& classId, const std::string& implName, const SettingsBase* settings) override
@@ -244,26 +228,28 @@ public:
 
 private:
     boost::intrusive_ptr<IEffectFactory> real_;
+    std::string watchedClass_;
 };
 
 TEST_F(EffectFrame, ConvertersAreConfiguredOnlyWhenTheInputFormatChanges)
 {
-    boost::intrusive_ptr<CountingFactory> factory(new CountingFactory(EffectFactory()));
+    boost::intrusive_ptr<WatchingFactory> factory(
+        new WatchingFactory(EffectFactory(), SettingsColorspaceConverter::CLASS_ID));
     auto effect = Registrations().oneInput.at(SettingsEffectBlackWhite::CLASS_ID)(factory, FrameFactory());
     effect->SetSettings(SettingsEffectBlackWhite());
     // Before the first frame only the output converter exists.
     effect->SetThreadCount(2);
-    ASSERT_EQ(factory->converters.size(), 1u);
-    EXPECT_EQ(factory->converters[0]->threadCounts, 1);
+    ASSERT_EQ(factory->watched.size(), 1u);
+    EXPECT_EQ(factory->watched[0]->threadCounts, 1);
 
     for (PixFmt format : {PIX_FMT_RGB24, PIX_FMT_RGB24, PIX_FMT_BGRA, PIX_FMT_RGB24}) {
         auto frame = NewFrame(format, 3, 3);
         effect->Process(frame);
         EXPECT_EQ(frame->GetPixFmt(), format);
     }
-    ASSERT_EQ(factory->converters.size(), 2u);
-    const CountingConverter& output = *factory->converters[0];
-    const CountingConverter& input = *factory->converters[1];
+    ASSERT_EQ(factory->watched.size(), 2u);
+    const WatchedEffect& output = *factory->watched[0];
+    const WatchedEffect& input = *factory->watched[1];
     EXPECT_EQ(input.configured, 3);
     EXPECT_EQ(input.runs, 4);
     EXPECT_EQ(output.configured, 3);
@@ -272,19 +258,48 @@ TEST_F(EffectFrame, ConvertersAreConfiguredOnlyWhenTheInputFormatChanges)
 
 TEST_F(EffectFrame, AConverterThatCouldNotBeCreatedIsCreatedAgainForTheNextFrame)
 {
-    boost::intrusive_ptr<FailingFactory> factory(new FailingFactory(EffectFactory()));
+    boost::intrusive_ptr<WatchingFactory> factory(
+        new WatchingFactory(EffectFactory(), SettingsColorspaceConverter::CLASS_ID));
     auto effect = Registrations().oneInput.at(SettingsEffectBlackWhite::CLASS_ID)(factory, FrameFactory());
     effect->SetSettings(SettingsEffectBlackWhite());
 
-    factory->failConverters = true;
+    factory->fail = true;
     auto frame = Row(PIX_FMT_RGB24, {0, 0, 0, 255, 255, 255});
     EXPECT_THROW(effect->Process(frame), ProcException);
 
-    factory->failConverters = false;
+    factory->fail = false;
     frame = Row(PIX_FMT_RGB24, {0, 0, 0, 255, 255, 255});
     effect->Process(frame);
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
     EXPECT_EQ(Bytes(*frame), (std::vector<std::uint8_t>{0, 0, 0, 255, 255, 255}));
+}
+
+TEST_F(EffectFrame, GradientPosterizeIgnoresBandsOutsideItsTable)
+{
+    boost::intrusive_ptr<WatchingFactory> factory(
+        new WatchingFactory(EffectFactory(), SettingsEffectPosterize::CLASS_ID));
+    auto effect = Registrations().oneInput.at(SettingsEffectGradientPosterize::CLASS_ID)(factory, FrameFactory());
+    SettingsEffectGradientPosterize two;
+    two.SetColorCount(2);
+    effect->SetSettings(two);
+    ASSERT_EQ(factory->watched.size(), 1u);
+    // Band 1 on the left half, a band number the table does not hold on the right.
+    factory->watched[0]->script = [](boost::intrusive_ptr<IDataVideo>& frame) {
+        frame = frame->Clone(IDataVideo::CLONE_DEEP);
+        const PlaneWritable bands = frame->GetPlane(0);
+        for (std::uint32_t y = 0; y < bands.GetHeight(); ++y)
+            for (std::uint32_t x = 0; x < bands.GetWidth(); ++x)
+                *bands.GetOffsetPtr(x, y) = x < 2 ? 1 : 200;
+    };
+    auto frame = NewFrame(PIX_FMT_YUV444P, 4, 1);
+    std::uint8_t* u = frame->GetPlane(1).GetData();
+    u[0] = 10;
+    u[1] = 20;
+    u[2] = 99;
+    u[3] = 77;
+    effect->Process(frame);
+    ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_YUV444P);
+    EXPECT_EQ(Bytes(*frame, 1), (std::vector<std::uint8_t>{15, 15, 99, 77}));
 }
 
 TEST_F(EffectFrame, AGradientWithoutStopsIsEmpty)
