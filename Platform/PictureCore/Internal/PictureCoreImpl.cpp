@@ -805,8 +805,11 @@ std::uint64_t PictureCoreImpl::GetMemorySize() const
 SettingsSave PictureCoreImpl::GetSaveSettings(bool current) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (current)
-        return saveSettings_;
+    if (current) {
+        SettingsSave settings = saveSettings_;
+        settings.SetMetadataSettings(metadata_);
+        return settings;
+    }
     SettingsSave defaults;
     defaults.SetFileName(saveSettings_.GetFileName());
     defaults.SetFileExt(saveSettings_.GetFileExt());
