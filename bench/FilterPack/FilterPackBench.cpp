@@ -187,40 +187,42 @@ struct KernelPlanes
     std::vector<std::uint8_t> dst, src, mask;
 };
 
+// Runs blend(planes) over the frame and counts bytesPerPixel bytes a pixel.
+template <class Blend>
+void RunKernel(benchmark::State& state, std::uint32_t bytesPerPixel, const Blend& blend)
+{
+    KernelPlanes p(bytesPerPixel);
+    for (auto _ : state) {
+        blend(p);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * bytesPerPixel * kWidth * kHeight);
+}
+
 template <bool Simd>
 void BM_BlendPlaneConstAlpha(benchmark::State& state)
 {
-    KernelPlanes p(1);
     const auto kernel = Simd ? &BlendPlaneConstAlpha : &Scalar::BlendPlaneConstAlpha;
-    for (auto _ : state) {
-        kernel(p.dst.data(), kWidth, p.src.data(), kWidth, kWidth, kHeight, 140);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * kWidth * kHeight);
+    RunKernel(state, 1,
+              [kernel](KernelPlanes& p) { kernel(p.dst.data(), kWidth, p.src.data(), kWidth, kWidth, kHeight, 140); });
 }
 
 template <bool Simd>
 void BM_BlendPlaneMaskAlpha(benchmark::State& state)
 {
-    KernelPlanes p(1);
     const auto kernel = Simd ? &BlendPlaneMaskAlpha : &Scalar::BlendPlaneMaskAlpha;
-    for (auto _ : state) {
+    RunKernel(state, 1, [kernel](KernelPlanes& p) {
         kernel(p.dst.data(), kWidth, p.src.data(), kWidth, p.mask.data(), kWidth, kWidth, kHeight, 200);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * kWidth * kHeight);
+    });
 }
 
 template <bool Simd>
 void BM_BlendPackedAlpha(benchmark::State& state)
 {
-    KernelPlanes p(4);
     const auto kernel = Simd ? &BlendPackedAlpha : &Scalar::BlendPackedAlpha;
-    for (auto _ : state) {
+    RunKernel(state, 4, [kernel](KernelPlanes& p) {
         kernel(p.dst.data(), 4 * kWidth, p.src.data(), 4 * kWidth, kWidth, kHeight, 255);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * 4 * kWidth * kHeight);
+    });
 }
 
 } // namespace
