@@ -18,11 +18,12 @@
 #include <EffectParams/SettingsEffectReplaceChroma.h>
 #include <EffectParams/SettingsEffectTintTemperature.h>
 #include <EffectParams/SettingsEffectWhiteBalance.h>
-#include <ModuleLoader/ModuleLoader.h>
 #include <ProcIface/IEffectFactory.h>
 #include <ServiceHub/ServiceHub.h>
 
 #include <ConfIface/ImplNames.h>
+
+#include <BenchEffects.h>
 
 #include <benchmark/benchmark.h>
 
@@ -38,31 +39,13 @@ constexpr std::uint32_t kWidth = 6000, kHeight = 4000; // 24 megapixels
 
 IEffectFactory& Effects()
 {
-    static const bool loaded = [] {
-        Core::ModuleLoader::Instance().SetModulesFolder(FILTERPACK_MODULES_DIR);
-        Core::ServiceHub::Instance().Initialize({"ProcEffects", "FilterPack"});
-        return true;
-    }();
-    (void)loaded;
-    return *Core::ServiceHub::Instance().GetEffectFactory();
+    return Bench::Effects({"ProcEffects", "FilterPack"});
 }
 
-// A frame of noise: no shortcut for flat areas.
 boost::intrusive_ptr<IDataVideo> Picture(PixFmt format)
 {
     Effects();
-    auto frame =
-        Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(format, Conf::FrameInfo(kWidth, kHeight));
-    std::minstd_rand random(5);
-    for (int p = 0; p < frame->GetPlaneCount(); ++p) {
-        const PlaneWritable plane = frame->GetPlane(std::uint8_t(p));
-        for (std::uint32_t y = 0; y < plane.GetHeight(); ++y) {
-            std::uint8_t* row = plane.GetOffsetPtr(0, y);
-            for (std::uint32_t x = 0; x < plane.GetWidth(); ++x)
-                row[x] = std::uint8_t(random());
-        }
-    }
-    return frame;
+    return Bench::NoiseFrame(format, kWidth, kHeight);
 }
 
 void RunOneInput(benchmark::State& state, const SettingsBase& settings)

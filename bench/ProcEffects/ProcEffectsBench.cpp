@@ -3,7 +3,6 @@
 // share rows among threads.
 
 #include <EffectParams/SettingsEffectCLAHE.h>
-#include <ModuleLoader/ModuleLoader.h>
 #include <Paramstore/SettingsColorspaceConverter.h>
 #include <Paramstore/SettingsEffectBlur.h>
 #include <Paramstore/SettingsEffectImageBlender.h>
@@ -13,9 +12,9 @@
 
 #include <ConfIface/ImplNames.h>
 
-#include <benchmark/benchmark.h>
+#include <BenchEffects.h>
 
-#include <random>
+#include <benchmark/benchmark.h>
 
 using namespace Zantro;
 using namespace Zantro::Proc;
@@ -26,36 +25,13 @@ constexpr std::uint32_t kWidth = 6000, kHeight = 4000; // 24 megapixels
 
 IEffectFactory& Effects()
 {
-    static const bool loaded = [] {
-        Core::ModuleLoader::Instance().SetModulesFolder(PROC_EFFECTS_DIR);
-        Core::ServiceHub::Instance().Initialize({"ProcEffects"});
-        return true;
-    }();
-    (void)loaded;
-    return *Core::ServiceHub::Instance().GetEffectFactory();
+    return Bench::Effects({"ProcEffects"});
 }
 
-// A frame of noise: no shortcut for flat areas.
 boost::intrusive_ptr<IDataVideo> Picture(PixFmt format, std::uint32_t width = kWidth, std::uint32_t height = kHeight)
 {
     Effects();
-    auto frame =
-        Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(format, Conf::FrameInfo(width, height));
-    std::minstd_rand random(5);
-    for (int p = 0; p < frame->GetPlaneCount(); ++p) {
-        const PlaneWritable plane = frame->GetPlane(std::uint8_t(p));
-        for (std::uint32_t y = 0; y < plane.GetHeight(); ++y) {
-            std::uint8_t* row = plane.GetOffsetPtr(0, y);
-            for (std::uint32_t x = 0; x < plane.GetWidth(); ++x)
-                row[x] = std::uint8_t(random());
-        }
-    }
-    return frame;
-}
-
-void CountPixels(benchmark::State& state, std::uint64_t pixels)
-{
-    state.SetItemsProcessed(std::int64_t(state.iterations() * pixels));
+    return Bench::NoiseFrame(format, width, height);
 }
 
 // Runs a one-input effect on a fresh reference to the same input each time.
@@ -69,7 +45,7 @@ void RunOneInput(benchmark::State& state, const SettingsBase& settings, PixFmt f
         effect->Process(frame);
         benchmark::DoNotOptimize(frame.get());
     }
-    CountPixels(state, std::uint64_t(width) * height);
+    Bench::CountPixels(state, std::uint64_t(width) * height);
 }
 
 void Convert(benchmark::State& state, PixFmt from, PixFmt to)
@@ -134,7 +110,7 @@ void BM_Blend(benchmark::State& state)
         blender->Process(first, second);
         benchmark::DoNotOptimize(first.get());
     }
-    CountPixels(state, std::uint64_t(kWidth) * kHeight);
+    Bench::CountPixels(state, std::uint64_t(kWidth) * kHeight);
 }
 
 } // namespace

@@ -1,47 +1,14 @@
 #include <ModuleLoader/ModuleLoader.h>
 
-#include <gtest/gtest.h>
+#include <TestSupport/LogCapture.h>
 
-#include <mutex>
+#include <gtest/gtest.h>
 
 using namespace Zantro;
 using Core::ModuleLoader;
+using Testing::LogCapture;
 
 namespace {
-
-// Collects what the loader logs.
-class LogCapture : public google::LogSink
-{
-public:
-    LogCapture() { google::AddLogSink(this); }
-    ~LogCapture() override { google::RemoveLogSink(this); }
-
-    void send(google::LogSeverity severity, const char*, const char*, int, const google::LogMessageTime&,
-              const char* message, size_t length) override
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        lines.push_back({severity, std::string(message, length)});
-    }
-
-    struct Line
-    {
-        google::LogSeverity severity;
-        std::string text;
-    };
-    std::vector<Line> lines;
-
-    std::vector<std::string> Texts(google::LogSeverity severity) const
-    {
-        std::vector<std::string> out;
-        for (const Line& line : lines)
-            if (line.severity == severity)
-                out.push_back(line.text);
-        return out;
-    }
-
-private:
-    std::mutex mutex_;
-};
 
 class ModuleLoaderTest : public testing::Test
 {
@@ -73,8 +40,8 @@ TEST_F(ModuleLoaderTest, LoadsInOrderAndReportsEachOutcome)
         "CountingModule' loading succeed, resources registration started.",
         "CountingModule: resources registration done.",
     };
-    EXPECT_EQ(log.Texts(google::GLOG_INFO), expected);
-    const auto errors = log.Texts(google::GLOG_ERROR);
+    EXPECT_EQ(log.Infos(), expected);
+    const auto errors = log.Errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("registration failed"), std::string::npos) << errors[0];
 
@@ -90,7 +57,7 @@ TEST_F(ModuleLoaderTest, EmptyListLogsOnlyTheHeader)
 {
     LogCapture log;
     loader.LoadModules<int*>({}, "Registrator", nullptr);
-    EXPECT_EQ(log.Texts(google::GLOG_INFO), std::vector<std::string>{"Plugins list to load: "});
+    EXPECT_EQ(log.Infos(), std::vector<std::string>{"Plugins list to load: "});
 }
 
 TEST_F(ModuleLoaderTest, DisabledModuleIsNeitherOpenedNorRecorded)
@@ -102,7 +69,7 @@ TEST_F(ModuleLoaderTest, DisabledModuleIsNeitherOpenedNorRecorded)
     loader.SetDisabled("CountingModuleOff", false);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(loader.FindRecord("CountingModuleOff"), nullptr);
-    EXPECT_EQ(log.Texts(google::GLOG_INFO).back(), "CountingModuleOff' loading disabled ");
+    EXPECT_EQ(log.Infos().back(), "CountingModuleOff' loading disabled ");
 }
 
 TEST_F(ModuleLoaderTest, NeverLoadedIsNotReportedAsLoaded)

@@ -1,4 +1,4 @@
-#include "LogCapture.h"
+#include <TestSupport/LogCapture.h>
 
 #include <ZQtUtil/FunctorExecutionForwarder.h>
 
@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+using Zantro::Testing::LogCapture;
 using Zantro::Util::FunctorExecutionForwarder;
 
 namespace {

@@ -1,5 +1,5 @@
 #include "ConnectorTestObjects.h"
-#include "LogCapture.h"
+#include <TestSupport/LogCapture.h>
 
 #include <ZQtUtil/ObjectsConnector.h>
 
@@ -11,6 +11,7 @@
 #include <memory>
 #include <thread>
 
+using Zantro::Testing::LogCapture;
 using Zantro::Util::ObjectsConnector;
 
 namespace {

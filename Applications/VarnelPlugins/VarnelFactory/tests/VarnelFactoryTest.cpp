@@ -8,37 +8,16 @@
 #include <QApplication>
 #include <QLabel>
 
-#include <glog/logging.h>
-#include <gtest/gtest.h>
+#include <TestSupport/LogCapture.h>
 
-#include <mutex>
+#include <gtest/gtest.h>
 
 using namespace Zantro;
 using namespace Zantro::Varnel;
 using Core::ModuleLoader;
+using Testing::LogCapture;
 
 namespace {
-
-// Collects what the loader logs while it lives.
-class LogCapture : public google::LogSink
-{
-public:
-    LogCapture() { google::AddLogSink(this); }
-    ~LogCapture() override { google::RemoveLogSink(this); }
-
-    void send(google::LogSeverity severity, const char*, const char*, int, const google::LogMessageTime&,
-              const char* message, size_t length) override
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        (severity == google::GLOG_ERROR ? errors : infos).emplace_back(message, length);
-    }
-
-    std::vector<std::string> infos;
-    std::vector<std::string> errors;
-
-private:
-    std::mutex mutex_;
-};
 
 class VarnelFactoryTest : public testing::Test
 {
@@ -112,15 +91,17 @@ TEST_F(VarnelFactoryTest, LogsEachModuleOutcome)
         const auto factory = VarnelFactory::Create(c.modules);
         ASSERT_NE(factory, nullptr);
         EXPECT_EQ(factory->GetRefCount(), 1u);
-        ASSERT_FALSE(log.infos.empty());
-        const std::string header = log.infos.front();
+        const std::vector<std::string> infos = log.Infos();
+        const std::vector<std::string> errors = log.Errors();
+        ASSERT_FALSE(infos.empty());
+        const std::string header = infos.front();
         EXPECT_EQ(header.rfind("Plugins list to load: ", 0), 0u) << header;
-        EXPECT_EQ(std::vector<std::string>(log.infos.begin() + 1, log.infos.end()), c.lines);
+        EXPECT_EQ(std::vector<std::string>(infos.begin() + 1, infos.end()), c.lines);
         if (c.error.empty()) {
-            EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+            EXPECT_TRUE(errors.empty()) << errors.front();
         } else {
-            ASSERT_EQ(log.errors.size(), 1u);
-            EXPECT_NE(log.errors[0].find(c.error), std::string::npos) << log.errors[0];
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
         }
     }
 }

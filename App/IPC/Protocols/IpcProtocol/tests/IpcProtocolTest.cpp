@@ -1,7 +1,7 @@
 #include <IpcProtocol/IpcProtocol.h>
 #include <IpcProtocol/IpcProtocolEvents.h>
 
-#include <LogCapture.h>
+#include <TestSupport/LogCapture.h>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 
 using Zantro::App::IpcProtocol;
 using Zantro::App::IpcProtocolEvents;
+using Zantro::Testing::LogCapture;
 
 namespace {
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <ConfIface/FrameInfo.h>
+#include <ProcIface/IDataVideo.h>
+#include <ProcIface/IEffectFactory.h>
+#include <ServiceHub/ServiceHub.h>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace Zantro::Bench {
+
+// The effect factory, with `modules` loaded from the build's modules folder on first use.
+inline Proc::IEffectFactory& Effects(const std::vector<std::string>& modules)
+{
+    if (!Core::ServiceHub::Instance().IsInitialized())
+        Core::ServiceHub::Instance().Initialize(modules);
+    return *Core::ServiceHub::Instance().GetEffectFactory();
+}
+
+// A frame of noise, so no effect can take a shortcut over flat areas.
+inline boost::intrusive_ptr<Proc::IDataVideo> NoiseFrame(PixFmt format, std::uint32_t width, std::uint32_t height)
+{
+    auto frame =
+        Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(format, Conf::FrameInfo(width, height));
+    std::minstd_rand random(5);
+    for (int p = 0; p < frame->GetPlaneCount(); ++p) {
+        const Proc::PlaneWritable plane = frame->GetPlane(std::uint8_t(p));
+        for (std::uint32_t y = 0; y < plane.GetHeight(); ++y) {
+            std::uint8_t* row = plane.GetOffsetPtr(0, y);
+            for (std::uint32_t x = 0; x < plane.GetWidth(); ++x)
+                row[x] = std::uint8_t(random());
+        }
+    }
+    return frame;
+}
+
+// Reports megapixels per second as items per second.
+inline void CountPixels(benchmark::State& state, std::uint64_t pixels)
+{
+    state.SetItemsProcessed(std::int64_t(state.iterations() * pixels));
+}
+
+} // namespace Zantro::Bench
