@@ -5,7 +5,7 @@
 
 #include <ConfIface/ImplNames.h>
 #include <CoreIface/Logging.h>
-#include <CoreIface/RefCountImpl.h>
+#include <CoreIface/RefCounted.h>
 #include <CoreIface/Statistics.h>
 #include <ProcIface/IOneInputEffectVideo.h>
 
@@ -22,19 +22,9 @@ template <class Settings>
 struct SettingsClassName;
 
 template <class Interface, class Settings>
-class EffectStock : public virtual Interface
+class EffectStock : public RefCounted<Interface>
 {
 public:
-    unsigned int AddRef() const override { return refCount_.AddRefImpl(); }
-    unsigned int GetRefCount() const override { return refCount_.GetRefCountImpl(); }
-    unsigned int Release() const override
-    {
-        const unsigned int left = refCount_.ReleaseImpl();
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
     Core::Property GetProperties() const override { return Core::Property(); }
     // Settings of another class throw std::bad_cast.
     void SetSettings(const SettingsBase& settings) override { SetSettings(dynamic_cast<const Settings&>(settings)); }
@@ -74,7 +64,6 @@ protected:
     void CountProcessed() { ++processed_; }
 
 private:
-    mutable RefCountImpl refCount_;
     Settings settings_;
     const std::int64_t statistics_ = 0;
     std::uint64_t processed_ = 0;
