@@ -1,0 +1,10 @@
+# Tool-panel widgets, hotkeys and progress: the panel base, progress display and controllers,
+# hotkey table and manager, compare and undo buttons, the engine-event relay and small utilities.
+list(APPEND VARNELUTIL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ToolActivator.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ToolWidget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProgressBar/IProgressBar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProgressBar/ProgressController.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/IntToIntMapping.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PointPositionFix.cpp)
+list(APPEND VARNELUTIL_LIBS CoreIface ZQtUtil PictureCore)

@@ -1,0 +1,16 @@
+# The widget kit: sliders, spin boxes, check boxes, line edits, colour controls, info tips and the
+# small buttons and labels the tool panels are built from.
+list(APPEND VARNELUTIL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/AbstractSliderFrame.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/AbstractSliderWidget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/AutoApplySpinBox.h
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/CheckBoxEmu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/ClearableLineEdit.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/ClickSlider.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/ClickableLabel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/DoubleSpinBox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/FocusForwarder.h
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/IntSpinBox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/IWidgetNameAccessible.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/ValidationSpinBox.cpp)
+list(APPEND VARNELUTIL_LIBS ZQtUtil)

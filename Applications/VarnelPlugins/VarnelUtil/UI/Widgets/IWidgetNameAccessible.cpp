@@ -1,0 +1,7 @@
+#include <VarnelUtil/UI/Widgets/IWidgetNameAccessible.h>
+
+namespace Zantro::Varnel {
+
+IWidgetNameAccessible::~IWidgetNameAccessible() = default;
+
+} // namespace Zantro::Varnel

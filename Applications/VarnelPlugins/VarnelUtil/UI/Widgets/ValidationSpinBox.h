@@ -1,0 +1,23 @@
+#pragma once
+
+#include <VarnelUtil/VarnelUtilExport.h>
+
+#include <QSpinBox>
+
+namespace Zantro::Varnel {
+
+// An integer spin box that refuses keys that only make a meaningless entry (a plus sign, a second
+// zero, a leading zero below the minimum) and drops its selection when it loses the focus.
+class VARNELUTIL_EXPORT ValidationSpinBox : public QSpinBox
+{
+public:
+    ValidationSpinBox();
+    explicit ValidationSpinBox(QWidget* parent);
+    ~ValidationSpinBox() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+} // namespace Zantro::Varnel
