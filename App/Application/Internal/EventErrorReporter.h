@@ -20,7 +20,7 @@ public:
     void Report(boost::exception_ptr error, const QString& text);
 
 signals:
-    void throwError(const Zantro::PictureCore::ICoreEventHandler::ThrowEvent& event);
+    void throwError(const PictureCore::ICoreEventHandler::ThrowEvent& event);
 
 private:
     void Show(const boost::exception_ptr& error, const QString& text);

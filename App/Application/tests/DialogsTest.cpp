@@ -1,0 +1,112 @@
+#include "TestApplication.h"
+
+#include <Application/ColorDialogHelper.h>
+#include <Application/ConfirmationAlertBox.h>
+#include <Application/LookAndFeelManager.h>
+#include <Application/SharedMessages.h>
+
+#include <PrefsHub/PrefsHub.h>
+
+#include <QColorDialog>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace Zantro::App {
+namespace {
+
+class Confirmation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Testing::TestApplication();
+        QFile::remove(Testing::RunFolder() + "/confirm.ini");
+        settings = std::make_shared<PrefsHub>(Testing::RunFolder() + "/confirm.ini", QSettings::IniFormat);
+        Util::AlertBox::SetResponder([this](Util::AlertBox&) {
+            ++shown;
+            return answer;
+        });
+    }
+    void TearDown() override { Util::AlertBox::SetResponder({}); }
+
+    QMessageBox::StandardButton Ask(const QString& id, QMessageBox::StandardButtons buttons, bool tick,
+                                    QMessageBox::StandardButtons rememberOnly = {})
+    {
+        ConfirmationAlertBox box(settings, Util::AlertBox::Question, "t", "q", buttons);
+        box.SetConfirmationId(id);
+        box.SetDontConfirm(tick);
+        box.SetRememberOnly(rememberOnly);
+        return box.Exec();
+    }
+
+    std::shared_ptr<ISettingsManager> settings;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    int shown = 0;
+};
+
+TEST_F(Confirmation, TickedAnswerIsRememberedForThatIdOnly)
+{
+    EXPECT_EQ(Ask("save", QMessageBox::Yes | QMessageBox::No, true), QMessageBox::Yes);
+    EXPECT_TRUE(settings->GetBool("confirm/save_dont_confirm", false));
+    EXPECT_EQ(settings->GetInt("confirm/save_answer", 0), QMessageBox::Yes);
+    answer = QMessageBox::No;
+    EXPECT_EQ(Ask("save", QMessageBox::Yes | QMessageBox::No, false), QMessageBox::Yes);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Ask("other", QMessageBox::Yes | QMessageBox::No, false), QMessageBox::No);
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(Confirmation, RememberedAnswerThatTheBoxDoesNotOfferIsNotUsed)
+{
+    Ask("save", QMessageBox::Yes | QMessageBox::No, true);
+    answer = QMessageBox::Ok;
+    EXPECT_EQ(Ask("save", QMessageBox::Ok | QMessageBox::Cancel, false), QMessageBox::Ok);
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(Confirmation, NothingIsRememberedWithoutIdTickOrAllowedButton)
+{
+    Ask("", QMessageBox::Yes | QMessageBox::No, true);
+    Ask("a", QMessageBox::Yes | QMessageBox::No, false);
+    answer = QMessageBox::No;
+    Ask("b", QMessageBox::Yes | QMessageBox::No, true, QMessageBox::Yes);
+    EXPECT_FALSE(settings->GetBool("confirm/_dont_confirm", false));
+    EXPECT_FALSE(settings->GetBool("confirm/a_dont_confirm", false));
+    EXPECT_FALSE(settings->GetBool("confirm/b_dont_confirm", false));
+}
+
+TEST(ColorMemory, StoresEverySlotAndClampsTheStoredCount)
+{
+    Application& app = Testing::TestApplication();
+    QFile::remove(Testing::RunFolder() + "/colors.ini");
+    auto settings = std::make_shared<PrefsHub>(Testing::RunFolder() + "/colors.ini", QSettings::IniFormat);
+    app.SetPrefsHub(settings);
+    QColorDialog::setCustomColor(1, QColor("#123456"));
+    {
+        ColorDialogHelper helper;
+    }
+    EXPECT_EQ(settings->GetInt("Zantro::App::ColorDialogHelper/ColorsCount", 0), QColorDialog::customCount());
+    EXPECT_EQ(settings->GetString("Zantro::App::ColorDialogHelper/Color1", ""), "#123456");
+    settings->SetInt("Zantro::App::ColorDialogHelper/ColorsCount", 1000000);
+    settings->SetString("Zantro::App::ColorDialogHelper/Color1", "#abcdef");
+    {
+        ColorDialogHelper helper;
+    }
+    EXPECT_EQ(QColorDialog::customColor(1), QColor("#abcdef"));
+}
+
+TEST(SharedMessagesTest, LinkTakesTheAddressAndTheStyle)
+{
+    Application& app = Testing::TestApplication();
+    app.SetLookAndFeel(std::make_shared<LookAndFeelManager>(ioPath(Testing::RunFolder().toStdString()), "ThemeName",
+                                                            std::list<std::string>{}));
+    app.SetPrefsHub(std::make_shared<PrefsHub>(Testing::RunFolder() + "/messages.ini", QSettings::IniFormat));
+    app.setProperty("linkStyle", "color: red");
+    const QString text = GetGPUUnsupportedDriverMessage(HELP_URL_menu);
+    EXPECT_TRUE(text.contains("<a href=\"https://help.example/\" style=\"color: red\">Download Driver</a>"))
+        << text.toStdString();
+}
+
+} // namespace
+} // namespace Zantro::App
