@@ -1,0 +1,12 @@
+list(APPEND VARNELUTIL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ApplicationServices.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ApplicationTrackerStub.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ApplicationTrackerWrapper.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PathUtils.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StatisticsEventHandler.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StatisticsEventHandlerUI.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StatisticsFillers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ThreadWorker.h)
+list(APPEND VARNELUTIL_LIBS
+    AppBase AppUsageBridge FormatHelper GeneralUsageBridge PictureCore PictureUtilInt PrefsHub UsageFactory
+    UsageTracker ZQtUtil glog::glog Boost::headers)
