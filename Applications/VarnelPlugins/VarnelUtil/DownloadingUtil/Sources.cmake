@@ -1,0 +1,3 @@
+list(APPEND VARNELUTIL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ResourceParser.cpp)
+list(APPEND VARNELUTIL_LIBS ConfStore PictureUtilInt)
