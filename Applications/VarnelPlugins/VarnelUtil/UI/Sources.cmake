@@ -5,6 +5,10 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ToolWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProgressBar/IProgressBar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProgressBar/ProgressController.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Hotkey/CustomHotkeyButtonHandler.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Hotkey/HotkeyManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Hotkey/HotkeysHelper.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Hotkey/KeySequence.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IntToIntMapping.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PointPositionFix.cpp)
-list(APPEND VARNELUTIL_LIBS CoreIface ZQtUtil PictureCore)
+list(APPEND VARNELUTIL_LIBS CoreIface ZQtUtil PictureCore PictureUtilInt AppTools ConfStore glog::glog)

@@ -1,0 +1,56 @@
+#include "HotkeyManager.h"
+
+#include <AppTools/ActionParser.h>
+#include <AppTools/HotkeyActionHandler.h>
+
+#include <QObject>
+
+namespace Zantro::Varnel {
+
+HotkeyManager& HotkeyManager::get()
+{
+    struct Instance : HotkeyManager
+    {};
+    static Instance instance;
+    return instance;
+}
+
+HotkeyManager::HotkeyManager() = default;
+
+HotkeyManager::~HotkeyManager() = default;
+
+void HotkeyManager::addHandler(App::IHotkeyEditor* editor)
+{
+    if (!editor)
+        return;
+    editor->setHotkeyMap(keyMap_);
+    QObject* object = dynamic_cast<QObject*>(editor);
+    editors_.push_back({editor, object, object != nullptr});
+}
+
+void HotkeyManager::updateHotkeys(const Table& table)
+{
+    hotkeys_ = table;
+    for (auto it = hotkeys_.cbegin(); it != hotkeys_.cend(); ++it)
+        keyMap_[it.key()] = KeySequence::ToQKeySequenceList(it.value());
+    for (auto it = editors_.begin(); it != editors_.end();) {
+        if (it->isObject && !it->object) {
+            it = editors_.erase(it);
+            continue;
+        }
+        it->editor->setHotkeyMap(keyMap_);
+        ++it;
+    }
+}
+
+void ParseHotkeyActions(const QList<QAction*>& actions, QObject* parent)
+{
+    auto* parser = new App::ActionParser(parent);
+    // Lives as long as the program: the manager keeps pushing updates to it.
+    auto* handler = new App::HotkeyActionHandler();
+    HotkeyManager::get().addHandler(handler);
+    parser->addHandler(handler);
+    parser->parseActions(actions);
+}
+
+} // namespace Zantro::Varnel

@@ -1,0 +1,265 @@
+#include "HotkeysHelper.h"
+
+#include "CustomHotkeyButtonHandler.h"
+#include "HotkeyManager.h"
+
+#include <VarnelUtil/Utils/PathUtils.h>
+
+#include <AppTools/AbstractParser.h>
+#include <ConfStore/BaseConfig.h>
+#include <ConfStore/IParserConfigBase.h>
+#include <CoreIface/JsonException.h>
+#include <PictureUtilInt/ISerializer.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <boost/exception/diagnostic_information.hpp>
+#include <boost/throw_exception.hpp>
+#include <glog/logging.h>
+
+#include <algorithm>
+
+namespace Zantro::Varnel {
+namespace {
+
+const std::string ModuleKey = "Common";
+const std::string DefaultFileName = "Hotkeys.json";
+const char* const TranslationContext = "Zantro::Varnel::HotkeysHelper";
+const int AllEditable = 6;
+const int PrimaryEditable = 2;
+const int SecondaryEditable = 4;
+
+QString DefaultHotkeysPath()
+{
+    return ConfStore::BaseConfig::ResourcePath(ModuleKey, DefaultFileName, "configs");
+}
+
+void ThrowMissingNodes()
+{
+    BOOST_THROW_EXCEPTION(JsonException("Not all required nodes are found in config"));
+}
+
+QString Portable(const KeySequence& sequence)
+{
+    return sequence.toString(QKeySequence::PortableText);
+}
+
+// The default text of a sequence, in the user's language.
+QString DefaultText(const std::string& text)
+{
+    const QString portable = Portable(KeySequence(QString::fromStdString(text)));
+    return QCoreApplication::translate(TranslationContext, portable.toUtf8().constData());
+}
+
+bool TakenForPlugins(const PictureUtil::ConstSerializerPtr& entry, const std::vector<std::string>& pluginNames)
+{
+    if (!entry->HasKey("Plugins"))
+        return true;
+    const PictureUtil::ConstSerializerCollectionPtr plugins = entry->GetCollection("Plugins");
+    for (std::size_t i = 0; plugins && i < plugins->GetCount(); ++i) {
+        const std::string name = plugins->GetItem(i)->GetString("pluginName", "");
+        if (std::find(pluginNames.begin(), pluginNames.end(), name) != pluginNames.end())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class HotkeysHelper::HotkeysHelperImpl : public ConfStore::IParserConfigBase
+{
+public:
+    explicit HotkeysHelperImpl(const std::vector<std::string>& pluginNames) : pluginNames(pluginNames) {}
+
+    // Returns false when the file exists but could not be read.
+    bool Load(const std::string& path, bool isDefault)
+    {
+        filePath = path;
+        const QString file = isDefault ? DefaultHotkeysPath() : QString::fromStdString(path);
+        if (!QFile::exists(file))
+            return true;
+        try {
+            return ConfStore::BaseConfig().Parse(*this, ModuleKey, path, true);
+        } catch (const boost::exception& e) {
+            if (isDefault)
+                LOG(ERROR) << boost::diagnostic_information(e);
+            else
+                LOG(WARNING) << boost::diagnostic_information(e);
+        } catch (const std::exception& e) {
+            LOG_IF(ERROR, isDefault) << e.what();
+            LOG_IF(WARNING, !isDefault) << e.what();
+        }
+        return false;
+    }
+
+    void Deserialize(const PictureUtil::ConstSerializerPtr& node) override
+    {
+        const bool isDefault = filePath == DefaultFileName;
+        if (isDefault)
+            groups.clear();
+        if (!node->HasKey("HotkeyGroups"))
+            ThrowMissingNodes();
+        const PictureUtil::ConstSerializerCollectionPtr groupNodes = node->GetCollection("HotkeyGroups");
+        for (std::size_t g = 0; groupNodes && g < groupNodes->GetCount(); ++g) {
+            const PictureUtil::ConstSerializerPtr group = groupNodes->GetItem(g);
+            if (!group->HasKey("Sequences"))
+                ThrowMissingNodes();
+            const std::string name = group->GetString("Group", "");
+            if (isDefault)
+                ReadDefaultGroup(name, group->GetCollection("Sequences"));
+            else
+                ReadUserGroup(name, group->GetCollection("Sequences"));
+        }
+    }
+
+    void Serialize(const PictureUtil::SerializerPtr& node) const override
+    {
+        const PictureUtil::SerializerCollectionPtr groupNodes = node->CreateCollection("HotkeyGroups");
+        for (const auto& [name, map] : groups) {
+            const PictureUtil::SerializerPtr group = groupNodes->AddItem();
+            group->SetString("Group", name);
+            const PictureUtil::SerializerCollectionPtr entries = group->CreateCollection("Sequences");
+            for (auto it = map.cbegin(); it != map.cend(); ++it) {
+                const PictureUtil::SerializerPtr entry = entries->AddItem();
+                entry->SetString("name", it.key().toStdString());
+                entry->SetString("primary", it->size() > 0 ? Portable(it->at(0)).toStdString() : std::string());
+                entry->SetString("secondary", it->size() > 1 ? Portable(it->at(1)).toStdString() : std::string());
+            }
+        }
+    }
+
+    Groups::iterator FindGroup(const std::string& name)
+    {
+        return std::find_if(groups.begin(), groups.end(), [&](const auto& group) { return group.first == name; });
+    }
+
+    void ReadDefaultGroup(const std::string& name, const PictureUtil::ConstSerializerCollectionPtr& entries)
+    {
+        HotkeyMap map;
+        std::list<QString> order;
+        for (std::size_t e = 0; entries && e < entries->GetCount(); ++e) {
+            const PictureUtil::ConstSerializerPtr entry = entries->GetItem(e);
+            if (!TakenForPlugins(entry, pluginNames))
+                continue;
+            const QString hotkey = QString::fromStdString(entry->GetString("name", ""));
+            const QString primary = DefaultText(entry->GetString("primary", ""));
+            const QString secondary = DefaultText(entry->GetString("secondary", ""));
+            QList<KeySequence>& sequences = map[hotkey];
+            sequences.append(KeySequence(primary, primary));
+            sequences.append(KeySequence(secondary, secondary));
+            order.push_back(hotkey);
+            const int editable = entry->Get<int>("editable", AllEditable);
+            if (editable != AllEditable) {
+                sequences[0].SetEditable((editable & PrimaryEditable) != 0);
+                sequences[1].SetEditable((editable & SecondaryEditable) != 0);
+            }
+        }
+        if (map.isEmpty())
+            return;
+        // A group named twice is one group: its entries and its order list are joined.
+        const auto existing = FindGroup(name);
+        if (existing == groups.end()) {
+            groups.emplace_back(name, map);
+            orders.push_back(order);
+            return;
+        }
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            existing->second[it.key()].append(it.value());
+        orders[static_cast<std::size_t>(existing - groups.begin())].splice(
+            orders[static_cast<std::size_t>(existing - groups.begin())].end(), order);
+    }
+
+    void ReadUserGroup(const std::string& name, const PictureUtil::ConstSerializerCollectionPtr& entries)
+    {
+        const auto group = FindGroup(name);
+        for (std::size_t e = 0; entries && e < entries->GetCount(); ++e) {
+            const PictureUtil::ConstSerializerPtr entry = entries->GetItem(e);
+            if (!TakenForPlugins(entry, pluginNames))
+                continue;
+            const QString hotkey = QString::fromStdString(entry->GetString("name", ""));
+            const auto found = group == groups.end() ? HotkeyMap::iterator() : group->second.find(hotkey);
+            if (group == groups.end() || found == group->second.end() || found->size() < 2) {
+                // A hotkey the defaults no longer define: the rest of the file still counts.
+                LOG(WARNING) << "Unknown hotkey \"" << hotkey.toStdString() << "\" in group \"" << name << "\" of "
+                             << filePath << " is skipped";
+                continue;
+            }
+            if ((*found)[0].Editable())
+                (*found)[0] = KeySequence(QString::fromStdString(entry->GetString("primary", "")));
+            if ((*found)[1].Editable())
+                (*found)[1] = KeySequence(QString::fromStdString(entry->GetString("secondary", "")));
+        }
+    }
+
+    Groups groups;
+    std::vector<std::list<QString>> orders;
+    std::vector<std::string> pluginNames;
+    std::string filePath;
+    // The user's file exists but could not be read; it is kept before it is replaced.
+    bool userFileUnreadable = false;
+};
+
+HotkeysHelper::HotkeysHelper(App::AbstractParser& parser, const std::vector<std::string>& pluginNames, QObject* parent)
+    : impl_(std::make_unique<HotkeysHelperImpl>(pluginNames))
+{
+    impl_->Load(DefaultFileName, true);
+    impl_->userFileUnreadable = !impl_->Load(UserHotkeysPath().toStdString(), false);
+    auto* handler = new CustomHotkeyButtonHandler(parent);
+    parser.addHandler(handler);
+    HotkeyManager::get().addHandler(handler);
+    updateHotkeys();
+}
+
+HotkeysHelper::~HotkeysHelper() = default;
+
+HotkeysHelper::Groups& HotkeysHelper::hotkeysMap()
+{
+    return impl_->groups;
+}
+
+std::list<QString> HotkeysHelper::hotkeysOrder(unsigned index) const
+{
+    return impl_->orders.at(index);
+}
+
+bool HotkeysHelper::saveHotkeys()
+{
+    const QString path = UserHotkeysPath();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        LOG(ERROR) << "Can't create the folder of " << path.toStdString();
+        return false;
+    }
+    if (impl_->userFileUnreadable && QFile::exists(path)) {
+        const QString backup = path + QStringLiteral(".bak");
+        QFile::remove(backup);
+        if (!QFile::copy(path, backup)) {
+            LOG(ERROR) << "Can't keep the unreadable " << path.toStdString() << " as " << backup.toStdString()
+                       << ", so it is not replaced";
+            return false;
+        }
+        LOG(WARNING) << "The unreadable " << path.toStdString() << " is kept as " << backup.toStdString();
+    }
+    if (!ConfStore::BaseConfig::Fill(*impl_, path.toStdString()))
+        return false;
+    impl_->userFileUnreadable = false;
+    return true;
+}
+
+void HotkeysHelper::updateHotkeys()
+{
+    HotkeyManager::Table merged;
+    for (const auto& group : impl_->groups)
+        for (auto it = group.second.cbegin(); it != group.second.cend(); ++it)
+            merged[it.key()] = it.value();
+    HotkeyManager::get().updateHotkeys(merged);
+}
+
+QString HotkeysHelper::UserHotkeysPath()
+{
+    return GetStandardWritablePath(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/UsersHotkeys.json");
+}
+
+} // namespace Zantro::Varnel

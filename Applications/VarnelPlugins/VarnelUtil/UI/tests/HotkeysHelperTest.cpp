@@ -1,0 +1,207 @@
+#include <VarnelUtil/UI/Hotkey/HotkeyManager.h>
+#include <VarnelUtil/UI/Hotkey/HotkeysHelper.h>
+
+#include <AppTools/AbstractParser.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace Zantro::Varnel {
+namespace {
+
+struct RecordingEditor : App::IHotkeyEditor
+{
+    void setHotkeyMap(const App::HotkeyMap& m) override
+    {
+        map = m;
+        ++calls;
+    }
+    App::HotkeyMap map;
+    int calls = 0;
+};
+
+class HotkeysHelperTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        userPath = HotkeysHelper::UserHotkeysPath();
+        QDir(QFileInfo(userPath).absolutePath()).removeRecursively();
+    }
+    void TearDown() override { QDir(QFileInfo(userPath).absolutePath()).removeRecursively(); }
+
+    std::unique_ptr<HotkeysHelper> Make(std::vector<std::string> plugins = {"VarnelCopyPaste"})
+    {
+        return std::make_unique<HotkeysHelper>(parser, plugins, &owner);
+    }
+
+    void WriteUserFile(const QByteArray& text)
+    {
+        QDir().mkpath(QFileInfo(userPath).absolutePath());
+        QFile file(userPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    static QString Text(const HotkeysHelper::Groups& groups, const std::string& group, const QString& name, int index)
+    {
+        for (const auto& g : groups)
+            if (g.first == group)
+                return g.second.value(name).value(index).toString();
+        return QStringLiteral("<missing>");
+    }
+
+    int argc = 0;
+    QApplication app{argc, nullptr};
+    QObject owner;
+    App::AbstractParser parser;
+    QString userPath;
+};
+
+TEST_F(HotkeysHelperTest, DefaultsFilteredByPluginWithEditableFlagsAndMergedGroups)
+{
+    auto helper = Make();
+    auto& groups = helper->hotkeysMap();
+    ASSERT_EQ(2u, groups.size()); // "Brush size" only exists for the retouch plug-in
+    EXPECT_EQ("File actions", groups[0].first);
+    EXPECT_EQ("Image actions", groups[1].first);
+    EXPECT_EQ((std::list<QString>{"open", "save", "undo", "print"}), helper->hotkeysOrder(0));
+    EXPECT_EQ((std::list<QString>{"compareOverlay", "paste", "cut"}), helper->hotkeysOrder(1));
+
+    struct Case
+    {
+        const char* name;
+        const char* primary;
+        const char* secondary;
+        bool primaryEditable;
+        bool secondaryEditable;
+    };
+    for (const Case& c : {Case{"open", "Ctrl+O", "", true, true}, Case{"undo", "Ctrl+Z", "Alt+Backspace", true, true},
+                          Case{"print", "Ctrl+P", "", true, true}, Case{"compareOverlay", "B", "", false, false},
+                          Case{"paste", "Ctrl+V", "Shift+Ins", false, true}, Case{"cut", "Ctrl+X", "", true, false}}) {
+        const auto& map =
+            groups[c.name == std::string("open") || c.name == std::string("undo") || c.name == std::string("print") ? 0
+                                                                                                                    : 1]
+                .second;
+        const QList<KeySequence> values = map.value(c.name);
+        ASSERT_EQ(2, values.size()) << c.name;
+        EXPECT_EQ(c.primary, values[0].toString()) << c.name;
+        EXPECT_EQ(c.secondary, values[1].toString()) << c.name;
+        EXPECT_EQ(c.primary, values[0].Default()) << c.name;
+        EXPECT_EQ(c.primaryEditable, values[0].Editable()) << c.name;
+        EXPECT_EQ(c.secondaryEditable, values[1].Editable()) << c.name;
+    }
+}
+
+TEST_F(HotkeysHelperTest, UserFileRoundTripAndUnknownNamesAreSkipped)
+{
+    {
+        auto helper = Make();
+        auto& groups = helper->hotkeysMap();
+        groups[0].second["save"][0] = KeySequence("Ctrl+Shift+W");
+        groups[1].second["compareOverlay"][0] = KeySequence("Ctrl+B"); // fixed: not kept on reload
+        ASSERT_TRUE(helper->saveHotkeys());
+    }
+    {
+        auto helper = Make();
+        EXPECT_EQ("Ctrl+Shift+W", Text(helper->hotkeysMap(), "File actions", "save", 0));
+        EXPECT_EQ("B", Text(helper->hotkeysMap(), "Image actions", "compareOverlay", 0));
+        EXPECT_EQ("Ctrl+O", Text(helper->hotkeysMap(), "File actions", "open", 0));
+    }
+
+    WriteUserFile(R"({"config": {"schemaVersion": 0, "HotkeyGroups": [
+        {"Group": "File actions", "Sequences": [
+            {"name": "gone", "primary": "Ctrl+G"},
+            {"name": "open", "primary": "Ctrl+Shift+O", "secondary": "F3"}]},
+        {"Group": "No such group", "Sequences": [{"name": "x", "primary": "Ctrl+1"}]},
+        {"Group": "Image actions", "Sequences": [{"name": "cut", "primary": "Ctrl+K"}]}]}})");
+    auto helper = Make();
+    EXPECT_EQ("Ctrl+Shift+O", Text(helper->hotkeysMap(), "File actions", "open", 0));
+    EXPECT_EQ("F3", Text(helper->hotkeysMap(), "File actions", "open", 1));
+    EXPECT_EQ("Ctrl+K", Text(helper->hotkeysMap(), "Image actions", "cut", 0));
+    EXPECT_EQ("Ctrl+S", Text(helper->hotkeysMap(), "File actions", "save", 0));
+    EXPECT_EQ("", Text(helper->hotkeysMap(), "File actions", "save", 1));
+}
+
+TEST_F(HotkeysHelperTest, CorruptUserFileIsKeptBeforeItIsReplaced)
+{
+    const QByteArray corrupt = "{\"config\": {\"HotkeyGroups\": [ not json";
+    WriteUserFile(corrupt);
+    auto helper = Make();
+    EXPECT_EQ("Ctrl+O", Text(helper->hotkeysMap(), "File actions", "open", 0));
+    ASSERT_TRUE(helper->saveHotkeys());
+
+    QFile backup(userPath + ".bak");
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(corrupt, backup.readAll());
+    QFile saved(userPath);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QJsonObject config = QJsonDocument::fromJson(saved.readAll()).object().value("config").toObject();
+    const QJsonArray savedGroups = config.value("HotkeyGroups").toArray();
+    ASSERT_EQ(2, savedGroups.size());
+    const QJsonObject entry = savedGroups[0].toObject().value("Sequences").toArray()[0].toObject();
+    EXPECT_TRUE(entry.contains("primary"));
+    EXPECT_TRUE(entry.contains("secondary"));
+    EXPECT_FALSE(entry.contains("editable"));
+}
+
+TEST_F(HotkeysHelperTest, SavingReportsAFolderThatCannotBeMade)
+{
+    auto helper = Make();
+    // A file where the folder should be.
+    const QString folder = QFileInfo(userPath).absolutePath();
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(helper->saveHotkeys());
+    QFile::remove(folder);
+}
+
+TEST_F(HotkeysHelperTest, ManagerPushesTheTableAndKeepsOldNames)
+{
+    RecordingEditor early;
+    HotkeyManager::get().addHandler(&early);
+    auto helper = Make();
+    EXPECT_EQ(QKeySequence("Ctrl+O"), early.map.value("open").value(0));
+    EXPECT_EQ(QKeySequence("Ctrl+P"), early.map.value("print").value(0));
+
+    RecordingEditor late;
+    HotkeyManager::get().addHandler(&late);
+    EXPECT_EQ(early.map, late.map);
+
+    HotkeyManager::get().updateHotkeys({{"open", {KeySequence("F2"), KeySequence()}}});
+    EXPECT_EQ(QKeySequence("F2"), late.map.value("open").value(0));
+    EXPECT_EQ(QKeySequence("Ctrl+P"), late.map.value("print").value(0));
+}
+
+TEST(KeySequenceTest, AssignmentKeepsDefaultAndFlagAndResetRestores)
+{
+    KeySequence value("Ctrl+S", "Ctrl+S");
+    value = KeySequence("Ctrl+Shift+W", "ignored");
+    EXPECT_EQ("Ctrl+Shift+W", value.toString());
+    EXPECT_EQ("Ctrl+S", value.Default());
+    value.Reset();
+    EXPECT_EQ("Ctrl+S", value.toString());
+
+    KeySequence fixed("B", "B");
+    fixed.SetEditable(false);
+    fixed = KeySequence("Ctrl+B");
+    fixed.Reset();
+    EXPECT_EQ("Ctrl+B", fixed.toString());
+    EXPECT_FALSE(KeySequence(fixed).Editable());
+
+    EXPECT_EQ("Ctrl+Nonsense+", KeySequence("Ctrl+Nonsense+").toString());
+}
+
+} // namespace
+} // namespace Zantro::Varnel
