@@ -1,0 +1,294 @@
+#include "DragAndDropBase.h"
+
+#include "IDragAndDropUser.h"
+#include "IObjectsConnectorID.h"
+
+#include <AppTools/NetworkCheck.h>
+#include <CoreIface/CallStack.h>
+#include <CoreIface/Logging.h>
+#include <FormatHelper/FormatHelperQt.h>
+#include <Interfaces/IObjectsConnectorID.h>
+#include <PathTools/PathTools.h>
+#include <PictureCore/IStatisticsEventHandler.h>
+#include <QtPixmapUtil/ImageUtils.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPixmap>
+#include <QTemporaryFile>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <glog/logging.h>
+
+namespace Zantro::Varnel {
+
+namespace {
+
+constexpr int FINISHED_DELAY_MS = 700;
+constexpr int OPEN_ATTEMPTS = 20;
+constexpr int OPEN_RETRY_MS = 50;
+
+bool IsWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+QUrl UrlFromText(const QMimeData* data)
+{
+    return QUrl(QString::fromUtf8(data->data(QStringLiteral("text/plain"))).trimmed(), QUrl::StrictMode);
+}
+
+// The downloaded bytes go to a private temporary file, removed when this goes.
+class DownloadTarget
+{
+public:
+    bool Open()
+    {
+        try {
+            file.setFileTemplate(
+                QDir(QString::fromStdString(PictureUtil::GetPrivateTempPath())).filePath("drop-XXXXXX"));
+        } catch (const std::exception& e) {
+            LOG(WARNING) << "No private temporary folder: " << e.what();
+            return false;
+        }
+        return file.open();
+    }
+    QTemporaryFile file;
+};
+
+QImage LoadDownloaded(const QString& path)
+{
+    QImage image;
+    for (int attempt = 0; attempt < OPEN_ATTEMPTS && image.isNull(); ++attempt) {
+        VLOG(31) << "Trying to open image #" << attempt;
+        image = PictureUtil::ImageUtils::LoadImage(path);
+        if (image.isNull()) {
+            VLOG(30) << "Trying to open image #" << attempt << " failed";
+            QThread::msleep(OPEN_RETRY_MS);
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+DragAndDropBase::DragAndDropBase(IDragAndDropUser& dropUser) : user(dropUser), alive(std::make_shared<bool>(true))
+{
+    Util::ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::UPDATE_CURSOR, this,
+                                            SIGNAL(dragAndDropFinished()), false);
+    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::THROW, this,
+                                            SIGNAL(throwEvent(const PictureCore::ICoreEventHandler::ThrowEvent&)),
+                                            false);
+    Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::SET_FILE_DROP_ENABLED, this,
+                                             SLOT(OnSetFileDropEnabled(bool)), false);
+    Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::ENABLE_OPEN_FILES, this,
+                                             SLOT(OnSetOpenFilesEnabled(bool)), true);
+}
+
+DragAndDropBase::~DragAndDropBase()
+{
+    *alive = false;
+    if (runningLoop)
+        runningLoop->quit();
+}
+
+bool DragAndDropBase::DragEnter(const QMimeData* data) const
+{
+    if (!data || !fileDropEnabled || !openFilesEnabled || downloading || QApplication::activeModalWidget())
+        return false;
+    if (data->hasUrls() || data->hasImage())
+        return true;
+    if (data->data(QStringLiteral("text/plain")).isEmpty())
+        return false;
+    const QUrl url = UrlFromText(data);
+    return url.isValid() && !url.isLocalFile() && !url.host(QUrl::FullyDecoded).isEmpty() && !url.scheme().isEmpty() &&
+           PictureUtil::FormatHelperQt::CanOpenFile(url.fileName(QUrl::FullyDecoded), false);
+}
+
+bool DragAndDropBase::Drop(const QMimeData* data)
+{
+    QTimer::singleShot(FINISHED_DELAY_MS, this, &DragAndDropBase::dragAndDropFinished);
+    if (!data || downloading)
+        return false;
+
+    if (data->hasImage()) {
+        const QVariant variant = data->imageData();
+        const QImage image = variant.canConvert<QImage>() ? variant.value<QImage>() : QImage();
+        user.OpenImage(QPixmap::fromImage(image));
+        return true;
+    }
+
+    const std::shared_ptr<bool> guard = alive;
+    QString name;
+    PictureCore::PictureCoreError code = PictureCore::PICTURE_CORE_ERROR_SUCCESS;
+    if (data->hasUrls()) {
+        QString lastLocal;
+        for (const QUrl& url : data->urls()) {
+            if (!url.isValid())
+                continue;
+            if (url.isLocalFile()) {
+                lastLocal = url.toLocalFile();
+                if (PictureUtil::FormatHelperQt::CanOpenFile(lastLocal, true)) {
+                    user.OpenFile(lastLocal);
+                    return true;
+                }
+                continue;
+            }
+            name = url.toString();
+            code = DownloadImage(url);
+            if (!*guard)
+                return false;
+            if (code == PictureCore::PICTURE_CORE_ERROR_SUCCESS)
+                return true;
+        }
+        if (!lastLocal.isEmpty()) {
+            name = QFileInfo(lastLocal).fileName();
+            code = PictureCore::PICTURE_CORE_ERROR_DROP_FILE;
+        }
+    }
+
+    const QUrl textUrl = UrlFromText(data);
+    if (textUrl.isValid() && !textUrl.isLocalFile() && !textUrl.isEmpty()) {
+        name = textUrl.toString();
+        code = DownloadImage(textUrl);
+        if (!*guard)
+            return false;
+        if (code == PictureCore::PICTURE_CORE_ERROR_SUCCESS)
+            return true;
+    }
+    if (code == PictureCore::PICTURE_CORE_ERROR_SUCCESS)
+        return true;
+
+    PictureCore::DownloadExceptionVarnel error;
+    error << PictureCore::TagPictureCoreErrorCode(code) << TagDescription("Cannot open uri")
+          << TagCallStack(GetCallStack()) << boost::throw_function(BOOST_CURRENT_FUNCTION)
+          << boost::throw_file(__FILE__) << boost::throw_line(__LINE__);
+    emit throwEvent(PictureCore::ICoreEventHandler::ThrowEvent(
+        boost::copy_exception(error), PictureCore::IStatisticsEventHandler::NAME_FILE_OPEN_ERROR,
+        {{PictureCore::IStatisticsEventHandler::KEY_FILE_NAME, name.toStdString()}}));
+    return false;
+}
+
+PictureCore::PictureCoreError DragAndDropBase::DownloadImage(const QUrl& url)
+{
+    VLOG(30) << "Trying to download '" << url.toString().toStdString() << "'";
+    if (!IsWebAddress(url)) {
+        LOG(WARNING) << "Only web addresses are downloaded";
+        return PictureCore::PICTURE_CORE_ERROR_DOWNLOAD;
+    }
+    if (!App::IsInternetConnectionAvailable())
+        return PictureCore::PICTURE_CORE_ERROR_NO_CONNECTION;
+
+    DownloadTarget target;
+    if (!target.Open()) {
+        LOG(WARNING) << "Cannot create a file for the download";
+        return PictureCore::PICTURE_CORE_ERROR_DOWNLOAD;
+    }
+
+    const std::shared_ptr<bool> guard = alive;
+    downloading = true;
+    PictureCore::PictureCoreError result = PictureCore::PICTURE_CORE_ERROR_DOWNLOAD;
+    QImage image;
+    {
+        QNetworkAccessManager network;
+        network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        QEventLoop loop;
+        QTimer timer;
+        double nextMark = 0.05;
+        bool failed = false;
+
+        QNetworkRequest request(url);
+        request.setMaximumRedirectsAllowed(5);
+        QNetworkReply* reply = network.get(request);
+        const auto abortWith = [&](PictureCore::PictureCoreError code) {
+            result = code;
+            failed = true;
+            reply->abort();
+        };
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&]() {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() > MAX_DOWNLOAD_BYTES) {
+                LOG(WARNING) << "Download larger than accepted";
+                abortWith(PictureCore::PICTURE_CORE_ERROR_DOWNLOAD);
+            }
+        });
+        QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&]() {
+            if (failed)
+                return;
+            const QByteArray chunk = reply->readAll();
+            if (target.file.size() + chunk.size() > MAX_DOWNLOAD_BYTES) {
+                LOG(WARNING) << "Download larger than accepted";
+                abortWith(PictureCore::PICTURE_CORE_ERROR_DOWNLOAD);
+                return;
+            }
+            target.file.write(chunk);
+        });
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+            if (total <= 0)
+                return;
+            const double fraction = double(received) / double(total);
+            if (fraction >= nextMark) {
+                nextMark = fraction + 0.05;
+                VLOG(30) << "Progress: " << int(fraction * 100 + 0.5) << "%";
+            }
+        });
+        QObject::connect(reply, &QNetworkReply::finished, &loop, [&]() {
+            if (!failed && reply->error() == QNetworkReply::NoError && IsWebAddress(reply->url())) {
+                target.file.write(reply->readAll());
+                target.file.flush();
+                image = LoadDownloaded(target.file.fileName());
+                if (image.isNull())
+                    LOG(WARNING) << "Cannot open downloaded file \"" << target.file.fileName().toStdString() << "\"";
+                else
+                    result = PictureCore::PICTURE_CORE_ERROR_SUCCESS;
+            }
+            loop.quit();
+        });
+        QObject::connect(&timer, &QTimer::timeout, &loop, [&]() {
+            LOG(WARNING) << "Timeout expired";
+            result = PictureCore::PICTURE_CORE_ERROR_DOWNLOAD_TIMEOUT;
+            failed = true;
+            loop.quit();
+        });
+        timer.setSingleShot(true);
+        timer.start(DOWNLOAD_TIMEOUT_MS);
+        runningLoop = &loop;
+        loop.exec();
+        if (*guard)
+            runningLoop = nullptr;
+        reply->disconnect();
+        if (!reply->isFinished())
+            reply->abort();
+        delete reply;
+    }
+    if (!*guard)
+        return result;
+    downloading = false;
+    if (result == PictureCore::PICTURE_CORE_ERROR_SUCCESS) {
+        VLOG(30) << "Trying to open image";
+        user.OpenImage(QPixmap::fromImage(image));
+    }
+    return result;
+}
+
+void DragAndDropBase::OnSetFileDropEnabled(bool enabled)
+{
+    fileDropEnabled = enabled;
+}
+
+void DragAndDropBase::OnSetOpenFilesEnabled(bool enabled)
+{
+    openFilesEnabled = enabled;
+}
+
+} // namespace Zantro::Varnel
