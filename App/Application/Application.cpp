@@ -3,6 +3,7 @@
 #include "AppTest.h"
 #include "CrashTracker.h"
 #include "ILookAndFeelManager.h"
+#include "IPCFocusTransfererSlave.h"
 #include "Internal/ApplicationData.h"
 #include "Internal/EventErrorReporter.h"
 #include "Internal/PreferredBrowser.h"
@@ -103,6 +104,8 @@ Application::~Application()
 {
     QDesktopServices::unsetUrlHandler("http");
     QDesktopServices::unsetUrlHandler("https");
+    // The focus watcher runs on the thread pool; it must end before the application does.
+    IPCFocusTransfererSlave::Shutdown();
     data_->productSettingsManager.reset();
     data_->splash.reset();
     data_->settingsManager.reset();

@@ -2,13 +2,22 @@
 
 #include <Application/ColorDialogHelper.h>
 #include <Application/ConfirmationAlertBox.h>
+#include <Application/Informer.h>
 #include <Application/LookAndFeelManager.h>
+#include <Application/MacMenuActionHandler.h>
 #include <Application/SharedMessages.h>
 
 #include <PrefsHub/PrefsHub.h>
 
+#include <QAction>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -108,5 +117,51 @@ TEST(SharedMessagesTest, LinkTakesTheAddressAndTheStyle)
         << text.toStdString();
 }
 
+TEST(MenuActions, QuitShortcutAndPreferences)
+{
+    Testing::TestApplication();
+    QMenuBar bar;
+    auto* appMenu = bar.addMenu("app");
+    appMenu->setObjectName("menuMacOSMenu");
+    auto* hide = appMenu->addAction("Hide");
+    hide->setObjectName("action_Hide");
+    auto* preferences = appMenu->addAction("Preferences");
+    preferences->setObjectName("action_Preferences");
+    auto* quit = appMenu->addAction("Quit");
+    new MacMenuActionHandler(&bar, {});
+    EXPECT_EQ(hide->shortcut(), QKeySequence(Qt::CTRL + Qt::Key_H));
+    EXPECT_EQ(quit->shortcut(), QKeySequence(QKeySequence::Quit));
+}
+
+// Records the web addresses handed to the desktop instead of opening them.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void Catch(const QUrl& url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
+
+TEST(InformerLinks, OnlyWebAddressesOpenOthersAreCopied)
+{
+    Testing::TestApplication();
+    UrlCatcher catcher;
+    for (const char* scheme : {"http", "https", "file"})
+        QDesktopServices::setUrlHandler(scheme, &catcher, "Catch");
+    Informer informer({});
+    for (const QString& link :
+         QStringList{"https://example.org/page", "file:///etc/passwd", "mailto:help@example.org"}) {
+        QMetaObject::invokeMethod(&informer, "OnDialogLinkActivated", Q_ARG(QString, link));
+    }
+    EXPECT_EQ(catcher.urls, QList<QUrl>{QUrl("https://example.org/page")});
+    for (const char* scheme : {"http", "https", "file"})
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
 } // namespace
 } // namespace Zantro::App
+
+#include "DialogsTest.moc"

@@ -1,7 +1,12 @@
 #include "TestApplication.h"
 
 #include <Application/ILookAndFeelObserver.h>
+#include <Application/LookAndFeelHandler.h>
 #include <Application/LookAndFeelManager.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
 
 #include <QDir>
 #include <QFile>
@@ -104,6 +109,47 @@ TEST_F(LookAndFeel, VariablesWhoseNamesArePrefixesAreEachSubstituted)
     description.styleSheets = {(root + "/style.qss").toStdString(), (root + "/missing.qss").toStdString()};
     manager->ApplyTheme(description);
     EXPECT_EQ(manager->GetUnitedStylesheet(), "QLabel { font-family: Sans; font-size: 12px; color: blue; }\n\n");
+}
+
+QStringList Texts(const QMenu& menu)
+{
+    QStringList texts;
+    for (QAction* action : menu.actions())
+        texts << (action->isSeparator() ? QStringLiteral("|") : action->text() + (action->isChecked() ? "*" : ""));
+    return texts;
+}
+
+TEST_F(LookAndFeel, MenusListNamesAndFollowSwitches)
+{
+    std::shared_ptr<ILookAndFeelManager> shared = std::move(manager);
+    QMenu locales;
+    QMenu themes;
+    LookAndFeelHandler handler(shared, &locales, &themes, nullptr);
+    QSignalSpy localeSignals(&handler, &LookAndFeelHandler::LocaleChanged);
+    shared->SetLocale("en_US");
+    locales.addAction("foreign");
+    handler.SetLocaleList({"en_US", "de_DE", "xx_YY", "und"});
+    handler.SetThemeList({"dark"});
+    EXPECT_EQ(Texts(locales), (QStringList{"English", "Deutsch", "xx_YY", "", "|"}));
+    EXPECT_EQ(Texts(themes), QStringList{"Dark"});
+
+    handler.SelectLocale("en_US");
+    EXPECT_EQ(Texts(locales).first(), "English*");
+    shared->SetLocale("de_DE"); // elsewhere: the mark moves, theme titles stay
+    EXPECT_EQ(Texts(locales)[1], "Deutsch*");
+    EXPECT_EQ(Texts(themes), QStringList{"Dark"});
+    EXPECT_EQ(localeSignals.count(), 0);
+
+    locales.actions().first()->trigger(); // picked in the menu: switch, signal, re-title
+    EXPECT_EQ(shared->GetCurrentLocale(), "en_US");
+    EXPECT_EQ(localeSignals.count(), 1);
+    themes.actions().first()->trigger();
+    EXPECT_EQ(shared->GetCurrentTheme(), "dark");
+    EXPECT_EQ(Texts(themes), QStringList{"Dark*"});
+    shared->SetLocale("de_DE");
+    locales.actions()[1]->trigger();
+    EXPECT_EQ(Texts(themes), QStringList{"Dunkel*"});
+    shared->UnregisterObserver(&recorder);
 }
 
 } // namespace

@@ -1,0 +1,194 @@
+#include "IPCFocusTransfererSlave.h"
+
+#include "IPCManager.h"
+
+#include <CoreIface/IOException.h>
+
+#include <QFutureWatcher>
+#include <QThreadPool>
+#include <QWindow>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <glog/logging.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/eventfd.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <vector>
+
+namespace Zantro::App {
+
+const QString IPCFocusTransfererSlave::APPLICATION_CLOSE_MESSAGE = "applicationClosed";
+const QString IPCFocusTransfererSlave::RETURN_YES = "yes";
+const QString IPCFocusTransfererSlave::RETURN_NO = "no";
+
+namespace {
+
+std::atomic<IPCFocusTransfererSlave*> instance{nullptr};
+
+bool ProcessRuns(long long pid)
+{
+    return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+} // namespace
+
+struct IPCFocusTransfererSlave::Impl
+{
+    RefCountImpl refCount;
+    boost::intrusive_ptr<Core::IDataChannel> channel;
+    std::atomic<long long> master{0};
+    int stopEvent = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    QFuture<bool> watcherTask;
+    QFutureWatcher<bool> watcher;
+    bool channelUsable = false;
+    bool channelSet = false;
+    bool focusGiven = false;
+};
+
+IPCFocusTransfererSlave::IPCFocusTransfererSlave() : impl_(std::make_unique<Impl>())
+{
+    connect(&impl_->watcher, &QFutureWatcher<bool>::finished, this, &IPCFocusTransfererSlave::OnMasterDied);
+}
+
+IPCFocusTransfererSlave::~IPCFocusTransfererSlave()
+{
+    StopWatcher();
+    if (impl_->stopEvent >= 0)
+        close(impl_->stopEvent);
+}
+
+IPCFocusTransfererSlave& IPCFocusTransfererSlave::Instance()
+{
+    // Made once and never freed: it may be asked for until the very end of the process. The
+    // reference held here keeps Release from ever destroying it.
+    static IPCFocusTransfererSlave* const created = [] {
+        auto* slave = new IPCFocusTransfererSlave;
+        slave->AddRef();
+        instance = slave;
+        return slave;
+    }();
+    if (!created->impl_->channelSet)
+        IPCManager::SetUpSlaveClient(*created, false);
+    return *created;
+}
+
+void IPCFocusTransfererSlave::Shutdown()
+{
+    if (IPCFocusTransfererSlave* slave = instance.load())
+        slave->StopWatcher();
+}
+
+void IPCFocusTransfererSlave::StopWatcher()
+{
+    if (impl_->stopEvent >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto written = write(impl_->stopEvent, &one, sizeof(one));
+    }
+    impl_->watcherTask.waitForFinished();
+}
+
+void IPCFocusTransfererSlave::SetCommunicationChannel(boost::intrusive_ptr<Core::IDataChannel> channel)
+{
+    impl_->channel = std::move(channel);
+    impl_->channelUsable = true;
+    impl_->channelSet = true;
+}
+
+void IPCFocusTransfererSlave::SetAppHandler(long long handle)
+{
+    impl_->master = handle;
+    impl_->watcherTask =
+        QtConcurrent::run(QThreadPool::globalInstance(), [this]() { return RunningProcessesWatcher(); });
+    if (impl_->watcher.future() != impl_->watcherTask)
+        impl_->watcher.setFuture(impl_->watcherTask);
+}
+
+bool IPCFocusTransfererSlave::RunningProcessesWatcher()
+{
+    const long long master = impl_->master;
+    if (master <= 0)
+        return false;
+    const int processFd = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(master), 0));
+    std::vector<pollfd> waits{{impl_->stopEvent, POLLIN, 0}};
+    if (processFd >= 0)
+        waits.push_back({processFd, POLLIN, 0});
+    // Without a process descriptor the master is looked at a few times a second.
+    while (ProcessRuns(master)) {
+        const int ready = poll(waits.data(), waits.size(), processFd >= 0 ? -1 : 250);
+        if (ready > 0)
+            break;
+        if (ready < 0 && errno != EINTR)
+            break;
+    }
+    if (processFd >= 0)
+        close(processFd);
+    return false;
+}
+
+void IPCFocusTransfererSlave::OnMasterDied()
+{
+    impl_->channelUsable = false;
+}
+
+void IPCFocusTransfererSlave::ChannelClosed()
+{
+    impl_->channel.reset();
+}
+
+bool IPCFocusTransfererSlave::IsChannelUsable() const
+{
+    return impl_->channel && impl_->channelUsable;
+}
+
+void IPCFocusTransfererSlave::GiveFocusToParent()
+{
+    if (impl_->focusGiven)
+        return;
+    impl_->focusGiven = true;
+    if (!IsChannelUsable())
+        return;
+    try {
+        const QByteArray message = APPLICATION_CLOSE_MESSAGE.toLatin1();
+        impl_->channel->Write(message.constData(), static_cast<std::size_t>(message.size()));
+        QByteArray reply(static_cast<int>(impl_->channel->GetNextMessageSize()), '\0');
+        impl_->channel->Read(reply.data(), static_cast<std::size_t>(reply.size()));
+        const QStringList parts = QString::fromUtf8(reply).split('=');
+        bool isNumber = false;
+        const WId window = parts.size() > 1 && parts[0] == RETURN_YES ? parts[1].toULongLong(&isNumber) : 0;
+        if (isNumber && window != 0) {
+            std::unique_ptr<QWindow> foreign(QWindow::fromWinId(window));
+            if (foreign)
+                foreign->requestActivate();
+        }
+    } catch (const Core::IOException& error) {
+        LOG(WARNING) << "The launching program gave no window to return to: " << error.what();
+    }
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = write(impl_->stopEvent, &one, sizeof(one));
+}
+
+unsigned int IPCFocusTransfererSlave::AddRef() const
+{
+    return impl_->refCount.AddRefImpl();
+}
+
+unsigned int IPCFocusTransfererSlave::GetRefCount() const
+{
+    return impl_->refCount.GetRefCountImpl();
+}
+
+unsigned int IPCFocusTransfererSlave::Release() const
+{
+    const unsigned int left = impl_->refCount.ReleaseImpl();
+    if (left == 0)
+        delete this;
+    return left;
+}
+
+} // namespace Zantro::App
