@@ -1,0 +1,229 @@
+#include "DownloadManager.h"
+
+#include <PathTools/PathTools.h>
+
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <glog/logging.h>
+
+#include <map>
+
+namespace Zantro::Download {
+
+namespace {
+
+bool IsPlainFileName(const QString& name)
+{
+    static const QRegularExpression plain("^[A-Za-z0-9_.-]+$");
+    return plain.match(name).hasMatch() && !name.contains("..");
+}
+
+// The result of a transfer that ended without an abort of ours.
+int Classify(const QNetworkReply& reply, qint64 expected, qint64 received)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool short_ = expected >= 0 && received < expected;
+    switch (reply.error()) {
+    case QNetworkReply::NoError:
+        return status >= 400 ? DownloadManager::HttpError
+               : short_      ? DownloadManager::Truncated
+                             : DownloadManager::Success;
+    case QNetworkReply::OperationCanceledError:
+        return DownloadManager::TimedOut;
+    case QNetworkReply::TooManyRedirectsError:
+        return DownloadManager::TooManyRedirects;
+    default:
+        if (status >= 400)
+            return DownloadManager::HttpError;
+        return short_ ? DownloadManager::Truncated : DownloadManager::NetworkError;
+    }
+}
+
+} // namespace
+
+struct DownloadManager::Impl
+{
+    struct Transfer
+    {
+        QUrl url;
+        QString folder;
+        std::unique_ptr<QFile> file;
+        qint64 expected = -1;
+        qint64 received = 0;
+        int code = Success;
+        int redirects = 0;
+    };
+
+    QNetworkAccessManager network;
+    std::map<QNetworkReply*, Transfer> transfers;
+    bool autoRemove = true;
+    QString root;
+    qint64 maxSize = DEFAULT_MAX_SIZE;
+    int timeout = DEFAULT_TIMEOUT_MS;
+    int maxRedirects = DEFAULT_MAX_REDIRECTS;
+};
+
+DownloadManager::DownloadManager(QObject* parent) : QObject(parent), impl_(std::make_unique<Impl>()) {}
+
+DownloadManager::~DownloadManager()
+{
+    for (auto& [reply, transfer] : impl_->transfers) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+        transfer.file.reset();
+        QDir(transfer.folder).removeRecursively();
+    }
+}
+
+void DownloadManager::SetAutoRemoveTemporaryFiles(bool remove)
+{
+    impl_->autoRemove = remove;
+}
+
+void DownloadManager::SetTemporaryRoot(const QString& root)
+{
+    impl_->root = root;
+}
+
+QString DownloadManager::GetTemporaryRoot() const
+{
+    if (impl_->root.isEmpty())
+        impl_->root = QString::fromStdString(PictureUtil::GetPrivateTempPath()) + "/downloads";
+    return impl_->root;
+}
+
+void DownloadManager::SetMaxSize(qint64 bytes)
+{
+    impl_->maxSize = bytes;
+}
+
+void DownloadManager::SetTimeout(int milliseconds)
+{
+    impl_->timeout = milliseconds;
+}
+
+void DownloadManager::SetMaxRedirects(int redirects)
+{
+    impl_->maxRedirects = redirects;
+}
+
+bool DownloadManager::IsAllowedUrl(const QUrl& url)
+{
+    if (!url.isValid())
+        return false;
+    if (url.scheme() == "https")
+        return true;
+    if (url.scheme() != "http")
+        return false;
+    const QHostAddress host(url.host());
+    return url.host() == "localhost" || (!host.isNull() && host.isLoopback());
+}
+
+void DownloadManager::Download(const QUrl& url, const QString& fileName)
+{
+    auto fail = [this, url](int code) {
+        QMetaObject::invokeMethod(
+            this, [this, url, code] { emit DownloadComplete(code, url, {}); }, Qt::QueuedConnection);
+    };
+    if (!IsAllowedUrl(url)) {
+        LOG(ERROR) << "Download refused, not a secure address: " << url.toDisplayString().toStdString();
+        fail(RefusedAddress);
+        return;
+    }
+    QDir().mkpath(GetTemporaryRoot());
+    QTemporaryDir folder(GetTemporaryRoot() + "/download-XXXXXX");
+    if (!folder.isValid()) {
+        fail(WriteError);
+        return;
+    }
+    folder.setAutoRemove(false);
+    const QString name = IsPlainFileName(fileName)         ? fileName
+                         : IsPlainFileName(url.fileName()) ? url.fileName()
+                                                           : QString("download");
+    auto file = std::make_unique<QFile>(folder.filePath(name));
+    if (!file->open(QIODevice::WriteOnly)) {
+        QDir(folder.path()).removeRecursively();
+        fail(WriteError);
+        return;
+    }
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(impl_->maxRedirects);
+    request.setTransferTimeout(impl_->timeout);
+    QNetworkReply* reply = impl_->network.get(request);
+    Impl::Transfer& transfer = impl_->transfers[reply];
+    transfer.url = url;
+    transfer.folder = folder.path();
+    transfer.file = std::move(file);
+
+    auto abortWith = [this, reply](int code) {
+        impl_->transfers[reply].code = code;
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::redirected, this, [this, reply, abortWith](const QUrl& target) {
+        auto& t = impl_->transfers[reply];
+        if (!IsAllowedUrl(target))
+            return abortWith(RefusedAddress);
+        if (++t.redirects > impl_->maxRedirects)
+            return abortWith(TooManyRedirects);
+        emit reply->redirectAllowed();
+    });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, abortWith] {
+        auto& t = impl_->transfers[reply];
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid())
+            t.expected = length.toLongLong();
+        if (t.expected > impl_->maxSize)
+            abortWith(TooLarge);
+    });
+    auto consume = [this, reply, abortWith] {
+        auto& t = impl_->transfers[reply];
+        if (t.code != Success)
+            return;
+        const QByteArray data = reply->readAll();
+        t.received += data.size();
+        if (t.received > impl_->maxSize)
+            return abortWith(TooLarge);
+        if (t.file->write(data) != data.size())
+            return abortWith(WriteError);
+        if (t.expected > 0)
+            emit Progress(static_cast<double>(t.received) / static_cast<double>(t.expected), t.url);
+    };
+    connect(reply, &QNetworkReply::readyRead, this, consume);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, consume] {
+        if (impl_->transfers.count(reply) == 0)
+            return;
+        consume();
+        Impl::Transfer t = std::move(impl_->transfers[reply]);
+        impl_->transfers.erase(reply);
+        reply->deleteLater();
+        if (t.code == Success)
+            t.code = Classify(*reply, t.expected, t.received);
+        if (!t.file->flush() && t.code == Success)
+            t.code = WriteError;
+        const QString path = t.file->fileName();
+        t.file.reset();
+        if (t.code != Success) {
+            LOG(ERROR) << "Download of " << t.url.toDisplayString().toStdString() << " failed with code " << t.code;
+            QDir(t.folder).removeRecursively();
+            emit DownloadComplete(t.code, t.url, {});
+            return;
+        }
+        emit Progress(1.0, t.url);
+        emit DownloadComplete(Success, t.url, path);
+        if (impl_->autoRemove)
+            QDir(t.folder).removeRecursively();
+    });
+    emit StartDownloading(url, transfer.folder, name, -1);
+}
+
+} // namespace Zantro::Download
