@@ -1,0 +1,237 @@
+#include "DrawingTool.h"
+
+#include <Interfaces/AppendCallStack.h>
+#include <Interfaces/IObjectsConnectorID.h>
+
+#include <PictureCore/IPictureCoreDrawer.h>
+
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QGraphicsView>
+#include <QMainWindow>
+#include <QPainter>
+#include <QWindow>
+
+#include <boost/throw_exception.hpp>
+
+#include <cmath>
+
+namespace Zantro::Varnel {
+
+using ConnectorID = VarnelInt::IObjectsConnectorID;
+
+namespace {
+
+bool Near(double a, double b)
+{
+    return std::abs(a - b) <= 1e-5;
+}
+
+QPixmap ScalePixmap(const QPixmap& pixmap, const QPointF& factor)
+{
+    if (Near(factor.x(), 1.0) && Near(factor.y(), 1.0))
+        return pixmap;
+    return pixmap.scaled(qRound(pixmap.width() * factor.x()), qRound(pixmap.height() * factor.y()),
+                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+QPointF MainWindowDpiFactor()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(widget)) {
+            const qreal ratio = widget->devicePixelRatioF();
+            return {ratio, ratio};
+        }
+    }
+    return {1.0, 1.0};
+}
+
+struct DrawingTool::State
+{
+    bool mouseTracking = false;
+    CursorType cursorType = CursorPlain;
+    QPixmap cursorPixmap;
+    bool cursorValid = false;
+    BrushShape cursorBrush;
+    double cursorScale = 0.0;
+};
+
+DrawingTool::DrawingTool(QGraphicsView& view, const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)
+    : view_(&view), drawer_(drawer), d(std::make_unique<State>())
+{
+    Util::ObjectsConnector::registerReceiver(ConnectorID::SCREEN_DPI_CHANGED, this, "1OnScreenDpiChanged()", true);
+    Util::ObjectsConnector::registerReceiver(ConnectorID::BEFORE_RESET_WORKSPACECONTROLLER, this,
+                                             "1OnBeforeResetWorkspaceController()", false);
+}
+
+DrawingTool::~DrawingTool()
+{
+    if (d->mouseTracking)
+        SetMouseTracking(false);
+}
+
+unsigned int DrawingTool::AddRef() const
+{
+    return refCount_.AddRefImpl();
+}
+
+unsigned int DrawingTool::GetRefCount() const
+{
+    return refCount_.GetRefCountImpl();
+}
+
+unsigned int DrawingTool::Release() const
+{
+    const unsigned int count = refCount_.ReleaseImpl();
+    if (count == 0)
+        delete this;
+    return count;
+}
+
+void DrawingTool::setActive(bool) {}
+
+bool DrawingTool::HandleLeaveEvent(QEvent*)
+{
+    return false;
+}
+
+bool DrawingTool::HandleKeyReleaseEvent(QKeyEvent*)
+{
+    return false;
+}
+
+bool DrawingTool::HandleContextMenuEvent(QContextMenuEvent*)
+{
+    return false;
+}
+
+void DrawingTool::HandleResetWorkspaceController() {}
+
+QGraphicsView& DrawingTool::GetView() const
+{
+    return *view_;
+}
+
+const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& DrawingTool::GetDrawer() const
+{
+    return drawer_;
+}
+
+void DrawingTool::SetMouseTracking(bool on)
+{
+    d->mouseTracking = on;
+    view_->setAttribute(Qt::WA_MouseTracking, on);
+    view_->viewport()->setAttribute(Qt::WA_MouseTracking, on);
+    view_->viewport()->update();
+}
+
+void DrawingTool::UpdateCursorImpl(const QCursor& cursor)
+{
+    if (DragModeActivated())
+        return;
+    if (cursor.pixmap().isNull()) {
+        view_->viewport()->setCursor(cursor);
+        return;
+    }
+    const QPoint hotSpot = cursor.hotSpot();
+    view_->viewport()->setCursor(
+        QCursor(ScalePixmap(cursor.pixmap(), MainWindowDpiFactor()), hotSpot.x(), hotSpot.y()));
+}
+
+void DrawingTool::setCursor(Qt::CursorShape shape)
+{
+    view_->viewport()->setCursor(QCursor(shape));
+}
+
+void DrawingTool::setTypedCursor(CursorType type)
+{
+    if (DragModeActivated())
+        return;
+    const QPointF dpi = MainWindowDpiFactor();
+    const QPixmap image = GetCursorImage((dpi.x() + dpi.y()) * 0.5, type);
+    view_->viewport()->setCursor(QCursor(image, -1, -1));
+}
+
+bool DrawingTool::DragModeActivated() const
+{
+    return view_->dragMode() != QGraphicsView::NoDrag;
+}
+
+double DrawingTool::GetScaleFactor() const
+{
+    return view_->transform().m11();
+}
+
+DrawingTool::BrushShape DrawingTool::GetBrush() const
+{
+    // The engine's drawer keeps no brush settings of its own yet, so no brush is ever configured.
+    BOOST_THROW_EXCEPTION(AppendCallStack(std::logic_error("Brush is not configured! Settings are not available.")));
+}
+
+QPixmap DrawingTool::GetCursorImage(double scale, CursorType type) const
+{
+    const BrushShape brush = GetBrush();
+    if (type != -1 && type == d->cursorType && d->cursorValid && brush == d->cursorBrush && Near(d->cursorScale, scale))
+        return d->cursorPixmap;
+
+    if (type != -1)
+        d->cursorType = type;
+    d->cursorValid = true;
+    d->cursorBrush = brush;
+    d->cursorScale = scale;
+
+    const int diameter = int(std::lround(brush.size * GetScaleFactor() * scale));
+    d->cursorPixmap = DrawBrushCursor(diameter, brush.smooth, d->cursorType, GetCursorFillColor());
+    return d->cursorPixmap;
+}
+
+QPixmap DrawingTool::DrawBrushCursor(int diameter, unsigned int smooth, CursorType type, const QColor& fill)
+{
+    QPixmap pixmap(std::max(diameter, 0), std::max(diameter, 0));
+    pixmap.fill(Qt::transparent);
+    if (diameter <= 0)
+        return pixmap;
+
+    const int n = diameter - 1;
+    const int e = n / 2;
+    QPainter painter(&pixmap);
+    painter.setBrush(QBrush(fill));
+    if (int(smooth) > 0) {
+        const int f = int(std::lround((1.0 - smooth / 100.0) * (n * 0.5)));
+        const int ring = f == 0 ? 0 : 2 * f + 2;
+        painter.setPen(QColor(Qt::white));
+        painter.drawEllipse(e - f - 1, e - f - 1, ring, ring);
+        painter.setPen(QColor(Qt::black));
+        painter.drawEllipse(e - f, e - f, 2 * f, 2 * f);
+    }
+    painter.setPen(QColor(Qt::white));
+    painter.drawEllipse(1, 1, n - 2, n - 2);
+    painter.setPen(QColor(Qt::black));
+    painter.drawEllipse(0, 0, n, n);
+    if (type == CursorPlus)
+        painter.drawLine(e, e - 4, e, e + 4);
+    if (type == CursorPlus || type == CursorMinus)
+        painter.drawLine(e - 4, e, e + 4, e);
+    return pixmap;
+}
+
+QColor DrawingTool::GetCursorFillColor() const
+{
+    return Qt::transparent;
+}
+
+void DrawingTool::OnScreenDpiChanged()
+{
+    updateCursor();
+}
+
+void DrawingTool::OnBeforeResetWorkspaceController()
+{
+    HandleResetWorkspaceController();
+}
+
+} // namespace Zantro::Varnel

@@ -1,0 +1,11 @@
+# Canvas tool bases, the paint-mode registry, the drawer-event relay and the framework's constants.
+list(APPEND VARNELUTIL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/DrawingTool.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DrawingToolEmpty.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PaintDrawingTools.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UIDefaultValue.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UniversalDrawingTool.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DrawerEventHandlerUI.h
+    ${CMAKE_CURRENT_LIST_DIR}/EventHandlerUI.h
+    ${CMAKE_CURRENT_LIST_DIR}/IRequestCurrentDrawingTool.h)
+list(APPEND VARNELUTIL_LIBS ZQtUtil CoreIface PictureCore glog::glog)
