@@ -1,0 +1,54 @@
+#include "PreviewRequester.h"
+
+#include <Interfaces/IObjectsConnectorID.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+namespace Zantro::Varnel {
+
+std::uint64_t GenerateRequestId()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+PreviewRequesterImpl::PreviewRequesterImpl(QObject* parent) : QObject(parent)
+{
+    Util::ObjectsConnector::registerEmitter(
+        VarnelInt::IObjectsConnectorID::REGISTER_PREVIEW_REQUEST, this,
+        SIGNAL(registerPreviewRequest(PictureUtil::IPreviewRequester*, const QString&, const ioPath&, int, int)),
+        false);
+    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::UNREGISTER_PREVIEW_REQUEST, this,
+                                            SIGNAL(unregisterPreviewRequest(PictureUtil::IPreviewRequester*)), false);
+}
+
+PreviewRequesterImpl::~PreviewRequesterImpl() = default;
+
+PreviewRequester::PreviewRequester() : impl(std::make_unique<PreviewRequesterImpl>()), id(GenerateRequestId()) {}
+
+PreviewRequester::~PreviewRequester()
+{
+    // Synchronous: the manager forgets this requester before it is gone.
+    emit impl->unregisterPreviewRequest(this);
+}
+
+std::uint64_t PreviewRequester::GetId() const
+{
+    return id;
+}
+
+bool PreviewRequester::NonCachedRequired() const
+{
+    return false;
+}
+
+void PreviewRequester::RegisterPreviewRequest(const QString& key, const ioPath& path, int width, int height)
+{
+    emit impl->registerPreviewRequest(this, key, path, width, height);
+}
+
+void PreviewRequester::UnregisterPreviewRequest()
+{
+    emit impl->unregisterPreviewRequest(this);
+}
+
+} // namespace Zantro::Varnel

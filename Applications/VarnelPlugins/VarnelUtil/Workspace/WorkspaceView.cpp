@@ -1,0 +1,695 @@
+#include "WorkspaceView.h"
+
+#include "DragAndDropBase.h"
+#include "DragTipController.h"
+#include "IObjectsConnectorID.h"
+
+#include <VarnelUtil/DrawingTools/UniversalDrawingTool.h>
+
+#include <Interfaces/IDrawingTool.h>
+#include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IScene.h>
+#include <Interfaces/IToolTip.h>
+#include <Interfaces/IToolTipProvider.h>
+#include <Interfaces/IWorkspaceController.h>
+#include <Interfaces/IWorkspaceWindow.h>
+#include <Interfaces/PropertyConstants.h>
+#include <Interfaces/ScalableViewEmitter.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QGestureEvent>
+#include <QGraphicsItem>
+#include <QMenu>
+#include <QMimeData>
+#include <QPinchGesture>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zantro::Varnel {
+
+namespace {
+
+// Only meaningful inside one nested drag-possible check on the GUI thread (see the check).
+bool forcePending = false;
+
+constexpr int HAND_MODE_HOTKEY = Qt::Key_Space;
+
+// X11 key codes of the bracket keys, the same whatever the keyboard layout.
+constexpr quint32 X11_BRACKET_LEFT = 34;
+constexpr quint32 X11_BRACKET_RIGHT = 35;
+
+// The key as on a Latin layout: the keysym of a non-Latin layout names another character, the
+// physical key does not change.
+int LayoutIndependentKey(const QKeyEvent& event)
+{
+    const int key = event.key();
+    if (key == Qt::Key_BracketLeft || key == Qt::Key_BracketRight)
+        return key;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (event.nativeScanCode() == X11_BRACKET_LEFT)
+            return Qt::Key_BracketLeft;
+        if (event.nativeScanCode() == X11_BRACKET_RIGHT)
+            return Qt::Key_BracketRight;
+    }
+    return key;
+}
+
+class HandTip : public DragTipController, public IToolTipProvider
+{
+public:
+    QString GetToolTipText() override
+    {
+        const QString image = QStringLiteral("<img src=\"%1\"/>");
+        return QCoreApplication::translate(
+                   "Zantro::Varnel::WorkspaceView::HandTip",
+                   "<html><head/><body>\t\t<style> Text { font: 12px; } </style>\t\t<Text>Click and drag while "
+                   "holding <b>Space</b>+%1 or use double-pressed %2 or use the <b>hand</b> tool %3 to move the "
+                   "zoomed image around. Win</Text>\t</body></html>")
+            .arg(image.arg(":/Varnel/ToolTip/Icons/mouse.png"), 0, QLatin1Char(' '))
+            .arg(image.arg(":/Varnel/ToolTip/Icons/mouse_double.png"), 0, QLatin1Char(' '))
+            .arg(image.arg(":/Varnel/ToolTip/Icons/hand.png"), 0, QLatin1Char(' '));
+    }
+    std::string GetToolTipName() override { return "WorkspaceViewDragToolTip"; }
+    void ShowTip(bool show) override
+    {
+        if (IsEnabled() && show && toolTip)
+            toolTip->SetToolTipProvider(this);
+    }
+
+    IToolTip* toolTip = nullptr;
+};
+
+} // namespace
+
+struct WorkspaceView::Impl
+{
+    explicit Impl(WorkspaceView& view) : emitter(new ScalableViewEmitter(&view)), dragAndDrop(view) {}
+
+    bool dragPossible = false;
+    bool twoButtonDrag = false;
+    bool dragCheckSuspended = false;
+    bool fitMode = false;
+    bool scalingInProgress = false;
+    double scaleStep = 0.0;
+    double minScalePercent = 100.0;
+    double maxScalePercent = 100.0;
+    boost::intrusive_ptr<IDrawingTool> tool;
+    std::weak_ptr<IDrawingToolProvider> toolProvider;
+    IToolTip* toolTip = nullptr;
+    std::unique_ptr<DragTipController> dragTip = std::make_unique<HandTip>();
+    QMenu menu;
+    std::unique_ptr<QContextMenuEvent> lastContextMenuEvent;
+    // A menu asked for on the right press (X11) waits for the release, when a two-button drag is known.
+    bool menuPending = false;
+    Qt::MouseButtons heldButtons;
+    QPointer<ScalableViewEmitter> emitter;
+    DragAndDropBase dragAndDrop;
+};
+
+WorkspaceView::WorkspaceView(QWidget* parent) : QGraphicsView(parent), d(std::make_unique<Impl>(*this))
+{
+    d->menu.setObjectName(QStringLiteral("workspaceContextMenu"));
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    grabGesture(Qt::PinchGesture);
+    connect(
+        d->emitter.data(), &ScalableViewEmitter::enableDragMode, this,
+        [this](bool possible) { d->dragTip->ShowTip(possible); }, Qt::DirectConnection);
+
+    using Util::ObjectsConnector;
+    using WorkspaceIds = Workspace::IObjectsConnectorID;
+    using Ids = VarnelInt::IObjectsConnectorID;
+    ObjectsConnector::registerEmitter(WorkspaceIds::OPEN_FILE_IMAGE_DROP, this, SIGNAL(openImage(const QPixmap&)),
+                                      false);
+    ObjectsConnector::registerEmitter(WorkspaceIds::PREVIOUS_FILE_ARROW, this, SIGNAL(prevFileArrow()), false);
+    ObjectsConnector::registerEmitter(WorkspaceIds::NEXT_FILE_ARROW, this, SIGNAL(nextFileArrow()), false);
+    ObjectsConnector::registerEmitter(WorkspaceIds::PREVIOUS_FILE_PAGE, this, SIGNAL(prevFilePage()), false);
+    ObjectsConnector::registerEmitter(WorkspaceIds::NEXT_FILE_PAGE, this, SIGNAL(nextFilePage()), false);
+    ObjectsConnector::registerEmitter(WorkspaceIds::DELETE_FILE, this, SIGNAL(delFile()), false);
+    ObjectsConnector::registerEmitter(Ids::BRUSH_SIZE_CHANGED, this, SIGNAL(changeBrushSize(bool)), false);
+    ObjectsConnector::registerEmitter(Ids::SCALE_CANCHED, d->emitter.data(), SIGNAL(scaleChanged(double)), true);
+    ObjectsConnector::registerEmitter(Ids::OPEN_FILE, this, SIGNAL(openFile(const QString&)), false);
+    ObjectsConnector::registerReceiver(WorkspaceIds::GET_DRAG, this, SLOT(OnGetDrag(DragAndDropBase*&)), false);
+    ObjectsConnector::registerReceiver(WorkspaceIds::DRAG_TIPS_ENABLED, this, SLOT(EnableDragTip(bool)), false);
+    ObjectsConnector::registerReceiver(WorkspaceIds::UPDATE_CURSOR, this, SLOT(onUpdateCursor()), false);
+    ObjectsConnector::registerReceiver(Ids::ACTIVATE_TOOL_WIDGET, this, SLOT(setFocus()), false);
+    ObjectsConnector::registerReceiver(Ids::SET_WORKSPACE_FOCUS, this, SLOT(SetFocus(bool)), false);
+    ObjectsConnector::registerReceiver(Ids::GUIDE_WIDGET_ACTIVATED, this, SLOT(OnGuideWidgetActivated(bool)), false);
+
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+}
+
+WorkspaceView::~WorkspaceView()
+{
+    if (const auto controller = GetWorkspaceController(false))
+        controller->UnregisterDrawerEventHandler(this);
+    delete d->emitter.data();
+}
+
+void WorkspaceView::Initialize(std::weak_ptr<IDrawingToolProvider> provider)
+{
+    d->toolProvider = std::move(provider);
+}
+
+void WorkspaceView::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller)
+{
+    if (const auto previous = GetWorkspaceController(false))
+        previous->UnregisterDrawerEventHandler(this);
+    IWorkspaceUser::SetWorkspaceController(controller);
+    d->dragPossible = false;
+    if (d->emitter)
+        emit d->emitter->enableDragMode(false);
+    d->tool.reset();
+    auto* tool = new UniversalDrawingTool(d->toolProvider);
+    d->tool.reset(tool);
+    tool->SetWorkspaceController(controller);
+    if (const auto live = controller.lock()) {
+        live->RegisterDrawerEventHandler(this);
+        if (auto* scene = live->GetScene(); scene && scene != this->scene())
+            setScene(scene);
+    }
+}
+
+void WorkspaceView::SetWorkspaceWindow(IWorkspaceWindow* window)
+{
+    if (window)
+        window->EditContextMenuSetup(&d->menu);
+}
+
+void WorkspaceView::OpenFile(const QString& path)
+{
+    emit openFile(path);
+}
+
+void WorkspaceView::OpenImage(const QPixmap& pixmap)
+{
+    emit openImage(pixmap);
+}
+
+void WorkspaceView::SetToolTip(IToolTip* toolTip)
+{
+    d->toolTip = toolTip;
+    if (auto* handTip = dynamic_cast<HandTip*>(d->dragTip.get()))
+        handTip->toolTip = toolTip;
+}
+
+void WorkspaceView::SetDragTipController(DragTipController* controller)
+{
+    d->dragTip.reset(controller);
+}
+
+QMenu& WorkspaceView::GetMenu() const
+{
+    return d->menu;
+}
+
+void WorkspaceView::HandleFrameInternal(const DrawerEventFrame&)
+{
+    CheckDragModeForEnabled(false);
+}
+
+// --- slots ---
+
+void WorkspaceView::EnableDragTip(bool enabled)
+{
+    if (d->dragTip)
+        d->dragTip->SetEnabled(enabled);
+}
+
+void WorkspaceView::SetFocus(bool focus)
+{
+    if (focus) {
+        if (QWidget* current = QApplication::focusWidget())
+            current->clearFocus();
+        setFocus(Qt::OtherFocusReason);
+    } else {
+        clearFocus();
+    }
+}
+
+void WorkspaceView::onUpdateCursor()
+{
+    if (d->tool)
+        d->tool->updateCursor();
+}
+
+void WorkspaceView::OnGuideWidgetActivated(bool active)
+{
+    d->dragCheckSuspended = active;
+    if (active) {
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+        CheckDragModeForEnabled(false);
+    }
+}
+
+void WorkspaceView::OnGetDrag(DragAndDropBase*& out)
+{
+    out = &d->dragAndDrop;
+}
+
+void WorkspaceView::OnContextMenu()
+{
+    if (!d->lastContextMenuEvent || d->menu.actions().isEmpty() || d->twoButtonDrag || dragMode() != NoDrag)
+        return;
+    QContextMenuEvent* stored = d->lastContextMenuEvent.get();
+    if (ToolMayTake() && d->tool->HandleContextMenuEvent(stored)) {
+        if (stored->isAccepted())
+            QGraphicsView::contextMenuEvent(stored);
+        return;
+    }
+    ShowContextMenu();
+}
+
+void WorkspaceView::ShowContextMenu()
+{
+    const QPointF position = mapToScene(d->lastContextMenuEvent->pos());
+    QRectF image;
+    if (auto* imageScene = qobject_cast<IScene*>(scene()))
+        image = imageScene->GetImageSceneRect();
+    const QPointF relative = image.isEmpty() ? QPointF()
+                                             : QPointF((position.x() - image.left()) / image.width(),
+                                                       (position.y() - image.top()) / image.height());
+    d->menu.setProperty(PropertyConstants::MENU_POSITION, relative);
+    const QPointer<WorkspaceView> guard(this);
+    d->menu.exec(d->lastContextMenuEvent->globalPos());
+    if (guard)
+        d->menu.setProperty(PropertyConstants::MENU_POSITION, QVariant());
+}
+
+// --- events ---
+
+bool WorkspaceView::ToolMayTake() const
+{
+    return dragMode() == NoDrag && d->tool && scene();
+}
+
+bool WorkspaceView::event(QEvent* event)
+{
+    if (event->type() == QEvent::Gesture) {
+        auto* gesture = static_cast<QGestureEvent*>(event);
+        if (auto* pinch = static_cast<QPinchGesture*>(gesture->gesture(Qt::PinchGesture));
+            pinch && (pinch->changeFlags() & QPinchGesture::ScaleFactorChanged)) {
+            StepScale(pinch->scaleFactor() > 1 ? 1 : -1);
+            if (d->emitter)
+                emit d->emitter->scaledByGesture();
+        }
+        return true;
+    }
+    return QGraphicsView::event(event);
+}
+
+void WorkspaceView::mouseMoveEvent(QMouseEvent* event)
+{
+    d->heldButtons = event->buttons();
+    if (ToolMayTake() && d->tool->HandleMouseMoveEvent(event))
+        return;
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void WorkspaceView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (ToolMayTake() && d->tool->HandleMouseDoubleClickEvent(event))
+        return;
+    QGraphicsView::mouseDoubleClickEvent(event);
+}
+
+void WorkspaceView::leaveEvent(QEvent* event)
+{
+    if (ToolMayTake() && d->tool->HandleLeaveEvent(event))
+        return;
+    QWidget::leaveEvent(event);
+}
+
+void WorkspaceView::mousePressEvent(QMouseEvent* event)
+{
+    d->heldButtons = event->buttons();
+    if (d->dragPossible && dragMode() == NoDrag && event->buttons() == (Qt::LeftButton | Qt::RightButton)) {
+        d->menuPending = false;
+        if (event->button() == Qt::RightButton) {
+            QMouseEvent leftPress(QEvent::MouseButtonPress, mapFromGlobal(QCursor::pos()), Qt::LeftButton,
+                                  Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+            mousePressEvent(&leftPress);
+        } else {
+            if (d->emitter)
+                emit d->emitter->activateDragMode(true);
+            d->twoButtonDrag = true;
+        }
+        QGraphicsView::mousePressEvent(event);
+        return;
+    }
+    if (ToolMayTake() && d->tool->HandleMousePressEvent(event))
+        return;
+    QGraphicsView::mousePressEvent(event);
+}
+
+void WorkspaceView::mouseReleaseEvent(QMouseEvent* event)
+{
+    d->heldButtons = event->buttons();
+    const bool leftOrRight = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
+    if (d->twoButtonDrag && leftOrRight) {
+        if (dragMode() != NoDrag && d->emitter)
+            emit d->emitter->activateDragMode(false);
+        if (!(event->buttons() & (Qt::LeftButton | Qt::RightButton)))
+            QTimer::singleShot(0, this, [this]() { d->twoButtonDrag = false; });
+    }
+    const bool showPendingMenu = d->menuPending && event->button() == Qt::RightButton;
+    if (showPendingMenu)
+        d->menuPending = false;
+
+    if (!(ToolMayTake() && d->tool->HandleMouseReleaseEvent(event)))
+        QGraphicsView::mouseReleaseEvent(event);
+    if (showPendingMenu)
+        OnContextMenu();
+}
+
+void WorkspaceView::SendSyntheticLeft(QEvent::Type type)
+{
+    QMouseEvent synthetic(type, mapFromGlobal(QCursor::pos()), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    if (type == QEvent::MouseButtonPress)
+        mousePressEvent(&synthetic);
+    else
+        mouseReleaseEvent(&synthetic);
+}
+
+void WorkspaceView::keyPressEvent(QKeyEvent* event)
+{
+    if (dragMode() == NoDrag) {
+        if (ToolMayTake() && d->tool->HandleKeyPressEvent(event))
+            return;
+        if (event->key() == Qt::Key_Escape && d->tool && scene())
+            d->tool->cancelDrawing();
+        if (d->dragPossible && !event->isAutoRepeat() && event->key() == HAND_MODE_HOTKEY) {
+            const bool leftHeld = (d->heldButtons & Qt::LeftButton) != 0;
+            if (leftHeld)
+                SendSyntheticLeft(QEvent::MouseButtonRelease);
+            if (d->emitter)
+                emit d->emitter->activateDragMode(true);
+            if (leftHeld)
+                SendSyntheticLeft(QEvent::MouseButtonPress);
+        }
+        const int key = LayoutIndependentKey(*event);
+        if (key == Qt::Key_BracketLeft)
+            emit changeBrushSize(false);
+        else if (key == Qt::Key_BracketRight)
+            emit changeBrushSize(true);
+    }
+    QGraphicsView::keyPressEvent(event);
+}
+
+void WorkspaceView::keyReleaseEvent(QKeyEvent* event)
+{
+    if (dragMode() != NoDrag) {
+        if (d->dragPossible && !event->isAutoRepeat() && event->key() == HAND_MODE_HOTKEY) {
+            if (d->emitter)
+                emit d->emitter->activateDragMode(false);
+            if (d->heldButtons & Qt::LeftButton)
+                SendSyntheticLeft(QEvent::MouseButtonPress);
+        }
+    } else if (ToolMayTake() && d->tool->HandleKeyReleaseEvent(event)) {
+        return;
+    }
+    QGraphicsView::keyReleaseEvent(event);
+}
+
+void WorkspaceView::paintEvent(QPaintEvent* event)
+{
+    QGraphicsView::paintEvent(event);
+    if (ToolMayTake())
+        d->tool->HandlePaintEvent(event, viewport());
+}
+
+void WorkspaceView::contextMenuEvent(QContextMenuEvent* event)
+{
+    d->lastContextMenuEvent =
+        std::make_unique<QContextMenuEvent>(event->reason(), event->pos(), event->globalPos(), event->modifiers());
+    // X11 asks for the menu on the right press: wait for the release, by then a two-button drag is known.
+    if (event->reason() == QContextMenuEvent::Mouse && (d->heldButtons & Qt::RightButton)) {
+        d->menuPending = true;
+        return;
+    }
+    OnContextMenu();
+}
+
+void WorkspaceView::scrollContentsBy(int dx, int dy)
+{
+    QGraphicsView::scrollContentsBy(dx, dy);
+    viewport()->update();
+}
+
+void WorkspaceView::dragEnterEvent(QDragEnterEvent* event)
+{
+    QGraphicsView::dragEnterEvent(event);
+    if (!event->isAccepted() && d->dragAndDrop.DragEnter(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void WorkspaceView::dragMoveEvent(QDragMoveEvent* event)
+{
+    QGraphicsView::dragMoveEvent(event);
+    if (!event->isAccepted() && d->dragAndDrop.DragEnter(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void WorkspaceView::dropEvent(QDropEvent* event)
+{
+    QGraphicsView::dropEvent(event);
+    if (!event->isAccepted() && d->dragAndDrop.Drop(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+// --- zoom ---
+
+double WorkspaceView::GetCurrentScalePercent() const
+{
+    return transform().m11() * 100.0;
+}
+
+IScalableView::ScalePolicy WorkspaceView::CanScale() const
+{
+    if (!scene())
+        return NoScale;
+    const double current = GetCurrentScalePercent();
+    int policy = NoScale;
+    if (current > d->minScalePercent)
+        policy |= ScaleDown;
+    if (d->maxScalePercent > current)
+        policy |= ScaleUp;
+    return ScalePolicy(policy);
+}
+
+bool WorkspaceView::SetRestrictionForScale(ScalePolicy policy, double percent)
+{
+    switch (policy) {
+    case ScaleDown:
+        if (percent > d->maxScalePercent)
+            return false;
+        d->minScalePercent = percent;
+        return true;
+    case ScaleUp:
+        if (d->minScalePercent > percent)
+            return false;
+        d->maxScalePercent = percent;
+        return true;
+    default:
+        return false;
+    }
+}
+
+double WorkspaceView::GetRestrictionForScale(ScalePolicy policy) const
+{
+    switch (policy) {
+    case ScaleUp:
+        return d->maxScalePercent;
+    case ScaleDown:
+        return d->minScalePercent;
+    default:
+        return -1.0;
+    }
+}
+
+void WorkspaceView::SetScaleStep(double percent)
+{
+    d->scaleStep = percent;
+}
+
+double WorkspaceView::GetScaleStep() const
+{
+    return d->scaleStep;
+}
+
+void WorkspaceView::SetDragMode(bool on)
+{
+    setDragMode(on ? ScrollHandDrag : NoDrag);
+    if (dragMode() == NoDrag && d->tool && scene())
+        d->tool->updateCursor();
+}
+
+ScalableViewEmitter* WorkspaceView::GetEmitter() const
+{
+    return d->emitter.data();
+}
+
+QRectF WorkspaceView::GetSceneRect() const
+{
+    return sceneRect();
+}
+
+QRect WorkspaceView::GetViewRect() const
+{
+    return viewport()->rect();
+}
+
+void WorkspaceView::ScaleToPercent(double percent)
+{
+    const ScalePolicy policy = CanScale();
+    if (policy == NoScale)
+        return;
+    if (percent < d->minScalePercent && !(policy & ScaleDown))
+        return;
+    if (percent > d->maxScalePercent && !(policy & ScaleUp))
+        return;
+    const double target = std::clamp(percent, d->minScalePercent, d->maxScalePercent);
+    const double factor = target / GetCurrentScalePercent();
+
+    QPointF anchor;
+    if (testAttribute(Qt::WA_UnderMouse))
+        anchor = QPointF(mapFromGlobal(QCursor::pos()));
+    const QPoint sceneAnchor = mapToScene(anchor.toPoint()).toPoint();
+
+    const bool wasScaling = d->scalingInProgress;
+    d->scalingInProgress = true;
+    scale(factor, factor);
+    if (!anchor.isNull()) {
+        centerOn(sceneAnchor);
+        const QPoint q = mapFromScene(sceneAnchor);
+        const QPointF shifted(q.x() - (anchor.x() - viewport()->width() * 0.5),
+                              q.y() - (anchor.y() - viewport()->height() * 0.5));
+        centerOn(mapToScene(shifted.toPoint()));
+    }
+    d->fitMode = false;
+    if (d->emitter)
+        emit d->emitter->scaleChanged(GetCurrentScalePercent());
+    CheckDragModeForEnabled(true);
+    d->scalingInProgress = wasScaling;
+}
+
+void WorkspaceView::ScaleToFit(bool fit)
+{
+    if (!scene())
+        return;
+    if (!fit) {
+        d->fitMode = false;
+        return;
+    }
+    // Cleared again however the fit ends.
+    struct Suspend
+    {
+        explicit Suspend(bool& value) : flag(value) { flag = true; }
+        ~Suspend() { flag = false; }
+        bool& flag;
+    } suspend(d->dragCheckSuspended);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QRectF rect = sceneRect();
+    if (rect.width() > 0 && rect.height() > 0)
+        ScaleToPercent(std::min(viewport()->width() / rect.width(), viewport()->height() / rect.height()) * 100.0);
+    d->fitMode = true;
+    d->dragPossible = false;
+    if (d->emitter)
+        emit d->emitter->enableDragMode(false);
+}
+
+void WorkspaceView::StepScale(int sign)
+{
+    const double current = GetCurrentScalePercent();
+    ScaleToPercent(current + current / 100.0 * sign * d->scaleStep);
+}
+
+void WorkspaceView::HandleWheelEvent(QWheelEvent* event)
+{
+    for (QGraphicsItem* item : items(event->position().toPoint())) {
+        // The canvas and plain decorations do not take the wheel; tool items do.
+        const QGraphicsObject* object = item->toGraphicsObject();
+        if (!object || object->property(PropertyConstants::MAIN_CANVAS).toBool())
+            continue;
+        event->ignore();
+        QGraphicsView::wheelEvent(event);
+        if (event->isAccepted())
+            return;
+    }
+    StepScale(event->angleDelta().y() > 0 ? 1 : -1);
+    if (d->emitter)
+        emit d->emitter->scaledByWheel();
+}
+
+void WorkspaceView::wheelEvent(QWheelEvent* event)
+{
+    HandleWheelEvent(event);
+}
+
+void WorkspaceView::CheckDragModeForEnabled(bool force)
+{
+    if (!scene() || d->dragCheckSuspended)
+        return;
+    const bool effectiveForce = force || forcePending;
+    struct ClearPending
+    {
+        ~ClearPending() { forcePending = false; }
+    } clearPending;
+
+    const QRectF rect = sceneRect();
+    const bool overflowsH = int(rect.width() * transform().m11()) > viewport()->width();
+    const Qt::ScrollBarPolicy wantedH = overflowsH ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (horizontalScrollBarPolicy() != wantedH) {
+        forcePending = effectiveForce;
+        setHorizontalScrollBarPolicy(wantedH);
+        return;
+    }
+    const bool overflowsV = int(rect.height() * transform().m22()) > viewport()->height();
+    const Qt::ScrollBarPolicy wantedV = overflowsV ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (verticalScrollBarPolicy() != wantedV) {
+        forcePending = effectiveForce;
+        setVerticalScrollBarPolicy(wantedV);
+        return;
+    }
+    const bool possible = overflowsH || overflowsV;
+    if (possible != d->dragPossible) {
+        d->dragPossible = possible;
+        const bool tipEnabled = d->dragTip && d->dragTip->IsEnabled();
+        EnableDragTip(tipEnabled && effectiveForce);
+        if (d->emitter)
+            emit d->emitter->enableDragMode(possible);
+        EnableDragTip(tipEnabled);
+    }
+}
+
+void WorkspaceView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (d->emitter)
+        emit d->emitter->viewResized();
+    if (d->fitMode && !d->scalingInProgress) {
+        const bool tipEnabled = d->dragTip && d->dragTip->IsEnabled();
+        EnableDragTip(false);
+        ScaleToFit(true);
+        EnableDragTip(tipEnabled);
+    } else {
+        CheckDragModeForEnabled(false);
+    }
+}
+
+} // namespace Zantro::Varnel
