@@ -5,6 +5,7 @@
 #include <Application/Informer.h>
 #include <Application/LookAndFeelManager.h>
 #include <Application/MacMenuActionHandler.h>
+#include <Application/RestartApplication.h>
 #include <Application/SharedMessages.h>
 
 #include <PrefsHub/PrefsHub.h>
@@ -115,6 +116,24 @@ TEST(SharedMessagesTest, LinkTakesTheAddressAndTheStyle)
     const QString text = GetGPUUnsupportedDriverMessage(HELP_URL_menu);
     EXPECT_TRUE(text.contains("<a href=\"https://help.example/\" style=\"color: red\">Download Driver</a>"))
         << text.toStdString();
+}
+
+TEST(Restart, CancelledQuestionChangesNothingAndOkAsksTheApplicationToQuit)
+{
+    Application& app = Testing::TestApplication();
+    QString asked;
+    Util::AlertBox::SetResponder([&asked](Util::AlertBox& box) {
+        asked = box.text();
+        return QMessageBox::Cancel;
+    });
+    RestartApplication(Enums::AskUser, QPixmap(), "--a \"b c\"");
+    EXPECT_TRUE(asked.contains("This will restart the application."));
+    EXPECT_FALSE(app.IsQuitting());
+    Util::AlertBox::SetResponder([](Util::AlertBox&) { return QMessageBox::Ok; });
+    RestartApplication(Enums::AskUser, QPixmap(), QString());
+    Util::AlertBox::SetResponder({});
+    EXPECT_TRUE(app.IsQuitting());
+    EXPECT_FALSE(app.HasUnreportedCrash());
 }
 
 TEST(MenuActions, QuitShortcutAndPreferences)
