@@ -1,5 +1,6 @@
 // The paint-mode registry, the universal tool and the empty tool, driven through a real view.
 #include "Fakes.h"
+#include "TestApplication.h"
 
 #include <VarnelUtil/DrawingTools/DrawerEventHandlerUI.h>
 #include <VarnelUtil/DrawingTools/DrawingTool.h>
@@ -29,15 +30,6 @@
 
 namespace Zantro::Varnel::Test {
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "DrawingToolsTests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // Counts what happens to the tools of one test.
 struct ToolLog

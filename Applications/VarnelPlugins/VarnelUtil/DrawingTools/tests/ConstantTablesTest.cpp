@@ -1,0 +1,47 @@
+// The irregular entries of the framework's constant tables.
+#include <VarnelUtil/DrawingTools/Constants/ConnectorIds.h>
+#include <VarnelUtil/DrawingTools/Constants/HotkeyConstants.h>
+#include <VarnelUtil/DrawingTools/UIDefaultValue.h>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace Zantro::Varnel::Test {
+namespace {
+
+TEST(ConstantTablesTest, ConnectorIdsFollowTheirSetsPrefix)
+{
+    const struct
+    {
+        const QString& id;
+        const char* value;
+    } cases[] = {
+        {IPC::IObjectsConnectorID::SEND_FILE, "IPC_SEND_FILE"},
+        {IPC::IObjectsConnectorID::SEND_FILE_LIST, "IPC_SEND_FILE_LIST"},
+        {Hotkey::IObjectsConnectorID::PARSE_MENU, "HOTKEY_PARSE_MENU"},
+        {Selection::IObjectsConnectorID::CLEAR, "SELECTION_CLEAR"},
+        {Selection::IObjectsConnectorID::INVERT, "SELECTION_INVERT"},
+        {VarnelCropBase::IObjectsConnectorID::CROP_AREA_CHANGED, "CROP_AREA_CHANGED"},
+        {VarnelShapes::IObjectsConnectorID::SHAPE_ITEM_STATE_PREVIEW_START, "SHAPE_ITEM_STATE_PREVIEW_START"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.id, QString::fromLatin1(c.value));
+}
+
+TEST(ConstantTablesTest, HotkeyDefaultConfigurationPath)
+{
+    EXPECT_EQ(HotkeyConstants::DEFAULT_CONFIG_PATH, QStringLiteral(":/Common/configs/Hotkeys.json"));
+    EXPECT_EQ(HotkeyConstants::HOTKEY_APPLIED_EVENT, QStringLiteral("HOTKEY_APPLIED_EVENT"));
+}
+
+TEST(ConstantTablesTest, TopmostItemsCarryTheLargestFiniteDouble)
+{
+    EXPECT_EQ(UIDefaultValue::ZValue::OriginalImage, std::numeric_limits<double>::max());
+    EXPECT_EQ(UIDefaultValue::ZValue::PointButtonItem, std::numeric_limits<double>::max());
+    EXPECT_LT(UIDefaultValue::ZValue::RotateItem, UIDefaultValue::ZValue::Default);
+    EXPECT_LT(UIDefaultValue::ZValue::GreyAreaOverlay, UIDefaultValue::ZValue::BorderDash);
+}
+
+} // namespace
+} // namespace Zantro::Varnel::Test
