@@ -41,7 +41,7 @@ protected:
                                                done.code = code;
                                                done.path = path;
                                                QFile file(path);
-                                               if (file.open(QIODevice::ReadOnly))
+                                               if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
                                                    done.content = file.readAll();
                                                finished = true;
                                            });

@@ -36,18 +36,6 @@ struct ValidatorResult
     bool valid = false;
 };
 
-QString CalculateFileCrc(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray data = file.readAll();
-    file.close();
-    return QString("%1")
-        .arg(PictureUtil::crc32(data.constData(), static_cast<std::size_t>(data.size())), 8, 16, QChar('0'))
-        .toUpper();
-}
-
 // The checksums of the lists read so far, keyed by list name, separator and entry name. Used on
 // the worker thread only.
 class CrcLists
@@ -196,6 +184,23 @@ private:
 Validator* validator = nullptr;
 
 } // namespace
+
+QString CalculateFileCrc(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    file.close();
+    return QString("%1")
+        .arg(PictureUtil::crc32(data.constData(), static_cast<std::size_t>(data.size())), 8, 16, QChar('0'))
+        .toUpper();
+}
+
+QString GetConfiguredChecksum(const QString& path)
+{
+    return CrcLists().GetConfiguredCrc(path);
+}
 
 ResourceValidatorManager::ResourceValidatorManager()
 {

@@ -26,4 +26,10 @@ VARNELUTIL_EXPORT void ValidateResource(IValidationRequester* requester, const Q
 // Withdraws a request; a requester calls it for every path it asked about before it goes.
 VARNELUTIL_EXPORT void UnRegisterValidateResource(IValidationRequester* requester, const QString& path);
 
+// The CRC-32 text that the checksum list of the file's folder gives for it, read afresh, or ""
+// when no list gives one. Safe from any thread.
+VARNELUTIL_EXPORT QString GetConfiguredChecksum(const QString& path);
+// The CRC-32 of the file as 8 upper-case hexadecimal digits, "" when it cannot be read.
+VARNELUTIL_EXPORT QString CalculateFileCrc(const QString& path);
+
 } // namespace Zantro::Varnel

@@ -1,0 +1,210 @@
+#include "LoopbackServer.h"
+
+#include <VarnelUtil/DownloadingUtil/ConfigProvider.h>
+#include <VarnelUtil/DownloadingUtil/DownloadableResource.h>
+#include <VarnelUtil/DownloadingUtil/ResourceValidator.h>
+#include <VarnelUtil/Utils/ApplicationServices.h>
+
+#include <PathTools/PathTools.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <quazip5/quazip.h>
+#include <quazip5/quazipfile.h>
+
+#include <gtest/gtest.h>
+
+using namespace Zantro;
+using namespace Zantro::Varnel;
+
+namespace {
+
+QByteArray Zip(const QByteArray& content, bool stored = false)
+{
+    QBuffer buffer;
+    QuaZip zip(&buffer);
+    EXPECT_TRUE(zip.open(QuaZip::mdCreate));
+    QuaZipFile entry(&zip);
+    EXPECT_TRUE(entry.open(QIODevice::WriteOnly, QuaZipNewInfo("ignored/../name.bin"), nullptr, 0, stored ? 0 : 8));
+    entry.write(content);
+    entry.close();
+    zip.close();
+    return buffer.data();
+}
+
+void Write(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(data);
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class DownloadableResourceTest : public ::testing::Test
+{
+protected:
+    DownloadableResourceTest()
+    {
+        qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+        ApplicationServices services;
+        services.url = [this](int) {
+            return server_.Url("/").toString() + "%1/%2.%3";
+        };
+        ApplicationServices::Set(services);
+        models_ = QString::fromStdString(PictureUtil::GetDownloadableResourcesPath("models"));
+        configs_ = QString::fromStdString(
+            PictureUtil::GetDownloadableResourcesPath(PictureUtil::DOWNLOADABLE_RESOURCES_CONFIGS));
+    }
+    ~DownloadableResourceTest() override { ApplicationServices::Set({}); }
+
+    void List(const QString& name, const QByteArray& content)
+    {
+        Write(configs_ + "/models.json",
+              QString(R"({"items": [{"name": "%1", "hash": "%2"}]})").arg(name, Crc(content)).toUtf8());
+    }
+    static QString Crc(const QByteArray& data)
+    {
+        QTemporaryDir dir;
+        Write(dir.filePath("f"), data);
+        return CalculateFileCrc(dir.filePath("f"));
+    }
+
+    // Runs the resource to Downloaded or Failed.
+    DownloadInfo Run(DownloadableResource& resource, bool force)
+    {
+        bool done = false;
+        resource.SetDownloadHandler([&](bool, const IDownloadableResourceInfo&) { done = true; });
+        resource.StartDownload(force);
+        QDeadlineTimer deadline(10000);
+        while (!done && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(done);
+        return resource.GetDownloadInfo();
+    }
+
+    QTemporaryDir data_;
+    LoopbackServer server_;
+    QString models_;
+    QString configs_;
+    ConfigProviderManager provider_;
+    ResourceValidatorManager validator_;
+};
+
+TEST_F(DownloadableResourceTest, InitNamesTheAddressAndTheUnpackedLocalFile)
+{
+    DownloadableItem item{"model", "onnx.zip", "models"};
+    EXPECT_EQ(item.ToString(true), "models/model.onnx");
+    EXPECT_EQ(item.ToString(false), "models/model.onnx.zip");
+
+    const QByteArray model = "weights";
+    server_.Serve("/models/model.onnx.zip", {200, Zip(model)});
+    List("model.onnx", model);
+    DownloadableResource resource;
+    resource.Init(item);
+    EXPECT_TRUE(resource.GetFilePath().isEmpty());
+    const DownloadInfo info = Run(resource, true);
+    EXPECT_EQ(info.state, Downloaded);
+    EXPECT_EQ(info.progress, 100);
+    EXPECT_EQ(resource.GetFilePath(), models_ + "/model.onnx");
+    EXPECT_EQ(Read(resource.GetFilePath()), model);
+    EXPECT_EQ(resource.GetFolderPath(), models_);
+}
+
+TEST_F(DownloadableResourceTest, BadDownloadsFailAndKeepTheWorkingFile)
+{
+    const QByteArray working = "working model";
+    const QByteArray good = "good model";
+    List("model.onnx", good);
+    QByteArray badCrc = Zip(good, true);
+    badCrc.replace("good model", "evil model");
+
+    const std::vector<std::pair<QString, LoopbackServer::Reply>> cases = {
+        {"404", {404, "no"}},
+        {"truncated", {200, Zip(good), 5000}},
+        {"bad crc", {200, badCrc}},
+        {"wrong checksum", {200, Zip("other model")}},
+        {"not a zip", {200, "plain bytes"}},
+    };
+    for (const auto& [label, reply] : cases) {
+        Write(models_ + "/model.onnx", working);
+        server_.Serve("/models/model.onnx.zip", reply);
+        DownloadableResource resource;
+        resource.Init("model", "onnx.zip", "models");
+        EXPECT_EQ(Run(resource, false).state, Failed) << label.toStdString();
+        EXPECT_EQ(Read(models_ + "/model.onnx"), working) << label.toStdString();
+        EXPECT_FALSE(QFile::exists(models_ + "/model.onnx.part")) << label.toStdString();
+    }
+}
+
+TEST_F(DownloadableResourceTest, ValidLocalFileIsUsedWithoutTheNetwork)
+{
+    const QByteArray model = "model";
+    Write(models_ + "/model.onnx", model);
+    List("model.onnx", model);
+    DownloadableResource resource;
+    resource.Init("model", "onnx.zip", "models");
+    EXPECT_EQ(Run(resource, false).state, Downloaded);
+    EXPECT_EQ(server_.Requests(), 0);
+
+    QFile::remove(models_ + "/model.onnx");
+    resource.UpdateStatus();
+    EXPECT_EQ(resource.GetDownloadInfo().state, NotDownloaded);
+    EXPECT_TRUE(resource.GetFilePath().isEmpty());
+}
+
+TEST_F(DownloadableResourceTest, ForcedCatalogueKeepsItsLastCopyWhenOffline)
+{
+    Write(configs_ + "/list.json", R"({"items": []})");
+    DownloadableResource catalogue;
+    catalogue.Init("list", "json", "configs");
+    EXPECT_EQ(Run(catalogue, true).state, Downloaded);
+    EXPECT_EQ(server_.Requests(), 1);
+
+    server_.Serve("/configs/list.json", {200, R"({"items": [{"name": "a"}]})"});
+    EXPECT_EQ(Run(catalogue, true).state, Downloaded);
+    EXPECT_EQ(Read(configs_ + "/list.json"), R"({"items": [{"name": "a"}]})");
+}
+
+TEST_F(DownloadableResourceTest, UnsafeNamesAreNeverFetched)
+{
+    const std::vector<std::array<QString, 3>> cases = {
+        {"../../evil", "onnx", "models"}, {"model", "onnx", "../.."}, {"model", "a/b", "models"}, {"", "onnx", "m"}};
+    for (const auto& [name, extension, folder] : cases) {
+        DownloadableResource resource;
+        resource.Init(name, extension, folder);
+        EXPECT_EQ(Run(resource, true).state, Failed) << name.toStdString() << folder.toStdString();
+    }
+    EXPECT_EQ(server_.Requests(), 0);
+}
+
+TEST_F(DownloadableResourceTest, DestroyedWhileUnpackingWaitsForItsWorker)
+{
+    const QByteArray model(4 << 20, 'm');
+    server_.Serve("/models/big.bin.zip", {200, Zip(model)});
+    List("big.bin", model);
+    auto resource = std::make_unique<DownloadableResource>();
+    resource->Init("big", "bin.zip", "models");
+    bool unpacking = false;
+    resource->SetStatusCallback(
+        [&](const DownloadInfo& info) { unpacking = info.state == Downloading && info.progress == 100; });
+    resource->StartDownload(true);
+    QDeadlineTimer deadline(10000);
+    while (!unpacking && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(unpacking);
+    resource.reset();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
