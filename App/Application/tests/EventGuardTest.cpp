@@ -8,6 +8,7 @@
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <boost/exception/diagnostic_information.hpp>
@@ -15,6 +16,22 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+namespace WebCore {
+
+// Named as the shared timer of a web view, whose ticks are held back during drags.
+class SharedTimerQt : public QObject
+{
+    Q_OBJECT
+
+public:
+    int ticks = 0;
+
+protected:
+    void timerEvent(QTimerEvent*) override { ++ticks; }
+};
+
+} // namespace WebCore
 
 namespace Zantro::App {
 namespace {
@@ -75,6 +92,30 @@ TEST(EventGuard, WithoutAThrowReceiverTheErrorIsShownInABox)
     QCoreApplication::processEvents();
     Util::AlertBox::SetResponder({});
     EXPECT_TRUE(shown.contains("slot failed")) << shown.toStdString();
+}
+
+TEST(EventGuard, WebTimerTicksAreHeldBackOnlyDuringADrag)
+{
+    Testing::TestApplication();
+    QWidget widget;
+    WebCore::SharedTimerQt timer;
+    auto tick = [&timer]() {
+        QTimerEvent event(1);
+        QCoreApplication::sendEvent(&timer, &event);
+    };
+    auto mouse = [&widget](QEvent::Type type) {
+        QMouseEvent event(type, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &event);
+    };
+    mouse(QEvent::MouseMove); // a move without a button is no drag
+    tick();
+    mouse(QEvent::MouseButtonPress);
+    tick(); // pressed, not yet moved
+    mouse(QEvent::MouseMove);
+    tick(); // dragging: dropped
+    mouse(QEvent::MouseButtonRelease);
+    tick();
+    EXPECT_EQ(timer.ticks, 3);
 }
 
 TEST(EventGuard, ScrollAreasGetOneScrollerWhenShown)
