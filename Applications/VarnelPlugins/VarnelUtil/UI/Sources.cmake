@@ -1,6 +1,9 @@
 # Tool-panel widgets, hotkeys and progress: the panel base, progress display and controllers,
 # hotkey table and manager, compare and undo buttons, the engine-event relay and small utilities.
 list(APPEND VARNELUTIL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Tools/AdjustEffectSettings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Tools/OneAdjustEffectSettingsBaseWidget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Tools/OverrideCursorGuard.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToolActivator.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToolWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProgressBar/IProgressBar.cpp

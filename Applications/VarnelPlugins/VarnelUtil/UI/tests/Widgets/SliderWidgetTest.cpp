@@ -5,6 +5,8 @@
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QApplication>
+#include <QLayout>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -16,7 +18,7 @@ namespace Zantro::Varnel {
 namespace {
 
 // Reaches the protected helpers a panel would use.
-class Slider : public AbstractSliderWidget
+class TestSlider : public AbstractSliderWidget
 {
 public:
     using AbstractSliderWidget::AbstractSliderWidget;
@@ -44,7 +46,7 @@ void Wheel(QWidget* widget, int steps)
 
 TEST(SliderWidget, MapsLogicalValuesToVisibleOnesSilently)
 {
-    Slider slider;
+    TestSlider slider;
     slider.SetConstraint(0, 255);
     slider.SetVisibleConstraint(0, 100);
     slider.SetPercentMode(true);
@@ -67,7 +69,7 @@ TEST(SliderWidget, MapsLogicalValuesToVisibleOnesSilently)
 
 TEST(SliderWidget, ReversedLogicalRange)
 {
-    Slider slider;
+    TestSlider slider;
     slider.SetConstraint(32, 1);
     slider.SetVisibleConstraint(1, 100);
     const std::pair<int, int> cases[] = {{1, 32}, {100, 1}, {50, 17}};
@@ -79,12 +81,12 @@ TEST(SliderWidget, ReversedLogicalRange)
 
 TEST(SliderWidget, VisibleBoundsSurviveANewLogicalRangeOnlyWhenGiven)
 {
-    Slider plain;
+    TestSlider plain;
     plain.SetConstraint(-50, 50);
     EXPECT_EQ(plain.Slider()->minimum(), -50);
     EXPECT_EQ(plain.SpinBox()->maximum(), 50);
 
-    Slider mapped;
+    TestSlider mapped;
     mapped.SetVisibleConstraint(0, 10);
     mapped.SetConstraint(0, 1000);
     EXPECT_EQ(mapped.Slider()->maximum(), 10);
@@ -94,7 +96,7 @@ TEST(SliderWidget, VisibleBoundsSurviveANewLogicalRangeOnlyWhenGiven)
 
 TEST(SliderWidget, EqualBoundsAreIgnored)
 {
-    Slider slider;
+    TestSlider slider;
     slider.SetConstraint(0, 200);
     slider.SetValue(100);
     slider.SetConstraint(7, 7);
@@ -105,7 +107,7 @@ TEST(SliderWidget, EqualBoundsAreIgnored)
 
 TEST(SliderWidget, ApplySliderValueIsOneGesture)
 {
-    Slider slider;
+    TestSlider slider;
     slider.SetConstraint(0, 255);
     slider.SetVisibleConstraint(0, 100);
     QSignalSpy started(&slider, &AbstractSliderWidget::valueChangeStarted);
@@ -125,7 +127,7 @@ TEST(SliderWidget, StepEventsMoveByVisibleUnitsAndSkipHiddenSliders)
     const QString id = "TEST_SLIDER_STEP";
     Util::ObjectsConnector::registerEmitter(id, &emitter, "2step(bool)");
 
-    Slider slider;
+    TestSlider slider;
     slider.SetConstraint(0, 255);
     slider.SetVisibleConstraint(0, 100);
     slider.SetValue(0);
@@ -158,7 +160,7 @@ TEST(SliderWidget, StepEventsMoveByVisibleUnitsAndSkipHiddenSliders)
 
 TEST(SliderWidget, NamesInnerWidgetsAfterItself)
 {
-    Slider slider;
+    TestSlider slider;
     EXPECT_EQ(slider.objectName(), "AbstractSliderWidget");
     EXPECT_EQ(slider.Slider()->objectName(), "slider");
     slider.setObjectName("Brightness");
@@ -168,7 +170,7 @@ TEST(SliderWidget, NamesInnerWidgetsAfterItself)
 
 TEST(SliderWidget, InteractionPropertyGoesToTheSlider)
 {
-    Slider slider;
+    TestSlider slider;
     slider.setProperty("interaction", false);
     EXPECT_FALSE(slider.property("interaction").isValid());
     EXPECT_EQ(slider.Slider()->property("interaction"), QVariant(false));
@@ -176,7 +178,7 @@ TEST(SliderWidget, InteractionPropertyGoesToTheSlider)
 
 TEST(SliderWidget, HorizontalLayoutKeepsAllParts)
 {
-    Slider slider;
+    TestSlider slider;
     slider.setAccessibleName("Opacity");
     slider.setProperty("horizontalLayout", true);
     ASSERT_NE(slider.layout(), nullptr);
@@ -187,9 +189,9 @@ TEST(SliderWidget, HorizontalLayoutKeepsAllParts)
 TEST(SliderWidget, ReturnMovesToTheNextSpinBoxOrDropsTheFocus)
 {
     QWidget panel;
-    auto* first = new Slider(&panel);
-    auto* second = new Slider(&panel);
-    auto* last = new Slider(&panel);
+    auto* first = new TestSlider(&panel);
+    auto* second = new TestSlider(&panel);
+    auto* last = new TestSlider(&panel);
     first->SetTabOrderNext(second);
     panel.show();
     QApplication::setActiveWindow(&panel);
@@ -208,8 +210,8 @@ TEST(SliderWidget, ReturnMovesToTheNextSpinBoxOrDropsTheFocus)
 TEST(SliderWidget, TabFromTheLastSliderSelectsTheFirst)
 {
     QWidget panel;
-    auto* first = new Slider(&panel);
-    auto* last = new Slider(&panel);
+    auto* first = new TestSlider(&panel);
+    auto* last = new TestSlider(&panel);
     first->SetValue(42);
     last->SetTabOrderLast(first);
     panel.show();
@@ -222,7 +224,7 @@ TEST(SliderWidget, TabFromTheLastSliderSelectsTheFirst)
 
 TEST(SliderWidget, WheelOverSpinBoxIsAGestureEndedByLeaving)
 {
-    Slider slider;
+    TestSlider slider;
     slider.show();
     QSignalSpy started(&slider, &AbstractSliderWidget::valueChangeStarted);
     QSignalSpy finished(&slider, &AbstractSliderWidget::valueChangeFinished);

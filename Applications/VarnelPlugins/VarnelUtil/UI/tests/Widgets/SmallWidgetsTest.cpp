@@ -7,6 +7,7 @@
 #include <VarnelUtil/UI/Widgets/ValidationSpinBox.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -73,10 +74,12 @@ TEST(ClearableLineEdit, ClearButtonOnlyWhileFocusedAndEmptiesTheField)
     auto* edit = new ClearableLineEdit(&window);
     auto* other = new QLineEdit(&window);
     other->move(0, 40);
-    window.show();
-    QApplication::setActiveWindow(&window);
     auto* clear = edit->findChild<QToolButton*>("clearBtn");
     ASSERT_NE(clear, nullptr);
+    EXPECT_TRUE(clear->isHidden());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    other->setFocus();
     EXPECT_TRUE(clear->isHidden());
     edit->setFocus();
     EXPECT_TRUE(clear->isVisible());
@@ -106,7 +109,7 @@ TEST(AutoApplySpinBox, ReturnAppliesTheTypedValueBeforeEditingFinishes)
         appliedValue = box.value();
     });
     QObject::connect(&box, &QSpinBox::editingFinished, [&] { order.push_back("finished"); });
-    box.lineEdit()->selectAll();
+    box.findChild<QLineEdit*>()->selectAll();
     QTest::keyClicks(&box, "42");
     EXPECT_TRUE(order.empty());
     QTest::keyClick(&box, Qt::Key_Return);
@@ -129,25 +132,25 @@ TEST(ValidationSpinBox, RefusesMeaninglessKeys)
     ValidationSpinBox box;
     box.setRange(-100, 100);
     box.setValue(0);
-    box.lineEdit()->end(false);
+    box.findChild<QLineEdit*>()->end(false);
     QTest::keyClick(&box, Qt::Key_0);
     EXPECT_EQ(box.text(), "0");
     QTest::keyClick(&box, Qt::Key_Plus);
     EXPECT_EQ(box.text(), "0");
 
-    box.lineEdit()->clear();
+    box.findChild<QLineEdit*>()->clear();
     QTest::keyClick(&box, Qt::Key_Minus);
     EXPECT_EQ(box.text(), "-");
 
     ValidationSpinBox positive;
     positive.setRange(1, 100);
-    positive.lineEdit()->clear();
+    positive.findChild<QLineEdit*>()->clear();
     QTest::keyClick(&positive, Qt::Key_0);
     EXPECT_TRUE(positive.text().isEmpty());
 
     ValidationSpinBox fromZero;
     fromZero.setRange(0, 100);
-    fromZero.lineEdit()->clear();
+    fromZero.findChild<QLineEdit*>()->clear();
     QTest::keyClick(&fromZero, Qt::Key_0);
     EXPECT_EQ(fromZero.text(), "0");
 }
