@@ -5,6 +5,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DrawingTool.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DrawingToolEmpty.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PaintDrawingTools.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RenameSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SceneItemFactory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ISceneItem.h
     ${CMAKE_CURRENT_LIST_DIR}/UIDefaultValue.cpp
