@@ -19,6 +19,9 @@ public:
     ~ConfigProviderManager();
     ConfigProviderManager(const ConfigProviderManager&) = delete;
     ConfigProviderManager& operator=(const ConfigProviderManager&);
+
+    // Fetches the catalogue afresh, then each configuration it lists (kept when still valid).
+    void Start();
 };
 
 // The local file of the configuration id, or "" when it is not available. "configs" names the

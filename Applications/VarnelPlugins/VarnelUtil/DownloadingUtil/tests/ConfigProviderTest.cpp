@@ -1,0 +1,121 @@
+#include "LoopbackServer.h"
+
+#include <VarnelUtil/DownloadingUtil/ConfigProvider.h>
+#include <VarnelUtil/DownloadingUtil/ResourceValidator.h>
+#include <VarnelUtil/Utils/ApplicationServices.h>
+
+#include <PathTools/PathTools.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Zantro;
+using namespace Zantro::Varnel;
+
+namespace {
+
+void Write(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(data);
+}
+
+QString Crc(const QByteArray& data)
+{
+    QTemporaryDir dir;
+    Write(dir.filePath("f"), data);
+    return CalculateFileCrc(dir.filePath("f"));
+}
+
+class ConfigProviderTest : public ::testing::Test
+{
+protected:
+    ConfigProviderTest()
+    {
+        qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+        ApplicationServices services;
+        services.url = [this](int) {
+            return server_.Url("/").toString() + "%1/%2.%3";
+        };
+        ApplicationServices::Set(services);
+        configs_ = QString::fromStdString(
+            PictureUtil::GetDownloadableResourcesPath(PictureUtil::DOWNLOADABLE_RESOURCES_CONFIGS));
+    }
+    ~ConfigProviderTest() override { ApplicationServices::Set({}); }
+
+    static void WaitUntil(const std::function<bool()>& done)
+    {
+        QDeadlineTimer deadline(10000);
+        while (!done() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(done());
+    }
+
+    QTemporaryDir data_;
+    LoopbackServer server_;
+    QString configs_;
+};
+
+TEST_F(ConfigProviderTest, CatalogueEntriesArriveAndWakeTheirListeners)
+{
+    const QByteArray a = R"({"items": []})";
+    server_.Serve("/configs/list.json",
+                  {200, QString(R"({"items": [{"name": "a", "hash": "%1"}, {"name": "../evil"}, {"name": "b"}]})")
+                            .arg(Crc(a))
+                            .toUtf8()});
+    server_.Serve("/configs/a.json", {200, a});
+    server_.Serve("/configs/b.json", {200, "no checksum listed"});
+
+    ConfigProviderManager provider;
+    ResourceValidatorManager validator;
+    std::vector<QString> calls;
+    RegisterConfigListener("a", [&] { calls.push_back("a1"); });
+    RegisterConfigListener("a", [&] { calls.push_back("a2"); });
+    RegisterConfigListener("evil", [&] { calls.push_back("evil"); });
+    provider.Start();
+    WaitUntil([&] { return calls.size() == 2; });
+    EXPECT_EQ(calls, (std::vector<QString>{"a1", "a2"}));
+
+    EXPECT_EQ(GetConfigPath("a"), configs_ + "/a.json");
+    EXPECT_EQ(GetConfigPath("configs"), configs_ + "/list.json");
+    WaitUntil([&] { return server_.Requests() >= 3; });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(GetConfigPath("b").isEmpty()) << "a file the catalogue gives no checksum for is not taken";
+    EXPECT_TRUE(GetConfigPath("unknown").isEmpty());
+
+    bool atOnce = false;
+    RegisterConfigListener("a", [&] { atOnce = true; });
+    EXPECT_TRUE(atOnce);
+}
+
+TEST_F(ConfigProviderTest, BeforeTheCatalogueEarlierFilesServe)
+{
+    Write(configs_ + "/old.json", "{}");
+    ConfigProviderManager provider;
+    EXPECT_EQ(GetConfigPath("old"), configs_ + "/old.json");
+    EXPECT_TRUE(GetConfigPath("none").isEmpty());
+}
+
+TEST_F(ConfigProviderTest, FallbackLocationsNeedAManagerAndTheFirstOneWins)
+{
+    SetAdditionalConfigPath("backgrounds", "ignored", "file");
+    EXPECT_EQ(GetAdditionalConfigPath("backgrounds"), (std::pair<std::string, std::string>{}));
+    ConfigProviderManager provider;
+    SetAdditionalConfigPath("backgrounds", "module", "first.json");
+    SetAdditionalConfigPath("backgrounds", "module", "second.json");
+    EXPECT_EQ(GetAdditionalConfigPath("backgrounds").second, "first.json");
+    {
+        ConfigProviderManager second;
+    }
+    EXPECT_EQ(GetAdditionalConfigPath("backgrounds"), (std::pair<std::string, std::string>{}))
+        << "destroying any handle ends the shared state";
+}
+
+} // namespace
