@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractSpinBox>
 #include <QKeyEvent>
 
 namespace Zantro::Varnel {

@@ -5,8 +5,10 @@
 
 namespace Zantro::Varnel {
 
-ClearableLineEdit::ClearableLineEdit(QWidget* parent) : QLineEdit(parent), clearButton(new QToolButton(this))
+ClearableLineEdit::ClearableLineEdit(QWidget* parent) : QLineEdit(parent)
 {
+    // Made here, not in the initialiser list: adding the child already sends this widget events.
+    clearButton = new QToolButton(this);
     clearButton->setObjectName("clearBtn");
     // The button must not take the focus, or the field would hide it on the click that clears.
     clearButton->setFocusPolicy(Qt::NoFocus);
