@@ -8,21 +8,17 @@
 #include <CoreIface/Logging.h>
 #include <FormatHelper/FormatHelperQt.h>
 #include <Interfaces/IObjectsConnectorID.h>
-#include <PathTools/PathTools.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <QtPixmapUtil/ImageUtils.h>
+#include <ZQtDownloadManager/DownloadManager.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPixmap>
-#include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -37,34 +33,10 @@ constexpr int FINISHED_DELAY_MS = 700;
 constexpr int OPEN_ATTEMPTS = 20;
 constexpr int OPEN_RETRY_MS = 50;
 
-bool IsWebAddress(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
-}
-
 QUrl UrlFromText(const QMimeData* data)
 {
     return QUrl(QString::fromUtf8(data->data(QStringLiteral("text/plain"))).trimmed(), QUrl::StrictMode);
 }
-
-// The downloaded bytes go to a private temporary file, removed when this goes.
-class DownloadTarget
-{
-public:
-    bool Open()
-    {
-        try {
-            file.setFileTemplate(
-                QDir(QString::fromStdString(PictureUtil::GetPrivateTempPath())).filePath("drop-XXXXXX"));
-        } catch (const std::exception& e) {
-            LOG(WARNING) << "No private temporary folder: " << e.what();
-            return false;
-        }
-        return file.open();
-    }
-    QTemporaryFile file;
-};
 
 QImage LoadDownloaded(const QString& path)
 {
@@ -182,94 +154,62 @@ bool DragAndDropBase::Drop(const QMimeData* data)
 PictureCore::PictureCoreError DragAndDropBase::DownloadImage(const QUrl& url)
 {
     VLOG(30) << "Trying to download '" << url.toString().toStdString() << "'";
-    if (!IsWebAddress(url)) {
+    if (!Download::DownloadManager::IsAllowedUrl(url)) {
         LOG(WARNING) << "Only web addresses are downloaded";
         return PictureCore::PICTURE_CORE_ERROR_DOWNLOAD;
     }
     if (!App::IsInternetConnectionAvailable())
         return PictureCore::PICTURE_CORE_ERROR_NO_CONNECTION;
 
-    DownloadTarget target;
-    if (!target.Open()) {
-        LOG(WARNING) << "Cannot create a file for the download";
-        return PictureCore::PICTURE_CORE_ERROR_DOWNLOAD;
-    }
-
     const std::shared_ptr<bool> guard = alive;
     downloading = true;
     PictureCore::PictureCoreError result = PictureCore::PICTURE_CORE_ERROR_DOWNLOAD;
     QImage image;
     {
-        QNetworkAccessManager network;
-        network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        // Removes the downloaded file once the completion below has decoded it.
+        Download::DownloadManager manager;
+        manager.SetMaxSize(MAX_DOWNLOAD_BYTES);
+        manager.SetTimeout(DOWNLOAD_TIMEOUT_MS);
         QEventLoop loop;
         QTimer timer;
         double nextMark = 0.05;
-        bool failed = false;
 
-        QNetworkRequest request(url);
-        request.setMaximumRedirectsAllowed(5);
-        QNetworkReply* reply = network.get(request);
-        const auto abortWith = [&](PictureCore::PictureCoreError code) {
-            result = code;
-            failed = true;
-            reply->abort();
-        };
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&]() {
-            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-            if (length.isValid() && length.toLongLong() > MAX_DOWNLOAD_BYTES) {
-                LOG(WARNING) << "Download larger than accepted";
-                abortWith(PictureCore::PICTURE_CORE_ERROR_DOWNLOAD);
-            }
-        });
-        QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&]() {
-            if (failed)
-                return;
-            const QByteArray chunk = reply->readAll();
-            if (target.file.size() + chunk.size() > MAX_DOWNLOAD_BYTES) {
-                LOG(WARNING) << "Download larger than accepted";
-                abortWith(PictureCore::PICTURE_CORE_ERROR_DOWNLOAD);
-                return;
-            }
-            target.file.write(chunk);
-        });
-        QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
-            if (total <= 0)
-                return;
-            const double fraction = double(received) / double(total);
+        QObject::connect(&manager, &Download::DownloadManager::Progress, &loop, [&](double fraction, const QUrl&) {
             if (fraction >= nextMark) {
                 nextMark = fraction + 0.05;
                 VLOG(30) << "Progress: " << int(fraction * 100 + 0.5) << "%";
             }
         });
-        QObject::connect(reply, &QNetworkReply::finished, &loop, [&]() {
-            if (!failed && reply->error() == QNetworkReply::NoError && IsWebAddress(reply->url())) {
-                target.file.write(reply->readAll());
-                target.file.flush();
-                image = LoadDownloaded(target.file.fileName());
-                if (image.isNull())
-                    LOG(WARNING) << "Cannot open downloaded file \"" << target.file.fileName().toStdString() << "\"";
-                else
-                    result = PictureCore::PICTURE_CORE_ERROR_SUCCESS;
-            }
-            loop.quit();
-        });
+        QObject::connect(&manager, &Download::DownloadManager::DownloadComplete, &loop,
+                         [&](int status, const QUrl&, const QString& localPath) {
+                             if (status == Download::DownloadManager::Success) {
+                                 if (!QFileInfo::exists(localPath)) {
+                                     LOG(WARNING) << "Downloaded file not found \"" << localPath.toStdString() << "\"";
+                                 } else {
+                                     image = LoadDownloaded(localPath);
+                                     if (image.isNull())
+                                         LOG(WARNING)
+                                             << "Cannot open downloaded file \"" << localPath.toStdString() << "\"";
+                                     else
+                                         result = PictureCore::PICTURE_CORE_ERROR_SUCCESS;
+                                 }
+                             }
+                             loop.quit();
+                         });
         QObject::connect(&timer, &QTimer::timeout, &loop, [&]() {
             LOG(WARNING) << "Timeout expired";
             result = PictureCore::PICTURE_CORE_ERROR_DOWNLOAD_TIMEOUT;
-            failed = true;
             loop.quit();
         });
         timer.setSingleShot(true);
         timer.start(DOWNLOAD_TIMEOUT_MS);
+        manager.Download(url, QString());
         runningLoop = &loop;
         loop.exec();
         if (*guard)
             runningLoop = nullptr;
-        reply->disconnect();
-        if (!reply->isFinished())
-            reply->abort();
-        delete reply;
+        // An unfinished download is cancelled with its manager.
+        manager.disconnect();
     }
     if (!*guard)
         return result;

@@ -18,7 +18,7 @@ namespace Zantro::Varnel {
 class IDragAndDropUser;
 
 // Decides whether a drag may land on the canvas and opens what is dropped: image data, a local
-// file, or a web image that it downloads (http and https only, size-capped, 5 s in all).
+// file, or a web image that it downloads (through the download manager: https, size-capped, 5 s in all).
 // Failures go out as engine throw events.
 class VARNELUTIL_EXPORT DragAndDropBase : public QObject
 {

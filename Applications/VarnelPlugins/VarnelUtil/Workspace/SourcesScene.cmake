@@ -8,5 +8,5 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PreviewRequester.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorkspaceProjectManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorkspaceView.cpp)
-list(APPEND VARNELUTIL_LIBS AppTools CoreIface FormatHelper PathTools PictureCore QtPixmapUtil ZQtUtil Qt5::Network
+list(APPEND VARNELUTIL_LIBS AppTools CoreIface FormatHelper PictureCore QtPixmapUtil ZQtDownloadManager ZQtUtil
      glog::glog)

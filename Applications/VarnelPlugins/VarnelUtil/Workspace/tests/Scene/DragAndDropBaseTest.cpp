@@ -1,14 +1,16 @@
-#include "LoopbackHttpServer.h"
+#include <LoopbackServer.h>
 
 #include <VarnelUtil/Workspace/DragAndDropBase.h>
 #include <VarnelUtil/Workspace/IDragAndDropUser.h>
 
 #include <AppTools/NetworkCheck.h>
+#include <PathTools/PathTools.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/PictureCoreException.h>
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QMimeData>
 #include <QPixmap>
@@ -88,7 +90,15 @@ protected:
     }
     void TearDown() override { App::SetInternetConnectionCheck({}); }
 
-    int DroppedFilesInTemp() const { return QDir(QDir::tempPath()).entryList({"drop-*"}, QDir::Files).size(); }
+    // Every file the downloads left behind in the download manager's folders.
+    static int DownloadedFiles()
+    {
+        const QString root = QDir(QString::fromStdString(PictureUtil::GetPrivateTempPath())).filePath("downloads");
+        int count = 0;
+        for (QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+            ++count;
+        return count;
+    }
 
     RecordingUser user;
     DragAndDropBase drop{user};
@@ -181,13 +191,13 @@ TEST_F(DragAndDropBaseTest, OnlyUnopenableFilesReportTheLastName)
 
 TEST_F(DragAndDropBaseTest, WebImageIsDownloadedOpenedAndItsFileRemoved)
 {
-    const QByteArray png = PngBytes(9, 6);
-    LoopbackHttpServer server([&](const QByteArray&) { return LoopbackHttpServer::Reply("200 OK", png); });
-    const int before = DroppedFilesInTemp();
+    LoopbackServer server;
+    server.Serve("/photo.png", {200, PngBytes(9, 6)});
+    const int before = DownloadedFiles();
     EXPECT_TRUE(drop.Drop(TextDrop(server.Url("/photo.png").toString()).get()));
     ASSERT_EQ(user.images.size(), 1u);
     EXPECT_EQ(user.images[0].size(), QSize(9, 6));
-    EXPECT_EQ(DroppedFilesInTemp(), before);
+    EXPECT_EQ(DownloadedFiles(), before);
 }
 
 TEST_F(DragAndDropBaseTest, FailedDownloadsReportTheirCode)
@@ -195,23 +205,20 @@ TEST_F(DragAndDropBaseTest, FailedDownloadsReportTheirCode)
     struct Case
     {
         const char* name;
-        QByteArray reply;
-        PictureCore::PictureCoreError code;
+        LoopbackServer::Reply reply;
     } cases[] = {
-        {"not found", LoopbackHttpServer::Reply("404 Not Found", "missing"), PictureCore::PICTURE_CORE_ERROR_DOWNLOAD},
-        {"not an image", LoopbackHttpServer::Reply("200 OK", "plain bytes"), PictureCore::PICTURE_CORE_ERROR_DOWNLOAD},
-        {"too large",
-         "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(DragAndDropBase::MAX_DOWNLOAD_BYTES + 1) +
-             "\r\n\r\nabc",
-         PictureCore::PICTURE_CORE_ERROR_DOWNLOAD},
+        {"not found", {404, "missing"}},
+        {"not an image", {200, "plain bytes"}},
+        {"too large", {200, "abc", DragAndDropBase::MAX_DOWNLOAD_BYTES + 1}},
     };
     for (const Case& c : cases) {
-        LoopbackHttpServer server([&](const QByteArray&) { return c.reply; });
+        LoopbackServer server;
+        server.Serve("/photo.jpg", c.reply);
         QSignalSpy thrown(&drop, &DragAndDropBase::throwEvent);
         const QString url = server.Url("/photo.jpg").toString();
         EXPECT_FALSE(drop.Drop(TextDrop(url).get())) << c.name;
         ASSERT_EQ(thrown.count(), 1) << c.name;
-        EXPECT_EQ(ReportedCode(thrown), c.code) << c.name;
+        EXPECT_EQ(ReportedCode(thrown), PictureCore::PICTURE_CORE_ERROR_DOWNLOAD) << c.name;
         EXPECT_EQ(ReportedName(thrown), url.toStdString()) << c.name;
         EXPECT_TRUE(user.images.empty()) << c.name;
     }
@@ -219,11 +226,8 @@ TEST_F(DragAndDropBaseTest, FailedDownloadsReportTheirCode)
 
 TEST_F(DragAndDropBaseTest, NoConnectionAndOtherSchemesAreNotDownloaded)
 {
-    int requests = 0;
-    LoopbackHttpServer server([&](const QByteArray&) {
-        ++requests;
-        return LoopbackHttpServer::Reply("200 OK", PngBytes(2, 2));
-    });
+    LoopbackServer server;
+    server.Serve("/photo.png", {200, PngBytes(2, 2)});
     App::SetInternetConnectionCheck([]() { return false; });
     QSignalSpy thrown(&drop, &DragAndDropBase::throwEvent);
     EXPECT_FALSE(drop.Drop(TextDrop(server.Url("/photo.png").toString()).get()));
@@ -235,12 +239,13 @@ TEST_F(DragAndDropBaseTest, NoConnectionAndOtherSchemesAreNotDownloaded)
     ftp.setUrls({QUrl(QStringLiteral("ftp://127.0.0.1:%1/photo.png").arg(server.serverPort()))});
     EXPECT_FALSE(drop.Drop(&ftp));
     EXPECT_EQ(thrown.count(), 2);
-    EXPECT_EQ(requests, 0);
+    EXPECT_EQ(server.Requests(), 0);
 }
 
 TEST_F(DragAndDropBaseTest, SlowServerTimesOutAndASecondDropIsRefusedMeanwhile)
 {
-    LoopbackHttpServer server([](const QByteArray&) { return QByteArray(); });
+    LoopbackServer server;
+    server.Serve("/photo.png", {200, {}, -1, {}, true});
     bool secondDrop = true;
     bool secondEnter = true;
     QTimer::singleShot(200, [&]() {
@@ -260,7 +265,8 @@ TEST_F(DragAndDropBaseTest, SlowServerTimesOutAndASecondDropIsRefusedMeanwhile)
 
 TEST_F(DragAndDropBaseTest, HandlerDestroyedDuringDownloadIsNotTouched)
 {
-    LoopbackHttpServer server([](const QByteArray&) { return QByteArray(); });
+    LoopbackServer server;
+    server.Serve("/photo.png", {200, {}, -1, {}, true});
     RecordingUser owner;
     auto* handler = new DragAndDropBase(owner);
     QTimer::singleShot(200, [&]() { delete handler; });
