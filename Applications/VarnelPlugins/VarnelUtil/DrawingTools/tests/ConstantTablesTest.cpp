@@ -1,5 +1,6 @@
 // The irregular entries of the framework's constant tables.
 #include <VarnelUtil/DrawingTools/Constants/ConnectorIds.h>
+#include <VarnelUtil/DrawingTools/Constants/ErrorMessages.h>
 #include <VarnelUtil/DrawingTools/Constants/HotkeyConstants.h>
 #include <VarnelUtil/DrawingTools/UIDefaultValue.h>
 
@@ -41,6 +42,21 @@ TEST(ConstantTablesTest, TopmostItemsCarryTheLargestFiniteDouble)
     EXPECT_EQ(UIDefaultValue::ZValue::PointButtonItem, std::numeric_limits<double>::max());
     EXPECT_LT(UIDefaultValue::ZValue::RotateItem, UIDefaultValue::ZValue::Default);
     EXPECT_LT(UIDefaultValue::ZValue::GreyAreaOverlay, UIDefaultValue::ZValue::BorderDash);
+}
+
+TEST(ConstantTablesTest, ErrorTablesKeepTheirIrregularEntries)
+{
+    using namespace ErrorMessages;
+    EXPECT_EQ(ENGINE_ERRORS.size, 17);
+    EXPECT_EQ(ENGINE_ERRORS.entries[12].code, 18) << "18 stands between 12 and 15";
+    EXPECT_EQ(ENGINE_ERRORS.entries[16].code, 13) << "13 comes last";
+    EXPECT_EQ(Find(ENGINE_ERRORS, 14), nullptr);
+    ASSERT_NE(Find(ENGINE_ERRORS, 6), nullptr);
+    EXPECT_EQ(Find(ENGINE_ERRORS, 6)->size(), 252u);
+    ASSERT_NE(Find(TRANSCODING_ERRORS, 18), nullptr);
+    EXPECT_EQ(*Find(TRANSCODING_ERRORS, 18), NOT_ENOUGH_MEMORY);
+    ASSERT_NE(Find(NEURAL_ERRORS, 2), nullptr);
+    EXPECT_EQ(Find(NEURAL_ERRORS, 2), Find(FILTER_PACK_ERRORS, 3)) << "one text for both tables";
 }
 
 } // namespace
