@@ -1,0 +1,248 @@
+#include "WorkspaceControllerHelper.h"
+
+#include "IObjectsConnectorID.h"
+#include "WorkspaceController.h"
+#include "WorkspaceControllerProvider.h"
+#include "WorkspaceProjectManager.h"
+#include "WorkspaceServices.h"
+
+#include <VarnelUtil/Utils/PathUtils.h>
+#include <VarnelUtil/Utils/StatisticsEventHandler.h>
+
+#include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IWorkspaceController.h>
+#include <Interfaces/IWorkspaceWindow.h>
+
+#include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/IStatisticsEventHandler.h>
+#include <PictureCore/IToolsId.h>
+#include <PictureCore/PictureCoreException.h>
+
+#include <PrefsHub/ISettingsManager.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <CoreIface/Exception.h>
+
+#include <QPixmap>
+#include <QTimer>
+
+#include <boost/exception_ptr.hpp>
+
+#include <glog/logging.h>
+
+#include <stdexcept>
+
+namespace Zantro::Varnel {
+
+using PictureCore::IStatisticsEventHandler;
+
+namespace {
+
+// Shared by every helper: an open is running, and the path asked for meanwhile (latest wins).
+bool s_openInProgress = false;
+QString s_pendingPath;
+
+} // namespace
+
+WorkspaceControllerHelper::WorkspaceControllerHelper(const Initializer& initializer)
+    : QObject(initializer.parent), statisticsHandler(initializer.statisticsHandler)
+{
+    provider = std::make_unique<WorkspaceControllerProvider>(initializer.keepSessions, statisticsHandler.get(),
+                                                             initializer.sendOpenStatistics);
+    projectManager = new WorkspaceProjectManager(this);
+
+    using Util::ObjectsConnector;
+    using VarnelInt::IObjectsConnectorID;
+    ObjectsConnector::registerEmitter(IObjectsConnectorID::THROW, this,
+                                      "2throwEvent (const PictureCore::ICoreEventHandler::ThrowEvent&)", false);
+    ObjectsConnector::registerEmitter(IObjectsConnectorID::BEFORE_RESET_WORKSPACECONTROLLER, this,
+                                      "2beforeWorkspaceControllerReset ()", false);
+    ObjectsConnector::registerEmitter(IObjectsConnectorID::AFTER_RESET_WORKSPACECONTROLLER, this,
+                                      "2afterWorkspaceControllerReset (const std::weak_ptr<IWorkspaceController>&)",
+                                      false);
+    ObjectsConnector::registerEmitter(IObjectsConnectorID::WORKSPACECONTROLLER_EMPTY, this,
+                                      "2workspacecontrollerEmpty ()", false);
+    ObjectsConnector::registerEmitter(IObjectsConnectorID::EMULATE_USERCLICK_TOOL, this, "2activateToolById (int, int)",
+                                      false);
+    ObjectsConnector::registerReceiver(IObjectsConnectorID::OPEN_FILE, this, "1AddFileToOpen(const QString&)", false);
+    ObjectsConnector::registerReceiver(IObjectsConnectorID::GET_WORKSPACE_CONTROLLER, this,
+                                       "1OnGetWorkspaceController(std::weak_ptr<IWorkspaceController>&)", false);
+    ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::PUSH_WORKSPACECONTROLLER, this,
+                                       "1CloseWorkspaceController()", false);
+    ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::FOLDER_EMPTY, this,
+                                       "1SaveAndResetWorkspaceController()", false);
+    ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::OPEN_FILE_IMAGE_DROP, this,
+                                       "1ResetWorkspaceControllerWithImageDrop(const QPixmap&)", false);
+    ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::OPEN_FILE_IMAGE_PASTE, this,
+                                       "1ResetWorkspaceControllerWithImagePaste(const QPixmap&)", false);
+
+    if (statisticsHandler)
+        statisticsHandler->setEnabled(WorkspaceServices::ProductSettings().GetBool("sendStatistics", true));
+
+    QTimer::singleShot(0, this, [this]() {
+        try {
+            CheckTempDirPath();
+        } catch (const PictureCore::PictureCoreException&) {
+            emit throwEvent(PictureCore::ICoreEventHandler::ThrowEvent(boost::current_exception(), {}, {}));
+        } catch (...) {
+        }
+    });
+}
+
+WorkspaceControllerHelper::~WorkspaceControllerHelper()
+{
+    if (statisticsHandler)
+        statisticsHandler->close();
+    current.reset();
+    provider.reset();
+    statisticsHandler.reset();
+}
+
+void WorkspaceControllerHelper::Initialize(IWorkspaceWindow* workspaceWindow)
+{
+    window = workspaceWindow;
+    initialized = true;
+}
+
+std::shared_ptr<StatisticsEventHandler> WorkspaceControllerHelper::GetStatisticsHandler() const
+{
+    return statisticsHandler;
+}
+
+void WorkspaceControllerHelper::ResetWorkspaceController(const ioPath& path, const std::string& sessionId,
+                                                         bool allowEmpty)
+{
+    const bool nothing = path.empty() && sessionId.empty();
+    ResetWorkspaceControllerImpl(
+        [&]() {
+            std::shared_ptr<IWorkspaceController> created;
+            if (!nothing)
+                created = WorkspaceController::Create(*provider, path, sessionId);
+            current = created;
+        },
+        [&]() {
+            if (!allowEmpty && nothing)
+                throw std::invalid_argument("There is no file or session to open");
+        },
+        path, false);
+}
+
+void WorkspaceControllerHelper::RestoreSession(const ioPath& path, const std::string& sessionId)
+{
+    ResetWorkspaceController(path, sessionId, false);
+}
+
+void WorkspaceControllerHelper::ResetWorkspaceControllerWithImageImpl(const QPixmap& pixmap,
+                                                                      PictureCore::ImageSource source)
+{
+    ResetWorkspaceControllerImpl(
+        [&]() {
+            auto created = WorkspaceController::Create(*provider, pixmap, source);
+            current = created;
+        },
+        [&]() {
+            if (pixmap.isNull())
+                throw std::invalid_argument("The image is empty");
+        },
+        ioPath(), true);
+}
+
+void WorkspaceControllerHelper::ResetWorkspaceControllerImpl(const std::function<void()>& create,
+                                                             const std::function<void()>& check, const ioPath& path,
+                                                             bool logOnly)
+{
+    try {
+        check();
+        if (!window->DiscardUnsavedChanges())
+            return;
+        emit beforeWorkspaceControllerReset();
+        create();
+        window->SetWorkspaceController(current);
+        projectManager->SetWorkspaceController(current);
+        emit afterWorkspaceControllerReset(current);
+    } catch (const Exception& e) {
+        const std::string description = GetDescription(e).empty() ? e.what() : GetDescription(e);
+        if (logOnly)
+            LOG(ERROR) << "error open file" << description;
+        else
+            ReportOpenError(description, path);
+        current.reset();
+    } catch (const std::exception& e) {
+        if (logOnly)
+            LOG(ERROR) << "error open file" << e.what();
+        ReportOpenError(e.what(), path);
+        current.reset();
+    }
+    if (!current) {
+        window->SetWorkspaceController(std::weak_ptr<IWorkspaceController>());
+        emit workspacecontrollerEmpty();
+    }
+}
+
+void WorkspaceControllerHelper::ReportOpenError(const std::string& description, const ioPath& path)
+{
+    const PictureCore::ParamListString params{{IStatisticsEventHandler::KEY_FILE_NAME, path.utf8string()}};
+    emit throwEvent(PictureCore::ICoreEventHandler::ThrowEvent(
+        boost::copy_exception(PictureCore::OpenExceptionVarnel() << TagDescription(description)),
+        IStatisticsEventHandler::NAME_FILE_OPEN_ERROR, params));
+}
+
+void WorkspaceControllerHelper::AddFileToOpen(const QString& path)
+{
+    if (!initialized)
+        return;
+    if (s_openInProgress) {
+        s_pendingPath = path;
+        return;
+    }
+    s_openInProgress = true;
+    try {
+        ResetWorkspaceController(ioPath(path.toStdString()), "", true);
+        if (current)
+            current->GetIOEngine().FinishOpen();
+    } catch (...) {
+        s_openInProgress = false;
+        throw;
+    }
+    s_openInProgress = false;
+    const QString pending = s_pendingPath;
+    s_pendingPath.clear();
+    if (!pending.isEmpty())
+        QTimer::singleShot(0, this, [this, pending]() { AddFileToOpen(pending); });
+}
+
+void WorkspaceControllerHelper::ActivateTool(const std::string& toolID)
+{
+    const int id = PictureCore::IToolsId::GetToolID(toolID);
+    if (id != -1)
+        emit activateToolById(id, 0);
+}
+
+void WorkspaceControllerHelper::ResetWorkspaceControllerWithImageDrop(const QPixmap& pixmap)
+{
+    ResetWorkspaceControllerWithImageImpl(pixmap, PictureCore::IMAGE_SOURCE_DROP);
+}
+
+void WorkspaceControllerHelper::ResetWorkspaceControllerWithImagePaste(const QPixmap& pixmap)
+{
+    ResetWorkspaceControllerWithImageImpl(pixmap, PictureCore::IMAGE_SOURCE_PASTE);
+}
+
+void WorkspaceControllerHelper::SaveAndResetWorkspaceController()
+{
+    if (current)
+        current->SaveSession();
+    ResetWorkspaceController(ioPath(), "", true);
+}
+
+void WorkspaceControllerHelper::CloseWorkspaceController()
+{
+    ResetWorkspaceController(ioPath(), "", true);
+}
+
+void WorkspaceControllerHelper::OnGetWorkspaceController(std::weak_ptr<IWorkspaceController>& controller) const
+{
+    controller = current;
+}
+
+} // namespace Zantro::Varnel

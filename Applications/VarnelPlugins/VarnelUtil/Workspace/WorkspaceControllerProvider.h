@@ -1,0 +1,96 @@
+#pragma once
+
+#include <VarnelUtil/VarnelUtilExport.h>
+
+#include <PictureCore/Settings.h>
+
+#include <CoreIface/IoPath.h>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <QObject>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QPixmap;
+
+namespace Zantro::PictureCore {
+class IPictureCore;
+class IStatisticsEventHandler;
+} // namespace Zantro::PictureCore
+
+namespace Zantro::Varnel {
+
+// Hands out the engine of every image the user opens. Engines of the current file and its
+// neighbours in the folder band are kept in a cache keyed by file (the neighbours are loaded
+// ahead on a thread of the provider), and every engine works in a session folder of its own.
+class VARNELUTIL_EXPORT WorkspaceControllerProvider : public QObject
+{
+    Q_OBJECT
+public:
+    // The cached engines are kept at or below this many bytes.
+    static constexpr std::uint64_t CACHE_MEMORY_LIMIT = 700000000;
+
+    class Cache;
+
+    // keepSessions: edited engines and their sessions outlive a switch of file and the program.
+    WorkspaceControllerProvider(bool keepSessions, PictureCore::IStatisticsEventHandler* statisticsHandler,
+                                bool sendOpenStatistics);
+    ~WorkspaceControllerProvider() override;
+
+    // The engine of `path`, cached or new; never null, failures are exceptions. `sessionId`
+    // names a saved session to restore; an id not of the form sessions are given is ignored.
+    boost::intrusive_ptr<PictureCore::IPictureCore> GetCore(const ioPath& path, const std::string& sessionId,
+                                                            const QPixmap& pixmap, PictureCore::ImageSource source);
+    PictureCore::IStatisticsEventHandler* GetStatisticsEventHandler() const;
+
+    // The engine cache, for those who inspect it.
+    Cache& GetCache();
+
+signals:
+    void openFile(const QString& path);
+
+private slots:
+    void OnFileListChanged(const std::vector<std::string>& files, int index);
+    void OnFileIndexChanged(int index);
+    void OnPushWorkspaceController();
+    void OnPopWorkspaceController();
+    void OnResetWorkspaceControllerCache(const std::string& path);
+    void OnCurrentToolsChanged(int toolId);
+
+private:
+    using Collector = void (*)(std::vector<std::string>& out, const std::vector<std::string>& files, int index,
+                               int count);
+
+    boost::intrusive_ptr<PictureCore::IPictureCore> GetCoreImpl(const ioPath& path, const std::string& sessionId,
+                                                                const QPixmap& pixmap, PictureCore::ImageSource source);
+    boost::intrusive_ptr<PictureCore::IPictureCore> CreateCoreImpl(const ioPath& path, std::string sessionId,
+                                                                   const QPixmap& pixmap,
+                                                                   PictureCore::ImageSource source, bool reuseSession);
+    bool CheckCachedCore(const boost::intrusive_ptr<const PictureCore::IPictureCore>& engine,
+                         const std::string& key) const;
+    void SendOpenStatistics(const PictureCore::IPictureCore& engine, const std::string& sessionId) const;
+    void MakeQueue(Collector primary, Collector other);
+    void UpdateThread();
+
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// The collectors of the wanted list: up to `count` files after (before) `index`, wrapping
+// around the list and stopping when they come back to `index`.
+VARNELUTIL_EXPORT void CollectNextFiles(std::vector<std::string>& out, const std::vector<std::string>& files, int index,
+                                        int count);
+VARNELUTIL_EXPORT void CollectPreviousFiles(std::vector<std::string>& out, const std::vector<std::string>& files,
+                                            int index, int count);
+
+// Whether `sessionId` has the form the provider gives new sessions ("tmp" and 32 hex digits),
+// so that joined to the temporary folder it names a folder inside it.
+VARNELUTIL_EXPORT bool IsSessionId(const std::string& sessionId);
+// A fresh session id.
+VARNELUTIL_EXPORT std::string GenerateSessionName();
+
+} // namespace Zantro::Varnel

@@ -1,0 +1,239 @@
+#include "WorkspaceTestSupport.h"
+
+#include <VarnelUtil/Workspace/IObjectsConnectorID.h>
+#include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
+#include <VarnelUtil/Workspace/WorkspaceControllerProviderCache.h>
+
+#include <PictureCore/IEffectSettings.h>
+#include <PictureCore/IPictureCore.h>
+
+#include <Paramstore/SettingsEffectFlip.h>
+
+#include <PrefsHub/ISettingsManager.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QTest>
+
+#include <chrono>
+
+namespace Zantro::Varnel {
+namespace {
+
+using Cache = WorkspaceControllerProvider::Cache;
+using PictureCore::IPictureCore;
+constexpr std::uint64_t LIMIT = WorkspaceControllerProvider::CACHE_MEMORY_LIMIT;
+
+// Emits the folder band's events.
+class FolderBand : public QObject
+{
+    Q_OBJECT
+public:
+    FolderBand()
+    {
+        Util::ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::FILE_LIST_CHANGED, this,
+                                                "2fileListChanged(const std::vector<std::string>&, int)", false);
+        Util::ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::FILE_INDEX_CHANGED, this,
+                                                "2fileIndexChanged(int)", false);
+    }
+signals:
+    void fileListChanged(const std::vector<std::string>& files, int index);
+    void fileIndexChanged(int index);
+};
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 15000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+class EngineCacheTest : public Testing::WorkspaceTest
+{
+protected:
+    boost::intrusive_ptr<IPictureCore> MakeEngine(const std::string& name)
+    {
+        IPictureCore::Initializer init;
+        init.path = ioPath(WriteImage(QString::fromStdString(name) + ".png", 40, 30));
+        init.sessionId = GenerateSessionName();
+        init.sessionFolder = ioPath(Sessions().toStdString() + init.sessionId + "/");
+        return IPictureCore::Create(init);
+    }
+};
+
+struct ShrinkCase
+{
+    const char* name;
+    std::string current;
+    std::vector<std::string> wanted;
+    // Extra bytes as the limit minus the recorded sizes of these keys, plus an offset.
+    std::vector<std::string> extraFromLimitMinus;
+    std::int64_t offset;
+    std::vector<std::string> remaining;
+};
+
+TEST_F(EngineCacheTest, ShrinkCases)
+{
+    const std::vector<ShrinkCase> cases = {
+        {"unwanted engines go, current stays", "b", {"a", "b"}, {}, 0, {"a", "b"}},
+        {"nothing left returns 0", "", {}, {}, 123, {}},
+        {"only the current one left returns extra", "b", {}, {}, 555, {"b"}},
+        {"at the limit all stay", "b", {"a", "b", "c", "d"}, {"a", "c", "d"}, 0, {"a", "b", "c", "d"}},
+        {"one byte over evicts from the list's end", "b", {"a", "b", "c", "d"}, {"a", "c", "d"}, 1, {"a", "b", "c"}},
+        {"the current one is never evicted", "b", {"b"}, {}, std::int64_t(LIMIT) * 2, {"b"}},
+    };
+    std::map<std::string, boost::intrusive_ptr<IPictureCore>> engines;
+    for (const char* key : {"a", "b", "c", "d"})
+        engines[key] = MakeEngine(key);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cache cache(false);
+        for (const auto& [key, engine] : engines)
+            cache.Add(key, engine);
+        cache.SetCurrent(c.current);
+        std::uint64_t extra = c.extraFromLimitMinus.empty() ? 0 : LIMIT;
+        for (const auto& key : c.extraFromLimitMinus)
+            extra -= cache.GetMemory(key);
+        extra += c.offset;
+
+        const std::uint64_t total = cache.Shrink(extra, c.wanted);
+
+        std::vector<std::string> remaining;
+        std::uint64_t expected = c.remaining.empty() ? 0 : extra;
+        for (const auto& [key, engine] : engines) {
+            if (cache.Get(key)) {
+                remaining.push_back(key);
+                if (key != c.current)
+                    expected += engine->GetMemorySize();
+            }
+        }
+        EXPECT_EQ(remaining, c.remaining);
+        EXPECT_EQ(total, expected);
+        cache.SetCurrent("");
+    }
+}
+
+struct CollectCase
+{
+    int files;
+    int index;
+    bool next;
+    int count;
+    std::vector<int> expected;
+};
+
+TEST(CollectFiles, WrapAroundAndStopAtTheCurrentFile)
+{
+    const std::vector<CollectCase> cases = {
+        {1, 0, true, 2, {}},     {2, 0, true, 2, {1}},    {3, 1, true, 2, {2, 0}},
+        {5, 2, true, 2, {3, 4}}, {5, 4, true, 2, {0, 1}}, {5, 2, false, 2, {1, 0}},
+        {5, 0, false, 1, {4}},   {2, 1, false, 2, {0}},   {3, 0, false, 1, {2}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> files;
+        for (int i = 0; i < c.files; ++i)
+            files.push_back("p" + std::to_string(i));
+        std::vector<std::string> out;
+        (c.next ? CollectNextFiles : CollectPreviousFiles)(out, files, c.index, c.count);
+        std::vector<std::string> expected;
+        for (int i : c.expected)
+            expected.push_back("p" + std::to_string(i));
+        EXPECT_EQ(out, expected) << c.files << " files, index " << c.index << (c.next ? " next" : " previous");
+    }
+}
+
+TEST_F(EngineCacheTest, FileKeysKeepTheCaseAndAnUneditedEngineIsHandedOutAgain)
+{
+    WorkspaceControllerProvider provider(false, nullptr, false);
+    const std::string upper = WriteImage("Photo.png", 20, 20);
+    const std::string lower = WriteImage("photo.png", 24, 20);
+    const auto first = provider.GetCore(ioPath(upper), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+    const auto other = provider.GetCore(ioPath(lower), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+    EXPECT_NE(first, other);
+    EXPECT_EQ(other->GetImageFrameInfo(-1).width, 24u);
+    // Photo.png stopped being current, so with keepSessions false its engine left the cache.
+    EXPECT_FALSE(provider.GetCache().Get(upper));
+    const auto again = provider.GetCore(ioPath(lower), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+    EXPECT_EQ(again, other);
+}
+
+TEST_F(EngineCacheTest, AnEditedEngineIsRebuiltInANewSession)
+{
+    WorkspaceControllerProvider provider(false, nullptr, false);
+    const std::string path = WriteImage("edited.png", 20, 20);
+    const auto first = provider.GetCore(ioPath(path), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+    first->ApplyEffect(PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, false)), {});
+    ASSERT_TRUE(first->CanUndo());
+    const auto second = provider.GetCore(ioPath(path), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+    EXPECT_NE(second, first);
+    EXPECT_NE(second->GetIO().GetSessionId(), first->GetIO().GetSessionId());
+    EXPECT_EQ(provider.GetCache().Get(path), second);
+}
+
+TEST_F(EngineCacheTest, SessionIdsOfAnotherFormAreIgnored)
+{
+    WorkspaceControllerProvider provider(false, nullptr, false);
+    const std::string path = WriteImage("outside.png", 20, 20);
+    for (const std::string id : {"../../escape", "/tmp/elsewhere", "tmpZZ", "tmp0123456789abcdef0123456789abcdeF"}) {
+        const auto engine = provider.GetCore(ioPath(path), id, QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+        EXPECT_TRUE(IsSessionId(engine->GetIO().GetSessionId())) << id;
+        EXPECT_EQ(engine->GetIO().GetSessionFolder().utf8string().rfind(Sessions().toStdString(), 0), 0u) << id;
+    }
+}
+
+TEST_F(EngineCacheTest, NeighboursAheadArePreloadedInTheDirectionOfTravel)
+{
+    std::vector<std::string> files;
+    for (int i = 1; i <= 5; ++i)
+        files.push_back(WriteImage(QString("p%1.png").arg(i), 16, 16));
+    WorkspaceControllerProvider provider(false, nullptr, false);
+    FolderBand band;
+    provider.GetCore(ioPath(files[2]), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+    emit band.fileListChanged(files, 2);
+    auto& cache = provider.GetCache();
+    ASSERT_TRUE(WaitFor([&]() { return cache.Get(files[3]) && cache.Get(files[4]); }));
+    EXPECT_FALSE(cache.Get(files[0]));
+    EXPECT_FALSE(cache.Get(files[1]));
+
+    // Backward from the fourth to the third: ahead are the second and the first.
+    emit band.fileIndexChanged(3);
+    emit band.fileIndexChanged(2);
+    ASSERT_TRUE(WaitFor([&]() { return cache.Get(files[1]) && cache.Get(files[0]); }));
+}
+
+TEST_F(EngineCacheTest, ThreadStopsPromptlyAndAListRightAfterStartIsNotLost)
+{
+    const std::string a = WriteImage("a.png", 16, 16), b = WriteImage("b.png", 16, 16), c = WriteImage("c.png", 16, 16);
+    for (int round = 0; round < 20; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        WorkspaceControllerProvider provider(false, nullptr, false);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    }
+    WorkspaceControllerProvider provider(false, nullptr, false);
+    FolderBand band;
+    emit band.fileListChanged({a, b, c}, 0);
+    EXPECT_TRUE(WaitFor([&]() { return bool(provider.GetCache().Get(b)); }));
+}
+
+TEST_F(EngineCacheTest, CacheDisabledLoadsNothing)
+{
+    Settings().SetBool("CoreCacheEnabled", false);
+    const std::string a = WriteImage("a.png", 16, 16), b = WriteImage("b.png", 16, 16), c = WriteImage("c.png", 16, 16);
+    WorkspaceControllerProvider provider(false, nullptr, false);
+    FolderBand band;
+    emit band.fileListChanged({a, b, c}, 0);
+    QTest::qWait(300);
+    EXPECT_FALSE(provider.GetCache().Get(b));
+}
+
+} // namespace
+} // namespace Zantro::Varnel
+
+#include "EngineCacheTest.moc"

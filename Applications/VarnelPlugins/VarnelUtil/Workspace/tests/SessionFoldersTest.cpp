@@ -1,0 +1,276 @@
+#include "WorkspaceTestSupport.h"
+
+#include <VarnelUtil/Workspace/IObjectsConnectorID.h>
+#include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
+#include <VarnelUtil/Workspace/WorkspaceControllerProviderCache.h>
+
+#include <Interfaces/IObjectsConnectorID.h>
+
+#include <PictureCore/IEffectSettings.h>
+#include <PictureCore/IPictureCore.h>
+#include <PictureCore/Settings.h>
+
+#include <Paramstore/SettingsEffectFlip.h>
+#include <PictureUtilInt/SettingsNames.h>
+#include <PrefsHub/ISettingsManager.h>
+#include <ZQtMediaUtil/ImageUtils.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace Zantro::Varnel {
+namespace {
+
+using PictureCore::IPictureCore;
+
+boost::intrusive_ptr<PictureCore::IEffectSettings> Flip()
+{
+    return PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, false));
+}
+
+// Holds the lock file with util-linux flock in a second process, as another running program would.
+class LockHolder
+{
+public:
+    explicit LockHolder(const QString& lockFile)
+    {
+        process.start("flock", {"-n", lockFile, "sleep", "60"});
+        process.waitForStarted();
+    }
+    ~LockHolder()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    QProcess process;
+};
+
+// Whether a second process can take the lock without waiting.
+bool LockIsFree(const QString& lockFile)
+{
+    return QProcess::execute("flock", {"-n", lockFile, "true"}) == 0;
+}
+
+class Stack : public QObject
+{
+    Q_OBJECT
+public:
+    Stack()
+    {
+        Util::ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::PUSH_WORKSPACECONTROLLER, this,
+                                                "2push()", false);
+        Util::ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::POP_WORKSPACECONTROLLER, this, "2pop()",
+                                                false);
+    }
+signals:
+    void push();
+    void pop();
+};
+
+class SessionFoldersTest : public Testing::WorkspaceTest
+{
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable("flock").isEmpty())
+            GTEST_SKIP() << "util-linux flock is not installed";
+    }
+
+    boost::intrusive_ptr<IPictureCore> Open(WorkspaceControllerProvider& provider, const std::string& path,
+                                            const std::string& sessionId = "")
+    {
+        return provider.GetCore(ioPath(path), sessionId, QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+    }
+    QString LockOf(const boost::intrusive_ptr<IPictureCore>& engine) const
+    {
+        return Sessions() + QString::fromStdString(engine->GetIO().GetSessionId()) + "/lock";
+    }
+    QString MakeSessionFolder() const
+    {
+        const QString folder = Sessions() + QString::fromStdString(GenerateSessionName());
+        QDir().mkpath(folder);
+        QFile(folder + "/state").open(QIODevice::WriteOnly);
+        return folder;
+    }
+};
+
+TEST_F(SessionFoldersTest, TheCurrentSessionIsLockedAndReleasedWhenAnotherFileBecomesCurrent)
+{
+    WorkspaceControllerProvider provider(false, nullptr, false);
+    const auto a = Open(provider, WriteImage("a.png", 16, 16));
+    const QString lockA = LockOf(a);
+    ASSERT_TRUE(QFileInfo::exists(lockA));
+    EXPECT_FALSE(LockIsFree(lockA));
+
+    const auto b = Open(provider, WriteImage("b.png", 16, 16));
+    EXPECT_FALSE(QFileInfo::exists(lockA));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(lockA).path()));
+    EXPECT_FALSE(provider.GetCache().Get(a->GetIO().GetFilePath().utf8string()));
+    EXPECT_FALSE(LockIsFree(LockOf(b)));
+}
+
+TEST_F(SessionFoldersTest, KeepingSessionsReleasesOnlyTheLock)
+{
+    WorkspaceControllerProvider provider(true, nullptr, false);
+    const std::string pathA = WriteImage("a.png", 16, 16);
+    const auto a = Open(provider, pathA);
+    const QString lockA = LockOf(a);
+    Open(provider, WriteImage("b.png", 16, 16));
+    EXPECT_FALSE(QFileInfo::exists(lockA));
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(lockA).path()));
+    EXPECT_EQ(provider.GetCache().Get(pathA), a);
+}
+
+TEST_F(SessionFoldersTest, ExitCleanupKeepsLockedCurrentAndForeignFolders)
+{
+    const QString stale = MakeSessionFolder();
+    const QString heldElsewhere = MakeSessionFolder();
+    const QString unlockedWithLockFile = MakeSessionFolder();
+    QFile(unlockedWithLockFile + "/lock").open(QIODevice::WriteOnly);
+    const QString notASession = Sessions() + "keep-me";
+    QDir().mkpath(notASession);
+    QFile(heldElsewhere + "/lock").open(QIODevice::WriteOnly);
+    LockHolder holder(heldElsewhere + "/lock");
+    ASSERT_FALSE(LockIsFree(heldElsewhere + "/lock"));
+
+    std::string currentSession;
+    QString currentFolder;
+    {
+        WorkspaceControllerProvider provider(false, nullptr, false);
+        const auto engine = Open(provider, WriteImage("a.png", 16, 16));
+        currentSession = engine->GetIO().GetSessionId();
+        currentFolder = QFileInfo(LockOf(engine)).path();
+    }
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_FALSE(QFileInfo::exists(unlockedWithLockFile));
+    EXPECT_TRUE(QFileInfo::exists(heldElsewhere));
+    EXPECT_TRUE(QFileInfo::exists(notASession));
+    EXPECT_TRUE(QFileInfo::exists(currentFolder));
+    EXPECT_FALSE(QFileInfo::exists(currentFolder + "/lock"));
+    EXPECT_EQ(Settings().GetString(
+                  PictureUtil::Settings::Name(PictureCore::Settings::SESSION, PictureCore::Settings::ID, ""), ""),
+              currentSession);
+}
+
+TEST_F(SessionFoldersTest, WithoutLastSessionTheCurrentFolderGoesAtExit)
+{
+    Settings().SetBool(PictureUtil::Settings::SHOW_LAST_SESSION, false);
+    QString currentFolder;
+    {
+        WorkspaceControllerProvider provider(false, nullptr, false);
+        currentFolder = QFileInfo(LockOf(Open(provider, WriteImage("a.png", 16, 16)))).path();
+        ASSERT_TRUE(QFileInfo::exists(currentFolder));
+    }
+    EXPECT_FALSE(QFileInfo::exists(currentFolder));
+}
+
+TEST_F(SessionFoldersTest, PushSavesTheSessionAndPopReopensItInTheSameSession)
+{
+    WorkspaceControllerProvider provider(false, nullptr, false);
+    Stack stack;
+    QSignalSpy opened(&provider, &WorkspaceControllerProvider::openFile);
+    const std::string pathA = WriteImage("a.png", 16, 16);
+    auto a = Open(provider, pathA);
+    a->ApplyEffect(Flip(), {});
+    const std::string sessionA = a->GetIO().GetSessionId();
+    const auto flipped = a->GetCurrentImage();
+    a.reset();
+
+    emit stack.push();
+    EXPECT_FALSE(provider.GetCache().Get(pathA));
+    Open(provider, WriteImage("b.png", 16, 16));
+    EXPECT_TRUE(QFileInfo::exists(Sessions() + QString::fromStdString(sessionA)));
+
+    emit stack.pop();
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).toString().toStdString(), pathA);
+    const auto again = Open(provider, pathA);
+    EXPECT_EQ(again->GetIO().GetSessionId(), sessionA);
+    EXPECT_TRUE(again->CanUndo());
+
+    emit stack.pop();
+    EXPECT_EQ(opened.count(), 1);
+}
+
+TEST_F(SessionFoldersTest, SavedSessionsSurviveTheRunAndVanishedOnesAreDropped)
+{
+    const std::string pathA = WriteImage("a.png", 16, 16);
+    std::string sessionA;
+    {
+        WorkspaceControllerProvider provider(true, nullptr, false);
+        auto a = Open(provider, pathA);
+        a->ApplyEffect(Flip(), {});
+        sessionA = a->GetIO().GetSessionId();
+        Open(provider, WriteImage("b.png", 16, 16));
+    }
+    const std::string listKey =
+        PictureUtil::Settings::Name(PictureCore::Settings::SESSION, PictureCore::Settings::ID_LIST, "");
+    EXPECT_NE(Settings().GetString(listKey, "").find(sessionA), std::string::npos);
+    {
+        WorkspaceControllerProvider provider(true, nullptr, false);
+        EXPECT_EQ(provider.GetCache().GetSessionId(pathA), sessionA);
+    }
+    QDir(Sessions() + QString::fromStdString(sessionA)).removeRecursively();
+    {
+        WorkspaceControllerProvider provider(true, nullptr, false);
+        EXPECT_EQ(provider.GetCache().GetSessionId(pathA), "");
+    }
+    EXPECT_EQ(Settings().GetString(listKey, "").find(sessionA), std::string::npos);
+}
+
+// Child side of the crash test: edits, saves the session, and dies without any clean-up.
+TEST_F(SessionFoldersTest, CrashChild)
+{
+    const char* folder = std::getenv("WORKSPACE_CRASH_FOLDER");
+    if (!folder)
+        GTEST_SKIP() << "runs only as the child of CrashAfterSessionSaveRestoresTheEdits";
+    services.Services().temporaryFilesDir = QString(folder) + "/temp";
+    services.Apply();
+    WorkspaceControllerProvider provider(false, nullptr, false);
+    auto engine = Open(provider, std::string(folder) + "/photo.png");
+    engine->ApplyEffect(Flip(), {});
+    engine->GetIO().SaveSession();
+    printf("SESSION=%s\n", engine->GetIO().GetSessionId().c_str());
+    fflush(stdout);
+    std::raise(SIGKILL);
+}
+
+TEST_F(SessionFoldersTest, CrashAfterSessionSaveRestoresTheEdits)
+{
+    const std::string path = WriteImage("photo.png", 20, 12);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("WORKSPACE_CRASH_FOLDER", Folder());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SessionFoldersTest.CrashChild"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    const int at = output.indexOf("SESSION=");
+    ASSERT_GE(at, 0) << output.toStdString();
+    const std::string sessionId = output.mid(at + 8).section('\n', 0, 0).trimmed().toStdString();
+
+    WorkspaceControllerProvider provider(false, nullptr, false);
+    const auto restored = Open(provider, path, sessionId);
+    EXPECT_EQ(restored->GetIO().GetSessionId(), sessionId);
+    EXPECT_TRUE(restored->CanUndo());
+    const QImage shown =
+        Util::ImageUtils().FrameToImage(restored->GetCurrentImage()).convertToFormat(QImage::Format_RGB32);
+    const QImage original = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+    EXPECT_NE(shown, original);
+    EXPECT_TRUE(shown == original.mirrored(true, false) || shown == original.mirrored(false, true));
+}
+
+} // namespace
+} // namespace Zantro::Varnel
+
+#include "SessionFoldersTest.moc"

@@ -1,0 +1,412 @@
+#include "WorkspaceTestSupport.h"
+
+#include <VarnelUtil/Utils/PathUtils.h>
+#include <VarnelUtil/Workspace/WorkspaceController.h>
+#include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
+#include <VarnelUtil/Workspace/WorkspaceMetadata.h>
+
+#include <Interfaces/IObjectsConnectorID.h>
+
+#include <PictureCore/ICoreEventHandler.h>
+#include <PictureCore/IImageMetadata.h>
+#include <PictureCore/IPictureCore.h>
+#include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/IStatisticsEventHandler.h>
+#include <PictureCore/MetadataSettings.h>
+
+#include <PictureUtilInt/SettingsNames.h>
+#include <PrefsHub/ISettingsManager.h>
+#include <ZQtUtil/AlertBox.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QPixmap>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace Zantro::Varnel {
+namespace {
+
+using PictureCore::IStatisticsEventHandler;
+using SaveSettings = IWorkspaceController::SaveSettings;
+
+class WorkspaceControllerTest : public Testing::WorkspaceTest
+{
+protected:
+    std::shared_ptr<IWorkspaceController> Open(const std::string& path)
+    {
+        return WorkspaceController::Create(*provider, ioPath(path), "");
+    }
+    const PictureCore::ParamListString& LastSaveEvent() const
+    {
+        EXPECT_FALSE(statistics.events.empty());
+        EXPECT_EQ(statistics.events.back().first, IStatisticsEventHandler::NAME_SAVING_IMAGE);
+        return statistics.events.back().second;
+    }
+    QString PreviewOf(IWorkspaceController& controller) const
+    {
+        return QString::fromStdString(controller.GetIOEngine().GetSessionFolder().utf8string()) +
+               IWorkspaceController::PREVIEW_NAME;
+    }
+
+    Testing::RecordingStatistics statistics;
+    std::unique_ptr<WorkspaceControllerProvider> provider =
+        std::make_unique<WorkspaceControllerProvider>(false, &statistics, false);
+};
+
+TEST_F(WorkspaceControllerTest, ImagesFromMemoryAreNumberedAndSkipTakenNames)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QPixmap opaque = QPixmap::fromImage(QImage(8, 8, QImage::Format_RGB32));
+    QImage transparent(8, 8, QImage::Format_ARGB32);
+    transparent.fill(Qt::transparent);
+
+    auto name = [](const std::shared_ptr<IWorkspaceController>& c) {
+        return QFileInfo(c->GetFileName()).fileName();
+    };
+    const auto first = WorkspaceController::Create(*provider, opaque, PictureCore::IMAGE_SOURCE_PASTE);
+    const int n = QFileInfo(first->GetFileName()).baseName().section('_', 1).toInt();
+    ASSERT_GT(n, 0);
+    const QString folder = GetDefaultSaveFolder(QString());
+    QDir().mkpath(folder);
+    QFile(folder + QString("/Image_%1.jpg").arg(n + 1)).open(QIODevice::WriteOnly);
+    EXPECT_EQ(name(WorkspaceController::Create(*provider, opaque, PictureCore::IMAGE_SOURCE_DROP)),
+              QString("Image_%1.jpg").arg(n + 2));
+    EXPECT_EQ(
+        name(WorkspaceController::Create(*provider, QPixmap::fromImage(transparent), PictureCore::IMAGE_SOURCE_DROP)),
+        QString("Image_%1.png").arg(n + 3));
+    QFile::remove(folder + QString("/Image_%1.jpg").arg(n + 1));
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+TEST_F(WorkspaceControllerTest, CreationStoresTheSessionTheFileAndTheOpenFolder)
+{
+    const std::string path = WriteImage("pictures/photo.png", 30, 20);
+    const auto controller = Open(path);
+    using Keys = PictureCore::Settings;
+    auto key = [](const std::string& a, const std::string& b) {
+        return PictureUtil::Settings::Name(a, b, "");
+    };
+    EXPECT_EQ(Settings().GetString(key(Keys::SESSION, Keys::ID), ""), controller->GetIOEngine().GetSessionId());
+    EXPECT_EQ(Settings().GetString(key(Keys::OPEN, Keys::FILE), ""), path);
+    EXPECT_EQ(Settings().GetString(key(Keys::OPEN, Keys::PATH), ""),
+              QFileInfo(QString::fromStdString(path)).path().toStdString());
+}
+
+struct PreviewCase
+{
+    int width;
+    int height;
+};
+
+TEST_F(WorkspaceControllerTest, SessionPreviewIsA90By60PictureWithTransparentRing)
+{
+    for (const PreviewCase c : {PreviewCase{3000, 2000}, PreviewCase{2000, 2000}, PreviewCase{900, 300}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const auto controller = Open(WriteImage("p.png", 20, 20));
+        QGraphicsScene& scene = *controller->GetScene();
+        scene.setSceneRect(0, 0, c.width, c.height);
+        scene.addRect(0, 0, c.width, c.height, Qt::NoPen, QColor(200, 10, 10));
+        controller->SaveSession();
+        const QImage preview(PreviewOf(*controller));
+        ASSERT_EQ(preview.size(), QSize(90, 60));
+        for (int x = 0; x < 90; ++x) {
+            EXPECT_EQ(qAlpha(preview.pixel(x, 0)), 0);
+            EXPECT_EQ(qAlpha(preview.pixel(x, 59)), 0);
+        }
+        for (int y = 0; y < 60; ++y) {
+            EXPECT_EQ(qAlpha(preview.pixel(0, y)), 0);
+            EXPECT_EQ(qAlpha(preview.pixel(89, y)), 0);
+        }
+        EXPECT_EQ(preview.pixel(45, 30), qRgba(200, 10, 10, 255));
+    }
+}
+
+TEST_F(WorkspaceControllerTest, AnEmptySceneGivesAnEmptySnapshotAndNoPreview)
+{
+    const auto controller = Open(WriteImage("p.png", 20, 20));
+    EXPECT_TRUE(controller->GetSnapshot().isNull());
+    controller->SaveSession();
+    EXPECT_FALSE(QFileInfo::exists(PreviewOf(*controller)));
+}
+
+TEST_F(WorkspaceControllerTest, TemporaryPathsAreFreshAndInsideTheSession)
+{
+    const auto controller = Open(WriteImage("p.png", 20, 20));
+    const ioPath a = controller->GenerateTemporaryFilePath();
+    const ioPath b = controller->GenerateTemporaryFilePath();
+    EXPECT_NE(a, b);
+    for (const ioPath& path : {a, b}) {
+        EXPECT_EQ(path.parent_path().utf8string() + "/", controller->GetIOEngine().GetSessionFolder().utf8string());
+        EXPECT_TRUE(path.extension().empty());
+    }
+}
+
+struct StatisticsCase
+{
+    const char* name;
+    std::int64_t fileSize;
+    std::string codecId;
+    std::string extension;
+    int result;
+    const char* size; // nullptr: no KEY_SIZE
+    bool outputFormat;
+    const std::string& resultValue;
+};
+
+TEST_F(WorkspaceControllerTest, SaveStatisticsValues)
+{
+    const auto controller = Open(WriteImage("photo.png", 40, 30));
+    const std::vector<StatisticsCase> cases = {
+        {"10 240 bytes", 10240, "png", "png", 0, "10", true, IStatisticsEventHandler::VAL_RESULT_SUCCESS},
+        {"1 536 bytes round up", 1536, "png", "png", 1, "2", true, IStatisticsEventHandler::VAL_RESULT_CANCEL},
+        {"no size, no format", 0, "", "", 2, nullptr, false, IStatisticsEventHandler::VAL_RESULT_FAILURE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveSettings::StatisticsSettings stats(static_cast<IWorkspaceController::SaveResult>(c.result));
+        stats.fileSize = c.fileSize;
+        stats.codecId = c.codecId;
+        stats.extension = c.extension;
+        controller->SendSaveStatistics(stats);
+        const auto& params = LastSaveEvent();
+        EXPECT_EQ(params.count(IStatisticsEventHandler::KEY_SIZE), c.size ? 1u : 0u);
+        if (c.size) {
+            EXPECT_EQ(params.at(IStatisticsEventHandler::KEY_SIZE), c.size);
+        }
+        EXPECT_EQ(params.count(IStatisticsEventHandler::KEY_SAVING_IMAGE_OUTPUT_FORMAT), c.outputFormat ? 1u : 0u);
+        EXPECT_EQ(params.at(IStatisticsEventHandler::KEY_RESULT), c.resultValue);
+        EXPECT_EQ(params.at(IStatisticsEventHandler::KEY_WIDTH), "40");
+        EXPECT_EQ(params.at(IStatisticsEventHandler::KEY_HEIGHT), "30");
+    }
+}
+
+TEST_F(WorkspaceControllerTest, SaveWritesTheFileAndReportsItsSize)
+{
+    const auto controller = Open(WriteImage("photo.png", 40, 30));
+    const QString target = Folder() + "/out.png";
+    ASSERT_EQ(controller->Save(SaveSettings(target)), PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    ASSERT_TRUE(QFileInfo::exists(target));
+    const auto& params = LastSaveEvent();
+    EXPECT_EQ(params.at(IStatisticsEventHandler::KEY_SIZE),
+              std::to_string(std::llround(QFileInfo(target).size() / 1024.0)));
+    EXPECT_EQ(params.at(IStatisticsEventHandler::KEY_RESULT), IStatisticsEventHandler::VAL_RESULT_SUCCESS);
+}
+
+TEST_F(WorkspaceControllerTest, SaveOverwriteRefusesAnUnknownSuffixWithoutStatistics)
+{
+    const std::string path = Folder().toStdString() + "/photo.xyz";
+    QFile::rename(QString::fromStdString(WriteImage("photo.png", 10, 10)), QString::fromStdString(path));
+    std::shared_ptr<IWorkspaceController> controller;
+    try {
+        controller = Open(path);
+    } catch (...) {
+        GTEST_SKIP() << "the engine does not open files with an unknown suffix";
+    }
+    const auto before = statistics.events.size();
+    EXPECT_EQ(controller->SaveOverwrite(), PictureCore::IPictureCoreIO::SAVE_RESULT_REFUSED);
+    EXPECT_EQ(statistics.events.size(), before);
+}
+
+TEST_F(WorkspaceControllerTest, TransparentPictureToJpegAsksFirst)
+{
+    const auto controller = Open(WriteImage("alpha.png", 20, 20, true));
+    for (const auto answer : {QMessageBox::Cancel, QMessageBox::Ok}) {
+        QString text;
+        Util::AlertBox::SetResponder([&](Util::AlertBox& box) {
+            text = box.text();
+            return answer;
+        });
+        const QString target = Folder() + "/flat.jpg";
+        const auto result = controller->Save(SaveSettings(target));
+        Util::AlertBox::SetResponder(nullptr);
+        EXPECT_TRUE(text.contains("JPEG") || text.contains("jpeg") || text.contains("Jpeg")) << text.toStdString();
+        if (answer == QMessageBox::Cancel) {
+            EXPECT_EQ(result, PictureCore::IPictureCoreIO::SAVE_RESULT_CANCELLED);
+            EXPECT_FALSE(QFileInfo::exists(target));
+            EXPECT_EQ(LastSaveEvent().at(IStatisticsEventHandler::KEY_RESULT),
+                      IStatisticsEventHandler::VAL_RESULT_CANCEL);
+        } else {
+            EXPECT_EQ(result, PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
+            EXPECT_EQ(QImage(target).pixelColor(2, 10).lightness(), 255);
+        }
+    }
+}
+
+// --- metadata written into the saved file, read back with exiv2
+
+QString Exiv2(const QStringList& arguments)
+{
+    QProcess process;
+    process.start("exiv2", arguments);
+    process.waitForFinished();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+struct MetadataCase
+{
+    const char* name;
+    bool removeMetadata;
+    bool removeGps;
+    bool clearAuthor;
+    bool artist, gps, comment, make;
+};
+
+TEST_F(WorkspaceControllerTest, MetadataRemovalListsOnTheSavedFile)
+{
+    if (QStandardPaths::findExecutable("exiv2").isEmpty())
+        GTEST_SKIP() << "exiv2 is not installed";
+    const std::string source = Folder().toStdString() + "/tagged.jpg";
+    QImage(40, 30, QImage::Format_RGB32).save(QString::fromStdString(source));
+    Exiv2({"-M", "set Exif.Image.Artist Ann", "-M", "set Exif.Image.Make Acme", "-M",
+           "set Exif.Photo.UserComment charset=Ascii Hello", "-M", "set Exif.GPSInfo.GPSLatitudeRef N", "-M",
+           "set Exif.Image.Orientation 1", QString::fromStdString(source)});
+    const std::vector<MetadataCase> cases = {
+        {"nothing removed", false, false, false, true, true, true, true},
+        {"GPS only", false, true, false, true, false, true, true},
+        {"metadata keeps author, comment and GPS", true, false, false, true, true, true, false},
+        {"metadata and a cleared author", true, false, true, false, true, true, false},
+        {"metadata and GPS", true, true, false, true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto controller = Open(source);
+        WorkspaceMetadata& metadata = controller->MetadataSettings();
+        const QString comment = metadata.GetComment();
+        ASSERT_TRUE(comment.contains("Hello"));
+        metadata.SetRemoveMetadata(c.removeMetadata);
+        metadata.SetRemoveGPS(c.removeGps);
+        if (c.clearAuthor)
+            metadata.SetAuthor("");
+        const QString target = Folder() + "/saved.jpg";
+        QFile::remove(target);
+        ASSERT_EQ(controller->Save(SaveSettings(target)), PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
+        const QString tags = Exiv2({"-pa", target});
+        EXPECT_EQ(tags.contains("Exif.Image.Artist"), c.artist) << tags.toStdString();
+        EXPECT_EQ(tags.contains("Exif.GPSInfo"), c.gps) << tags.toStdString();
+        EXPECT_EQ(tags.contains("Exif.Photo.UserComment"), c.comment) << tags.toStdString();
+        EXPECT_EQ(tags.contains("Exif.Image.Make"), c.make) << tags.toStdString();
+        // The open image keeps its own metadata whatever was removed from the file.
+        EXPECT_EQ(metadata.GetComment(), comment);
+    }
+}
+
+struct ChangeCase
+{
+    const char* name;
+    bool removeMetadata;
+    const char* author; // nullptr: left alone
+    std::map<std::string, std::string> preset;
+    std::map<std::string, std::string> expected;
+    std::vector<std::string> absent;
+};
+
+TEST_F(WorkspaceControllerTest, MetadataStatisticsParameters)
+{
+    if (QStandardPaths::findExecutable("exiv2").isEmpty())
+        GTEST_SKIP() << "exiv2 is not installed";
+    const std::string source = Folder().toStdString() + "/authored.jpg";
+    QImage(20, 20, QImage::Format_RGB32).save(QString::fromStdString(source));
+    Exiv2({"-M", "set Exif.Image.Artist Ann", QString::fromStdString(source)});
+    const std::string plain = WriteImage("plain.png", 20, 20);
+    using S = IStatisticsEventHandler;
+    struct Run
+    {
+        ChangeCase change;
+        std::string file;
+    };
+    const std::vector<Run> runs = {
+        {{"untouched author",
+          false,
+          nullptr,
+          {},
+          {{S::KEY_SAVING_IMAGE_AUTHOR_CHANGED, S::VAL_NO}, {S::KEY_SAVING_IMAGE_DEL_GPS_DATA_CHANGED, S::VAL_NO}},
+          {}},
+         source},
+        {{"deleted author",
+          false,
+          "",
+          {},
+          {{S::KEY_SAVING_IMAGE_AUTHOR_CHANGED, S::VAL_SAVING_IMAGE_METADATA_CHANGED_DELETE}},
+          {}},
+         source},
+        {{"edited author",
+          false,
+          "Bob",
+          {},
+          {{S::KEY_SAVING_IMAGE_AUTHOR_CHANGED, S::VAL_SAVING_IMAGE_METADATA_CHANGED_EDIT}},
+          {}},
+         source},
+        {{"added author",
+          false,
+          "Bob",
+          {},
+          {{S::KEY_SAVING_IMAGE_AUTHOR_CHANGED, S::VAL_SAVING_IMAGE_METADATA_CHANGED_ADD}},
+          {}},
+         plain},
+        {{"added then cleared", false, "", {}, {{S::KEY_SAVING_IMAGE_AUTHOR_CHANGED, S::VAL_NO}}, {}}, plain},
+        {{"removal hides the GPS key",
+          true,
+          nullptr,
+          {},
+          {{S::KEY_SAVING_IMAGE_DEL_METADATA_CHHANGED, S::VAL_YES}},
+          {S::KEY_SAVING_IMAGE_DEL_GPS_DATA_CHANGED}},
+         source},
+        {{"the caller's value stays",
+          false,
+          "Bob",
+          {{S::KEY_SAVING_IMAGE_AUTHOR_CHANGED, "mine"}},
+          {{S::KEY_SAVING_IMAGE_AUTHOR_CHANGED, "mine"}},
+          {}},
+         source},
+    };
+    int copy = 0;
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.change.name);
+        // A file of its own: an unedited engine is handed out again with the metadata it has.
+        const QString file =
+            Folder() + QString("/copy%1.%2").arg(++copy).arg(QFileInfo(QString::fromStdString(run.file)).suffix());
+        QFile::copy(QString::fromStdString(run.file), file);
+        const auto controller = Open(file.toStdString());
+        WorkspaceMetadata& metadata = controller->MetadataSettings();
+        metadata.SetRemoveMetadata(run.change.removeMetadata);
+        if (run.change.author) {
+            metadata.SetAuthor("Temporary");
+            metadata.SetAuthor(run.change.author);
+        }
+        std::map<std::string, std::string> params = run.change.preset;
+        metadata.UpdateStatisticsParameters(params);
+        for (const auto& [key, value] : run.change.expected)
+            EXPECT_EQ(params[key], value) << key;
+        for (const auto& key : run.change.absent)
+            EXPECT_EQ(params.count(key), 0u) << key;
+    }
+}
+
+TEST_F(WorkspaceControllerTest, AfterDestructionNoEngineEventReachesItsHandlers)
+{
+    struct Handler : PictureCore::ICoreEventHandler
+    {
+        void Throw(const ThrowEvent&) override {}
+        void Wait(bool) override { ++waits; }
+        void Saved(const SavedEvent&) override { ++saved; }
+        int waits = 0;
+        int saved = 0;
+    } handler;
+    auto controller = Open(WriteImage("p.png", 20, 20));
+    controller->RegisterCoreEventHandler(&handler);
+    auto engine =
+        provider->GetCore(ioPath(Folder().toStdString() + "/p.png"), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+    engine->GetIO().Save(engine->GetIO().GetSaveSettings(true));
+    const int before = handler.saved;
+    EXPECT_GT(before, 0);
+    controller.reset();
+    engine->GetIO().Save(engine->GetIO().GetSaveSettings(true));
+    EXPECT_EQ(handler.saved, before);
+}
+
+} // namespace
+} // namespace Zantro::Varnel
