@@ -1,4 +1,5 @@
 #include "LoopbackServer.h"
+#include "TestFiles.h"
 
 #include <VarnelUtil/DownloadingUtil/ConfigProvider.h>
 #include <VarnelUtil/DownloadingUtil/ResourceValidator.h>
@@ -18,21 +19,6 @@ using namespace Zantro;
 using namespace Zantro::Varnel;
 
 namespace {
-
-void Write(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(data);
-}
-
-QString Crc(const QByteArray& data)
-{
-    QTemporaryDir dir;
-    Write(dir.filePath("f"), data);
-    return CalculateFileCrc(dir.filePath("f"));
-}
 
 class ConfigProviderTest : public ::testing::Test
 {

@@ -1,4 +1,5 @@
 #include "LoopbackServer.h"
+#include "TestFiles.h"
 
 #include <VarnelUtil/DownloadingUtil/ConfigProvider.h>
 #include <VarnelUtil/DownloadingUtil/DownloadableResource.h>
@@ -37,20 +38,6 @@ QByteArray Zip(const QByteArray& content, bool stored = false)
     return buffer.data();
 }
 
-void Write(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(data);
-}
-
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class DownloadableResourceTest : public ::testing::Test
 {
 protected:
@@ -72,12 +59,6 @@ protected:
     {
         Write(configs_ + "/models.json",
               QString(R"({"items": [{"name": "%1", "hash": "%2"}]})").arg(name, Crc(content)).toUtf8());
-    }
-    static QString Crc(const QByteArray& data)
-    {
-        QTemporaryDir dir;
-        Write(dir.filePath("f"), data);
-        return CalculateFileCrc(dir.filePath("f"));
     }
 
     // Runs the resource to Downloaded or Failed.

@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+
 #include <VarnelUtil/DownloadingUtil/ConfigProvider.h>
 #include <VarnelUtil/DownloadingUtil/IValidationRequester.h>
 #include <VarnelUtil/DownloadingUtil/ResourceValidator.h>
@@ -26,19 +28,6 @@ public:
     void Response(bool valid) override { answers.push_back(valid); }
     std::vector<bool> answers;
 };
-
-QString Crc(const QByteArray& data)
-{
-    return QString("%1").arg(PictureUtil::crc32(data.constData(), data.size()), 8, 16, QChar('0')).toUpper();
-}
-
-void Write(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(data);
-}
 
 class ResourceValidatorTest : public ::testing::Test
 {
