@@ -3,6 +3,7 @@
 #include <VarnelUtil/Utils/PathUtils.h>
 #include <VarnelUtil/Workspace/WorkspaceController.h>
 #include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
+#include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 #include <VarnelUtil/Workspace/WorkspaceMetadata.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
@@ -406,6 +407,38 @@ TEST_F(WorkspaceControllerTest, AfterDestructionNoEngineEventReachesItsHandlers)
     controller.reset();
     engine->GetIO().Save(engine->GetIO().GetSaveSettings(true));
     EXPECT_EQ(handler.saved, before);
+}
+
+TEST_F(WorkspaceControllerTest, RegistrationFollowsTheBoundControllerAndEndsWithItsOwner)
+{
+    struct Handler : PictureCore::ICoreEventHandler
+    {
+        void Throw(const ThrowEvent&) override {}
+        void Wait(bool) override {}
+        void Saved(const SavedEvent&) override { ++saved; }
+        int saved = 0;
+    } handler;
+    const std::string pathA = WriteImage("a.png", 20, 20);
+    const std::string pathB = WriteImage("b.png", 20, 20);
+    const auto a = Open(pathA);
+    auto engineA = provider->GetCore(ioPath(pathA), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+    auto saveA = [&]() {
+        engineA->GetIO().Save(engineA->GetIO().GetSaveSettings(true));
+    };
+    {
+        WorkspaceEventRegistration registration(&handler, nullptr);
+        registration.Bind(a);
+        saveA();
+        EXPECT_EQ(handler.saved, 1);
+        const auto b = WorkspaceController::Create(*provider, ioPath(pathB), "");
+        registration.Bind(b);
+        saveA();
+        EXPECT_EQ(handler.saved, 1);
+        registration.Bind(a);
+    }
+    // The registration went with its owner.
+    saveA();
+    EXPECT_EQ(handler.saved, 1);
 }
 
 } // namespace
