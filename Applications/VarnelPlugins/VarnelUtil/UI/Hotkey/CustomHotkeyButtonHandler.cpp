@@ -1,5 +1,7 @@
 #include "CustomHotkeyButtonHandler.h"
 
+#include <VarnelUtil/DrawingTools/Constants/HotkeyConstants.h>
+
 #include <QAbstractButton>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -18,7 +20,8 @@ bool CustomHotkeyButtonHandler::eventFilter(QObject* watched, QEvent* event)
     auto* button = qobject_cast<QAbstractButton*>(watched);
     if (event->type() != QEvent::ToolTip || !button)
         return App::HotkeyButtonHandler::eventFilter(watched, event);
-    const auto found = hotkeyMap().constFind(button->property("hotkeyTag").toString());
+    const auto found =
+        hotkeyMap().constFind(button->property(HotkeyConstants::HOTKEY_TAG_PROPERTY.toLatin1().constData()).toString());
     if (found == hotkeyMap().constEnd() || found->isEmpty())
         return App::HotkeyButtonHandler::eventFilter(watched, event);
 

@@ -3,6 +3,7 @@
 #include "CustomHotkeyButtonHandler.h"
 #include "HotkeyManager.h"
 
+#include <VarnelUtil/DrawingTools/Constants/HotkeyConstants.h>
 #include <VarnelUtil/Utils/PathUtils.h>
 
 #include <AppTools/AbstractParser.h>
@@ -25,17 +26,14 @@
 namespace Zantro::Varnel {
 namespace {
 
-const std::string ModuleKey = "Common";
-const std::string DefaultFileName = "Hotkeys.json";
+using namespace HotkeyConstants;
+
+const std::string& ModuleKey = COMMON_FOLDER;
+const std::string& DefaultFileName = CONFIG_FILE_NAME;
 const char* const TranslationContext = "Zantro::Varnel::HotkeysHelper";
 const int AllEditable = 6;
 const int PrimaryEditable = 2;
 const int SecondaryEditable = 4;
-
-QString DefaultHotkeysPath()
-{
-    return ConfStore::BaseConfig::ResourcePath(ModuleKey, DefaultFileName, "configs");
-}
 
 void ThrowMissingNodes()
 {
@@ -56,11 +54,11 @@ QString DefaultText(const std::string& text)
 
 bool TakenForPlugins(const PictureUtil::ConstSerializerPtr& entry, const std::vector<std::string>& pluginNames)
 {
-    if (!entry->HasKey("Plugins"))
+    if (!entry->HasKey(KEY_PLUGINS))
         return true;
-    const PictureUtil::ConstSerializerCollectionPtr plugins = entry->GetCollection("Plugins");
+    const PictureUtil::ConstSerializerCollectionPtr plugins = entry->GetCollection(KEY_PLUGINS);
     for (std::size_t i = 0; plugins && i < plugins->GetCount(); ++i) {
-        const std::string name = plugins->GetItem(i)->GetString("pluginName", "");
+        const std::string name = plugins->GetItem(i)->GetString(KEY_PLUGIN_NAME, "");
         if (std::find(pluginNames.begin(), pluginNames.end(), name) != pluginNames.end())
             return true;
     }
@@ -78,7 +76,7 @@ public:
     bool Load(const std::string& path, bool isDefault)
     {
         filePath = path;
-        const QString file = isDefault ? DefaultHotkeysPath() : QString::fromStdString(path);
+        const QString file = isDefault ? DEFAULT_CONFIG_PATH : QString::fromStdString(path);
         if (!QFile::exists(file))
             return true;
         try {
@@ -100,33 +98,33 @@ public:
         const bool isDefault = filePath == DefaultFileName;
         if (isDefault)
             groups.clear();
-        if (!node->HasKey("HotkeyGroups"))
+        if (!node->HasKey(KEY_HOTKEY_GROUPS))
             ThrowMissingNodes();
-        const PictureUtil::ConstSerializerCollectionPtr groupNodes = node->GetCollection("HotkeyGroups");
+        const PictureUtil::ConstSerializerCollectionPtr groupNodes = node->GetCollection(KEY_HOTKEY_GROUPS);
         for (std::size_t g = 0; groupNodes && g < groupNodes->GetCount(); ++g) {
             const PictureUtil::ConstSerializerPtr group = groupNodes->GetItem(g);
-            if (!group->HasKey("Sequences"))
+            if (!group->HasKey(KEY_SEQUENCES))
                 ThrowMissingNodes();
-            const std::string name = group->GetString("Group", "");
+            const std::string name = group->GetString(KEY_GROUP, "");
             if (isDefault)
-                ReadDefaultGroup(name, group->GetCollection("Sequences"));
+                ReadDefaultGroup(name, group->GetCollection(KEY_SEQUENCES));
             else
-                ReadUserGroup(name, group->GetCollection("Sequences"));
+                ReadUserGroup(name, group->GetCollection(KEY_SEQUENCES));
         }
     }
 
     void Serialize(const PictureUtil::SerializerPtr& node) const override
     {
-        const PictureUtil::SerializerCollectionPtr groupNodes = node->CreateCollection("HotkeyGroups");
+        const PictureUtil::SerializerCollectionPtr groupNodes = node->CreateCollection(KEY_HOTKEY_GROUPS);
         for (const auto& [name, map] : groups) {
             const PictureUtil::SerializerPtr group = groupNodes->AddItem();
-            group->SetString("Group", name);
-            const PictureUtil::SerializerCollectionPtr entries = group->CreateCollection("Sequences");
+            group->SetString(KEY_GROUP, name);
+            const PictureUtil::SerializerCollectionPtr entries = group->CreateCollection(KEY_SEQUENCES);
             for (auto it = map.cbegin(); it != map.cend(); ++it) {
                 const PictureUtil::SerializerPtr entry = entries->AddItem();
-                entry->SetString("name", it.key().toStdString());
-                entry->SetString("primary", it->size() > 0 ? Portable(it->at(0)).toStdString() : std::string());
-                entry->SetString("secondary", it->size() > 1 ? Portable(it->at(1)).toStdString() : std::string());
+                entry->SetString(KEY_NAME, it.key().toStdString());
+                entry->SetString(KEY_PRIMARY, it->size() > 0 ? Portable(it->at(0)).toStdString() : std::string());
+                entry->SetString(KEY_SECONDARY, it->size() > 1 ? Portable(it->at(1)).toStdString() : std::string());
             }
         }
     }
@@ -144,14 +142,14 @@ public:
             const PictureUtil::ConstSerializerPtr entry = entries->GetItem(e);
             if (!TakenForPlugins(entry, pluginNames))
                 continue;
-            const QString hotkey = QString::fromStdString(entry->GetString("name", ""));
-            const QString primary = DefaultText(entry->GetString("primary", ""));
-            const QString secondary = DefaultText(entry->GetString("secondary", ""));
+            const QString hotkey = QString::fromStdString(entry->GetString(KEY_NAME, ""));
+            const QString primary = DefaultText(entry->GetString(KEY_PRIMARY, ""));
+            const QString secondary = DefaultText(entry->GetString(KEY_SECONDARY, ""));
             QList<KeySequence>& sequences = map[hotkey];
             sequences.append(KeySequence(primary, primary));
             sequences.append(KeySequence(secondary, secondary));
             order.push_back(hotkey);
-            const int editable = entry->Get<int>("editable", AllEditable);
+            const int editable = entry->Get<int>(KEY_EDITABLE, AllEditable);
             if (editable != AllEditable) {
                 sequences[0].SetEditable((editable & PrimaryEditable) != 0);
                 sequences[1].SetEditable((editable & SecondaryEditable) != 0);
@@ -179,7 +177,7 @@ public:
             const PictureUtil::ConstSerializerPtr entry = entries->GetItem(e);
             if (!TakenForPlugins(entry, pluginNames))
                 continue;
-            const QString hotkey = QString::fromStdString(entry->GetString("name", ""));
+            const QString hotkey = QString::fromStdString(entry->GetString(KEY_NAME, ""));
             const auto found = group == groups.end() ? HotkeyMap::iterator() : group->second.find(hotkey);
             if (group == groups.end() || found == group->second.end() || found->size() < 2) {
                 // A hotkey the defaults no longer define: the rest of the file still counts.
@@ -188,9 +186,9 @@ public:
                 continue;
             }
             if ((*found)[0].Editable())
-                (*found)[0] = KeySequence(QString::fromStdString(entry->GetString("primary", "")));
+                (*found)[0] = KeySequence(QString::fromStdString(entry->GetString(KEY_PRIMARY, "")));
             if ((*found)[1].Editable())
-                (*found)[1] = KeySequence(QString::fromStdString(entry->GetString("secondary", "")));
+                (*found)[1] = KeySequence(QString::fromStdString(entry->GetString(KEY_SECONDARY, "")));
         }
     }
 
