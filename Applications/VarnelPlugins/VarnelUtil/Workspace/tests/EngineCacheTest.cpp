@@ -6,6 +6,7 @@
 
 #include <PictureCore/IEffectSettings.h>
 #include <PictureCore/IPictureCore.h>
+#include <PictureCore/IStatisticsEventHandler.h>
 
 #include <Paramstore/SettingsEffectFlip.h>
 
@@ -231,6 +232,29 @@ TEST_F(EngineCacheTest, CacheDisabledLoadsNothing)
     emit band.fileListChanged({a, b, c}, 0);
     QTest::qWait(300);
     EXPECT_FALSE(provider.GetCache().Get(b));
+}
+
+TEST_F(EngineCacheTest, FileOpenedStatisticsRoundSizesUpTo500)
+{
+    struct Case
+    {
+        int width, height;
+        const char *longSide, *shortSide;
+    };
+    Testing::RecordingStatistics statistics;
+    WorkspaceControllerProvider provider(false, &statistics, true);
+    for (const Case c : {Case{500, 300, "500", "500"}, Case{1001, 499, "1500", "500"}, Case{300, 700, "1000", "500"}}) {
+        provider.GetCore(ioPath(WriteImage(QString("s%1.png").arg(c.width), c.width, c.height)), "", QPixmap(),
+                         PictureCore::IMAGE_SOURCE_FILE);
+        ASSERT_FALSE(statistics.events.empty());
+        const auto& [name, params] = statistics.events.back();
+        EXPECT_EQ(name, PictureCore::IStatisticsEventHandler::NAME_FILE_OPENED);
+        EXPECT_EQ(params.at(PictureCore::IStatisticsEventHandler::KEY_WIDTH), c.longSide) << c.width;
+        EXPECT_EQ(params.at(PictureCore::IStatisticsEventHandler::KEY_HEIGHT), c.shortSide) << c.width;
+        EXPECT_EQ(params.at(PictureCore::IStatisticsEventHandler::KEY_OPENING_TYPE),
+                  PictureCore::IStatisticsEventHandler::VAL_TYPE_NEW);
+        EXPECT_EQ(params.at(PictureCore::IStatisticsEventHandler::KEY_FILE_EXTENSION), "png");
+    }
 }
 
 } // namespace
