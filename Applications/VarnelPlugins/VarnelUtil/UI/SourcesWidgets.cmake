@@ -4,13 +4,22 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/AbstractSliderFrame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/AbstractSliderWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/AutoApplySpinBox.h
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/BaseColorSelectPlane.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/CheckBoxEmu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ClearableLineEdit.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Widgets/ClickSlider.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ClickableLabel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/ClickSlider.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/CompactSliderWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/DoubleSpinBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/FocusForwarder.h
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/IColorChanger.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/IColorSelectPlane.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/IntSpinBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/IWidgetNameAccessible.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/NamedSliderWidget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/PickerColorSelectPlane.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/PickerPlane.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/Restorable.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/SwatchesColorSelectPlane.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ValidationSpinBox.cpp)
-list(APPEND VARNELUTIL_LIBS ZQtUtil)
+list(APPEND VARNELUTIL_LIBS ZQtUtil PictureUtilInt)

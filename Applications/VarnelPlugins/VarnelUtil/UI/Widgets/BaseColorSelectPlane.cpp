@@ -1,0 +1,96 @@
+#include <VarnelUtil/UI/Widgets/BaseColorSelectPlane.h>
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace Zantro::Varnel {
+
+struct BaseColorSelectPlane::Impl
+{
+    QPoint selection;
+    bool hasSelection = false;
+    QPixmap selectPixmap;
+};
+
+BaseColorSelectPlane::BaseColorSelectPlane() : BaseColorSelectPlane(nullptr) {}
+
+BaseColorSelectPlane::BaseColorSelectPlane(QWidget* parent) : QLabel(parent), impl(std::make_unique<Impl>())
+{
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+BaseColorSelectPlane::~BaseColorSelectPlane() = default;
+
+void BaseColorSelectPlane::SetColorPixmap(const QPixmap& pixmap)
+{
+    setPixmap(pixmap);
+}
+
+void BaseColorSelectPlane::SetSelectPixmap(const QPixmap& pixmap)
+{
+    impl->selectPixmap = pixmap;
+}
+
+QColor BaseColorSelectPlane::GetColor() const
+{
+    return GetColorImpl(impl->selection);
+}
+
+void BaseColorSelectPlane::SetColor(const QColor& color)
+{
+    if (impl->hasSelection && GetColor() == color)
+        return;
+    const auto [point, found] = FindPointWithColor(color);
+    if (found)
+        impl->selection = point;
+    impl->hasSelection = found;
+    repaint();
+}
+
+QSize BaseColorSelectPlane::PictureSize() const
+{
+    return pixmap(Qt::ReturnByValue).size();
+}
+
+QColor BaseColorSelectPlane::GetColorImpl(const QPoint& point) const
+{
+    const QPixmap picture = pixmap(Qt::ReturnByValue);
+    if (!QRect(QPoint(), picture.size()).contains(point))
+        return QColor();
+    return picture.copy(QRect(point, QSize(1, 1))).toImage().pixelColor(0, 0);
+}
+
+void BaseColorSelectPlane::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    UpdateSelectionImpl(event->pos());
+}
+
+void BaseColorSelectPlane::UpdateSelectionImpl(const QPoint& position)
+{
+    // A label larger than its picture has no colour beside the picture.
+    const QPoint selection = PosClickToPosSelection(position);
+    if (!QRect(QPoint(), PictureSize()).contains(selection))
+        return;
+    impl->selection = selection;
+    impl->hasSelection = true;
+    repaint();
+    emit colorChanged(GetColorImpl(impl->selection));
+}
+
+void BaseColorSelectPlane::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (impl->hasSelection)
+        DrawSelection();
+}
+
+void BaseColorSelectPlane::DrawSelection()
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSize size = impl->selectPixmap.size();
+    painter.drawPixmap(QRect(impl->selection - QPoint(size.width() / 2, size.height() / 2), size), impl->selectPixmap);
+}
+
+} // namespace Zantro::Varnel

@@ -1,0 +1,52 @@
+#include <VarnelUtil/UI/Widgets/CompactSliderWidget.h>
+
+#include <VarnelUtil/UI/Widgets/ClickSlider.h>
+#include <VarnelUtil/UI/Widgets/ClickableLabel.h>
+#include <VarnelUtil/UI/Widgets/ValidationSpinBox.h>
+
+#include <Interfaces/PropertyConstants.h>
+#include <ZQtUtil/WidgetStyle.h>
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QSpacerItem>
+
+namespace Zantro::Varnel {
+
+CompactSliderWidget::CompactSliderWidget(QWidget* parent, Qt::WindowFlags flags) : AbstractSliderWidget(parent, flags)
+{
+    setProperty("horizontalLayout", true);
+    Label()->installEventFilter(this);
+}
+
+void CompactSliderWidget::ChangeLayoutToHorizontal()
+{
+    auto* content = new QFrame(Slider());
+    content->setObjectName("contentFrame");
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    if (QGridLayout* grid = GridLayout())
+        grid->removeWidget(Label());
+    row->addWidget(Label());
+    row->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+}
+
+bool CompactSliderWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::Enter)
+        SetStateCustomHover(true);
+    else if (event->type() == QEvent::Leave)
+        SetStateCustomHover(false);
+    return AbstractSliderWidget::event(event);
+}
+
+void CompactSliderWidget::SetStateCustomHover(bool hovered)
+{
+    const QString value = hovered ? "true" : "false";
+    Util::ApplyWidgetStyle(Label(), value, PropertyConstants::HOVERED);
+    Util::ApplyWidgetStyle(SpinBox(), value, PropertyConstants::HOVERED);
+}
+
+} // namespace Zantro::Varnel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
+
+namespace Zantro::Varnel {
+
+// The one-line slider widget: the caption is laid over the left end of the slider and the spin box
+// sits at its right; caption and spin box share one hover state.
+class VARNELUTIL_EXPORT CompactSliderWidget : public AbstractSliderWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CompactSliderWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void ChangeLayoutToHorizontal() override;
+    void SetStateCustomHover(bool hovered);
+};
+
+} // namespace Zantro::Varnel

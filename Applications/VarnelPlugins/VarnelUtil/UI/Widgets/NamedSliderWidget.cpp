@@ -1,0 +1,16 @@
+#include <VarnelUtil/UI/Widgets/NamedSliderWidget.h>
+
+#include <Interfaces/IObjectsConnectorID.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+namespace Zantro::Varnel {
+
+NamedSliderWidget::NamedSliderWidget(QWidget* parent, Qt::WindowFlags flags) : AbstractSliderWidget(parent, flags)
+{
+    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::UPDATE_SETTINGS, this,
+                                            "2valueChanging(int)", false);
+}
+
+NamedSliderWidget::~NamedSliderWidget() = default;
+
+} // namespace Zantro::Varnel
