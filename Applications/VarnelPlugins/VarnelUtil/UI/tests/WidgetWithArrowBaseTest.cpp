@@ -1,0 +1,65 @@
+#include <VarnelUtil/UI/WidgetWithArrowBase.h>
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace Zantro::Varnel {
+namespace {
+
+class WidgetWithArrowBaseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.resize(600, 400);
+        anchor->setGeometry(100, 50, 40, 20);
+        window.show();
+    }
+
+    void Place(int anchorCorner, int widgetCorner, QPoint offset, QSize size)
+    {
+        frame->resize(size);
+        frame->SetAnchorWidget(anchor);
+        frame->UpdatePositionSettings({anchorCorner, widgetCorner});
+        frame->SetOffset(offset);
+        frame->hide();
+        frame->show();
+    }
+
+    int argc = 0;
+    QApplication app{argc, nullptr};
+    QWidget window;
+    QWidget* anchor = new QWidget(&window);
+    WidgetWithArrowBase* frame = new WidgetWithArrowBase(&window);
+};
+
+TEST_F(WidgetWithArrowBaseTest, WorkedPlacements)
+{
+    Place(1 | 4, 2 | 4, {5, 8}, {200, 100}); // Bottom | Left on Top | Left
+    EXPECT_EQ(QPoint(95, 77), frame->pos());
+    Place(8, 4, {6, 0}, {30, 11}); // Right on Left
+    EXPECT_EQ(QPoint(145, 54), frame->pos());
+}
+
+TEST_F(WidgetWithArrowBaseTest, FollowsTheAnchorOnlyWhileItLives)
+{
+    Place(8, 4, {6, 0}, {30, 11});
+    anchor->move(200, 50);
+    EXPECT_EQ(QPoint(245, 54), frame->pos());
+    window.resize(650, 420); // the parent's events do not place it
+    EXPECT_EQ(QPoint(245, 54), frame->pos());
+
+    QWidget* other = new QWidget(&window);
+    other->setGeometry(10, 10, 10, 10);
+    frame->SetAnchorWidget(other);
+    anchor->move(300, 50);
+    EXPECT_EQ(QPoint(245, 54), frame->pos());
+    delete other;
+    frame->hide();
+    frame->show();
+    EXPECT_EQ(QPoint(245, 54), frame->pos());
+}
+
+} // namespace
+} // namespace Zantro::Varnel
