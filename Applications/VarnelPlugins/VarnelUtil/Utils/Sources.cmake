@@ -6,7 +6,8 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/StatisticsEventHandler.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StatisticsEventHandlerUI.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StatisticsFillers.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ThreadWorker.h)
+    ${CMAKE_CURRENT_LIST_DIR}/ThreadWorker.h
+    ${CMAKE_CURRENT_LIST_DIR}/Utils.cpp)
 list(APPEND VARNELUTIL_LIBS
     AppBase AppUsageBridge FormatHelper GeneralUsageBridge PictureCore PictureUtilInt PrefsHub UsageFactory
     UsageTracker ZQtUtil glog::glog Boost::headers)
