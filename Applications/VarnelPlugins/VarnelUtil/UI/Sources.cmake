@@ -4,6 +4,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Tools/AdjustEffectSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Tools/OneAdjustEffectSettingsBaseWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Tools/OverrideCursorGuard.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RectItemWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StyleFix.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToolActivator.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToolWidget.cpp
