@@ -9,6 +9,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ClearableLineEdit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ClickableLabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ClickSlider.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/ColorPickerDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/CompactSliderWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/DoubleSpinBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/FocusForwarder.h
@@ -16,10 +17,13 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/IColorSelectPlane.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/IntSpinBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/IWidgetNameAccessible.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/LastColorsWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/NamedSliderWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/PickerColorSelectPlane.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/PickerPlane.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/Resources/Widgets.qrc
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Restorable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/SwatchesColorSelectPlane.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Widgets/ValidationSpinBox.cpp)
-list(APPEND VARNELUTIL_LIBS ZQtUtil PictureUtilInt)
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/ValidationSpinBox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/ViewColorWidget.cpp)
+list(APPEND VARNELUTIL_LIBS ZQtUtil PictureUtilInt PrefsHub)
