@@ -6,13 +6,16 @@
 
 namespace Zantro::PictureCore {
 
-// A drawer-event handler that republishes every event to the handlers registered with it,
-// synchronously, on the reporting thread.
-class ZANTRO_DECL_EXPORT DrawerEventForwarder
-    : public virtual Core::EventHandlerList<IDrawerEventHandler, Core::SyncExecutePolicy>,
+// A drawer-event handler that republishes every event to the handlers registered with it; the
+// execute policy decides how each delivery runs.
+template <class ExecutePolicy>
+class ZANTRO_DECL_EXPORT BasicDrawerEventForwarder
+    : public virtual Core::EventHandlerList<IDrawerEventHandler, ExecutePolicy>,
       public virtual IDrawerEventHandler
 {
 public:
+    using Core::EventHandlerList<IDrawerEventHandler, ExecutePolicy>::Publish;
+
     void HandleUndo(const DrawerEventUndo& event) override { Publish(&IDrawerEventHandler::HandleUndo, event); }
     void HandleFrame(const DrawerEventFrame& event) override { Publish(&IDrawerEventHandler::HandleFrame, event); }
     void HandleChangeToSave(const DrawerEventChangeToSave& event) override
@@ -36,5 +39,8 @@ public:
         Publish(&IDrawerEventHandler::HandleChangeShapeItem, event);
     }
 };
+
+// Delivers synchronously, on the reporting thread.
+using DrawerEventForwarder = BasicDrawerEventForwarder<Core::SyncExecutePolicy>;
 
 } // namespace Zantro::PictureCore
