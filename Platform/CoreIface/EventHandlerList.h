@@ -23,6 +23,8 @@ struct SyncExecutePolicy
 // A publisher that delivers every event to the registered handlers in registration order.
 // Delivery works on a copy of the list, so handlers may register, unregister or publish from
 // inside a handler; two threads publishing through one list deliver one after the other.
+// Unregistering waits for a delivery under way on another thread, so once it returns no event
+// reaches the handler: handlers must therefore never block on the unregistering thread.
 template <class Handler, class ExecutePolicy = SyncExecutePolicy>
 class ZANTRO_DECL_EXPORT EventHandlerList : public virtual EventPublisher<Handler>
 {
@@ -40,6 +42,7 @@ public:
     {
         if (!handler)
             return;
+        std::lock_guard<std::recursive_mutex> delivery(publishMutex_);
         std::lock_guard<std::recursive_mutex> lock(listMutex_);
         auto it = std::find(handlers_.begin(), handlers_.end(), handler);
         if (it != handlers_.end())

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
@@ -121,4 +122,39 @@ TEST(EventHandlerList, ThreadsDeliverOneAfterTheOther)
         thread.join();
     EXPECT_FALSE(checker.overlapped);
     EXPECT_EQ(checker.count, 8000);
+}
+
+TEST(EventHandlerList, UnregisterWaitsForADeliveryUnderWay)
+{
+    class Slow : public IHandler
+    {
+    public:
+        void OnEvent(const std::string&) override
+        {
+            entered = true;
+            while (!release)
+                std::this_thread::yield();
+            finished = true;
+        }
+        std::atomic<bool> entered{false}, release{false}, finished{false};
+    } slow;
+    List list;
+    list.RegisterEventHandler(&slow);
+    std::thread publisher([&] { list.Publish(&IHandler::OnEvent, std::string("e")); });
+    while (!slow.entered)
+        std::this_thread::yield();
+
+    std::atomic<bool> unregistered{false};
+    std::atomic<bool> finishedFirst{false};
+    std::thread unregisterer([&] {
+        list.UnregisterEventHandler(&slow);
+        finishedFirst = slow.finished.load();
+        unregistered = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(unregistered);
+    slow.release = true;
+    publisher.join();
+    unregisterer.join();
+    EXPECT_TRUE(finishedFirst);
 }
