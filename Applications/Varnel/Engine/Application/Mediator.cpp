@@ -1,0 +1,41 @@
+#include "Mediator.h"
+
+#include <UI/MainWindow.h>
+
+#include <Application/Application.h>
+#include <FormatHelper/FormatHelperQt.h>
+#include <ZQtUtil/AlertBox.h>
+
+namespace Zantro::Varnel {
+
+Mediator::Mediator(int argc, char** argv)
+    : commandLine_(ParseCommandLine(
+          argc, argv, [](const QString& path) { return PictureUtil::FormatHelperQt::CanOpenFile(path, true); }))
+{}
+
+Mediator::~Mediator() = default;
+
+void Mediator::Initialize(MainWindow* window)
+{
+    window_ = window;
+    connect(App::Application::Instance(), &App::Application::ApplicationStarted, this, &Mediator::OnApplicationStarted);
+}
+
+void Mediator::OnApplicationStarted()
+{
+    if (!commandLine_.fileToOpen.isEmpty())
+        window_->OpenPhoto(commandLine_.fileToOpen);
+    if (!commandLine_.helpText.empty())
+        ShowCommandLineHelp(QString::fromStdString(commandLine_.helpText));
+}
+
+void Mediator::ShowCommandLineHelp(const QString& text)
+{
+    // Boost aligns columns with blanks; keep only the line breaks, and name the value.
+    QString shown = QString(text).replace("\n", "$").simplified();
+    shown.replace("arg", QString("[%1]").arg(tr("filename"))).replace("$", "\n");
+    Util::AlertBox box(Util::AlertBox::Information, QString(), shown, QMessageBox::Ok, window_);
+    box.Exec();
+}
+
+} // namespace Zantro::Varnel

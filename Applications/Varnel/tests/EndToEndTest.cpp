@@ -1,0 +1,80 @@
+#include <QCoreApplication>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+// A private X server; stopped with the test.
+class Xvfb
+{
+public:
+    Xvfb()
+    {
+        const QString program = QStandardPaths::findExecutable("Xvfb");
+        if (program.isEmpty())
+            return;
+        // -displayfd 1: the server writes its display number on standard output once it is ready.
+        server_.start(program, {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        if (!server_.waitForStarted(5000))
+            return;
+        while (display_.isEmpty() && server_.waitForReadyRead(10000))
+            display_ = QString::fromLatin1(server_.readAllStandardOutput()).trimmed();
+    }
+    ~Xvfb()
+    {
+        server_.terminate();
+        server_.waitForFinished(5000);
+    }
+    QString Display() const { return display_.isEmpty() ? QString() : ":" + display_; }
+
+private:
+    QProcess server_;
+    QString display_;
+};
+
+TEST(EndToEnd, StartsWithAPhotoAndQuitsOnSigterm)
+{
+    Xvfb xvfb;
+    if (xvfb.Display().isEmpty())
+        GTEST_SKIP() << "no Xvfb";
+    QTemporaryDir folder;
+    const QString photo = folder.filePath("small.png");
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(photo));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("DISPLAY", xvfb.Display());
+    env.insert("GLOG_v", "30");
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        env.insert(name, folder.path());
+    QProcess solvari;
+    solvari.setProcessEnvironment(env);
+    solvari.setProcessChannelMode(QProcess::MergedChannels);
+    solvari.start(SOLVARI_EXECUTABLE, {photo});
+    ASSERT_TRUE(solvari.waitForStarted(5000));
+
+    QByteArray log;
+    while (!log.contains("Main window is shown") && solvari.waitForReadyRead(30000))
+        log += solvari.readAll();
+    ASSERT_TRUE(log.contains("Main window is shown")) << log.toStdString();
+    for (const char* line : {"Application created", "Mediator created", "Main window created", "Mediator initialized",
+                             "Application init time: "})
+        EXPECT_TRUE(log.contains(line)) << line;
+
+    ::kill(static_cast<pid_t>(solvari.processId()), SIGTERM);
+    ASSERT_TRUE(solvari.waitForFinished(15000));
+    log += solvari.readAll();
+    EXPECT_EQ(solvari.exitStatus(), QProcess::NormalExit) << log.toStdString();
+    EXPECT_EQ(solvari.exitCode(), 0) << log.toStdString();
+    EXPECT_FALSE(log.contains(("Cannot open " + photo).toUtf8())) << log.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include <Engine/Application/Application.h>
+#include <Engine/Application/TerminationSignals.h>
+#include <UI/MainWindow.h>
+
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace Zantro::Varnel {
+namespace {
+
+// One application object for the process, writing its settings into a private folder.
+Application& TheApplication()
+{
+    static QTemporaryDir home;
+    static Application* application = [] {
+        setenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()).constData(), 1);
+        static char program[] = "SolvariTests";
+        static char* argv[] = {program, nullptr};
+        static int argc = 1;
+        return new Application(argc, argv);
+    }();
+    return *application;
+}
+
+// Runs the event loop with a safety net, telling whether something else ended it.
+bool LoopEndsByItself()
+{
+    bool timedOut = false;
+    QTimer::singleShot(5000, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    return !timedOut;
+}
+
+TEST(Quit, RequestBeforeTheLoopStillEndsIt)
+{
+    Application& application = TheApplication();
+    EXPECT_TRUE(application.TryToQuit());
+    EXPECT_TRUE(LoopEndsByItself());
+}
+
+TEST(Quit, ClosesTheMainWindow)
+{
+    Application& application = TheApplication();
+    MainWindow window;
+    window.show();
+    QTimer::singleShot(0, &application, [&application] { application.TryToQuit(); });
+    EXPECT_TRUE(LoopEndsByItself());
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(Quit, TerminationSignalsAskTheApplication)
+{
+    for (int number : {SIGTERM, SIGINT}) {
+        Application& application = TheApplication();
+        auto* watcher = new TerminationSignals(&application);
+        QTimer::singleShot(0, [number] { std::raise(number); });
+        EXPECT_TRUE(LoopEndsByItself()) << number;
+        delete watcher;
+    }
+}
+
+} // namespace
+} // namespace Zantro::Varnel
