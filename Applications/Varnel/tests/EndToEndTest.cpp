@@ -3,10 +3,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iostream>
 
 namespace {
 
@@ -38,6 +40,35 @@ private:
     QString display_;
 };
 
+// The whole screen of display, or a null image when no screenshot tool is there.
+QImage Screenshot(const QString& display)
+{
+    const QString import = QStandardPaths::findExecutable("import");
+    if (import.isEmpty())
+        return {};
+    QProcess shot;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    shot.setProcessEnvironment(env);
+    shot.start(import, {"-window", "root", "png:-"});
+    shot.waitForFinished(10000);
+    return QImage::fromData(shot.readAllStandardOutput(), "PNG");
+}
+
+// Whether the red photo is on screen: polled, since it opens once the application has started.
+bool PhotoIsShown(const QString& display)
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const QImage screen = Screenshot(display);
+        for (int y = 0; y < screen.height(); y += 4)
+            for (int x = 0; x < screen.width(); x += 4)
+                if (screen.pixel(x, y) == qRgb(255, 0, 0))
+                    return true;
+        QThread::msleep(250);
+    }
+    return false;
+}
+
 TEST(EndToEnd, StartsWithAPhotoAndQuitsOnSigterm)
 {
     Xvfb xvfb;
@@ -68,6 +99,11 @@ TEST(EndToEnd, StartsWithAPhotoAndQuitsOnSigterm)
     for (const char* line : {"Application created", "Mediator created", "Main window created", "Mediator initialized",
                              "Application init time: "})
         EXPECT_TRUE(log.contains(line)) << line;
+
+    if (QStandardPaths::findExecutable("import").isEmpty())
+        std::cout << "no screenshot tool: the window's content is not checked\n";
+    else
+        EXPECT_TRUE(PhotoIsShown(xvfb.Display()));
 
     ::kill(static_cast<pid_t>(solvari.processId()), SIGTERM);
     ASSERT_TRUE(solvari.waitForFinished(15000));
