@@ -5,6 +5,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/AbstractSliderWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/AutoApplySpinBox.h
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/BaseColorSelectPlane.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/ButtonWithPopup.h
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/CheckBoxEmu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ClearableLineEdit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ClickableLabel.cpp
@@ -24,6 +25,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Resources/Widgets.qrc
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Restorable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/SwatchesColorSelectPlane.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/UncheckableButtonGroup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ValidationSpinBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ViewColorWidget.cpp)
 list(APPEND VARNELUTIL_LIBS ZQtUtil PictureUtilInt PrefsHub)

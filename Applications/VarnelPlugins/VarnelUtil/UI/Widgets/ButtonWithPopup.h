@@ -1,0 +1,92 @@
+#pragma once
+
+#include <VarnelUtil/UI/StyleFix.h>
+
+#include <Interfaces/Position.h>
+
+#include <QCursor>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace Zantro::Varnel {
+
+// A push or tool button that opens a frameless popup next to itself. A click outside or Escape
+// closes the popup; a click on the button while it is open closes it for good.
+template <typename Button>
+class ButtonWithPopup : public Button
+{
+public:
+    explicit ButtonWithPopup(QWidget* parent = nullptr) : Button(parent), popupWidget(new QWidget(this, Qt::Popup))
+    {
+        popupWidget->setObjectName("popup");
+        popupWidget->installEventFilter(this);
+        popupWidget->hide();
+        QObject::connect(this, &Button::clicked, this, [this] {
+            ShowPopup(!closedByButtonPress);
+            closedByButtonPress = false;
+        });
+        StyleFix::Instance().TrackHover(this, "");
+    }
+
+    QPointer<QWidget> popup() const { return popupWidget; }
+
+    void ShowPopup(bool show)
+    {
+        if (!popupWidget)
+            return;
+        if (!show) {
+            popupWidget->hide();
+            this->setChecked(false);
+            return;
+        }
+        popupWidget->adjustSize();
+        const bool below = static_cast<int>(position) == 0;
+        const QPoint anchor = this->mapToGlobal(below ? this->rect().bottomRight() + QPoint(1, 1)
+                                                      : this->rect().topRight() + QPoint(1, 0));
+        const int right = anchor.x() - popupOffset.x();
+        const int top = below ? anchor.y() - popupOffset.y() : anchor.y() - popupWidget->height() - popupOffset.y();
+        popupWidget->move(right - popupWidget->width(), top);
+        popupWidget->show();
+    }
+
+    void SetPopupOffset(const QPoint& offset) { popupOffset = offset; }
+    const QPoint& GetPopupOffset() const { return popupOffset; }
+    void SetPosition(Position value) { position = value; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == popupWidget) {
+            switch (event->type()) {
+            case QEvent::MouseButtonPress:
+                // A press outside a popup closes it; remember whether it was on the button, so the
+                // click that follows does not open it again.
+                closedByButtonPress = this->rect().contains(this->mapFromGlobal(QCursor::pos()));
+                break;
+            case QEvent::KeyPress:
+                if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                    popupWidget->hide();
+                    popupWidget->show();
+                    this->setChecked(false);
+                }
+                break;
+            case QEvent::Hide:
+                this->setChecked(false);
+                break;
+            default:
+                break;
+            }
+        }
+        return Button::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> popupWidget;
+    QPoint popupOffset;
+    Position position = static_cast<Position>(0);
+    bool closedByButtonPress = false;
+};
+
+} // namespace Zantro::Varnel
