@@ -1,5 +1,6 @@
 #include <Engine/Application/Application.h>
 #include <Engine/Application/Mediator.h>
+#include <Engine/Application/OpenFileEventFilter.h>
 #include <Engine/Application/TerminationSignals.h>
 #include <UI/MainWindow.h>
 
@@ -43,12 +44,14 @@ int main(int argc, char** argv)
         QApplication::setStyle(QStyleFactory::create("Fusion"));
         // After glog's failure handler, which also claims SIGTERM.
         new Varnel::TerminationSignals(application.get());
+        auto* fileFilter = new Varnel::OpenFileEventFilter(application.get());
+        application->installEventFilter(fileFilter);
 
         mediator = std::make_unique<Varnel::Mediator>(argc, argv);
         VLOG(Core::LOG_LIFECYCLE) << "Mediator created";
         window = std::make_unique<Varnel::MainWindow>();
         VLOG(Core::LOG_LIFECYCLE) << "Main window created";
-        mediator->Initialize(window.get());
+        mediator->Initialize(window.get(), fileFilter);
         VLOG(Core::LOG_LIFECYCLE) << "Mediator initialized";
         window->show();
         VLOG(Core::LOG_LIFECYCLE) << "Main window is shown";

@@ -1,5 +1,6 @@
 #include "Mediator.h"
 
+#include <Engine/Application/IFileUser.h>
 #include <UI/MainWindow.h>
 
 #include <Application/Application.h>
@@ -15,9 +16,11 @@ Mediator::Mediator(int argc, char** argv)
 
 Mediator::~Mediator() = default;
 
-void Mediator::Initialize(MainWindow* window)
+void Mediator::Initialize(MainWindow* window, IFileUser* fileUser)
 {
     window_ = window;
+    if (fileUser)
+        systemFile_ = fileUser->TakeFile();
     connect(App::Application::Instance(), &App::Application::ApplicationStarted, this, &Mediator::OnApplicationStarted);
 }
 
@@ -25,6 +28,8 @@ void Mediator::OnApplicationStarted()
 {
     if (!commandLine_.fileToOpen.isEmpty())
         window_->OpenPhoto(commandLine_.fileToOpen);
+    if (!systemFile_.isEmpty())
+        window_->OpenPhoto(systemFile_);
     if (!commandLine_.helpText.empty())
         ShowCommandLineHelp(QString::fromStdString(commandLine_.helpText));
 }

@@ -6,6 +6,7 @@
 
 namespace Zantro::Varnel {
 
+class IFileUser;
 class MainWindow;
 
 // Serves the main window for the whole run: reads the command line, opens the start-up file and
@@ -18,13 +19,15 @@ public:
     Mediator(int argc, char** argv);
     ~Mediator() override;
 
-    void Initialize(MainWindow* window);
+    // fileUser may be null; its pending file is the one the system asked for before the window existed.
+    void Initialize(MainWindow* window, IFileUser* fileUser);
 
 private:
     void OnApplicationStarted();
     void ShowCommandLineHelp(const QString& text);
 
     CommandLine commandLine_;
+    QString systemFile_;
     MainWindow* window_ = nullptr;
 };
 
