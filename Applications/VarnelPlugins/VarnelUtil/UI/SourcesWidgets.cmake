@@ -25,6 +25,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Resources/Widgets.qrc
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Restorable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/SwatchesColorSelectPlane.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/TooltipInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/UncheckableButtonGroup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ValidationSpinBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ViewColorWidget.cpp)
