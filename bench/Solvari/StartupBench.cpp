@@ -1,0 +1,39 @@
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+// The start-up time the program logs itself, one start per iteration, on the offscreen platform.
+static void BM_ApplicationInitTime(benchmark::State& state)
+{
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("GLOG_v", "30");
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        env.insert(name, home.path());
+    const QRegularExpression initTime("Application init time: (\\d+)ms");
+    double totalMs = 0;
+    for (auto _ : state) {
+        QProcess solvari;
+        solvari.setProcessEnvironment(env);
+        solvari.setProcessChannelMode(QProcess::MergedChannels);
+        solvari.start(SOLVARI_EXECUTABLE, QStringList());
+        QByteArray log;
+        QRegularExpressionMatch match;
+        while (!(match = initTime.match(QString::fromUtf8(log))).hasMatch() && solvari.waitForReadyRead(30000))
+            log += solvari.readAll();
+        solvari.terminate();
+        solvari.waitForFinished(15000);
+        if (!match.hasMatch()) {
+            state.SkipWithError("Solvari logged no init time");
+            return;
+        }
+        const double ms = match.captured(1).toDouble();
+        totalMs += ms;
+        state.SetIterationTime(ms / 1000.0);
+    }
+    state.counters["init_ms"] = benchmark::Counter(totalMs / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_ApplicationInitTime)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
