@@ -10,6 +10,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ToolWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UndoWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WidgetWithArrowBase.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowDimmerFrame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProgressBar/IProgressBar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProgressBar/ProgressController.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Hotkey/CustomHotkeyButtonHandler.cpp

@@ -1,0 +1,106 @@
+#include "WindowDimmerFrame.h"
+
+#include <Interfaces/IObjectsConnectorID.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace Zantro::Varnel {
+
+WindowDimmerFrame::WindowDimmerFrame(QWidget* parent, const ColorsConfig& colors, const WidgetsConfig& widgets)
+    : QFrame(parent), colors_(colors), widgets_(widgets)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("WindowDimmerFrame"));
+    resize(400, 300);
+    auto* layout = new QHBoxLayout(this);
+    layout->setObjectName(QStringLiteral("horizontalLayout"));
+    setWindowTitle(tr("Frame"));
+
+    // The parent's own rectangle: its geometry() is in its parent's (or, for a window, the
+    // screen's) coordinates and would shift the frame off the window.
+    setGeometry(parent->rect());
+    parent->installEventFilter(this);
+    grabKeyboard();
+    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::ENABLE_MENU, this,
+                                            QStringLiteral("2enableMenu(bool)"), false);
+    if (widgets_.content) {
+        layout->addWidget(widgets_.content);
+        widgets_.content->hide();
+    }
+    emit enableMenu(false);
+    show();
+}
+
+WindowDimmerFrame::~WindowDimmerFrame()
+{
+    releaseKeyboard();
+    if (parentWidget())
+        parentWidget()->removeEventFilter(this);
+    emit enableMenu(true);
+}
+
+bool WindowDimmerFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != parentWidget())
+        return QFrame::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+        event->accept();
+        return true;
+    case QEvent::Resize:
+        if (widgets_.content)
+            widgets_.content->hide();
+        setGeometry(parentWidget()->rect());
+        if (widgets_.content)
+            widgets_.content->show();
+        return false;
+    case QEvent::LayoutRequest:
+        update();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void WindowDimmerFrame::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    SetDarkBackground(painter);
+    SetHighlightedWidgets(painter);
+}
+
+void WindowDimmerFrame::SetDarkBackground(QPainter& painter)
+{
+    QPainterPath shade;
+    shade.addRect(rect());
+    for (const auto* items : {&widgets_.uncoveredItems, &widgets_.highlightedItems})
+        for (const std::unique_ptr<IRectItem>& item : *items) {
+            QPainterPath cut;
+            cut.addRegion(item->GetVisibleRegionInParentCoords(this));
+            shade = shade.subtracted(cut);
+        }
+    painter.fillPath(shade, QBrush(colors_.shadowColor));
+}
+
+void WindowDimmerFrame::SetHighlightedWidgets(QPainter& painter)
+{
+    if (widgets_.highlightedItems.empty())
+        return;
+    QVector<QRect> rects;
+    for (const std::unique_ptr<IRectItem>& item : widgets_.highlightedItems)
+        rects.append(item->GetRectInParentCoords(this));
+    painter.setPen(QPen(QBrush(colors_.highlightBorderColor), static_cast<qreal>(colors_.highlightBorderWidth),
+                        Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setBrush(QBrush(colors_.highlightFillColor));
+    painter.drawRects(rects);
+}
+
+} // namespace Zantro::Varnel
