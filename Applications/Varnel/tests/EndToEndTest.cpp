@@ -113,4 +113,26 @@ TEST(EndToEnd, StartsWithAPhotoAndQuitsOnSigterm)
     EXPECT_FALSE(log.contains(("Cannot open " + photo).toUtf8())) << log.toStdString();
 }
 
+TEST(EndToEnd, StartUpFailureIsLoggedAndExitsWithOne)
+{
+    QTemporaryDir folder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("DISPLAY");
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        env.insert(name, folder.path());
+    QProcess solvari;
+    solvari.setProcessEnvironment(env);
+    solvari.setProcessChannelMode(QProcess::MergedChannels);
+    // The application object refuses this pair of QA options while it is built.
+    solvari.start(SOLVARI_EXECUTABLE, {"--ssl-enable", "--ssl-disable"});
+    ASSERT_TRUE(solvari.waitForFinished(30000));
+    const QByteArray log = solvari.readAll();
+    EXPECT_EQ(solvari.exitStatus(), QProcess::NormalExit) << log.toStdString();
+    EXPECT_EQ(solvari.exitCode(), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains("A Zantro::Exception-based exception has been caught: Invalid options combination."))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("Mediator created")) << log.toStdString();
+}
+
 } // namespace
