@@ -28,7 +28,10 @@ function(solvari_add_tests name)
     cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # Every case runs in folders of its own (see run-isolated-test).
+    set_target_properties(${name} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+        CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/cmake/run-isolated-test)
     gtest_discover_tests(${name}
         TEST_PREFIX ${ARG_PREFIX}
         DISCOVERY_MODE PRE_TEST
