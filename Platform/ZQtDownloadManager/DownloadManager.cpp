@@ -165,38 +165,50 @@ void DownloadManager::Download(const QUrl& url, const QString& fileName)
     transfer.folder = folder.path();
     transfer.file = std::move(file);
 
-    auto abortWith = [this, reply](int code) {
-        impl_->transfers[reply].code = code;
-        reply->abort();
+    // Aborting finishes the reply at once, and Qt may still deliver signals queued before that:
+    // every handler looks its transfer up and does nothing once it is gone.
+    auto transferOf = [this, reply]() -> Impl::Transfer* {
+        auto it = impl_->transfers.find(reply);
+        return it == impl_->transfers.end() ? nullptr : &it->second;
     };
-    connect(reply, &QNetworkReply::redirected, this, [this, reply, abortWith](const QUrl& target) {
-        auto& t = impl_->transfers[reply];
+    auto abortWith = [reply, transferOf](int code) {
+        if (Impl::Transfer* t = transferOf()) {
+            t->code = code;
+            reply->abort();
+        }
+    };
+    connect(reply, &QNetworkReply::redirected, this, [this, reply, abortWith, transferOf](const QUrl& target) {
+        Impl::Transfer* t = transferOf();
+        if (!t)
+            return;
         if (!IsAllowedUrl(target))
             return abortWith(RefusedAddress);
-        if (++t.redirects > impl_->maxRedirects)
+        if (++t->redirects > impl_->maxRedirects)
             return abortWith(TooManyRedirects);
         emit reply->redirectAllowed();
     });
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, abortWith] {
-        auto& t = impl_->transfers[reply];
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, abortWith, transferOf] {
+        Impl::Transfer* t = transferOf();
+        if (!t)
+            return;
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid())
-            t.expected = length.toLongLong();
-        if (t.expected > impl_->maxSize)
+            t->expected = length.toLongLong();
+        if (t->expected > impl_->maxSize)
             abortWith(TooLarge);
     });
-    auto consume = [this, reply, abortWith] {
-        auto& t = impl_->transfers[reply];
-        if (t.code != Success)
+    auto consume = [this, reply, abortWith, transferOf] {
+        Impl::Transfer* t = transferOf();
+        if (!t || t->code != Success || !reply->isOpen())
             return;
         const QByteArray data = reply->readAll();
-        t.received += data.size();
-        if (t.received > impl_->maxSize)
+        t->received += data.size();
+        if (t->received > impl_->maxSize)
             return abortWith(TooLarge);
-        if (t.file->write(data) != data.size())
+        if (t->file->write(data) != data.size())
             return abortWith(WriteError);
-        if (t.expected > 0)
-            emit Progress(static_cast<double>(t.received) / static_cast<double>(t.expected), t.url);
+        if (t->expected > 0)
+            emit Progress(static_cast<double>(t->received) / static_cast<double>(t->expected), t->url);
     };
     connect(reply, &QNetworkReply::readyRead, this, consume);
     connect(reply, &QNetworkReply::finished, this, [this, reply, consume] {
