@@ -41,6 +41,16 @@ App::ISettingsManager& ApplicationServices::UserSettings()
     return *Instance().userSettings;
 }
 
+App::ISettingsManager& ApplicationServices::ProductSettings()
+{
+    return Instance().productSettings ? *Instance().productSettings : UserSettings();
+}
+
+QWidget* ApplicationServices::MainWindow()
+{
+    return Instance().mainWindow ? Instance().mainWindow() : nullptr;
+}
+
 std::string ApplicationServices::CurrentLocale()
 {
     return Instance().currentLocale ? Instance().currentLocale() : std::string();

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+class QWidget;
+
 namespace Zantro::App {
 class ICustomizationManager;
 class ISettingsManager;
@@ -16,13 +18,16 @@ class ISettingsManager;
 
 namespace Zantro::Varnel {
 
-// What the framework utilities need of the running application: its edition, its settings, its
-// session and folders. The application fills it once at start-up, before statistics, paths or
+// What the framework needs of the running application: its edition, its settings, its main
+// window, its session and folders. The application fills it once at start-up, before statistics, paths or
 // downloads are used; tests fill it with their own managers.
 struct VARNELUTIL_EXPORT ApplicationServices
 {
     std::shared_ptr<App::ICustomizationManager> customization;
     std::shared_ptr<App::ISettingsManager> userSettings;
+    // Null: the user settings serve as product settings.
+    std::shared_ptr<App::ISettingsManager> productSettings;
+    std::function<QWidget*()> mainWindow;
     // The application's own folder for temporary files.
     QString temporaryFilesDir;
     // The folder of the resources shipped with the application (UTF-8).
@@ -46,6 +51,9 @@ struct VARNELUTIL_EXPORT ApplicationServices
     // Throw std::logic_error when the manager was not set.
     static App::ICustomizationManager& Customization();
     static App::ISettingsManager& UserSettings();
+    static App::ISettingsManager& ProductSettings();
+    // Null when none is known.
+    static QWidget* MainWindow();
     // The current interface locale, or an empty text when none is known.
     static std::string CurrentLocale();
 };

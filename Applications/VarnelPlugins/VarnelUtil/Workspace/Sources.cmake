@@ -9,7 +9,6 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WorkspaceEventRegistration.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorkspaceMetadata.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorkspacePaths.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/WorkspaceScene.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/WorkspaceServices.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/WorkspaceScene.cpp)
 list(APPEND VARNELUTIL_LIBS PictureCore ZQtUtil ZQtMediaUtil PrefsHub PathTools PictureUtilInt FormatHelper ZantroIO
      Paramstore AppBase glog::glog)

@@ -6,7 +6,6 @@
 #include "WorkspaceMetadata.h"
 #include "WorkspacePaths.h"
 #include "WorkspaceScene.h"
-#include "WorkspaceServices.h"
 
 #include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Utils/PathUtils.h>
@@ -440,7 +439,7 @@ void WorkspaceController::SaveSession()
 
 void WorkspaceController::OnSessionTimer()
 {
-    if (WorkspaceServices::ProductSettings().GetBool(PictureUtil::Settings::SHOW_LAST_SESSION, true)) {
+    if (ApplicationServices::ProductSettings().GetBool(PictureUtil::Settings::SHOW_LAST_SESSION, true)) {
         VLOG(Core::LOG_LIFECYCLE) << "Saving session started by timer";
         DoPreview();
         d->engine->GetIO().SaveSession();
@@ -460,7 +459,7 @@ void WorkspaceController::OnSessionTimer()
 
 void WorkspaceController::DoPreview()
 {
-    if (!WorkspaceServices::ProductSettings().GetBool(PictureUtil::Settings::SHOW_LAST_SESSION, true))
+    if (!ApplicationServices::ProductSettings().GetBool(PictureUtil::Settings::SHOW_LAST_SESSION, true))
         return;
     try {
         VLOG(Core::LOG_LIFECYCLE) << "Trying to prepare current session preview";

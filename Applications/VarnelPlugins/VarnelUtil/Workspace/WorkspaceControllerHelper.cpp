@@ -4,8 +4,8 @@
 #include "WorkspaceController.h"
 #include "WorkspaceControllerProvider.h"
 #include "WorkspaceProjectManager.h"
-#include "WorkspaceServices.h"
 
+#include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Utils/PathUtils.h>
 #include <VarnelUtil/Utils/StatisticsEventHandler.h>
 
@@ -77,7 +77,7 @@ WorkspaceControllerHelper::WorkspaceControllerHelper(const Initializer& initiali
                                        "1ResetWorkspaceControllerWithImagePaste(const QPixmap&)", false);
 
     if (statisticsHandler)
-        statisticsHandler->setEnabled(WorkspaceServices::ProductSettings().GetBool("sendStatistics", true));
+        statisticsHandler->setEnabled(ApplicationServices::ProductSettings().GetBool("sendStatistics", true));
 
     QTimer::singleShot(0, this, [this]() {
         try {

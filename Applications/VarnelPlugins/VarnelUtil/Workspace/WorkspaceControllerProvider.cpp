@@ -3,7 +3,6 @@
 #include "IObjectsConnectorID.h"
 #include "WorkspaceControllerProviderCache.h"
 #include "WorkspacePaths.h"
-#include "WorkspaceServices.h"
 
 #include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Utils/PathUtils.h>
@@ -202,7 +201,7 @@ boost::intrusive_ptr<IPictureCore> WorkspaceControllerProvider::GetCore(const io
         if (engine->GetIO().IsReduced()) {
             Util::AlertBox box(Util::AlertBox::Information, tr("Attention"),
                                tr("Due to memory limitation image was resized for processing"), QMessageBox::Ok,
-                               WorkspaceServices::MainWindow(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+                               ApplicationServices::MainWindow(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
             box.Exec();
         }
     } catch (const Core::MemoryException& e) {

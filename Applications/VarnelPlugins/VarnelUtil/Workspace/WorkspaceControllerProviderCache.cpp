@@ -1,7 +1,6 @@
 #include "WorkspaceControllerProviderCache.h"
 
 #include "WorkspacePaths.h"
-#include "WorkspaceServices.h"
 
 #include <VarnelUtil/Utils/ApplicationServices.h>
 
@@ -327,7 +326,7 @@ bool WorkspaceControllerProvider::Cache::IsPopped() const
 
 void WorkspaceControllerProvider::Cache::CleanupSessionFolders()
 {
-    if (!WorkspaceServices::ProductSettings().GetBool(PictureUtil::Settings::SHOW_LAST_SESSION, true))
+    if (!ApplicationServices::ProductSettings().GetBool(PictureUtil::Settings::SHOW_LAST_SESSION, true))
         ReleaseCurrentSession();
     const QString root = QString::fromStdString(Workspace::GetSessionsRoot());
     const QStringList folders = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);

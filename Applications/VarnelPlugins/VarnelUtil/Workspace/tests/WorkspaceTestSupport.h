@@ -2,7 +2,6 @@
 
 #include "../../Utils/tests/TestServices.h"
 
-#include <VarnelUtil/Workspace/WorkspaceServices.h>
 
 #include <Interfaces/IWorkspaceController.h>
 #include <Interfaces/IWorkspaceWindow.h>
@@ -33,7 +32,6 @@ protected:
     WorkspaceTest()
     {
         QDir(services.Folder()).mkpath("temp");
-        WorkspaceServices::Set({});
     }
 
     App::ISettingsManager& Settings() { return *services.Services().userSettings; }
