@@ -1,6 +1,7 @@
 #include "ImageWriter.h"
 
 #include "ExivImageMetadata.h"
+#include "ReplaceFile.h"
 
 #include <PictureCore/PictureCoreException.h>
 
@@ -16,7 +17,6 @@
 #include <glog/logging.h>
 
 #include <cmath>
-#include <filesystem>
 
 namespace Zantro::PictureCore::Internal {
 
@@ -155,15 +155,9 @@ void WriteImageFile(const QImage& source, const WriteRequest& request)
     if (request.metadata && format.second.supportsMetadata)
         WriteMetadata(temporary.fileName(), image, request);
 
-    // A replaced file keeps its permissions; a new one gets the usual ones, not the temporary's.
-    const QFileDevice::Permissions permissions =
-        target.exists() ? QFile::permissions(target.absoluteFilePath())
-                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
-    QFile::setPermissions(temporary.fileName(), permissions);
-    std::error_code error;
-    std::filesystem::rename(temporary.fileName().toStdString(), target.absoluteFilePath().toStdString(), error);
-    if (error)
-        ThrowSave(target, error.message());
+    std::string error;
+    if (!ReplaceFile(temporary.fileName(), target.absoluteFilePath(), error))
+        ThrowSave(target, error);
     temporary.setAutoRemove(false);
 }
 

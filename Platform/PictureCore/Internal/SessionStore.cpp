@@ -1,5 +1,7 @@
 #include "SessionStore.h"
 
+#include "ReplaceFile.h"
+
 #include <PictureCore/PictureCoreException.h>
 
 #include <QDir>
@@ -235,13 +237,12 @@ void SessionStore::WriteProject(const ioPath& folderPath, const ioPath& target)
         if (zip.getZipError() != 0)
             ThrowSession("Cannot write the project " + target.utf8string(), PICTURE_CORE_ERROR_PROJECT);
     }
-    QFile::remove(targetInfo.absoluteFilePath());
-    if (!QFile::rename(temporary.fileName(), targetInfo.absoluteFilePath()))
-        throw SaveFileExceptionVarnel() << TagDescription("Cannot write " + target.utf8string())
+    // The old project stays until the new one is complete and in place.
+    std::string error;
+    if (!ReplaceFile(temporary.fileName(), targetInfo.absoluteFilePath(), error))
+        throw SaveFileExceptionVarnel() << TagDescription("Cannot write " + target.utf8string() + ": " + error)
                                         << TagFilename(targetInfo.absolutePath().toStdString());
     temporary.setAutoRemove(false);
-    QFile::setPermissions(targetInfo.absoluteFilePath(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 void SessionStore::ExtractProject(const ioPath& project, const ioPath& folderPath)
