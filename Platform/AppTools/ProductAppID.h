@@ -27,9 +27,9 @@ public:
     QString GetProductAppID() const;
 
     const QString& GetOrganizationId() const { return organisationId_; }
-    const QString& GetProductName() const { return productName_; }
+    const QString& GetProductID() const { return productName_; }
     const Core::Version& GetVersion() const { return version_; }
-    const QString& GetApplicationName() const { return applicationName_; }
+    const QString& GetAppID() const { return applicationName_; }
 
 private:
     QString organisationId_;

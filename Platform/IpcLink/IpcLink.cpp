@@ -56,8 +56,7 @@ bool PeerIsSameUser(const QLocalSocket& socket)
 
 std::optional<AppHub::AppID> ResolveOwnId(const QString& ownConnectId)
 {
-    const QString name =
-        ownConnectId.isEmpty() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName().toLower() : ownConnectId;
+    const QString name = ownConnectId.isEmpty() ? QCoreApplication::applicationName().toLower() : ownConnectId;
     try {
         return AppHub::GetAppIdFromConnectID(name);
     } catch (const std::invalid_argument& e) {

@@ -29,9 +29,10 @@ class GetListAppInfoFunction;
 class IPCLINK_EXPORT IpcLink
 {
 public:
-    // ownConnectId names this application on the link; empty takes the program file's name,
-    // lower-cased. An unknown name leaves the link without connections. The compare function
-    // is not needed here: one installation of a sibling runs at a time.
+    // ownConnectId names this application on the link; empty takes the application name (which
+    // defaults to the program file's name), lower-cased. An unknown name leaves the link without
+    // connections. The compare function is not needed here: one installation of a sibling runs at
+    // a time.
     IpcLink(std::shared_ptr<ICustomizationManager> customization, std::shared_ptr<AppHub::CompareFunction> compare,
             const QString& ownConnectId, std::shared_ptr<AppHub::GetListAppInfoFunction> listApps,
             std::shared_ptr<IpcProtocol> protocol);

@@ -2,6 +2,8 @@
 #include <Engine/Application/TerminationSignals.h>
 #include <UI/MainWindow.h>
 
+#include "TestApplication.h"
+
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -12,20 +14,6 @@
 
 namespace Zantro::Varnel {
 namespace {
-
-// One application object for the process, writing its settings into a private folder.
-Application& TheApplication()
-{
-    static QTemporaryDir home;
-    static Application* application = [] {
-        setenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()).constData(), 1);
-        static char program[] = "SolvariTests";
-        static char* argv[] = {program, nullptr};
-        static int argc = 1;
-        return new Application(argc, argv);
-    }();
-    return *application;
-}
 
 // Runs the event loop with a safety net, telling whether something else ended it.
 bool LoopEndsByItself()

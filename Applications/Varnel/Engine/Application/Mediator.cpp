@@ -1,6 +1,7 @@
 #include "Mediator.h"
 
 #include <Engine/Application/IFileUser.h>
+#include <Engine/Application/IpcLink.h>
 #include <UI/MainWindow.h>
 
 #include <Application/Application.h>
@@ -12,7 +13,11 @@ namespace Zantro::Varnel {
 Mediator::Mediator(int argc, char** argv)
     : commandLine_(ParseCommandLine(
           argc, argv, [](const QString& path) { return PictureUtil::FormatHelperQt::CanOpenFile(path, true); }))
-{}
+{
+    // Only a program started by the sibling application talks to it.
+    if (!commandLine_.startedFrom.empty())
+        new IpcLink(this);
+}
 
 Mediator::~Mediator() = default;
 
