@@ -1,5 +1,7 @@
 #include "ServiceHub.h"
 
+#include "CodecFactory.h"
+
 #include <ModuleLoader/ModuleLoader.h>
 #include <ProcIface/EffectRegistry.h>
 #include <ProcIface/FactoryDataVideo.h>
@@ -14,6 +16,7 @@ struct ServiceHub::Impl
     mutable std::recursive_mutex mutex;
     boost::intrusive_ptr<const Proc::IFactoryDataVideo> frameFactory;
     boost::intrusive_ptr<Proc::EffectRegistry> registry;
+    boost::intrusive_ptr<const Proc::ICodecFactory> codecFactory;
 };
 
 ServiceHub::ServiceHub() : d(std::make_unique<Impl>()) {}
@@ -71,6 +74,14 @@ boost::intrusive_ptr<const Proc::IFactoryDataVideo> ServiceHub::GetDataVideoFFFa
     if (!d->registry)
         Initialize();
     return d->frameFactory;
+}
+
+boost::intrusive_ptr<const Proc::ICodecFactory> ServiceHub::GetCodecFactory()
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    if (!d->codecFactory)
+        d->codecFactory = CreateCodecFactory();
+    return d->codecFactory;
 }
 
 } // namespace Zantro::Core

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace Zantro::Proc {
+class ICodecFactory;
 class IEffectFactory;
 class IFactoryDataVideo;
 } // namespace Zantro::Proc
@@ -37,6 +38,8 @@ public:
     // Never null: an uninitialised hub initialises itself with the default modules.
     boost::intrusive_ptr<Proc::IEffectFactory> GetEffectFactory();
     boost::intrusive_ptr<const Proc::IFactoryDataVideo> GetDataVideoFFFactory();
+    // The codecs of the media libraries; it needs no initialisation.
+    boost::intrusive_ptr<const Proc::ICodecFactory> GetCodecFactory();
 
     ServiceHub(const ServiceHub&) = delete;
     ServiceHub& operator=(const ServiceHub&) = delete;

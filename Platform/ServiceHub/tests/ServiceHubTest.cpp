@@ -3,6 +3,7 @@
 #include <ServiceHub/ServiceHub.h>
 
 #include <ModuleLoader/ModuleLoader.h>
+#include <ProcIface/ICodecFactory.h>
 #include <ProcIface/IEffectFactory.h>
 #include <ProcIface/ProcException.h>
 
@@ -13,6 +14,8 @@
 #endif
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Zantro::Core {
 namespace {
@@ -95,3 +98,15 @@ TEST(ServiceHub, FindsTheEngineEffectsInTheModulesFolder)
 
 } // namespace
 } // namespace Zantro::Core
+
+TEST(ServiceHubCodecs, ListsTheMediaLibrariesCodecsByImplementation)
+{
+    auto codecs = Zantro::Core::ServiceHub::Instance().GetCodecFactory();
+    const auto decoders = codecs->GetDecoderImplementations(Zantro::Proc::MEDIA_VIDEO);
+    ASSERT_TRUE(decoders.count("png"));
+    const auto& implementations = decoders.at("png");
+    EXPECT_NE(std::find(implementations.begin(), implementations.end(), "png"), implementations.end());
+    EXPECT_EQ(codecs->GetDecoderCodecs("png", true, true), std::vector<std::string>{"png"});
+    EXPECT_TRUE(codecs->GetEncoderCodecs("no-such-implementation", true, true).empty());
+    EXPECT_TRUE(codecs->GetEncoderImplementations(3).empty());
+}
