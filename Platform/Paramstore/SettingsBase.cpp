@@ -1,5 +1,7 @@
 #include "SettingsBase.h"
 
+#include <stdexcept>
+
 namespace Zantro::Proc {
 
 SettingsBase::~SettingsBase() = default;
@@ -12,6 +14,16 @@ bool SettingsBase::IsEqualTo(const SettingsBase& other) const
 bool SettingsBase::IsEmpty() const
 {
     return false;
+}
+
+bool SettingsBase::IsMergeable() const
+{
+    return false;
+}
+
+void SettingsBase::Merge(const SettingsBase& later)
+{
+    throw std::invalid_argument("Settings of class " + later.GetClassId() + " cannot be merged into " + GetClassId());
 }
 
 void SettingsBase::Deserialize(const std::string&) {}

@@ -20,6 +20,12 @@ public:
     virtual bool IsEqualTo(const SettingsBase& other) const;
     // Whether the effect has no work to do; false unless a class knows better.
     virtual bool IsEmpty() const;
+    // Whether a later object of this class can be folded into an earlier one (Merge) so that
+    // one step gives the result of both; false unless a class knows better.
+    virtual bool IsMergeable() const;
+    // Folds `later`, which runs after this object, into it. Throws std::invalid_argument for
+    // settings of another class or of a class that does not merge.
+    virtual void Merge(const SettingsBase& later);
     // Fills the object from text written by its class; the base accepts and ignores it.
     virtual void Deserialize(const std::string& text);
 

@@ -25,6 +25,18 @@ bool SettingsEffectFlip::IsEqualTo(const SettingsBase& other) const
     return EqualAsSameClass(*this, other);
 }
 
+void SettingsEffectFlip::Merge(const SettingsBase& later)
+{
+    const auto* same = dynamic_cast<const SettingsEffectFlip*>(&later);
+    if (!same || later.GetClassId() != CLASS_ID) {
+        SettingsBase::Merge(later);
+        return;
+    }
+    const SettingsEffectFlip& typed = *same;
+    horizontal_ = horizontal_ != typed.horizontal_;
+    vertical_ = vertical_ != typed.vertical_;
+}
+
 bool SettingsEffectFlip::IsEmpty() const
 {
     return !horizontal_ && !vertical_;

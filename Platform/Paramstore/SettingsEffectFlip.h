@@ -20,6 +20,8 @@ public:
     bool IsEqualTo(const SettingsBase& other) const override;
     // Neither direction is flipped.
     bool IsEmpty() const override;
+    bool IsMergeable() const override { return true; }
+    void Merge(const SettingsBase& later) override;
 
     bool GetHorizontalFlip() const { return horizontal_; }
     void SetHorizontalFlip(bool flip) { horizontal_ = flip; }

@@ -25,6 +25,17 @@ bool SettingsEffectTranspose::IsEqualTo(const SettingsBase& other) const
     return EqualAsSameClass(*this, other);
 }
 
+void SettingsEffectTranspose::Merge(const SettingsBase& later)
+{
+    const auto* same = dynamic_cast<const SettingsEffectTranspose*>(&later);
+    if (!same || later.GetClassId() != CLASS_ID) {
+        SettingsBase::Merge(later);
+        return;
+    }
+    const SettingsEffectTranspose& typed = *same;
+    rotation_ = static_cast<Rotation>((rotation_ + typed.rotation_) % 4);
+}
+
 bool SettingsEffectTranspose::IsEmpty() const
 {
     return rotation_ % 4 == 0;

@@ -29,6 +29,8 @@ public:
     bool IsEqualTo(const SettingsBase& other) const override;
     // No turn.
     bool IsEmpty() const override;
+    bool IsMergeable() const override { return true; }
+    void Merge(const SettingsBase& later) override;
 
     Rotation GetRotation() const { return rotation_; }
     void SetAngle(Rotation rotation) { rotation_ = rotation; }

@@ -61,6 +61,9 @@ public:
 
     // True when no effect has work to do: the entry leaves the image as it was.
     bool IsReset() const;
+    // True when the entry brings back the opened image: it applies to position 0 and no
+    // effect has work to do.
+    bool IsResetAll() const { return frameIndex_ == 0 && IsReset(); }
     // Whether the entry asks to wait until it is applied (long effects show the busy state).
     bool IsWaitApply() const { return waitApply_; }
     void SetWaitApply(bool wait) { waitApply_ = wait; }

@@ -31,6 +31,8 @@ public:
                                         settings_->GetClassId());
         settings_.reset(settings.Clone());
     }
+    bool IsMergeable() const override { return settings_->IsMergeable(); }
+    void Merge(const IEffectSettings& later) override { settings_->Merge(later.GetSettings()); }
 
 private:
     std::unique_ptr<Proc::SettingsBase> settings_;

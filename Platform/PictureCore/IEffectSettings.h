@@ -36,6 +36,11 @@ public:
     virtual Proc::SettingsBase& GetSettings() = 0;
     // Stores a copy of `settings`; throws std::invalid_argument for settings of another class.
     virtual void SetSettings(const Proc::SettingsBase& settings) = 0;
+    // Whether this effect can be folded into an earlier effect of its class (Merge).
+    virtual bool IsMergeable() const = 0;
+    // Folds `later`, which runs after this effect, into it; throws std::invalid_argument for
+    // an effect of another class or of a class that does not merge.
+    virtual void Merge(const IEffectSettings& later) = 0;
 
     // The first settings object of `list` whose class id is `classId`, or null.
     static boost::intrusive_ptr<IEffectSettings> Find(const EffectSettingsList& list, const std::string& classId);

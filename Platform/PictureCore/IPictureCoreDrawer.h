@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Zantro::Proc {
 class IDataVideo;
@@ -27,6 +28,14 @@ class IDrawable;
 // Which frame GetCurrentImage gives; the default is the current full frame.
 struct FrameRequest
 {
+    enum Flags : int
+    {
+        // The frame as the canvas shows it while a selection exists: pixels outside the
+        // selection dimmed. Without a selection the plain frame.
+        FLAG_WITH_MASK = 1,
+    };
+
+    // 0 the document's frame, -1 the selection.
     int layer = 0;
     int flags = 0;
 };
@@ -77,6 +86,8 @@ public:
     // The current frame (the preview of an open painting run while there is one). The frame is
     // shared with the engine and must not be written to.
     virtual boost::intrusive_ptr<Proc::IDataVideo> GetCurrentImage(const FrameRequest& request = {}) const = 0;
+    // The image as opened (position 0), shared like GetCurrentImage's; null in the base.
+    virtual boost::intrusive_ptr<Proc::IDataVideo> GetOriginalImage() const;
     virtual AlphaStatistics GetAlphaStatistics(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const = 0;
     virtual int GetHistoryPosition() const = 0;
     virtual int GetHistoryCount() const = 0;
@@ -96,6 +107,14 @@ public:
     // Adds an entry of one effect; the empty effect (null or empty settings) commits an open
     // painting run instead.
     virtual void ApplyEffect(const boost::intrusive_ptr<const IEffectSettings>& effect, const Options& options) = 0;
+
+    // Runs the effects of `settings` on every frame of `frames`, replacing each with its
+    // result; the document is not touched and no event is raised. `shapes` receives the shape
+    // records the run produced (none with the engine's own effects). The base throws
+    // PictureCoreException.
+    virtual void ProcessFrame(std::vector<ShapeInfo>& shapes,
+                              std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames, const SettingsCore& settings,
+                              int flags) const;
 
     // --- previews
     // Renders `settings` on the state at `position` (a frame index; POSITION_CURRENT: the current

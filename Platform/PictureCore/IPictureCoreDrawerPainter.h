@@ -14,7 +14,9 @@ class IDataVideo;
 
 namespace Zantro::PictureCore {
 
-// Painting runs: a run opens with BeginPaint, takes its effects with UpdateSettings (each call
+class SettingsBrush;
+
+// Painting runs and the brush: a run opens with BeginPaint, takes its effects with UpdateSettings (each call
 // re-renders the preview and publishes it as a temporary frame), and closes with EndPaint
 // (one history entry) or CancelPaint (nothing recorded).
 class PICTURECORE_EXPORT IPictureCoreDrawerPainter : public virtual IRefCountable
@@ -38,6 +40,13 @@ public:
     virtual void EndPaint(int x, int y, int flags) = 0;
     virtual void CancelPaint(int flags) = 0;
     virtual bool IsPainting() const = 0;
+
+    // The brush of the next strokes (copied). The base throws PictureCoreException: a drawer
+    // without brushes refuses one.
+    virtual void SetBrushSettings(const SettingsBrush& brush);
+    // The brush set last, shared with the drawer and never changed by it; null until a brush
+    // is set (also in the base).
+    virtual boost::intrusive_ptr<const SettingsBrush> GetBrushSettings() const;
 
 protected:
     ~IPictureCoreDrawerPainter() override;

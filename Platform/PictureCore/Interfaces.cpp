@@ -6,6 +6,10 @@
 #include "IPictureCore.h"
 #include "IPictureCoreIO.h"
 #include "IPictureCoreTracker.h"
+#include "PictureCoreException.h"
+#include "SettingsBrush.h"
+
+#include <ProcIface/IDataVideo.h>
 
 namespace Zantro::PictureCore {
 
@@ -18,6 +22,29 @@ IPictureCoreUndoBase::~IPictureCoreUndoBase() = default;
 IPictureCoreTracker::~IPictureCoreTracker() = default;
 IPictureCoreIO::~IPictureCoreIO() = default;
 IPictureCore::~IPictureCore() = default;
+
+void IPictureCoreDrawerPainter::SetBrushSettings(const SettingsBrush&)
+{
+    throw PictureCoreException() << TagDescription("This drawer paints without brushes")
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+}
+
+boost::intrusive_ptr<const SettingsBrush> IPictureCoreDrawerPainter::GetBrushSettings() const
+{
+    return {};
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> IPictureCoreDrawer::GetOriginalImage() const
+{
+    return {};
+}
+
+void IPictureCoreDrawer::ProcessFrame(std::vector<ShapeInfo>&, std::vector<boost::intrusive_ptr<Proc::IDataVideo>>&,
+                                      const SettingsCore&, int) const
+{
+    throw PictureCoreException() << TagDescription("This drawer cannot process frames")
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_EFFECT);
+}
 
 #define PACKAGE_NAME(name) const std::string IPictureCoreDrawer::name = #name;
 PACKAGE_NAME(VAL_EFFECT_SETTINGS_PACKAGE_NAME_NONE)

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 using namespace Zantro;
 using namespace Zantro::Proc;
@@ -272,6 +273,45 @@ TEST(EngineSettings, TransposeTurnsWrapAround)
     EXPECT_EQ(t.GetRotation(), SettingsEffectTranspose::ROTATION_270);
     t.AddAngle90();
     EXPECT_TRUE(t.IsEmpty());
+}
+
+TEST(EngineSettings, MergedGeometryGivesTheResultOfBothSteps)
+{
+    struct Case
+    {
+        const char* name;
+        std::unique_ptr<SettingsBase> earlier;
+        std::unique_ptr<SettingsBase> later;
+        std::unique_ptr<SettingsBase> merged;
+    };
+    Case cases[] = {
+        {"flip then the other flip", std::make_unique<SettingsEffectFlip>(true, false),
+         std::make_unique<SettingsEffectFlip>(false, true), std::make_unique<SettingsEffectFlip>(true, true)},
+        {"the same flip twice cancels", std::make_unique<SettingsEffectFlip>(true, true),
+         std::make_unique<SettingsEffectFlip>(true, false), std::make_unique<SettingsEffectFlip>(false, true)},
+        {"quarter turns add up", std::make_unique<SettingsEffectTranspose>(SettingsEffectTranspose::ROTATION_90),
+         std::make_unique<SettingsEffectTranspose>(SettingsEffectTranspose::ROTATION_180),
+         std::make_unique<SettingsEffectTranspose>(SettingsEffectTranspose::ROTATION_270)},
+        {"and wrap around", std::make_unique<SettingsEffectTranspose>(SettingsEffectTranspose::ROTATION_270),
+         std::make_unique<SettingsEffectTranspose>(SettingsEffectTranspose::ROTATION_90),
+         std::make_unique<SettingsEffectTranspose>(SettingsEffectTranspose::ROTATION_0)},
+    };
+    for (Case& c : cases) {
+        EXPECT_TRUE(c.later->IsMergeable()) << c.name;
+        c.earlier->Merge(*c.later);
+        EXPECT_TRUE(c.earlier->IsEqualTo(*c.merged)) << c.name;
+    }
+}
+
+TEST(EngineSettings, OnlyGeometryOfTheSameClassMerges)
+{
+    SettingsEffectBlur blur;
+    EXPECT_FALSE(blur.IsMergeable());
+    EXPECT_THROW(blur.Merge(SettingsEffectBlur()), std::invalid_argument);
+
+    SettingsEffectFlip flip(true, false);
+    EXPECT_THROW(flip.Merge(SettingsEffectTranspose(SettingsEffectTranspose::ROTATION_90)), std::invalid_argument);
+    EXPECT_EQ(flip, SettingsEffectFlip(true, false));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <PictureCore/IDrawerEventHandler.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/PictureCoreException.h>
+#include <PictureCore/SettingsBrush.h>
 
 #include <ConfIface/PixFmtDescription.h>
 #include <CoreIface/Logging.h>
@@ -331,11 +332,47 @@ Conf::FrameInfo PictureCoreImpl::GetImageFrameInfo(int position) const
 
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetCurrentImage(const FrameRequest& request) const
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    const boost::intrusive_ptr<Proc::IDataVideo>& frame =
-        request.layer == -1 ? selection_ : (painting_ && preview_ ? preview_ : states_[position_].frame);
+    boost::intrusive_ptr<Proc::IDataVideo> frame;
+    boost::intrusive_ptr<Proc::IDataVideo> selection;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        frame = request.layer == -1 ? selection_ : (painting_ && preview_ ? preview_ : states_[position_].frame);
+        if (request.layer != -1 && (request.flags & FrameRequest::FLAG_WITH_MASK) != 0)
+            selection = selection_;
+    }
+    if (frame && selection)
+        return DimOutside(frame, selection);
     // A view: a caller that writes gets its own pixels, never the history's.
     return frame ? frame->Clone(Proc::IDataVideo::CLONE_VIEW) : nullptr;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo>
+PictureCoreImpl::DimOutside(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                            const boost::intrusive_ptr<Proc::IDataVideo>& selection) const
+{
+    QImage image = runner_.FrameToImage(frame).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage mask = runner_.FrameToImage(selection)
+                            .convertToFormat(QImage::Format_Grayscale8)
+                            .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage shade(image.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < shade.height(); ++y) {
+        const uchar* in = mask.constScanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(shade.scanLine(y));
+        for (int x = 0; x < shade.width(); ++x)
+            out[x] = qRgba(0, 0, 0, (255 - in[x]) / 2);
+    }
+    QPainter painter(&image);
+    // Atop keeps the frame's own transparency.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.drawImage(0, 0, shade);
+    painter.end();
+    return runner_.ImageToFrame(image, frame->GetPixFmt());
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetOriginalImage() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return states_.front().frame->Clone(Proc::IDataVideo::CLONE_VIEW);
 }
 
 IPictureCoreDrawer::AlphaStatistics
@@ -431,6 +468,20 @@ void PictureCoreImpl::ApplyEffect(const boost::intrusive_ptr<const IEffectSettin
     EffectsSettings settings(effect);
     settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_NONE);
     ApplyEffectsSettings(settings, options);
+}
+
+void PictureCoreImpl::ProcessFrame(std::vector<ShapeInfo>& shapes,
+                                   std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames,
+                                   const SettingsCore& settings, int) const
+{
+    const EffectSettingsConstList effects = settings.EffectsConst();
+    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> results;
+    results.reserve(frames.size());
+    // All or nothing: a failing effect leaves the caller's frames as they were.
+    for (const auto& frame : frames)
+        results.push_back(frame ? runner_.Run(effects, frame) : frame);
+    frames.swap(results);
+    shapes.clear();
 }
 
 // --- previews
@@ -609,6 +660,19 @@ bool PictureCoreImpl::IsPainting() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     return painting_;
+}
+
+void PictureCoreImpl::SetBrushSettings(const SettingsBrush& brush)
+{
+    boost::intrusive_ptr<const SettingsBrush> copy(new SettingsBrush(brush));
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    brush_ = std::move(copy);
+}
+
+boost::intrusive_ptr<const SettingsBrush> PictureCoreImpl::GetBrushSettings() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return brush_;
 }
 
 // --- shapes

@@ -48,6 +48,7 @@ public:
     SettingsCore GetEffectsSettings(int position) const override;
     Conf::FrameInfo GetImageFrameInfo(int position) const override;
     boost::intrusive_ptr<Proc::IDataVideo> GetCurrentImage(const FrameRequest& request) const override;
+    boost::intrusive_ptr<Proc::IDataVideo> GetOriginalImage() const override;
     AlphaStatistics GetAlphaStatistics(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const override;
     int GetHistoryPosition() const override;
     int GetHistoryCount() const override;
@@ -57,6 +58,8 @@ public:
     boost::intrusive_ptr<ISettingsPainter> GetPaintSettings(int position) const override;
     void ApplyEffectsSettings(const EffectsSettings& settings, const Options& options) override;
     void ApplyEffect(const boost::intrusive_ptr<const IEffectSettings>& effect, const Options& options) override;
+    void ProcessFrame(std::vector<ShapeInfo>& shapes, std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames,
+                      const SettingsCore& settings, int flags) const override;
     void RenderPreview(boost::intrusive_ptr<Proc::IDataVideo>& out, const EffectsSettings& settings,
                        const Conf::FrameInfo& size, const PreviewParams& params, int position) const override;
     int GetToolId() const override;
@@ -76,6 +79,8 @@ public:
     void EndPaint(int x, int y, int flags) override;
     void CancelPaint(int flags) override;
     bool IsPainting() const override;
+    void SetBrushSettings(const SettingsBrush& brush) override;
+    boost::intrusive_ptr<const SettingsBrush> GetBrushSettings() const override;
 
     // IPictureCoreShape
     void ApplyShape(const ShapeInfo& shape, boost::intrusive_ptr<IRefCountable>& handle) override;
@@ -136,6 +141,9 @@ private:
     // Makes `state` the newest entry after `base`, dropping what followed `base`.
     void PushState(std::size_t base, SessionState state);
     SessionData MakeSessionData() const;
+    // A copy of `frame` with the pixels outside `selection` dimmed.
+    boost::intrusive_ptr<Proc::IDataVideo> DimOutside(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                      const boost::intrusive_ptr<Proc::IDataVideo>& selection) const;
     QImage RenderForSave();
     SaveResult SaveProject(const SettingsSave& settings);
     void PublishHistoryChanged(int reason);
@@ -169,6 +177,8 @@ private:
     boost::intrusive_ptr<Proc::IDataVideo> preview_;
     boost::intrusive_ptr<ISettingsPainter> painter_;
     boost::intrusive_ptr<Proc::IDataVideo> paintMask_;
+    // Replaced, never changed: callers may keep the one they were given.
+    boost::intrusive_ptr<const SettingsBrush> brush_;
 
     std::vector<ShapeInfo> shapes_;
     int nextShapeId_ = 1;
