@@ -3,11 +3,16 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ApplicationTrackerStub.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ApplicationTrackerWrapper.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathUtils.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QtDialogs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QtUtils.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Resources/Utils.qrc
+    ${CMAKE_CURRENT_LIST_DIR}/ScreenCache.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StatisticsEventHandler.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StatisticsEventHandlerUI.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StatisticsFillers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StyleProvider.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ThreadWorker.h
     ${CMAKE_CURRENT_LIST_DIR}/Utils.cpp)
 list(APPEND VARNELUTIL_LIBS
     AppBase AppUsageBridge FormatHelper GeneralUsageBridge PictureCore PictureUtilInt PrefsHub UsageFactory
-    UsageTracker ZQtUtil glog::glog Boost::headers)
+    UsageTracker ZQtUtil ZQtMediaUtil ServiceHub Paramstore ConfIface ProcIface glog::glog Boost::headers)
