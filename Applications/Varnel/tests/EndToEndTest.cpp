@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -93,8 +94,13 @@ TEST(EndToEnd, StartsWithAPhotoAndQuitsOnSigterm)
     ASSERT_TRUE(solvari.waitForStarted(5000));
 
     QByteArray log;
-    while (!log.contains("Main window is shown") && solvari.waitForReadyRead(30000))
+    // The init time is the last line of the start-up.
+    const QRegularExpression initTime("Application init time: \\d+ms");
+    while (!log.contains("Main window is shown") || !initTime.match(QString::fromUtf8(log)).hasMatch()) {
+        if (!solvari.waitForReadyRead(30000))
+            break;
         log += solvari.readAll();
+    }
     ASSERT_TRUE(log.contains("Main window is shown")) << log.toStdString();
     for (const char* line : {"Application created", "Mediator created", "Main window created", "Mediator initialized",
                              "Application init time: "})

@@ -1,42 +1,100 @@
 #include "Application.h"
 
-#include <AppBase/CustomizationManager.h>
-#include <CoreIface/IoPath.h>
-#include <CoreIface/Logging.h>
-#include <PrefsHub/PrefsHub.h>
-#include <Splash/StartupSplash.h>
-#include <ZQtUtil/StringConversions.h>
+#include <Engine/Application/CustomizationVarnel.h>
 
+#include <AppTools/AbstractHandler.h>
+#include <AppTools/ActionParser.h>
+#include <AppTools/IHotkeyEditor.h>
+#include <AppTools/WidgetControlsParser.h>
+#include <Application/RestartApplication.h>
+#include <FaultReporter/CrashSender.h>
+#include <QASupport/CustomizationManager.h>
+#include <Splash/StartupSplash.h>
+#include <UsageFactory/ApplicationUsageFactory.h>
+#include <UsageTracker/IApplicationTrackerWrapper.h>
+#include <VarnelUtil/UI/Hotkey/HotkeyManager.h>
+#include <VarnelUtil/Utils/ApplicationTrackerWrapper.h>
+
+#include <QPixmap>
 #include <QWidget>
 
-namespace Zantro::Varnel {
+#include <list>
+#include <string>
 
+namespace Zantro::Varnel {
 namespace {
 
 const char* const PRODUCT_ID = "Solvari";
 
-QString OrDefault(const std::string& value)
+// The translation files the look and feel loads for the current language.
+const QString TRANSLATION_MODULES = QStringLiteral(
+    "AboutPanel;Application;AppTools;AppBase;MailForm;ZQtMediaUtil;ZQtUi;ZQtUtil;UpdateProbe;Varnel;"
+    "VarnelDrawingTools;VarnelPresetsUtil;VarnelUI;VarnelUtil;VarnelSocial;qt;VarnelAdjust;VarnelRetouch;"
+    "VarnelObjectRemove;VarnelCrop;VarnelBackgroundRemove;VarnelText;VarnelBorder;VarnelDenoise;"
+    "VarnelAutoRestorer;VarnelCopyPaste;VarnelRotate;VarnelEffects;VarnelResize;VarnelCollage");
+
+std::list<std::string> TranslationModules()
 {
-    return value.empty() ? QString(PRODUCT_ID) : Util::Utf8ToQString(value);
+    std::list<std::string> modules;
+    for (const QString& module : TRANSLATION_MODULES.split(QLatin1Char(';')))
+        modules.push_back(module.toStdString());
+    return modules;
 }
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : App::Application(argc, argv)
+Application::Application(int& argc, char** argv) : App::ConfigurableApplicationMedia(argc, argv, true)
 {
-    // Before the edition is read, so its own messages reach the log.
-    Core::InitLogging(PRODUCT_ID);
-    const std::string customSettings = std::string("VarnelCustomSettings") + PRODUCT_ID + ".ini";
-    auto edition = std::make_shared<App::CustomizationManager>(ioPath(customSettings));
-    SetCustomizationManager(edition, false);
-    const QString organization = OrDefault(edition->GetOrganizationName());
-    SetPrefsHub(std::make_shared<App::PrefsHub>(OrDefault(edition->GetApplicationSettingsId()), organization));
-    SetProductSettingsManager(
-        std::make_shared<App::PrefsHub>(OrDefault(edition->GetProductSettingsId()), organization));
+    const QString qaCustomization = GetTestOptionValue(TEST_CUSTOMIZATION_CONFIG);
+    std::shared_ptr<App::ICustomizationManager> customization =
+        std::make_shared<CustomizationVarnel>(ioPath(std::string("VarnelCustomSettings") + PRODUCT_ID + ".ini"));
+    if (!qaCustomization.isEmpty())
+        customization =
+            std::make_shared<QA::CustomizationManager>(ioPath(qaCustomization.toStdString()), std::move(customization));
+    Tracking::InitializeCrashSender(customization);
+    InitializeServices(customization, TranslationModules(), std::string());
+
+    widgetControlsParser_ = new App::WidgetControlsParser(this);
+    for (App::AbstractHandler* handler : GetActionParser()->handlers()) {
+        if (auto* editor = dynamic_cast<App::IHotkeyEditor*>(handler))
+            HotkeyManager::get().addHandler(editor);
+    }
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
+}
+
+Application::~Application()
+{
+    trackerWrapper_.reset();
+}
+
+std::shared_ptr<StatisticsEventHandler> Application::GetStatisticsEventHandler() const
+{
+    auto* wrapper = dynamic_cast<ApplicationTrackerWrapper*>(trackerWrapper_.get());
+    return wrapper ? wrapper->GetStatisticsEventHandler() : nullptr;
+}
+
+void Application::TryToRestart(Enums::WorkingMode mode, QString text)
+{
+    App::RestartApplication(mode, QPixmap(QStringLiteral(":/VarnelUtil/screamer_icon.png")), text);
+}
+
+void Application::CreateSplash()
+{
+    // The splash library keeps one native window: this handle controls the one main showed.
     SetSplash(std::make_shared<StartupSplash>());
 }
 
-Application::~Application() = default;
+void Application::InitializeTracking()
+{
+    trackerWrapper_ = ApplicationTrackerWrapper::Create();
+    Tracking::ApplicationUsageFactory::AddWrapper(trackerWrapper_);
+    InitializeCoreServices();
+}
+
+bool Application::NeedOpenUrlThankForInstall() const
+{
+    return IsFirstLaunch() || GetLaunchType() == ReinstallLaunch;
+}
 
 bool Application::TryToQuitImpl()
 {
