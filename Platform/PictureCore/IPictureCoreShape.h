@@ -30,6 +30,10 @@ public:
     virtual std::vector<ShapeInfo> ListShapes(int maxCount) const = 0;
     // The record with id `shapeId`, empty when there is none. `layer` is -1 (the document).
     virtual ShapeInfo GetShape(int shapeId, int layer) const = 0;
+    // The first record in stacking order whose type is in `typeMask`; empty when there is
+    // none. After a session restore the workspace asks for text shapes (SHAPE_TYPE_TEXT), to
+    // load the shipped fonts before the texts are drawn.
+    ShapeInfo FindShape(int typeMask) const;
 
 protected:
     ~IPictureCoreShape() override;

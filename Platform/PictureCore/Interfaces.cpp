@@ -11,6 +11,8 @@
 
 #include <ProcIface/IDataVideo.h>
 
+#include <limits>
+
 namespace Zantro::PictureCore {
 
 IDebug::~IDebug() = default;
@@ -22,6 +24,15 @@ IPictureCoreUndoBase::~IPictureCoreUndoBase() = default;
 IPictureCoreTracker::~IPictureCoreTracker() = default;
 IPictureCoreIO::~IPictureCoreIO() = default;
 IPictureCore::~IPictureCore() = default;
+
+ShapeInfo IPictureCoreShape::FindShape(int typeMask) const
+{
+    for (ShapeInfo& shape : ListShapes(std::numeric_limits<int>::max())) {
+        if ((shape->GetType() & typeMask) != 0)
+            return std::move(shape);
+    }
+    return {};
+}
 
 void IPictureCoreDrawerPainter::SetBrushSettings(const SettingsBrush&)
 {

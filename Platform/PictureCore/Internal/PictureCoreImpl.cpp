@@ -174,6 +174,10 @@ void PictureCoreImpl::Restore(const SessionData& data)
     savedStateId_ = data.savedStateId;
     for (const SessionState& state : states_)
         nextStateId_ = std::max(nextStateId_, state.id + 1);
+    shapes_ = data.shapes;
+    shapesChanged_ = data.shapesChanged;
+    for (const ShapeInfo& shape : shapes_)
+        nextShapeId_ = std::max(nextShapeId_, shape->GetId() + 1);
     resolution_ = states_.front().settings.GetPassThroughSettings().GetResolution();
     if (filePath_.exists())
         metadata_.CreateMetadata(filePath_, &codec_);
@@ -989,6 +993,8 @@ SessionData PictureCoreImpl::MakeSessionData() const
     data.position = int(position_);
     data.savedStateId = savedStateId_;
     data.states = states_;
+    data.shapes = shapes_;
+    data.shapesChanged = shapesChanged_;
     for (SessionState& state : data.states)
         state.settings.GeneralSettings().SetFileName(ioPath(saveSettings_.GetFileName()));
     return data;

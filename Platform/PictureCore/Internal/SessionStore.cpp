@@ -4,6 +4,9 @@
 
 #include <PictureCore/PictureCoreException.h>
 
+#include <PictureUtilInt/ISerializer.h>
+#include <PictureUtilInt/SerializerString.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -110,6 +113,36 @@ SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const 
     return state;
 }
 
+// Shapes serialize themselves through the serializer, which writes JSON text; the manifest
+// embeds that text's object.
+QJsonObject ShapesToJson(const std::vector<ShapeInfo>& shapes)
+{
+    std::string text;
+    {
+        const PictureUtil::SerializerPtr root = PictureUtil::SerializerString::Create(text);
+        const PictureUtil::SerializerCollectionPtr list = root->CreateCollection("shapes");
+        for (const ShapeInfo& shape : shapes)
+            shape.Serialize(list->AddItem(), "shape");
+    }
+    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+}
+
+std::vector<ShapeInfo> ShapesFromJson(const QJsonObject& object)
+{
+    std::vector<ShapeInfo> shapes;
+    const std::string text = QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+    const PictureUtil::ConstSerializerCollectionPtr list =
+        PictureUtil::SerializerString::Create(text)->GetCollection("shapes");
+    for (std::size_t i = 0; list && i < list->GetCount(); ++i) {
+        ShapeInfo shape;
+        if (shape.Deserialize(list->GetItem(i), "shape"))
+            shapes.push_back(std::move(shape));
+        else
+            LOG(WARNING) << "A shape of an unknown kind was dropped from the session";
+    }
+    return shapes;
+}
+
 // Plain file names only: no folders, no climbing out, nothing hidden.
 bool IsSafeEntryName(const QString& name)
 {
@@ -159,6 +192,8 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
     manifest["position"] = data.position;
     manifest["savedState"] = QString::number(data.savedStateId);
     manifest["states"] = states;
+    manifest["shapes"] = ShapesToJson(data.shapes);
+    manifest["shapesChanged"] = data.shapesChanged;
 
     QSaveFile file(folder.filePath(MANIFEST_NAME));
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(manifest).toJson()) < 0 || !file.commit())
@@ -202,6 +237,12 @@ bool SessionStore::Read(const ioPath& folderPath, const EffectRunner& frames, Se
     if (data.states.empty())
         ThrowSession("The session in " + folderPath.utf8string() + " holds no image");
     data.position = std::clamp(manifest["position"].toInt(), 0, int(data.states.size()) - 1);
+    try {
+        data.shapes = ShapesFromJson(manifest["shapes"].toObject());
+    } catch (const JsonException& error) {
+        ThrowSession("The shapes of the session in " + folderPath.utf8string() + " are damaged: " + error.what());
+    }
+    data.shapesChanged = manifest["shapesChanged"].toBool();
     return true;
 }
 

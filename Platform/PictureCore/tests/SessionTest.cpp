@@ -3,6 +3,8 @@
 #include <PictureCore/IPictureCoreIO.h>
 #include <PictureCore/PictureCoreException.h>
 
+#include <PictureUtilInt/ISerializer.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,6 +71,57 @@ TEST_F(SessionTest, ARestoredSessionHasItsHistory)
     EXPECT_EQ(Pixels(restored->GetCurrentImage()), opened);
     EXPECT_TRUE(restored->GetIO().IsDocumentUnchanged());
     EXPECT_EQ(restored->GetIO().GetFilePath().utf8string(), path);
+}
+
+class SessionText : public ShapeInfoBase
+{
+public:
+    explicit SessionText(std::string classId = "SessionText") : classId_(std::move(classId)) {}
+    int GetType() const override { return SHAPE_TYPE_TEXT; }
+    std::string GetClassId() const override { return classId_; }
+    std::unique_ptr<ShapeInfoBase> Clone() const override { return std::make_unique<SessionText>(*this); }
+    void Serialize(const PictureUtil::SerializerPtr& node) const override
+    {
+        ShapeInfoBase::Serialize(node);
+        node->Set("text", text);
+    }
+    void Deserialize(const PictureUtil::ConstSerializerPtr& node) override
+    {
+        ShapeInfoBase::Deserialize(node);
+        text = node->Get("text", "");
+    }
+    std::string text;
+
+private:
+    std::string classId_;
+};
+
+TEST_F(SessionTest, ShapesComeBackWithTheSession)
+{
+    ShapeInfo::RegisterKind("SessionText", [] { return std::make_unique<SessionText>(); });
+    {
+        auto core = IPictureCore::Create(MakeInitializer(dir, path, "shapes"));
+        EXPECT_TRUE(core->FindShape(SHAPE_TYPE_TEXT).IsEmpty());
+        SessionText unknown("NeverRegistered");
+        SessionText hello;
+        hello.text = "hello";
+        hello.SetPosition({0.2, 0.3, 15.0});
+        core->AddShapes({ShapeInfo(unknown), ShapeInfo(hello)});
+        core->GetIO().SaveSession();
+    }
+    auto restored = IPictureCore::Create(MakeInitializer(dir, path, "shapes"));
+    const ShapeInfo text = restored->FindShape(SHAPE_TYPE_TEXT | SHAPE_TYPE_BALLOON);
+    ASSERT_FALSE(text.IsEmpty()) << "the workspace loads the fonts on this answer";
+    EXPECT_EQ(static_cast<const SessionText*>(text.GetImpl())->text, "hello");
+    EXPECT_DOUBLE_EQ(text->GetPosition().angle, 15.0);
+    EXPECT_EQ(restored->CountShapes(SHAPE_TYPE_ALL), 1) << "the shape of an unknown kind is dropped";
+    EXPECT_TRUE(restored->FindShape(SHAPE_TYPE_PIXMAP).IsEmpty());
+    EXPECT_FALSE(restored->GetIO().IsDocumentUnchanged());
+
+    restored->AddShapes({ShapeInfo(SessionText())});
+    const std::vector<ShapeInfo> shapes = restored->ListShapes(SHAPE_TYPE_ALL);
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_GT(shapes[1]->GetId(), shapes[0]->GetId()) << "new shapes never reuse a restored id";
 }
 
 TEST_F(SessionTest, AnotherSessionIdOpensTheFileAfresh)
