@@ -1,0 +1,31 @@
+#pragma once
+
+#include <PictureCore/PictureCoreExport.h>
+
+#include <CoreIface/CoreIfaceExport.h>
+
+#include <memory>
+#include <string>
+
+namespace Zantro::Reflection {
+
+class IMetaClass;
+
+// The effect-settings classes the engine describes, by class id.
+class ZANTRO_DECL_EXPORT IMetaClassContainer
+{
+public:
+    virtual ~IMetaClassContainer();
+
+    // The meta-class of `classId`; null when the engine does not describe that class.
+    virtual std::shared_ptr<const IMetaClass> GetMetaClass(const std::string& classId) const = 0;
+};
+
+} // namespace Zantro::Reflection
+
+namespace Zantro::PictureCore {
+
+// The engine's container, built once and shared.
+PICTURECORE_EXPORT std::shared_ptr<Reflection::IMetaClassContainer> GetReflectionContainer();
+
+} // namespace Zantro::PictureCore
