@@ -3,6 +3,10 @@
 #include "ReplaceFile.h"
 
 #include <PictureCore/PictureCoreException.h>
+#include <PictureCore/Reflection/IMetaClass.h>
+#include <PictureCore/Reflection/IMetaClassContainer.h>
+
+#include <Paramstore/SettingsBase.h>
 
 #include <PictureUtilInt/ISerializer.h>
 #include <PictureUtilInt/SerializerString.h>
@@ -62,6 +66,50 @@ void WriteStateFile(const QString& path, const boost::intrusive_ptr<Proc::IDataV
         ThrowSession("Cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
 }
 
+// An effect as its class id and its members by name. Only classes the engine describes whole
+// can be rebuilt; the others keep just their class id, so the entry's pixels stay exact while
+// its settings list goes without them.
+QJsonObject EffectToJson(const IEffectSettings& effect)
+{
+    QJsonObject object;
+    object["class"] = QString::fromStdString(effect.GetClassId());
+    const auto metaClass = GetReflectionContainer()->GetMetaClass(effect.GetClassId());
+    if (!metaClass || !metaClass->DescribesWholeValue())
+        return object;
+    QJsonObject members;
+    for (const std::string& name : metaClass->GetMemberNames()) {
+        const double value = metaClass->GetDouble(effect.GetSettings(), name);
+        if (metaClass->GetMemberKind(name) == Reflection::MEMBER_KIND_FLAG)
+            members[QString::fromStdString(name)] = value != 0.0;
+        else
+            members[QString::fromStdString(name)] = value;
+    }
+    object["members"] = members;
+    return object;
+}
+
+boost::intrusive_ptr<IEffectSettings> EffectFromJson(const QJsonObject& object)
+{
+    const std::string classId = object["class"].toString().toStdString();
+    const auto metaClass = GetReflectionContainer()->GetMetaClass(classId);
+    if (!metaClass || !metaClass->DescribesWholeValue() || !object["members"].isObject()) {
+        LOG(WARNING) << "The settings of a " << classId << " effect are not kept in sessions";
+        return nullptr;
+    }
+    const std::unique_ptr<Proc::SettingsBase> settings = metaClass->Create();
+    const QJsonObject members = object["members"].toObject();
+    for (const std::string& name : metaClass->GetMemberNames()) {
+        const QJsonValue value = members[QString::fromStdString(name)];
+        if (value.isBool())
+            metaClass->SetDouble(*settings, name, value.toBool() ? 1.0 : 0.0);
+        else if (value.isDouble())
+            metaClass->SetDouble(*settings, name, value.toDouble());
+        else
+            ThrowSession("The session holds a " + classId + " effect without its " + name);
+    }
+    return IEffectSettings::CreateEffectSettings(*settings);
+}
+
 QJsonObject StateToJson(const SessionState& state)
 {
     const SettingsCore& s = state.settings;
@@ -78,6 +126,12 @@ QJsonObject StateToJson(const SessionState& state)
     object["resolution"] = s.GetPassThroughSettings().GetResolution();
     if (const auto& painter = s.GetPaintSettings())
         object["paintMode"] = QString::fromStdString(painter->GetPaintModeName());
+    QJsonArray effects;
+    for (const auto& effect : s.EffectsConst()) {
+        if (effect)
+            effects.append(EffectToJson(*effect));
+    }
+    object["effects"] = effects;
     return object;
 }
 
@@ -109,6 +163,15 @@ SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const 
         painter->SetPaintModeName(object["paintMode"].toString().toStdString());
         painter->SetToolId(s.GetToolId());
         s.SetPaintSettings(painter);
+    }
+    for (const QJsonValue& value : object["effects"].toArray()) {
+        try {
+            if (auto effect = EffectFromJson(value.toObject()))
+                s.Effects().push_back(std::move(effect));
+        } catch (const std::logic_error& error) {
+            // A value that does not fit its member: the file was not written by this engine.
+            ThrowSession(std::string("The session holds a damaged effect: ") + error.what());
+        }
     }
     return state;
 }

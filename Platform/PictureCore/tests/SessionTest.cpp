@@ -3,6 +3,9 @@
 #include <PictureCore/IPictureCoreIO.h>
 #include <PictureCore/PictureCoreException.h>
 
+#include <Paramstore/SettingsEffectColorBalance.h>
+#include <Paramstore/SettingsEffectPosterize.h>
+#include <Paramstore/SettingsEffectTranspose.h>
 #include <PictureUtilInt/ISerializer.h>
 
 #include <QDir>
@@ -151,6 +154,50 @@ TEST_F(SessionTest, SavingAgainDropsStatesThatLeftTheHistory)
     EXPECT_TRUE(folder.entryList({"*.tmp", ".*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
+TEST_F(SessionTest, EffectSettingsComeBackWithTheHistory)
+{
+    REQUIRE_FLIP_EFFECT();
+    EffectsSettings first;
+    first.SetPackageName("adjust");
+    first.Effects().push_back(Flip());
+    first.Effects().push_back(IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(10, -5, 0, 3)));
+    first.Effects().push_back(IEffectSettings::CreateEffectSettings(
+        Proc::SettingsEffectTranspose(Proc::SettingsEffectTranspose::ROTATION_90)));
+    EffectsSettings second(IEffectSettings::CreateEffectSettings(Proc::SettingsEffectPosterize(6, false)));
+    {
+        auto core = IPictureCore::Create(MakeInitializer(dir, path, "effects"));
+        core->ApplyEffectsSettings(first, {});
+        core->ApplyEffectsSettings(second, {});
+        core->GetIO().SaveSession();
+    }
+    auto restored = IPictureCore::Create(MakeInitializer(dir, path, "effects"));
+    const std::vector<std::pair<int, EffectsSettings*>> entries{{1, &first}, {2, &second}};
+    for (const auto& [position, written] : entries) {
+        const EffectSettingsConstList read = restored->GetEffectsSettings(position).EffectsConst();
+        const EffectSettingsConstList expected = written->EffectsConst();
+        ASSERT_EQ(read.size(), expected.size()) << "entry " << position;
+        for (std::size_t i = 0; i < read.size(); ++i)
+            EXPECT_TRUE(read[i]->GetSettings().IsEqualTo(expected[i]->GetSettings()))
+                << "entry " << position << ", effect " << read[i]->GetClassId();
+    }
+    EXPECT_EQ(restored->GetEffectsSettings(1).GetFrameIndex(), 0u);
+
+    // A value that fits no member is a damaged session, not a silently changed effect.
+    const QString manifestPath =
+        QString::fromStdString(restored->GetIO().GetSessionFolder().utf8string()) + "manifest.json";
+    restored.reset();
+    QFile manifest(manifestPath);
+    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+    QByteArray text = manifest.readAll();
+    manifest.close();
+    ASSERT_TRUE(text.contains("\"ColorsNumber\": 6"));
+    text.replace("\"ColorsNumber\": 6", "\"ColorsNumber\": 1e12");
+    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    manifest.write(text);
+    manifest.close();
+    EXPECT_THROW(IPictureCore::Create(MakeInitializer(dir, path, "effects")), IOExceptionVarnel);
+}
+
 TEST_F(SessionTest, ADamagedManifestIsAClearError)
 {
     QDir(dir.path()).mkpath("broken");
@@ -182,6 +229,10 @@ TEST_F(SessionTest, AProjectRoundTripKeepsTheHistory)
     EXPECT_EQ(opened->GetHistoryCount(), 1);
     EXPECT_EQ(Pixels(opened->GetCurrentImage()), flipped);
     EXPECT_EQ(opened->GetEffectsSettings(-1).GetPackageName(), "first");
+    const auto flip =
+        IEffectSettings::Find(opened->GetEffectsSettings(-1).EffectsConst(), Proc::SettingsEffectFlip::CLASS_ID);
+    ASSERT_TRUE(flip);
+    EXPECT_TRUE(flip->GetSettings().IsEqualTo(Flip()->GetSettings()));
     EXPECT_EQ(opened->GetIO().GetSaveSettings(true).GetFileName(), project.toStdString());
     opened->Undo();
     EXPECT_NE(Pixels(opened->GetCurrentImage()), flipped);
