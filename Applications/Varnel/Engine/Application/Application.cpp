@@ -14,6 +14,7 @@
 #include <UsageTracker/IApplicationTrackerWrapper.h>
 #include <VarnelUtil/UI/Hotkey/HotkeyManager.h>
 #include <VarnelUtil/Utils/ApplicationTrackerWrapper.h>
+#include <VarnelUtil/Utils/StyleProvider.h>
 
 #include <QPixmap>
 #include <QWidget>
@@ -93,7 +94,8 @@ void Application::InitializeTracking()
 
 bool Application::NeedOpenUrlThankForInstall() const
 {
-    return IsFirstLaunch() || GetLaunchType() == ReinstallLaunch;
+    const bool firstOrReinstall = IsFirstLaunch() || GetLaunchType() == ReinstallLaunch;
+    return firstOrReinstall && StyleProvider::Option("ShowActivatedThanksForInstall").toBool();
 }
 
 bool Application::TryToQuitImpl()
