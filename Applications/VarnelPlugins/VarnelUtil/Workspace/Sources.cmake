@@ -12,3 +12,10 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WorkspaceScene.cpp)
 list(APPEND VARNELUTIL_LIBS PictureCore ZQtUtil ZQtMediaUtil PrefsHub PathTools PictureUtilInt FormatHelper ZantroIO
      Paramstore AppBase glog::glog)
+# Previews of image files on a pool of worker threads.
+list(APPEND VARNELUTIL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/PreviewRendering.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PreviewRequestManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PreviewRequestManagerInternal.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PreviewTaskQueue.cpp)
+list(APPEND VARNELUTIL_LIBS ComputeHub ServiceHub QtPixmapUtil)
