@@ -56,6 +56,9 @@ public:
         std::uint64_t processingPixelLimit = 0;
         // Largest declared image size decoded at all (pixels); 0: the engine's default.
         std::uint64_t decodePixelLimit = 0;
+        // Bytes opening an image may take; 0: the memory the system has available. An image
+        // that needs more throws Core::MemoryException before it is decoded.
+        std::uint64_t memoryLimit = 0;
         // An image from memory and where it came from.
         boost::intrusive_ptr<Proc::IDataVideo> frame;
         ImageSource source = IMAGE_SOURCE_FILE;

@@ -46,6 +46,35 @@ void CheckDeclaredSize(const ioPath& path, QSize size, const LoadLimits& limits)
                   PICTURE_CORE_ERROR_IMAGE_TOO_LARGE);
 }
 
+// While an image opens, the decoded picture (4 bytes a pixel) and its working frame (up to 4)
+// live at the same time.
+constexpr std::uint64_t OPENING_BYTES_PER_PIXEL = 8;
+
+// MemAvailable of /proc/meminfo in bytes; 0 when it cannot be read.
+std::uint64_t AvailableMemory()
+{
+    QFile file(QStringLiteral("/proc/meminfo"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (line.startsWith("MemAvailable:"))
+            return line.mid(13).trimmed().split(' ').value(0).toULongLong() * 1024;
+    }
+    return 0;
+}
+
+void CheckMemory(const ioPath& path, QSize size, const LoadLimits& limits)
+{
+    const std::uint64_t budget = limits.memoryBytes ? limits.memoryBytes : AvailableMemory();
+    const std::uint64_t needed = Pixels(size.width(), size.height()) * OPENING_BYTES_PER_PIXEL;
+    if (budget != 0 && needed > budget)
+        throw Core::MemoryException() << TagDescription("Not enough memory to open " + path.utf8string() +
+                                                        ": it needs " + std::to_string(needed >> 20) + " MB, " +
+                                                        std::to_string(budget >> 20) + " MB are available")
+                                      << TagFilename(path.utf8string());
+}
+
 bool IsHeif(const ioPath& path)
 {
     QFile file(QString::fromStdString(path.utf8string()));
@@ -78,6 +107,8 @@ LoadedImage LoadHeif(const ioPath& path, const LoadLimits& limits)
     std::unique_ptr<heif_image_handle, HeifDeleter> handle(rawHandle);
     const QSize size(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
     CheckDeclaredSize(path, size, limits);
+    // libheif decodes at full size; a reduced image is scaled afterwards.
+    CheckMemory(path, size, limits);
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
 
     heif_image* rawImage = nullptr;
@@ -123,6 +154,7 @@ LoadedImage LoadWithQt(const ioPath& path, const LoadLimits& limits)
         reader.setScaledSize(reduced);
         result.reduced = true;
     }
+    CheckMemory(path, reader.scaledSize().isValid() ? reader.scaledSize() : declared, limits);
     QImage image;
     if (!reader.read(&image)) {
         const std::string reason = reader.errorString().toStdString();

@@ -90,7 +90,7 @@ PictureCoreImpl::PictureCoreImpl(const Initializer& initializer)
       processingPixelLimit_(initializer.processingPixelLimit ? initializer.processingPixelLimit
                                                              : DEFAULT_PROCESSING_PIXELS),
       decodePixelLimit_(initializer.decodePixelLimit ? initializer.decodePixelLimit : DEFAULT_DECODE_PIXELS),
-      frameFactory_(Core::ServiceHub::Instance().GetDataVideoFFFactory()),
+      memoryLimit_(initializer.memoryLimit), frameFactory_(Core::ServiceHub::Instance().GetDataVideoFFFactory()),
       runner_(Core::ServiceHub::Instance().GetEffectFactory(), frameFactory_, DEFAULT_WORKING_FORMATS)
 {
     Open(initializer);
@@ -137,7 +137,7 @@ void PictureCoreImpl::Open(const Initializer& initializer)
 
 void PictureCoreImpl::OpenImage(const ioPath& path)
 {
-    LoadedImage loaded = LoadImageFile(path, {processingPixelLimit_, decodePixelLimit_});
+    LoadedImage loaded = LoadImageFile(path, {processingPixelLimit_, decodePixelLimit_, memoryLimit_});
     boost::intrusive_ptr<Proc::IDataVideo> frame = runner_.ImageToFrame(loaded.image);
     loaded.image = QImage(); // The frame holds the pixels now; free the decoded copy early.
     filePath_ = path;

@@ -162,6 +162,7 @@ private:
     std::function<std::string()> sessionNameGenerator_;
     std::uint64_t processingPixelLimit_;
     std::uint64_t decodePixelLimit_;
+    std::uint64_t memoryLimit_;
     boost::intrusive_ptr<const Proc::IFactoryDataVideo> frameFactory_;
     EffectRunner runner_;
 
