@@ -1,0 +1,7 @@
+#include "IPluginButtonRegistrator.h"
+
+namespace Zantro::Varnel {
+
+IPluginButtonRegistrator::~IPluginButtonRegistrator() = default;
+
+} // namespace Zantro::Varnel

@@ -1,0 +1,7 @@
+#include "ITabPanelRegistrator.h"
+
+namespace Zantro::Varnel {
+
+ITabPanelRegistrator::~ITabPanelRegistrator() = default;
+
+} // namespace Zantro::Varnel

@@ -1,0 +1,267 @@
+#include <VarnelUI/UI/Constants.h>
+#include <VarnelUI/UI/Tools/MoreButtonsWidget.h>
+#include <VarnelUI/UI/Tools/ToolSelectorButton.h>
+#include <VarnelUI/UI/Tools/ToolsSelectorWidget.h>
+
+#include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IRequestManager.h>
+#include <PictureUtilInt/SettingsNames.h>
+#include <PrefsHub/ISettingsManager.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include "ConnectorPeers.h"
+#include "DrawingTools/tests/Fakes.h"
+#include "Utils/tests/TestServices.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Zantro::Varnel {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Answers every request as told and remembers the last one.
+class Requests : public IRequestManager
+{
+public:
+    bool RequestToolChange(RequestResponse& response) override
+    {
+        last = response;
+        ++count;
+        return allow;
+    }
+    bool allow = true;
+    RequestResponse last;
+    int count = 0;
+};
+
+class ToolsSelectorWidgetTest : public ::testing::Test
+{
+protected:
+    static std::string OrderKey()
+    {
+        return PictureUtil::Settings::Name(VarnelUI::Constants::SERIALIZE_BTNS_ORDER, "Value",
+                                           "Zantro::Varnel::ToolsSelectorWidget");
+    }
+    void StoreOrder(const std::string& order) { services.Services().userSettings->SetString(OrderKey(), order); }
+    std::string StoredOrder() { return services.Services().userSettings->GetString(OrderKey(), "<none>"); }
+
+    // A bar with one button per name, tool ids 0, 1, 2, ... in the given order.
+    std::unique_ptr<ToolsSelectorWidget> Bar(const std::vector<QString>& names)
+    {
+        auto bar = std::make_unique<ToolsSelectorWidget>();
+        bar->SetRequestManager(&requests);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            bar->RegisterButton(names[i], int(i), 0);
+        return bar;
+    }
+    static std::vector<std::string> Row(const ToolsSelectorWidget& bar)
+    {
+        std::vector<std::string> names;
+        auto* center = bar.findChild<QWidget*>("centerContainer");
+        for (int i = 0; i < center->layout()->count(); ++i)
+            if (auto* button = qobject_cast<ToolSelectorButton*>(center->layout()->itemAt(i)->widget()))
+                names.push_back(button->objectName().toStdString());
+        return names;
+    }
+    static std::vector<std::string> Hidden(const ToolsSelectorWidget& bar)
+    {
+        std::vector<std::string> names;
+        for (const auto& button : bar.findChild<MoreButtonsWidget*>("moreInstrumentsWidget")->HiddenButtons())
+            names.push_back(button->objectName().toStdString());
+        return names;
+    }
+    static ToolSelectorButton* Button(const ToolsSelectorWidget& bar, const QString& name)
+    {
+        return bar.findChild<ToolSelectorButton*>(name + "TabButton");
+    }
+
+    TestServices services;
+    Requests requests;
+};
+
+TEST_F(ToolsSelectorWidgetTest, ButtonsFollowTheStoredOrderAndNewOnesKeepTheirPlace)
+{
+    struct Case
+    {
+        std::string stored;
+        std::vector<QString> registered;
+        std::vector<std::string> row;
+    };
+    const Case cases[] = {
+        {"", {"adjust", "crop", "retouch"}, {"adjustTabButton", "cropTabButton", "retouchTabButton"}},
+        {"cropTabButton,0;adjustTabButton,1",
+         {"adjust", "crop", "new"},
+         {"cropTabButton", "adjustTabButton", "newTabButton"}},
+        {"retouchTabButton,5",
+         {"adjust", "retouch", "crop", "border"},
+         {"adjustTabButton", "borderTabButton", "cropTabButton", "retouchTabButton"}},
+        {"junk;cropTabButton,0;;adjustTabButton,x", {"adjust", "crop"}, {"adjustTabButton", "cropTabButton"}},
+    };
+    for (const Case& c : cases) {
+        StoreOrder(c.stored);
+        auto bar = Bar(c.registered);
+        bar->PlaceRegisteredButtons();
+        EXPECT_EQ(Row(*bar), c.row) << c.stored;
+    }
+}
+
+TEST_F(ToolsSelectorWidgetTest, TheFirstButtonIsTheDefaultUnlessOneWasGiven)
+{
+    struct Case
+    {
+        int explicitDefault;
+        int checked;
+        int defaultSignals;
+    };
+    for (const Case& c : {Case{-1, 0, 1}, Case{2, 2, 0}}) {
+        auto bar = Bar({"adjust", "crop", "effects"});
+        QSignalSpy defaults(bar.get(), &ToolsSelectorWidget::changeTabDefault);
+        if (c.explicitDefault >= 0)
+            bar->SetDefaultButton(c.explicitDefault);
+        bar->PlaceRegisteredButtons();
+        const QStringList names = {"adjust", "crop", "effects"};
+        EXPECT_TRUE(Button(*bar, names[c.checked])->isChecked()) << c.explicitDefault;
+        ASSERT_EQ(defaults.count(), c.defaultSignals);
+        if (c.defaultSignals)
+            EXPECT_EQ(defaults.at(0).at(1).toBool(), true) << "an automatic default is inner";
+    }
+}
+
+TEST_F(ToolsSelectorWidgetTest, TheOrderOfRowAndMoreMenuIsStoredOnDestruction)
+{
+    {
+        auto bar = Bar({"adjust", "crop"});
+        bar->PlaceRegisteredButtons();
+    }
+    EXPECT_EQ(StoredOrder(), "adjustTabButton,0;cropTabButton,1");
+
+    std::vector<QString> many;
+    std::vector<std::string> expectedRow;
+    for (int i = 0; i < 17; ++i) {
+        many.push_back(QString("tool%1").arg(i));
+        if (i < 15)
+            expectedRow.push_back(QString("tool%1TabButton").arg(i).toStdString());
+    }
+    {
+        auto bar = Bar(many);
+        bar->PlaceRegisteredButtons();
+        EXPECT_EQ(Row(*bar), expectedRow) << "the standard style keeps 15 buttons in the row";
+        EXPECT_THAT(Hidden(*bar), ElementsAre("tool15TabButton", "tool16TabButton"));
+    }
+    const std::string stored = StoredOrder();
+    EXPECT_THAT(stored, ::testing::EndsWith("tool14TabButton,14;tool15TabButton,15;tool16TabButton,16"));
+}
+
+TEST_F(ToolsSelectorWidgetTest, AToolChangesOnlyWhenNoPanelRefuses)
+{
+    auto bar = Bar({"adjust", "crop"});
+    bar->PlaceRegisteredButtons();
+    auto drawer = boost::intrusive_ptr<Test::FakeDrawer>(new Test::FakeDrawer);
+    auto controller = std::make_shared<Test::FakeController>(drawer);
+    bar->SetWorkspaceController(controller);
+    EXPECT_TRUE(controller->IsRegistered(bar.get()));
+    QSignalSpy changes(bar.get(), &ToolsSelectorWidget::changeTool);
+
+    requests.allow = false;
+    Button(*bar, "crop")->click();
+    EXPECT_TRUE(Button(*bar, "adjust")->isChecked());
+    EXPECT_EQ(changes.count(), 0);
+
+    requests.allow = true;
+    bar->ClickButtonById(1, 7);
+    EXPECT_EQ(requests.last.reason, 7);
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0).at(0).toInt(), 1);
+
+    const int asked = requests.count;
+    Button(*bar, "crop")->click();
+    EXPECT_EQ(requests.count, asked) << "the current tool's button does nothing";
+
+    PictureCore::IDrawerEventHandler::DrawerEventToolIdChange engineChange;
+    engineChange.toolId = 0;
+    static_cast<PictureCore::IDrawerEventHandler*>(bar.get())->HandleToolIdChange(engineChange);
+    QApplication::processEvents();
+    EXPECT_EQ(requests.last.reason, 3);
+    EXPECT_TRUE(Button(*bar, "adjust")->isChecked());
+
+    bar->SetWorkspaceController({});
+    EXPECT_FALSE(controller->IsRegistered(bar.get()));
+}
+
+TEST_F(ToolsSelectorWidgetTest, OnlyTheBarsOwnDragIsTakenAsAToolButton)
+{
+    auto bar = Bar({"adjust", "crop"});
+    bar->PlaceRegisteredButtons();
+    struct Case
+    {
+        bool own;
+        bool accepted;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, true}}) {
+        std::unique_ptr<QMimeData> data;
+        if (c.own) {
+            data = std::make_unique<ToolSelectorButton::MimeData>(Button(*bar, "crop"));
+        } else {
+            // Another program offering the same format.
+            data = std::make_unique<QMimeData>();
+            data->setData(VarnelUI::Constants::TOOL_BUTTON_MIME_TYPE, "cropTabButton");
+        }
+        EXPECT_TRUE(data->hasFormat(VarnelUI::Constants::TOOL_BUTTON_MIME_TYPE));
+        QDragEnterEvent enter(QPoint(1, 1), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar.get(), &enter);
+        EXPECT_EQ(enter.isAccepted(), c.accepted) << c.own;
+        QDropEvent drop(QPointF(1, 1), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar.get(), &drop);
+        EXPECT_THAT(Row(*bar), ElementsAre("adjustTabButton", "cropTabButton"));
+    }
+}
+
+TEST_F(ToolsSelectorWidgetTest, DroppingMovesTheButtonBeforeItsTarget)
+{
+    auto bar = Bar({"adjust", "crop", "effects"});
+    bar->PlaceRegisteredButtons();
+    ToolSelectorButton::MimeData data(Button(*bar, "effects"));
+    data.SetTarget(Button(*bar, "adjust"));
+    QDropEvent drop(QPointF(1, 1), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar.get(), &drop);
+    EXPECT_THAT(Row(*bar), ElementsAre("effectsTabButton", "adjustTabButton", "cropTabButton"));
+}
+
+TEST_F(ToolsSelectorWidgetTest, DroppingOntoMoreSwapsWithTheFirstHiddenButton)
+{
+    std::vector<QString> many;
+    for (int i = 0; i < 16; ++i)
+        many.push_back(QString("t%1").arg(i));
+    auto bar = Bar(many);
+    bar->PlaceRegisteredButtons();
+    ASSERT_THAT(Hidden(*bar), ElementsAre("t15TabButton"));
+
+    ToolSelectorButton::MimeData data(Button(*bar, "t3"));
+    data.SetTarget(bar->findChild<MoreButtonsWidget*>("moreInstrumentsWidget"));
+    data.SetIntoMore(true);
+    QDropEvent drop(QPointF(1, 1), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar.get(), &drop);
+    EXPECT_THAT(Hidden(*bar), ElementsAre("t3TabButton"));
+    const auto row = Row(*bar);
+    ASSERT_EQ(row.size(), 15u);
+    EXPECT_EQ(row.back(), "t15TabButton");
+
+    // A hidden button dropped before a target takes the target's place.
+    ToolSelectorButton::MimeData back(Button(*bar, "t3"));
+    back.SetTarget(Button(*bar, "t0"));
+    QDropEvent dropBack(QPointF(1, 1), Qt::MoveAction, &back, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar.get(), &dropBack);
+    EXPECT_EQ(Row(*bar).front(), "t3TabButton");
+    EXPECT_THAT(Hidden(*bar), ElementsAre("t15TabButton"));
+}
+
+} // namespace
+} // namespace Zantro::Varnel
