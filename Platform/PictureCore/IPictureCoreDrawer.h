@@ -2,6 +2,7 @@
 
 #include <PictureCore/EffectsSettings.h>
 #include <PictureCore/IPictureCoreDrawerPainter.h>
+#include <PictureCore/IPictureCoreSelection.h>
 #include <PictureCore/IPictureCoreShape.h>
 #include <PictureCore/PictureCoreExport.h>
 #include <PictureCore/Preview.h>
@@ -46,7 +47,9 @@ struct FrameRequest
 // N; POSITION_CURRENT (-1, all ones as unsigned) means the current state. Undo moves the current
 // position back without dropping entries; a new entry drops the entries after the current one.
 // Every operation may be called from any thread; events are published on the calling thread.
-class PICTURECORE_EXPORT IPictureCoreDrawer : public virtual IPictureCoreDrawerPainter, public virtual IPictureCoreShape
+class PICTURECORE_EXPORT IPictureCoreDrawer : public virtual IPictureCoreDrawerPainter,
+                                              public virtual IPictureCoreShape,
+                                              public virtual IPictureCoreSelection
 {
 public:
     static constexpr int POSITION_CURRENT = -1;

@@ -19,6 +19,7 @@ IDebug::~IDebug() = default;
 IDrawable::~IDrawable() = default;
 IPictureCoreDrawerPainter::~IPictureCoreDrawerPainter() = default;
 IPictureCoreShape::~IPictureCoreShape() = default;
+IPictureCoreSelection::~IPictureCoreSelection() = default;
 IPictureCoreDrawer::~IPictureCoreDrawer() = default;
 IPictureCoreUndoBase::~IPictureCoreUndoBase() = default;
 IPictureCoreTracker::~IPictureCoreTracker() = default;
@@ -43,6 +44,17 @@ void IPictureCoreDrawerPainter::SetBrushSettings(const SettingsBrush&)
 boost::intrusive_ptr<const SettingsBrush> IPictureCoreDrawerPainter::GetBrushSettings() const
 {
     return {};
+}
+
+boost::intrusive_ptr<const Proc::IDataVideo> IPictureCoreSelection::GetSelectionMask(int) const
+{
+    return {};
+}
+
+void IPictureCoreSelection::ChangeSelectionSize(int)
+{
+    throw PictureCoreException() << TagDescription("This drawer keeps no selection")
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> IPictureCoreDrawer::GetOriginalImage() const

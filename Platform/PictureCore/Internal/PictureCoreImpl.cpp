@@ -83,6 +83,34 @@ std::string NewSessionName(const std::function<std::string()>& generator)
     return QUuid::createUuid().toString(QUuid::Id128).toStdString();
 }
 
+// One pixel more (grow) or less of a grey mask at its edges: the largest or smallest value of
+// each 3 x 3 neighbourhood, in two separable passes.
+QImage MorphOnce(const QImage& mask, bool grow)
+{
+    const int w = mask.width();
+    const int h = mask.height();
+    auto pick = [grow](uchar a, uchar b) {
+        return grow ? std::max(a, b) : std::min(a, b);
+    };
+    QImage rows(mask.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < h; ++y) {
+        const uchar* in = mask.constScanLine(y);
+        uchar* out = rows.scanLine(y);
+        for (int x = 0; x < w; ++x)
+            out[x] = pick(pick(in[std::max(x - 1, 0)], in[x]), in[std::min(x + 1, w - 1)]);
+    }
+    QImage result(mask.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < h; ++y) {
+        const uchar* above = rows.constScanLine(std::max(y - 1, 0));
+        const uchar* here = rows.constScanLine(y);
+        const uchar* below = rows.constScanLine(std::min(y + 1, h - 1));
+        uchar* out = result.scanLine(y);
+        for (int x = 0; x < w; ++x)
+            out[x] = pick(pick(above[x], here[x]), below[x]);
+    }
+    return result;
+}
+
 } // namespace
 
 PictureCoreImpl::PictureCoreImpl(const Initializer& initializer)
@@ -785,6 +813,33 @@ ShapeInfo PictureCoreImpl::GetShape(int shapeId, int) const
             return shape;
     }
     return {};
+}
+
+// --- selection
+
+boost::intrusive_ptr<const Proc::IDataVideo> PictureCoreImpl::GetSelectionMask(int position) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    IndexOf(position);
+    return selection_;
+}
+
+void PictureCoreImpl::ChangeSelectionSize(int steps)
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (!selection_ || steps == 0)
+            return;
+        QImage mask = runner_.FrameToImage(selection_).convertToFormat(QImage::Format_Grayscale8);
+        // More passes than the mask is wide change nothing further.
+        const long long count = steps < 0 ? -static_cast<long long>(steps) : steps;
+        const long long passes = std::min<long long>(count, std::max(mask.width(), mask.height()));
+        for (long long i = 0; i < passes; ++i)
+            mask = MorphOnce(mask, steps > 0);
+        // A new mask, not a changed one: masks handed out stay as they were.
+        selection_ = runner_.ImageToFrame(mask, PIX_FMT_GRAY8);
+    }
+    PublishFrame(IDrawerEventHandler::FRAME_REASON_NONE);
 }
 
 // --- undo

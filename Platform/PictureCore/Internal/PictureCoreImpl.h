@@ -91,6 +91,10 @@ public:
     std::vector<ShapeInfo> ListShapes(int maxCount) const override;
     ShapeInfo GetShape(int shapeId, int layer) const override;
 
+    // IPictureCoreSelection
+    boost::intrusive_ptr<const Proc::IDataVideo> GetSelectionMask(int position) const override;
+    void ChangeSelectionSize(int steps) override;
+
     // IPictureCoreUndoBase
     bool CanUndo() const override;
     bool CanRedo() const override;

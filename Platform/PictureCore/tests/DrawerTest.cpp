@@ -2,6 +2,7 @@
 
 #include <PictureCore/IPictureCoreBrush.h>
 #include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/PictureCoreException.h>
 #include <PictureCore/SettingsBrush.h>
 
 #include <Paramstore/SettingsEffectBlur.h>
@@ -201,6 +202,51 @@ TEST(SettingsBrushTest, ACopyIsAnUnreferencedEqualValue)
     EXPECT_EQ(copy.GetRefCount(), 0u);
     EXPECT_EQ(copy, *shared);
     EXPECT_EQ(SettingsBrush().GetSize(), SettingsBrush::DEFAULT_SIZE);
+}
+
+} // namespace
+
+namespace {
+
+// The selected pixels of a grey mask, as rows of '#' and '.'.
+std::vector<std::string> Marks(const boost::intrusive_ptr<const Proc::IDataVideo>& mask)
+{
+    const Proc::PlaneReadOnly plane = mask->GetConstPlane(0);
+    std::vector<std::string> rows;
+    for (std::uint32_t y = 0; y < plane.GetHeight(); ++y) {
+        std::string row;
+        for (std::uint32_t x = 0; x < mask->GetFrameInfo().width; ++x)
+            row += plane.GetOffsetPtr(x, y)[0] ? '#' : '.';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(DrawerTest, TheSelectionGrowsAndShrinksAtItsEdges)
+{
+    EXPECT_FALSE(core->GetSelectionMask(-1));
+    core->ChangeSelectionSize(1);
+    EXPECT_TRUE(events.Take().empty()) << "nothing to change without a selection";
+
+    QImage mask(7, 5, QImage::Format_Grayscale8);
+    mask.fill(0);
+    mask.scanLine(2)[2] = 255;
+    mask.scanLine(2)[3] = 255;
+    ASSERT_TRUE(mask.save(dir.filePath("mask.png")));
+    core->GetIO().LoadSelection(ioPath(dir.filePath("mask.png").toStdString()));
+    const auto loaded = core->GetSelectionMask(-1);
+    ASSERT_TRUE(loaded);
+    events.Take();
+
+    core->ChangeSelectionSize(1);
+    EXPECT_EQ(Marks(core->GetSelectionMask(0)),
+              (std::vector<std::string>{".......", ".####..", ".####..", ".####..", "......."}));
+    EXPECT_EQ(events.Take(), std::vector<std::string>{"Frame:0"});
+    EXPECT_EQ(Marks(loaded)[1], ".......") << "a mask handed out never changes";
+
+    core->ChangeSelectionSize(-2);
+    EXPECT_EQ(Marks(core->GetSelectionMask(-1)), std::vector<std::string>(5, "......."));
+    EXPECT_THROW(core->GetSelectionMask(5), PictureCoreException);
 }
 
 } // namespace
