@@ -6,6 +6,7 @@
 #include <AppTools/ActionParser.h>
 #include <AppTools/IHotkeyEditor.h>
 #include <AppTools/WidgetControlsParser.h>
+#include <Application/ILookAndFeelManager.h>
 #include <Application/RestartApplication.h>
 #include <FaultReporter/CrashSender.h>
 #include <QASupport/CustomizationManager.h>
@@ -13,6 +14,7 @@
 #include <UsageFactory/ApplicationUsageFactory.h>
 #include <UsageTracker/IApplicationTrackerWrapper.h>
 #include <VarnelUtil/UI/Hotkey/HotkeyManager.h>
+#include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Utils/ApplicationTrackerWrapper.h>
 #include <VarnelUtil/Utils/StyleProvider.h>
 
@@ -85,8 +87,37 @@ void Application::CreateSplash()
     SetSplash(std::make_shared<StartupSplash>());
 }
 
+void Application::ShareServicesWithFramework()
+{
+    ApplicationServices services;
+    services.customization = GetCustomizationManager();
+    services.userSettings = GetPrefsHub();
+    services.productSettings = GetProductSettingsManager();
+    services.mainWindow = [this] {
+        return GetMainWindow();
+    };
+    services.temporaryFilesDir = GetApplicationTemporaryFilesDir();
+    services.resourcesPath = App::GetPathToResources().utf8string();
+    services.sessionId = SessionId();
+    services.crashedSessions = GetCrashedSessions();
+    services.crashedSessionsReported = [this] {
+        ClearCrashes();
+    };
+    services.launchType = GetLaunchType();
+    services.currentLocale = [this] {
+        const auto lookAndFeel = GetLookAndFeel();
+        return lookAndFeel ? lookAndFeel->GetCurrentLocale() : std::string();
+    };
+    services.url = [this](int key) {
+        return GetUrl(static_cast<URLKeys>(key));
+    };
+    ApplicationServices::Set(services);
+}
+
 void Application::InitializeTracking()
 {
+    // The tracker's statistics read the settings through the framework's services record.
+    ShareServicesWithFramework();
     trackerWrapper_ = ApplicationTrackerWrapper::Create();
     Tracking::ApplicationUsageFactory::AddWrapper(trackerWrapper_);
     InitializeCoreServices();

@@ -40,6 +40,8 @@ protected:
     void InitializeTracking() override;
 
 private:
+    // The framework library reaches the application's services through its own record.
+    void ShareServicesWithFramework();
     bool NeedOpenUrlThankForInstall() const override;
     // Closes the main window, then ends the event loop; a request made before the loop runs
     // is queued so that it still ends the program.

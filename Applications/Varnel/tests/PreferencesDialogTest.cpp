@@ -1,0 +1,135 @@
+#include <Engine/Application/Application.h>
+#include <UI/PreferencesDialog.h>
+
+#include "TestApplication.h"
+
+#include <PictureUtilInt/SettingsNames.h>
+#include <PrefsHub/ISettingsManager.h>
+#include <VarnelUtil/UI/Widgets/CheckBoxEmu.h>
+#include <VarnelUtil/Utils/PathUtils.h>
+
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Zantro::Varnel {
+namespace {
+
+class PreferencesDialogTest : public ::testing::Test
+{
+protected:
+    PreferencesDialogTest() : product(TheApplication().GetProductSettingsManager())
+    {
+        product->SetString(PictureUtil::Settings::WRITE_EXTENDED_LOG, "");
+    }
+
+    std::unique_ptr<PreferencesDialog> Open(PreferencesPage page = General)
+    {
+        auto dialog = std::make_unique<PreferencesDialog>(nullptr, page, nullptr, Qt::Dialog);
+        statistics = std::make_unique<QSignalSpy>(dialog.get(), &PreferencesDialog::sendStatisticsChanged);
+        log = std::make_unique<QSignalSpy>(dialog.get(), &PreferencesDialog::writeExtendedLogChanged);
+        temp = std::make_unique<QSignalSpy>(dialog.get(), &PreferencesDialog::tempDirPathChanged);
+        return dialog;
+    }
+
+    static void PressOk(PreferencesDialog& dialog)
+    {
+        dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    }
+
+    std::shared_ptr<App::ISettingsManager> product;
+    std::unique_ptr<QSignalSpy> statistics, log, temp;
+};
+
+} // namespace
+
+TEST_F(PreferencesDialogTest, OkWithoutChangesWritesAndAnnouncesNothing)
+{
+    product->SetBool("sendStatistics", false);
+    auto dialog = Open();
+    PressOk(*dialog);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(statistics->isEmpty());
+    EXPECT_TRUE(log->isEmpty());
+    EXPECT_TRUE(temp->isEmpty());
+    EXPECT_FALSE(product->GetBool("sendStatistics", true));
+}
+
+TEST_F(PreferencesDialogTest, ChangedBoxesAreWrittenAndAnnouncedOnlyAfterOk)
+{
+    product->SetBool("sendStatistics", false);
+    auto dialog = Open();
+    dialog->findChild<CheckBoxEmu*>("checkBoxSendStatistics")->setChecked(true);
+    dialog->findChild<CheckBoxEmu*>("checkBoxExtendedLog")->setChecked(true);
+    EXPECT_FALSE(product->GetBool("sendStatistics", true));
+    PressOk(*dialog);
+    ASSERT_EQ(statistics->size(), 1);
+    EXPECT_TRUE(statistics->at(0).at(0).toBool());
+    EXPECT_TRUE(product->GetBool("sendStatistics", false));
+    EXPECT_EQ(log->size(), 1);
+    EXPECT_TRUE(IsWriteExtendedLogActive());
+}
+
+TEST_F(PreferencesDialogTest, ARelativeTempFolderIsRefusedOnTheFilesPage)
+{
+    auto dialog = Open();
+    dialog->findChild<QLineEdit*>("tempDirLineEdit")->setText("relative/folder");
+    PressOk(*dialog);
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->findChild<QTabWidget*>("tabWidget")->currentWidget()->objectName(), "filesTab");
+    EXPECT_TRUE(temp->isEmpty());
+}
+
+TEST_F(PreferencesDialogTest, ANewTempFolderIsCreatedStoredAndAnnounced)
+{
+    QTemporaryDir root;
+    const QString chosen = root.filePath("not/yet/there");
+    const QString initial = QString::fromStdString(GetTempDirPath(false));
+    auto dialog = Open();
+    dialog->findChild<QLineEdit*>("tempDirLineEdit")->setText(chosen);
+    PressOk(*dialog);
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(QDir(chosen).exists());
+    ASSERT_EQ(temp->size(), 1);
+    EXPECT_EQ(temp->at(0).at(0).toString(), AddTempDirPathProductIdSuffix(initial));
+    EXPECT_EQ(temp->at(0).at(1).toString(), QString::fromStdString(GetTempDirPath(true)));
+    EXPECT_TRUE(temp->at(0).at(1).toString().startsWith(AddLastSeparator(chosen)));
+}
+
+TEST_F(PreferencesDialogTest, WithoutSharingTheSocialPageIsGoneAndAskingForItOpensGeneral)
+{
+    auto dialog = Open(Social);
+    auto* tabs = dialog->findChild<QTabWidget*>("tabWidget");
+    EXPECT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->currentWidget()->objectName(), "generalTab");
+    EXPECT_EQ(Open(Files)->findChild<QTabWidget*>("tabWidget")->currentWidget()->objectName(), "filesTab");
+}
+
+TEST_F(PreferencesDialogTest, ExtendedLogsCountAsOnForFourHours)
+{
+    const auto now = QDateTime::currentDateTime();
+    const struct
+    {
+        QString stored;
+        bool active;
+    } cases[] = {
+        {"", false},
+        {"garbage", false},
+        {now.addSecs(-3600).toString("yyyyMMddhhmmss"), true},
+        {now.addSecs(-5 * 3600).toString("yyyyMMddhhmmss"), false},
+        {now.addSecs(3600).toString("yyyyMMddhhmmss"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        product->SetString(PictureUtil::Settings::WRITE_EXTENDED_LOG, c.stored.toStdString());
+        EXPECT_EQ(IsWriteExtendedLogActive(), c.active);
+    }
+}
+
+} // namespace Zantro::Varnel
