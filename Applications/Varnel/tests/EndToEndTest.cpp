@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -142,3 +143,25 @@ TEST(EndToEnd, StartUpFailureIsLoggedAndExitsWithOne)
 }
 
 } // namespace
+
+TEST(EndToEnd, TheCodecListOptionWritesTheListAndQuits)
+{
+    QTemporaryDir folder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("DISPLAY");
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        env.insert(name, folder.path());
+    QProcess solvari;
+    solvari.setProcessEnvironment(env);
+    solvari.setProcessChannelMode(QProcess::MergedChannels);
+    const QString list = folder.filePath("codecs.txt");
+    solvari.start(SOLVARI_EXECUTABLE, {"--test-dump-codec-impls=" + list});
+    ASSERT_TRUE(solvari.waitForFinished(30000));
+    const QByteArray log = solvari.readAll();
+    EXPECT_EQ(solvari.exitStatus(), QProcess::NormalExit) << log.toStdString();
+    EXPECT_EQ(solvari.exitCode(), 0) << log.toStdString();
+    QFile written(list);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << log.toStdString();
+    EXPECT_TRUE(written.readAll().startsWith("Video encoders:\n"));
+}
