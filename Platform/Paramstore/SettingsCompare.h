@@ -15,4 +15,14 @@ bool EqualAsSameClass(const T& self, const SettingsBase& other)
     return same != nullptr && self == *same;
 }
 
+// The `later` settings of Merge as T; settings of another class throw as SettingsBase::Merge.
+template <class T>
+const T& MergedAsSameClass(T& self, const SettingsBase& later)
+{
+    const T* same = later.GetClassId() == self.GetClassId() ? dynamic_cast<const T*>(&later) : nullptr;
+    if (!same)
+        self.SettingsBase::Merge(later);
+    return *same;
+}
+
 } // namespace Zantro::Proc

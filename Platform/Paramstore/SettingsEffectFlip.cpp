@@ -27,12 +27,7 @@ bool SettingsEffectFlip::IsEqualTo(const SettingsBase& other) const
 
 void SettingsEffectFlip::Merge(const SettingsBase& later)
 {
-    const auto* same = dynamic_cast<const SettingsEffectFlip*>(&later);
-    if (!same || later.GetClassId() != CLASS_ID) {
-        SettingsBase::Merge(later);
-        return;
-    }
-    const SettingsEffectFlip& typed = *same;
+    const SettingsEffectFlip& typed = MergedAsSameClass(*this, later);
     horizontal_ = horizontal_ != typed.horizontal_;
     vertical_ = vertical_ != typed.vertical_;
 }

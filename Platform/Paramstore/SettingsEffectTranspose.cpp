@@ -27,12 +27,7 @@ bool SettingsEffectTranspose::IsEqualTo(const SettingsBase& other) const
 
 void SettingsEffectTranspose::Merge(const SettingsBase& later)
 {
-    const auto* same = dynamic_cast<const SettingsEffectTranspose*>(&later);
-    if (!same || later.GetClassId() != CLASS_ID) {
-        SettingsBase::Merge(later);
-        return;
-    }
-    const SettingsEffectTranspose& typed = *same;
+    const SettingsEffectTranspose& typed = MergedAsSameClass(*this, later);
     rotation_ = static_cast<Rotation>((rotation_ + typed.rotation_) % 4);
 }
 

@@ -15,36 +15,16 @@ using namespace Zantro::PictureCore::Test;
 namespace {
 
 // What the canvas tools ask of the drawer besides the history: the brush, the unedited image,
-// frames processed outside the document and the frame shown with the selection.
-class DrawerTest : public ::testing::Test
+// frames processed outside the document, the frame shown with the selection and the selection.
+class DrawerTest : public EngineTest
 {
 protected:
-    void SetUp() override
-    {
-        EnsureApplication();
-        ASSERT_TRUE(dir.isValid());
-        core = IPictureCore::Create(MakeInitializer(dir, WriteImage(dir, "photo.png", MakeImage(32, 24))));
-        original = Pixels(core->GetCurrentImage());
-        core->RegisterCoreEventHandler(&events);
-        core->RegisterDrawerEventHandler(&events);
-    }
-    void TearDown() override
-    {
-        core->UnregisterCoreEventHandler(&events);
-        core->UnregisterDrawerEventHandler(&events);
-    }
-
     void ApplyFlip()
     {
         EffectsSettings settings(Flip());
         core->ApplyEffectsSettings(settings, {});
         events.Take();
     }
-
-    QTemporaryDir dir;
-    boost::intrusive_ptr<IPictureCore> core;
-    std::vector<std::uint8_t> original;
-    EventRecorder events;
 };
 
 TEST_F(DrawerTest, TheBrushIsACopyThatLaterBrushesReplace)

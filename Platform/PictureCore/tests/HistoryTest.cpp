@@ -15,24 +15,9 @@ using namespace Zantro::PictureCore::Test;
 
 namespace {
 
-class HistoryTest : public ::testing::Test
+class HistoryTest : public EngineTest
 {
 protected:
-    void SetUp() override
-    {
-        EnsureApplication();
-        ASSERT_TRUE(dir.isValid());
-        core = IPictureCore::Create(MakeInitializer(dir, WriteImage(dir, "photo.png", MakeImage(32, 24))));
-        original = Pixels(core->GetCurrentImage());
-        core->RegisterCoreEventHandler(&events);
-        core->RegisterDrawerEventHandler(&events);
-    }
-    void TearDown() override
-    {
-        core->UnregisterCoreEventHandler(&events);
-        core->UnregisterDrawerEventHandler(&events);
-    }
-
     EffectsSettings FlipEntry(const std::string& package)
     {
         EffectsSettings settings;
@@ -40,11 +25,6 @@ protected:
         settings.SetPackageName(package);
         return settings;
     }
-
-    QTemporaryDir dir;
-    boost::intrusive_ptr<IPictureCore> core;
-    std::vector<std::uint8_t> original;
-    EventRecorder events;
 };
 
 const std::string ADJUST = IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST;

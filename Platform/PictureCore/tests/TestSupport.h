@@ -156,4 +156,29 @@ private:
     std::vector<std::string> events_;
 };
 
+// An engine on a 32 x 24 photo whose events are recorded.
+class EngineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EnsureApplication();
+        ASSERT_TRUE(dir.isValid());
+        core = IPictureCore::Create(MakeInitializer(dir, WriteImage(dir, "photo.png", MakeImage(32, 24))));
+        original = Pixels(core->GetCurrentImage());
+        core->RegisterCoreEventHandler(&events);
+        core->RegisterDrawerEventHandler(&events);
+    }
+    void TearDown() override
+    {
+        core->UnregisterCoreEventHandler(&events);
+        core->UnregisterDrawerEventHandler(&events);
+    }
+
+    QTemporaryDir dir;
+    boost::intrusive_ptr<IPictureCore> core;
+    std::vector<std::uint8_t> original;
+    EventRecorder events;
+};
+
 } // namespace Zantro::PictureCore::Test
