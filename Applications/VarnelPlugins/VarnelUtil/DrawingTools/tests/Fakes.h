@@ -67,9 +67,10 @@ public:
 
     PictureCore::SettingsCore GetEffectsSettings(int) const override { NotUsed(); }
     Conf::FrameInfo GetImageFrameInfo(int) const override { return frameInfo; }
-    boost::intrusive_ptr<Proc::IDataVideo> GetCurrentImage(const PictureCore::FrameRequest&) const override
+    boost::intrusive_ptr<Proc::IDataVideo> GetCurrentImage(const PictureCore::FrameRequest& request) const override
     {
-        return {};
+        requestedFlags.push_back(request.flags);
+        return currentImage;
     }
     AlphaStatistics GetAlphaStatistics(const boost::intrusive_ptr<Proc::IDataVideo>&) const override { return {}; }
     int GetHistoryPosition() const override { return 0; }
@@ -98,6 +99,9 @@ public:
     std::vector<boost::intrusive_ptr<PictureCore::ISettingsPainter>> painters;
     std::vector<PictureCore::ShapeInfo> shapes;
     Conf::FrameInfo frameInfo;
+    boost::intrusive_ptr<Proc::IDataVideo> currentImage;
+    // The flags of every GetCurrentImage call.
+    mutable std::vector<int> requestedFlags;
 
 private:
     RefCountImpl count_;

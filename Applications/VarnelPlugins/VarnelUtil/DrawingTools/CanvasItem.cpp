@@ -1,0 +1,238 @@
+#include "CanvasItem.h"
+
+#include "PainterStateGuard.h"
+#include "UIDefaultValue.h"
+
+#include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IWorkspaceController.h>
+
+#include <PictureCore/IPictureCoreDrawer.h>
+
+#include <Paramstore/SettingsResizer.h>
+
+#include <ProcIface/IDataVideo.h>
+#include <ProcIface/IEffectFactory.h>
+
+#include <ServiceHub/ServiceHub.h>
+
+#include <ConfIface/ImplNames.h>
+
+#include <ZQtMediaUtil/ImageUtils.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include <glog/logging.h>
+
+#include <algorithm>
+
+namespace Zantro::Varnel {
+
+using ConnectorID = VarnelInt::IObjectsConnectorID;
+
+namespace {
+
+boost::intrusive_ptr<Proc::IOneInputEffectVideo> CreateResizer()
+{
+    try {
+        return Core::ServiceHub::Instance().GetEffectFactory()->CreateEffect(Proc::SettingsResizer::CLASS_ID,
+                                                                             ImplNames::DEFAULT, nullptr);
+    } catch (const std::exception& error) {
+        // Without the engine's resizer Qt scales the pixmap on every zoomed paint.
+        LOG(ERROR) << "The canvas has no resize effect: " << error.what();
+        return {};
+    }
+}
+
+double PrimaryScreenPixelRatio()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+} // namespace
+
+struct CanvasItem::Impl
+{
+    Impl(const Util::ImageUtils& imageUtils, IWorkspaceController* workspaceController)
+        : utils(imageUtils), controller(workspaceController),
+          drawer(controller ? controller->GetVarnelDrawer() : nullptr), resizer(CreateResizer())
+    {}
+
+    const Util::ImageUtils& utils;
+    IWorkspaceController* controller;
+    boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer;
+    Conf::FrameInfo frameInfo;
+    boost::intrusive_ptr<Proc::IDataVideo> frame;
+    bool showWithMask = true;
+    boost::intrusive_ptr<Proc::IOneInputEffectVideo> resizer;
+    int format = -1;
+    boost::intrusive_ptr<Proc::IDataVideo> scaledFrame;
+    QPixmap scaledPixmap;
+};
+
+CanvasItem::CanvasItem(const Util::ImageUtils& utils, const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                       QObject* parent)
+    : QObject(parent), d(std::make_unique<Impl>(utils, nullptr))
+{
+    setTransformationMode(Qt::SmoothTransformation);
+    SetFrame(frame);
+}
+
+CanvasItem::CanvasItem(const Util::ImageUtils& utils, IWorkspaceController* controller, QObject* parent)
+    : QObject(parent), d(std::make_unique<Impl>(utils, controller))
+{
+    setZValue(UIDefaultValue::ZValue::Default);
+    setTransformationMode(Qt::SmoothTransformation);
+    Util::ObjectsConnector::registerReceiver(ConnectorID::RESET_FRAME, this, "1ResetFrame()", false);
+    Util::ObjectsConnector::registerReceiver(ConnectorID::SHOW_IMAGE_WITH_MASK, this,
+                                             "1OnShowVideoWithMaskChanged(bool, bool)", false);
+    if (controller)
+        controller->RegisterDrawerEventHandler(this);
+    Update();
+}
+
+CanvasItem::~CanvasItem()
+{
+    if (d->controller)
+        d->controller->UnregisterDrawerEventHandler(this);
+}
+
+void CanvasItem::Update()
+{
+    if (!d->drawer)
+        return;
+    PictureCore::FrameRequest request;
+    request.flags = d->showWithMask ? PictureCore::FrameRequest::FLAG_WITH_MASK : 0;
+    SetFrame(d->drawer->GetCurrentImage(request));
+}
+
+void CanvasItem::SetSceneRect(QGraphicsScene* scene, const Conf::FrameInfo& info)
+{
+    scene->setSceneRect(0.0, 0.0, double(info.width), double(info.height));
+}
+
+void CanvasItem::HandleFrameInternal(const DrawerEventFrame&)
+{
+    Update();
+}
+
+void CanvasItem::HandleFrameTemporaryInternal(const DrawerEventFrameTemporary& event)
+{
+    SetFrame(event.frame);
+}
+
+void CanvasItem::ResetFrame()
+{
+    DrawerEventFrame event;
+    event.reason = FRAME_REASON_CANVAS_RESET;
+    HandleFrameInternal(event);
+}
+
+void CanvasItem::OnShowVideoWithMaskChanged(bool show, bool update)
+{
+    if (show == d->showWithMask)
+        return;
+    d->showWithMask = show;
+    if (update) {
+        DrawerEventFrame event;
+        event.reason = FRAME_REASON_NONE;
+        HandleFrameInternal(event);
+    }
+}
+
+void CanvasItem::SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
+{
+    if (!frame)
+        return;
+    prepareGeometryChange();
+    setPixmap(QPixmap());
+    d->frame = frame;
+    d->scaledPixmap = QPixmap();
+    d->scaledFrame.reset();
+
+    const int format = frame->GetPixFmt();
+    if (format != d->format) {
+        d->format = format;
+        if (d->resizer)
+            d->resizer->Reset();
+    }
+    setPixmap(d->utils.FrameToPixmap(frame));
+
+    const Conf::FrameInfo& info = frame->GetFrameInfo();
+    if (info != d->frameInfo) {
+        d->frameInfo = info;
+        QGraphicsScene* const owner = scene();
+        if (owner && !owner->views().isEmpty()) {
+            SetSceneRect(owner, info);
+            owner->views().first()->centerOn(this);
+        }
+    }
+}
+
+const QPixmap* CanvasItem::ScaledPixmap(const QTransform& world)
+{
+    const double scale = world.m11();
+    if ((scale >= 0.99999 && scale <= 1.00001) || !d->frame || !d->resizer || !scene() || scene()->views().isEmpty())
+        return nullptr;
+
+    const QGraphicsView* view = scene()->views().first();
+    const Conf::FrameInfo& info = d->frame->GetFrameInfo();
+    const double ratio = PrimaryScreenPixelRatio();
+    const QPoint topLeft = view->mapFromScene(QPointF(0.0, 0.0));
+    const QPoint bottomRight = view->mapFromScene(QPointF(double(info.width), double(info.height)));
+    const int width = qRound((bottomRight.x() - topLeft.x()) * ratio);
+    const int height = qRound((bottomRight.y() - topLeft.y()) * ratio);
+
+    // A copy beyond the viewport would only cost memory (gigabytes for a zoomed panorama): Qt
+    // scales the visible part of the full pixmap instead.
+    const QSize viewport = view->viewport()->size();
+    if (width > viewport.width() * ratio || height > viewport.height() * ratio)
+        return nullptr;
+
+    if (d->scaledFrame && d->scaledPixmap.size() == QSize(width, height))
+        return &d->scaledPixmap;
+
+    Proc::SettingsResizer settings;
+    settings.SetResizeMode(Proc::SettingsResizer::RESIZE_TO_FRAME);
+    settings.SetCustomMode(Proc::SettingsResizer::CUSTOM_EXACT);
+    settings.SetOutputFrameInfo(Conf::FrameInfo(std::uint32_t(std::max(width, 1)), std::uint32_t(std::max(height, 1)),
+                                                info.aspectNum, info.aspectDen));
+    settings.SetOddWidthAllowed(true);
+    settings.SetOddHeightAllowed(true);
+    settings.SetResizeMethod(Proc::SettingsResizer::METHOD_BICUBIC);
+    try {
+        // A view of the frame: the resizer's writes never reach the engine's own frame.
+        d->scaledFrame = d->frame->Clone(Proc::IDataVideo::CLONE_VIEW);
+        d->resizer->SetSettings(settings);
+        d->resizer->Process(d->scaledFrame);
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "Scaling the canvas failed: " << error.what();
+        d->scaledFrame.reset();
+        d->scaledPixmap = QPixmap();
+        return nullptr;
+    }
+    d->scaledPixmap = d->scaledFrame ? d->utils.FrameToPixmap(d->scaledFrame) : QPixmap();
+    d->scaledPixmap.setDevicePixelRatio(ratio);
+    return &d->scaledPixmap;
+}
+
+void CanvasItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    const QPixmap* scaled = ScaledPixmap(painter->worldTransform());
+    if (!scaled) {
+        QGraphicsPixmapItem::paint(painter, option, widget);
+        return;
+    }
+    // Pixel for pixel on the screen at the item's on-screen position.
+    const PainterStateGuard guard(painter);
+    const QTransform world = painter->worldTransform();
+    painter->setWorldTransform(QTransform::fromTranslate(world.dx(), world.dy()));
+    painter->drawPixmap(0, 0, *scaled);
+}
+
+} // namespace Zantro::Varnel

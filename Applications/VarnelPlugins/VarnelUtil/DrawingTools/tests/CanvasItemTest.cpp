@@ -1,0 +1,266 @@
+// The canvas item: which frames it fetches and shows, the scene rectangle, and the scaled copy
+// it paints at other zooms than 100 %, made by a counting stand-in for the engine's resizer.
+#include "Fakes.h"
+#include "TestApplication.h"
+
+#include <VarnelUtil/DrawingTools/CanvasItem.h>
+
+#include <Interfaces/IObjectsConnectorID.h>
+
+#include <Paramstore/SettingsResizer.h>
+
+#include <ProcIface/IEffectFactory.h>
+#include <ProcIface/IEffectRegistrar.h>
+
+#include <ServiceHub/ServiceHub.h>
+
+#include <ConfIface/ImplNames.h>
+#include <CoreIface/Property.h>
+#include <CoreIface/RefCounted.h>
+
+#include <ZQtMediaUtil/ImageUtils.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionGraphicsItem>
+
+#include <gtest/gtest.h>
+
+namespace Zantro::Varnel::Test {
+namespace {
+
+struct ResizerLog
+{
+    int processed = 0;
+    int resets = 0;
+    QSize lastSize;
+};
+ResizerLog resizerLog;
+
+// Scales with Qt, after writing into the frame it is given as an in-place effect may.
+class CountingResizer final : public RefCounted<Proc::IOneInputEffectVideo>
+{
+public:
+    Core::Property GetProperties() const override { return Core::Property(); }
+    void SetSettings(const Proc::SettingsBase& settings) override
+    {
+        settings_ = dynamic_cast<const Proc::SettingsResizer&>(settings);
+    }
+    const Proc::SettingsBase& GetSettingsBase() const override { return settings_; }
+    void SetHint(std::int32_t) override {}
+    void Reset() override { ++resizerLog.resets; }
+    void SetThreadCount(std::int32_t) override {}
+    void Process(boost::intrusive_ptr<Proc::IDataVideo>& frame) override
+    {
+        ++resizerLog.processed;
+        *frame->GetPlane(0).GetData() = 0x5A;
+        const Conf::FrameInfo& out = settings_.GetOutputFrameInfo();
+        resizerLog.lastSize = QSize(int(out.width), int(out.height));
+        const QImage scaled = Util::ImageUtils().FrameToImage(frame).scaled(resizerLog.lastSize);
+        frame = Util::ImageUtils::ImageToFrame(scaled);
+    }
+
+    static boost::intrusive_ptr<Proc::IOneInputEffectVideo>
+    Create(const boost::intrusive_ptr<Proc::IEffectFactory>&,
+           const boost::intrusive_ptr<const Proc::IFactoryDataVideo>&)
+    {
+        return new CountingResizer();
+    }
+
+private:
+    Proc::SettingsResizer settings_;
+};
+
+boost::intrusive_ptr<Proc::IDataVideo> MakeFrame(int width, int height, QImage::Format format = QImage::Format_RGB888)
+{
+    QImage image(width, height, format);
+    image.fill(QColor(10, 200, 30));
+    return Util::ImageUtils::ImageToFrame(image);
+}
+
+// Stands for a brush tool on the connector.
+class BrushTool : public QObject
+{
+    Q_OBJECT
+
+public:
+    BrushTool()
+    {
+        using ID = VarnelInt::IObjectsConnectorID;
+        Util::ObjectsConnector::registerEmitter(ID::SHOW_IMAGE_WITH_MASK, this, "2showWithMask(bool, bool)");
+        Util::ObjectsConnector::registerEmitter(ID::RESET_FRAME, this, "2resetFrame()");
+    }
+
+signals:
+    void showWithMask(bool show, bool update);
+    void resetFrame();
+};
+
+struct WithApplication
+{
+    WithApplication() { App(); }
+};
+
+class CanvasItemTest : public ::testing::Test, private WithApplication
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Core::ServiceHub& hub = Core::ServiceHub::Instance();
+        hub.Uninitialize();
+        hub.Initialize({});
+        dynamic_cast<Proc::IEffectRegistrar&>(*hub.GetEffectFactory())
+            .RegisterEffect(Proc::SettingsResizer::CLASS_ID, ImplNames::PLATFORM, &CountingResizer::Create, 0);
+    }
+
+    CanvasItemTest()
+    {
+        resizerLog = {};
+        view.setFrameShape(QFrame::NoFrame);
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view.resize(640, 480);
+        view.show();
+    }
+
+    // Paints the canvas as the view would at `scale`.
+    void PaintAt(CanvasItem& canvas, double scale)
+    {
+        view.setTransform(QTransform::fromScale(scale, scale));
+        QImage target(view.viewport()->size(), QImage::Format_ARGB32);
+        QPainter painter(&target);
+        painter.setWorldTransform(QTransform::fromScale(scale, scale));
+        QStyleOptionGraphicsItem option;
+        canvas.paint(&painter, &option, nullptr);
+    }
+
+    Util::ImageUtils utils;
+    boost::intrusive_ptr<FakeDrawer> drawer{new FakeDrawer};
+    FakeController controller{drawer};
+    QGraphicsScene scene;
+    QGraphicsView view{&scene};
+};
+
+TEST_F(CanvasItemTest, ControllerCanvasShowsTheMaskedFrameAndListensWhileItLives)
+{
+    drawer->currentImage = MakeFrame(40, 30);
+    {
+        CanvasItem canvas(utils, &controller, nullptr);
+        EXPECT_TRUE(controller.IsRegistered(&canvas));
+        EXPECT_EQ(drawer->requestedFlags, std::vector<int>{PictureCore::FrameRequest::FLAG_WITH_MASK});
+        EXPECT_EQ(canvas.pixmap().size(), QSize(40, 30));
+        EXPECT_EQ(canvas.zValue(), 0.0);
+    }
+    EXPECT_TRUE(controller.handlers.empty());
+}
+
+TEST_F(CanvasItemTest, FrameEventsReachTheCanvasOnTheGuiThread)
+{
+    drawer->currentImage = MakeFrame(40, 30);
+    CanvasItem canvas(utils, &controller, nullptr);
+
+    PictureCore::IDrawerEventHandler::DrawerEventFrameTemporary temporary;
+    temporary.frame = MakeFrame(20, 10);
+    canvas.HandleFrameTemporary(temporary);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(canvas.pixmap().size(), QSize(20, 10));
+
+    // An empty frame keeps the picture.
+    canvas.HandleFrameTemporary({});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(canvas.pixmap().size(), QSize(20, 10));
+
+    canvas.HandleFrame({});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(canvas.pixmap().size(), QSize(40, 30));
+}
+
+TEST_F(CanvasItemTest, MaskSwitchRefreshesOnlyWhenAskedAndChanged)
+{
+    drawer->currentImage = MakeFrame(40, 30);
+    BrushTool brush;
+    CanvasItem canvas(utils, &controller, nullptr);
+    drawer->requestedFlags.clear();
+
+    emit brush.showWithMask(true, true);
+    EXPECT_TRUE(drawer->requestedFlags.empty()) << "unchanged value";
+    emit brush.showWithMask(false, false);
+    EXPECT_TRUE(drawer->requestedFlags.empty()) << "stored without refreshing";
+
+    canvas.HandleFrame({});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(drawer->requestedFlags, std::vector<int>{0});
+
+    emit brush.showWithMask(true, true);
+    emit brush.resetFrame();
+    const int masked = PictureCore::FrameRequest::FLAG_WITH_MASK;
+    EXPECT_EQ(drawer->requestedFlags, (std::vector<int>{0, masked, masked}));
+}
+
+TEST_F(CanvasItemTest, SceneRectFollowsOnlyNewFrameSizes)
+{
+    auto* canvas = new CanvasItem(utils, &controller, &scene);
+    scene.addItem(canvas);
+    drawer->currentImage = MakeFrame(1000, 800);
+    canvas->HandleFrame({});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scene.sceneRect(), QRectF(0, 0, 1000, 800));
+
+    view.verticalScrollBar()->setValue(100);
+    drawer->currentImage = MakeFrame(1000, 800);
+    canvas->Update();
+    EXPECT_EQ(view.verticalScrollBar()->value(), 100) << "an equal size does not recentre";
+
+    drawer->currentImage = MakeFrame(300, 200);
+    canvas->Update();
+    EXPECT_EQ(scene.sceneRect(), QRectF(0, 0, 300, 200)) << "set, not grown from the items";
+}
+
+TEST_F(CanvasItemTest, NewFormatResetsTheResizerOnce)
+{
+    CanvasItem canvas(utils, MakeFrame(10, 10), nullptr);
+    EXPECT_EQ(resizerLog.resets, 1);
+    drawer->currentImage = MakeFrame(10, 10);
+    CanvasItem follower(utils, &controller, nullptr);
+    const int before = resizerLog.resets;
+    follower.Update();
+    EXPECT_EQ(resizerLog.resets, before) << "same format";
+    drawer->currentImage = MakeFrame(10, 10, QImage::Format_ARGB32);
+    follower.Update();
+    EXPECT_EQ(resizerLog.resets, before + 1);
+}
+
+TEST_F(CanvasItemTest, ZoomedPaintUsesOneCachedCopyOfTheExactScreenSize)
+{
+    const boost::intrusive_ptr<Proc::IDataVideo> frame = MakeFrame(200, 100);
+    auto* canvas = new CanvasItem(utils, frame, &scene);
+    scene.addItem(canvas);
+
+    PaintAt(*canvas, 1.000005);
+    EXPECT_EQ(resizerLog.processed, 0) << "100 % paints the pixmap itself";
+
+    PaintAt(*canvas, 0.5);
+    PaintAt(*canvas, 0.5);
+    EXPECT_EQ(resizerLog.processed, 1);
+    EXPECT_EQ(resizerLog.lastSize, QSize(100, 50));
+    EXPECT_NE(*frame->GetConstPlane(0).GetData(), 0x5A) << "the shown frame is never written";
+
+    PaintAt(*canvas, 2.0);
+    EXPECT_EQ(resizerLog.processed, 2) << "zoomed in and within the viewport";
+    EXPECT_EQ(resizerLog.lastSize, QSize(400, 200));
+}
+
+TEST_F(CanvasItemTest, NoCopyLargerThanTheViewport)
+{
+    auto* canvas = new CanvasItem(utils, MakeFrame(400, 20), &scene);
+    scene.addItem(canvas);
+    PaintAt(*canvas, 3.0); // 1200 x 60 on screen: wider than the viewport
+    EXPECT_EQ(resizerLog.processed, 0);
+}
+
+} // namespace
+} // namespace Zantro::Varnel::Test
+
+#include "CanvasItemTest.moc"
