@@ -120,9 +120,16 @@ TEST(EndToEnd, StartsWithAPhotoAndQuitsOnSigterm)
     EXPECT_FALSE(log.contains(("Cannot open " + photo).toUtf8())) << log.toStdString();
 }
 
-TEST(EndToEnd, StartUpFailureIsLoggedAndExitsWithOne)
+struct Finished
 {
-    QTemporaryDir folder;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QByteArray log;
+};
+
+// Runs the program without a display, in folders of its own, until it ends by itself.
+Finished RunOffscreen(const QTemporaryDir& folder, const QStringList& arguments)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.remove("DISPLAY");
@@ -131,37 +138,38 @@ TEST(EndToEnd, StartUpFailureIsLoggedAndExitsWithOne)
     QProcess solvari;
     solvari.setProcessEnvironment(env);
     solvari.setProcessChannelMode(QProcess::MergedChannels);
-    // The application object refuses this pair of QA options while it is built.
-    solvari.start(SOLVARI_EXECUTABLE, {"--ssl-enable", "--ssl-disable"});
-    ASSERT_TRUE(solvari.waitForFinished(30000));
-    const QByteArray log = solvari.readAll();
-    EXPECT_EQ(solvari.exitStatus(), QProcess::NormalExit) << log.toStdString();
-    EXPECT_EQ(solvari.exitCode(), 1) << log.toStdString();
-    EXPECT_TRUE(log.contains("A Zantro::Exception-based exception has been caught: Invalid options combination."))
-        << log.toStdString();
-    EXPECT_FALSE(log.contains("Mediator created")) << log.toStdString();
+    solvari.start(SOLVARI_EXECUTABLE, arguments);
+    Finished finished;
+    if (!solvari.waitForFinished(30000))
+        return finished;
+    finished.status = solvari.exitStatus();
+    finished.code = solvari.exitCode();
+    finished.log = solvari.readAll();
+    return finished;
 }
 
-} // namespace
+TEST(EndToEnd, StartUpFailureIsLoggedAndExitsWithOne)
+{
+    QTemporaryDir folder;
+    // The application object refuses this pair of QA options while it is built.
+    const Finished run = RunOffscreen(folder, {"--ssl-enable", "--ssl-disable"});
+    EXPECT_EQ(run.status, QProcess::NormalExit) << run.log.toStdString();
+    EXPECT_EQ(run.code, 1) << run.log.toStdString();
+    EXPECT_TRUE(run.log.contains("A Zantro::Exception-based exception has been caught: Invalid options combination."))
+        << run.log.toStdString();
+    EXPECT_FALSE(run.log.contains("Mediator created")) << run.log.toStdString();
+}
 
 TEST(EndToEnd, TheCodecListOptionWritesTheListAndQuits)
 {
     QTemporaryDir folder;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.remove("DISPLAY");
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        env.insert(name, folder.path());
-    QProcess solvari;
-    solvari.setProcessEnvironment(env);
-    solvari.setProcessChannelMode(QProcess::MergedChannels);
     const QString list = folder.filePath("codecs.txt");
-    solvari.start(SOLVARI_EXECUTABLE, {"--test-dump-codec-impls=" + list});
-    ASSERT_TRUE(solvari.waitForFinished(30000));
-    const QByteArray log = solvari.readAll();
-    EXPECT_EQ(solvari.exitStatus(), QProcess::NormalExit) << log.toStdString();
-    EXPECT_EQ(solvari.exitCode(), 0) << log.toStdString();
+    const Finished run = RunOffscreen(folder, {"--test-dump-codec-impls=" + list});
+    EXPECT_EQ(run.status, QProcess::NormalExit) << run.log.toStdString();
+    EXPECT_EQ(run.code, 0) << run.log.toStdString();
     QFile written(list);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << log.toStdString();
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << run.log.toStdString();
     EXPECT_TRUE(written.readAll().startsWith("Video encoders:\n"));
 }
+
+} // namespace
