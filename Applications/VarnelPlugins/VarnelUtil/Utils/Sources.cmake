@@ -2,6 +2,11 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ApplicationServices.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ApplicationTrackerStub.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ApplicationTrackerWrapper.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FAQMenuParser/MenuParser.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Feedback/FeedbackWidget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Feedback/NPSDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FeedbackSenderWrapper/FeedbackSenderWrapper.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FontsLoader/FontsLoader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathUtils.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtDialogs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtUtils.cpp
@@ -15,4 +20,4 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Utils.cpp)
 list(APPEND VARNELUTIL_LIBS
     AppBase AppUsageBridge FormatHelper GeneralUsageBridge PictureCore PictureUtilInt PrefsHub UsageFactory
-    UsageTracker ZQtUtil ZQtMediaUtil ServiceHub Paramstore ConfIface ProcIface glog::glog Boost::headers)
+    UsageTracker ConfStore OpinionSend ZQtUtil ZQtMediaUtil ServiceHub Paramstore ConfIface ProcIface glog::glog Boost::headers)

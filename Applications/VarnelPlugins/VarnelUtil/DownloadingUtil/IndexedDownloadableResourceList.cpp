@@ -1,0 +1,104 @@
+#include "IndexedDownloadableResourceList.h"
+
+#include <AppTools/NetworkCheck.h>
+#include <PathTools/PathTools.h>
+#include <ZQtUtil/StringConversions.h>
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <exception>
+
+namespace Zantro::Varnel {
+
+class IndexedDownloadableResourceList::Impl : public IIndexedDownloadableListCallback
+{
+public:
+    class DownloadableResourceWithStatusCallBack : public DownloadableResource
+    {
+    public:
+        DownloadableResourceWithStatusCallBack(int index, IIndexedDownloadableListCallback& owner)
+            : index_(index), owner_(owner)
+        {}
+
+        DownloadState LastState() const { return lastState_; }
+
+    protected:
+        void SetStatus(const DownloadInfo& info) override
+        {
+            lastState_ = static_cast<DownloadState>(info.state);
+            owner_.OnResourceStatusChanged(index_);
+        }
+
+    private:
+        const int index_;
+        IIndexedDownloadableListCallback& owner_;
+        DownloadState lastState_ = NotDownloaded;
+    };
+
+    explicit Impl(std::vector<IDownloadStatusHandler*>&& handlers) : handlers(std::move(handlers)) {}
+
+    void OnResourceStatusChanged(int /*index*/) override
+    {
+        const auto any = [this](DownloadState state) {
+            return std::any_of(resources.begin(), resources.end(),
+                               [state](const auto& resource) { return resource->LastState() == state; });
+        };
+        DownloadState combined = Downloaded;
+        if (any(Failed))
+            combined = Failed;
+        else if (any(NotDownloaded))
+            combined = NotDownloaded;
+        else if (any(Downloading))
+            combined = Downloading;
+        // Files that are all in place are ready without a network; only missing ones fail offline.
+        if (combined != Downloaded && !App::IsInternetConnectionAvailable())
+            combined = Failed;
+        for (IDownloadStatusHandler* handler : handlers)
+            handler->HandleStatus({combined, 0});
+    }
+
+    std::vector<std::unique_ptr<DownloadableResourceWithStatusCallBack>> resources;
+    std::vector<DownloadableItem> items;
+    std::vector<IDownloadStatusHandler*> handlers;
+};
+
+IndexedDownloadableResourceList::IndexedDownloadableResourceList(std::vector<IDownloadStatusHandler*>&& handlers)
+    : impl_(std::make_unique<Impl>(std::move(handlers)))
+{}
+
+IndexedDownloadableResourceList::~IndexedDownloadableResourceList() = default;
+
+void IndexedDownloadableResourceList::SetResources(const std::vector<DownloadableItem>& items)
+{
+    impl_->items = items;
+}
+
+void IndexedDownloadableResourceList::StartDownload()
+{
+    if (impl_->items.empty())
+        return;
+    impl_->resources.clear();
+    for (std::size_t i = 0; i < impl_->items.size(); ++i) {
+        impl_->resources.push_back(
+            std::make_unique<Impl::DownloadableResourceWithStatusCallBack>(static_cast<int>(i), *impl_));
+        impl_->resources.back()->Init(impl_->items[i]);
+    }
+    for (const auto& resource : impl_->resources)
+        resource->StartDownload(false);
+}
+
+bool IndexedDownloadableResourceList::IsResourcesExists() const
+{
+    return std::all_of(impl_->items.begin(), impl_->items.end(), [](const DownloadableItem& item) {
+        try {
+            return QFileInfo::exists(Util::Utf8ToQString(
+                PictureUtil::GetDownloadableResourcesPath(Util::QStringToUtf8(item.ToString(true)))));
+        } catch (const std::exception&) {
+            // A name that would leave the resources folder names no file of ours.
+            return false;
+        }
+    });
+}
+
+} // namespace Zantro::Varnel
