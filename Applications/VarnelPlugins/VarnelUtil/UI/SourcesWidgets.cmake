@@ -14,17 +14,26 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ColorPickerWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ColorPickerWidgetLabeled.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/CompactSliderWidget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/CustomSelectionTextEdit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/DoubleSpinBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/EffectPipetteWidgetBase.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/ElidedLabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/FocusForwarder.h
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/GifLabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/IColorChanger.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/IColorSelectPlane.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/InfoTipStatisticButton.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/InfoTipWidget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/InfoTipWidgetAbstract.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/InfoTipWidgetBase.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/InfoTipWidgetOnceShow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Internal/CustomStyle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Internal/ScreenView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Internal/WhiteBalancePipetteWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/IntSpinBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/IWidgetNameAccessible.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/LastColorsWidget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/LinearConversionSlider.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/NamedSliderWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/PickerColorSelectPlane.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/PickerPlane.cpp
@@ -36,6 +45,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Restorable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/SwatchesColorSelectPlane.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/TooltipInfo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/ToolTipWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/UncheckableButtonGroup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ValidationSpinBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ViewColorWidget.cpp)
