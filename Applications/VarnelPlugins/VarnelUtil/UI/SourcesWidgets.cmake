@@ -14,6 +14,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ColorPickerWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ColorPickerWidgetLabeled.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/CompactSliderWidget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/CustomComboBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/CustomSelectionTextEdit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/DoubleSpinBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/EffectPipetteWidgetBase.cpp
@@ -32,6 +33,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Internal/WhiteBalancePipetteWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/IntSpinBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/IWidgetNameAccessible.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/LassoSelectionWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/LastColorsWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/LinearConversionSlider.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/NamedSliderWidget.cpp
@@ -40,10 +42,13 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/PipetteButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/PipetteWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/PixelGridPipetteWidget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/PresetButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/PreviewLabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Resources/Widgets.qrc
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Restorable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/SwatchesColorSelectPlane.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/ToolButtonWithImage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/ToolButtonWithMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/TooltipInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ToolTipWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/UncheckableButtonGroup.cpp
