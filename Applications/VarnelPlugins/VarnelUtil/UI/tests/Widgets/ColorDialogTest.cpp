@@ -1,3 +1,5 @@
+#include "PrivateSettings.h"
+
 #include <VarnelUtil/UI/Widgets/ColorPickerDialog.h>
 #include <VarnelUtil/UI/Widgets/LastColorsWidget.h>
 #include <VarnelUtil/UI/Widgets/NamedSliderWidget.h>
@@ -28,10 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        settings = std::make_shared<App::PrefsHub>(folder.filePath("user.ini"), QSettings::IniFormat);
-        ApplicationServices services = ApplicationServices::Get();
-        services.userSettings = settings;
-        ApplicationServices::Set(services);
+        settings = Varnel::Test::UsePrivateUserSettings(folder.path());
     }
 
     static std::string Key(const std::string& entry)

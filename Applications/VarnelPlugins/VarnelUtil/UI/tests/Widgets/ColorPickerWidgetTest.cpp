@@ -1,10 +1,10 @@
+#include "PrivateSettings.h"
+
 #include <VarnelUtil/UI/Widgets/ColorPickerDialog.h>
 #include <VarnelUtil/UI/Widgets/ColorPickerWidget.h>
 #include <VarnelUtil/UI/Widgets/ColorPickerWidgetLabeled.h>
 #include <VarnelUtil/UI/Widgets/PipetteButton.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
-
-#include <PrefsHub/PrefsHub.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -26,9 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        ApplicationServices services = ApplicationServices::Get();
-        services.userSettings = std::make_shared<App::PrefsHub>(folder.filePath("user.ini"), QSettings::IniFormat);
-        ApplicationServices::Set(services);
+        Varnel::Test::UsePrivateUserSettings(folder.path());
         swatch = picker.findChild<QToolButton*>("colorButton");
         arrow = picker.findChild<QPushButton*>("dialogButton");
         pipette = picker.findChild<PipetteButton*>("pipetButton");

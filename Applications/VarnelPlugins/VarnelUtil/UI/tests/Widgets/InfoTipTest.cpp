@@ -1,3 +1,5 @@
+#include "PrivateSettings.h"
+
 #include <VarnelUtil/UI/Widgets/InfoTipStatisticButton.h>
 #include <VarnelUtil/UI/Widgets/InfoTipWidget.h>
 #include <VarnelUtil/UI/Widgets/InfoTipWidgetOnceShow.h>
@@ -6,7 +8,6 @@
 #include <Interfaces/IToolTipProvider.h>
 
 #include <PictureUtilInt/SettingsNames.h>
-#include <PrefsHub/PrefsHub.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -48,9 +49,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        settings = std::make_shared<App::PrefsHub>(folder.filePath("user.ini"), QSettings::IniFormat);
+        settings = Varnel::Test::UsePrivateUserSettings(folder.path());
         ApplicationServices services = ApplicationServices::Get();
-        services.userSettings = settings;
         services.mainWindow = [this] {
             return &window;
         };
@@ -206,7 +206,8 @@ TEST_F(InfoTipTest, OnceShowHidesWhenFocusMovesUnlessExempt)
 
     tip.show(true);
     EXPECT_FALSE(tip.isVisible()) << "shown once automatically";
-    EXPECT_FALSE(settings->GetBool(Key("Zantro::Varnel::InfoTipWidgetOnceShow/InfoTipWidgetBase/CropTip"), false)) << "not stored";
+    EXPECT_FALSE(settings->GetBool(Key("Zantro::Varnel::InfoTipWidgetOnceShow/InfoTipWidgetBase/CropTip"), false))
+        << "not stored";
     tip.show(false);
     EXPECT_TRUE(tip.isVisible()) << "on request";
 }
