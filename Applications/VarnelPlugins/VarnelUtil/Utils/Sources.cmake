@@ -7,6 +7,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Feedback/NPSDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FeedbackSenderWrapper/FeedbackSenderWrapper.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FontsLoader/FontsLoader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InvokeEffectHelper.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathUtils.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtDialogs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtUtils.cpp
