@@ -1,0 +1,39 @@
+#pragma once
+
+#include <VarnelUtil/VarnelUtilExport.h>
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace Zantro::Varnel {
+
+// The status messages a long operation shows, read per tool and locale from the downloadable
+// "progress_bar_messages.json": first the active tool's messages in random order, then those mixed
+// with the general ones, reshuffled at each pass. GUI thread only.
+class VARNELUTIL_EXPORT StatusMessageHelper : public QObject
+{
+    Q_OBJECT
+public:
+    StatusMessageHelper();
+    ~StatusMessageHelper() override;
+
+    // The next message, or an empty text when there is none.
+    QString NextMessage();
+    // The next message starts a fresh shuffle from the first one.
+    void Rewind();
+
+    // Where the message file is read from.
+    static QString ConfigPath();
+
+signals:
+    // Asks for the active tool; id stays -1 when nobody answers.
+    void getToolId(int& id);
+
+private:
+    class Impl;
+    std::shared_ptr<Impl> impl_;
+};
+
+} // namespace Zantro::Varnel
