@@ -3,6 +3,7 @@
 list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AfterErrorOpenController.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DragAndDropBase.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DragHandler.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DragTipController.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DropDownTip.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PreviewRequester.cpp

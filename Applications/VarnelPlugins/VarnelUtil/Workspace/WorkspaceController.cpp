@@ -9,6 +9,7 @@
 
 #include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Utils/PathUtils.h>
+#include <VarnelUtil/Utils/QtDialogs.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 
@@ -192,7 +193,7 @@ WorkspaceController::WorkspaceController(IStatisticsEventHandler* statisticsHand
 {
     d->engine = engine;
     d->scenePropertyHelper = std::make_unique<WorkspaceScenePropertyHelper>();
-    d->scene = std::make_unique<WorkspaceScene>(d->imageUtils, this, nullptr);
+    d->scene = std::make_unique<WorkspaceScene>(d->imageUtils, *this);
     d->statisticsHandler = statisticsHandler;
     d->metadata = std::make_unique<WorkspaceMetadata>(engine->GetIO().GetMetadataSettings());
     d->sessionTimer = std::make_unique<QTimer>();
@@ -359,6 +360,7 @@ IWorkspaceController::SaveResult WorkspaceController::Save(const SaveSettings& s
                         .arg(PictureUtil::FormatHelperQt::GetSupportsTransparencyFormats()),
                     QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow(),
                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+                StyleAlertBox(box, {}, QMessageBox::NoButton);
                 if (QAbstractButton* ok = box.button(QMessageBox::Ok))
                     ok->setText(tr("Continue"));
                 if (box.Exec() == QMessageBox::Cancel) {

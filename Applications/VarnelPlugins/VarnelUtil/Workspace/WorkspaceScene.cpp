@@ -1,35 +1,344 @@
 #include "WorkspaceScene.h"
 
+#include "DragAndDropBase.h"
+#include "IObjectsConnectorID.h"
+#include "IScalableView.h"
+
+#include <VarnelUtil/DrawingTools/BorderDashItem.h>
+#include <VarnelUtil/DrawingTools/CanvasItem.h>
+#include <VarnelUtil/DrawingTools/IGraphicsItem.h>
+#include <VarnelUtil/DrawingTools/ISceneItem.h>
+#include <VarnelUtil/DrawingTools/ISelectable.h>
+#include <VarnelUtil/DrawingTools/ITransBoundable.h>
+
+#include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IWorkspaceController.h>
+#include <Interfaces/PropertyConstants.h>
+#include <PictureCore/IPictureCoreDrawer.h>
+#include <PictureCore/ShapeInfo.h>
+#include <PictureUtilInt/SerializerString.h>
+#include <ProcIface/IDataVideo.h>
+#include <QtPixmapUtil/ImageUtils.h>
+#include <ZQtMediaUtil/ImageUtils.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <glog/logging.h>
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QRegion>
+
+#include <map>
+#include <memory>
+#include <vector>
+
 namespace Zantro::Varnel {
 
-WorkspaceScene::WorkspaceScene(const Util::ImageUtils& utils, IWorkspaceController* workspaceController,
-                               QObject* parent)
-    : IScene(parent), imageUtils(utils), controller(workspaceController)
-{}
+namespace {
 
-WorkspaceScene::~WorkspaceScene() = default;
+const QColor DEFAULT_SCENE_COLOR(25, 38, 56, 255);
+// Every node below the root of a copy is named so.
+const std::string SHAPE_ENTRY = "shape";
 
-QRectF WorkspaceScene::GetImageSceneRect()
+bool FuzzyEqual(const QRectF& a, const QRectF& b)
 {
-    return sceneRect();
+    return qFuzzyCompare(a.x() + 1.0, b.x() + 1.0) && qFuzzyCompare(a.y() + 1.0, b.y() + 1.0) &&
+           qFuzzyCompare(a.width() + 1.0, b.width() + 1.0) && qFuzzyCompare(a.height() + 1.0, b.height() + 1.0);
+}
+
+// Fills outer without inner.
+void FillOutside(QPainter& painter, const QRect& outer, const QRect& inner, const QColor& color)
+{
+    for (const QRect& band : QRegion(outer).subtracted(QRegion(inner)))
+        painter.fillRect(band, color);
+}
+
+// The scene rectangle in viewport pixels, at least one pixel each way.
+QRect MapToViewport(const QGraphicsView& view, const QRectF& rect)
+{
+    const QPointF origin = view.mapFromScene(QPointF(0, 0));
+    const QPointF extent = view.mapFromScene(QPointF(rect.width(), rect.height())) - origin;
+    const QPoint topLeft = view.mapFromScene(rect.topLeft());
+    return QRect(topLeft, QSize(std::max(1, qRound(extent.x())), std::max(1, qRound(extent.y()))));
+}
+
+} // namespace
+
+WorkspaceScene::WorkspaceScene(const Util::ImageUtils& utils, IWorkspaceController& controller, QObject* parent)
+    : IScene(parent), imageUtils(utils), drawer(controller.GetVarnelDrawer().get()), borderItem(new BorderDashItem),
+      sceneColor(DEFAULT_SCENE_COLOR)
+{
+    canvasItem = new CanvasItem(imageUtils, &controller, this);
+    canvasItem->setProperty(PropertyConstants::MAIN_CANVAS, true);
+    if (drawer) {
+        CanvasItem::SetSceneRect(this, drawer->GetImageFrameInfo(PictureCore::IPictureCoreDrawer::POSITION_CURRENT));
+        drawer->SetDrawable(this);
+    }
+    addItem(canvasItem.data());
+    addItem(borderItem);
+
+    using Util::ObjectsConnector;
+    ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::COPY_SCENE_ITEMS, this,
+                                      SIGNAL(copySceneItemsStarted(const std::string&)), false);
+    ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::RENDERING_STARTED, this,
+                                      SIGNAL(renderingStarted(bool)), false);
+    ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::COPY_SELECTED_SCENE_ITEMS_TO_CLIPBOARD, this,
+                                       SLOT(onCopySelectedSceneItemsToClipboard()), false);
+    ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::PASTE_SCENE_ITEMS, this,
+                                       SLOT(onPasteSelectedSceneItemsFromClipboard(const std::string&, const QPointF&)),
+                                       false);
+    ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::SCENE_BACKGROUND_MODE_CHANGED, this,
+                                       SLOT(onSceneBgModeChanged(SceneBackgroundMode)), false);
+}
+
+WorkspaceScene::~WorkspaceScene()
+{
+    // The next image starts at 100 % with the drag tip on.
+    if (!views().isEmpty()) {
+        if (auto* view = dynamic_cast<IScalableView*>(views().first())) {
+            view->EnableDragTip(false);
+            view->ScaleToPercent(100.0);
+            view->EnableDragTip(true);
+        }
+    }
+    // The engine may outlive the scene; it must not render a scene that is gone.
+    if (drawer && drawer->GetDrawable() == this)
+        drawer->SetDrawable(nullptr);
 }
 
 void WorkspaceScene::SetBackgroundColor(const QColor& color)
 {
-    setBackgroundBrush(color);
+    sceneColor = color;
+    setBackgroundBrush(QBrush(Qt::transparent, Qt::SolidPattern));
 }
 
 void WorkspaceScene::UpdateCanvas()
 {
-    update();
+    if (canvasItem)
+        canvasItem->Update();
 }
 
-WorkspaceScenePropertyHelper::WorkspaceScenePropertyHelper(QObject* parent) : QObject(parent) {}
+QRectF WorkspaceScene::GetImageSceneRect()
+{
+    ExtendByItems(BaseRect());
+    return imageRect;
+}
+
+void WorkspaceScene::onSceneBgModeChanged(SceneBackgroundMode mode)
+{
+    backgroundMode = mode;
+}
+
+QRectF WorkspaceScene::BaseRect() const
+{
+    if (backgroundMode == TopItemBackground) {
+        // The dashed border lies above everything; the framed item is the topmost one below it.
+        for (QGraphicsItem* item : items(Qt::DescendingOrder))
+            if (item != borderItem)
+                return item->boundingRect();
+    }
+    return canvasItem ? canvasItem->sceneBoundingRect() : sceneRect();
+}
+
+QColor WorkspaceScene::ExtendByItems(QRectF rect)
+{
+    QColor pad(Qt::transparent);
+    borderItem->SetRegion(QRegion());
+    for (QGraphicsItem* item : items(Qt::DescendingOrder)) {
+        const auto* boundable = dynamic_cast<const ITransBoundable*>(item);
+        if (!item->isVisible() || !boundable || boundable->IsInside())
+            continue;
+        pad = boundable->GetPadColor();
+        rect = rect.united(boundable->GetTransBoundRect());
+        if (boundable->HasRegion())
+            borderItem->AddRegion(boundable->GetRegion());
+    }
+    if (!FuzzyEqual(rect, imageRect)) {
+        imageRect = rect;
+        update();
+    }
+    return pad;
+}
+
+void WorkspaceScene::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    if (rendering)
+        return;
+    if (views().isEmpty()) {
+        QGraphicsScene::drawBackground(painter, rect);
+        return;
+    }
+    const QGraphicsView& view = *views().first();
+    const QRect viewport = view.viewport()->rect();
+    painter->save();
+    QGraphicsScene::drawBackground(painter, rect);
+    painter->setPen(Qt::NoPen);
+    painter->setWorldTransform(QTransform());
+    if (backgroundMode == FullViewBackground) {
+        painter->fillRect(viewport, sceneColor);
+        painter->restore();
+        return;
+    }
+    const QRectF base = BaseRect();
+    const QColor pad = ExtendByItems(base);
+    const QRect image = MapToViewport(view, imageRect);
+    FillOutside(*painter, viewport.adjusted(0, 0, 1, 1), image, sceneColor);
+    if (pad != QColor(Qt::transparent))
+        FillOutside(*painter, image, MapToViewport(view, base), pad);
+    painter->restore();
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> WorkspaceScene::Render(const Margins& margins)
+{
+    ExtendByItems(BaseRect());
+    // The dashed border is an editing aid, not part of the picture.
+    borderItem->SetRegion(QRegion());
+    const QSize size =
+        imageRect.size().toSize() - QSize(int(margins.left + margins.right), int(margins.top + margins.bottom));
+    if (size.isEmpty())
+        return nullptr;
+    QImage image(size, QImage::Format_ARGB32);
+    if (image.isNull())
+        return nullptr;
+
+    emit renderingStarted(true);
+    rendering = true;
+    std::unique_ptr<QGraphicsPixmapItem> frozen;
+    if (drawer && !drawer->CanRenderLiveCanvas()) {
+        // The live canvas shows an open painting run; the picture takes the engine's frame instead.
+        if (canvasItem)
+            canvasItem->hide();
+        const QPixmap pixmap = imageUtils.FrameToPixmap(drawer->GetCurrentImage());
+        image = QImage(pixmap.size(), QImage::Format_ARGB32);
+        frozen = std::make_unique<QGraphicsPixmapItem>(pixmap);
+        addItem(frozen.get());
+    }
+    image.fill(Qt::transparent);
+    if (!image.isNull()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        render(&painter, QRectF(),
+               QRectF(imageRect.left() + margins.left, imageRect.top() + margins.top, image.width(), image.height()),
+               Qt::KeepAspectRatio);
+    }
+    if (frozen) {
+        removeItem(frozen.get());
+        frozen.reset();
+        if (canvasItem)
+            canvasItem->show();
+    }
+    rendering = false;
+    emit renderingStarted(false);
+    return PictureUtil::ImageUtils::ImageToFrame(image);
+}
+
+void WorkspaceScene::onCopySelectedSceneItemsToClipboard()
+{
+    std::map<std::string, std::vector<const ISelectable*>> selected;
+    for (QGraphicsItem* item : items(Qt::DescendingOrder)) {
+        const auto* selectable = dynamic_cast<const ISelectable*>(item);
+        if (selectable && selectable->IsSelected())
+            selected[selectable->GetClassId()].push_back(selectable);
+    }
+    if (selected.empty())
+        return;
+    std::string text;
+    {
+        const PictureUtil::SerializerPtr root = PictureUtil::SerializerString::Create(text);
+        for (const auto& [classId, itemsOfClass] : selected) {
+            const PictureUtil::SerializerCollectionPtr section = root->CreateCollection(classId);
+            for (const ISelectable* item : itemsOfClass)
+                section->AddItem()->WriteObject(SHAPE_ENTRY, *item);
+        }
+    }
+    emit copySceneItemsStarted(text);
+}
+
+void WorkspaceScene::onPasteSelectedSceneItemsFromClipboard(const std::string& text, const QPointF& position)
+{
+    if (!drawer)
+        return;
+    std::vector<PictureCore::ShapeInfo> shapes;
+    try {
+        const PictureUtil::ConstSerializerPtr root = PictureUtil::SerializerString::Create(text);
+        for (const std::string& classId : PictureCore::ShapeInfo::GetSerializableClassIdList()) {
+            if (!root->HasKey(classId))
+                continue;
+            const PictureUtil::ConstSerializerCollectionPtr section = root->GetCollection(classId);
+            for (std::size_t i = 0; section && i < section->GetCount(); ++i) {
+                PictureCore::ShapeInfo shape;
+                if (!shape.Deserialize(section->GetItem(i), SHAPE_ENTRY))
+                    continue;
+                shape->SetId(-1);
+                PictureCore::PositionType placed = shape->GetPosition();
+                placed.x = position.x();
+                placed.y = position.y();
+                shape->SetPosition(placed);
+                shapes.push_back(std::move(shape));
+            }
+        }
+    } catch (const std::exception& error) {
+        // Clipboard text is anyone's: what is not a copy of scene items pastes nothing.
+        LOG(WARNING) << "Pasted text holds no scene items: " << error.what();
+        return;
+    }
+    drawer->AddShapes(shapes);
+}
+
+QGraphicsItem* WorkspaceScene::DropTargetAt(const QPointF& position) const
+{
+    for (QGraphicsItem* item : items(position, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        auto* sceneItem = dynamic_cast<ISceneItem*>(item);
+        IGraphicsItem* graphics = sceneItem ? sceneItem->ToGraphicsItem() : nullptr;
+        if (graphics && graphics->GetGraphics() && graphics->GetGraphics()->acceptDrops())
+            return item;
+    }
+    return nullptr;
+}
+
+void WorkspaceScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
+{
+    QGraphicsScene::dragEnterEvent(event);
+    const DragAndDropBase* drag = GetDrag();
+    if (drag && drag->DragEnter(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void WorkspaceScene::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (DropTargetAt(event->scenePos())) {
+        QGraphicsScene::dragMoveEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void WorkspaceScene::dropEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (DropTargetAt(event->scenePos())) {
+        QGraphicsScene::dropEvent(event);
+        return;
+    }
+    DragAndDropBase* drag = GetDrag();
+    // A download waits in a nested event loop, during which the image (and this scene) may go.
+    const QPointer<WorkspaceScene> alive(this);
+    if (drag && drag->Drop(event->mimeData()) && alive)
+        event->acceptProposedAction();
+}
+
+WorkspaceScenePropertyHelper::WorkspaceScenePropertyHelper(QWidget* parent) : QWidget(parent)
+{
+    hide();
+}
 
 WorkspaceScenePropertyHelper::~WorkspaceScenePropertyHelper() = default;
 
 void WorkspaceScenePropertyHelper::SetSceneColor(const QString& color)
 {
+    if (color == sceneColor)
+        return;
     sceneColor = color;
     emit sceneColorSet();
 }

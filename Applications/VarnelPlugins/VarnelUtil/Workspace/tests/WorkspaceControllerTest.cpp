@@ -20,6 +20,7 @@
 #include <ZQtUtil/AlertBox.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <QAbstractButton>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QPixmap>
@@ -129,6 +130,8 @@ TEST_F(WorkspaceControllerTest, SessionPreviewIsA90By60PictureWithTransparentRin
 TEST_F(WorkspaceControllerTest, AnEmptySceneGivesAnEmptySnapshotAndNoPreview)
 {
     const auto controller = Open(WriteImage("p.png", 20, 20));
+    // Less than a pixel either way: nothing to show.
+    controller->GetScene()->setSceneRect(0, 0, 0.4, 0.4);
     EXPECT_TRUE(controller->GetSnapshot().isNull());
     controller->SaveSession();
     EXPECT_FALSE(QFileInfo::exists(PreviewOf(*controller)));
@@ -217,14 +220,18 @@ TEST_F(WorkspaceControllerTest, TransparentPictureToJpegAsksFirst)
     const auto controller = Open(WriteImage("alpha.png", 20, 20, true));
     for (const auto answer : {QMessageBox::Cancel, QMessageBox::Ok}) {
         QString text;
+        QString continueLabel;
         Util::AlertBox::SetResponder([&](Util::AlertBox& box) {
             text = box.text();
+            if (const QAbstractButton* ok = box.button(QMessageBox::Ok))
+                continueLabel = ok->text();
             return answer;
         });
         const QString target = Folder() + "/flat.jpg";
         const auto result = controller->Save(SaveSettings(target));
         Util::AlertBox::SetResponder(nullptr);
         EXPECT_TRUE(text.contains("JPEG") || text.contains("jpeg") || text.contains("Jpeg")) << text.toStdString();
+        EXPECT_EQ(continueLabel, "Continue");
         if (answer == QMessageBox::Cancel) {
             EXPECT_EQ(result, PictureCore::IPictureCoreIO::SAVE_RESULT_CANCELLED);
             EXPECT_FALSE(QFileInfo::exists(target));

@@ -1,0 +1,38 @@
+#include "DragHandler.h"
+
+#include "DragAndDropBase.h"
+#include "IObjectsConnectorID.h"
+
+#include <ZQtUtil/ObjectsConnector.h>
+
+namespace Zantro::Varnel {
+
+DragHandlerImpl::DragHandlerImpl()
+{
+    setObjectName("DragHandlerImpl");
+    Util::ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::GET_DRAG, this,
+                                            SIGNAL(getDrag(DragAndDropBase*&)), false);
+}
+
+DragHandlerImpl::~DragHandlerImpl() = default;
+
+DragAndDropBase* DragHandlerImpl::Get()
+{
+    if (!cachedDrag) {
+        DragAndDropBase* answer = nullptr;
+        emit getDrag(answer);
+        cachedDrag = answer;
+    }
+    return cachedDrag.data();
+}
+
+DragHandler::DragHandler() : impl(std::make_unique<DragHandlerImpl>()) {}
+
+DragHandler::~DragHandler() = default;
+
+DragAndDropBase* DragHandler::GetDrag() const
+{
+    return impl->Get();
+}
+
+} // namespace Zantro::Varnel
