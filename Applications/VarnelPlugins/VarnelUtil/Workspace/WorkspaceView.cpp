@@ -5,6 +5,8 @@
 #include "IObjectsConnectorID.h"
 
 #include <VarnelUtil/DrawingTools/UniversalDrawingTool.h>
+#include <VarnelUtil/Utils/QtUtils.h>
+#include <VarnelUtil/Utils/StyleProvider.h>
 
 #include <Interfaces/IDrawingTool.h>
 #include <Interfaces/IObjectsConnectorID.h>
@@ -43,26 +45,11 @@ namespace {
 // Only meaningful inside one nested drag-possible check on the GUI thread (see the check).
 bool forcePending = false;
 
-constexpr int HAND_MODE_HOTKEY = Qt::Key_Space;
-
-// X11 key codes of the bracket keys, the same whatever the keyboard layout.
-constexpr quint32 X11_BRACKET_LEFT = 34;
-constexpr quint32 X11_BRACKET_RIGHT = 35;
-
-// The key as on a Latin layout: the keysym of a non-Latin layout names another character, the
-// physical key does not change.
-int LayoutIndependentKey(const QKeyEvent& event)
+// The product style names the hand-mode key; the space key unless it says otherwise.
+int HandModeHotkey()
 {
-    const int key = event.key();
-    if (key == Qt::Key_BracketLeft || key == Qt::Key_BracketRight)
-        return key;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        if (event.nativeScanCode() == X11_BRACKET_LEFT)
-            return Qt::Key_BracketLeft;
-        if (event.nativeScanCode() == X11_BRACKET_RIGHT)
-            return Qt::Key_BracketRight;
-    }
-    return key;
+    const QVariant option = StyleProvider::Option(StyleProvider::HandModeHotkey);
+    return option.isValid() ? option.toInt() : Qt::Key_Space;
 }
 
 class HandTip : public DragTipController, public IToolTipProvider
@@ -392,7 +379,7 @@ void WorkspaceView::keyPressEvent(QKeyEvent* event)
             return;
         if (event->key() == Qt::Key_Escape && d->tool && scene())
             d->tool->cancelDrawing();
-        if (d->dragPossible && !event->isAutoRepeat() && event->key() == HAND_MODE_HOTKEY) {
+        if (d->dragPossible && !event->isAutoRepeat() && event->key() == HandModeHotkey()) {
             const bool leftHeld = (d->heldButtons & Qt::LeftButton) != 0;
             if (leftHeld)
                 SendSyntheticLeft(QEvent::MouseButtonRelease);
@@ -401,7 +388,7 @@ void WorkspaceView::keyPressEvent(QKeyEvent* event)
             if (leftHeld)
                 SendSyntheticLeft(QEvent::MouseButtonPress);
         }
-        const int key = LayoutIndependentKey(*event);
+        const Qt::Key key = QtKeyCode(*event);
         if (key == Qt::Key_BracketLeft)
             emit changeBrushSize(false);
         else if (key == Qt::Key_BracketRight)
@@ -413,7 +400,7 @@ void WorkspaceView::keyPressEvent(QKeyEvent* event)
 void WorkspaceView::keyReleaseEvent(QKeyEvent* event)
 {
     if (dragMode() != NoDrag) {
-        if (d->dragPossible && !event->isAutoRepeat() && event->key() == HAND_MODE_HOTKEY) {
+        if (d->dragPossible && !event->isAutoRepeat() && event->key() == HandModeHotkey()) {
             if (d->emitter)
                 emit d->emitter->activateDragMode(false);
             if (d->heldButtons & Qt::LeftButton)
