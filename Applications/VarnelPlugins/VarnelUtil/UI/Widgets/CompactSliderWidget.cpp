@@ -2,6 +2,7 @@
 
 #include <VarnelUtil/UI/Widgets/ClickSlider.h>
 #include <VarnelUtil/UI/Widgets/ClickableLabel.h>
+#include <VarnelUtil/UI/Widgets/InfoTipWidgetOnceShow.h>
 #include <VarnelUtil/UI/Widgets/ValidationSpinBox.h>
 
 #include <Interfaces/PropertyConstants.h>
@@ -18,6 +19,8 @@ CompactSliderWidget::CompactSliderWidget(QWidget* parent, Qt::WindowFlags flags)
 {
     setProperty("horizontalLayout", true);
     Label()->installEventFilter(this);
+    // Typing a value must not close a show-once info tip that explains this slider.
+    SpinBox()->setProperty(InfoTipWidgetOnceShow::IGNORE_FOCUS_CHANGED_PROPERTY, true);
 }
 
 void CompactSliderWidget::ChangeLayoutToHorizontal()

@@ -1,5 +1,6 @@
 #include "PrivateSettings.h"
 
+#include <VarnelUtil/UI/Widgets/CompactSliderWidget.h>
 #include <VarnelUtil/UI/Widgets/InfoTipStatisticButton.h>
 #include <VarnelUtil/UI/Widgets/InfoTipWidget.h>
 #include <VarnelUtil/UI/Widgets/InfoTipWidgetOnceShow.h>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -200,6 +202,11 @@ TEST_F(InfoTipTest, OnceShowHidesWhenFocusMovesUnlessExempt)
     exempt->setFocus();
     QCoreApplication::processEvents();
     EXPECT_TRUE(tip.isVisible()) << "exempt widget";
+    auto* compact = new CompactSliderWidget(&window);
+    compact->show();
+    compact->findChild<QSpinBox*>()->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tip.isVisible()) << "the compact slider's value field";
     edit->setFocus();
     QCoreApplication::processEvents();
     EXPECT_FALSE(tip.isVisible());
