@@ -7,9 +7,12 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Constants/ErrorMessages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Constants/HotkeyConstants.h
     ${CMAKE_CURRENT_LIST_DIR}/DrawingTool.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DrawingToolCompareImages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DrawingToolCropBase.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DrawingToolEmpty.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DrawingToolFrame.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DrawingToolOriginalBase.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DrawingToolOriginalImage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PaintDrawingTools.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RenameSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Resources/DrawingTools.qrc

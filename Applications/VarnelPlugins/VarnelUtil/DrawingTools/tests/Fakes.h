@@ -65,16 +65,29 @@ public:
     std::vector<PictureCore::ShapeInfo> ListShapes(int) const override { return shapes; }
     PictureCore::ShapeInfo GetShape(int, int) const override { return {}; }
 
-    PictureCore::SettingsCore GetEffectsSettings(int) const override { NotUsed(); }
-    Conf::FrameInfo GetImageFrameInfo(int) const override { return frameInfo; }
+    PictureCore::SettingsCore GetEffectsSettings(int position) const override
+    {
+        return position >= 1 && position <= int(history.size()) ? history[position - 1].settings
+                                                                : PictureCore::SettingsCore();
+    }
+    Conf::FrameInfo GetImageFrameInfo(int position) const override
+    {
+        return position >= 1 && position <= int(history.size()) ? history[position - 1].info : frameInfo;
+    }
     boost::intrusive_ptr<Proc::IDataVideo> GetCurrentImage(const PictureCore::FrameRequest& request) const override
     {
         requestedFlags.push_back(request.flags);
         return currentImage;
     }
+    boost::intrusive_ptr<Proc::IDataVideo> GetOriginalImage() const override { return originalImage; }
+    void ProcessFrame(std::vector<PictureCore::ShapeInfo>&, std::vector<boost::intrusive_ptr<Proc::IDataVideo>>&,
+                      const PictureCore::SettingsCore& settings, int) const override
+    {
+        processed.push_back(settings);
+    }
     AlphaStatistics GetAlphaStatistics(const boost::intrusive_ptr<Proc::IDataVideo>&) const override { return {}; }
-    int GetHistoryPosition() const override { return 0; }
-    int GetHistoryCount() const override { return 0; }
+    int GetHistoryPosition() const override { return historyPosition < 0 ? int(history.size()) : historyPosition; }
+    int GetHistoryCount() const override { return int(history.size()); }
     bool CanReset() const override { return false; }
     int FindPackagePosition(const std::string&) const override { return -1; }
     int GetNewPackagePosition() const override { return 0; }
@@ -102,6 +115,20 @@ public:
     boost::intrusive_ptr<Proc::IDataVideo> currentImage;
     // The flags of every GetCurrentImage call.
     mutable std::vector<int> requestedFlags;
+    boost::intrusive_ptr<Proc::IDataVideo> originalImage;
+
+    // History entries 1..N: the frame each made and its settings. Frame info of other positions
+    // is `frameInfo`.
+    struct Step
+    {
+        Conf::FrameInfo info;
+        PictureCore::SettingsCore settings;
+    };
+    std::vector<Step> history;
+    // -1: at the newest entry.
+    int historyPosition = -1;
+    // The settings of every ProcessFrame call.
+    mutable std::vector<PictureCore::SettingsCore> processed;
 
 private:
     RefCountImpl count_;
