@@ -3,7 +3,9 @@
 #include <VarnelUI/Plugins/PluginsController.h>
 
 #include <Application/Application.h>
+#include <Interfaces/IDrawingToolProvider.h>
 #include <Interfaces/IPaintTool.h>
+#include <Interfaces/IPaintToolsRegistrator.h>
 #include <Interfaces/IToolTip.h>
 #include <Interfaces/PhotoPluginItem.h>
 #include <ModuleLoader/ModuleLoader.h>

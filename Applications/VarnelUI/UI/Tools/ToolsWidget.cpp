@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 namespace Zantro::Varnel {
@@ -148,13 +149,15 @@ int ToolsWidget::CreatePanel(int toolId)
     Page& page = d->pages.at(toolId);
     QElapsedTimer timer;
     timer.start();
-    QWidget* panel = page.factory();
-    if (!panel)
+    // Owned here until the stack adopts it, so a panel that fails to take the controller is freed.
+    std::unique_ptr<QWidget> built(page.factory());
+    if (!built)
         throw std::runtime_error("the panel factory returned no widget");
-    if (auto* user = dynamic_cast<IWorkspaceUser*>(panel)) {
-        VLOG(30) << "Trying to set workspace for " << ObjectName(panel);
+    if (auto* user = dynamic_cast<IWorkspaceUser*>(built.get())) {
+        VLOG(30) << "Trying to set workspace for " << ObjectName(built.get());
         user->SetWorkspaceController(GetWorkspaceController(false));
     }
+    QWidget* panel = built.release();
     page.index = d->toolsTabs->addWidget(panel);
     style()->unpolish(panel);
     style()->polish(panel);

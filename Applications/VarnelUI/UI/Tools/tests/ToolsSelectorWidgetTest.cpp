@@ -78,6 +78,8 @@ protected:
             names.push_back(button->objectName().toStdString());
         return names;
     }
+    // Straight to the bar: the application delivers drops only during a real drag.
+    static void Deliver(ToolsSelectorWidget& bar, QEvent& event) { static_cast<QObject&>(bar).event(&event); }
     static ToolSelectorButton* Button(const ToolsSelectorWidget& bar, const QString& name)
     {
         return bar.findChild<ToolSelectorButton*>(name + "TabButton");
@@ -130,8 +132,9 @@ TEST_F(ToolsSelectorWidgetTest, TheFirstButtonIsTheDefaultUnlessOneWasGiven)
         const QStringList names = {"adjust", "crop", "effects"};
         EXPECT_TRUE(Button(*bar, names[c.checked])->isChecked()) << c.explicitDefault;
         ASSERT_EQ(defaults.count(), c.defaultSignals);
-        if (c.defaultSignals)
+        if (c.defaultSignals) {
             EXPECT_EQ(defaults.at(0).at(1).toBool(), true) << "an automatic default is inner";
+        }
     }
 }
 
@@ -164,8 +167,8 @@ TEST_F(ToolsSelectorWidgetTest, AToolChangesOnlyWhenNoPanelRefuses)
 {
     auto bar = Bar({"adjust", "crop"});
     bar->PlaceRegisteredButtons();
-    auto drawer = boost::intrusive_ptr<Test::FakeDrawer>(new Test::FakeDrawer);
-    auto controller = std::make_shared<Test::FakeController>(drawer);
+    auto drawer = boost::intrusive_ptr<Varnel::Test::FakeDrawer>(new Varnel::Test::FakeDrawer);
+    auto controller = std::make_shared<Varnel::Test::FakeController>(drawer);
     bar->SetWorkspaceController(controller);
     EXPECT_TRUE(controller->IsRegistered(bar.get()));
     QSignalSpy changes(bar.get(), &ToolsSelectorWidget::changeTool);
@@ -219,7 +222,7 @@ TEST_F(ToolsSelectorWidgetTest, OnlyTheBarsOwnDragIsTakenAsAToolButton)
         QApplication::sendEvent(bar.get(), &enter);
         EXPECT_EQ(enter.isAccepted(), c.accepted) << c.own;
         QDropEvent drop(QPointF(1, 1), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(bar.get(), &drop);
+        Deliver(*bar, drop);
         EXPECT_THAT(Row(*bar), ElementsAre("adjustTabButton", "cropTabButton"));
     }
 }
@@ -231,7 +234,7 @@ TEST_F(ToolsSelectorWidgetTest, DroppingMovesTheButtonBeforeItsTarget)
     ToolSelectorButton::MimeData data(Button(*bar, "effects"));
     data.SetTarget(Button(*bar, "adjust"));
     QDropEvent drop(QPointF(1, 1), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bar.get(), &drop);
+    Deliver(*bar, drop);
     EXPECT_THAT(Row(*bar), ElementsAre("effectsTabButton", "adjustTabButton", "cropTabButton"));
 }
 
@@ -248,7 +251,7 @@ TEST_F(ToolsSelectorWidgetTest, DroppingOntoMoreSwapsWithTheFirstHiddenButton)
     data.SetTarget(bar->findChild<MoreButtonsWidget*>("moreInstrumentsWidget"));
     data.SetIntoMore(true);
     QDropEvent drop(QPointF(1, 1), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bar.get(), &drop);
+    Deliver(*bar, drop);
     EXPECT_THAT(Hidden(*bar), ElementsAre("t3TabButton"));
     const auto row = Row(*bar);
     ASSERT_EQ(row.size(), 15u);
@@ -258,7 +261,7 @@ TEST_F(ToolsSelectorWidgetTest, DroppingOntoMoreSwapsWithTheFirstHiddenButton)
     ToolSelectorButton::MimeData back(Button(*bar, "t3"));
     back.SetTarget(Button(*bar, "t0"));
     QDropEvent dropBack(QPointF(1, 1), Qt::MoveAction, &back, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bar.get(), &dropBack);
+    Deliver(*bar, dropBack);
     EXPECT_EQ(Row(*bar).front(), "t3TabButton");
     EXPECT_THAT(Hidden(*bar), ElementsAre("t15TabButton"));
 }

@@ -59,7 +59,9 @@ struct Fixture
                                     ++*builds;
                                     if (user)
                                         return new UserPanel(name);
-                                    return new QLabel(name);
+                                    auto* label = new QLabel(name);
+                                    label->setObjectName(name);
+                                    return label;
                                 }});
     }
     QString Shown() const { return stack->currentWidget() ? stack->currentWidget()->objectName() : QString(); }
@@ -176,7 +178,7 @@ TEST(ToolsWidgetTest, PanelsGetTheControllerWhenSetOrWhenBuiltLater)
     f.Register(7, "plain", &builds, false);
     f.tools.SetCurrentIndex(0);
 
-    auto controller = std::make_shared<Test::FakeController>(nullptr);
+    auto controller = std::make_shared<Varnel::Test::FakeController>(nullptr);
     f.tools.SetWorkspaceController(controller);
     auto* adjust = dynamic_cast<UserPanel*>(f.stack->widget(0));
     ASSERT_NE(adjust, nullptr);
@@ -204,10 +206,10 @@ TEST(ToolsWidgetTest, ResettingGoesOnPastAPanelThatRefuses)
     tools.RegisterTabPanel({4, "crop", [] {
                                 return new UserPanel("crop");
                             }});
+    auto controller = std::make_shared<Varnel::Test::FakeController>(nullptr);
+    tools.SetWorkspaceController(controller);
     tools.SetCurrentIndex(0);
     tools.SetCurrentIndex(4);
-    auto controller = std::make_shared<Test::FakeController>(nullptr);
-    tools.SetWorkspaceController(controller);
 
     EXPECT_NO_THROW(tools.ResetPanelsWorkspace());
     auto* stack = tools.findChild<QStackedWidget*>("toolsTabs");

@@ -1,0 +1,187 @@
+#include "DemoWidget.h"
+
+#include <VarnelUI/UI/Constants.h>
+
+#include <VarnelUtil/UI/Widgets/GifLabel.h>
+
+#include <ZQtUtil/WidgetStyle.h>
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QToolButton>
+#include <QVariant>
+
+namespace Zantro::Varnel {
+
+namespace {
+
+QBoxLayout* MakeLayout(QBoxLayout::Direction direction, QWidget* owner, const char* name, int spacing)
+{
+    auto* layout = new QBoxLayout(direction, owner);
+    layout->setObjectName(QString::fromLatin1(name));
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+QString FormText(const char* text)
+{
+    return QCoreApplication::translate("DemoWidget", text);
+}
+
+} // namespace
+
+struct DemoWidget::Form
+{
+    QFrame* content = nullptr;
+    QToolButton* backButton = nullptr;
+    QLabel* stepLabel = nullptr;
+    QLabel* descriptionLabel = nullptr;
+    QFrame* gifFrame = nullptr;
+    QLabel* gifDescription = nullptr;
+    GifLabel* gifLabel = nullptr;
+    QWidget* controlsWidget = nullptr;
+    QPushButton* skipButton = nullptr;
+    QToolButton* nextButton = nullptr;
+    QWidget* finishWidget = nullptr;
+    QToolButton* finishButton = nullptr;
+
+    void Build(DemoWidget* tip)
+    {
+        tip->setObjectName(QStringLiteral("DemoWidget"));
+        tip->resize(399, 231);
+        tip->setMinimumSize(0, 0);
+        auto* outer = MakeLayout(QBoxLayout::TopToBottom, tip, "verticalLayout_3", 0);
+        outer->setContentsMargins(0, 0, 0, 0);
+        content = new QFrame(tip);
+        content->setObjectName(QStringLiteral("content"));
+        content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        outer->addWidget(content);
+        auto* inner = MakeLayout(QBoxLayout::TopToBottom, content, "verticalLayout", 0);
+        inner->setContentsMargins(12, 12, 12, 12);
+
+        auto* text = MakeLayout(QBoxLayout::TopToBottom, nullptr, "verticalLayout_5", 12);
+        auto* header = MakeLayout(QBoxLayout::LeftToRight, nullptr, "horizontalLayout_3", 15);
+        backButton = new QToolButton(content);
+        backButton->setObjectName(QStringLiteral("backButton"));
+        stepLabel = new QLabel(content);
+        stepLabel->setObjectName(QStringLiteral("stepLabel"));
+        stepLabel->setTextFormat(Qt::RichText);
+        header->addWidget(backButton);
+        header->addWidget(stepLabel);
+        text->addLayout(header);
+        descriptionLabel = new QLabel(content);
+        descriptionLabel->setObjectName(QStringLiteral("descriptionLabel"));
+        descriptionLabel->setWordWrap(true);
+        text->addWidget(descriptionLabel);
+        inner->addLayout(text);
+        inner->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+        gifFrame = new QFrame(content);
+        gifFrame->setObjectName(QStringLiteral("gifFrame"));
+        auto* gifLayout = MakeLayout(QBoxLayout::TopToBottom, gifFrame, "verticalLayout_6", 15);
+        gifLayout->setContentsMargins(0, 12, 0, 0);
+        gifDescription = new QLabel(gifFrame);
+        gifDescription->setObjectName(QStringLiteral("gifDescription"));
+        gifDescription->setOpenExternalLinks(false);
+        gifDescription->setWordWrap(true);
+        gifLabel = new GifLabel(gifFrame);
+        gifLabel->setObjectName(QStringLiteral("gifLabel"));
+        gifLabel->setContentsMargins(0, 0, 0, 0);
+        gifLayout->addWidget(gifDescription);
+        gifLayout->addWidget(gifLabel);
+        inner->addWidget(gifFrame);
+
+        controlsWidget = new QWidget(content);
+        controlsWidget->setObjectName(QStringLiteral("controlsWidget"));
+        auto* controls = MakeLayout(QBoxLayout::LeftToRight, controlsWidget, "horizontalLayout", 6);
+        controls->setContentsMargins(0, 12, 0, 0);
+        skipButton = new QPushButton(controlsWidget);
+        skipButton->setObjectName(QStringLiteral("skipButton"));
+        skipButton->setFlat(true);
+        nextButton = new QToolButton(controlsWidget);
+        nextButton->setObjectName(QStringLiteral("nextButton"));
+        controls->addWidget(skipButton);
+        controls->addItem(new QSpacerItem(128, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        controls->addWidget(nextButton);
+        inner->addWidget(controlsWidget);
+
+        finishWidget = new QWidget(content);
+        finishWidget->setObjectName(QStringLiteral("finishWidget"));
+        auto* finish = MakeLayout(QBoxLayout::LeftToRight, finishWidget, "horizontalLayout_2", 0);
+        finish->setContentsMargins(0, 12, 0, 0);
+        finishButton = new QToolButton(finishWidget);
+        finishButton->setObjectName(QStringLiteral("finishButton"));
+        finish->addItem(new QSpacerItem(112, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        finish->addWidget(finishButton);
+        finish->addItem(new QSpacerItem(112, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        inner->addWidget(finishWidget);
+        Retranslate(tip);
+    }
+
+    void Retranslate(DemoWidget* tip)
+    {
+        tip->setWindowTitle(FormText("Form"));
+        backButton->setText(FormText("back"));
+        stepLabel->setText(FormText("step number"));
+        descriptionLabel->setText(FormText("Feature description"));
+        gifDescription->setText(FormText("Gif description"));
+        gifLabel->setText(FormText("gif"));
+        skipButton->setText(FormText("Skip demo"));
+        nextButton->setText(FormText("Next"));
+        finishButton->setText(FormText("Got it!"));
+        stepLabel->setProperty(
+            "TEXT", DemoWidget::tr("<html><head/><body><p>Step number <span style=\" color:#00C4FF;\"><b>%1</b></span> "
+                                   "from %2</p></body></html>"));
+    }
+};
+
+DemoWidget::DemoWidget(int stepCount, QWidget* parent)
+    : WidgetWithArrowBase(parent), ui(std::make_unique<Form>()), stepCount(stepCount)
+{
+    ui->Build(this);
+    connect(ui->backButton, &QToolButton::clicked, this, [this] { emit finishStep(true, false); });
+    connect(ui->nextButton, &QToolButton::clicked, this, [this] { emit finishStep(true, true); });
+    connect(ui->skipButton, &QPushButton::clicked, this, [this] { emit finishStep(false, true); });
+    connect(ui->finishButton, &QToolButton::clicked, this, [this] { emit finishStep(false, true); });
+}
+
+DemoWidget::~DemoWidget() = default;
+
+void DemoWidget::SetStep(int number, bool showGif, const QString& margins)
+{
+    step = number;
+    Util::ApplyWidgetStyle(ui->content, QString::number(number), "StepNumber");
+    Util::ApplyWidgetStyle(this, QString::number(number), "StepNumber");
+    setStyleSheet(QStringLiteral("margin: %1;").arg(margins));
+    ui->content->setStyleSheet(QStringLiteral("margin: 0px;"));
+    const bool last = number == stepCount;
+    ui->backButton->setVisible(number != 1);
+    ui->controlsWidget->setVisible(!last);
+    ui->finishWidget->setVisible(last);
+    ui->gifFrame->hide();
+    if (showGif && ui->gifLabel->Init(VarnelUI::Constants::DEMO_STEP_ANIMATION_PATH.arg(number), false))
+        ui->gifFrame->show();
+    UpdateTexts();
+}
+
+void DemoWidget::UpdateTexts()
+{
+    ui->stepLabel->setText(ui->stepLabel->property("TEXT").toString().arg(step).arg(stepCount));
+    ui->descriptionLabel->setText(tr(QStringLiteral("StepDescription_%1").arg(step).toUtf8().constData()));
+    ui->gifDescription->setText(tr(QStringLiteral("GifDescription_%1").arg(step).toUtf8().constData()));
+}
+
+void DemoWidget::changeEvent(QEvent* event)
+{
+    WidgetWithArrowBase::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->Retranslate(this);
+        UpdateTexts();
+    }
+}
+
+} // namespace Zantro::Varnel

@@ -1,0 +1,176 @@
+#include <VarnelUI/UI/Demo/DemoConfigParser.h>
+#include <VarnelUI/UI/Demo/DemoModeController.h>
+
+#include <VarnelUtil/UI/WindowDimmerFrame.h>
+
+#include <ConfStore/BaseConfig.h>
+#include <CoreIface/JsonException.h>
+#include <PictureUtilInt/SerializerString.h>
+
+#include "DrawingTools/tests/Fakes.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace Zantro::Varnel {
+namespace {
+
+// A drawer that counts the history entries handed to it.
+class CountingDrawer : public Varnel::Test::FakeDrawer
+{
+public:
+    void ApplyEffectsSettings(const PictureCore::EffectsSettings& settings, const Options&) override
+    {
+        packages.push_back(settings.GetPackageName());
+    }
+    std::vector<std::string> packages;
+};
+
+// A window with every widget the built-in tour names, except those in `missing`.
+class TourWindow : public QWidget
+{
+public:
+    explicit TourWindow(const QStringList& missing = {})
+    {
+        resize(1000, 700);
+        for (const char* name : {"centerContainer", "toolsWidget", "HDRLightingWidget", "resetAllFrame", "undoButton",
+                                 "navigationFrame", "fitSizeButton", "nextPrevFrame", "bottomSubRightFrame"})
+            if (!missing.contains(name))
+                (new QFrame(this))->setObjectName(name);
+        for (const char* name : {"adjustTabButton", "compareSideBySideBtn"}) {
+            auto* button = new QToolButton(this);
+            button->setObjectName(name);
+            QObject::connect(button, &QToolButton::clicked, [this, name] { ++clicks[name]; });
+        }
+        show();
+    }
+    std::map<std::string, int> clicks;
+};
+
+TEST(DemoConfigParserTest, TheBuiltInTourHasEightSteps)
+{
+    DemoConfigParser parser;
+    ASSERT_TRUE(ConfStore::BaseConfig().Parse(parser, "VarnelUI", "Demo-utf8-photo.json", true));
+    const auto& items = parser.Items();
+    ASSERT_EQ(items.size(), 8u);
+    EXPECT_EQ(items[0].anchorTo, "adjustTabButton");
+    EXPECT_EQ(items[0].startClick, "adjustTabButton");
+    EXPECT_EQ(items[1].anchorToPosition, 6);
+    EXPECT_EQ(items[1].tipPosition, 10);
+    EXPECT_TRUE(items[1].showGif);
+    EXPECT_FALSE(items[2].showGif);
+    EXPECT_EQ(items[3].finishClick, "compareSideBySideBtn");
+    EXPECT_EQ(items[7].margins, "0 0 12 0");
+}
+
+TEST(DemoConfigParserTest, PositionsAreTrimmedNamesJoinedByBars)
+{
+    const std::pair<QString, int> cases[] = {
+        {"Position::Left | Position::Top", 6},
+        {"  Position::Bottom  ", 1},
+        {"Position::Right||", 8},
+        {"Top", 0},
+        {"", 0},
+    };
+    for (const auto& [text, flags] : cases)
+        EXPECT_EQ(DemoConfigParser::PositionsFromString(text), flags) << text.toStdString();
+}
+
+TEST(DemoConfigParserTest, StepsWithoutAnchorOrPositionsAreRejected)
+{
+    const char* documents[] = {
+        R"({"other": []})",
+        R"({"items": [{"anchorTo": "a", "anchorToPosition": "Top", "tipPosition": "Position::Top"}]})",
+        R"({"items": [{"anchorToPosition": "Position::Top", "tipPosition": "Position::Top"}]})",
+    };
+    for (const char* document : documents) {
+        DemoConfigParser parser;
+        const auto node = PictureUtil::SerializerString::Create(std::string(document));
+        EXPECT_THROW(parser.Deserialize(node), JsonException) << document;
+    }
+}
+
+class DemoModeControllerTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<DemoModeController> Start(TourWindow& window)
+    {
+        auto demo = std::make_unique<DemoModeController>(window.findChild<QWidget*>("toolsWidget"), &window,
+                                                         ":/VarnelUI/Demo/demo_photo.jpg");
+        demo->SetWorkspaceController(controller);
+        return demo;
+    }
+    static bool Dimmed(const QWidget& window) { return window.findChild<WindowDimmerFrame*>() != nullptr; }
+
+    boost::intrusive_ptr<CountingDrawer> drawer{new CountingDrawer};
+    std::shared_ptr<Varnel::Test::FakeController> controller = std::make_shared<Varnel::Test::FakeController>(drawer);
+};
+
+TEST_F(DemoModeControllerTest, TheTourClicksItsButtonsAndEnhancesOnce)
+{
+    TourWindow window;
+    auto demo = Start(window);
+    QSignalSpy ended(demo.get(), &DemoModeController::deactivateDemoMode);
+    EXPECT_TRUE(Dimmed(window));
+    EXPECT_EQ(window.clicks["adjustTabButton"], 1);
+
+    demo->OnFinishAction(true, true);  // step 2
+    demo->OnFinishAction(true, false); // back to 1
+    demo->OnFinishAction(true, true);  // 2 again
+    EXPECT_EQ(drawer->packages.size(), 1u);
+    EXPECT_EQ(window.clicks["adjustTabButton"], 2);
+
+    demo->OnFinishAction(true, true); // 3
+    demo->OnFinishAction(true, true); // 4 clicks the comparison
+    EXPECT_EQ(window.clicks["compareSideBySideBtn"], 1);
+    demo->OnFinishAction(true, true); // leaving 4 clicks it again
+    EXPECT_EQ(window.clicks["compareSideBySideBtn"], 2);
+    for (int step = 5; step < 8; ++step)
+        demo->OnFinishAction(true, true);
+    EXPECT_TRUE(Dimmed(window));
+
+    demo->OnFinishAction(false, true);
+    ASSERT_EQ(ended.count(), 1);
+    EXPECT_FALSE(ended.at(0).at(0).toBool()) << "the last step was finished";
+    demo.reset();
+    EXPECT_FALSE(Dimmed(window));
+}
+
+TEST_F(DemoModeControllerTest, SkippingEndsTheTourEarly)
+{
+    TourWindow window;
+    auto demo = Start(window);
+    QSignalSpy ended(demo.get(), &DemoModeController::deactivateDemoMode);
+    demo->OnFinishAction(false, true);
+    ASSERT_EQ(ended.count(), 1);
+    EXPECT_TRUE(ended.at(0).at(0).toBool());
+}
+
+TEST_F(DemoModeControllerTest, AStepThatCannotBeShownEndsTheTourAndLightsTheWindow)
+{
+    struct Case
+    {
+        QString missing;
+        int steps; // forward moves before the broken step
+    };
+    for (const Case& c : {Case{"HDRLightingWidget", 1}, Case{"centerContainer", 0}, Case{"navigationFrame", 5}}) {
+        TourWindow window({c.missing});
+        auto demo = Start(window);
+        QSignalSpy ended(demo.get(), &DemoModeController::deactivateDemoMode);
+        for (int i = 0; i < c.steps; ++i)
+            demo->OnFinishAction(true, true);
+        EXPECT_FALSE(Dimmed(window)) << c.missing.toStdString();
+        EXPECT_TRUE(ended.wait(1000) || ended.count() == 1) << c.missing.toStdString();
+        EXPECT_EQ(ended.count(), 1);
+        EXPECT_TRUE(ended.at(0).at(0).toBool());
+        demo->OnFinishAction(true, true);
+        EXPECT_EQ(ended.count(), 1) << "an ended tour stays ended";
+    }
+}
+
+} // namespace
+} // namespace Zantro::Varnel

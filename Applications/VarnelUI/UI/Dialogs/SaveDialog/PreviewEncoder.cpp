@@ -1,0 +1,62 @@
+#include "PreviewEncoder.h"
+
+#include <QBuffer>
+#include <QFutureWatcher>
+#include <QImageWriter>
+#include <QPainter>
+#include <QtConcurrent>
+
+#include <cmath>
+
+namespace Zantro::Varnel::Internal {
+
+namespace {
+
+const PictureUtil::IFormatSettings* FindSettings(const PictureCore::SettingsSave& settings, const std::string& classId)
+{
+    for (const auto& entry : settings.GetFormatSettings())
+        if (entry && entry->GetClassId() == classId)
+            return entry.get();
+    return nullptr;
+}
+
+// The writer settings follow the engine's file writer, so the size matches what is saved.
+PreviewEncoding Encode(QImage image, const PictureCore::SettingsSave& settings, bool flatten)
+{
+    PreviewEncoding result{{}, settings};
+    if (flatten && image.hasAlphaChannel()) {
+        QImage flat(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter(&flat).drawImage(0, 0, image);
+        image = flat;
+    }
+    QBuffer buffer(&result.data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, QByteArray::fromStdString(settings.GetFileExt()).toLower());
+    if (const auto* jpeg = dynamic_cast<const PictureUtil::JpegFormatSettings*>(
+            FindSettings(settings, PictureUtil::JpegFormatSettings::CLASS_ID))) {
+        writer.setQuality(int(std::lround(100.0 - (jpeg->GetQuality() - 1) * 100.0 / 31.0)));
+    }
+    if (const auto* tiff = dynamic_cast<const PictureUtil::TiffFormatSettings*>(
+            FindSettings(settings, PictureUtil::TiffFormatSettings::CLASS_ID))) {
+        writer.setCompression(tiff->GetCompression() == PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_RAW ? 0 : 1);
+    }
+    if (!writer.canWrite() || !writer.write(image))
+        result.data.clear();
+    return result;
+}
+
+} // namespace
+
+void EncodeInBackground(const QImage& image, const PictureCore::SettingsSave& settings, bool flatten, QObject* receiver,
+                        std::function<void(const PreviewEncoding&)> done)
+{
+    auto* watcher = new QFutureWatcher<PreviewEncoding>(receiver);
+    QObject::connect(watcher, &QFutureWatcher<PreviewEncoding>::finished, receiver, [watcher, done = std::move(done)] {
+        done(watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(&Encode, image, settings, flatten));
+}
+
+} // namespace Zantro::Varnel::Internal

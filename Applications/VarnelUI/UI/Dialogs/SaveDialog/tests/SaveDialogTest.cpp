@@ -1,0 +1,338 @@
+#include <VarnelUI/UI/Dialogs/SaveDialog/FormatComboBox.h>
+#include <VarnelUI/UI/Dialogs/SaveDialog/IPathLogic.h>
+#include <VarnelUI/UI/Dialogs/SaveDialog/JpegOptions.h>
+#include <VarnelUI/UI/Dialogs/SaveDialog/PreviewUpdater.h>
+#include <VarnelUI/UI/Dialogs/SaveDialog/SaveDialog.h>
+#include <VarnelUI/UI/Dialogs/SaveDialog/TiffOptions.h>
+
+#include <VarnelUtil/UI/Widgets/PreviewLabel.h>
+#include <VarnelUtil/Workspace/WorkspaceController.h>
+#include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
+#include <VarnelUtil/Workspace/WorkspaceMetadata.h>
+
+#include <PictureCore/IPictureCoreDrawer.h>
+#include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/IStatisticsEventHandler.h>
+#include <ZQtUtil/AlertBox.h>
+
+#include "WorkspaceTestSupport.h"
+
+#include <QComboBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Zantro::Varnel {
+namespace {
+
+using PictureUtil::FormatHelper;
+
+class SaveDialogTest : public Testing::WorkspaceTest
+{
+protected:
+    ~SaveDialogTest() override { Util::AlertBox::SetResponder({}); }
+
+    std::shared_ptr<IWorkspaceController> Open(const QString& name, bool alpha = false)
+    {
+        source = QString::fromStdString(WriteImage(name, 40, 30, alpha));
+        return WorkspaceController::Create(*provider, ioPath(source.toStdString()), "");
+    }
+    static void Select(SaveDialog& dialog, const std::string& format)
+    {
+        auto* formats = dialog.findChild<FormatComboBox*>("formatComboBox");
+        formats->setCurrentIndex(formats->findText(QString::fromStdString(format)));
+    }
+    // Answers every overwrite question with answer and counts the questions.
+    void Answer(QMessageBox::StandardButton answer)
+    {
+        Util::AlertBox::SetResponder([this, answer](Util::AlertBox&) {
+            ++questions;
+            return answer;
+        });
+    }
+
+    QString source;
+    int questions = 0;
+    Testing::RecordingStatistics statistics;
+    std::unique_ptr<WorkspaceControllerProvider> provider =
+        std::make_unique<WorkspaceControllerProvider>(false, &statistics, false);
+};
+
+TEST_F(SaveDialogTest, TheDestinationKeepsTheSourceSuffixWhileItsFormatIsSelected)
+{
+    const auto controller = Open("photos/photo.JPEG");
+    SaveDialog dialog(controller.get(), {}, {}, nullptr);
+    const QString stem = QFileInfo(source).absolutePath() + "/photo";
+
+    struct Case
+    {
+        std::string format;
+        QString path;
+        bool isImage;
+    };
+    const Case cases[] = {
+        {FormatHelper::FORMAT_JPEG, stem + ".JPEG", true},
+        {FormatHelper::FORMAT_PNG, stem + ".png", true},
+        {FormatHelper::FORMAT_TIFF, stem + ".tif", true},
+        {FormatHelper::FORMAT_PROJECT, QFileInfo(source).absolutePath(), false},
+    };
+    for (const Case& c : cases) {
+        Select(dialog, c.format);
+        const SaveRequest request = dialog.GetSaveRequest();
+        if (c.isImage)
+            EXPECT_EQ(request.path, c.path) << c.format;
+        else
+            EXPECT_TRUE(request.path.endsWith("/photo.zpp")) << request.path.toStdString();
+        EXPECT_EQ(request.isImage, c.isImage) << c.format;
+    }
+}
+
+TEST_F(SaveDialogTest, SavingOverAnExistingFileNeedsAYes)
+{
+    const auto controller = Open("photo.jpg");
+    SaveDialog dialog(controller.get(), {}, {}, nullptr);
+    auto* save = dialog.findChild<QToolButton*>("saveButton");
+    ASSERT_EQ(dialog.GetSaveRequest().path, source);
+
+    Answer(QMessageBox::No);
+    save->click();
+    EXPECT_EQ(questions, 1);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    Answer(QMessageBox::Yes);
+    save->click();
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const PictureCore::SettingsSave& engine = controller->GetIOEngine().GetWritableSaveSettings();
+    EXPECT_EQ(QString::fromStdString(engine.GetFileName()), source);
+    EXPECT_TRUE(engine.IsWaitMode());
+}
+
+TEST_F(SaveDialogTest, AConfirmedNewDestinationIsSavedWithTheChosenFormat)
+{
+    const auto controller = Open("photo.png");
+    SaveRequest request;
+    {
+        SaveDialog dialog(controller.get(), {}, {}, nullptr);
+        Select(dialog, FormatHelper::FORMAT_JPEG);
+        Answer(QMessageBox::No);
+        // Return clicks Save, as the mouse would.
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QTest::qWait(150);
+        EXPECT_EQ(questions, 0);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        request = dialog.GetSaveRequest();
+    }
+    EXPECT_TRUE(request.path.endsWith("/photo.jpg"));
+    EXPECT_EQ(controller->Save(IWorkspaceController::SaveSettings(request.path)),
+              PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    QImageReader reader(request.path);
+    EXPECT_EQ(reader.format(), "jpeg");
+    EXPECT_EQ(reader.size(), QSize(40, 30));
+}
+
+TEST_F(SaveDialogTest, OpenInFolderIsRememberedAcrossDialogs)
+{
+    const auto controller = Open("photo.png");
+    const auto openInFolder = [&] {
+        SaveDialog dialog(controller.get(), {}, {}, nullptr);
+        const bool checked = dialog.GetSaveRequest().openInFolder;
+        dialog.findChild<QWidget*>("openFolderCheckbox")->setProperty("checked", false);
+        return checked;
+    };
+    EXPECT_TRUE(openInFolder());
+    EXPECT_FALSE(openInFolder());
+}
+
+TEST_F(SaveDialogTest, TheSizeOfTheChosenEncodingIsShown)
+{
+    const auto controller = Open("photo.png");
+    SaveDialog dialog(controller.get(), {}, {}, nullptr);
+    auto* size = dialog.findChild<QLabel*>("fileSizeLabel");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !size->text().isEmpty(); }, 5000));
+    const QString pngSize = size->text();
+    Select(dialog, FormatHelper::FORMAT_BMP);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !size->text().isEmpty() && size->text() != pngSize; }, 5000));
+}
+
+class PathLogicTest : public SaveDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        controller = Open("photo.png");
+        logic.reset(PathLogicCreator::CreatePathLogic(controller.get(), {&fileName, &path, {}, {}, nullptr}));
+        controller->GetIOEngine().GetWritableSaveSettings().SetForceSuffix(true);
+    }
+    void Touch(const QString& name) const { QFile(Folder() + "/" + name).open(QIODevice::WriteOnly); }
+
+    std::shared_ptr<IWorkspaceController> controller;
+    QLineEdit fileName;
+    QLineEdit path;
+    std::unique_ptr<PathLogicCreator::IPathLogic> logic;
+};
+
+TEST_F(PathLogicTest, ExistingNamesAreNumberedKeepingTheirWidth)
+{
+    struct Case
+    {
+        std::vector<QString> existing;
+        QString name;
+        QString extension;
+        QString expected;
+    };
+    const Case cases[] = {
+        {{"a.jpg"}, "a", "jpg", "a_1"},
+        {{"b_007.png", "b_008.png"}, "b_007", "png", "b_009"},
+        {{"c_99.png"}, "c_99", "png", "c_100"},
+        {{"d_0.png"}, "d_0", "png", "d_1"},
+        {{"e_123456.png"}, "e_123456", "png", "e_123456_1"},
+        {{"holiday.2020.jpg"}, "holiday.2020", "jpg", "holiday_1"},
+        {{}, "f_5", "png", "f_5"},
+        {{"g.png"}, "g", "jpg", "g"},
+    };
+    for (const Case& c : cases) {
+        for (const QString& file : c.existing)
+            Touch(file);
+        EXPECT_EQ(logic->MakeUniquePath(Folder() + "/" + c.name, c.extension), Folder() + "/" + c.expected)
+            << c.name.toStdString();
+    }
+
+    controller->GetIOEngine().GetWritableSaveSettings().SetForceSuffix(false);
+    EXPECT_EQ(logic->MakeUniquePath(Folder() + "/a", "jpg"), Folder() + "/a");
+}
+
+TEST_F(PathLogicTest, ATypedDestinationSurvivesAFormatChangeAndAnUntypedOneIsProposedAgain)
+{
+    logic->UpdateForFormat(false, "png");
+    EXPECT_EQ(logic->GetPath(), Folder() + "/photo_1") << "photo.png itself exists";
+    logic->UpdateForFormat(false, "jpg");
+    EXPECT_EQ(logic->GetPath(), Folder() + "/photo");
+
+    path.clear();
+    QTest::keyClicks(&path, Folder() + "/mine");
+    Touch("mine.jpg");
+    logic->UpdateForFormat(false, "jpg");
+    EXPECT_EQ(logic->GetPath(), Folder() + "/mine_1");
+    logic->UpdateForFormat(false, "png");
+    EXPECT_EQ(logic->GetPath(), Folder() + "/mine_1");
+
+    int position = 0;
+    QString empty;
+    EXPECT_NE(path.validator()->validate(empty, position), QValidator::Acceptable);
+}
+
+TEST_F(PathLogicTest, OnlyAWritableExistingFolderIsValid)
+{
+    logic->SetPath(Folder() + "/photo_copy");
+    EXPECT_TRUE(logic->Validate());
+    logic->SetPath(Folder() + "/missing/photo");
+    EXPECT_FALSE(logic->Validate());
+}
+
+TEST(FormatComboBoxTest, TheUsualFormatsComeFirstThenASeparatorThenTheRestByName)
+{
+    FormatComboBox formats;
+    std::vector<std::string> texts;
+    for (int i = 0; i < formats.count(); ++i)
+        texts.push_back(formats.itemText(i).toStdString());
+    ASSERT_GE(texts.size(), 6u);
+    EXPECT_THAT(std::vector<std::string>(texts.begin(), texts.begin() + 6),
+                ::testing::ElementsAre(FormatHelper::FORMAT_JPEG, FormatHelper::FORMAT_PNG, FormatHelper::FORMAT_BMP,
+                                       FormatHelper::FORMAT_PROJECT, FormatHelper::FORMAT_TIFF, ""));
+    EXPECT_TRUE(std::is_sorted(texts.begin() + 6, texts.end()));
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), FormatHelper::FORMAT_WEBP), 0) << "hidden";
+}
+
+TEST(FormatComboBoxTest, ExtensionsFollowTheSelectedFormat)
+{
+    FormatComboBox formats;
+    struct Case
+    {
+        QString select;
+        QString suffix;
+        QString extension;
+        bool project;
+    };
+    const Case cases[] = {
+        {"jpg", "JPG", "JPG", false}, {"jpeg", "png", "jpg", false},    {"png", "PNG", "PNG", false},
+        {"zpp", "jpg", "zpp", true},  {"nothing", "png", "jpg", false},
+    };
+    for (const Case& c : cases) {
+        formats.SelectFormatForExtension(c.select);
+        EXPECT_EQ(formats.GetExtensionForSuffix(c.suffix), c.extension) << c.select.toStdString();
+        EXPECT_EQ(formats.IsProjectFormat(), c.project) << c.select.toStdString();
+    }
+    formats.SelectFormatForExtension("tif");
+    formats.SelectFormatForExtension("");
+    EXPECT_EQ(formats.GetCurrentFormatName().toStdString(), FormatHelper::FORMAT_TIFF);
+    EXPECT_TRUE(formats.CurrentFormatHasOptions());
+    EXPECT_TRUE(formats.CurrentFormatSupportsTransparency());
+}
+
+TEST(SaveOptionsTest, JpegLevelsFollowThePercentage)
+{
+    const std::pair<int, std::string> cases[] = {{1, "Low"},     {30, "Low"},  {31, "Medium"},
+                                                 {60, "Medium"}, {61, "High"}, {100, "High"}};
+    for (const auto& [percent, level] : cases)
+        EXPECT_EQ(SaveOptions::JpegOptions::LevelName(percent), level) << percent;
+}
+
+TEST(SaveOptionsTest, TiffReportsAChangeOnlyWhenTheCompressionDiffersFromTheLoadedOne)
+{
+    using Statistics = PictureCore::IStatisticsEventHandler;
+    TestServices services;
+    SaveOptions::TiffOptions page;
+    auto settings = PictureUtil::TiffFormatSettings::Create();
+    settings->SetCompression(PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_LZW);
+    PictureUtil::FormatSettingsList list{settings};
+    page.ReadFormatSettings(list);
+    auto* combo = page.findChild<QComboBox*>("comboBoxCompressionAlgorithm");
+    EXPECT_EQ(combo->currentText(), "LZW");
+
+    const auto changed = [&] {
+        std::map<std::string, std::string> parameters;
+        page.AddStatistics(parameters);
+        return parameters.at(Statistics::KEY_SAVING_IMAGE_TIFF_SETTINGS_CHANGED);
+    };
+    combo->setCurrentIndex(3);
+    EXPECT_EQ(settings->GetCompression(), PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_DEFLATE);
+    EXPECT_EQ(changed(), Statistics::VAL_YES);
+    combo->setCurrentIndex(2);
+    EXPECT_EQ(changed(), Statistics::VAL_NO);
+}
+
+TEST_F(SaveDialogTest, PreviewResultsAreCachedByFormatOptionsAndMetadata)
+{
+    const auto controller = Open("photo.png");
+    QLabel size;
+    PreviewLabel preview;
+    PreviewUpdater updater(&size, &preview, controller->GetVarnelDrawer());
+    const auto jpeg = [](int quality) {
+        auto settings = PictureUtil::JpegFormatSettings::Create();
+        settings->SetQuality(quality);
+        return settings;
+    };
+    PictureCore::MetadataSettings metadata;
+    const std::string format = FormatHelper::FORMAT_JPEG;
+    EXPECT_FALSE(updater.ShowResult(format, jpeg(4), metadata, false, true));
+    updater.AddResult(QByteArray(2048, 'x'), format, jpeg(4), metadata, false, false);
+
+    EXPECT_TRUE(updater.ShowResult(format, jpeg(4), metadata, false, true));
+    EXPECT_FALSE(size.text().isEmpty());
+    EXPECT_FALSE(updater.ShowResult(format, jpeg(10), metadata, false, true));
+    EXPECT_FALSE(updater.ShowResult(FormatHelper::FORMAT_PNG, nullptr, metadata, false, true));
+
+    PictureCore::MetadataSettings commented;
+    commented.CreateMetadata(ioPath(source.toStdString()));
+    WorkspaceMetadata(commented).SetComment("a comment");
+    EXPECT_FALSE(updater.ShowResult(format, jpeg(4), commented, false, false));
+}
+
+} // namespace
+} // namespace Zantro::Varnel
