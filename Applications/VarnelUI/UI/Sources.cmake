@@ -1,6 +1,13 @@
-# The editing window and its editing area: constants, window, widget and form, clipboard actions,
-# saving, printing, the temporary-folder move, the start page and the feedback prompts.
+# The editing window and its editing area: constants, window, widget and form, saving, printing,
+# the temporary-folder move and the start page's picture card.
 list(APPEND VARNELUI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CanvasToolTip.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ClickableTextImageLabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Constants.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/IObjectsConnectorID.cpp)
-list(APPEND VARNELUI_LIBS PictureCore FormatHelper)
+    ${CMAKE_CURRENT_LIST_DIR}/IObjectsConnectorID.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TempDirMove.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorkspaceWidget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorkspaceWidgetUi.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorkspaceWindow.cpp)
+list(APPEND VARNELUI_LIBS PictureCore PictureUtilInt FormatHelper QtPixmapUtil ZQtMediaUtil ZQtUtil PrefsHub
+     Qt5::PrintSupport glog::glog)

@@ -1,0 +1,366 @@
+#include "WorkspaceWidget.h"
+
+#include "CanvasToolTip.h"
+#include "ClickableTextImageLabel.h"
+#include "Constants.h"
+#include "IObjectsConnectorID.h"
+#include "WorkspaceWidgetUi.h"
+
+#include <VarnelUI/Plugins/PluginsController.h>
+#include <VarnelUI/UI/Tools/ToolsSelectorRequestManager.h>
+#include <VarnelUI/UI/Tools/ToolsSelectorWidget.h>
+#include <VarnelUI/UI/Tools/ToolsWidget.h>
+#include <VarnelUtil/UI/StyleFix.h>
+#include <VarnelUtil/UI/UndoWidget.h>
+#include <VarnelUtil/Utils/StyleProvider.h>
+#include <VarnelUtil/Utils/Utils.h>
+#include <VarnelUtil/Workspace/IObjectsConnectorID.h>
+#include <VarnelUtil/Workspace/WorkspaceView.h>
+
+#include <Application/Application.h>
+#include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IPaintTool.h>
+#include <Interfaces/IWorkspaceController.h>
+#include <Interfaces/PluginNames.h>
+#include <Interfaces/ScalableViewEmitter.h>
+#include <PictureCore/IPictureCoreDrawer.h>
+#include <PictureCore/IPictureCoreUndoBase.h>
+#include <PictureCore/IStatisticsEventHandler.h>
+#include <PictureCore/ResetSettings.h>
+#include <PictureCore/SettingsCore.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <glog/logging.h>
+
+namespace Zantro::Varnel {
+
+namespace {
+
+using Stats = PictureCore::IStatisticsEventHandler;
+using Ids = VarnelInt::IObjectsConnectorID;
+using WorkspaceIds = Workspace::IObjectsConnectorID;
+
+constexpr int RESET_MODE_ALL = 2;
+constexpr int TOOL_ID_WITHOUT_PRESERVE = 27;
+constexpr int READY_FOR_MEDIA_DELAY_MS = 3000;
+
+bool IsFirstLaunch()
+{
+    auto* application = App::Application::Instance();
+    return application && application->GetLaunchType() == App::Application::FirstInstallLaunch;
+}
+
+} // namespace
+
+struct WorkspaceWidget::Impl
+{
+    explicit Impl(QWidget* view) : toolTip(view) {}
+
+    // Declared first: the plug-ins keep a reference to it.
+    CanvasToolTip toolTip;
+    std::shared_ptr<PluginsController> plugins;
+    std::vector<IWorkspaceUser*> users;
+    bool shown = false;
+    // The controller the widget and the undo widget are registered with, to leave it again.
+    std::weak_ptr<IWorkspaceController> registeredWith;
+};
+
+WorkspaceWidget::WorkspaceWidget(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), ui(new WorkspaceWidgetUi)
+{
+    ui->setupUi(this);
+    d = std::make_unique<Impl>(ui->graphicsView);
+    ui->graphicsView->SetToolTip(&d->toolTip);
+    VarnelUI::ApplyFusionStyleToToolBoxes(this);
+    StyleFix::Instance().TrackHover(QPointer<QWidget>(ui->previewLabel), QString());
+    ui->sideBySideCompareFrame->hide();
+    ui->shareButton->setVisible(StyleProvider::Option(StyleProvider::SharingIsEnabled).toBool());
+    ui->demoFrame->setVisible(StyleProvider::Option(StyleProvider::DemoModeIsActive).toBool());
+
+    ui->toolsSelectorWidget->SetRequestManager(new ToolsSelectorRequestManager(this));
+    for (const auto& [name, option] : {std::pair{"rightContainer", StyleProvider::WidthRightContainer},
+                                       std::pair{"leftContainer", StyleProvider::WidthLeftContainer}}) {
+        const QVariant width = StyleProvider::Option(option);
+        if (auto* container = ui->toolsSelectorWidget->findChild<QWidget*>(QString::fromLatin1(name));
+            container && !width.isNull())
+            container->setFixedWidth(width.toInt());
+    }
+
+    d->plugins = std::make_shared<PluginsController>(*ui->graphicsView, d->toolTip);
+    d->plugins->RegisterPluginsGUI(ui->toolsWidget, ui->toolsSelectorWidget);
+    ui->toolsSelectorWidget->PlaceRegisteredButtons();
+    ui->graphicsView->Initialize(d->plugins->GetDrawingToolProvider());
+
+    for (QDockWidget* dock : {ui->instrumentsDockWidget, ui->topPanelDockWidget})
+        dock->setTitleBarWidget(new QWidget(this));
+    ui->socialFrame->setVisible(IsAppStoreApplication());
+
+    if (ScalableViewEmitter* emitter = ui->graphicsView->GetEmitter()) {
+        std::weak_ptr<IPaintTool> paintTool = d->plugins->GetPaintTool();
+        connect(emitter, &ScalableViewEmitter::scaleChanged, emitter, [paintTool](double scale) {
+            if (auto tool = paintTool.lock())
+                tool->OnScaleChanged(scale);
+        });
+    }
+    connect(ui->resetAllChangesButton, &QAbstractButton::clicked, this, [this] {
+        try {
+            ResetAllChangesButtonClicked();
+        } catch (const std::exception& error) {
+            LOG(WARNING) << "Reset All failed: " << error.what();
+        }
+    });
+    connect(ui->openFileButton, &QAbstractButton::clicked, this, &WorkspaceWidget::browseFile);
+    connect(ui->chooseFileButton, &QAbstractButton::clicked, this, &WorkspaceWidget::browseFile);
+    connect(ui->demoButton, &QAbstractButton::clicked, this, [this] {
+        emit activateDemoMode();
+        emit trackEventString(Stats::NAME_TAKE_TUTORIAL_CLICK, {{Stats::KEY_FIRST_START, Stats::VAL_NO}});
+    });
+    connect(ui->compareOverlayBtn, &QAbstractButton::clicked, this,
+            [this] { emit trackEventString(Stats::NAME_COMPARE, {}); });
+    connect(ui->compareSideBySideBtn, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on)
+            emit trackEventString(Stats::NAME_BEFORE_AFTER + Stats::SUFFIX_APPLIED, {});
+    });
+
+    using Util::ObjectsConnector;
+    ObjectsConnector::registerEmitter(Varnel::IObjectsConnectorID::SHARE_FILE, ui->shareButton,
+                                      QStringLiteral("2clicked()"), false);
+    ObjectsConnector::registerEmitter(Ids::SAVE_FILE, ui->exportButton, QStringLiteral("2clicked()"), false);
+    ObjectsConnector::registerEmitter(Ids::CORE_DRAWER_LOCK, this, QStringLiteral("2setCoreDrawerLock(bool)"), false);
+    ObjectsConnector::registerEmitter(Ids::SET_WORKSPACE_FOCUS, this, QStringLiteral("2setWorkspaceFocus(bool)"),
+                                      false);
+    ObjectsConnector::registerEmitter(Ids::READY_FOR_DOWNLOADING_MEDIA, this,
+                                      QStringLiteral("2readyForDownloadingMedia()"), true);
+    ObjectsConnector::registerEmitter(Ids::RESET_MODE_ACTIVATED, this, QStringLiteral("2resetModeActivated(int, bool)"),
+                                      false);
+    ObjectsConnector::registerEmitter(Ids::BEFORE_RESET_WORKSPACECONTROLLER, this,
+                                      QStringLiteral("2beforeWorkspaceControllerReset()"), false);
+    ObjectsConnector::registerEmitter(
+        Ids::TRACK_EVENT_STRING, this,
+        QStringLiteral("2trackEventString(const std::string&, const PictureCore::ParamListString&)"), false);
+    ObjectsConnector::registerEmitter(WorkspaceIds::OPEN_FILE_IMAGE_DROP, this,
+                                      QStringLiteral("2openImage(const QPixmap&)"), false);
+    ObjectsConnector::registerEmitter(Ids::ENABLE_FILE_INFO_BUTTON, this, QStringLiteral("2enableFileInfo(bool)"),
+                                      false);
+    ObjectsConnector::registerReceiver(Ids::GUIDE_WIDGET_ACTIVATED, this,
+                                       QStringLiteral("1OnCompareButtonsDisabled(bool)"), false);
+    ObjectsConnector::registerReceiver(Ids::DEACTIVATE_COMPARE_BUTTONS, this,
+                                       QStringLiteral("1OnCompareButtonsDisabled(bool)"), false);
+    ObjectsConnector::registerReceiver(Ids::GET_TOOL_ID, this, QStringLiteral("1OnGetToolId(int&)"), false);
+
+    d->users = {d->plugins.get(), ui->graphicsView, ui->toolsWidget, ui->toolsSelectorWidget};
+
+    ui->bandContainerWidget->hide();
+    ui->openFileButton->setDisabled(IsFirstLaunch());
+}
+
+WorkspaceWidget::~WorkspaceWidget()
+{
+    emit beforeWorkspaceControllerReset();
+    if (auto previous = d->registeredWith.lock()) {
+        previous->UnregisterDrawerEventHandler(this);
+        previous->UnregisterDrawerEventHandler(ui->undoWidget);
+    }
+    d->users.clear();
+    delete ui;
+    d->plugins.reset();
+}
+
+void WorkspaceWidget::AddWidgetAtCustomPosition(QWidget* widget, CustomControlPosition position)
+{
+    QWidget* panel = position == BottomPanel ? ui->bottomPanel : position == TopPanel ? ui->topPanel : nullptr;
+    if (!panel || !widget)
+        return;
+    widget->setParent(panel);
+    if (auto* layout = qobject_cast<QBoxLayout*>(panel->layout()))
+        layout->insertWidget(0, widget);
+}
+
+void WorkspaceWidget::SetFileInfoUIAction(const QAction* action)
+{
+    QObject::connect(action, SIGNAL(triggered()), ui->infoButton, SLOT(animateClick()));
+}
+
+void WorkspaceWidget::AddWorkspaceUser(IWorkspaceUser* user)
+{
+    d->users.push_back(user);
+}
+
+bool WorkspaceWidget::CopyPasteEnabled() const
+{
+    return d->plugins->IsPluginLoaded(PluginNames::COPYPASTE);
+}
+
+QWidget* WorkspaceWidget::GetGraphicsView() const
+{
+    return ui->graphicsView;
+}
+
+std::vector<std::string> WorkspaceWidget::LoadedPlugins() const
+{
+    return d->plugins->GetLoadedPlugins();
+}
+
+void WorkspaceWidget::SetPanelsEnabled(bool enabled)
+{
+    for (QWidget* widget : std::initializer_list<QWidget*>{ui->bottomSubRightFrame, ui->bottomSubPanel,
+                                                           ui->instrumentsDockWidget, ui->topSubPanel})
+        widget->setEnabled(enabled);
+    ui->stackedWidget->setCurrentWidget(enabled ? ui->workPage : ui->emptyPage);
+    ui->demoFrame->setVisible(!enabled);
+    ui->socialFrame->setVisible(!enabled && IsAppStoreApplication());
+    ui->openFileButton->setEnabled(enabled || !IsFirstLaunch());
+    if (!enabled) {
+        ui->toolsWidget->ResetPanelsWorkspace();
+        ui->infoButton->setText(QString());
+    }
+}
+
+void WorkspaceWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller)
+{
+    IWorkspaceUser::SetWorkspaceController(controller);
+    const auto current = GetWorkspaceController(false);
+
+    // Events of an image that is no longer shown must not reach these handlers.
+    if (auto previous = d->registeredWith.lock(); previous && previous != current) {
+        previous->UnregisterDrawerEventHandler(this);
+        previous->UnregisterDrawerEventHandler(ui->undoWidget);
+    }
+    d->registeredWith.reset();
+
+    if (current) {
+        ui->graphicsView->setScene(current->GetScene());
+        ui->undoWidget->SetUndoEngine(current->GetUndoEngine());
+    } else {
+        ui->undoWidget->SetUndoEngine({});
+    }
+    for (IWorkspaceUser* user : d->users)
+        user->SetWorkspaceController(controller);
+    if (current)
+        BindController(current);
+}
+
+void WorkspaceWidget::BindController(const std::shared_ptr<IWorkspaceController>& controller)
+{
+    controller->RegisterDrawerEventHandler(this);
+    controller->RegisterDrawerEventHandler(ui->undoWidget);
+    d->registeredWith = controller;
+    static_cast<PictureCore::IDrawerEventHandler*>(this)->HandleFrame(DrawerEventFrame());
+    HandleUndoInternal(DrawerEventUndo());
+    if (ScalableViewEmitter* emitter = ui->graphicsView->GetEmitter())
+        emit emitter->scaleChanged(ui->graphicsView->GetCurrentScalePercent());
+    update();
+}
+
+void WorkspaceWidget::SetWorkspaceWindow(IWorkspaceWindow* window)
+{
+    ui->undoWidget->SetWorkspaceWindow(window);
+    ui->graphicsView->SetWorkspaceWindow(window);
+}
+
+void WorkspaceWidget::HandleFrameInternal(const DrawerEventFrame&)
+{
+    const auto controller = GetWorkspaceController(false);
+    if (!controller)
+        return;
+    const auto drawer = controller->GetVarnelDrawer();
+    if (!drawer)
+        return;
+    const PictureCore::SettingsCore frame =
+        drawer->GetEffectsSettings(PictureCore::IPictureCoreDrawer::POSITION_CURRENT);
+    const QString fileName = QString::fromUtf8(frame.GetGeneralSettings().GetFileName().utf8string().c_str());
+    const bool relative = QFileInfo(fileName).isRelative();
+    emit enableFileInfo(!relative);
+    ui->infoButton->setEnabled(!relative);
+    if (auto* application = App::Application::Instance()) {
+        if (QWidget* mainWindow = application->GetMainWindow()) {
+            QEvent titleChange(QEvent::WindowTitleChange);
+            QCoreApplication::sendEvent(mainWindow, &titleChange);
+        }
+    }
+}
+
+void WorkspaceWidget::HandleUndoInternal(const DrawerEventUndo&)
+{
+    const auto controller = GetWorkspaceController(true);
+    const auto drawer = controller->GetVarnelDrawer();
+    ui->resetAllChangesButton->setEnabled(drawer && drawer->CanReset());
+}
+
+void WorkspaceWidget::ResetAllChangesButtonClicked()
+{
+    emit setCoreDrawerLock(true);
+    emit resetModeActivated(RESET_MODE_ALL, true);
+    emit setWorkspaceFocus(true);
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    struct Restore
+    {
+        WorkspaceWidget* widget;
+        ~Restore()
+        {
+            QGuiApplication::restoreOverrideCursor();
+            emit widget->resetModeActivated(RESET_MODE_ALL, false);
+            emit widget->setCoreDrawerLock(false);
+        }
+    } restore{this};
+
+    PictureCore::ResetSettings settings(PictureCore::ResetSettings::RESET_ALL);
+    PictureCore::ToolsId toolId(PictureCore::IToolsId::NONE);
+    toolId.SetPreserveToolIdOnUndo(ui->toolsWidget->GetDefaultTabId() != TOOL_ID_WITHOUT_PRESERVE);
+    settings.SetToolId(toolId);
+    GetWorkspaceController(true)->GetUndoEngine()->Reset(settings);
+}
+
+void WorkspaceWidget::CompareIsActivated(bool active, CompareType type)
+{
+    if (type == CompareType::SideBySide)
+        ui->sideBySideCompareFrame->setVisible(active);
+    const bool enabled = !active && GetWorkspaceController(false);
+    ui->instrumentsDockWidget->setEnabled(enabled);
+    ui->resetAllFrame->setEnabled(enabled);
+}
+
+void WorkspaceWidget::OnCompareButtonsDisabled(bool value)
+{
+    ui->compareOverlayBtn->setDisabled(value);
+    ui->compareSideBySideBtn->setDisabled(value);
+}
+
+void WorkspaceWidget::OnGetToolId(int& id)
+{
+    if (const auto controller = GetWorkspaceController(false))
+        if (const auto drawer = controller->GetVarnelDrawer())
+            id = drawer->GetToolId();
+}
+
+void WorkspaceWidget::showEvent(QShowEvent* event)
+{
+    if (!d->shown) {
+        d->shown = true;
+        QTimer::singleShot(READY_FOR_MEDIA_DELAY_MS, this, &WorkspaceWidget::readyForDownloadingMedia);
+    }
+    QWidget::showEvent(event);
+}
+
+void WorkspaceWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        HandleFrameInternal(DrawerEventFrame());
+    }
+}
+
+} // namespace Zantro::Varnel

@@ -1,0 +1,533 @@
+#include "WorkspaceWindow.h"
+
+#include "TempDirMove.h"
+
+#include <VarnelUI/UI/Dialogs/SaveDialog/SaveDialog.h>
+#include <VarnelUtil/DrawingTools/Constants/ConnectorIds.h>
+#include <VarnelUtil/DrawingTools/Constants/ErrorMessages.h>
+#include <VarnelUtil/Utils/ApplicationServices.h>
+#include <VarnelUtil/Utils/PathUtils.h>
+#include <VarnelUtil/Utils/QtDialogs.h>
+#include <VarnelUtil/Workspace/IObjectsConnectorID.h>
+
+#include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IWorkspaceController.h>
+#include <Interfaces/PropertyConstants.h>
+#include <PictureCore/IPictureCoreDrawer.h>
+#include <PictureCore/IStatisticsEventHandler.h>
+#include <PictureCore/PictureCoreException.h>
+#include <PictureCore/Settings.h>
+#include <PictureCore/SettingsCore.h>
+#include <PictureCore/SettingsSave.h>
+#include <PictureUtilInt/SettingsNames.h>
+#include <PrefsHub/ISettingsManager.h>
+#include <ZQtMediaUtil/ImageUtils.h>
+#include <ZQtUtil/AlertBox.h>
+#include <ZQtUtil/ObjectsConnector.h>
+#include <ZQtUtil/SystemUtils.h>
+
+#include <CoreIface/Exception.h>
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QScrollBar>
+
+#include <boost/exception/diagnostic_information.hpp>
+#include <glog/logging.h>
+
+#include <cmath>
+#include <map>
+#include <mutex>
+
+namespace Zantro::Varnel {
+
+namespace {
+
+using Ids = VarnelInt::IObjectsConnectorID;
+using Stats = PictureCore::IStatisticsEventHandler;
+using IO = PictureCore::IPictureCoreIO;
+constexpr Qt::WindowFlags ALERT_FLAGS = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
+constexpr int COMPARE_LOCKED_TYPES = 0x3f;
+
+// The user text of an engine failure: the text of its engine error code, else its description.
+std::string UserDescription(const boost::exception& error)
+{
+    if (const auto* code = boost::get_error_info<PictureCore::TagPictureCoreErrorCode>(error))
+        if (const std::string* text = ErrorMessages::Find(ErrorMessages::ENGINE_ERRORS, static_cast<int>(*code)))
+            return *text;
+    const std::string description = Zantro::GetDescription(error);
+    return description.empty() ? ErrorMessages::UNKNOWN_ERROR : description;
+}
+
+// Restores the override cursor that a save iteration set, however the iteration ends.
+struct OverrideCursor
+{
+    explicit OverrideCursor(Qt::CursorShape shape) { QGuiApplication::setOverrideCursor(shape); }
+    ~OverrideCursor() { QGuiApplication::restoreOverrideCursor(); }
+    OverrideCursor(const OverrideCursor&) = delete;
+    OverrideCursor& operator=(const OverrideCursor&) = delete;
+};
+
+// The enabled states of the menu actions before a comparison, shared by every window.
+std::map<QAction*, bool>& EnabledBeforeCompare()
+{
+    static std::map<QAction*, bool> states;
+    return states;
+}
+
+std::optional<SaveRequest> RunSaveDialog(IWorkspaceController& controller, const QString& imageFolder,
+                                         const QString& projectFolder, QWidget* parent)
+{
+    SaveDialog dialog(&controller, imageFolder, projectFolder, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.GetSaveRequest();
+}
+
+void SendSaveStatistics(IWorkspaceController& controller, IO::SaveResult result)
+{
+    controller.SendSaveStatistics(IWorkspaceController::SaveSettings::StatisticsSettings(result));
+}
+
+} // namespace
+
+struct WorkspaceWindow::Impl
+{
+    bool unsaved = false;
+    // Written on the engine's thread, read and cleared on the GUI thread.
+    std::mutex errorMutex;
+    std::string lastError;
+    std::vector<std::pair<int, QPointer<QAction>>> actions;
+    QString lastImageFolder;
+    QString lastProjectFolder;
+    SaveDestinationChooser chooseDestination = &RunSaveDialog;
+    // The controller this window is registered with as drawer- and core-event handler.
+    std::weak_ptr<IWorkspaceController> registeredWith;
+
+    std::string TakeError()
+    {
+        std::lock_guard<std::mutex> lock(errorMutex);
+        return std::exchange(lastError, {});
+    }
+};
+
+WorkspaceWindow::WorkspaceWindow(QWidget* parent, Qt::WindowFlags flags)
+    : WorkspaceWidget(parent, flags), d(std::make_unique<Impl>())
+{
+    WorkspaceWidget::SetPanelsEnabled(false);
+    emit hasUnsavedChanges(false);
+
+    const auto reports = [](const QWidget* widget) {
+        return widget->property(PropertyConstants::UI_INTERACTION) != QVariant(true);
+    };
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (reports(button))
+            connect(button, &QAbstractButton::clicked, this, [this] { emit uiControlUsed(); });
+    for (QAbstractSlider* slider : findChildren<QAbstractSlider*>())
+        if (reports(slider) && !qobject_cast<QScrollBar*>(slider))
+            connect(slider, &QAbstractSlider::sliderPressed, this, [this] { emit uiControlUsed(); });
+
+    connect(this, &WorkspaceWidget::browseFile, this, &WorkspaceWindow::BrowseToOpenFile);
+    connect(this, &WorkspaceWindow::saveFileAfter, this, &WorkspaceWindow::OnFileSaved);
+
+    using Util::ObjectsConnector;
+    ObjectsConnector::registerEmitter(IPC::IObjectsConnectorID::REMOVE_GPS_INFO, this,
+                                      QStringLiteral("2removeGPSInfo(const QString&)"), false);
+    ObjectsConnector::registerEmitter(IPC::IObjectsConnectorID::SEND_FILE, this,
+                                      QStringLiteral("2sendFile(const QString&, const QString&)"), false);
+    ObjectsConnector::registerEmitter(Ids::OPEN_FILE, this, QStringLiteral("2openFile(const QString&)"), false);
+    ObjectsConnector::registerEmitter(Ids::SAVE_FILE_AFTER, this, QStringLiteral("2saveFileAfter(const QString&)"),
+                                      false);
+    ObjectsConnector::registerEmitter(Ids::SAVE_FILE_BEFORE, this, QStringLiteral("2saveFileBefore()"), false);
+    ObjectsConnector::registerEmitter(Ids::UI_CONTROL_USED, this, QStringLiteral("2uiControlUsed()"), false);
+    ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::POP_WORKSPACECONTROLLER, this,
+                                      QStringLiteral("2popWorkspaceController()"), false);
+    ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::PUSH_WORKSPACECONTROLLER, this,
+                                      QStringLiteral("2pushWorkspaceController()"), false);
+    ObjectsConnector::registerReceiver(Ids::REQUEST_MENU_PROVIDER, this,
+                                       QStringLiteral("1OnRequestMenuProvider(IAppMenuProvider*&)"), false);
+    ObjectsConnector::registerReceiver(Ids::COMPARE_IS_ACTIVE, this,
+                                       QStringLiteral("1OnCompareIsActivated(bool, Varnel::CompareType)"), false);
+
+    WorkspaceWidget::SetWorkspaceWindow(this);
+}
+
+WorkspaceWindow::~WorkspaceWindow()
+{
+    if (auto controller = d->registeredWith.lock()) {
+        controller->UnregisterCoreEventHandler(this);
+        controller->UnregisterDrawerEventHandler(static_cast<WorkspaceWidget*>(this));
+    }
+}
+
+void WorkspaceWindow::SetSaveDestinationChooser(SaveDestinationChooser chooser)
+{
+    d->chooseDestination = chooser ? std::move(chooser) : SaveDestinationChooser(&RunSaveDialog);
+}
+
+bool WorkspaceWindow::HasUnsavedChanges() const
+{
+    return d->unsaved;
+}
+
+void WorkspaceWindow::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& weak)
+{
+    IWorkspaceUser::SetWorkspaceController(weak);
+    const auto controller = GetWorkspaceController(false);
+    if (auto previous = d->registeredWith.lock(); previous && previous != controller)
+        previous->UnregisterCoreEventHandler(this);
+    d->registeredWith.reset();
+    try {
+        WorkspaceWidget::SetPanelsEnabled(bool(controller));
+        if (!controller)
+            emit hasUnsavedChanges(false);
+        WorkspaceWidget::SetWorkspaceController(weak);
+        if (controller) {
+            controller->RegisterCoreEventHandler(this);
+            d->registeredWith = controller;
+            d->unsaved = controller->HasChanged();
+            emit hasUnsavedChanges(d->unsaved);
+        }
+    } catch (const std::logic_error& error) {
+        LOG(WARNING) << "Binding the workspace controller failed: " << error.what();
+        WorkspaceWidget::SetPanelsEnabled(false);
+        emit hasUnsavedChanges(false);
+    }
+}
+
+void WorkspaceWindow::SetPanelsEnabled(bool enabled)
+{
+    WorkspaceWidget::SetPanelsEnabled(enabled);
+    if (!enabled)
+        emit hasUnsavedChanges(false);
+}
+
+void WorkspaceWindow::HandleChangeToSaveInternal(const DrawerEventChangeToSave&)
+{
+    const auto controller = GetWorkspaceController(false);
+    d->unsaved = controller && controller->HasChanged();
+    emit hasUnsavedChanges(d->unsaved);
+}
+
+QAction* WorkspaceWindow::GetAction(MenuActionType type) const
+{
+    for (const auto& [kind, action] : d->actions)
+        if ((kind & type) != 0 && action)
+            return action;
+    return nullptr;
+}
+
+std::vector<QAction*> WorkspaceWindow::GetActions(MenuActionType type) const
+{
+    std::vector<QAction*> found;
+    for (const auto& [kind, action] : d->actions)
+        if ((kind & type) != 0 && action)
+            found.push_back(action);
+    return found;
+}
+
+void WorkspaceWindow::AddAction(MenuActionType type, QAction* action)
+{
+    d->actions.emplace_back(type, action);
+}
+
+void WorkspaceWindow::OnRequestMenuProvider(IAppMenuProvider*& menuProvider)
+{
+    menuProvider = this;
+}
+
+void WorkspaceWindow::EditMainMenuSetup(QMenu*) {}
+
+void WorkspaceWindow::EditContextMenuSetup(QMenu*) {}
+
+std::vector<std::string> WorkspaceWindow::GetLoadedPlugins() const
+{
+    return LoadedPlugins();
+}
+
+void WorkspaceWindow::AddWorkspaceUser(IWorkspaceUser* user)
+{
+    WorkspaceWidget::AddWorkspaceUser(user);
+}
+
+void WorkspaceWindow::OnFileSaved(const QString&) {}
+
+bool WorkspaceWindow::DiscardUnsavedChanges()
+{
+    activateWindow();
+    raise();
+    if (!GetWorkspaceController(false) || !d->unsaved)
+        return true;
+    Util::AlertBox box(Util::AlertBox::Question, tr("Attention"),
+                       tr("<b>Would you like to save changes?</b><br>All unsaved changes will be lost."),
+                       QMessageBox::NoButton, this, ALERT_FLAGS);
+    const auto run =
+        StyleAlertBox(box, {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel}, QMessageBox::NoButton);
+    switch (run()) {
+    case QMessageBox::Save:
+        SaveImpl(SaveType::Save);
+        return !d->unsaved;
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void WorkspaceWindow::BrowseToOpenFile()
+{
+    const QString path = ChooseFileFromFilesystem(QPointer<QWidget>(this), PictureCore::Settings::OPEN, false);
+    LOG(INFO) << "Open file: " << path.toStdString();
+    if (!path.isEmpty())
+        emit openFile(path);
+}
+
+bool WorkspaceWindow::OnSave()
+{
+    return SaveImpl(SaveType::Save);
+}
+
+bool WorkspaceWindow::OnSaveAs()
+{
+    return SaveImpl(SaveType::SaveAs);
+}
+
+bool WorkspaceWindow::SaveImpl(SaveType type)
+{
+    emit uiControlUsed();
+    return (type == SaveType::SaveAs ? BrowseToSaveFile() : SaveOverwrite()) == IO::SAVE_RESULT_SUCCESS;
+}
+
+WorkspaceWindow::SaveResult WorkspaceWindow::SaveOverwrite()
+{
+    const auto controller = GetWorkspaceController(true);
+    const QString fileName = controller->GetFileName();
+    if (!QFileInfo(fileName).isWritable())
+        return BrowseToSaveFile();
+    switch (ShowOverwriteFileDialog(this)) {
+    case QMessageBox::SaveAll:
+        return BrowseToSaveFile();
+    case QMessageBox::Yes: {
+        emit saveFileBefore();
+        if (controller->SaveOverwrite() != IO::SAVE_RESULT_SUCCESS) {
+            ExecDialogWithError();
+            return BrowseToSaveFile();
+        }
+        d->unsaved = false;
+        emit saveFileAfter(controller->GetFileName());
+        return IO::SAVE_RESULT_SUCCESS;
+    }
+    default:
+        SendSaveStatistics(*controller, IO::SAVE_RESULT_CANCELLED);
+        return IO::SAVE_RESULT_CANCELLED;
+    }
+}
+
+WorkspaceWindow::SaveResult WorkspaceWindow::BrowseToSaveFile()
+{
+    const auto controller = GetWorkspaceController(true);
+    bool firstAttempt = true;
+    for (;;) {
+        const OverrideCursor arrow(Qt::ArrowCursor);
+        std::optional<SaveRequest> request;
+        try {
+            request = d->chooseDestination(*controller, d->lastImageFolder, d->lastProjectFolder, this);
+        } catch (const std::exception& error) {
+            LOG(WARNING) << "The save dialog failed: " << error.what();
+            SendSaveStatistics(*controller, static_cast<SaveResult>(IO::SAVE_RESULT_REFUSED));
+            return IO::SAVE_RESULT_CANCELLED;
+        }
+        if (!request || request->path.isEmpty()) {
+            SendSaveStatistics(*controller, IO::SAVE_RESULT_CANCELLED);
+            return IO::SAVE_RESULT_CANCELLED;
+        }
+        LOG(INFO) << "Save file: " << request->path.toStdString();
+        if (std::exchange(firstAttempt, false)) {
+            emit saveFileBefore();
+            QCoreApplication::processEvents();
+        }
+        d->TakeError();
+        IWorkspaceController::SaveSettings settings(request->path);
+        settings.statistics.result = IO::SAVE_RESULT_SUCCESS;
+        settings.statistics.savedFromWindow = true;
+        const SaveResult result = controller->Save(settings);
+        if (result == IO::SAVE_RESULT_FAILED) {
+            ExecDialogWithError();
+            continue;
+        }
+        if (result != IO::SAVE_RESULT_SUCCESS)
+            return result;
+        if (request->openInFolder)
+            Util::ExploreFile(ioPath(request->path.toUtf8().toStdString()));
+        d->unsaved = controller->HasChanged();
+        emit saveFileAfter(request->path);
+        (request->isImage ? d->lastImageFolder : d->lastProjectFolder) = QFileInfo(request->path).dir().path();
+        return request->isImage ? IO::SAVE_RESULT_SUCCESS : IO::SAVE_RESULT_CANCELLED;
+    }
+}
+
+void WorkspaceWindow::ExecDialogWithError()
+{
+    const std::string text = d->TakeError();
+    if (text.empty())
+        return;
+    Util::AlertBox box(Util::AlertBox::Error, QString(), QCoreApplication::translate("Exception", text.c_str()),
+                       QMessageBox::Ok, this, ALERT_FLAGS);
+    StyleAlertBox(box, {}, QMessageBox::Ok);
+    box.Exec();
+}
+
+void WorkspaceWindow::Throw(const ThrowEvent& event)
+{
+    if (!event.exception)
+        return;
+    try {
+        boost::rethrow_exception(event.exception);
+    } catch (const PictureCore::IOExceptionVarnel& error) {
+        KeepError(error);
+    } catch (const boost::exception& error) {
+        // A failed save must reach the user whatever the engine's exception type; the type may
+        // also be lost on the way from the engine's thread, its error information is not.
+        if (event.name == Stats::NAME_SAVING_IMAGE)
+            KeepError(error);
+    } catch (...) {
+        // Other failures reach the user through the engine-event relay.
+    }
+}
+
+void WorkspaceWindow::KeepError(const boost::exception& error)
+{
+    const std::string text = UserDescription(error);
+    LOG(WARNING) << text << "\n" << boost::diagnostic_information(error);
+    std::lock_guard<std::mutex> lock(d->errorMutex);
+    d->lastError = text;
+}
+
+void WorkspaceWindow::OnCompareIsActivated(bool active, Varnel::CompareType type)
+{
+    CompareIsActivated(active, type);
+    auto& states = EnabledBeforeCompare();
+    if (active) {
+        states.clear();
+        for (const auto& [kind, action] : d->actions) {
+            if ((kind & COMPARE_LOCKED_TYPES) == 0 || !action)
+                continue;
+            states[action] = action->isEnabled();
+            action->setEnabled(false);
+        }
+        return;
+    }
+    for (const auto& [kind, action] : d->actions)
+        if (action && states.count(action) && states[action])
+            action->setEnabled(true);
+}
+
+void WorkspaceWindow::OnPrintClicked()
+{
+    emit uiControlUsed();
+    const auto controller = GetWorkspaceController(true);
+    const auto drawer = controller->GetVarnelDrawer();
+    if (!drawer || !drawer->GetCurrentImage())
+        return;
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setDocName(
+        QFileInfo(QString::fromStdString(controller->GetIOEngine().GetSaveSettings(true).GetFileName())).fileName());
+    QPrintPreviewDialog dialog(&printer, this, Qt::Window);
+    dialog.resize(int(width() * 0.9), int(height() * 0.9));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &WorkspaceWindow::OnPrintPreview);
+    if (dialog.exec() == QDialog::Accepted)
+        emit trackEventString(Stats::NAME_FILE_PRINTED, {});
+}
+
+void WorkspaceWindow::OnPrintPreview(QPrinter* printer)
+{
+    const auto controller = GetWorkspaceController(true);
+    const auto drawer = controller->GetVarnelDrawer();
+    const auto frame = drawer ? drawer->GetCurrentImage() : nullptr;
+    if (!frame)
+        return;
+    const QImage image = controller->GetImageUtils().FrameToImage(frame);
+    double resolution = drawer->GetEffectsSettings(PictureCore::IPictureCoreDrawer::POSITION_CURRENT)
+                            .GetPassThroughSettings()
+                            .GetResolution();
+    resolution = std::max(resolution, PictureCore::IPictureCoreDrawer::RESOLUTION_DEFAULT);
+    printer->setResolution(int(std::lround(resolution)));
+    QPainter painter(printer);
+    const QRect viewport = painter.viewport();
+    if (viewport.width() > 0 && viewport.height() > 0) {
+        const double k = std::max(double(image.height()) / viewport.height(), double(image.width()) / viewport.width());
+        if (k > 1)
+            painter.scale(1 / k, 1 / k);
+    }
+    painter.drawImage(QPointF(0, 0), image);
+    painter.end();
+}
+
+void WorkspaceWindow::ChangeTempDir(const QString& last, const QString& current)
+{
+    const std::string sessionId = ApplicationServices::UserSettings().GetString(
+        PictureUtil::Settings::Name(PictureCore::Settings::SESSION, PictureCore::Settings::ID, ""), "");
+    TempDirMove move(last, current, sessionId);
+    if (sessionId.empty())
+        return;
+    // The unsaved state is the engine's: it is read again once the move is over.
+    const bool imageOpen = bool(GetWorkspaceController(false));
+    if (imageOpen)
+        emit pushWorkspaceController();
+
+    QProgressDialog progress(tr("Files are moving..."), QString(), 0, 100, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    move.SetProgress([&progress](std::int64_t done, std::int64_t total) {
+        progress.setValue(total > 0 ? int(done * 100 / total) : 100);
+        return !progress.wasCanceled();
+    });
+    const TempDirMove::Result result = move.Run();
+    progress.reset();
+
+    switch (result) {
+    case TempDirMove::Result::Moved:
+    case TempDirMove::Result::NoSession:
+        break;
+    case TempDirMove::Result::Cancelled:
+        RestoreTempDirSetting(last);
+        break;
+    default:
+        RestoreTempDirSetting(last);
+        ShowTempDirMoveFailure();
+        break;
+    }
+    if (imageOpen) {
+        emit popWorkspaceController();
+        if (const auto controller = GetWorkspaceController(false)) {
+            d->unsaved = controller->HasChanged();
+            emit hasUnsavedChanges(d->unsaved);
+        }
+    }
+}
+
+void WorkspaceWindow::RestoreTempDirSetting(const QString& last)
+{
+    QString folder = AddLastSeparator(QDir::cleanPath(last));
+    if (!IsDefaultTempDirPath(folder.toStdString()))
+        folder = AddLastSeparator(QFileInfo(QDir::cleanPath(last)).path());
+    ApplicationServices::UserSettings().SetString(PictureUtil::Settings::TEMP_DIR_PATH, folder.toStdString());
+}
+
+void WorkspaceWindow::ShowTempDirMoveFailure()
+{
+    Util::AlertBox box(Util::AlertBox::Error, tr("Unable to move temp dir"),
+                       tr("Unable to move temp dir, files are at the same place"), QMessageBox::Ok, this, ALERT_FLAGS);
+    box.Exec();
+}
+
+} // namespace Zantro::Varnel

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <VarnelUI/UI/WorkspaceWidget.h>
+#include <VarnelUI/VarnelUIExport.h>
+
+#include <Interfaces/IWorkspaceWindow.h>
+
+#include <PictureCore/ICoreEventHandler.h>
+#include <PictureCore/IPictureCoreIO.h>
+
+#include <functional>
+#include <optional>
+
+class QPrinter;
+
+namespace boost {
+class exception;
+}
+
+namespace Zantro::Varnel {
+
+struct SaveRequest;
+
+// The editing window: the editing area plus everything about the open document as a whole:
+// unsaved-changes tracking, open, save and print, the Edit-menu action registry, the comparison
+// lock of the menus and the move of the session's temporary files.
+class VARNELUI_EXPORT WorkspaceWindow : public WorkspaceWidget,
+                                        public virtual IWorkspaceWindow,
+                                        public virtual PictureCore::ICoreEventHandler
+{
+    Q_OBJECT
+
+public:
+    using SaveResult = PictureCore::IPictureCoreIO::SaveResult;
+    enum class SaveType
+    {
+        Save = 0,
+        SaveAs = 1
+    };
+    // Asks where to save; empty when the user cancelled. The default runs the save dialog.
+    using SaveDestinationChooser = std::function<std::optional<SaveRequest>(
+        IWorkspaceController& controller, const QString& imageFolder, const QString& projectFolder, QWidget* parent)>;
+
+    explicit WorkspaceWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    ~WorkspaceWindow() override;
+
+    bool DiscardUnsavedChanges() override;
+    void AddWorkspaceUser(IWorkspaceUser* user) override;
+    void EditMainMenuSetup(QMenu* menu) override;
+    void EditContextMenuSetup(QMenu* menu) override;
+    std::vector<std::string> GetLoadedPlugins() const override;
+
+    QAction* GetAction(MenuActionType type) const override;
+    std::vector<QAction*> GetActions(MenuActionType type) const override;
+    void AddAction(MenuActionType type, QAction* action) override;
+
+    void SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller) override;
+    void SetPanelsEnabled(bool enabled) override;
+
+    // Runs on the engine's reporting thread: only keeps the user text of an input-output failure.
+    void Throw(const ThrowEvent& event) override;
+    void Wait(bool) override {}
+    void Saved(const SavedEvent&) override {}
+
+    void SetSaveDestinationChooser(SaveDestinationChooser chooser);
+    bool HasUnsavedChanges() const;
+
+public slots:
+    void BrowseToOpenFile();
+    SaveResult BrowseToSaveFile();
+    SaveResult SaveOverwrite();
+    bool OnSave();
+    bool OnSaveAs();
+    void ChangeTempDir(const QString& last, const QString& current);
+    void OnPrintClicked();
+    // Paints the current frame on printer, for the preview and for the real print.
+    void OnPrintPreview(QPrinter* printer);
+    void OnCompareIsActivated(bool active, Varnel::CompareType type);
+    void OnFileSaved(const QString& path);
+
+signals:
+    void hasUnsavedChanges(bool changed);
+    void uiControlUsed();
+    void saveFileBefore();
+    void saveFileAfter(const QString& path);
+    void openFile(const QString& path);
+    void pushWorkspaceController();
+    void popWorkspaceController();
+    void sendFile(const QString& file, const QString& target);
+    void removeGPSInfo(const QString& file);
+
+protected:
+    void HandleChangeToSaveInternal(const DrawerEventChangeToSave& event) override;
+
+private slots:
+    void OnRequestMenuProvider(IAppMenuProvider*& menuProvider);
+
+private:
+    bool SaveImpl(SaveType type);
+    void ExecDialogWithError();
+    void KeepError(const boost::exception& error);
+    void ShowTempDirMoveFailure();
+    void RestoreTempDirSetting(const QString& last);
+
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace Zantro::Varnel

@@ -1,0 +1,333 @@
+#include <VarnelUI/UI/Dialogs/SaveDialog/SaveDialog.h>
+#include <VarnelUI/UI/WorkspaceWindow.h>
+
+#include <VarnelUtil/Workspace/WorkspaceController.h>
+#include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
+#include <VarnelUtil/Workspace/tests/WorkspaceTestSupport.h>
+
+#include <Interfaces/IWorkspaceController.h>
+#include <ModuleLoader/ModuleLoader.h>
+#include <Paramstore/SettingsEffectFlip.h>
+#include <PictureCore/IEffectSettings.h>
+#include <PictureCore/IPictureCoreDrawer.h>
+#include <PictureCore/IPictureCoreUndoBase.h>
+#include <PictureCore/Settings.h>
+#include <PictureUtilInt/SettingsNames.h>
+#include <PrefsHub/ISettingsManager.h>
+#include <ZQtUtil/AlertBox.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace Zantro::Varnel {
+namespace {
+
+using Util::AlertBox;
+
+bool WaitUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+QByteArray Read(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One window over the test plug-in modules, with an image open and every alert answered.
+class WorkspaceWindowTest : public Testing::WorkspaceTest
+{
+protected:
+    WorkspaceWindowTest()
+    {
+        AlertBox::SetResponder([this](AlertBox& box) {
+            alerts.push_back(box.text());
+            return answers.empty() ? QMessageBox::NoButton : Take(answers);
+        });
+        // The tool plug-ins come from the test modules; engines find their effects where they are.
+        Core::ModuleLoader::Instance().SetModulesFolder(TEST_MODULES_DIR);
+        window = std::make_unique<WorkspaceWindow>();
+        Core::ModuleLoader::Instance().SetModulesFolder("");
+        window->SetSaveDestinationChooser([this](IWorkspaceController&, const QString&, const QString&, QWidget*) {
+            ++dialogRuns;
+            return destinations.empty() ? std::nullopt : Take(destinations);
+        });
+        imagePath = WriteImage("photo.png", 40, 30);
+    }
+    ~WorkspaceWindowTest() override
+    {
+        window.reset();
+        AlertBox::SetResponder({});
+    }
+
+    template <class T>
+    static T Take(std::vector<T>& queue)
+    {
+        T value = queue.front();
+        queue.erase(queue.begin());
+        return value;
+    }
+
+    void Open()
+    {
+        controller = WorkspaceController::Create(provider, ioPath(imagePath), "");
+        window->SetPanelsEnabled(true);
+        window->SetWorkspaceController(controller);
+    }
+
+    void Edit()
+    {
+        controller->GetVarnelDrawer()->ApplyEffect(
+            PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, false)), {});
+        ASSERT_TRUE(WaitUntil([this] { return window->HasUnsavedChanges(); }));
+    }
+
+    static SaveRequest Destination(const QString& path, bool isImage = true)
+    {
+        SaveRequest request;
+        request.path = path;
+        request.isImage = isImage;
+        return request;
+    }
+
+    Testing::RecordingStatistics statistics;
+    WorkspaceControllerProvider provider{false, &statistics, false};
+    std::unique_ptr<WorkspaceWindow> window;
+    std::shared_ptr<IWorkspaceController> controller;
+    std::string imagePath;
+    std::vector<QMessageBox::StandardButton> answers;
+    std::vector<QString> alerts;
+    std::vector<std::optional<SaveRequest>> destinations;
+    int dialogRuns = 0;
+};
+
+TEST_F(WorkspaceWindowTest, OpenEditUndoResetAllAndSaveThroughTheDialog)
+{
+    QSignalSpy unsaved(window.get(), &WorkspaceWindow::hasUnsavedChanges);
+    Open();
+    ASSERT_FALSE(unsaved.isEmpty());
+    EXPECT_FALSE(unsaved.last().at(0).toBool());
+    EXPECT_EQ(window->GetLoadedPlugins(),
+              (std::vector<std::string>{"VarnelAdjust", "VarnelCrop", "VarnelEffects", "VarnelOrphan"}));
+
+    Edit();
+    EXPECT_TRUE(unsaved.last().at(0).toBool());
+    auto* reset = window->findChild<QToolButton*>("resetAllChangesButton");
+    ASSERT_TRUE(reset);
+    ASSERT_TRUE(WaitUntil([&] { return reset->isEnabled(); }));
+
+    controller->GetUndoEngine()->Undo();
+    ASSERT_TRUE(WaitUntil([this] { return !window->HasUnsavedChanges(); }));
+    controller->GetUndoEngine()->Redo();
+    ASSERT_TRUE(WaitUntil([this] { return window->HasUnsavedChanges(); }));
+
+    reset->click();
+    EXPECT_FALSE(controller->GetVarnelDrawer()->CanReset());
+    ASSERT_TRUE(WaitUntil([&] { return !reset->isEnabled(); }));
+    Edit();
+
+    QSignalSpy before(window.get(), &WorkspaceWindow::saveFileBefore);
+    QSignalSpy after(window.get(), &WorkspaceWindow::saveFileAfter);
+    const QString target = Folder() + "/saved.jpg";
+    destinations = {Destination(target)};
+    EXPECT_TRUE(window->OnSaveAs());
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_EQ(before.count(), 1);
+    ASSERT_EQ(after.count(), 1);
+    EXPECT_EQ(after.first().at(0).toString(), target);
+    EXPECT_FALSE(window->HasUnsavedChanges());
+    EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(WorkspaceWindowTest, SavingOverTheFileAsksFirst)
+{
+    struct Case
+    {
+        const char* name;
+        QMessageBox::StandardButton answer;
+        bool fileGone;
+        bool saved;
+        bool fileRewritten;
+        int dialogRuns;
+        int prompts;
+    };
+    const Case cases[] = {
+        {"yes writes over the file", QMessageBox::Yes, false, true, true, 0, 1},
+        {"no keeps the file", QMessageBox::No, false, false, false, 0, 1},
+        {"save as opens the dialog", QMessageBox::SaveAll, false, false, false, 1, 1},
+        {"a file that is gone goes to the dialog", QMessageBox::Yes, true, false, false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        imagePath = WriteImage(QString("overwrite-%1.png").arg(&c - cases), 40, 30);
+        const QByteArray original = Read(imagePath);
+        Open();
+        Edit();
+        if (c.fileGone)
+            QFile::remove(QString::fromStdString(imagePath));
+        alerts.clear();
+        dialogRuns = 0;
+        answers = {c.answer};
+
+        EXPECT_EQ(window->OnSave(), c.saved);
+        if (!c.fileGone) {
+            EXPECT_EQ(Read(imagePath) != original, c.fileRewritten);
+        }
+        EXPECT_EQ(dialogRuns, c.dialogRuns);
+        EXPECT_EQ(int(alerts.size()), c.prompts);
+        EXPECT_EQ(window->HasUnsavedChanges(), !c.saved);
+        answers.clear();
+    }
+}
+
+TEST_F(WorkspaceWindowTest, AFailedSaveShowsTheEngineErrorReopensTheDialogAndKeepsTheFile)
+{
+    Open();
+    Edit();
+    // A destination below a file cannot be written, whoever runs the test.
+    const std::string existing = WriteImage("existing.png", 10, 10);
+    const QByteArray original = Read(existing);
+    const QString target = QString::fromStdString(existing) + "/copy.png";
+
+    QSignalSpy before(window.get(), &WorkspaceWindow::saveFileBefore);
+    QSignalSpy after(window.get(), &WorkspaceWindow::saveFileAfter);
+    const QString good = Folder() + "/good.png";
+    destinations = {Destination(target), Destination(good)};
+    EXPECT_TRUE(window->OnSaveAs());
+
+    EXPECT_EQ(dialogRuns, 2);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_FALSE(alerts.front().isEmpty());
+    EXPECT_EQ(Read(existing), original);
+    EXPECT_TRUE(QFile::exists(good));
+    EXPECT_EQ(before.count(), 1);
+    EXPECT_EQ(after.count(), 1);
+}
+
+TEST_F(WorkspaceWindowTest, AProjectSaveRemembersItsFolderButLeavesTheImageUnsaved)
+{
+    Open();
+    Edit();
+    QStringList startFolders;
+    window->SetSaveDestinationChooser([&](IWorkspaceController&, const QString& imageFolder,
+                                          const QString& projectFolder, QWidget*) {
+        startFolders << imageFolder + "|" + projectFolder;
+        return std::optional<SaveRequest>(startFolders.size() == 1 ? Destination(Folder() + "/projects/edit.zpp", false)
+                                                                   : Destination(QString()));
+    });
+    QDir().mkpath(Folder() + "/projects");
+
+    EXPECT_FALSE(window->OnSaveAs());
+    EXPECT_TRUE(window->HasUnsavedChanges());
+    EXPECT_FALSE(window->OnSaveAs());
+    EXPECT_EQ(startFolders, (QStringList{"|", "|" + Folder() + "/projects"}));
+}
+
+TEST_F(WorkspaceWindowTest, DiscardingAsksOnlyWhenThereAreChanges)
+{
+    Open();
+    EXPECT_TRUE(window->DiscardUnsavedChanges());
+    EXPECT_TRUE(alerts.empty());
+
+    Edit();
+    answers = {QMessageBox::Cancel};
+    EXPECT_FALSE(window->DiscardUnsavedChanges());
+    answers = {QMessageBox::Discard};
+    EXPECT_TRUE(window->DiscardUnsavedChanges());
+    EXPECT_EQ(alerts.size(), 2u);
+}
+
+TEST_F(WorkspaceWindowTest, MenuActionsAreFoundByKindAndLockedDuringAComparison)
+{
+    QAction cut, copy, undo, redo;
+    window->AddAction(MenuActionCut, &cut);
+    window->AddAction(MenuActionCopy, &copy);
+    window->AddAction(MenuActionUndo, &undo);
+    window->AddAction(MenuActionRedo, &redo);
+    EXPECT_EQ(window->GetAction(MenuActionType(3)), &copy);
+    EXPECT_EQ(window->GetAction(MenuActionType(64)), nullptr);
+    // The undo widget's own undo and redo come first.
+    const std::vector<QAction*> history = window->GetActions(MenuActionType(48));
+    ASSERT_EQ(history.size(), 4u);
+    EXPECT_EQ(std::vector<QAction*>(history.begin() + 2, history.end()), (std::vector<QAction*>{&undo, &redo}));
+
+    redo.setEnabled(false);
+    window->OnCompareIsActivated(true, CompareType::Overlay);
+    for (QAction* action : {&cut, &copy, &undo, &redo})
+        EXPECT_FALSE(action->isEnabled());
+    window->OnCompareIsActivated(false, CompareType::Overlay);
+    EXPECT_TRUE(cut.isEnabled());
+    EXPECT_TRUE(copy.isEnabled());
+    EXPECT_TRUE(undo.isEnabled());
+    EXPECT_FALSE(redo.isEnabled());
+}
+
+TEST_F(WorkspaceWindowTest, PrintsTheFrameOnOnePdfPage)
+{
+    imagePath = WriteImage("large.png", 4000, 3000);
+    Open();
+    const QString pdf = Folder() + "/print.pdf";
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    window->OnPrintPreview(&printer);
+
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {pdf});
+    ASSERT_TRUE(pdfinfo.waitForFinished(10000));
+    EXPECT_EQ(pdfinfo.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(pdfinfo.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+}
+
+TEST_F(WorkspaceWindowTest, WithoutAnImageTheDocumentOperationsRefuse)
+{
+    EXPECT_THROW(window->OnSave(), std::logic_error);
+    EXPECT_THROW(window->OnPrintClicked(), std::logic_error);
+    EXPECT_TRUE(window->DiscardUnsavedChanges());
+}
+
+TEST_F(WorkspaceWindowTest, MovingTheTemporaryFolderKeepsTheUnsavedStateAndRestoresTheSettingOnFailure)
+{
+    Open();
+    Edit();
+    const std::string id = "tmp0123456789abcdef0123456789abcdef";
+    Settings().SetString(PictureUtil::Settings::Name(PictureCore::Settings::SESSION, PictureCore::Settings::ID, ""),
+                         id);
+    const QString last = Folder() + "/chosen/product/";
+    QDir().mkpath(last + QString::fromStdString(id));
+    QSignalSpy push(window.get(), &WorkspaceWindow::pushWorkspaceController);
+    QSignalSpy pop(window.get(), &WorkspaceWindow::popWorkspaceController);
+
+    // Into its own session folder: refused, the setting goes back to the folder the user chose.
+    window->ChangeTempDir(last, last + QString::fromStdString(id) + "/inner/");
+    EXPECT_EQ(Settings().GetString(PictureUtil::Settings::TEMP_DIR_PATH, ""), (Folder() + "/chosen/").toStdString());
+    EXPECT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(push.count(), 1);
+    EXPECT_EQ(pop.count(), 1);
+    EXPECT_TRUE(window->HasUnsavedChanges());
+
+    window->ChangeTempDir(last, Folder() + "/elsewhere/");
+    EXPECT_TRUE(QFileInfo(Folder() + "/elsewhere/" + QString::fromStdString(id)).isDir());
+    EXPECT_FALSE(QFileInfo::exists(last + QString::fromStdString(id)));
+    EXPECT_EQ(alerts.size(), 1u);
+    EXPECT_TRUE(window->HasUnsavedChanges());
+}
+
+} // namespace
+} // namespace Zantro::Varnel
