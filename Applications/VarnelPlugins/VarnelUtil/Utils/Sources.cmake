@@ -2,6 +2,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ApplicationServices.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ApplicationTrackerStub.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ApplicationTrackerWrapper.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BorderUtils.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ErrorDescriptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FAQMenuParser/MenuParser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Feedback/FeedbackWidget.cpp
