@@ -1,5 +1,7 @@
 #include "JpegOptions.h"
 
+#include "FindFormatSettings.h"
+
 #include <VarnelUI/UI/Constants.h>
 
 #include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
@@ -90,10 +92,9 @@ void JpegOptions::UpdateTexts(int percent)
 
 void JpegOptions::ReadFormatSettings(const PictureUtil::FormatSettingsList& list)
 {
-    d->settings.reset();
-    for (const auto& entry : PictureUtil::FormatHelperQt::GetSaveOptionsDefault(FormatHelper::FORMAT_JPEG, list))
-        if (entry && entry->GetClassId() == JpegFormatSettings::CLASS_ID)
-            d->settings = boost::static_pointer_cast<JpegFormatSettings>(entry);
+    d->settings = boost::static_pointer_cast<JpegFormatSettings>(Internal::FindFormatSettings(
+        PictureUtil::FormatHelperQt::GetSaveOptionsDefault(FormatHelper::FORMAT_JPEG, list),
+        JpegFormatSettings::CLASS_ID));
     if (d->settings)
         d->sliderQuality->SetValue(d->settings->GetQuality());
     UpdateTexts(d->sliderQuality->GetVisibleValue());

@@ -1,5 +1,7 @@
 #include "PreviewEncoder.h"
 
+#include "FindFormatSettings.h"
+
 #include <QBuffer>
 #include <QFutureWatcher>
 #include <QImageWriter>
@@ -11,14 +13,6 @@
 namespace Zantro::Varnel::Internal {
 
 namespace {
-
-const PictureUtil::IFormatSettings* FindSettings(const PictureCore::SettingsSave& settings, const std::string& classId)
-{
-    for (const auto& entry : settings.GetFormatSettings())
-        if (entry && entry->GetClassId() == classId)
-            return entry.get();
-    return nullptr;
-}
 
 // The writer settings follow the engine's file writer, so the size matches what is saved.
 PreviewEncoding Encode(QImage image, const PictureCore::SettingsSave& settings, bool flatten)
@@ -34,11 +28,13 @@ PreviewEncoding Encode(QImage image, const PictureCore::SettingsSave& settings, 
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, QByteArray::fromStdString(settings.GetFileExt()).toLower());
     if (const auto* jpeg = dynamic_cast<const PictureUtil::JpegFormatSettings*>(
-            FindSettings(settings, PictureUtil::JpegFormatSettings::CLASS_ID))) {
+            Internal::FindFormatSettings(settings.GetFormatSettings(), PictureUtil::JpegFormatSettings::CLASS_ID)
+                .get())) {
         writer.setQuality(int(std::lround(100.0 - (jpeg->GetQuality() - 1) * 100.0 / 31.0)));
     }
     if (const auto* tiff = dynamic_cast<const PictureUtil::TiffFormatSettings*>(
-            FindSettings(settings, PictureUtil::TiffFormatSettings::CLASS_ID))) {
+            Internal::FindFormatSettings(settings.GetFormatSettings(), PictureUtil::TiffFormatSettings::CLASS_ID)
+                .get())) {
         writer.setCompression(tiff->GetCompression() == PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_RAW ? 0 : 1);
     }
     if (!writer.canWrite() || !writer.write(image))

@@ -1,5 +1,6 @@
 #include "SaveDialog.h"
 
+#include "FindFormatSettings.h"
 #include "FormatComboBox.h"
 #include "IPathLogic.h"
 #include "JpegOptions.h"
@@ -54,12 +55,7 @@ FormatSettingsPtr FormatSettingsFor(const FormatSettingsList& list, const std::s
         {FormatHelper::FORMAT_TIFF, PictureUtil::TiffFormatSettings::CLASS_ID},
     };
     const auto found = classes.find(formatName);
-    if (found == classes.end())
-        return nullptr;
-    for (const FormatSettingsPtr& entry : list)
-        if (entry && entry->GetClassId() == found->second)
-            return entry;
-    return nullptr;
+    return found == classes.end() ? nullptr : Internal::FindFormatSettings(list, found->second);
 }
 
 QLabel* Headline(QWidget* parent, const char* name)

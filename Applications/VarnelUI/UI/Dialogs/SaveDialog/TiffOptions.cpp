@@ -1,5 +1,7 @@
 #include "TiffOptions.h"
 
+#include "FindFormatSettings.h"
+
 #include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Utils/QtUtils.h>
 
@@ -96,10 +98,9 @@ TiffOptions::~TiffOptions()
 
 void TiffOptions::ReadFormatSettings(const PictureUtil::FormatSettingsList& list)
 {
-    d->settings.reset();
-    for (const auto& entry : PictureUtil::FormatHelperQt::GetSaveOptionsDefault(FormatHelper::FORMAT_TIFF, list))
-        if (entry && entry->GetClassId() == TiffFormatSettings::CLASS_ID)
-            d->settings = boost::static_pointer_cast<TiffFormatSettings>(entry);
+    d->settings = boost::static_pointer_cast<TiffFormatSettings>(Internal::FindFormatSettings(
+        PictureUtil::FormatHelperQt::GetSaveOptionsDefault(FormatHelper::FORMAT_TIFF, list),
+        TiffFormatSettings::CLASS_ID));
     if (!d->settings)
         return;
     d->loadedIndex = d->comboBoxCompressionAlgorithm->findData(QString::fromStdString(d->settings->GetCompression()),
