@@ -5,6 +5,7 @@
 #include "IObjectsConnectorID.h"
 
 #include <VarnelUtil/DrawingTools/UniversalDrawingTool.h>
+#include <VarnelUtil/UI/SpecialHotkeyHelper.h>
 #include <VarnelUtil/Utils/QtUtils.h>
 #include <VarnelUtil/Utils/StyleProvider.h>
 
@@ -395,6 +396,8 @@ void WorkspaceView::keyPressEvent(QKeyEvent* event)
             emit changeBrushSize(true);
     }
     QGraphicsView::keyPressEvent(event);
+    if (!event->isAccepted() && !event->isAutoRepeat())
+        SpecialHotkeyHelper::HandlePressEvent(event);
 }
 
 void WorkspaceView::keyReleaseEvent(QKeyEvent* event)
@@ -410,6 +413,8 @@ void WorkspaceView::keyReleaseEvent(QKeyEvent* event)
         return;
     }
     QGraphicsView::keyReleaseEvent(event);
+    if (!event->isAccepted() && !event->isAutoRepeat())
+        SpecialHotkeyHelper::HandleReleaseEvent(event);
 }
 
 void WorkspaceView::paintEvent(QPaintEvent* event)

@@ -1,3 +1,4 @@
+#include <VarnelUtil/UI/SpecialHotkeyHelper.h>
 #include <VarnelUtil/Workspace/WorkspaceView.h>
 
 #include <Interfaces/IDrawingTool.h>
@@ -150,6 +151,23 @@ TEST_F(WorkspaceViewTest, BracketKeysChangeTheBrushSize)
     ASSERT_EQ(brush.count(), 2);
     EXPECT_FALSE(brush[0][0].toBool());
     EXPECT_TRUE(brush[1][0].toBool());
+}
+
+TEST_F(WorkspaceViewTest, KeysNobodyTookReachTheHeldHotkeys)
+{
+    SpecialHotkeyHelper::TrackHotkey(SpecialHotkeyHelper::CompareOverlay, Qt::Key_Q);
+    QSignalSpy held(&SpecialHotkeyHelper::Instance(), &SpecialHotkeyHelper::hotkeyActivated);
+    tool.consume = true;
+    Key(QEvent::KeyPress, Qt::Key_Q);
+    EXPECT_EQ(held.count(), 0);
+    tool.consume = false;
+    Key(QEvent::KeyPress, Qt::Key_Q);
+    Key(QEvent::KeyPress, Qt::Key_Q, 0, true);
+    Key(QEvent::KeyRelease, Qt::Key_Q);
+    SpecialHotkeyHelper::UnTrackHotkey(SpecialHotkeyHelper::CompareOverlay, Qt::Key_Q);
+    ASSERT_EQ(held.count(), 2);
+    EXPECT_TRUE(held[0][1].toBool());
+    EXPECT_FALSE(held[1][1].toBool());
 }
 
 TEST_F(WorkspaceViewTest, UnconfiguredViewDoesNotZoom)
