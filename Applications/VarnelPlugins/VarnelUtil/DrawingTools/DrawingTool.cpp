@@ -4,6 +4,7 @@
 #include <Interfaces/IObjectsConnectorID.h>
 
 #include <PictureCore/IPictureCoreDrawer.h>
+#include <PictureCore/SettingsBrush.h>
 
 #include <ZQtUtil/ObjectsConnector.h>
 
@@ -55,8 +56,7 @@ struct DrawingTool::State
     bool mouseTracking = false;
     CursorType cursorType = CursorPlain;
     QPixmap cursorPixmap;
-    bool cursorValid = false;
-    BrushShape cursorBrush;
+    boost::intrusive_ptr<const PictureCore::SettingsBrush> cursorSettings;
     double cursorScale = 0.0;
 };
 
@@ -166,26 +166,29 @@ double DrawingTool::GetScaleFactor() const
     return view_->transform().m11();
 }
 
-DrawingTool::BrushShape DrawingTool::GetBrush() const
+boost::intrusive_ptr<const PictureCore::SettingsBrush> DrawingTool::GetSettings() const
 {
-    // The engine's drawer keeps no brush settings of its own yet, so no brush is ever configured.
-    BOOST_THROW_EXCEPTION(AppendCallStack(std::logic_error("Brush is not configured! Settings are not available.")));
+    boost::intrusive_ptr<const PictureCore::SettingsBrush> settings = drawer_->GetBrushSettings();
+    if (!settings)
+        BOOST_THROW_EXCEPTION(
+            AppendCallStack(std::logic_error("Brush is not configured! Settings are not available.")));
+    return settings;
 }
 
 QPixmap DrawingTool::GetCursorImage(double scale, CursorType type) const
 {
-    const BrushShape brush = GetBrush();
-    if (type != -1 && type == d->cursorType && d->cursorValid && brush == d->cursorBrush && Near(d->cursorScale, scale))
+    const boost::intrusive_ptr<const PictureCore::SettingsBrush> settings = GetSettings();
+    if (type != -1 && type == d->cursorType && d->cursorSettings && *settings == *d->cursorSettings &&
+        Near(d->cursorScale, scale))
         return d->cursorPixmap;
 
     if (type != -1)
         d->cursorType = type;
-    d->cursorValid = true;
-    d->cursorBrush = brush;
+    d->cursorSettings = settings;
     d->cursorScale = scale;
 
-    const int diameter = int(std::lround(brush.size * GetScaleFactor() * scale));
-    d->cursorPixmap = DrawBrushCursor(diameter, brush.smooth, d->cursorType, GetCursorFillColor());
+    const int diameter = int(std::lround(settings->GetSize() * GetScaleFactor() * scale));
+    d->cursorPixmap = DrawBrushCursor(diameter, settings->GetSmooth(), d->cursorType, GetCursorFillColor());
     return d->cursorPixmap;
 }
 

@@ -15,7 +15,8 @@ class QGraphicsView;
 
 namespace Zantro::PictureCore {
 class IPictureCoreDrawer;
-}
+class SettingsBrush;
+} // namespace Zantro::PictureCore
 
 namespace Zantro::Varnel {
 
@@ -26,14 +27,6 @@ class VARNELUTIL_EXPORT DrawingTool : public IDrawingTool
     Q_OBJECT
 
 public:
-    // The brush a cursor image is drawn for: its size in image pixels and its softness in percent.
-    struct BrushShape
-    {
-        unsigned int size = 0;
-        unsigned int smooth = 0;
-        bool operator==(const BrushShape& other) const { return size == other.size && smooth == other.smooth; }
-    };
-
     unsigned int AddRef() const override;
     unsigned int GetRefCount() const override;
     unsigned int Release() const override;
@@ -65,8 +58,8 @@ protected:
     bool DragModeActivated() const;
     // The view's zoom factor.
     double GetScaleFactor() const;
-    // The drawer's current brush; throws std::logic_error while none is configured.
-    BrushShape GetBrush() const;
+    // The drawer's current brush, never null; throws std::logic_error while none is configured.
+    boost::intrusive_ptr<const PictureCore::SettingsBrush> GetSettings() const;
 
 private slots:
     void OnScreenDpiChanged();

@@ -15,6 +15,7 @@
 #include <PictureCore/IDrawerEventHandler.h>
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/ISettingsPainter.h>
+#include <PictureCore/SettingsBrush.h>
 
 #include <ProcIface/IDataVideo.h>
 
@@ -279,7 +280,7 @@ void PaintDrawingTools::UpdateSettings()
     if (!settings)
         return;
     settings->SetScale(d->scale);
-    ConfigureBrush();
+    ConfigureBrush(settings->GetSettings());
 }
 
 void PaintDrawingTools::ConfigurePainter(const std::string& mode)
@@ -311,9 +312,11 @@ void PaintDrawingTools::ConfigurePainter(const std::string& mode)
     UpdateSettings();
 }
 
-void PaintDrawingTools::ConfigureBrush() const
+void PaintDrawingTools::ConfigureBrush(const PictureCore::SettingsBrush& brush) const
 {
-    // The engine's drawer takes no brush of its own yet; the tool's cursor follows the new brush.
+    if (!d->drawer)
+        return;
+    d->drawer->SetBrushSettings(brush);
     if (!d->currentTool)
         GetDrawingToolForCurrentPaintMode(false);
     if (d->currentTool)

@@ -13,6 +13,10 @@
 
 class QGraphicsView;
 
+namespace Zantro::PictureCore {
+class SettingsBrush;
+}
+
 namespace Zantro::Varnel {
 
 class IToolTip;
@@ -67,7 +71,7 @@ public slots:
 
 private:
     void ConfigurePainter(const std::string& mode);
-    void ConfigureBrush() const;
+    void ConfigureBrush(const PictureCore::SettingsBrush& brush) const;
     void CreateDrawingTool() const;
 
     struct Impl;

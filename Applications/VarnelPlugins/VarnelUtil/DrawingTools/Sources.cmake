@@ -1,6 +1,7 @@
 # Canvas tool bases, the paint-mode registry, the drawer-event relay and the framework's constants.
 list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BorderDashItem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BrushSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CanvasItem.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PainterStateGuard.h
     ${CMAKE_CURRENT_LIST_DIR}/Constants/ConnectorIds.cpp

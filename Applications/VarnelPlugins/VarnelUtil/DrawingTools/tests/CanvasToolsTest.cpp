@@ -96,10 +96,15 @@ class CountedBrush : public IBasePaintBrushSettings
 public:
     CountedBrush(int& alive, double& scale) : alive_(alive), scale_(scale) { ++alive_; }
     ~CountedBrush() override { --alive_; }
-    void SetScale(double scale) override { scale_ = scale; }
-    const PictureCore::SettingsBrush& GetSettings() const override { NotUsed(); }
+    void SetScale(double scale) override
+    {
+        scale_ = scale;
+        brush_.SetSize(unsigned(scale));
+    }
+    const PictureCore::SettingsBrush& GetSettings() const override { return brush_; }
 
 private:
+    PictureCore::SettingsBrush brush_;
     int& alive_;
     double& scale_;
 };
@@ -318,6 +323,8 @@ TEST_F(CanvasToolsTest, BrushSettingsAreScaledAndFreedOnEveryChange)
     registry->OnScaleChanged(50.0);
     EXPECT_DOUBLE_EQ(scale, 50.0);
     EXPECT_EQ(alive, 0);
+    ASSERT_TRUE(drawer->brush);
+    EXPECT_EQ(drawer->brush->GetSize(), 50u) << "the scaled brush reaches the drawer";
 }
 
 TEST_F(CanvasToolsTest, ViewEventsReachTheActiveToolThroughTheUniversalTool)
@@ -375,6 +382,34 @@ TEST_F(CanvasToolsTest, NoBrushConfiguredMeansNoBrushCursor)
 {
     const auto tool = DrawingToolEmpty::Create(view, drawer);
     EXPECT_THROW(tool->GetCursorImage(1.0, IDrawingTool::CursorPlus), std::logic_error);
+}
+
+TEST_F(CanvasToolsTest, BrushCursorIsCachedForTheSameTypeBrushAndScale)
+{
+    PictureCore::SettingsBrush brush;
+    brush.SetSize(10);
+    drawer->SetBrushSettings(brush);
+    const auto tool = DrawingToolEmpty::Create(view, drawer);
+
+    const QPixmap first = tool->GetCursorImage(1.0, IDrawingTool::CursorPlus);
+    EXPECT_EQ(first.size(), QSize(10, 10));
+    EXPECT_EQ(tool->GetCursorImage(1.000009, IDrawingTool::CursorPlus).cacheKey(), first.cacheKey());
+    EXPECT_NE(tool->GetCursorImage(1.0001, IDrawingTool::CursorPlus).cacheKey(), first.cacheKey());
+
+    const QPixmap minus = tool->GetCursorImage(1.0, IDrawingTool::CursorMinus);
+    EXPECT_NE(minus.cacheKey(), first.cacheKey());
+    EXPECT_EQ(tool->GetCursorImage(1.0, IDrawingTool::CursorMinus).cacheKey(), minus.cacheKey());
+
+    // Type -1 redraws with the type drawn last: a minus, no vertical bar.
+    const QImage last = tool->GetCursorImage(1.0, IDrawingTool::CursorType(-1)).toImage();
+    EXPECT_NE(qAlpha(last.pixel(3, 4)), 0);
+    EXPECT_EQ(qAlpha(last.pixel(4, 3)), 0);
+
+    brush.SetSize(20);
+    drawer->SetBrushSettings(brush);
+    EXPECT_EQ(tool->GetCursorImage(1.0, IDrawingTool::CursorMinus).size(), QSize(20, 20)) << "other settings";
+    view.setTransform(QTransform::fromScale(0.5, 0.5));
+    EXPECT_EQ(tool->GetCursorImage(1.5, IDrawingTool::CursorMinus).size(), QSize(15, 15)) << "zoom times screen";
 }
 
 TEST(BrushCursorTest, RingsAndSignFollowSizeSoftnessAndType)

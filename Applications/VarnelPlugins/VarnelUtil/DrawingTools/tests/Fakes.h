@@ -6,6 +6,7 @@
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/IPictureCoreUndoBase.h>
 #include <PictureCore/ISettingsPainter.h>
+#include <PictureCore/SettingsBrush.h>
 
 #include <PictureUtilInt/ISerializer.h>
 
@@ -56,6 +57,14 @@ public:
     void EndPaint(int, int, int) override {}
     void CancelPaint(int) override {}
     bool IsPainting() const override { return false; }
+    void SetBrushSettings(const PictureCore::SettingsBrush& settings) override
+    {
+        // Counted through its own class: g++ otherwise guesses this drawer's AddRef and warns.
+        auto* copy = new PictureCore::SettingsBrush(settings);
+        copy->PictureCore::SettingsBrush::AddRef();
+        brush = boost::intrusive_ptr<PictureCore::SettingsBrush>(copy, false);
+    }
+    boost::intrusive_ptr<const PictureCore::SettingsBrush> GetBrushSettings() const override { return brush; }
 
     void ApplyShape(const PictureCore::ShapeInfo&, boost::intrusive_ptr<IRefCountable>&) override { NotUsed(); }
     void AddShapes(const std::vector<PictureCore::ShapeInfo>&) override { NotUsed(); }
@@ -112,6 +121,8 @@ public:
     std::vector<boost::intrusive_ptr<PictureCore::ISettingsPainter>> painters;
     std::vector<PictureCore::ShapeInfo> shapes;
     Conf::FrameInfo frameInfo;
+    // The brush set last; null until one is set.
+    boost::intrusive_ptr<PictureCore::SettingsBrush> brush;
     boost::intrusive_ptr<Proc::IDataVideo> currentImage;
     // The flags of every GetCurrentImage call.
     mutable std::vector<int> requestedFlags;
