@@ -266,5 +266,33 @@ TEST_F(ToolsSelectorWidgetTest, DroppingOntoMoreSwapsWithTheFirstHiddenButton)
     EXPECT_THAT(Hidden(*bar), ElementsAre("t15TabButton"));
 }
 
+TEST_F(ToolsSelectorWidgetTest, ResizingHidesAtMostTheButtonsThatCameBackFromTheMenu)
+{
+    std::vector<QString> many;
+    for (int i = 0; i < 16; ++i)
+        many.push_back(QString("t%1").arg(i));
+    auto bar = Bar(many);
+    bar->PlaceRegisteredButtons();
+    bar->show();
+    QApplication::processEvents();
+    ASSERT_EQ(Hidden(*bar).size(), 1u);
+
+    struct Step
+    {
+        int width;
+        std::size_t row;
+        std::size_t hidden;
+    };
+    // The standard style reserves 780 pixels beside the buttons measured when the bar was first shown.
+    const Step steps[] = {{20000, 16, 0}, {10, 15, 1}, {5, 15, 1}, {20000, 16, 0}};
+    for (const Step& step : steps) {
+        bar->resize(step.width, bar->height());
+        QApplication::processEvents();
+        EXPECT_EQ(Row(*bar).size(), step.row) << step.width;
+        EXPECT_EQ(Hidden(*bar).size(), step.hidden) << step.width;
+    }
+    EXPECT_TRUE(Button(*bar, "t0")->isChecked()) << "the checked button never leaves the row";
+}
+
 } // namespace
 } // namespace Zantro::Varnel
