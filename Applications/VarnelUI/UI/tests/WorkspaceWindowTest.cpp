@@ -17,17 +17,22 @@
 #include <ZQtUtil/AlertBox.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace Zantro::Varnel {
@@ -293,6 +298,55 @@ TEST_F(WorkspaceWindowTest, PrintsTheFrameOnOnePdfPage)
     ASSERT_TRUE(pdfinfo.waitForFinished(10000));
     EXPECT_EQ(pdfinfo.exitCode(), 0);
     EXPECT_TRUE(QString::fromUtf8(pdfinfo.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+}
+
+TEST_F(WorkspaceWindowTest, ThePreviewOpensAtNinetyPercentNamedAfterTheFile)
+{
+    Open();
+    window->resize(1000, 500);
+    QSize previewSize;
+    QString documentName;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(preview);
+        previewSize = preview->size();
+        documentName = preview->printer()->docName();
+        preview->reject();
+    });
+    window->OnPrintClicked();
+    EXPECT_EQ(previewSize, QSize(900, 450));
+    EXPECT_EQ(documentName, "photo.png");
+    EXPECT_TRUE(std::none_of(statistics.events.begin(), statistics.events.end(), [](const auto& event) {
+        return event.first == PictureCore::IStatisticsEventHandler::NAME_FILE_PRINTED;
+    }));
+}
+
+TEST_F(WorkspaceWindowTest, ClosingTheImageDetachesTheWindowFromItsEngine)
+{
+    Open();
+    QSignalSpy unsaved(window.get(), &WorkspaceWindow::hasUnsavedChanges);
+    auto* stack = window->findChild<QStackedWidget*>("stackedWidget");
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->currentWidget()->objectName(), "workPage");
+
+    const std::weak_ptr<IWorkspaceController> closed = controller;
+    controller.reset();
+    window->SetWorkspaceController(closed);
+    EXPECT_EQ(stack->currentWidget()->objectName(), "emptyPage");
+    ASSERT_FALSE(unsaved.isEmpty());
+    EXPECT_FALSE(unsaved.last().at(0).toBool());
+
+    // A second image while the first lives on elsewhere: the first one's edits stay its own.
+    Open();
+    const auto first = controller;
+    imagePath = WriteImage("second.png", 30, 20);
+    Open();
+    first->GetVarnelDrawer()->ApplyEffect(
+        PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, false)), {});
+    ASSERT_TRUE(first->HasChanged());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->HasUnsavedChanges());
+    EXPECT_FALSE(window->findChild<QToolButton*>("resetAllChangesButton")->isEnabled());
 }
 
 TEST_F(WorkspaceWindowTest, WithoutAnImageTheDocumentOperationsRefuse)
