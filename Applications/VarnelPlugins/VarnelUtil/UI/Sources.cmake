@@ -7,6 +7,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BrushWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IndicativeSliderWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RectItemWidget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpecialHotkeyHelper.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StyleFix.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StyleUtils.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToolActivator.cpp
@@ -27,7 +28,9 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Hotkey/HotkeyManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Hotkey/Hotkeyable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Hotkey/HotkeysHelper.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Hotkey/HotkeyGroupEditorWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Hotkey/KeySequence.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Hotkey/KeySequenceEdit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IntToIntMapping.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PointPositionFix.cpp)
 list(APPEND VARNELUTIL_LIBS Application CoreIface ZQtUtil PictureCore PictureUtilInt AppTools ConfStore PathTools glog::glog)
