@@ -29,6 +29,9 @@
 #include <QSpacerItem>
 #include <QStyle>
 
+#include <boost/exception/diagnostic_information.hpp>
+#include <glog/logging.h>
+
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -286,9 +289,14 @@ void ToolsSelectorWidget::OnButtonClicked(int toolId)
     d->currentToolId = toolId;
     emit setWorkspaceFocus(true);
     // The bar is meant for an open image; without one the tool still changes on screen.
-    if (const auto controller = GetWorkspaceController(false))
-        if (const auto drawer = controller->GetVarnelDrawer())
-            drawer->SetToolId(toolId);
+    try {
+        if (const auto controller = GetWorkspaceController(false))
+            if (const auto drawer = controller->GetVarnelDrawer())
+                drawer->SetToolId(toolId);
+    } catch (...) {
+        // A click runs in a slot: the engine's failure is logged and the bar goes on.
+        LOG(ERROR) << "The engine refused tool " << toolId << ": " << boost::current_exception_diagnostic_information();
+    }
     ShowCurrentButton();
 }
 

@@ -36,6 +36,9 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <boost/exception/diagnostic_information.hpp>
+#include <glog/logging.h>
+
 #include <map>
 
 namespace Zantro::Varnel {
@@ -184,7 +187,17 @@ struct SaveDialog::Impl
                                           formatComboBox->CurrentFormatSupportsTransparency(), showWaitLabel);
     }
 
+    // Runs from the dialog's controls: an engine failure leaves the size waiting, not the program.
     void UpdatePreview(SaveDialog* dialog, bool showWaitLabel)
+    {
+        try {
+            StartPreview(dialog, showWaitLabel);
+        } catch (...) {
+            LOG(WARNING) << "The save preview failed: " << boost::current_exception_diagnostic_information();
+        }
+    }
+
+    void StartPreview(SaveDialog* dialog, bool showWaitLabel)
     {
         FillEngineSaveSettings(formatComboBox->GetCurrentCodec(), GetDestinationPath(), false);
         PictureCore::IPictureCoreIO& io = controller->GetIOEngine();
@@ -492,8 +505,13 @@ SaveDialog::SaveDialog(IWorkspaceController* controller, const QString& imageFol
         connect(box, &CheckBoxEmu::toggled, this, [this] { d->UpdatePreview(this, false); });
     connect(d->cancelButton, &QToolButton::clicked, this, &QDialog::reject);
     connect(d->saveButton, &QToolButton::clicked, this, [this] {
-        if (d->ConfirmSave(this))
-            accept();
+        try {
+            if (d->ConfirmSave(this))
+                accept();
+        } catch (...) {
+            // The dialog stays open with the choices made; the save itself reports its own errors.
+            LOG(ERROR) << "Preparing the save failed: " << boost::current_exception_diagnostic_information();
+        }
     });
     for (SaveOptions::IFormatOptionsWidget* page : {static_cast<SaveOptions::IFormatOptionsWidget*>(d->jpegFormat),
                                                     static_cast<SaveOptions::IFormatOptionsWidget*>(d->tiffFormat)})
