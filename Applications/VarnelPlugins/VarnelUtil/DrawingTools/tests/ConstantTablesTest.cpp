@@ -1,8 +1,11 @@
 // The irregular entries of the framework's constant tables.
+#include <VarnelUtil/DrawingTools/Constants/ApplicationSettingsKeys.h>
 #include <VarnelUtil/DrawingTools/Constants/ConnectorIds.h>
 #include <VarnelUtil/DrawingTools/Constants/ErrorMessages.h>
 #include <VarnelUtil/DrawingTools/Constants/HotkeyConstants.h>
 #include <VarnelUtil/DrawingTools/UIDefaultValue.h>
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,21 @@ TEST(ConstantTablesTest, ConnectorIdsFollowTheirSetsPrefix)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.id, QString::fromLatin1(c.value));
+}
+
+TEST(ConstantTablesTest, SettingsKeysAndLocales)
+{
+    namespace K = ApplicationSettingsKeys;
+    EXPECT_EQ(K::KEY_IS_CONFIRMED, "isConfirmed");
+    EXPECT_EQ(K::KEY_SEND_STATISTICS, "sendStatistics");
+    EXPECT_EQ(K::UNKNOWN_LOCALE, K::UNKNOWN_THEME);
+    EXPECT_NE(&K::UNKNOWN_LOCALE, &K::UNKNOWN_THEME);
+    const QRegularExpression form(QStringLiteral("^[a-z]{2}_[A-Z]{2}$"));
+    for (const std::string* locale :
+         {&K::LOCALE_PT_BR, &K::LOCALE_NL_NL, &K::LOCALE_EN_US, &K::LOCALE_FR_FR, &K::LOCALE_DE_DE, &K::LOCALE_IT_IT,
+          &K::LOCALE_JA_JP, &K::LOCALE_KO_KR, &K::LOCALE_PL_PL, &K::LOCALE_RU_RU, &K::LOCALE_ZH_CN, &K::LOCALE_ES_ES,
+          &K::LOCALE_ZH_TW, &K::LOCALE_TR_TR})
+        EXPECT_TRUE(form.match(QString::fromStdString(*locale)).hasMatch()) << *locale;
 }
 
 TEST(ConstantTablesTest, HotkeyDefaultConfigurationPath)
