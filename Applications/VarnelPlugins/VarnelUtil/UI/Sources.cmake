@@ -31,6 +31,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Hotkey/HotkeyGroupEditorWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Hotkey/KeySequence.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Hotkey/KeySequenceEdit.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Hotkey/ShortcutDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IntToIntMapping.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PointPositionFix.cpp)
 list(APPEND VARNELUTIL_LIBS Application CoreIface ZQtUtil PictureCore PictureUtilInt AppTools ConfStore PathTools glog::glog)
