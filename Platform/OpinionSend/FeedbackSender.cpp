@@ -21,11 +21,10 @@ FeedbackSender::FeedbackSender(QObject* parent) : QObject(parent) {}
 
 qint64 FeedbackSender::SendFeedback(const FeedbackPacket& packet, HttpMethod method)
 {
+    // The journal goes to the log: what the user wrote and who they are stay out of it.
     Tracking::UsageJournal::Record(SOURCE, "Feedback",
-                                   {{"email", packet.email.toStdString()},
-                                    {"userName", packet.userName.toStdString()},
-                                    {"comment", packet.comment.toStdString()},
-                                    {"subject", packet.subject.toStdString()},
+                                   {{"hasEmail", packet.email.isEmpty() ? "0" : "1"},
+                                    {"commentLength", std::to_string(packet.comment.size())},
                                     {"productName", packet.productName.toStdString()},
                                     {"productVersion", packet.productVersion.toStdString()},
                                     {"kind", std::to_string(packet.kind)},
@@ -35,9 +34,10 @@ qint64 FeedbackSender::SendFeedback(const FeedbackPacket& packet, HttpMethod met
 
 qint64 FeedbackSender::SendNPS(int value, const QString& first, const QString& second)
 {
-    Tracking::UsageJournal::Record(
-        SOURCE, "NPS",
-        {{"value", std::to_string(value)}, {"first", first.toStdString()}, {"second", second.toStdString()}});
+    Tracking::UsageJournal::Record(SOURCE, "NPS",
+                                   {{"value", std::to_string(value)},
+                                    {"firstLength", std::to_string(first.size())},
+                                    {"secondLength", std::to_string(second.size())}});
     return Finish();
 }
 

@@ -28,7 +28,8 @@ enum class HttpMethod
 };
 
 // Stands in for the sender of user feedback: every request is recorded in the UsageJournal
-// (source "OpinionSend") and the log, nothing leaves the machine, and Finished follows from the
+// (source "OpinionSend") and the log without the user's address, name or words, nothing leaves
+// the machine, and Finished follows from the
 // event loop with the delivery result, which is false unless a test says otherwise: a request
 // that went nowhere is not reported as delivered.
 class OPINIONSEND_EXPORT FeedbackSender : public QObject

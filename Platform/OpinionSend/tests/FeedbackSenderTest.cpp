@@ -55,9 +55,14 @@ TEST_F(FeedbackSenderTest, RecordsThePacketAndReportsNothingDelivered)
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].source, FeedbackSender::SOURCE);
     EXPECT_EQ(records[0].name, "Feedback");
-    EXPECT_EQ(records[0].params.at("email"), "ann@example.org");
-    EXPECT_EQ(records[0].params.at("comment"), "Crop is great");
+    EXPECT_EQ(records[0].params.at("hasEmail"), "1");
+    EXPECT_EQ(records[0].params.at("commentLength"), "13");
     EXPECT_EQ(records[0].params.at("kind"), "3");
+    // Nothing the user typed reaches the journal, which goes to the log.
+    for (const auto& [key, value] : records[0].params) {
+        EXPECT_EQ(value.find("ann@"), std::string::npos) << key;
+        EXPECT_EQ(value.find("Crop"), std::string::npos) << key;
+    }
 }
 
 TEST_F(FeedbackSenderTest, EachRequestHasItsOwnIdAndTheResultATestAsksFor)

@@ -51,9 +51,6 @@ TEST_F(FeedbackTest, OutcomeIsLoggedButNeverTheAddressOrComment)
         EXPECT_EQ(Product().GetBool("FEEDBACK_WAS_LEFT", false), delivered);
         ASSERT_FALSE(log.Infos().empty());
         for (const std::string& line : log.Infos()) {
-            // The sending stand-in's own journal line is the transport's business.
-            if (line.rfind(Feedback::FeedbackSender::SOURCE, 0) == 0)
-                continue;
             EXPECT_EQ(line.find("someone@example.com"), std::string::npos) << line;
             EXPECT_EQ(line.find("my private words"), std::string::npos) << line;
         }
