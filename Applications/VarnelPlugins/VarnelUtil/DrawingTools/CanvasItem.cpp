@@ -3,6 +3,8 @@
 #include "PainterStateGuard.h"
 #include "UIDefaultValue.h"
 
+#include <VarnelUtil/Utils/QtUtils.h>
+
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IWorkspaceController.h>
 
@@ -22,9 +24,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 
 #include <glog/logging.h>
 
@@ -46,12 +46,6 @@ boost::intrusive_ptr<Proc::IOneInputEffectVideo> CreateResizer()
         LOG(ERROR) << "The canvas has no resize effect: " << error.what();
         return {};
     }
-}
-
-double PrimaryScreenPixelRatio()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->devicePixelRatio() : 1.0;
 }
 
 } // namespace
@@ -182,7 +176,7 @@ const QPixmap* CanvasItem::ScaledPixmap(const QTransform& world)
 
     const QGraphicsView* view = scene()->views().first();
     const Conf::FrameInfo& info = d->frame->GetFrameInfo();
-    const double ratio = PrimaryScreenPixelRatio();
+    const double ratio = GetPrimaryScreenPixelRatio();
     const QPoint topLeft = view->mapFromScene(QPointF(0.0, 0.0));
     const QPoint bottomRight = view->mapFromScene(QPointF(double(info.width), double(info.height)));
     const int width = qRound((bottomRight.x() - topLeft.x()) * ratio);

@@ -1,5 +1,7 @@
 #include "DrawingTool.h"
 
+#include <VarnelUtil/Utils/QtUtils.h>
+
 #include <Interfaces/AppendCallStack.h>
 #include <Interfaces/IObjectsConnectorID.h>
 
@@ -8,12 +10,9 @@
 
 #include <ZQtUtil/ObjectsConnector.h>
 
-#include <QApplication>
 #include <QCursor>
 #include <QGraphicsView>
-#include <QMainWindow>
 #include <QPainter>
-#include <QWindow>
 
 #include <boost/throw_exception.hpp>
 
@@ -30,26 +29,7 @@ bool Near(double a, double b)
     return std::abs(a - b) <= 1e-5;
 }
 
-QPixmap ScalePixmap(const QPixmap& pixmap, const QPointF& factor)
-{
-    if (Near(factor.x(), 1.0) && Near(factor.y(), 1.0))
-        return pixmap;
-    return pixmap.scaled(qRound(pixmap.width() * factor.x()), qRound(pixmap.height() * factor.y()),
-                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
 } // namespace
-
-QPointF MainWindowDpiFactor()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMainWindow*>(widget)) {
-            const qreal ratio = widget->devicePixelRatioF();
-            return {ratio, ratio};
-        }
-    }
-    return {1.0, 1.0};
-}
 
 struct DrawingTool::State
 {
@@ -139,7 +119,7 @@ void DrawingTool::UpdateCursorImpl(const QCursor& cursor)
     }
     const QPoint hotSpot = cursor.hotSpot();
     view_->viewport()->setCursor(
-        QCursor(ScalePixmap(cursor.pixmap(), MainWindowDpiFactor()), hotSpot.x(), hotSpot.y()));
+        QCursor(Scale(cursor.pixmap(), GetDpiFactor(GetMainWindow())), hotSpot.x(), hotSpot.y()));
 }
 
 void DrawingTool::setCursor(Qt::CursorShape shape)
@@ -151,7 +131,7 @@ void DrawingTool::setTypedCursor(CursorType type)
 {
     if (DragModeActivated())
         return;
-    const QPointF dpi = MainWindowDpiFactor();
+    const QPointF dpi = GetDpiFactor(GetMainWindow());
     const QPixmap image = GetCursorImage((dpi.x() + dpi.y()) * 0.5, type);
     view_->viewport()->setCursor(QCursor(image, -1, -1));
 }

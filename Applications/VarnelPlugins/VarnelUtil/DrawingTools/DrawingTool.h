@@ -75,7 +75,4 @@ private:
     std::unique_ptr<State> d;
 };
 
-// The screen scale factor of the application's main window, (1, 1) without one.
-VARNELUTIL_EXPORT QPointF MainWindowDpiFactor();
-
 } // namespace Zantro::Varnel

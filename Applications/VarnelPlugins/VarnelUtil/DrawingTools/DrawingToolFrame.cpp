@@ -1,5 +1,7 @@
 #include "DrawingToolFrame.h"
 
+#include <VarnelUtil/Utils/QtUtils.h>
+
 #include <PictureCore/IPictureCoreDrawer.h>
 
 #include <QCursor>
@@ -20,14 +22,6 @@ constexpr int CORNER_GRAB_DISTANCE = 6;
 constexpr int SIDE_GRAB_DISTANCE = 4;
 constexpr int HANDLE_LENGTH = 10;
 const QColor FRAME_GREY(210, 210, 210);
-
-bool IsArrowMoveEvent(const QKeyEvent* event)
-{
-    const int key = event->key();
-    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    return arrow && (modifiers == Qt::NoModifier || modifiers == Qt::KeypadModifier);
-}
 
 QCursor MoveCursor()
 {
