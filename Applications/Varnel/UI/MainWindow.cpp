@@ -1,21 +1,17 @@
 #include "MainWindow.h"
 
 #include <Application/Application.h>
+#include <VarnelUI/UI/WorkspaceWindow.h>
 
-#include <QImageReader>
-#include <QLabel>
+#include <QCloseEvent>
 #include <QTimer>
-
-#include <glog/logging.h>
 
 namespace Zantro::Varnel {
 
-MainWindow::MainWindow() : view_(new QLabel(this))
+MainWindow::MainWindow() : workspace_(new WorkspaceWindow(this))
 {
     setObjectName("MainWindow");
-    view_->setAlignment(Qt::AlignCenter);
-    view_->setMinimumSize(1, 1);
-    setCentralWidget(view_);
+    setCentralWidget(workspace_);
     resize(1024, 720);
     App::Application::Instance()->SetMainWindow(this);
 }
@@ -26,20 +22,9 @@ MainWindow::~MainWindow()
         application->SetMainWindow(nullptr);
 }
 
-void MainWindow::OpenPhoto(const QString& path)
+IWorkspaceWindow* MainWindow::GetWorkspaceWindow() const
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        LOG(ERROR) << "Cannot open " << path.toStdString() << ": " << reader.errorString().toStdString();
-        photo_ = QPixmap();
-        view_->setText(tr("Cannot open %1: %2").arg(path, reader.errorString()));
-        return;
-    }
-    photo_ = QPixmap::fromImage(image);
-    setWindowFilePath(path);
-    UpdateView();
+    return workspace_;
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -49,18 +34,13 @@ void MainWindow::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, [] { App::Application::Instance()->Start(); });
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
-    QMainWindow::resizeEvent(event);
-    UpdateView();
-}
-
-void MainWindow::UpdateView()
-{
-    if (photo_.isNull())
-        return;
-    const QSize room = view_->size().boundedTo(photo_.size());
-    view_->setPixmap(photo_.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Unsaved changes are the user's to keep or drop before the window goes.
+    if (workspace_->DiscardUnsavedChanges())
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
 }
 
 } // namespace Zantro::Varnel

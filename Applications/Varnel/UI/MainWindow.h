@@ -2,13 +2,13 @@
 
 #include <QMainWindow>
 
-class QLabel;
-
 namespace Zantro::Varnel {
 
-// The program's only top-level window. Until the workspace window is hosted here it shows the
-// photo it is asked to open in a plain view, or an empty area. Its first show starts the
-// application.
+class IWorkspaceWindow;
+class WorkspaceWindow;
+
+// The program's only top-level window: a shell around the workspace window, which holds the
+// canvas, the tools and the open image. Its first show starts the application.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -17,18 +17,14 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-    // Shows the photo at path; a file that cannot be read leaves a message in its place.
-    void OpenPhoto(const QString& path);
+    IWorkspaceWindow* GetWorkspaceWindow() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void UpdateView();
-
-    QLabel* view_ = nullptr;
-    QPixmap photo_;
+    WorkspaceWindow* workspace_;
 };
 
 } // namespace Zantro::Varnel

@@ -4,13 +4,16 @@
 
 #include <QObject>
 
+#include <memory>
+
 namespace Zantro::Varnel {
 
 class IFileUser;
 class MainWindow;
+class WorkspaceControllerHelper;
 
-// Serves the main window for the whole run: reads the command line, opens the start-up file and
-// shows the command-line help once the application has started.
+// Serves the main window for the whole run: reads the command line, opens the start-up files
+// through the workspace helper and shows the command-line help once the application has started.
 class Mediator : public QObject
 {
     Q_OBJECT
@@ -27,7 +30,7 @@ private:
     void ShowCommandLineHelp(const QString& text);
 
     CommandLine commandLine_;
-    QString systemFile_;
+    std::unique_ptr<WorkspaceControllerHelper> workspaceHelper_;
     MainWindow* window_ = nullptr;
 };
 
