@@ -46,6 +46,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/PreviewLabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Resources/Widgets.qrc
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Restorable.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/SelectionToolsWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/SwatchesColorSelectPlane.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ToolButtonWithImage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ToolButtonWithMenu.cpp
