@@ -15,6 +15,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ToolWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UndoWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WidgetWithArrowBase.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WidgetWithTooltipButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowDimmerFrame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorkspaceScaleWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProgressBar/CompactProgressBar.cpp
