@@ -7,6 +7,8 @@
 #       A GoogleTest executable whose cases are registered with ctest under Prefix.
 #   solvari_add_benchmark(Name SOURCES ... [LIBS ...])
 #       A Google Benchmark executable; built by default, never run by the tests.
+#   solvari_add_area_library(Name AREAS ... [LIBS ...])
+#       A shared library whose areas (sub-folders) list their own sources and tests.
 
 function(solvari_add_library name)
     cmake_parse_arguments(ARG "MODULE;STATIC" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
@@ -59,3 +61,35 @@ macro(solvari_add_subdirectories)
         endif()
     endforeach()
 endmacro()
+
+# solvari_add_area_library(Name AREAS area... LIBS lib...)
+#   A shared library made of areas (sub-folders). Each area lists its files in
+#   <area>/Sources*.cmake, appending to <NAME>_SOURCES and <NAME>_LIBS (NAME upper-cased), and
+#   keeps its tests in <area>/tests/ or in sub-folders of it, each with its own CMakeLists.txt.
+#   The library has AUTOMOC, AUTORCC and AUTOUIC on; LIBS start its public link list.
+function(solvari_add_area_library name)
+    cmake_parse_arguments(ARG "" "" "AREAS;LIBS" ${ARGN})
+    string(TOUPPER ${name} upper)
+    set(${upper}_SOURCES)
+    set(${upper}_LIBS ${ARG_LIBS})
+    foreach(area ${ARG_AREAS})
+        file(GLOB area_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/Sources*.cmake)
+        foreach(list_file ${area_lists})
+            include(${list_file})
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES ${upper}_LIBS)
+
+    solvari_add_library(${name} SOURCES ${${upper}_SOURCES} PUBLIC_LIBS ${${upper}_LIBS})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC ON)
+
+    foreach(area ${ARG_AREAS})
+        file(GLOB test_lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+             ${CMAKE_CURRENT_SOURCE_DIR}/${area}/tests/CMakeLists.txt
+             ${CMAKE_CURRENT_SOURCE_DIR}/${area}/tests/*/CMakeLists.txt)
+        foreach(test_list ${test_lists})
+            get_filename_component(test_dir ${test_list} DIRECTORY)
+            add_subdirectory(${test_dir})
+        endforeach()
+    endforeach()
+endfunction()
