@@ -10,6 +10,7 @@
 #include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Utils/PathUtils.h>
 #include <VarnelUtil/Utils/QtDialogs.h>
+#include <VarnelUtil/Utils/QtUtils.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 
@@ -171,8 +172,7 @@ std::shared_ptr<IWorkspaceController> WorkspaceController::Create(WorkspaceContr
     if (path.empty())
         path = ioPath(GenerateImageName(pixmap));
     else
-        Workspace::SaveDirPath(QDir::fromNativeSeparators(IoPathToQString(path.parent_path())),
-                               PictureCore::Settings::OPEN);
+        SaveDirPath(QDir::fromNativeSeparators(IoPathToQString(path.parent_path())), PictureCore::Settings::OPEN);
 
     const auto engine = provider.GetCore(path, sessionId, pixmap, source);
     engine->SetColorspaceSettings(Proc::SettingsColorspaceConverter(

@@ -1,13 +1,8 @@
 #include "WorkspacePaths.h"
 
-#include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Utils/PathUtils.h>
 
 #include <PictureCore/IImageMetadata.h>
-#include <PictureCore/Settings.h>
-
-#include <PictureUtilInt/SettingsNames.h>
-#include <PrefsHub/ISettingsManager.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -25,12 +20,6 @@ QString IoPathToQString(const ioPath& path)
 std::string GetSessionsRoot()
 {
     return AddLastSeparator(QString::fromStdString(GetTempDirPath(true))).toStdString();
-}
-
-void SaveDirPath(const QString& folder, const std::string& group)
-{
-    ApplicationServices::UserSettings().SetString(PictureUtil::Settings::Name(group, PictureCore::Settings::PATH, ""),
-                                                  folder.toStdString());
 }
 
 QDateTime GetFileDateTime(const boost::intrusive_ptr<Proc::IImageMetadata>& metadata)

@@ -24,9 +24,6 @@ VARNELUTIL_EXPORT QString IoPathToQString(const ioPath& path);
 // The folder that holds the engines' session folders, ending with a separator (UTF-8).
 VARNELUTIL_EXPORT std::string GetSessionsRoot();
 
-// Remembers `folder` as the last folder of `group` (PictureCore::Settings::OPEN, ...).
-VARNELUTIL_EXPORT void SaveDirPath(const QString& folder, const std::string& group);
-
 // The date the picture was taken, or now when the metadata records none.
 VARNELUTIL_EXPORT QDateTime GetFileDateTime(const boost::intrusive_ptr<Proc::IImageMetadata>& metadata);
 // Gives the file the picture's date. Linux keeps no settable creation time, so the modification
