@@ -6,6 +6,7 @@
 #include "WorkspaceProjectManager.h"
 
 #include <VarnelUtil/Utils/ApplicationServices.h>
+#include <VarnelUtil/Utils/FontsLoader/FontsLoader.h>
 #include <VarnelUtil/Utils/PathUtils.h>
 #include <VarnelUtil/Utils/StatisticsEventHandler.h>
 
@@ -13,10 +14,12 @@
 #include <Interfaces/IWorkspaceController.h>
 #include <Interfaces/IWorkspaceWindow.h>
 
+#include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/IPictureCoreIO.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/IToolsId.h>
 #include <PictureCore/PictureCoreException.h>
+#include <PictureCore/ShapeInfo.h>
 
 #include <PrefsHub/ISettingsManager.h>
 #include <ZQtUtil/ObjectsConnector.h>
@@ -130,6 +133,18 @@ void WorkspaceControllerHelper::ResetWorkspaceController(const ioPath& path, con
 void WorkspaceControllerHelper::RestoreSession(const ioPath& path, const std::string& sessionId)
 {
     ResetWorkspaceController(path, sessionId, false);
+    // A restored document with texts needs the shipped fonts before the texts are drawn.
+    if (!current)
+        return;
+    const auto drawer = current->GetVarnelDrawer();
+    if (!drawer || drawer->FindShape(PictureCore::SHAPE_TYPE_TEXT).IsEmpty())
+        return;
+    try {
+        LoadPathForFonts();
+    } catch (const Exception& e) {
+        // The texts then draw in a fallback font; the restored document itself is fine.
+        LOG(ERROR) << "Cannot load the shipped fonts: " << GetDescription(e);
+    }
 }
 
 void WorkspaceControllerHelper::ResetWorkspaceControllerWithImageImpl(const QPixmap& pixmap,
