@@ -25,8 +25,9 @@ public:
 
     virtual ImplementationsByCodec GetEncoderImplementations(int mediaType) const = 0;
     virtual ImplementationsByCodec GetDecoderImplementations(int mediaType) const = 0;
-    // The codecs an implementation really serves here; onlyUsable drops those that cannot be
-    // opened on this machine, withExperimental keeps those the back end marks experimental.
+    // The codecs an implementation serves in this build; onlyUsable drops those the back end
+    // cannot set up a codec context for, withExperimental keeps those it marks experimental.
+    // Whether a hardware device is present is not probed.
     virtual std::vector<std::string> GetEncoderCodecs(const std::string& implementation, bool onlyUsable,
                                                       bool withExperimental) const = 0;
     virtual std::vector<std::string> GetDecoderCodecs(const std::string& implementation, bool onlyUsable,

@@ -35,7 +35,7 @@ void ForEachCodec(bool encoders, Visit visit)
     }
 }
 
-// A codec that cannot allocate its context here (a missing hardware device, a stub) is not usable.
+// A codec the library cannot make a context for is not usable; devices are not probed.
 bool IsUsable(const AVCodec& codec)
 {
     AVCodecContext* context = avcodec_alloc_context3(&codec);
