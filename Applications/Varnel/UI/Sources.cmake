@@ -1,0 +1,4 @@
+list(APPEND VARNELAPP_SOURCES
+    UI/EnableStatisticsDialog.cpp
+    UI/MainWindow.cpp
+    UI/PreferencesDialog.cpp)

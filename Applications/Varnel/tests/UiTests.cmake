@@ -1,0 +1,3 @@
+list(APPEND SOLVARI_TEST_SOURCES
+    EnableStatisticsDialogTest.cpp
+    PreferencesDialogTest.cpp)
