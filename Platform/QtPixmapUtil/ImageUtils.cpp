@@ -36,7 +36,6 @@ QImage ImageUtils::LoadImage(QImageReader& reader, QString* error)
                error);
         return QImage();
     }
-    reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull())
         Report(QStringLiteral("The image cannot be decoded: %1").arg(reader.errorString()), error);
@@ -49,12 +48,14 @@ QImage ImageUtils::LoadImage(const QByteArray& data, QString* error)
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
     return LoadImage(reader, error);
 }
 
 QImage ImageUtils::LoadImage(const QString& path, QString* error)
 {
     QImageReader reader(path);
+    reader.setAutoTransform(true);
     return LoadImage(reader, error);
 }
 

@@ -28,6 +28,7 @@ public:
     // decoded, with the reason in *error when error is given.
     static QImage LoadImage(const QByteArray& data, QString* error = nullptr);
     static QImage LoadImage(const QString& path, QString* error = nullptr);
+    // As the reader is set up (orientation, scaled size); the cap applies to the stored size.
     static QImage LoadImage(QImageReader& reader, QString* error = nullptr);
     static QPixmap LoadPixmap(const QByteArray& data);
     static QPixmap LoadPixmap(const QString& path);

@@ -1,5 +1,7 @@
 #include "ExivImageMetadata.h"
 
+#include <PictureUtilInt/Exiv2Init.h>
+
 #include <exiv2/exiv2.hpp>
 
 #include <glog/logging.h>
@@ -82,7 +84,11 @@ struct ExivImageMetadata::Data
     std::uint64_t fileSize = 0;
 };
 
-ExivImageMetadata::ExivImageMetadata() : data_(std::make_unique<Data>()) {}
+ExivImageMetadata::ExivImageMetadata() : data_(std::make_unique<Data>())
+{
+    // Every exiv2 use of the engine goes through a metadata object, on any thread.
+    PictureUtil::InitializeExiv2();
+}
 
 ExivImageMetadata::ExivImageMetadata(const ExivImageMetadata& other)
     : RefCounted<Proc::IImageMetadata>(), data_(std::make_unique<Data>(*other.data_))

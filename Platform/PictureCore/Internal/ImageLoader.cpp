@@ -3,14 +3,12 @@
 #include <PictureCore/PictureCoreException.h>
 
 #include <CoreIface/MemoryException.h>
+#include <PictureUtilInt/HeifReader.h>
 
 #include <QFile>
 #include <QImageReader>
 
-#include <libheif/heif.h>
-
 #include <cmath>
-#include <memory>
 
 namespace Zantro::PictureCore::Internal {
 
@@ -75,61 +73,27 @@ void CheckMemory(const ioPath& path, QSize size, const LoadLimits& limits)
                                       << TagFilename(path.utf8string());
 }
 
-bool IsHeif(const ioPath& path)
-{
-    QFile file(QString::fromStdString(path.utf8string()));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(12);
-    return head.size() == 12 && heif_check_filetype(reinterpret_cast<const std::uint8_t*>(head.constData()), 12) ==
-                                    heif_filetype_yes_supported;
-}
-
-struct HeifDeleter
-{
-    void operator()(heif_context* context) const { heif_context_free(context); }
-    void operator()(heif_image_handle* handle) const { heif_image_handle_release(handle); }
-    void operator()(heif_image* image) const { heif_image_release(image); }
-};
-
-void CheckHeif(const ioPath& path, const heif_error& error)
-{
-    if (error.code != heif_error_Ok)
-        ThrowOpen(path, error.message ? error.message : "HEIF decoding failed");
-}
-
 LoadedImage LoadHeif(const ioPath& path, const LoadLimits& limits)
 {
-    std::unique_ptr<heif_context, HeifDeleter> context(heif_context_alloc());
-    CheckHeif(path, heif_context_read_from_file(context.get(), path.native().c_str(), nullptr));
-    heif_image_handle* rawHandle = nullptr;
-    CheckHeif(path, heif_context_get_primary_image_handle(context.get(), &rawHandle));
-    std::unique_ptr<heif_image_handle, HeifDeleter> handle(rawHandle);
-    const QSize size(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
+    PictureUtil::HeifReader reader(path);
+    if (!reader.IsOpen())
+        ThrowOpen(path, reader.ErrorString());
+    const QSize size = reader.Size();
     CheckDeclaredSize(path, size, limits);
     // libheif decodes at full size; a reduced image is scaled afterwards.
     CheckMemory(path, size, limits);
-    const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
-
-    heif_image* rawImage = nullptr;
-    CheckHeif(path, heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
-                                      alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr));
-    std::unique_ptr<heif_image, HeifDeleter> decoded(rawImage);
-    int stride = 0;
-    const std::uint8_t* data = heif_image_get_plane_readonly(decoded.get(), heif_channel_interleaved, &stride);
-    const int width = heif_image_get_width(decoded.get(), heif_channel_interleaved);
-    const int height = heif_image_get_height(decoded.get(), heif_channel_interleaved);
-    if (!data || width <= 0 || height <= 0)
-        ThrowOpen(path, "the HEIF image holds no pixels");
+    const bool alpha = reader.HasAlpha();
 
     LoadedImage result;
-    const QImage view(data, width, height, stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    result.image = view.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (result.image.isNull())
-        throw Core::MemoryException() << TagDescription("Not enough memory for the image");
+    result.image = reader.Read();
+    if (result.image.isNull()) {
+        if (QImage(size, QImage::Format_ARGB32).isNull())
+            throw Core::MemoryException() << TagDescription("Not enough memory for the image");
+        ThrowOpen(path, reader.ErrorString());
+    }
     result.codec = InputCodec("heif", static_cast<std::uint32_t>(size.width()),
                               static_cast<std::uint32_t>(size.height()), alpha ? PIX_FMT_RGBA : PIX_FMT_RGB24);
-    if (Pixels(width, height) > limits.processingPixels) {
+    if (Pixels(result.image.width(), result.image.height()) > limits.processingPixels) {
         result.image = result.image.scaled(ReducedSize(result.image.size(), limits.processingPixels),
                                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         result.reduced = true;
@@ -176,7 +140,7 @@ LoadedImage LoadImageFile(const ioPath& path, const LoadLimits& limits)
         ThrowOpen(path, "the file does not exist");
     if (path.is_directory())
         ThrowOpen(path, "it is a folder");
-    LoadedImage result = IsHeif(path) ? LoadHeif(path, limits) : LoadWithQt(path, limits);
+    LoadedImage result = PictureUtil::HeifReader::IsHeif(path) ? LoadHeif(path, limits) : LoadWithQt(path, limits);
     if (result.resolution > 0.0)
         result.resolution = std::round(result.resolution * 100.0) / 100.0;
     return result;

@@ -1,0 +1,7 @@
+#include "PictureLoaderException.h"
+
+namespace Zantro::PictureUtil {
+
+PictureLoaderException::~PictureLoaderException() noexcept = default;
+
+} // namespace Zantro::PictureUtil
