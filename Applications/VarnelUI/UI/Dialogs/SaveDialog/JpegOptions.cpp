@@ -27,6 +27,11 @@ using PictureUtil::JpegFormatSettings;
 // The middle part of the remembered quality's key.
 const std::string QUALITY_TAG = "Quality";
 
+std::string RememberedQualityKey()
+{
+    return PictureUtil::Settings::Name(FormatHelper::FORMAT_JPEG, QUALITY_TAG, PictureUtil::FORMAT_SAVE_SETTINGS);
+}
+
 } // namespace
 
 struct JpegOptions::Impl
@@ -67,9 +72,7 @@ JpegOptions::~JpegOptions()
 {
     const auto& settingsManager = ApplicationServices::Get().userSettings;
     if (d->settings && settingsManager)
-        settingsManager->SetInt(
-            PictureUtil::Settings::Name(FormatHelper::FORMAT_JPEG, QUALITY_TAG, PictureUtil::FORMAT_SAVE_SETTINGS),
-            d->settings->GetQuality());
+        settingsManager->SetInt(RememberedQualityKey(), d->settings->GetQuality());
 }
 
 const char* JpegOptions::LevelName(int percent)
@@ -92,9 +95,14 @@ void JpegOptions::UpdateTexts(int percent)
 
 void JpegOptions::ReadFormatSettings(const PictureUtil::FormatSettingsList& list)
 {
+    const bool listed = Internal::FindFormatSettings(list, JpegFormatSettings::CLASS_ID) != nullptr;
     d->settings = boost::static_pointer_cast<JpegFormatSettings>(Internal::FindFormatSettings(
         PictureUtil::FormatHelperQt::GetSaveOptionsDefault(FormatHelper::FORMAT_JPEG, list),
         JpegFormatSettings::CLASS_ID));
+    // Fresh defaults start from the quality the user saved with last time (clamped by the setter).
+    const auto& settingsManager = ApplicationServices::Get().userSettings;
+    if (d->settings && !listed && settingsManager)
+        d->settings->SetQuality(settingsManager->GetInt(RememberedQualityKey(), d->settings->GetQuality()));
     if (d->settings)
         d->sliderQuality->SetValue(d->settings->GetQuality());
     UpdateTexts(d->sliderQuality->GetVisibleValue());

@@ -16,6 +16,7 @@ public:
     // Remembers the quality when the page ever read settings.
     ~JpegOptions() override;
 
+    // Without a JPEG entry in list, the defaults take the remembered quality.
     void ReadFormatSettings(const PictureUtil::FormatSettingsList& list) override;
     void WriteFormatSettings(PictureUtil::FormatSettingsList& list) override;
     QString GetDescription() const override;

@@ -13,6 +13,7 @@
 #include <VarnelUtil/UI/Widgets/CheckBoxEmu.h>
 #include <VarnelUtil/UI/Widgets/ClearableLineEdit.h>
 #include <VarnelUtil/UI/Widgets/PreviewLabel.h>
+#include <VarnelUtil/Utils/QtDialogs.h>
 #include <VarnelUtil/Workspace/WorkspaceMetadata.h>
 
 #include <CoreIface/IoPath.h>
@@ -76,6 +77,16 @@ QFrame* Line(QWidget* parent, const char* name)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
+}
+
+// The metadata fields have no clear button. ClearableLineEdit has no switch for it yet, and its
+// button is guarded, so removing it is safe; clearing that way would also bypass textEdited.
+ClearableLineEdit* FieldWithoutClearButton(QWidget* parent, const char* name)
+{
+    auto* edit = new ClearableLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    delete edit->findChild<QToolButton*>(QStringLiteral("clearBtn"), Qt::FindDirectChildrenOnly);
+    return edit;
 }
 
 QBoxLayout* Layout(QBoxLayout::Direction direction, const char* name, int spacing)
@@ -255,6 +266,7 @@ struct SaveDialog::Impl
             return true;
         Util::AlertBox question(Util::AlertBox::Question, tr("Attention"), tr("Overwrite existing file?"),
                                 QMessageBox::Yes | QMessageBox::No, dialog);
+        StyleAlertBox(question, {}, QMessageBox::NoButton);
         return question.Exec() == QMessageBox::Yes;
     }
 
@@ -401,15 +413,13 @@ void SaveDialog::Impl::BuildForm(SaveDialog* dialog)
     moreLayout->addLayout(removeRow);
     auto* authorColumn = Layout(QBoxLayout::TopToBottom, "verticalLayout", 8);
     authorLabel = Headline(moreFrame, "label_5");
-    authorLineEdit = new ClearableLineEdit(moreFrame);
-    authorLineEdit->setObjectName(QStringLiteral("authorLineEdit"));
+    authorLineEdit = FieldWithoutClearButton(moreFrame, "authorLineEdit");
     authorColumn->addWidget(authorLabel);
     authorColumn->addWidget(authorLineEdit);
     moreLayout->addLayout(authorColumn);
     auto* commentsColumn = Layout(QBoxLayout::TopToBottom, "verticalLayout_2", 8);
     commentsLabel = Headline(moreFrame, "label_6");
-    commentsLineEdit = new ClearableLineEdit(moreFrame);
-    commentsLineEdit->setObjectName(QStringLiteral("commentsLineEdit"));
+    commentsLineEdit = FieldWithoutClearButton(moreFrame, "commentsLineEdit");
     commentsColumn->addWidget(commentsLabel);
     commentsColumn->addWidget(commentsLineEdit);
     moreLayout->addLayout(commentsColumn);

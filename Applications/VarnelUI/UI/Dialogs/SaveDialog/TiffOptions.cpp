@@ -27,6 +27,12 @@ using PictureUtil::FormatHelper;
 using PictureUtil::TiffFormatSettings;
 namespace Tiff = PictureUtil::Tiff;
 
+std::string RememberedCompressionKey()
+{
+    return PictureUtil::Settings::Name(FormatHelper::FORMAT_TIFF, Tiff::TAG_COMPRESSION_ALGORITHM,
+                                       PictureUtil::FORMAT_SAVE_SETTINGS);
+}
+
 } // namespace
 
 struct TiffOptions::Impl
@@ -90,19 +96,25 @@ TiffOptions::~TiffOptions()
 {
     const auto& settingsManager = ApplicationServices::Get().userSettings;
     if (d->settings && settingsManager)
-        settingsManager->SetString(PictureUtil::Settings::Name(FormatHelper::FORMAT_TIFF,
-                                                               Tiff::TAG_COMPRESSION_ALGORITHM,
-                                                               PictureUtil::FORMAT_SAVE_SETTINGS),
-                                   d->settings->GetCompression());
+        settingsManager->SetString(RememberedCompressionKey(), d->settings->GetCompression());
 }
 
 void TiffOptions::ReadFormatSettings(const PictureUtil::FormatSettingsList& list)
 {
+    const bool listed = Internal::FindFormatSettings(list, TiffFormatSettings::CLASS_ID) != nullptr;
     d->settings = boost::static_pointer_cast<TiffFormatSettings>(Internal::FindFormatSettings(
         PictureUtil::FormatHelperQt::GetSaveOptionsDefault(FormatHelper::FORMAT_TIFF, list),
         TiffFormatSettings::CLASS_ID));
     if (!d->settings)
         return;
+    // Fresh defaults start from the compression saved with last time, when it is one the page offers.
+    const auto& settingsManager = ApplicationServices::Get().userSettings;
+    if (!listed && settingsManager) {
+        const std::string remembered = settingsManager->GetString(RememberedCompressionKey(), "");
+        if (d->comboBoxCompressionAlgorithm->findData(QString::fromStdString(remembered), Qt::UserRole,
+                                                      Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+            d->settings->SetCompression(remembered);
+    }
     d->loadedIndex = d->comboBoxCompressionAlgorithm->findData(QString::fromStdString(d->settings->GetCompression()),
                                                                Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     d->comboBoxCompressionAlgorithm->setCurrentIndex(d->loadedIndex);

@@ -16,6 +16,7 @@ public:
     // Remembers the compression when the page ever read settings.
     ~TiffOptions() override;
 
+    // Without a TIFF entry in list, the defaults take the remembered compression.
     void ReadFormatSettings(const PictureUtil::FormatSettingsList& list) override;
     void WriteFormatSettings(PictureUtil::FormatSettingsList& list) override;
     QString GetDescription() const override;

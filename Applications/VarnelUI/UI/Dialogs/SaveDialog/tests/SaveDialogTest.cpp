@@ -307,6 +307,85 @@ TEST(SaveOptionsTest, TiffReportsAChangeOnlyWhenTheCompressionDiffersFromTheLoad
     EXPECT_EQ(changed(), Statistics::VAL_NO);
 }
 
+TEST(SaveOptionsTest, FreshJpegDefaultsStartFromTheQualityRememberedLastTime)
+{
+    TestServices services;
+    const auto jpeg = [](int quality) {
+        auto settings = PictureUtil::JpegFormatSettings::Create();
+        settings->SetQuality(quality);
+        return settings;
+    };
+    // The quality a page reads from list (and remembers when it goes).
+    const auto read = [](const PictureUtil::FormatSettingsList& list) {
+        SaveOptions::JpegOptions page;
+        page.ReadFormatSettings(list);
+        PictureUtil::FormatSettingsList written;
+        page.WriteFormatSettings(written);
+        return static_cast<PictureUtil::JpegFormatSettings&>(*written.at(0)).GetQuality();
+    };
+    EXPECT_EQ(read({}), PictureUtil::JpegFormatSettings::DEFAULT_QUALITY) << "nothing remembered yet";
+    struct Case
+    {
+        int previous;
+        PictureUtil::FormatSettingsList list;
+        int expected;
+    };
+    const Case cases[] = {
+        {20, {}, 20},
+        {20, {jpeg(9)}, 9},
+        {1, {}, 1},
+        {32, {PictureUtil::TiffFormatSettings::Create()}, 32},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(read({jpeg(c.previous)}), c.previous);
+        EXPECT_EQ(read(c.list), c.expected) << c.previous;
+    }
+}
+
+TEST(SaveOptionsTest, FreshTiffDefaultsStartFromARememberedCompressionThePageOffers)
+{
+    namespace Tiff = PictureUtil::Tiff;
+    TestServices services;
+    const auto tiff = [](const std::string& compression) {
+        auto settings = PictureUtil::TiffFormatSettings::Create();
+        settings->SetCompression(compression);
+        return settings;
+    };
+    const auto read = [](const PictureUtil::FormatSettingsList& list) {
+        SaveOptions::TiffOptions page;
+        page.ReadFormatSettings(list);
+        return page.findChild<QComboBox*>("comboBoxCompressionAlgorithm")->currentText();
+    };
+    struct Case
+    {
+        std::string previous;
+        PictureUtil::FormatSettingsList list;
+        QString expected;
+    };
+    const Case cases[] = {
+        {Tiff::VAL_COMPRESSION_ALGORITHM_DEFLATE, {}, "ZIP"},
+        {Tiff::VAL_COMPRESSION_ALGORITHM_DEFLATE, {tiff(Tiff::VAL_COMPRESSION_ALGORITHM_RAW)}, "None"},
+        // A stored value that names no row leaves the defaults alone.
+        {"DEFLATE", {}, "LZW"},
+        {Tiff::VAL_COMPRESSION_ALGORITHM_PACKBITS, {}, "PackBits"},
+    };
+    for (const Case& c : cases) {
+        read({tiff(c.previous)});
+        EXPECT_EQ(read(c.list), c.expected) << c.previous;
+    }
+}
+
+TEST_F(SaveDialogTest, TheAuthorAndCommentFieldsHaveNoClearButton)
+{
+    const auto controller = Open("photo.png");
+    SaveDialog dialog(controller.get(), {}, {}, nullptr);
+    for (const char* name : {"authorLineEdit", "commentsLineEdit"}) {
+        auto* field = dialog.findChild<QLineEdit*>(name);
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_EQ(field->findChild<QToolButton*>(), nullptr) << name;
+    }
+}
+
 TEST_F(SaveDialogTest, PreviewResultsAreCachedByFormatOptionsAndMetadata)
 {
     const auto controller = Open("photo.png");
