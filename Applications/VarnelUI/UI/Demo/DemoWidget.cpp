@@ -32,6 +32,35 @@ QString FormText(const char* text)
     return QCoreApplication::translate("DemoWidget", text);
 }
 
+// The English of the built-in tour's step keys, shown while no catalogue translates a key.
+const char* const STEP_DESCRIPTIONS[] = {
+    "Here are the tools. Each button opens the settings of its tool in the panel below; the tour starts with "
+    "the adjustments.",
+    "The photo has just been enhanced automatically. Drag the sliders of the panel to fine-tune its light, "
+    "colour and detail.",
+    "Want to see what has changed? This button compares the edited photo with the original.",
+    "Here are the original and the result side by side. Press the button again to go back to the single view.",
+    "Undo or redo your last steps here, or reset all changes to start again from the original.",
+    "Zoom in to look at the details, or fit the whole photo into the window.",
+    "Move to the previous or the next photo of the same folder.",
+    "Happy with the result? Save the photo here, or share it.",
+};
+const char* const GIF_DESCRIPTIONS[] = {
+    "",
+    "Drag a slider to the left or to the right and watch the photo change.",
+};
+
+// The translation of "<prefix>_<step>", or the step's English text; never the bare key.
+template <std::size_t N>
+QString StepText(const char* prefix, int step, const char* const (&english)[N])
+{
+    const QString key = QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(step);
+    const QString translated = DemoWidget::tr(key.toUtf8().constData());
+    if (translated != key)
+        return translated;
+    return step >= 1 && std::size_t(step) <= N ? QString::fromUtf8(english[step - 1]) : QString();
+}
+
 } // namespace
 
 struct DemoWidget::Form
@@ -171,8 +200,8 @@ void DemoWidget::SetStep(int number, bool showGif, const QString& margins)
 void DemoWidget::UpdateTexts()
 {
     ui->stepLabel->setText(ui->stepLabel->property("TEXT").toString().arg(step).arg(stepCount));
-    ui->descriptionLabel->setText(tr(QStringLiteral("StepDescription_%1").arg(step).toUtf8().constData()));
-    ui->gifDescription->setText(tr(QStringLiteral("GifDescription_%1").arg(step).toUtf8().constData()));
+    ui->descriptionLabel->setText(StepText("StepDescription", step, STEP_DESCRIPTIONS));
+    ui->gifDescription->setText(StepText("GifDescription", step, GIF_DESCRIPTIONS));
 }
 
 void DemoWidget::changeEvent(QEvent* event)

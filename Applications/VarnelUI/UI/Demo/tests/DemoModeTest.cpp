@@ -1,5 +1,6 @@
 #include <VarnelUI/UI/Demo/DemoConfigParser.h>
 #include <VarnelUI/UI/Demo/DemoModeController.h>
+#include <VarnelUI/UI/Demo/DemoWidget.h>
 
 #include <VarnelUtil/UI/WindowDimmerFrame.h>
 
@@ -11,10 +12,14 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace Zantro::Varnel {
 namespace {
@@ -92,6 +97,47 @@ TEST(DemoConfigParserTest, StepsWithoutAnchorOrPositionsAreRejected)
         const auto node = PictureUtil::SerializerString::Create(std::string(document));
         EXPECT_THROW(parser.Deserialize(node), JsonException) << document;
     }
+}
+
+// A catalogue with one translated step text.
+class OneStepCatalogue : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QByteArray(context) == "Zantro::Varnel::DemoWidget" && QByteArray(source) == "StepDescription_3"
+                   ? QStringLiteral("Dritter Schritt")
+                   : QString();
+    }
+};
+
+TEST(DemoWidgetTest, StepsShowTheirTranslationOrTheirEnglishTextNeverTheKey)
+{
+    DemoWidget tip(8, nullptr);
+    const auto text = [&tip](const char* label) {
+        return tip.findChild<QLabel*>(label)->text();
+    };
+    std::set<QString> descriptions;
+    for (int step = 1; step <= 8; ++step) {
+        tip.SetStep(step, false, "0 0 0 0");
+        EXPECT_FALSE(text("descriptionLabel").isEmpty()) << step;
+        EXPECT_FALSE(text("descriptionLabel").contains("StepDescription")) << step;
+        EXPECT_FALSE(text("gifDescription").contains("GifDescription")) << step;
+        descriptions.insert(text("descriptionLabel"));
+    }
+    EXPECT_EQ(descriptions.size(), 8u) << "each step has its own text";
+    tip.SetStep(2, true, "0 0 0 0");
+    EXPECT_FALSE(text("gifDescription").isEmpty()) << "the step with an animation describes it";
+
+    tip.SetStep(3, false, "0 0 0 0");
+    OneStepCatalogue catalogue;
+    QCoreApplication::installTranslator(&catalogue);
+    QApplication::processEvents();
+    EXPECT_EQ(text("descriptionLabel"), "Dritter Schritt") << "a language change shows the catalogue's text";
+    QCoreApplication::removeTranslator(&catalogue);
+    QApplication::processEvents();
+    EXPECT_NE(text("descriptionLabel"), "Dritter Schritt");
 }
 
 class DemoModeControllerTest : public ::testing::Test
