@@ -280,7 +280,16 @@ void ToolsSelectorWidget::OnButtonClicked(int toolId)
     if (toolId == d->currentToolId)
         return;
     RequestResponse request{toolId, d->engineChange ? 3 : d->clickReason, true};
-    if (d->requestManager && !d->requestManager->RequestToolChange(request)) {
+    bool allowed = true;
+    try {
+        allowed = !d->requestManager || d->requestManager->RequestToolChange(request);
+    } catch (...) {
+        // A panel that fails while asked cannot have agreed; the tool stays.
+        LOG(ERROR) << "Asking the panels about tool " << toolId
+                   << " failed: " << boost::current_exception_diagnostic_information();
+        allowed = false;
+    }
+    if (!allowed) {
         d->clickReason = 0;
         d->Click(d->currentToolId);
         d->clickReason = 0;

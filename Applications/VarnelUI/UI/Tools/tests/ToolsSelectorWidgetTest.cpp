@@ -16,11 +16,16 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDragEnterEvent>
+#include <QFrame>
+#include <QGraphicsColorizeEffect>
+#include <QGraphicsOpacityEffect>
 #include <QMimeData>
 #include <QSignalSpy>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace Zantro::Varnel {
 namespace {
@@ -35,9 +40,12 @@ public:
     {
         last = response;
         ++count;
+        if (fail)
+            throw std::runtime_error("a panel failed");
         return allow;
     }
     bool allow = true;
+    bool fail = false;
     RequestResponse last;
     int count = 0;
 };
@@ -83,6 +91,17 @@ protected:
     static ToolSelectorButton* Button(const ToolsSelectorWidget& bar, const QString& name)
     {
         return bar.findChild<ToolSelectorButton*>(name + "TabButton");
+    }
+
+    // A bar of 16 buttons t0 ... t15, the last one in the More menu.
+    std::unique_ptr<ToolsSelectorWidget> SixteenButtons()
+    {
+        std::vector<QString> many;
+        for (int i = 0; i < 16; ++i)
+            many.push_back(QString("t%1").arg(i));
+        auto bar = Bar(many);
+        bar->PlaceRegisteredButtons();
+        return bar;
     }
 
     TestServices services;
@@ -178,6 +197,12 @@ TEST_F(ToolsSelectorWidgetTest, AToolChangesOnlyWhenNoPanelRefuses)
     EXPECT_TRUE(Button(*bar, "adjust")->isChecked());
     EXPECT_EQ(changes.count(), 0);
 
+    requests.fail = true;
+    Button(*bar, "crop")->click();
+    EXPECT_TRUE(Button(*bar, "adjust")->isChecked()) << "a failing panel counts as a refusal";
+    EXPECT_EQ(changes.count(), 0);
+    requests.fail = false;
+
     requests.allow = true;
     bar->ClickButtonById(1, 7);
     EXPECT_EQ(requests.last.reason, 7);
@@ -240,11 +265,7 @@ TEST_F(ToolsSelectorWidgetTest, DroppingMovesTheButtonBeforeItsTarget)
 
 TEST_F(ToolsSelectorWidgetTest, DroppingOntoMoreSwapsWithTheFirstHiddenButton)
 {
-    std::vector<QString> many;
-    for (int i = 0; i < 16; ++i)
-        many.push_back(QString("t%1").arg(i));
-    auto bar = Bar(many);
-    bar->PlaceRegisteredButtons();
+    auto bar = SixteenButtons();
     ASSERT_THAT(Hidden(*bar), ElementsAre("t15TabButton"));
 
     ToolSelectorButton::MimeData data(Button(*bar, "t3"));
@@ -266,13 +287,92 @@ TEST_F(ToolsSelectorWidgetTest, DroppingOntoMoreSwapsWithTheFirstHiddenButton)
     EXPECT_THAT(Hidden(*bar), ElementsAre("t15TabButton"));
 }
 
+TEST_F(ToolsSelectorWidgetTest, ADragShowsWhereTheButtonWouldGoOnlyWhereItWouldMove)
+{
+    auto bar = SixteenButtons();
+    bar->show();
+    QApplication::processEvents();
+    auto* more = bar->findChild<MoreButtonsWidget*>("moreInstrumentsWidget");
+    auto* dropLine = bar->findChild<QFrame*>("dropLine");
+    ASSERT_TRUE(more->HasHiddenButtons());
+
+    enum Shown
+    {
+        IGNORED,
+        LINE,
+        TINT
+    };
+    struct Case
+    {
+        QString source;
+        QString over;    // a button, or "more"
+        double fraction; // across the widget, from its left edge
+        Shown shown;
+        bool intoMore;
+    };
+    const Case cases[] = {
+        {"t3", "t3", 0.5, IGNORED, false},    {"t3", "t4", 0.5, IGNORED, false}, // would stay where it is
+        {"t3", "t1", 0.5, LINE, false},       {"t3", "more", 0.9, TINT, true},
+        {"t3", "more", 0.1, LINE, false},     // the left quarter is before More
+        {"t0", "more", 0.9, LINE, false},     // the checked tool never goes into the menu
+        {"t14", "more", 0.1, IGNORED, false}, // already just before More
+    };
+    for (const Case& c : cases) {
+        QWidget* over = c.over == "more" ? static_cast<QWidget*>(more) : Button(*bar, c.over);
+        const QPoint p = over->mapTo(bar.get(), QPoint(int(over->width() * c.fraction), over->height() / 2));
+        ToolSelectorButton::MimeData data(Button(*bar, c.source));
+        QDragMoveEvent move(p, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        Deliver(*bar, move);
+        const std::string label = (c.source + " over " + c.over).toStdString();
+        EXPECT_EQ(move.isAccepted(), c.shown != IGNORED) << label;
+        const auto* line = qobject_cast<QGraphicsOpacityEffect*>(dropLine->graphicsEffect());
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->opacity(), c.shown == LINE ? 1.0 : 0.0) << label;
+        EXPECT_EQ(qobject_cast<QGraphicsColorizeEffect*>(more->graphicsEffect()) != nullptr, c.shown == TINT) << label;
+        if (c.shown != IGNORED) {
+            EXPECT_EQ(data.GetTarget().data(), over) << label;
+            EXPECT_EQ(data.IsIntoMore(), c.intoMore) << label;
+        }
+    }
+
+    // Another program's drag that names the format is not the bar's.
+    QMimeData foreign;
+    foreign.setData(VarnelUI::Constants::TOOL_BUTTON_MIME_TYPE, "t3TabButton");
+    QDragMoveEvent move(Button(*bar, "t1")->mapTo(bar.get(), QPoint(2, 2)), Qt::MoveAction, &foreign, Qt::LeftButton,
+                        Qt::NoModifier);
+    Deliver(*bar, move);
+    EXPECT_FALSE(move.isAccepted());
+}
+
+TEST_F(ToolsSelectorWidgetTest, AReorderedBarAndItsMenuComeBackInTheNextSession)
+{
+    std::vector<std::string> row;
+    std::vector<std::string> hidden;
+    {
+        auto bar = SixteenButtons();
+        ToolSelectorButton::MimeData before(Button(*bar, "t5"));
+        before.SetTarget(Button(*bar, "t1"));
+        QDropEvent dropBefore(QPointF(1, 1), Qt::MoveAction, &before, Qt::LeftButton, Qt::NoModifier);
+        Deliver(*bar, dropBefore);
+        ToolSelectorButton::MimeData into(Button(*bar, "t8"));
+        into.SetTarget(bar->findChild<MoreButtonsWidget*>("moreInstrumentsWidget"));
+        into.SetIntoMore(true);
+        QDropEvent dropInto(QPointF(1, 1), Qt::MoveAction, &into, Qt::LeftButton, Qt::NoModifier);
+        Deliver(*bar, dropInto);
+        row = Row(*bar);
+        hidden = Hidden(*bar);
+        ASSERT_THAT(hidden, ElementsAre("t8TabButton"));
+        ASSERT_EQ(row.at(1), "t5TabButton");
+        ASSERT_EQ(row.back(), "t15TabButton");
+    }
+    auto next = SixteenButtons();
+    EXPECT_EQ(Row(*next), row);
+    EXPECT_EQ(Hidden(*next), hidden);
+}
+
 TEST_F(ToolsSelectorWidgetTest, ResizingHidesAtMostTheButtonsThatCameBackFromTheMenu)
 {
-    std::vector<QString> many;
-    for (int i = 0; i < 16; ++i)
-        many.push_back(QString("t%1").arg(i));
-    auto bar = Bar(many);
-    bar->PlaceRegisteredButtons();
+    auto bar = SixteenButtons();
     bar->show();
     QApplication::processEvents();
     ASSERT_EQ(Hidden(*bar).size(), 1u);
