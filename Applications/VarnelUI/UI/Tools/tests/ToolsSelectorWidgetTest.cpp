@@ -224,6 +224,25 @@ TEST_F(ToolsSelectorWidgetTest, AToolChangesOnlyWhenNoPanelRefuses)
     EXPECT_FALSE(controller->IsRegistered(bar.get()));
 }
 
+TEST_F(ToolsSelectorWidgetTest, TheBarLeavesItsControllerWhenReboundOrDestroyed)
+{
+    auto bar = Bar({"adjust", "crop"});
+    bar->PlaceRegisteredButtons();
+    const auto controller = [] {
+        return std::make_shared<Varnel::Test::FakeController>(
+            boost::intrusive_ptr<Varnel::Test::FakeDrawer>(new Varnel::Test::FakeDrawer));
+    };
+    const auto first = controller();
+    const auto second = controller();
+    bar->SetWorkspaceController(first);
+    bar->SetWorkspaceController(second);
+    EXPECT_FALSE(first->IsRegistered(bar.get()));
+    EXPECT_TRUE(second->IsRegistered(bar.get()));
+    const PictureCore::IDrawerEventHandler* handler = bar.get();
+    bar.reset();
+    EXPECT_FALSE(second->IsRegistered(handler)) << "no event may reach a destroyed bar";
+}
+
 TEST_F(ToolsSelectorWidgetTest, OnlyTheBarsOwnDragIsTakenAsAToolButton)
 {
     auto bar = Bar({"adjust", "crop"});
