@@ -1,15 +1,17 @@
 #pragma once
 
 #include <PictureCore/IEffectSettings.h>
+#include <PictureCore/ResizeSettings.h>
+
+#include <type_traits>
 
 namespace Zantro::PictureCore {
 
-// Tags naming the role of a settings object in the engine: EffectSettingsImpl<SettingsEffectX, XSettings>.
+// Roles of a settings object in the engine: EffectSettingsImpl<SettingsEffectX, XSettings>. A role
+// with data of its own (ResizeSettings) is a class of its own; the others are tags.
 struct EmptySettings
 {};
 struct ColorspaceConverterSettings
-{};
-struct ResizeSettings
 {};
 struct CropSettings
 {};
@@ -31,16 +33,23 @@ struct EffectsPackageWithBrushSettings
 {};
 
 // Creates the engine's settings wrapper of a typed settings value. `P` is the settings class
-// (it must be copyable and derive from Proc::SettingsBase).
+// (it must be copyable and derive from Proc::SettingsBase). A role class gives its own wrapper.
 template <class P, class S>
 class EffectSettingsImpl
 {
+    static constexpr bool HAS_ROLE_CLASS = std::is_base_of_v<IEffectSettings, S>;
+
 public:
-    static boost::intrusive_ptr<IEffectSettings> Create(const P& settings)
+    using Result = std::conditional_t<HAS_ROLE_CLASS, S, IEffectSettings>;
+
+    static boost::intrusive_ptr<Result> Create(const P& settings)
     {
-        return IEffectSettings::CreateEffectSettings(settings);
+        if constexpr (HAS_ROLE_CLASS)
+            return S::Create(settings);
+        else
+            return IEffectSettings::CreateEffectSettings(settings);
     }
-    static boost::intrusive_ptr<IEffectSettings> Create() { return Create(P()); }
+    static boost::intrusive_ptr<Result> Create() { return Create(P()); }
 };
 
 } // namespace Zantro::PictureCore

@@ -6,26 +6,29 @@
 
 namespace Zantro::PictureCore {
 
-// Why an engine operation failed; travels with the exception as TagPictureCoreErrorCode.
+// Why an engine operation failed; travels with the exception as TagPictureCoreErrorCode. Codes
+// below 100 have a sentence for the user; the engine's own failures without one sit from 100 on,
+// so the exception's description is shown for them instead.
 enum PictureCoreError : int
 {
     PICTURE_CORE_ERROR_SUCCESS = 0,
-    PICTURE_CORE_ERROR_UNKNOWN = 1,
-    PICTURE_CORE_ERROR_OPEN_FILE = 2,
-    PICTURE_CORE_ERROR_SAVE_FILE = 3,
     // The temporary folder has too little free space.
     PICTURE_CORE_ERROR_TEMP_FOLDER_SPACE = 4,
-    PICTURE_CORE_ERROR_IMAGE_TOO_LARGE = 5,
-    PICTURE_CORE_ERROR_SESSION = 6,
-    PICTURE_CORE_ERROR_PROJECT = 7,
-    PICTURE_CORE_ERROR_EFFECT = 8,
-    PICTURE_CORE_ERROR_HISTORY = 9,
     // A dropped local file cannot be opened.
     PICTURE_CORE_ERROR_DROP_FILE = 10,
     // The download failed, its file is missing or it cannot be decoded.
     PICTURE_CORE_ERROR_DOWNLOAD = 15,
     PICTURE_CORE_ERROR_NO_CONNECTION = 16,
     PICTURE_CORE_ERROR_DOWNLOAD_TIMEOUT = 17,
+    PICTURE_CORE_ERROR_UNKNOWN = 100,
+    PICTURE_CORE_ERROR_OPEN_FILE = 101,
+    PICTURE_CORE_ERROR_SAVE_FILE = 102,
+    PICTURE_CORE_ERROR_SESSION = 103,
+    PICTURE_CORE_ERROR_PROJECT = 104,
+    PICTURE_CORE_ERROR_EFFECT = 105,
+    PICTURE_CORE_ERROR_HISTORY = 106,
+    // The image is too large for the memory the engine may use.
+    PICTURE_CORE_ERROR_IMAGE_TOO_LARGE = 107,
 };
 
 // How prominently a failure is shown to the user.

@@ -24,21 +24,20 @@ public:
     template <class R, class P>
     MetaClass& Member(const std::string& name, R (T::*get)() const, void (T::*set)(P))
     {
-        using Value = std::decay_t<R>;
-        static_assert(std::is_arithmetic_v<Value> || std::is_enum_v<Value>, "members are scalar");
-        Accessor accessor;
-        accessor.kind = std::is_same_v<Value, bool>       ? Reflection::MEMBER_KIND_FLAG
-                        : std::is_floating_point_v<Value> ? Reflection::MEMBER_KIND_DOUBLE
-                                                          : Reflection::MEMBER_KIND_INTEGER;
-        accessor.get = [get](const T& object) {
-            return double((object.*get)());
-        };
-        accessor.set = [set, name](T& object, double value) {
-            (object.*set)(Convert<std::decay_t<P>>(value, name));
-        };
-        if (members_.emplace(name, std::move(accessor)).second)
-            names_.push_back(name);
-        return *this;
+        return Add<std::decay_t<R>>(
+            name, [get](const T& object) { return double((object.*get)()); },
+            [set, name](T& object, double value) { (object.*set)(Convert<std::decay_t<P>>(value, name)); });
+    }
+
+    // A member reached through code rather than one accessor pair, such as a field of a record:
+    //     .Field<std::uint32_t>("Width", [](const T& o) { return o.GetFrame().width; },
+    //                           [](T& o, std::uint32_t v) { ... })
+    template <class V, class Get, class Set>
+    MetaClass& Field(const std::string& name, Get get, Set set)
+    {
+        return Add<V>(
+            name, [get](const T& object) { return double(get(object)); },
+            [set, name](T& object, double value) { set(object, Convert<V>(value, name)); });
     }
 
     const std::string& GetClassId() const override { return T::CLASS_ID; }
@@ -67,6 +66,21 @@ private:
         std::function<double(const T&)> get;
         std::function<void(T&, double)> set;
     };
+
+    template <class Value>
+    MetaClass& Add(const std::string& name, std::function<double(const T&)> get, std::function<void(T&, double)> set)
+    {
+        static_assert(std::is_arithmetic_v<Value> || std::is_enum_v<Value>, "members are scalar");
+        Accessor accessor;
+        accessor.kind = std::is_same_v<Value, bool>       ? Reflection::MEMBER_KIND_FLAG
+                        : std::is_floating_point_v<Value> ? Reflection::MEMBER_KIND_DOUBLE
+                                                          : Reflection::MEMBER_KIND_INTEGER;
+        accessor.get = std::move(get);
+        accessor.set = std::move(set);
+        if (members_.emplace(name, std::move(accessor)).second)
+            names_.push_back(name);
+        return *this;
+    }
 
     template <class V>
     static V Convert(double value, const std::string& name)

@@ -9,6 +9,7 @@
 #include <PictureCore/IDrawerEventHandler.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/PictureCoreException.h>
+#include <PictureCore/ResizeSettings.h>
 #include <PictureCore/SettingsBrush.h>
 
 #include <ConfIface/PixFmtDescription.h>
@@ -233,7 +234,16 @@ SessionState PictureCoreImpl::MakeState(const EffectsSettings& settings, unsigne
     state.settings.SetToolId(toolId_);
     state.settings.GeneralSettings().SetFrameInfo(frame->GetFrameInfo());
     state.settings.GeneralSettings().SetPixFmt(frame->GetPixFmt());
-    state.settings.PassThrough().SetResolution(resolution_);
+    // A state keeps the resolution of the state it was made from, unless a resize gives its own.
+    double resolution = frameIndex < states_.size()
+                            ? states_[frameIndex].settings.GetPassThroughSettings().GetResolution()
+                            : resolution_;
+    for (const auto& effect : settings.EffectsConst()) {
+        const auto* resize = dynamic_cast<const ResizeSettings*>(effect.get());
+        if (resize && resize->GetResolution() > 0.0)
+            resolution = resize->GetResolution();
+    }
+    state.settings.PassThrough().SetResolution(resolution);
     state.frame = std::move(frame);
     return state;
 }
@@ -977,9 +987,10 @@ IPictureCoreIO::SaveResult PictureCoreImpl::Save(const SettingsSave& requested)
             std::lock_guard<std::recursive_mutex> lock(mutex_);
             edited = position_ > 0 || !shapes_.empty() || source_ != IMAGE_SOURCE_FILE;
             stateId = states_[position_].id;
-            if (resolution_ > 0.0) {
-                image.setDotsPerMeterX(int(std::lround(resolution_ / 0.0254)));
-                image.setDotsPerMeterY(int(std::lround(resolution_ / 0.0254)));
+            const double resolution = states_[position_].settings.GetPassThroughSettings().GetResolution();
+            if (resolution > 0.0) {
+                image.setDotsPerMeterX(int(std::lround(resolution / 0.0254)));
+                image.setDotsPerMeterY(int(std::lround(resolution / 0.0254)));
             }
         }
         auto metadata = settings.GetMetadataSettings().GetMetadata();

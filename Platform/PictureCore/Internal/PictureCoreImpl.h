@@ -194,6 +194,7 @@ private:
     int source_ = IMAGE_SOURCE_FILE;
     InputCodec codec_;
     bool reduced_ = false;
+    // Of the opened image; each state carries its own.
     double resolution_ = 0.0;
     MetadataSettings metadata_;
     SettingsSave saveSettings_;

@@ -18,6 +18,7 @@
 #include <Paramstore/SettingsEffectPosterize.h>
 #include <Paramstore/SettingsEffectRotate.h>
 #include <Paramstore/SettingsEffectTranspose.h>
+#include <Paramstore/SettingsResizer.h>
 
 #include <map>
 
@@ -76,6 +77,7 @@ public:
                 .Member("OutputSizeMode", &Rotate::GetOutputSizeMode, &Rotate::SetOutputSizeMode));
         using Transpose = SettingsEffectTranspose;
         Add(MetaClass<Transpose>(true).Member("Rotation", &Transpose::GetRotation, &Transpose::SetAngle));
+        AddResizer();
 
         using Acid = SettingsEffectAcid;
         Add(MetaClass<Acid>(true)
@@ -123,6 +125,38 @@ public:
     }
 
 private:
+    // Described whole so that resize entries keep their settings in sessions.
+    void AddResizer()
+    {
+        using Resizer = SettingsResizer;
+        using Side = std::uint32_t;
+        const auto frameField = [](Side Conf::FrameInfo::*field) {
+            return std::make_pair([field](const Resizer& r) { return r.GetOutputFrameInfo().*field; },
+                                  [field](Resizer& r, Side value) {
+                                      Conf::FrameInfo info = r.GetOutputFrameInfo();
+                                      info.*field = value;
+                                      r.SetOutputFrameInfo(info);
+                                  });
+        };
+        MetaClass<Resizer> metaClass(true);
+        metaClass.Member("ResizeMode", &Resizer::GetResizeMode, &Resizer::SetResizeMode)
+            .Member("CustomMode", &Resizer::GetCustomMode, &Resizer::SetCustomMode);
+        const std::pair<const char*, Side Conf::FrameInfo::*> sides[] = {
+            {"OutputWidth", &Conf::FrameInfo::width},
+            {"OutputHeight", &Conf::FrameInfo::height},
+            {"OutputAspectNum", &Conf::FrameInfo::aspectNum},
+            {"OutputAspectDen", &Conf::FrameInfo::aspectDen}};
+        for (const auto& [name, field] : sides) {
+            const auto [get, set] = frameField(field);
+            metaClass.Field<Side>(name, get, set);
+        }
+        metaClass.Member("ScaleFactor", &Resizer::GetScaleFactor, &Resizer::SetScaleFactor)
+            .Member("OddWidthAllowed", &Resizer::IsOddWidthAllowed, &Resizer::SetOddWidthAllowed)
+            .Member("OddHeightAllowed", &Resizer::IsOddHeightAllowed, &Resizer::SetOddHeightAllowed)
+            .Member("ResizeMethod", &Resizer::GetResizeMethod, &Resizer::SetResizeMethod);
+        Add(metaClass);
+    }
+
     template <class T>
     void Add(MetaClass<T>& metaClass)
     {

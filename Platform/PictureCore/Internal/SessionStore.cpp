@@ -5,8 +5,10 @@
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/Reflection/IMetaClass.h>
 #include <PictureCore/Reflection/IMetaClassContainer.h>
+#include <PictureCore/ResizeSettings.h>
 
 #include <Paramstore/SettingsBase.h>
+#include <Paramstore/SettingsResizer.h>
 
 #include <PictureUtilInt/ISerializer.h>
 #include <PictureUtilInt/SerializerString.h>
@@ -85,7 +87,26 @@ QJsonObject EffectToJson(const IEffectSettings& effect)
             members[QString::fromStdString(name)] = value;
     }
     object["members"] = members;
+    if (const auto* resize = dynamic_cast<const ResizeSettings*>(&effect)) {
+        object["uom"] = int(resize->GetUOM());
+        object["resizeResolution"] = resize->GetResolution();
+    }
     return object;
+}
+
+// A resize made by the resize tool comes back with the unit and resolution it recorded.
+boost::intrusive_ptr<IEffectSettings> Wrap(const Proc::SettingsBase& settings, const QJsonObject& object)
+{
+    const auto* resizer = dynamic_cast<const Proc::SettingsResizer*>(&settings);
+    if (!resizer || !object.contains("uom"))
+        return IEffectSettings::CreateEffectSettings(settings);
+    const int uom = object["uom"].toInt(-1);
+    if (uom < ResizeSettings::UOM_PIXELS || uom > ResizeSettings::UOM_INCHES)
+        throw std::out_of_range("The unit of a resize is " + std::to_string(uom));
+    auto resize = ResizeSettings::Create(*resizer);
+    resize->SetUOM(ResizeSettings::SizeUOM(uom));
+    resize->SetResolution(object["resizeResolution"].toDouble());
+    return resize;
 }
 
 boost::intrusive_ptr<IEffectSettings> EffectFromJson(const QJsonObject& object)
@@ -107,7 +128,7 @@ boost::intrusive_ptr<IEffectSettings> EffectFromJson(const QJsonObject& object)
         else
             ThrowSession("The session holds a " + classId + " effect without its " + name);
     }
-    return IEffectSettings::CreateEffectSettings(*settings);
+    return Wrap(*settings, object);
 }
 
 QJsonObject StateToJson(const SessionState& state)

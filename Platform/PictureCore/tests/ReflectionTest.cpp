@@ -13,6 +13,7 @@
 #include <Paramstore/SettingsEffectFlip.h>
 #include <Paramstore/SettingsEffectPosterize.h>
 #include <Paramstore/SettingsEffectTranspose.h>
+#include <Paramstore/SettingsResizer.h>
 
 #include <gtest/gtest.h>
 
@@ -104,12 +105,22 @@ TEST(ReflectionTest, AWholeValueIsRebuiltFromItsMembers)
     blur.SetKernelLength(9);
     blur.SetPlanesMask(0x5);
     blur.SetScaleY(0.5);
-    const auto metaClass = MetaClassOf(blur.GetClassId());
-    ASSERT_TRUE(metaClass->DescribesWholeValue());
-    const std::unique_ptr<Proc::SettingsBase> rebuilt = metaClass->Create();
-    for (const std::string& name : metaClass->GetMemberNames())
-        metaClass->SetDouble(*rebuilt, name, metaClass->GetDouble(blur, name));
-    EXPECT_TRUE(rebuilt->IsEqualTo(blur));
+    // The resizer's target frame is a record: each of its sides is a member of its own.
+    Proc::SettingsResizer resizer;
+    resizer.SetResizeMode(Proc::SettingsResizer::RESIZE_TO_FRAME);
+    resizer.SetCustomMode(Proc::SettingsResizer::CUSTOM_KEEP_PROPORTIONS);
+    resizer.SetOutputFrameInfo(Conf::FrameInfo(Proc::SettingsResizer::FREE_SIDE, 600, 4, 3));
+    resizer.SetScaleFactor(0.25);
+    resizer.SetOddHeightAllowed(true);
+    resizer.SetResizeMethod(Proc::SettingsResizer::METHOD_LANCZOS);
+    for (const Proc::SettingsBase* original : std::initializer_list<const Proc::SettingsBase*>{&blur, &resizer}) {
+        const auto metaClass = MetaClassOf(original->GetClassId());
+        ASSERT_TRUE(metaClass && metaClass->DescribesWholeValue()) << original->GetClassId();
+        const std::unique_ptr<Proc::SettingsBase> rebuilt = metaClass->Create();
+        for (const std::string& name : metaClass->GetMemberNames())
+            metaClass->SetDouble(*rebuilt, name, metaClass->GetDouble(*original, name));
+        EXPECT_TRUE(rebuilt->IsEqualTo(*original)) << original->GetClassId();
+    }
 
     EXPECT_FALSE(MetaClassOf(Proc::SettingsEffectTexture::CLASS_ID)->DescribesWholeValue());
 }
