@@ -1,0 +1,22 @@
+#include "UOMItems.h"
+
+namespace Zantro::Varnel {
+
+using Settings = PictureCore::ResizeSettings;
+
+const std::map<UOMItems::SizeUOM, UOMItems::UOMInfo> UOMItems::s_items{
+    {Settings::UOM_PIXELS, {QStringLiteral("pixels"), QStringLiteral("pixels"), -1.0}},
+    {Settings::UOM_PERCENTS, {QStringLiteral("percents"), QStringLiteral("percents"), -1.0}},
+    {Settings::UOM_CENTIMETERS, {QStringLiteral("cm"), QStringLiteral("cm"), 300.0}},
+    {Settings::UOM_INCHES, {QStringLiteral("inches"), QStringLiteral("inches"), 300.0}},
+};
+
+UOMItems::~UOMItems() = default;
+
+UOMItems::UOMInfo UOMItems::GetInfo(SizeUOM unit)
+{
+    const auto it = s_items.find(unit);
+    return it == s_items.end() ? UOMInfo{} : it->second;
+}
+
+} // namespace Zantro::Varnel
