@@ -4,6 +4,8 @@
 
 #include <FilterPackInt/FilterPackException.h>
 #include <PictureCore/PictureCoreException.h>
+#include <ProcIface/NeuralError.h>
+#include <ProcIface/ProcException.h>
 
 #include <CoreIface/Exception.h>
 
@@ -25,11 +27,15 @@ const std::string* CodeText(const Exception& exception, const ErrorMessages::Cod
 const std::string& GetExceptionUserDescription(const Exception& exception, bool& unknown)
 {
     unknown = false;
-    // The transcoding and neural-network codes join this search once their libraries carry tags.
+    // A code without a row of its table lets the next table try.
+    if (const std::string* text = CodeText<Proc::TranscodingErrorCode>(exception, ErrorMessages::TRANSCODING_ERRORS))
+        return *text;
     if (const std::string* text =
             CodeText<PictureCore::TagPictureCoreErrorCode>(exception, ErrorMessages::ENGINE_ERRORS))
         return *text;
     if (const std::string* text = CodeText<Proc::FilterPackErrorCode>(exception, ErrorMessages::FILTER_PACK_ERRORS))
+        return *text;
+    if (const std::string* text = CodeText<Proc::Neural::NeuralErrorCode>(exception, ErrorMessages::NEURAL_ERRORS))
         return *text;
     if (const std::string* description = boost::get_error_info<TagDescription>(exception))
         return *description;

@@ -10,9 +10,10 @@ class Exception;
 
 namespace Zantro::Varnel {
 
-// The sentence the user sees for a failed operation: the text of the engine's or the effect
-// library's error code, else the exception's own description, else "Unknown error" with unknown
-// set. A caller that shows a text with %1 fills it in. The result lives as long as the exception.
+// The sentence the user sees for a failed operation: the text of its transcoding, engine,
+// effect-library or neural-network error code (in that order), else the exception's own
+// description, else "Unknown error" with unknown set. A caller that shows a text with %1 fills it
+// in. The result lives as long as the exception.
 VARNELUTIL_EXPORT const std::string& GetExceptionUserDescription(const Exception& exception, bool& unknown);
 VARNELUTIL_EXPORT const std::string& GetNotEnoughMemoryUserDescription();
 VARNELUTIL_EXPORT const std::string& GetUnknownErrorMinorUpdateUserDescription();

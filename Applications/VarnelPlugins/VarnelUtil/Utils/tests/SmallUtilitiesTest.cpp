@@ -7,6 +7,8 @@
 
 #include <FilterPackInt/FilterPackException.h>
 #include <PictureCore/PictureCoreException.h>
+#include <ProcIface/NeuralError.h>
+#include <ProcIface/ProcException.h>
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -42,6 +44,25 @@ TEST(ErrorDescriptionsTest, CodesComeFirstThenTheDescription)
                      "Downloadable resource file corrupted. Check your internet connection, restart program and try "
                      "again",
                      false});
+    cases.push_back({Exception() << Proc::TranscodingErrorCode(Proc::TRANSCODING_ERROR_NOT_ENOUGH_MEMORY) << engine(1),
+                     "Not enough memory", false});
+    cases.push_back({Exception() << Proc::TranscodingErrorCode(Proc::TRANSCODING_ERROR_SOURCE_TOO_SMALL),
+                     "Source image too small", false});
+    cases.push_back({Exception() << Proc::TranscodingErrorCode(Proc::TRANSCODING_ERROR_WRITE_FAILED)
+                                 << Proc::Neural::NeuralErrorCode(Proc::Neural::ModelFileNotFound),
+                     "Downloadable resource file not found. Check your internet connection, restart program and try "
+                     "again",
+                     false});
+    cases.push_back({Exception() << Proc::Neural::NeuralErrorCode(Proc::Neural::ModelLoadFailed),
+                     "Downloadable resource file corrupted. Check your internet connection, restart program and try "
+                     "again",
+                     false});
+    // The engine's own failures have no sentence: their description is shown.
+    cases.push_back(
+        {Exception() << engine(PictureCore::PICTURE_CORE_ERROR_SESSION) << TagDescription("damaged session"),
+         "damaged session", false});
+    cases.push_back({Exception() << engine(PictureCore::PICTURE_CORE_ERROR_TEMP_FOLDER_SPACE),
+                     "The folder containing temporary data is unavailable.\nPlease restart the program.", false});
     cases.push_back({Exception() << TagDescription(""), "", false});
     cases.push_back({Exception(), "Unknown error", true});
     for (const Case& c : cases) {
