@@ -175,8 +175,10 @@ DownloadableResource::~DownloadableResource()
     if (impl_->validating)
         UnRegisterValidateResource(this, impl_->filePath);
     // The worker only holds its own copies; it is waited for so that no thread outlives its manager.
-    if (impl_->worker)
+    if (impl_->worker) {
         impl_->worker->wait();
+        delete impl_->worker;
+    }
     impl_->context.reset();
     delete impl_->manager.data();
 }

@@ -81,8 +81,11 @@ void StatisticsEventHandler::setEnabled(bool enabled)
     const bool allowed = enabled && !ApplicationServices::Customization().IsStatisticsDisabled();
     RegisterBusReceivers(false);
     if (!allowed) {
-        // Events given to the interface stop here too, not only those of the bus.
+        // Events given to the interface stop here too, not only those of the bus; and the
+        // tracker itself, which the usage factory hands out, takes no more events.
         impl_->tracker = impl_->stub;
+        if (impl_->bridge->IsInitialized())
+            impl_->bridge->Deinitialize();
         return;
     }
 

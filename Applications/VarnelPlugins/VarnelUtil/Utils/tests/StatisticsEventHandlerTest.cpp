@@ -182,6 +182,9 @@ TEST_F(StatisticsEventHandlerTest, SwitchingOffStopsTheBusAndTheInterface)
     EXPECT_EQ(Count("BUS_OFF"), 0);
     EXPECT_EQ(Count("DIRECT_OFF"), 0);
     EXPECT_EQ(Count("ONCE_OFF"), 0);
+    // Nor does the tracker that the usage factory hands to others.
+    Tracking::ApplicationUsageFactory::GetApplicationTracker()->TrackEvent("FACTORY_OFF", ParamListString{});
+    EXPECT_EQ(Count("FACTORY_OFF"), 0);
 
     handler.setEnabled(true);
     emit bus.track("BUS_AGAIN", {});
