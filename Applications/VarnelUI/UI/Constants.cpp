@@ -64,6 +64,7 @@ const std::string Constants::DEMO_KEY_START_CLICK = "startClick";
 const std::string Constants::DEMO_KEY_TIP_POSITION = "tipPosition";
 const QString Constants::DEMO_STEP_ANIMATION_PATH = QStringLiteral(":/VarnelUI/Demo/Step_%1/Step_%1.gif");
 const QString Constants::DEMO_OFFER_PICTURE = QStringLiteral(":/VarnelUI/Demo/offerDemo.png");
+const QString Constants::DEMO_PHOTO = QStringLiteral(":/VarnelUI/Demo/demo_photo.jpg");
 const QColor Constants::DEMO_DIMMER_COLOR_FIRST(22, 40, 63, 200);
 const QColor Constants::DEMO_DIMMER_COLOR_SECOND(QStringLiteral("#00C4FF"));
 const QColor Constants::DEMO_DIMMER_COLOR_THIRD(0, 196, 255, 38);

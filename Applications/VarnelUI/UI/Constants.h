@@ -62,6 +62,8 @@ struct VARNELUI_EXPORT Constants
     static const std::string DEMO_KEY_TIP_POSITION;
     static const QString DEMO_STEP_ANIMATION_PATH;
     static const QString DEMO_OFFER_PICTURE;
+    // The photo the tour works on, left open afterwards when no image of the user's was.
+    static const QString DEMO_PHOTO;
     static const QColor DEMO_DIMMER_COLOR_FIRST;
     static const QColor DEMO_DIMMER_COLOR_SECOND;
     static const QColor DEMO_DIMMER_COLOR_THIRD;

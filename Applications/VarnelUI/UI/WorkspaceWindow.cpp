@@ -1,14 +1,23 @@
 #include "WorkspaceWindow.h"
 
+#include "Constants.h"
+#include "CopyPasteActions.h"
+#include "FeedbackDialog.h"
 #include "TempDirMove.h"
+
+#include <VarnelUI/UI/Demo/CongratulationsDialog.h>
+#include <VarnelUI/UI/Demo/DemoModeController.h>
 
 #include <VarnelUI/UI/Dialogs/SaveDialog/SaveDialog.h>
 #include <VarnelUtil/DrawingTools/Constants/ConnectorIds.h>
 #include <VarnelUtil/DrawingTools/Constants/ErrorMessages.h>
+#include <VarnelUtil/UI/ProgressBar/ProgressBarController.h>
+#include <VarnelUtil/UI/SpecialHotkeyHelper.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Utils/PathUtils.h>
 #include <VarnelUtil/Utils/QtDialogs.h>
 #include <VarnelUtil/Workspace/IObjectsConnectorID.h>
+#include <VarnelUtil/Workspace/PreviewRequestManager.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IWorkspaceController.h>
@@ -19,8 +28,10 @@
 #include <PictureCore/Settings.h>
 #include <PictureCore/SettingsCore.h>
 #include <PictureCore/SettingsSave.h>
+#include <PictureUtilInt/IPreviewSimpleSource.h>
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/ISettingsManager.h>
+#include <QtPixmapUtil/ImageUtils.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/AlertBox.h>
 #include <ZQtUtil/ObjectsConnector.h>
@@ -33,8 +44,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -98,6 +111,15 @@ void SendSaveStatistics(IWorkspaceController& controller, IO::SaveResult result)
     controller.SendSaveStatistics(IWorkspaceController::SaveSettings::StatisticsSettings(result));
 }
 
+// Previews here are asked for one by one; nothing is kept between runs.
+class FakePreviewSource : public PictureUtil::IPreviewSimpleSource
+{
+public:
+    void StorePreviews(const std::vector<PictureUtil::PreviewItem>&) override {}
+    std::vector<PictureUtil::CacheEntry> FindPreviews(const std::vector<ioPath>&) override { return {}; }
+    void CleanupPreviews(const std::vector<ioPath>&) override {}
+};
+
 } // namespace
 
 struct WorkspaceWindow::Impl
@@ -112,6 +134,11 @@ struct WorkspaceWindow::Impl
     SaveDestinationChooser chooseDestination = &RunSaveDialog;
     // The controller this window is registered with as drawer- and core-event handler.
     std::weak_ptr<IWorkspaceController> registeredWith;
+    QPointer<CopyPasteActions> copyPaste;
+    QPointer<DemoModeController> demo;
+    QPointer<ProgressBarController> progressBars;
+    std::unique_ptr<PictureUtil::ICache> previews =
+        PreviewRequestManager::Create(std::make_shared<FakePreviewSource>());
 
     std::string TakeError()
     {
@@ -136,7 +163,10 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent, Qt::WindowFlags flags)
         if (reports(slider) && !qobject_cast<QScrollBar*>(slider))
             connect(slider, &QAbstractSlider::sliderPressed, this, [this] { emit uiControlUsed(); });
 
+    d->progressBars = new ProgressBarController(this);
+
     connect(this, &WorkspaceWidget::browseFile, this, &WorkspaceWindow::BrowseToOpenFile);
+    connect(this, &WorkspaceWidget::activateDemoMode, this, [this] { OnDemoMode(true); });
     connect(this, &WorkspaceWindow::saveFileAfter, this, &WorkspaceWindow::OnFileSaved);
 
     using Util::ObjectsConnector;
@@ -158,11 +188,14 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent, Qt::WindowFlags flags)
     ObjectsConnector::registerReceiver(Ids::COMPARE_IS_ACTIVE, this,
                                        QStringLiteral("1OnCompareIsActivated(bool, Varnel::CompareType)"), false);
 
+    d->copyPaste = new CopyPasteActions(this, this);
     WorkspaceWidget::SetWorkspaceWindow(this);
+    installEventFilter(&SpecialHotkeyHelper::Instance());
 }
 
 WorkspaceWindow::~WorkspaceWindow()
 {
+    delete d->demo.data();
     if (auto controller = d->registeredWith.lock()) {
         controller->UnregisterCoreEventHandler(this);
         controller->UnregisterDrawerEventHandler(static_cast<WorkspaceWidget*>(this));
@@ -191,7 +224,11 @@ void WorkspaceWindow::SetWorkspaceController(const std::weak_ptr<IWorkspaceContr
         if (!controller)
             emit hasUnsavedChanges(false);
         WorkspaceWidget::SetWorkspaceController(weak);
+        // After the widget: the bar goes over the view that now shows the image. Without an image
+        // it lets go of the last one, which may live on elsewhere.
+        d->progressBars->SetWorkspaceController(weak);
         if (controller) {
+            d->progressBars->OnSetProgressBarWidget(ProgressBarWidgetType::Dialog);
             controller->RegisterCoreEventHandler(this);
             d->registeredWith = controller;
             d->unsaved = controller->HasChanged();
@@ -245,9 +282,17 @@ void WorkspaceWindow::OnRequestMenuProvider(IAppMenuProvider*& menuProvider)
     menuProvider = this;
 }
 
-void WorkspaceWindow::EditMainMenuSetup(QMenu*) {}
+void WorkspaceWindow::EditMainMenuSetup(QMenu* menu)
+{
+    if (CopyPasteEnabled() && d->copyPaste)
+        d->copyPaste->AddToMainMenu(menu);
+}
 
-void WorkspaceWindow::EditContextMenuSetup(QMenu*) {}
+void WorkspaceWindow::EditContextMenuSetup(QMenu* menu)
+{
+    if (CopyPasteEnabled() && d->copyPaste)
+        d->copyPaste->AddToContextMenu(menu);
+}
 
 std::vector<std::string> WorkspaceWindow::GetLoadedPlugins() const
 {
@@ -259,7 +304,84 @@ void WorkspaceWindow::AddWorkspaceUser(IWorkspaceUser* user)
     WorkspaceWidget::AddWorkspaceUser(user);
 }
 
-void WorkspaceWindow::OnFileSaved(const QString&) {}
+void WorkspaceWindow::OnFileSaved(const QString& path)
+{
+    if (auto* previews = dynamic_cast<PreviewRequestManager*>(d->previews.get()))
+        previews->CleanupCache({ioPath(path.toUtf8().toStdString())});
+}
+
+void WorkspaceWindow::ShowFeedbackDialog(FeedbackDialogMode mode)
+{
+    FeedbackDialog dialog(this);
+    dialog.Show(mode);
+}
+
+void WorkspaceWindow::keyPressEvent(QKeyEvent* event)
+{
+    QWidget::keyPressEvent(event);
+    if (!event->isAccepted() && !event->isAutoRepeat())
+        SpecialHotkeyHelper::HandlePressEvent(event);
+}
+
+void WorkspaceWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    QWidget::keyReleaseEvent(event);
+    if (!event->isAccepted() && !event->isAutoRepeat())
+        SpecialHotkeyHelper::HandleReleaseEvent(event);
+}
+
+void WorkspaceWindow::ReadUnsavedState()
+{
+    const auto controller = GetWorkspaceController(false);
+    d->unsaved = controller && controller->HasChanged();
+    emit hasUnsavedChanges(d->unsaved);
+}
+
+void WorkspaceWindow::OnDemoMode(bool activate)
+{
+    delete d->demo.data();
+    if (!activate)
+        return;
+    const bool imageWasOpen = bool(GetWorkspaceController(false));
+    if (imageWasOpen)
+        emit pushWorkspaceController();
+    try {
+        // The controller publishes the demo photo, which the workspace opens into this window.
+        d->demo = new DemoModeController(GetGraphicsView(), this, VarnelUI::Constants::DEMO_PHOTO);
+        connect(d->demo.data(), &DemoModeController::deactivateDemoMode, this,
+                [this, imageWasOpen](bool skipped) { EndDemoMode(skipped, imageWasOpen); });
+        d->demo->SetWorkspaceController(GetWorkspaceController(true));
+    } catch (const std::exception& error) {
+        // A tour that cannot start gives the user's image back at once.
+        LOG(WARNING) << "The training tour cannot start: " << error.what();
+        delete d->demo.data();
+        if (imageWasOpen)
+            emit popWorkspaceController();
+        ReadUnsavedState();
+    }
+}
+
+void WorkspaceWindow::EndDemoMode(bool skipped, bool imageWasOpen)
+{
+    // Never deleted while it delivers the end of the tour.
+    if (d->demo)
+        d->demo->deleteLater();
+    d->demo = nullptr;
+    if (!skipped) {
+        repaint();
+        CongratulationsDialog(this).exec();
+    }
+    if (imageWasOpen) {
+        emit popWorkspaceController();
+    } else {
+        QFile photo(VarnelUI::Constants::DEMO_PHOTO);
+        if (photo.open(QIODevice::ReadOnly))
+            emit openImage(PictureUtil::ImageUtils::LoadPixmap(photo.readAll()));
+    }
+    ReadUnsavedState();
+    repaint();
+    emit trackEventString(skipped ? Stats::NAME_TUTORIAL_EXIT : Stats::NAME_TAKE_TUTORIAL_FINISHED, {});
+}
 
 bool WorkspaceWindow::DiscardUnsavedChanges()
 {
@@ -508,10 +630,8 @@ void WorkspaceWindow::ChangeTempDir(const QString& last, const QString& current)
     }
     if (imageOpen) {
         emit popWorkspaceController();
-        if (const auto controller = GetWorkspaceController(false)) {
-            d->unsaved = controller->HasChanged();
-            emit hasUnsavedChanges(d->unsaved);
-        }
+        if (GetWorkspaceController(false))
+            ReadUnsavedState();
     }
 }
 

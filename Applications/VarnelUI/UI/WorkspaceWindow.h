@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QPrinter;
 
 namespace boost {
@@ -20,10 +21,12 @@ class exception;
 namespace Zantro::Varnel {
 
 struct SaveRequest;
+enum class FeedbackDialogMode : int;
 
 // The editing window: the editing area plus everything about the open document as a whole:
 // unsaved-changes tracking, open, save and print, the Edit-menu action registry, the comparison
-// lock of the menus and the move of the session's temporary files.
+// lock of the menus, the feedback dialog, the training tour and the move of the session's
+// temporary files.
 class VARNELUI_EXPORT WorkspaceWindow : public WorkspaceWidget,
                                         public virtual IWorkspaceWindow,
                                         public virtual PictureCore::ICoreEventHandler
@@ -65,6 +68,8 @@ public:
     void SetSaveDestinationChooser(SaveDestinationChooser chooser);
     bool HasUnsavedChanges() const;
 
+    void ShowFeedbackDialog(FeedbackDialogMode mode);
+
 public slots:
     void BrowseToOpenFile();
     SaveResult BrowseToSaveFile();
@@ -76,6 +81,9 @@ public slots:
     // Paints the current frame on printer, for the preview and for the real print.
     void OnPrintPreview(QPrinter* printer);
     void OnCompareIsActivated(bool active, Varnel::CompareType type);
+    // Starts the training tour over the demo photo, or ends a running one without restoring.
+    void OnDemoMode(bool activate);
+    // Drops the cached previews of the saved file.
     void OnFileSaved(const QString& path);
 
 signals:
@@ -91,6 +99,9 @@ signals:
 
 protected:
     void HandleChangeToSaveInternal(const DrawerEventChangeToSave& event) override;
+    // Keys nothing else took go to the keys that act while held.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private slots:
     void OnRequestMenuProvider(IAppMenuProvider*& menuProvider);
@@ -101,6 +112,9 @@ private:
     void KeepError(const boost::exception& error);
     void ShowTempDirMoveFailure();
     void RestoreTempDirSetting(const QString& last);
+    void EndDemoMode(bool skipped, bool imageWasOpen);
+    // The unsaved state is the engine's: read again after the image came back.
+    void ReadUnsavedState();
 
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -1,12 +1,12 @@
-#include <VarnelUI/UI/Dialogs/SaveDialog/SaveDialog.h>
-#include <VarnelUI/UI/WorkspaceWindow.h>
+#include "WorkspaceWindowFixture.h"
 
-#include <VarnelUtil/Workspace/WorkspaceController.h>
-#include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
-#include <VarnelUtil/Workspace/tests/WorkspaceTestSupport.h>
+#include <VarnelUI/UI/Demo/DemoWidget.h>
+#include <VarnelUI/UI/FeedbackDialog.h>
+
+#include <VarnelUtil/UI/ProgressBar/ProgressBar.h>
+#include <VarnelUtil/UI/SpecialHotkeyHelper.h>
 
 #include <Interfaces/IWorkspaceController.h>
-#include <ModuleLoader/ModuleLoader.h>
 #include <Paramstore/SettingsEffectFlip.h>
 #include <PictureCore/IEffectSettings.h>
 #include <PictureCore/IPictureCoreDrawer.h>
@@ -14,13 +14,13 @@
 #include <PictureCore/Settings.h>
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/ISettingsManager.h>
-#include <ZQtUtil/AlertBox.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -34,93 +34,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
 
 namespace Zantro::Varnel {
 namespace {
 
-using Util::AlertBox;
-
-bool WaitUntil(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-
-QByteArray Read(const std::string& path)
-{
-    QFile file(QString::fromStdString(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// One window over the test plug-in modules, with an image open and every alert answered.
-class WorkspaceWindowTest : public Testing::WorkspaceTest
-{
-protected:
-    WorkspaceWindowTest()
-    {
-        AlertBox::SetResponder([this](AlertBox& box) {
-            alerts.push_back(box.text());
-            return answers.empty() ? QMessageBox::NoButton : Take(answers);
-        });
-        // The tool plug-ins come from the test modules; engines find their effects where they are.
-        Core::ModuleLoader::Instance().SetModulesFolder(TEST_MODULES_DIR);
-        window = std::make_unique<WorkspaceWindow>();
-        Core::ModuleLoader::Instance().SetModulesFolder("");
-        window->SetSaveDestinationChooser([this](IWorkspaceController&, const QString&, const QString&, QWidget*) {
-            ++dialogRuns;
-            return destinations.empty() ? std::nullopt : Take(destinations);
-        });
-        imagePath = WriteImage("photo.png", 40, 30);
-    }
-    ~WorkspaceWindowTest() override
-    {
-        window.reset();
-        AlertBox::SetResponder({});
-    }
-
-    template <class T>
-    static T Take(std::vector<T>& queue)
-    {
-        T value = queue.front();
-        queue.erase(queue.begin());
-        return value;
-    }
-
-    void Open()
-    {
-        controller = WorkspaceController::Create(provider, ioPath(imagePath), "");
-        window->SetPanelsEnabled(true);
-        window->SetWorkspaceController(controller);
-    }
-
-    void Edit()
-    {
-        controller->GetVarnelDrawer()->ApplyEffect(
-            PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, false)), {});
-        ASSERT_TRUE(WaitUntil([this] { return window->HasUnsavedChanges(); }));
-    }
-
-    static SaveRequest Destination(const QString& path, bool isImage = true)
-    {
-        SaveRequest request;
-        request.path = path;
-        request.isImage = isImage;
-        return request;
-    }
-
-    Testing::RecordingStatistics statistics;
-    WorkspaceControllerProvider provider{false, &statistics, false};
-    std::unique_ptr<WorkspaceWindow> window;
-    std::shared_ptr<IWorkspaceController> controller;
-    std::string imagePath;
-    std::vector<QMessageBox::StandardButton> answers;
-    std::vector<QString> alerts;
-    std::vector<std::optional<SaveRequest>> destinations;
-    int dialogRuns = 0;
-};
+using Testing::Read;
+using Testing::WaitUntil;
+using Testing::WorkspaceWindowTest;
 
 TEST_F(WorkspaceWindowTest, OpenEditUndoResetAllAndSaveThroughTheDialog)
 {
@@ -260,27 +181,28 @@ TEST_F(WorkspaceWindowTest, DiscardingAsksOnlyWhenThereAreChanges)
 
 TEST_F(WorkspaceWindowTest, MenuActionsAreFoundByKindAndLockedDuringAComparison)
 {
-    QAction cut, copy, undo, redo;
-    window->AddAction(MenuActionCut, &cut);
-    window->AddAction(MenuActionCopy, &copy);
+    // The window's own Cut, Copy, Paste and Delete come first, then the undo widget's undo and redo.
+    EXPECT_EQ(window->GetAction(MenuActionType(3))->objectName(), "MenuActionCopy");
+    EXPECT_EQ(window->GetAction(MenuActionPaste)->objectName(), "MenuActionPaste");
+    EXPECT_EQ(window->GetAction(MenuActionType(64)), nullptr);
+    QAction undo, redo;
     window->AddAction(MenuActionUndo, &undo);
     window->AddAction(MenuActionRedo, &redo);
-    EXPECT_EQ(window->GetAction(MenuActionType(3)), &copy);
-    EXPECT_EQ(window->GetAction(MenuActionType(64)), nullptr);
-    // The undo widget's own undo and redo come first.
     const std::vector<QAction*> history = window->GetActions(MenuActionType(48));
     ASSERT_EQ(history.size(), 4u);
     EXPECT_EQ(std::vector<QAction*>(history.begin() + 2, history.end()), (std::vector<QAction*>{&undo, &redo}));
 
+    QAction* copy = window->GetAction(MenuActionCopy);
+    copy->setEnabled(true);
     redo.setEnabled(false);
     window->OnCompareIsActivated(true, CompareType::Overlay);
-    for (QAction* action : {&cut, &copy, &undo, &redo})
+    for (QAction* action : {copy, &undo, &redo})
         EXPECT_FALSE(action->isEnabled());
     window->OnCompareIsActivated(false, CompareType::Overlay);
-    EXPECT_TRUE(cut.isEnabled());
-    EXPECT_TRUE(copy.isEnabled());
+    EXPECT_TRUE(copy->isEnabled());
     EXPECT_TRUE(undo.isEnabled());
     EXPECT_FALSE(redo.isEnabled());
+    EXPECT_FALSE(window->GetAction(MenuActionCut)->isEnabled());
 }
 
 TEST_F(WorkspaceWindowTest, PrintsTheFrameOnOnePdfPage)
@@ -381,6 +303,102 @@ TEST_F(WorkspaceWindowTest, MovingTheTemporaryFolderKeepsTheUnsavedStateAndResto
     EXPECT_FALSE(QFileInfo::exists(last + QString::fromStdString(id)));
     EXPECT_EQ(alerts.size(), 1u);
     EXPECT_TRUE(window->HasUnsavedChanges());
+}
+
+TEST_F(WorkspaceWindowTest, TheFeedbackDialogShowsOnlyTheCloseButtonAndTheFormCentredOverTheWindow)
+{
+    window->setGeometry(300, 200, 900, 700);
+    window->show();
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->objectName(), "FeedbackDialog");
+        EXPECT_TRUE(dialog->findChild<QWidget*>("toolButtonClose")->isVisible());
+        EXPECT_TRUE(dialog->findChild<QWidget*>("frameFeedback")->isVisible());
+        EXPECT_FALSE(dialog->findChild<QWidget*>("lineSeparator")->isVisible());
+        EXPECT_EQ(dialog->pos(), window->mapToGlobal(QPoint(window->width() / 2 - dialog->width() / 2,
+                                                            window->height() / 2 - dialog->height() / 2)));
+        // Nothing to send: the form says so and the dialog stays.
+        dialog->findChild<QToolButton*>("toolButtonSend")->click();
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->findChild<QToolButton*>("toolButtonClose")->click();
+        checked = true;
+    });
+    window->ShowFeedbackDialog(FeedbackDialogMode::Feedback);
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
+TEST_F(WorkspaceWindowTest, TheProgressBarShowsWhileTheEngineReportsALongOperation)
+{
+    window->show();
+    Open();
+    auto* bar = window->findChild<ProgressBar*>();
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->isVisible());
+
+    // The engine reports from its own thread.
+    const auto progress = bar->GetProgressController();
+    std::thread([progress] {
+        progress->Notify(Core::IProgressController::START);
+        progress->SetMaximum(100);
+        progress->SetProgress(40);
+    }).join();
+    EXPECT_TRUE(WaitUntil([&] { return bar->isVisible(); }));
+    std::thread([progress] { progress->Notify(Core::IProgressController::FINISHED); }).join();
+    EXPECT_TRUE(WaitUntil([&] { return !bar->isVisible(); }));
+
+    // The next image gets a bar of its own.
+    imagePath = WriteImage("next.png", 30, 20);
+    Open();
+    EXPECT_EQ(window->findChildren<ProgressBar*>().size(), 1);
+}
+
+TEST_F(WorkspaceWindowTest, HeldKeysReachTheSpecialHotkeysButRepeatsDoNot)
+{
+    SpecialHotkeyHelper::TrackHotkey(SpecialHotkeyHelper::CompareOverlay, Qt::Key_F7);
+    std::vector<bool> reports;
+    const auto connection =
+        QObject::connect(&SpecialHotkeyHelper::Instance(), &SpecialHotkeyHelper::hotkeyActivated,
+                         [&](SpecialHotkeyHelper::HotkeyID, bool active) { reports.push_back(active); });
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier, QString(), true);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F7, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &repeat);
+    EXPECT_TRUE(reports.empty());
+    QCoreApplication::sendEvent(window.get(), &press);
+    QCoreApplication::sendEvent(window.get(), &release);
+    EXPECT_EQ(reports, (std::vector<bool>{true, false}));
+    QObject::disconnect(connection);
+    SpecialHotkeyHelper::UnTrackHotkey(SpecialHotkeyHelper::CompareOverlay, Qt::Key_F7);
+}
+
+TEST_F(WorkspaceWindowTest, TheTrainingTourGivesTheUsersImageBackWithItsUnsavedState)
+{
+    std::vector<std::string> events;
+    QObject::connect(window.get(), &WorkspaceWidget::trackEventString,
+                     [&](const std::string& name, const PictureCore::ParamListString&) { events.push_back(name); });
+    QSignalSpy push(window.get(), &WorkspaceWindow::pushWorkspaceController);
+    QSignalSpy pop(window.get(), &WorkspaceWindow::popWorkspaceController);
+
+    // Nobody opens the demo photo here: the tour cannot start and leaves nothing behind.
+    window->OnDemoMode(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(push.count(), 0);
+    EXPECT_EQ(pop.count(), 0);
+
+    // Over the user's image (nobody swaps it here); the user leaves at the first step.
+    Open();
+    Edit();
+    window->OnDemoMode(true);
+    EXPECT_EQ(push.count(), 1);
+    auto* tip = window->findChild<DemoWidget*>();
+    ASSERT_TRUE(tip);
+    emit tip->finishStep(false, true);
+    ASSERT_TRUE(WaitUntil([&] { return pop.count() == 1; }));
+    EXPECT_TRUE(window->HasUnsavedChanges());
+    EXPECT_EQ(events, std::vector<std::string>{PictureCore::IStatisticsEventHandler::NAME_TUTORIAL_EXIT});
 }
 
 } // namespace

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <VarnelUI/UI/Dialogs/SaveDialog/SaveDialog.h>
+#include <VarnelUI/UI/WorkspaceWindow.h>
+
+#include <VarnelUtil/Workspace/WorkspaceController.h>
+#include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
+#include <VarnelUtil/Workspace/tests/WorkspaceTestSupport.h>
+
+#include <Interfaces/IWorkspaceController.h>
+#include <ModuleLoader/ModuleLoader.h>
+#include <Paramstore/SettingsEffectFlip.h>
+#include <PictureCore/IEffectSettings.h>
+#include <PictureCore/IPictureCoreDrawer.h>
+#include <ProcIface/IEffectFactory.h>
+#include <ServiceHub/ServiceHub.h>
+#include <ZQtUtil/AlertBox.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace Zantro::Varnel::Testing {
+
+inline bool WaitUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+inline QByteArray Read(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One window over test plug-in modules, with an image to open and every alert answered.
+class WorkspaceWindowTest : public WorkspaceTest
+{
+protected:
+    explicit WorkspaceWindowTest(const char* modulesFolder = TEST_MODULES_DIR)
+    {
+        Util::AlertBox::SetResponder([this](Util::AlertBox& box) {
+            alerts.push_back(box.text());
+            return answers.empty() ? QMessageBox::NoButton : Take(answers);
+        });
+        // The tool plug-ins come from the test modules; the effects, which the window's preview
+        // cache asks for at once, are loaded before from where they are.
+        Core::ServiceHub::Instance().GetEffectFactory();
+        Core::ModuleLoader::Instance().SetModulesFolder(modulesFolder);
+        window = std::make_unique<WorkspaceWindow>();
+        Core::ModuleLoader::Instance().SetModulesFolder("");
+        window->SetSaveDestinationChooser([this](IWorkspaceController&, const QString&, const QString&, QWidget*) {
+            ++dialogRuns;
+            return destinations.empty() ? std::nullopt : Take(destinations);
+        });
+        imagePath = WriteImage("photo.png", 40, 30);
+    }
+    ~WorkspaceWindowTest() override
+    {
+        window.reset();
+        Util::AlertBox::SetResponder({});
+    }
+
+    template <class T>
+    static T Take(std::vector<T>& queue)
+    {
+        T value = queue.front();
+        queue.erase(queue.begin());
+        return value;
+    }
+
+    void Open()
+    {
+        controller = WorkspaceController::Create(provider, ioPath(imagePath), "");
+        window->SetPanelsEnabled(true);
+        window->SetWorkspaceController(controller);
+    }
+
+    void Edit()
+    {
+        controller->GetVarnelDrawer()->ApplyEffect(
+            PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, false)), {});
+        ASSERT_TRUE(WaitUntil([this] { return window->HasUnsavedChanges(); }));
+    }
+
+    static SaveRequest Destination(const QString& path, bool isImage = true)
+    {
+        SaveRequest request;
+        request.path = path;
+        request.isImage = isImage;
+        return request;
+    }
+
+    RecordingStatistics statistics;
+    WorkspaceControllerProvider provider{false, &statistics, false};
+    std::unique_ptr<WorkspaceWindow> window;
+    std::shared_ptr<IWorkspaceController> controller;
+    std::string imagePath;
+    std::vector<QMessageBox::StandardButton> answers;
+    std::vector<QString> alerts;
+    std::vector<std::optional<SaveRequest>> destinations;
+    int dialogRuns = 0;
+};
+
+} // namespace Zantro::Varnel::Testing
