@@ -193,16 +193,17 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureLoader::LoadFrame(const ioPath& pa
     return ImageUtils::ImageToFrame(LoadImage(path, atLeast));
 }
 
-QImage PictureLoader::LoadImage(const std::vector<std::uint8_t>& data, const Proc::IImageMetadata* metadata)
+QImage PictureLoader::LoadImage(const std::vector<std::uint8_t>& data, const Proc::IImageMetadata* metadata,
+                                QSize atLeast)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()));
-    return DecodeData(bytes, "the embedded picture", QSize(), OrientationOf(metadata));
+    return DecodeData(bytes, "the embedded picture", atLeast, OrientationOf(metadata));
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> PictureLoader::LoadFrame(const std::vector<std::uint8_t>& data,
-                                                                const Proc::IImageMetadata* metadata)
+                                                                const Proc::IImageMetadata* metadata, QSize atLeast)
 {
-    return ImageUtils::ImageToFrame(LoadImage(data, metadata));
+    return ImageUtils::ImageToFrame(LoadImage(data, metadata, atLeast));
 }
 
 } // namespace Zantro::PictureUtil

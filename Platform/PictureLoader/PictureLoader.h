@@ -37,9 +37,10 @@ public:
 
     // Encoded picture data, such as the thumbnail embedded in a photo's metadata, which is
     // turned as the photo's orientation entry in metadata says (when metadata is given).
-    static QImage LoadImage(const std::vector<std::uint8_t>& data, const Proc::IImageMetadata* metadata);
-    static boost::intrusive_ptr<Proc::IDataVideo> LoadFrame(const std::vector<std::uint8_t>& data,
-                                                            const Proc::IImageMetadata* metadata);
+    static QImage LoadImage(const std::vector<std::uint8_t>& data, const Proc::IImageMetadata* metadata,
+                            QSize atLeast = QSize());
+    static boost::intrusive_ptr<Proc::IDataVideo>
+    LoadFrame(const std::vector<std::uint8_t>& data, const Proc::IImageMetadata* metadata, QSize atLeast = QSize());
 
     // Whether path is named as a RAW camera file.
     static bool IsRawFile(const ioPath& path);

@@ -1,8 +1,9 @@
-// Preview making for a folder of photos: previews per second through the whole pool, and the time
-// a user waits for the first one.
+// Preview making for a folder of photos (JPEG, HEIF, or RAW files through their embedded
+// preview): previews per second through the whole pool, and the time a user waits for the first.
 #include <VarnelUtil/Workspace/PreviewRequestManager.h>
 #include <VarnelUtil/Workspace/PreviewRequester.h>
 
+#include <PictureLoader/tests/SamplePictures.h>
 #include <PictureUtilInt/IPreviewSimpleSource.h>
 #include <ProcIface/IDataVideo.h>
 
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -47,23 +49,50 @@ public:
     int received = 0;
 };
 
-// A folder of camera-sized JPEG photos with fine detail, made once.
-const std::vector<ioPath>& Photos()
+enum Format
+{
+    JPEG,
+    HEIF,
+    RAW,
+};
+
+// HEIF encoding is slow, so the other folders are smaller.
+constexpr int kSlowPhotos = 6;
+
+// A folder of camera-sized photos of one format with fine detail, made once per format. Empty
+// when the format cannot be written here.
+const std::vector<ioPath>& Photos(Format format)
 {
     static QTemporaryDir folder;
-    static std::vector<ioPath> photos;
-    if (photos.empty()) {
-        QImage image(3000, 2000, QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                row[x] = qRgb((x ^ y) & 0xFF, (x * 3 + y) & 0xFF, (y * 5) & 0xFF);
-        }
-        for (int i = 0; i < kPhotos; ++i) {
-            const QString path = folder.filePath(QString("photo%1.jpg").arg(i));
+    static std::map<Format, std::vector<ioPath>> folders;
+    auto found = folders.find(format);
+    if (found != folders.end())
+        return found->second;
+    std::vector<ioPath>& photos = folders[format];
+    if (format == HEIF && !PictureUtil::Samples::CanWriteHeif())
+        return photos;
+    QImage image(3000, 2000, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = qRgb((x ^ y) & 0xFF, (x * 3 + y) & 0xFF, (y * 5) & 0xFF);
+    }
+    const int count = format == JPEG ? kPhotos : kSlowPhotos;
+    for (int i = 0; i < count; ++i) {
+        const QString stem = folder.filePath(QString("photo%1").arg(i));
+        QString path;
+        if (format == JPEG) {
+            path = stem + ".jpg";
             image.save(path, "jpeg", 90);
-            photos.emplace_back(path.toStdString());
+        } else if (format == HEIF) {
+            path = stem + ".heic";
+            // With a thumbnail, as cameras and phones write them.
+            PictureUtil::Samples::WriteHeif(path, image, 320);
+        } else {
+            path = stem + ".nef";
+            PictureUtil::Samples::WriteRaw(path, image);
         }
+        photos.emplace_back(path.toStdString());
     }
     return photos;
 }
@@ -89,7 +118,11 @@ void Pump(const std::function<bool()>& done)
 void BM_PreviewsPerSecond(benchmark::State& state)
 {
     EnsureApplication();
-    const std::vector<ioPath>& photos = Photos();
+    const std::vector<ioPath>& photos = Photos(static_cast<Format>(state.range(0)));
+    if (photos.empty()) {
+        state.SkipWithError("no HEIF encoder");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         auto manager = Varnel::PreviewRequestManager::Create(std::make_shared<NoSource>());
@@ -104,13 +137,19 @@ void BM_PreviewsPerSecond(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(photos.size()));
 }
-BENCHMARK(BM_PreviewsPerSecond)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PreviewsPerSecond)
+    ->ArgName("format")
+    ->Arg(JPEG)
+    ->Arg(HEIF)
+    ->Arg(RAW)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // From the requests of a whole folder to the first preview on the screen.
 void BM_TimeToFirstPreview(benchmark::State& state)
 {
     EnsureApplication();
-    const std::vector<ioPath>& photos = Photos();
+    const std::vector<ioPath>& photos = Photos(JPEG);
     for (auto _ : state) {
         auto manager = Varnel::PreviewRequestManager::Create(std::make_shared<NoSource>());
         int completed = 0;

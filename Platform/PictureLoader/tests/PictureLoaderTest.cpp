@@ -122,6 +122,9 @@ TEST_F(PictureLoaderTest, RawPreviewAndEmbeddedThumbnailsAreTurnedAsThePhotoIs)
     const QImage turned = PictureLoader::LoadImage(thumbnail, metadata.GetMetadata().get());
     EXPECT_EQ(turned.size(), QSize(240, 320));
     EXPECT_EQ(PictureLoader::LoadImage(thumbnail, nullptr).size(), QSize(320, 240));
+    // Scaled while decoding, with the turn taken into account: 120 x 160 covers 100 x 150.
+    EXPECT_EQ(PictureLoader::LoadImage(thumbnail, metadata.GetMetadata().get(), QSize(100, 150)).size(),
+              QSize(120, 160));
 }
 
 TEST_F(PictureLoaderTest, UnreadablePicturesThrow)

@@ -9,7 +9,8 @@
 #include <FormatHelper/FormatHelperQt.h>
 #include <Interfaces/IObjectsConnectorID.h>
 #include <PictureCore/IStatisticsEventHandler.h>
-#include <QtPixmapUtil/ImageUtils.h>
+#include <PictureLoader/PictureLoader.h>
+#include <PictureLoader/PictureLoaderException.h>
 #include <ZQtDownloadManager/DownloadManager.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
@@ -43,7 +44,11 @@ QImage LoadDownloaded(const QString& path)
     QImage image;
     for (int attempt = 0; attempt < OPEN_ATTEMPTS && image.isNull(); ++attempt) {
         VLOG(31) << "Trying to open image #" << attempt;
-        image = PictureUtil::ImageUtils::LoadImage(path);
+        try {
+            image = PictureUtil::PictureLoader::LoadImage(ioPath(path.toStdString()));
+        } catch (const PictureUtil::PictureLoaderException& error) {
+            VLOG(30) << error.what();
+        }
         if (image.isNull()) {
             VLOG(30) << "Trying to open image #" << attempt << " failed";
             QThread::msleep(OPEN_RETRY_MS);
@@ -155,7 +160,8 @@ PictureCore::PictureCoreError DragAndDropBase::DownloadImage(const QUrl& url)
 {
     VLOG(30) << "Trying to download '" << url.toString().toStdString() << "'";
     if (!Download::DownloadManager::IsAllowedUrl(url)) {
-        LOG(WARNING) << "Only web addresses are downloaded";
+        LOG(WARNING) << "Not downloaded, only secure web addresses (https) are: "
+                     << url.toDisplayString().toStdString();
         return PictureCore::PICTURE_CORE_ERROR_DOWNLOAD;
     }
     if (!App::IsInternetConnectionAvailable())

@@ -41,7 +41,7 @@ PreviewCrop CoverCrop(const Conf::FrameInfo& target, std::uint32_t sourceWidth, 
 
 Conf::FrameInfo CacheFrameInfo(const Conf::FrameInfo& frame)
 {
-    constexpr std::uint32_t side = 160;
+    constexpr std::uint32_t side = CACHE_FRAME_SIDE;
     if (std::min(frame.width, frame.height) <= side)
         return frame;
     if (frame.width <= frame.height)

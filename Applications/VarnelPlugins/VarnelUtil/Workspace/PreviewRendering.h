@@ -36,7 +36,10 @@ struct PreviewCrop
 VARNELUTIL_EXPORT PreviewCrop CoverCrop(const Conf::FrameInfo& target, std::uint32_t sourceWidth,
                                         std::uint32_t sourceHeight, int chromaShiftW, int chromaShiftH);
 
-// The size of the memory-cache copy of a frame: at most 160 pixels on its smaller side.
+// The most pixels the memory-cache copy of a frame keeps on its smaller side.
+constexpr std::uint32_t CACHE_FRAME_SIDE = 160;
+
+// The size of the memory-cache copy of a frame: at most CACHE_FRAME_SIDE on its smaller side.
 VARNELUTIL_EXPORT Conf::FrameInfo CacheFrameInfo(const Conf::FrameInfo& frame);
 
 // The resizer settings of every preview resize: exactly the given size, odd sides allowed,

@@ -4,18 +4,18 @@
 
 #include <ConfIface/ImplNames.h>
 #include <ConfIface/PixFmtDescription.h>
-#include <FormatHelper/FormatHelper.h>
 #include <Paramstore/SettingsColorspaceConverter.h>
 #include <Paramstore/SettingsResizer.h>
 #include <PictureCore/IImageMetadata.h>
 #include <PictureCore/MetadataSettings.h>
+#include <PictureLoader/PictureLoader.h>
 #include <ProcIface/IEffectFactory.h>
-#include <QtPixmapUtil/ImageUtils.h>
 #include <ServiceHub/ServiceHub.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/FunctorExecutionForwarder.h>
 
-#include <QByteArray>
+#include <glog/logging.h>
+
 #include <QImage>
 
 #include <string>
@@ -29,10 +29,12 @@ boost::intrusive_ptr<Proc::IOneInputEffectVideo> CreateEffect(const std::string&
     return Core::ServiceHub::Instance().GetEffectFactory()->CreateEffect(classId, ImplNames::DEFAULT, nullptr);
 }
 
-bool IsRawFile(const ioPath& path)
+// Large photos are decoded only as large as the preview box needs, and, when the result is
+// cached, as the cache copy needs.
+QSize DecodeSize(const ThreadWorkerParameter& task)
 {
-    return PictureUtil::FormatHelper::GetFormatDescriptionForExtension(path.extension(), false).first ==
-           PictureUtil::FormatHelper::FORMAT_RAW;
+    const int side = task.stage == 1 ? 0 : static_cast<int>(CACHE_FRAME_SIDE);
+    return QSize(std::max(task.width, side), std::max(task.height, side));
 }
 
 struct LoadedPreview
@@ -78,12 +80,19 @@ LoadedPreview PreviewRequestManagerInternal::Impl::LoadForPreview(const ThreadWo
     if (!thumbnail.empty()) {
         // An undecodable thumbnail still counts as the first pass; the whole image follows.
         loaded.status = 0;
-        loaded.frame = PictureUtil::ImageUtils::LoadFrame(
-            QByteArray(reinterpret_cast<const char*>(thumbnail.data()), static_cast<int>(thumbnail.size())));
+        try {
+            loaded.frame =
+                PictureUtil::PictureLoader::LoadFrame(thumbnail, metadata.get(), QSize(task.width, task.height));
+        } catch (const std::exception& error) {
+            VLOG(10) << error.what();
+        }
         return loaded;
     }
-    const QImage image = PictureUtil::ImageUtils::LoadImage(QString::fromStdString(task.path.utf8string()));
-    loaded.frame = image.isNull() ? nullptr : PictureUtil::ImageUtils::ImageToFrame(image);
+    try {
+        loaded.frame = PictureUtil::PictureLoader::LoadFrame(task.path, DecodeSize(task));
+    } catch (const std::exception& error) {
+        VLOG(10) << error.what();
+    }
     if (loaded.frame)
         loaded.status = task.stage == 1 ? 1 : 2;
     return loaded;
@@ -139,7 +148,7 @@ void PreviewRequestManagerInternal::AddRequest(std::uint64_t id, const QString& 
     task->width = width;
     task->height = height;
     task->stage = stage;
-    task->isRaw = IsRawFile(path) ? 1 : 0;
+    task->isRaw = PictureUtil::PictureLoader::IsRawFile(path) ? 1 : 0;
     AddTask(std::move(task));
 }
 

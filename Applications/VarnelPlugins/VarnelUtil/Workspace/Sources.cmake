@@ -18,4 +18,4 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PreviewRequestManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PreviewRequestManagerInternal.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PreviewTaskQueue.cpp)
-list(APPEND VARNELUTIL_LIBS ComputeHub ServiceHub QtPixmapUtil)
+list(APPEND VARNELUTIL_LIBS ComputeHub ServiceHub PictureLoader)

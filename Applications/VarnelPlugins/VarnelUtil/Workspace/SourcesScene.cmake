@@ -9,5 +9,5 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PreviewRequester.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorkspaceProjectManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorkspaceView.cpp)
-list(APPEND VARNELUTIL_LIBS AppTools CoreIface FormatHelper PictureCore QtPixmapUtil ZQtDownloadManager ZQtUtil
+list(APPEND VARNELUTIL_LIBS AppTools CoreIface FormatHelper PictureCore PictureLoader QtPixmapUtil ZQtDownloadManager ZQtUtil
      glog::glog)

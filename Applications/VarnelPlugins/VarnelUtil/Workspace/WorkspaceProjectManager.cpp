@@ -3,6 +3,7 @@
 #include "IObjectsConnectorID.h"
 
 #include <VarnelUtil/Utils/PathUtils.h>
+#include <VarnelUtil/Utils/QtDialogs.h>
 
 #include <FormatHelper/FormatHelper.h>
 #include <FormatHelper/FormatHelperQt.h>
@@ -16,7 +17,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace Zantro::Varnel {
 
@@ -124,12 +124,7 @@ QString WorkspaceProjectManager::AskProjectPath(const QString& title, const QStr
 
 int WorkspaceProjectManager::AskOverwrite()
 {
-    QMessageBox box(QMessageBox::Question, tr("Attention"), tr("Overwrite existing file?"), QMessageBox::NoButton,
-                    Util::SpontaneousDialog::GetMainWindow());
-    box.addButton(QMessageBox::SaveAll)->setText(tr("Save As..."));
-    box.addButton(QMessageBox::Yes)->setText(tr("Yes"));
-    box.addButton(QMessageBox::No)->setText(tr("No"));
-    return box.exec();
+    return ShowOverwriteFileDialog(Util::SpontaneousDialog::GetMainWindow());
 }
 
 } // namespace Zantro::Varnel

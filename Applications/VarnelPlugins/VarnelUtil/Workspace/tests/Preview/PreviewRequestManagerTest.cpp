@@ -1,6 +1,7 @@
 #include <VarnelUtil/Workspace/PreviewRequestManager.h>
 #include <VarnelUtil/Workspace/PreviewRequester.h>
 
+#include <PictureLoader/tests/SamplePictures.h>
 #include <PictureUtilInt/IPreviewSimpleSource.h>
 #include <ProcIface/IDataVideo.h>
 #include <QtPixmapUtil/ImageUtils.h>
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace Zantro;
@@ -287,9 +289,17 @@ TEST_F(PreviewRequestManagerTest, FailuresAndWithdrawnRequests)
     auto gone = std::make_unique<Requester>();
     gone->RegisterPreviewRequest("k", path, 50, 50);
     gone.reset();
+    // Slow to decode, so the worker is still at it when the request is withdrawn: once the
+    // dispatch is due, one round of events hands the request to a worker and nothing more.
+    QImage noise(1500, 1500, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) & 0xFF, (x * y) & 0xFF, (x ^ y) & 0xFF));
+    const ioPath slow = Write("noise.png", noise);
     Requester withdrawn;
-    withdrawn.RegisterPreviewRequest("k", path, 50, 50);
-    Requester::WaitFor([] { return false; }, 60);
+    withdrawn.RegisterPreviewRequest("k", slow, 50, 50);
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    QCoreApplication::processEvents();
     withdrawn.UnregisterPreviewRequest();
     Requester::WaitFor([] { return false; }, 1000);
     EXPECT_TRUE(withdrawn.previews.empty());
@@ -344,4 +354,59 @@ TEST_F(PreviewRequestManagerTest, PreviewsOfTheSourceServeAsCachedWhileCurrent)
             EXPECT_TRUE(Near(requester.previews[0].image.pixel(15, 15), qRgb(0, 255, 0))) << c.name;
         }
     }
+}
+
+TEST_F(PreviewRequestManagerTest, PreviewsOfEveryFormatFillTheBoxAndBrokenFilesFail)
+{
+    namespace Samples = PictureUtil::Samples;
+    using PictureUtil::IPreviewRequester;
+    Write("photo.jpg", Bands(3000, 1500), "JPG");
+    Write("drawing.png", Bands(300, 200));
+    Samples::WriteRaw(dir.filePath("camera.nef"), Bands(640, 480));
+    const bool heif = Samples::CanWriteHeif() && Samples::WriteHeif(dir.filePath("photo.heic"), Bands(512, 256));
+    QFile::copy(dir.filePath("drawing.png"), dir.filePath("broken.heic"));
+    QFile broken(dir.filePath("broken.heic"));
+    ASSERT_TRUE(broken.open(QIODevice::ReadWrite));
+    broken.write(QByteArray("\0\0\0\x18"
+                            "ftypheic\0\0\0\0mif1heic",
+                            24));
+    broken.close();
+    Samples::WriteRaw(dir.filePath("nopreview.cr2"), QImage());
+
+    struct Case
+    {
+        const char* file;
+        std::vector<Mode> modes;
+    };
+    std::vector<Case> cases = {
+        {"photo.jpg", {IPreviewRequester::FULL}},
+        {"drawing.png", {IPreviewRequester::FULL}},
+        // The preview is also the Exif thumbnail, so it comes first as a thumbnail.
+        {"camera.nef", {IPreviewRequester::THUMBNAIL, IPreviewRequester::FULL}},
+        {"broken.heic", {IPreviewRequester::FAILED}},
+        {"nopreview.cr2", {IPreviewRequester::FAILED}},
+    };
+    if (heif)
+        cases.push_back({"photo.heic", {IPreviewRequester::FULL}});
+    for (const Case& c : cases) {
+        Requester requester;
+        requester.RegisterPreviewRequest("k", ioPath(dir.filePath(c.file).toStdString()), 48, 40);
+        ASSERT_TRUE(requester.WaitDone()) << c.file;
+        EXPECT_EQ(requester.Modes(), c.modes) << c.file;
+        for (const Preview& preview : requester.previews) {
+            if (preview.mode == IPreviewRequester::FAILED) {
+                EXPECT_TRUE(preview.image.isNull()) << c.file;
+                continue;
+            }
+            ASSERT_EQ(preview.image.size(), QSize(48, 40)) << c.file;
+            // The middle band stays in the middle whatever the format and decode size.
+            EXPECT_TRUE(Near(preview.image.pixel(24, 20), qRgb(0, 255, 0))) << c.file;
+        }
+    }
+    // The scaled-down decode of the large JPEG still leaves a full cache copy: a later, larger
+    // request is served from memory at its own size.
+    Requester again;
+    again.RegisterPreviewRequest("k", ioPath(dir.filePath("photo.jpg").toStdString()), 150, 150);
+    ASSERT_EQ(again.Modes(), std::vector<Mode>{IPreviewRequester::CACHED});
+    EXPECT_EQ(again.previews[0].image.size(), QSize(150, 150));
 }
