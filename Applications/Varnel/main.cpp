@@ -4,12 +4,17 @@
 #include <Engine/Application/TerminationSignals.h>
 #include <UI/MainWindow.h>
 
+#include <VarnelUtil/UI/Widgets/CustomStyle.h>
+
 #include <Application/HighDpiFix.h>
 #include <CoreIface/Exception.h>
 #include <CoreIface/Logging.h>
+#include <PictureCore/Settings.h>
+#include <PrefsHub/ISettingsManager.h>
 #include <Splash/StartupSplash.h>
+#include <ZQtUtil/StyledPalette.h>
 
-#include <QStyleFactory>
+#include <QProxyStyle>
 
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
@@ -41,7 +46,9 @@ int main(int argc, char** argv)
         VLOG(Core::LOG_LIFECYCLE) << "Application created";
         // Qt set the locale from the environment; numbers keep a dot whatever the region.
         std::setlocale(LC_NUMERIC, "C");
-        QApplication::setStyle(QStyleFactory::create("Fusion"));
+        application->GetProductSettingsManager()->SetString(PictureCore::Settings::PATH,
+                                                            QCoreApplication::applicationDirPath().toStdString());
+        QApplication::setStyle(Varnel::CreateCustomStyle(application.get(), Varnel::FusionStyle));
         // After glog's failure handler, which also claims SIGTERM.
         new Varnel::TerminationSignals(application.get());
         auto* fileFilter = new Varnel::OpenFileEventFilter(application.get());
@@ -49,12 +56,17 @@ int main(int argc, char** argv)
 
         mediator = std::make_unique<Varnel::Mediator>(argc, argv);
         VLOG(Core::LOG_LIFECYCLE) << "Mediator created";
-        window = std::make_unique<Varnel::MainWindow>();
-        VLOG(Core::LOG_LIFECYCLE) << "Main window created";
-        mediator->Initialize(window.get(), fileFilter);
-        VLOG(Core::LOG_LIFECYCLE) << "Mediator initialized";
-        window->show();
-        VLOG(Core::LOG_LIFECYCLE) << "Main window is shown";
+        {
+            // The theme's palette is in effect while the window is built.
+            Util::StyledPalette palette;
+            palette.ensurePolished();
+            window = std::make_unique<Varnel::MainWindow>();
+            VLOG(Core::LOG_LIFECYCLE) << "Main window created";
+            mediator->Initialize(window.get(), fileFilter);
+            VLOG(Core::LOG_LIFECYCLE) << "Mediator initialized";
+            window->show();
+            VLOG(Core::LOG_LIFECYCLE) << "Main window is shown";
+        }
 
         const auto elapsed =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startTime);

@@ -1,50 +1,211 @@
 #include "Mediator.h"
 
 #include <Engine/Application/Application.h>
+#include <Engine/Application/CommandLine.h>
 #include <Engine/Application/IFileUser.h>
 #include <Engine/Application/IpcLink.h>
+#include <Engine/Application/LogLevel.h>
+#include <Engine/Application/UpdateCheck.h>
+#include <UI/EnableStatisticsDialog.h>
 #include <UI/MainWindow.h>
+#include <UI/PreferencesDialog.h>
 
-#include <Application/Application.h>
-#include <FormatHelper/FormatHelperQt.h>
+#include <VarnelUI/Engine/Application/FileWatcher/FileWatcherDeleter.h>
+#include <VarnelUtil/DownloadingUtil/ConfigProvider.h>
+#include <VarnelUtil/DownloadingUtil/ResourceValidator.h>
+#include <VarnelUtil/UI/Hotkey/HotkeysHelper.h>
+#include <VarnelUtil/UI/Hotkey/ShortcutDialog.h>
+#include <VarnelUtil/Utils/Feedback/NPSDialog.h>
+#include <VarnelUtil/Utils/FeedbackSenderWrapper/FeedbackSenderWrapper.h>
+#include <VarnelUtil/Utils/QtDialogs.h>
 #include <VarnelUtil/Utils/StatisticsEventHandler.h>
 #include <VarnelUtil/Workspace/WorkspaceControllerHelper.h>
+
+#include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IWorkspaceWindow.h>
+
+#include <AppBase/ILinksManager.h>
+#include <AppTools/ProductAppID.h>
+#include <AppTools/WidgetControlsParser.h>
+#include <CoreIface/Exception.h>
+#include <CoreIface/IoPath.h>
+#include <CoreIface/Logging.h>
+#include <FormatHelper/FormatHelperQt.h>
+#include <PictureCore/IStatisticsEventHandler.h>
+#include <PictureCore/Settings.h>
+#include <PictureUtilInt/SettingsNames.h>
+#include <PrefsHub/ISettingsManager.h>
 #include <ZQtUtil/AlertBox.h>
+#include <ZQtUtil/ObjectsConnector.h>
+#include <ZQtUtil/StringConversions.h>
+#include <ZQtUtil/SystemUtils.h>
+
+#include <QMainWindow>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+#include <glog/logging.h>
+
+#include <stdexcept>
+
+// The default hotkey table is a resource of this static library: nothing else pulls it in.
+static void InitHotkeyResources()
+{
+    Q_INIT_RESOURCE(Hotkeys);
+}
 
 namespace Zantro::Varnel {
 
-Mediator::Mediator(int argc, char** argv)
-    : commandLine_(ParseCommandLine(
-          argc, argv, [](const QString& path) { return PictureUtil::FormatHelperQt::CanOpenFile(path, true); }))
+namespace {
+
+using VarnelInt::IObjectsConnectorID;
+using Stats = PictureCore::IStatisticsEventHandler;
+
+const char* const KEY_AUTO_UPDATE = "autoUpdate";
+const char* const KEY_IS_REG_USER = "IsRegUser";
+const char* const KEY_IS_CONFIRMED = "isConfirmed";
+const Qt::WindowFlags PREFERENCES_FLAGS =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
+
+Application* TheApplication()
 {
     auto* application = qobject_cast<Application*>(QCoreApplication::instance());
-    workspaceHelper_ = std::make_unique<WorkspaceControllerHelper>(WorkspaceControllerHelper::Initializer{
-        application ? application->GetStatisticsEventHandler() : nullptr, nullptr, false, true});
-    // Only a program started by the sibling application talks to it.
-    if (!commandLine_.startedFrom.empty())
-        new IpcLink(this);
+    if (!application)
+        throw std::logic_error("The mediator needs the program's application object");
+    return application;
+}
+
+} // namespace
+
+struct Mediator::Private
+{
+    explicit Private(const WorkspaceControllerHelper::Initializer& initializer) : workspaceHelper(initializer)
+    {
+        configProviderManager.Start();
+    }
+
+    ConfigProviderManager configProviderManager;
+    ResourceValidatorManager resourceValidatorManager;
+    WorkspaceControllerHelper workspaceHelper;
+    FileWatcherDeleter fileWatcherDeleter;
+    QPointer<QMainWindow> mainWindow;
+    ioPath fileToOpen;
+    // A tool to activate with the start-up file; no option chooses one yet.
+    std::string startTool;
+    std::string helpText;
+    std::string startedFrom;
+    std::unique_ptr<HotkeysHelper> hotkeys;
+
+    MainWindow* Window() const { return qobject_cast<MainWindow*>(mainWindow.data()); }
+};
+
+Mediator::Mediator(int argc, char** argv)
+    : d_(std::make_unique<Private>(
+          WorkspaceControllerHelper::Initializer{TheApplication()->GetStatisticsEventHandler(), nullptr, false, true}))
+{
+    InitHotkeyResources();
+    Application* application = TheApplication();
+    connect(application, &App::Application::ApplicationStarted, this, &Mediator::OnApplicationStarted);
+    connect(application, &App::Application::AutoUpdateCheckRequested, this, &Mediator::OnAutoUpdateCheckRequested);
+    connect(application, &App::Application::AfterShowMailPanel, this, &Mediator::OnCollectEmail);
+    Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::SAVE_FILE_AFTER, this, "1OnFileSaved(const QString&)",
+                                             false);
+    ApplyLogLevel();
+    ParseCommandLine(argc, argv);
 }
 
 Mediator::~Mediator() = default;
 
-void Mediator::Initialize(MainWindow* window, IFileUser* fileUser)
+void Mediator::ParseCommandLine(int argc, char** argv)
 {
-    window_ = window;
-    workspaceHelper_->Initialize(window->GetWorkspaceWindow());
-    // The file the system asked for before the window existed goes first.
+    const CommandLine commandLine = Varnel::ParseCommandLine(
+        argc, argv, [](const QString& path) { return PictureUtil::FormatHelperQt::CanOpenFile(path, true); });
+    d_->helpText = commandLine.helpText;
+    d_->startedFrom = commandLine.startedFrom;
+    d_->fileToOpen = ioPath(Util::QStringToUtf8(commandLine.fileToOpen));
+    // Only a program started by the sibling application talks to it.
+    if (!d_->startedFrom.empty())
+        new IpcLink(this);
+}
+
+void Mediator::Initialize(QMainWindow* window, IFileUser* fileUser)
+{
+    Application* application = TheApplication();
+    d_->mainWindow = window;
+    MainWindow* mainWindow = d_->Window();
+    IWorkspaceWindow* workspace = mainWindow ? mainWindow->GetWorkspaceWindow() : nullptr;
+    d_->workspaceHelper.Initialize(workspace);
+    App::WidgetControlsParser* parser = application->GetWidgetControlsParser();
+    d_->hotkeys = std::make_unique<HotkeysHelper>(
+        *parser, workspace ? workspace->GetLoadedPlugins() : std::vector<std::string>(), application);
+    // The buttons that exist already get their hotkeys too.
+    if (window)
+        parser->parse(window);
+
+    if (mainWindow) {
+        connect(mainWindow, &MainWindow::restoreLastSession, this, &Mediator::RestoreLastSession);
+        connect(mainWindow, &MainWindow::showPreferencesDialog, this, [this] { ShowPreferences(General); });
+        connect(mainWindow, &MainWindow::showShortcutDialog, this, &Mediator::ShowShortcutDialog);
+        connect(mainWindow, &MainWindow::checkForUpdateRequested, this, &Mediator::OnCheckForUpdateRequested);
+        connect(mainWindow, &MainWindow::showToParent, this, &Mediator::OnShowToParent);
+        connect(mainWindow, &MainWindow::showNPSDialog, this, &Mediator::ShowNpsDialog);
+    }
+
+    Util::ObjectsConnector::registerEmitter(
+        IObjectsConnectorID::TRACK_EVENT_STRING, this,
+        "2trackEventString(const std::string&, const PictureCore::ParamListString&)", false);
+    Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::ENABLE_OPEN_FILES, this, "2setOpenFilesEnabled(bool)",
+                                            false);
+    Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::WIDGET_CREATED, this, "1OnWidgetCreated(QWidget*)",
+                                             false);
+
+    // The file the system asked for before the window existed goes before the command line's.
     if (fileUser) {
         if (const QString file = fileUser->TakeFile(); !file.isEmpty())
-            workspaceHelper_->AddFileToOpen(file);
+            d_->workspaceHelper.AddFileToOpen(file);
     }
-    connect(App::Application::Instance(), &App::Application::ApplicationStarted, this, &Mediator::OnApplicationStarted);
+    application->SetMainWindow(window);
+    // The sibling application that started the program chooses the files.
+    emit setOpenFilesEnabled(d_->startedFrom.empty());
 }
 
 void Mediator::OnApplicationStarted()
 {
-    if (!commandLine_.fileToOpen.isEmpty())
-        workspaceHelper_->AddFileToOpen(commandLine_.fileToOpen);
-    if (!commandLine_.helpText.empty())
-        ShowCommandLineHelp(QString::fromStdString(commandLine_.helpText));
+    if (!d_->helpText.empty())
+        ShowCommandLineHelp(QString::fromStdString(d_->helpText));
+    // After the start-up handlers have returned.
+    QTimer::singleShot(0, this, [this] { RunUpdateCheck(d_->mainWindow, StartUpCheck, this); });
+}
+
+void Mediator::OnAutoUpdateCheckRequested()
+{
+    if (TheApplication()->GetProductSettingsManager()->GetBool(KEY_AUTO_UPDATE, true))
+        RunUpdateCheck(d_->mainWindow, AutomaticCheck, this);
+}
+
+void Mediator::OnCheckForUpdateRequested()
+{
+    RunUpdateCheck(d_->mainWindow, UserCheck, this);
+}
+
+void Mediator::OnVersionChecked(const Core::Version& installed, const Core::Version& available)
+{
+    VLOG(Core::LOG_LIFECYCLE) << "Installed version " << installed.ToString() << ", available " << available.ToString()
+                              << (IsMinorUpdate(installed, available) ? ": a minor update" : "");
+}
+
+void Mediator::OnShowToParent()
+{
+    if (!d_->fileToOpen.empty()) {
+        d_->workspaceHelper.AddFileToOpen(QString::fromUtf8(d_->fileToOpen.utf8string().c_str()));
+        if (!d_->startTool.empty())
+            d_->workspaceHelper.ActivateTool(d_->startTool);
+    }
+    ShowEnableStatisticsDialogIfNeeded(d_->mainWindow);
 }
 
 void Mediator::ShowCommandLineHelp(const QString& text)
@@ -52,8 +213,105 @@ void Mediator::ShowCommandLineHelp(const QString& text)
     // Boost aligns columns with blanks; keep only the line breaks, and name the value.
     QString shown = QString(text).replace("\n", "$").simplified();
     shown.replace("arg", QString("[%1]").arg(tr("filename"))).replace("$", "\n");
-    Util::AlertBox box(Util::AlertBox::Information, QString(), shown, QMessageBox::Ok, window_);
+    Util::AlertBox box(Util::AlertBox::Information, QString(), shown, QMessageBox::Ok, d_->mainWindow,
+                       Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    StyleAlertBox(box, {}, QMessageBox::NoButton);
     box.Exec();
+}
+
+void Mediator::ShowPreferences(PreferencesPage page)
+{
+    MainWindow* mainWindow = d_->Window();
+    PreferencesDialog dialog(mainWindow ? mainWindow->GetLanguageMenu() : nullptr, page, d_->mainWindow,
+                             PREFERENCES_FLAGS);
+    if (const std::shared_ptr<StatisticsEventHandler> statistics = d_->workspaceHelper.GetStatisticsHandler())
+        connect(&dialog, &PreferencesDialog::sendStatisticsChanged, statistics.get(),
+                &StatisticsEventHandler::setEnabled);
+    connect(&dialog, &PreferencesDialog::writeExtendedLogChanged, this, [] { ApplyLogLevel(); });
+    if (mainWindow)
+        connect(&dialog, &PreferencesDialog::tempDirPathChanged, mainWindow, &MainWindow::ChangeTempDir);
+    dialog.exec();
+}
+
+void Mediator::ShowShortcutDialog()
+{
+    emit trackEventString(Stats::NAME_HOTKEY_WINDOW, {{Stats::KEY_HOTKEY_WINDOW_OPENED, Stats::VAL_YES}});
+    if (!d_->hotkeys)
+        return;
+    ShortcutDialog dialog(*d_->hotkeys, d_->mainWindow);
+    dialog.exec();
+    // The dialog edits the table in place, so a cancelled edit is written back all the same.
+    d_->hotkeys->saveHotkeys();
+    d_->hotkeys->updateHotkeys();
+}
+
+void Mediator::ShowNpsDialog()
+{
+    NPSDialog dialog(std::make_shared<FeedbackSenderWrapper>(), d_->mainWindow);
+    dialog.exec();
+}
+
+void Mediator::RestoreLastSession()
+{
+    const auto settings = TheApplication()->GetPrefsHub();
+    const std::string file = settings->GetString(
+        PictureUtil::Settings::Name(PictureCore::Settings::OPEN, PictureCore::Settings::FILE, ""), "");
+    const std::string session = settings->GetString(
+        PictureUtil::Settings::Name(PictureCore::Settings::SESSION, PictureCore::Settings::ID, ""), "");
+    try {
+        d_->workspaceHelper.RestoreSession(ioPath(file), session);
+    } catch (const Exception& e) {
+        const std::string description = GetDescription(e);
+        LOG(ERROR) << e.what() << ". " << (description.empty() ? std::string("Unknown error") : description);
+    }
+}
+
+void Mediator::OnCollectEmail()
+{
+    try {
+        Application* application = TheApplication();
+        const auto mail = application->GetMailSettingsManager();
+        if (mail->GetString(KEY_IS_REG_USER, "") != "1" || mail->GetString(KEY_IS_CONFIRMED, "") != "1")
+            return;
+        const QUrl address(application->GetLinksManager()->GetUrl(URLKeys::COLLECT_EMAIL_URL), QUrl::TolerantMode);
+        if (address.isEmpty())
+            return;
+        // The query carries the user's address: it never travels in the clear, nor goes to the log.
+        if (address.scheme().compare("https", Qt::CaseInsensitive) != 0 || address.host().isEmpty()) {
+            LOG(WARNING) << "The e-mail confirmation is not sent: its address is not an https address";
+            return;
+        }
+        const QUrl target(address.toString(QUrl::RemoveQuery | QUrl::StripTrailingSlash | QUrl::FullyEncoded));
+        const QByteArray body = address.query(QUrl::FullyEncoded).toUtf8();
+        auto* manager = new QNetworkAccessManager(application);
+        QNetworkRequest request(target);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        QNetworkReply* reply = manager->post(request, body);
+        // The manager also frees the reply, its child; the outcome is not shown to the user.
+        connect(
+            reply, &QNetworkReply::finished, reply, [manager] { manager->deleteLater(); }, Qt::DirectConnection);
+    } catch (const std::exception& e) {
+        LOG(ERROR) << "The e-mail confirmation is not sent: " << e.what();
+    }
+}
+
+void Mediator::OnWidgetCreated(QWidget* widget)
+{
+    TheApplication()->GetWidgetControlsParser()->parse(widget);
+}
+
+void Mediator::OnFileSaved(const QString&)
+{
+    if (d_->startedFrom.empty())
+        return;
+    const App::ProductAppID id(d_->startedFrom);
+    if (!id.IsValid())
+        return;
+    emit trackEventString(
+        Stats::NAME_SAVING_IMAGE_EXTERNAL,
+        {{Stats::KEY_SOURCE_PRODUCT, Util::QStringToUtf8(id.GetProductID())},
+         {Stats::KEY_SOURCE_APP, Util::QStringToUtf8(id.GetAppID())},
+         {Stats::KEY_SOURCE_VERSION, Util::QStringToUtf8(Util::VersionToString(id.GetVersion(), 0, "."))}});
 }
 
 } // namespace Zantro::Varnel
