@@ -9,7 +9,8 @@ namespace Zantro::Varnel {
 // Relays the engine's drawer events, raised on any thread, to the GUI thread: each relay copies
 // the record and hands it to the matching Handle...Internal, which runs on the GUI thread.
 // Derived objects override the handlers they need and register with the workspace controller;
-// the first step of their destructor unregisters them.
+// the first step of their destructor unregisters them, and moving to another controller
+// unregisters from the old one, drops what it queued (DropPendingEvents) and then registers.
 class DrawerEventHandlerUI : public virtual EventHandlerUI<PictureCore::IDrawerEventHandler>
 {
 public:
@@ -51,7 +52,7 @@ private:
     template <class Record>
     void Relay(void (DrawerEventHandlerUI::*handler)(const Record&), const Record& record)
     {
-        Forwarder().Forward([this, handler, copy = Record(record)]() { (this->*handler)(copy); });
+        Forward([this, handler, copy = Record(record)]() { (this->*handler)(copy); });
     }
 };
 

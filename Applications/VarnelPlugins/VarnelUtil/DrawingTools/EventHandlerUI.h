@@ -2,6 +2,10 @@
 
 #include <ZQtUtil/FunctorExecutionForwarder.h>
 
+#include <atomic>
+#include <functional>
+#include <utility>
+
 namespace Zantro::Varnel {
 
 // Gives a GUI object that listens to engine events of interface `Handler` a forwarder that runs
@@ -19,8 +23,23 @@ public:
 protected:
     const Util::FunctorExecutionForwarder& Forwarder() const { return forwarder_; }
 
+    // Any thread: runs `reaction` later on the GUI thread, unless the object is destroyed or drops
+    // its pending reactions first.
+    void Forward(std::function<void()> reaction) const
+    {
+        forwarder_.Forward([this, generation = generation_.load(), reaction = std::move(reaction)]() {
+            if (generation == generation_.load())
+                reaction();
+        });
+    }
+
+    // Drops the reactions not run yet. An object that moves to another controller calls this after
+    // unregistering from the old one, so that none of the old controller's events reach it later.
+    void DropPendingEvents() { ++generation_; }
+
 private:
     Util::FunctorExecutionForwarder forwarder_;
+    std::atomic<unsigned> generation_{0};
 };
 
 } // namespace Zantro::Varnel

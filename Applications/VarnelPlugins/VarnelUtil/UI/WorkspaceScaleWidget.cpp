@@ -297,6 +297,7 @@ void WorkspaceScaleWidget::SetWorkspaceController(const std::weak_ptr<IWorkspace
     // The previous document's engine must not keep calling a bar that has moved on.
     if (const auto previous = GetWorkspaceController(false))
         previous->UnregisterDrawerEventHandler(this);
+    DropPendingEvents();
     IWorkspaceUser::SetWorkspaceController(controller);
     const auto current = GetWorkspaceController(false);
     if (!current)

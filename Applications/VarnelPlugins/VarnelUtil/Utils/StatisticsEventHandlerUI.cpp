@@ -4,17 +4,17 @@ namespace Zantro::Varnel {
 
 void StatisticsEventHandlerUI::TrackEventString(const std::string& name, const PictureCore::ParamListString& params)
 {
-    forwarder_.Forward([this, name, params] { TrackEventStringInternal(name, params); });
+    Forward([this, name, params] { TrackEventStringInternal(name, params); });
 }
 
 void StatisticsEventHandlerUI::TrackOnceEventString(const std::string& name, const PictureCore::ParamListString& params)
 {
-    forwarder_.Forward([this, name, params] { TrackOnceEventStringInternal(name, params); });
+    Forward([this, name, params] { TrackOnceEventStringInternal(name, params); });
 }
 
 void StatisticsEventHandlerUI::ResetCache()
 {
-    forwarder_.Forward([this] { ResetCacheInternal(); });
+    Forward([this] { ResetCacheInternal(); });
 }
 
 } // namespace Zantro::Varnel

@@ -2,15 +2,15 @@
 
 #include <VarnelUtil/VarnelUtilExport.h>
 
-#include <PictureCore/IStatisticsEventHandler.h>
+#include <VarnelUtil/DrawingTools/EventHandlerUI.h>
 
-#include <ZQtUtil/FunctorExecutionForwarder.h>
+#include <PictureCore/IStatisticsEventHandler.h>
 
 namespace Zantro::Varnel {
 
 // Takes statistics calls from any thread and runs them later on the thread that created the
 // handler, so the tracker and the caches of the handler need no lock.
-class VARNELUTIL_EXPORT StatisticsEventHandlerUI : public virtual PictureCore::IStatisticsEventHandler
+class VARNELUTIL_EXPORT StatisticsEventHandlerUI : public virtual EventHandlerUI<PictureCore::IStatisticsEventHandler>
 {
 public:
     void TrackEventString(const std::string& name, const PictureCore::ParamListString& params) override;
@@ -24,9 +24,6 @@ protected:
     virtual void TrackEventStringInternal(const std::string& name, const PictureCore::ParamListString& params) = 0;
     virtual void TrackOnceEventStringInternal(const std::string& name, const PictureCore::ParamListString& params) = 0;
     virtual void ResetCacheInternal() = 0;
-
-private:
-    Util::FunctorExecutionForwarder forwarder_;
 };
 
 } // namespace Zantro::Varnel

@@ -23,6 +23,15 @@ public:
 
     bool allOnGuiThread = true;
 
+    // Moves the object from one publisher to another as a panel does on a new controller.
+    template <class Publisher>
+    void Rebind(Publisher& previous, Publisher& next)
+    {
+        previous.UnregisterEventHandler(this);
+        DropPendingEvents();
+        next.RegisterEventHandler(this);
+    }
+
 protected:
     void HandleFrameInternal(const DrawerEventFrame& event) override
     {
@@ -83,6 +92,27 @@ TEST(DrawerEventRelayTest, EventsPendingForADestroyedObjectAreDropped)
     log.reset();
     QCoreApplication::processEvents();
     EXPECT_TRUE(reasons.empty());
+}
+
+TEST(DrawerEventRelayTest, EventsOfThePreviousPublisherAreDroppedOnRebinding)
+{
+    App();
+    std::vector<int> reasons;
+    FrameLog log(reasons);
+    Publisher previous;
+    Publisher next;
+    previous.RegisterEventHandler(&log);
+    std::thread worker([&previous]() { PublishFrames(previous, 20); });
+    worker.join();
+    log.Rebind(previous, next);
+    PublishFrames(previous, 1);
+    PictureCore::IDrawerEventHandler::DrawerEventFrame event;
+    event.reason = 99;
+    std::thread newWorker([&]() { next.Publish(&PictureCore::IDrawerEventHandler::HandleFrame, event); });
+    newWorker.join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reasons, std::vector<int>{99});
+    next.UnregisterEventHandler(&log);
 }
 
 } // namespace
