@@ -2,6 +2,7 @@
 
 #include <VarnelUtil/DrawingTools/Constants/ConnectorIds.h>
 #include <VarnelUtil/UI/IndicativeSliderWidget.h>
+#include <VarnelUtil/UI/WidgetWithTooltipButton.h>
 #include <VarnelUtil/UI/Widgets/LassoSelectionWidget.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
@@ -72,6 +73,7 @@ struct SelectionToolsWidget::Impl
     };
 
     QFrame* frameTools = nullptr;
+    WidgetWithTooltipButton* titleRow = nullptr;
     QHBoxLayout* selectorsLayout = nullptr;
     QFrame* frameToolsAdditional = nullptr;
     QToolButton* invertButton = nullptr;
@@ -102,8 +104,10 @@ struct SelectionToolsWidget::Impl
         verticalLayout_4->setContentsMargins(0, 0, 0, 0);
         auto* horizontalLayout = new QHBoxLayout();
         horizontalLayout->setObjectName("horizontalLayout");
-        // The title row with its info-tip button goes here once that widget exists.
         KeepStyleMargins(horizontalLayout, 12, 12);
+        titleRow = new WidgetWithTooltipButton(frameTools);
+        titleRow->setObjectName("widgetWithTootlipButton");
+        horizontalLayout->addWidget(titleRow);
         verticalLayout_4->addLayout(horizontalLayout);
         selectorsLayout = new QHBoxLayout();
         selectorsLayout->setObjectName("selectorsLayout");
@@ -228,6 +232,11 @@ SelectionToolsWidget::~SelectionToolsWidget()
     SaveSettings();
 }
 
+void SelectionToolsWidget::SetupTooltip(TooltipInfo&& info)
+{
+    d->titleRow->Setup(std::move(info));
+}
+
 void SelectionToolsWidget::Setup(std::vector<std::unique_ptr<ISelectorSetup>> selectors,
                                  const std::string& settingsName)
 {
@@ -313,6 +322,7 @@ void SelectionToolsWidget::SetWorkspaceController(const std::weak_ptr<IWorkspace
     if (previous != current) {
         if (previous)
             previous->UnregisterDrawerEventHandler(this);
+        DropPendingEvents();
         if (current)
             current->RegisterDrawerEventHandler(this);
         d->registeredWith = controller;

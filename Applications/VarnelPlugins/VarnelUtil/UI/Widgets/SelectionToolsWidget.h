@@ -17,6 +17,7 @@ namespace Zantro::Varnel {
 
 class AbstractSliderWidget;
 class IWidgetNameAccessible;
+struct TooltipInfo;
 
 // The area-selection block of a tool panel: one button per selector its owner describes (the
 // lasso family in one drop-down group), the sliders of the checked selector, and Clear and Invert,
@@ -86,6 +87,9 @@ public:
 
     // Once, after construction; an empty settings name stores nothing.
     void Setup(std::vector<std::unique_ptr<ISelectorSetup>> selectors, const std::string& settingsName);
+
+    // The title row's text and info tip.
+    void SetupTooltip(TooltipInfo&& info);
 
     // Null when no selector of the type was set up.
     QAbstractButton* GetSelectorButton(SelectorType type, bool unused = false) const;

@@ -1,8 +1,10 @@
 #include "../../../DrawingTools/tests/Fakes.h"
 #include "PrivateSettings.h"
 
+#include <VarnelUtil/UI/WidgetWithTooltipButton.h>
 #include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
 #include <VarnelUtil/UI/Widgets/SelectionToolsWidget.h>
+#include <VarnelUtil/UI/Widgets/TooltipInfo.h>
 
 #include <ZQtMediaUtil/ImageUtils.h>
 
@@ -10,6 +12,8 @@
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +147,27 @@ TEST_F(SelectionToolsTest, SelectorsButtonsAndTheirSliders)
 
     lasso->click();
     EXPECT_FALSE(panel.GetSlider(Panel::Lasso, "lassoFeather")->isHidden()) << "lasso sliders follow their button";
+}
+
+TEST_F(SelectionToolsTest, TitleRowShowsTheDescribedTitleAndTip)
+{
+    Panel panel;
+    auto* row = panel.findChild<WidgetWithTooltipButton*>("widgetWithTootlipButton");
+    ASSERT_NE(row, nullptr);
+    auto* tools = panel.findChild<QFrame*>("frameTools");
+    ASSERT_NE(tools, nullptr);
+    EXPECT_TRUE(tools->isAncestorOf(row));
+    EXPECT_GE(panel.findChild<QLayout*>("horizontalLayout")->indexOf(row), 0);
+
+    TooltipInfo info;
+    info.name = "selectionInfoTip";
+    info.context = "SelectionToolsWidget";
+    info.title = "Selection";
+    info.text = "Pick a selector to limit the edit to an area.";
+    panel.SetupTooltip(std::move(info));
+    EXPECT_EQ(row->findChild<QLabel*>("label")->text(), "Selection");
+    EXPECT_EQ(row->GetToolTipText(), "Pick a selector to limit the edit to an area.");
+    EXPECT_NE(row->findChild<QWidget*>("infoTipButton"), nullptr);
 }
 
 TEST_F(SelectionToolsTest, ClearInvertAndEraserFollowTheSelection)
