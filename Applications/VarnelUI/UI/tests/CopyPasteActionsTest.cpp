@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -285,6 +286,31 @@ TEST_F(CopyPasteTest, CopiesFromTheToolsReachTheClipboard)
     EXPECT_EQ(pastedItems, std::vector<std::string>{"copied items"});
     Close();
     EXPECT_FALSE(Action(MenuActionPaste)->isEnabled());
+}
+
+// Marks every text of the Edit menu's context.
+class EditMenuTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QLatin1String(context) == QLatin1String("EditMenu") ? QStringLiteral("~") + source : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(CopyPasteTest, ALanguageChangeTranslatesTheActionsAgain)
+{
+    EditMenuTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (MenuActionType type : {MenuActionCut, MenuActionCopy, MenuActionPaste, MenuActionRemove})
+        texts << Action(type)->text();
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(texts, (QStringList{"~Cut", "~Copy", "~Paste", "~Delete"}));
+    EXPECT_EQ(Action(MenuActionCopy)->text(), "Copy");
 }
 
 } // namespace
