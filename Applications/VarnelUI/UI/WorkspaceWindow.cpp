@@ -231,8 +231,7 @@ void WorkspaceWindow::SetWorkspaceController(const std::weak_ptr<IWorkspaceContr
             d->progressBars->OnSetProgressBarWidget(ProgressBarWidgetType::Dialog);
             controller->RegisterCoreEventHandler(this);
             d->registeredWith = controller;
-            d->unsaved = controller->HasChanged();
-            emit hasUnsavedChanges(d->unsaved);
+            ReadUnsavedState();
         }
     } catch (const std::logic_error& error) {
         LOG(WARNING) << "Binding the workspace controller failed: " << error.what();
@@ -250,9 +249,7 @@ void WorkspaceWindow::SetPanelsEnabled(bool enabled)
 
 void WorkspaceWindow::HandleChangeToSaveInternal(const DrawerEventChangeToSave&)
 {
-    const auto controller = GetWorkspaceController(false);
-    d->unsaved = controller && controller->HasChanged();
-    emit hasUnsavedChanges(d->unsaved);
+    ReadUnsavedState();
 }
 
 QAction* WorkspaceWindow::GetAction(MenuActionType type) const
@@ -333,7 +330,13 @@ void WorkspaceWindow::keyReleaseEvent(QKeyEvent* event)
 void WorkspaceWindow::ReadUnsavedState()
 {
     const auto controller = GetWorkspaceController(false);
-    d->unsaved = controller && controller->HasChanged();
+    try {
+        d->unsaved = controller && controller->HasChanged();
+    } catch (const std::exception& error) {
+        // Runs from queued engine events; an engine that cannot tell keeps the edits asked about.
+        LOG(WARNING) << "The unsaved state cannot be read: " << error.what();
+        d->unsaved = true;
+    }
     emit hasUnsavedChanges(d->unsaved);
 }
 
