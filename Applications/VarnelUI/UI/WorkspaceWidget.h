@@ -3,6 +3,7 @@
 #include <VarnelUI/VarnelUIExport.h>
 
 #include <VarnelUtil/DrawingTools/DrawerEventHandlerUI.h>
+#include <VarnelUtil/UI/CompareButton.h>
 
 #include <Interfaces/IWorkspaceUser.h>
 #include <Interfaces/IWorkspaceWindowUser.h>
@@ -20,14 +21,8 @@ class QAction;
 namespace Zantro::Varnel {
 
 class PluginsController;
+enum BandPosition : int;
 struct WorkspaceWidgetUi;
-
-// Kinds of comparison of the compare buttons.
-enum class CompareType : int
-{
-    Overlay = 0,
-    SideBySide = 1
-};
 
 // Where AddWidgetAtCustomPosition puts a widget.
 enum CustomControlPosition : int
@@ -53,6 +48,9 @@ public:
     ~WorkspaceWidget() override;
 
     void AddWidgetAtCustomPosition(QWidget* widget, CustomControlPosition position);
+    // Puts the training-mode offer in front of the start page until the user answers it.
+    void OfferShowDemo();
+    void ScaleImageToFitNoIncrease();
     void SetFileInfoUIAction(const QAction* action);
 
     // Start page (false) or work page (true).
@@ -62,6 +60,7 @@ public:
 
 signals:
     void browseFile();
+    void restoreLastSession();
     void setWorkspaceFocus(bool focus);
     void setCoreDrawerLock(bool lock);
     void readyForDownloadingMedia();
@@ -87,9 +86,15 @@ protected:
 private slots:
     void OnCompareButtonsDisabled(bool value);
     void OnGetToolId(int& id);
+    void OnShowBand(bool visible, Varnel::BandPosition position);
 
 private:
     void ResetAllChangesButtonClicked();
+    // Offers the last session on the start page when its snapshot can be restored, else the
+    // demo photo.
+    void UpdateLastOpenedPreview();
+    void OpenDemoPhoto();
+    void OnOfferClosed(QWidget* offer, int previousIndex, bool showDemo);
     void BindController(const std::shared_ptr<IWorkspaceController>& controller);
 
     struct Impl;

@@ -1,10 +1,16 @@
 #include "WorkspaceWidgetUi.h"
 
+#include "AppStoreFeedbackWidget.h"
 #include "ClickableTextImageLabel.h"
+#include "DropFrame.h"
+
+#include <VarnelUI/UI/FileWatcher/FileWatcherWidget.h>
 
 #include <VarnelUI/UI/Tools/ToolsSelectorWidget.h>
 #include <VarnelUI/UI/Tools/ToolsWidget.h>
+#include <VarnelUtil/UI/CompareButton.h>
 #include <VarnelUtil/UI/UndoWidget.h>
+#include <VarnelUtil/UI/WorkspaceScaleWidget.h>
 #include <VarnelUtil/Workspace/WorkspaceView.h>
 
 #include <QCoreApplication>
@@ -79,12 +85,12 @@ void WorkspaceWidgetUi::setupUi(QWidget* widget)
     auto* verticalLayout_3 = MakeLayout<QVBoxLayout>(bottomPanel, "verticalLayout_3");
     bottomSubPanel = Make<QWidget>(bottomPanel, "bottomSubPanel");
     auto* horizontalLayout_9 = MakeLayout<QHBoxLayout>(bottomSubPanel, "horizontalLayout_9");
-    navigationFrame = Make<QFrame>(bottomSubPanel, "navigationFrame");
+    navigationFrame = Make<WorkspaceScaleWidget>(bottomSubPanel, "navigationFrame");
     navigationFrame->setSizePolicy(P::Maximum, P::Expanding);
     navigationFrame->setFrameShape(QFrame::StyledPanel);
     navigationFrame->setFrameShadow(QFrame::Raised);
     horizontalLayout_9->addWidget(navigationFrame);
-    fileWatcherWidget = Make<QFrame>(bottomSubPanel, "fileWatcherWidget");
+    fileWatcherWidget = Make<FileWatcherWidget>(bottomSubPanel, "fileWatcherWidget");
     horizontalLayout_9->addWidget(fileWatcherWidget);
     infoButton = Make<QToolButton>(bottomSubPanel, "infoButton");
     horizontalLayout_9->addWidget(infoButton);
@@ -149,11 +155,11 @@ void WorkspaceWidgetUi::setupUi(QWidget* widget)
     rightFrame->setLayoutDirection(Qt::LeftToRight);
     auto* horizontalLayout = MakeLayout<QHBoxLayout>(rightFrame, "horizontalLayout");
     horizontalLayout->addItem(Spacer(40, P::MinimumExpanding));
-    compareSideBySideBtn = Make<QToolButton>(rightFrame, "compareSideBySideBtn");
+    compareSideBySideBtn = Make<CompareButton>(rightFrame, "compareSideBySideBtn");
     compareSideBySideBtn->setCheckable(true);
     compareSideBySideBtn->setProperty("hotkeyTag", QStringLiteral("compareSideBySide"));
     horizontalLayout->addWidget(compareSideBySideBtn);
-    compareOverlayBtn = Make<QToolButton>(rightFrame, "compareOverlayBtn");
+    compareOverlayBtn = Make<CompareButton>(rightFrame, "compareOverlayBtn");
     horizontalLayout->addWidget(compareOverlayBtn);
     horizontalLayout_8->addWidget(rightFrame);
     horizontalLayout_5->addWidget(topSubPanel);
@@ -163,7 +169,7 @@ void WorkspaceWidgetUi::setupUi(QWidget* widget)
     socialFrame = Make<QFrame>(widget, "socialFrame");
     socialFrame->setMinimumSize(0, 20);
     auto* gridLayout_4 = MakeLayout<QGridLayout>(socialFrame, "gridLayout_4");
-    appStoreFrame = Make<QFrame>(socialFrame, "appStoreFrame");
+    appStoreFrame = Make<AppStoreFeedbackWidget>(socialFrame, "appStoreFrame");
     gridLayout_4->addWidget(appStoreFrame, 0, 0, 1, 1);
     gridLayout_4->addItem(Spacer(1039, P::Expanding), 0, 1, 1, 1);
     auto* lineSocial = Make<QFrame>(socialFrame, "lineSocial");
@@ -183,7 +189,7 @@ void WorkspaceWidgetUi::setupUi(QWidget* widget)
     emptyPage->setAcceptDrops(false);
     auto* verticalLayout = MakeLayout<QVBoxLayout>(emptyPage, "verticalLayout");
     verticalLayout->setContentsMargins(24, 24, 24, 24);
-    dropFrame = Make<QFrame>(emptyPage, "dropFrame");
+    dropFrame = Make<DropFrame>(emptyPage, "dropFrame");
     dropFrame->setMinimumSize(0, 0);
     dropFrame->setAcceptDrops(true);
     PlainFrame(dropFrame);

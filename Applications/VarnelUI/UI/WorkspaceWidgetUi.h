@@ -12,15 +12,19 @@ class QWidget;
 
 namespace Zantro::Varnel {
 
+class AppStoreFeedbackWidget;
 class ClickableTextImageLabel;
+class CompareButton;
+class DropFrame;
+class FileWatcherWidget;
 class ToolsSelectorWidget;
 class ToolsWidget;
 class UndoWidget;
+class WorkspaceScaleWidget;
 class WorkspaceView;
 
 // The fixed widget tree of the editing area. Object names are part of the window's interface:
-// style sheets and the training mode find widgets by them. The compare buttons, the scale bar,
-// the file band and the drop area are plain Qt widgets until their own classes exist.
+// style sheets and the training mode find widgets by them.
 struct WorkspaceWidgetUi
 {
     void setupUi(QWidget* widget);
@@ -31,8 +35,8 @@ struct WorkspaceWidgetUi
     QHBoxLayout* bandLayout = nullptr;
     QWidget* bottomPanel = nullptr;
     QWidget* bottomSubPanel = nullptr;
-    QFrame* navigationFrame = nullptr;
-    QFrame* fileWatcherWidget = nullptr;
+    WorkspaceScaleWidget* navigationFrame = nullptr;
+    FileWatcherWidget* fileWatcherWidget = nullptr;
     QToolButton* infoButton = nullptr;
     QFrame* saveFrame = nullptr;
     QFrame* demoFrame = nullptr;
@@ -46,13 +50,13 @@ struct WorkspaceWidgetUi
     UndoWidget* undoWidget = nullptr;
     QToolButton* resetAllChangesButton = nullptr;
     ToolsSelectorWidget* toolsSelectorWidget = nullptr;
-    QToolButton* compareSideBySideBtn = nullptr;
-    QToolButton* compareOverlayBtn = nullptr;
+    CompareButton* compareSideBySideBtn = nullptr;
+    CompareButton* compareOverlayBtn = nullptr;
     QFrame* socialFrame = nullptr;
-    QFrame* appStoreFrame = nullptr;
+    AppStoreFeedbackWidget* appStoreFrame = nullptr;
     QStackedWidget* stackedWidget = nullptr;
     QWidget* emptyPage = nullptr;
-    QFrame* dropFrame = nullptr;
+    DropFrame* dropFrame = nullptr;
     QLabel* dragLabel = nullptr;
     QToolButton* chooseFileButton = nullptr;
     ClickableTextImageLabel* previewLabel = nullptr;
