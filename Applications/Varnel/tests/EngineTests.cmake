@@ -3,5 +3,6 @@ list(APPEND SOLVARI_TEST_SOURCES
     CustomizationVarnelTest.cpp
     EndToEndTest.cpp
     IpcLinkTest.cpp
+    MediatorTest.cpp
     OpenFileEventFilterTest.cpp
     QuitTest.cpp)
