@@ -5,6 +5,7 @@
 
 #include <VarnelUtil/UI/ProgressBar/ProgressBar.h>
 #include <VarnelUtil/UI/SpecialHotkeyHelper.h>
+#include <VarnelUtil/Workspace/PreviewRequester.h>
 
 #include <Interfaces/IWorkspaceController.h>
 #include <Paramstore/SettingsEffectFlip.h>
@@ -353,6 +354,39 @@ TEST_F(WorkspaceWindowTest, TheProgressBarShowsWhileTheEngineReportsALongOperati
     imagePath = WriteImage("next.png", 30, 20);
     Open();
     EXPECT_EQ(window->findChildren<ProgressBar*>().size(), 1);
+}
+
+// Records the kinds of preview it is given.
+class Requester : public PreviewRequester
+{
+public:
+    void OnPreviewReady(Mode mode, const QPixmap&) override { modes.push_back(mode); }
+    bool NonCachedRequired() const override { return false; }
+    bool Done() const
+    {
+        return !modes.empty() && modes.back() != PictureUtil::IPreviewRequester::THUMBNAIL &&
+               modes.back() != PictureUtil::IPreviewRequester::CACHED;
+    }
+
+    std::vector<Mode> modes;
+};
+
+TEST_F(WorkspaceWindowTest, ASavedFileIsNoLongerPreviewedFromTheCache)
+{
+    const ioPath path(imagePath);
+    Requester first;
+    first.RegisterPreviewRequest("k", path, 20, 20);
+    ASSERT_TRUE(WaitUntil([&] { return first.Done(); }));
+    Requester again;
+    again.RegisterPreviewRequest("k", path, 20, 20);
+    ASSERT_TRUE(WaitUntil([&] { return !again.modes.empty(); }));
+    EXPECT_EQ(again.modes.front(), PictureUtil::IPreviewRequester::CACHED);
+
+    emit window->saveFileAfter(QString::fromStdString(imagePath));
+    Requester afterSave;
+    afterSave.RegisterPreviewRequest("k", path, 20, 20);
+    ASSERT_TRUE(WaitUntil([&] { return afterSave.Done(); }));
+    EXPECT_EQ(std::count(afterSave.modes.begin(), afterSave.modes.end(), PictureUtil::IPreviewRequester::CACHED), 0);
 }
 
 TEST_F(WorkspaceWindowTest, HeldKeysReachTheSpecialHotkeysButRepeatsDoNot)
