@@ -318,6 +318,50 @@ TEST_F(StartPageTest, TheCompareButtonsAndTheScaleBarWorkOnTheCanvasOfTheOpenIma
     widget->SetWorkspaceController({});
 }
 
+TEST_F(StartPageTest, FileInformationAndDeleteFollowWhetherTheImageIsAWritableFile)
+{
+    Testing::RecordingStatistics statistics;
+    WorkspaceControllerProvider provider{false, &statistics, false};
+    const QString readOnly = QString::fromStdString(WriteImage("read-only.png", 20, 10));
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
+    struct Case
+    {
+        const char* name;
+        std::function<std::shared_ptr<IWorkspaceController>()> open;
+        bool info;
+        bool remove;
+    };
+    const Case cases[] = {
+        {"writable file",
+         [&] { return WorkspaceController::Create(provider, ioPath(WriteImage("photo.png", 20, 10)), ""); }, true,
+         true},
+        {"read-only file", [&] { return WorkspaceController::Create(provider, ioPath(readOnly.toStdString()), ""); },
+         true, false},
+        {"pasted image",
+         [&] {
+             QPixmap pixmap(20, 10);
+             pixmap.fill(Qt::red);
+             return WorkspaceController::Create(provider, pixmap, PictureCore::IMAGE_SOURCE_PASTE);
+         },
+         false, false},
+    };
+    auto* info = widget->findChild<QToolButton*>("infoButton");
+    auto* remove = widget->findChild<QToolButton*>("deleteImageButton");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Permissions do not bind the super-user.
+        if (std::string(c.name) == "read-only file" && QFileInfo(readOnly).isWritable())
+            continue;
+        const auto controller = c.open();
+        widget->SetPanelsEnabled(true);
+        widget->SetWorkspaceController(controller);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(info->isEnabled(), c.info);
+        EXPECT_EQ(remove->isEnabled(), c.remove);
+        widget->SetWorkspaceController({});
+    }
+}
+
 TEST_F(StartPageTest, TheDropAreaHighlightsOnlyWhatTheWorkspaceAccepts)
 {
     const QString photo = QString::fromStdString(WriteImage("dropped.png", 20, 10));
