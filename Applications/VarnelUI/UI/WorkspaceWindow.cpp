@@ -7,6 +7,7 @@
 
 #include <VarnelUI/UI/Demo/CongratulationsDialog.h>
 #include <VarnelUI/UI/Demo/DemoModeController.h>
+#include <VarnelUI/UI/FileWatcher/IBandVisibleController.h>
 
 #include <VarnelUI/UI/Dialogs/SaveDialog/SaveDialog.h>
 #include <VarnelUtil/DrawingTools/Constants/ConnectorIds.h>
@@ -16,9 +17,11 @@
 #include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Utils/PathUtils.h>
 #include <VarnelUtil/Utils/QtDialogs.h>
+#include <VarnelUtil/Utils/StyleProvider.h>
 #include <VarnelUtil/Workspace/IObjectsConnectorID.h>
 #include <VarnelUtil/Workspace/PreviewRequestManager.h>
 
+#include <Application/Application.h>
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IWorkspaceController.h>
 #include <Interfaces/PropertyConstants.h>
@@ -179,6 +182,8 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent, Qt::WindowFlags flags)
                                       false);
     ObjectsConnector::registerEmitter(Ids::SAVE_FILE_BEFORE, this, QStringLiteral("2saveFileBefore()"), false);
     ObjectsConnector::registerEmitter(Ids::UI_CONTROL_USED, this, QStringLiteral("2uiControlUsed()"), false);
+    ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::GET_BAND_VISIBLE_CONTROLLER, this,
+                                      QStringLiteral("2getBandVisibleController(IBandVisibleController*&)"), false);
     ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::POP_WORKSPACECONTROLLER, this,
                                       QStringLiteral("2popWorkspaceController()"), false);
     ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::PUSH_WORKSPACECONTROLLER, this,
@@ -191,6 +196,11 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent, Qt::WindowFlags flags)
     d->copyPaste = new CopyPasteActions(this, this);
     WorkspaceWidget::SetWorkspaceWindow(this);
     installEventFilter(&SpecialHotkeyHelper::Instance());
+
+    const auto* application = App::Application::Instance();
+    if (application && application->GetLaunchType() == App::Application::FirstInstallLaunch &&
+        StyleProvider::Option(StyleProvider::DemoModeIsActive).toBool())
+        OfferShowDemo();
 }
 
 WorkspaceWindow::~WorkspaceWindow()
@@ -345,6 +355,11 @@ void WorkspaceWindow::OnDemoMode(bool activate)
     delete d->demo.data();
     if (!activate)
         return;
+    // The band keeps its state for afterwards and stays hidden during the tour.
+    if (IBandVisibleController* band = BandVisibleController()) {
+        band->SuspendBand(true);
+        band->SetBandVisible(false);
+    }
     const bool imageWasOpen = bool(GetWorkspaceController(false));
     if (imageWasOpen)
         emit pushWorkspaceController();
@@ -360,8 +375,17 @@ void WorkspaceWindow::OnDemoMode(bool activate)
         delete d->demo.data();
         if (imageWasOpen)
             emit popWorkspaceController();
+        if (IBandVisibleController* band = BandVisibleController())
+            band->RestoreBand();
         ReadUnsavedState();
     }
+}
+
+IBandVisibleController* WorkspaceWindow::BandVisibleController()
+{
+    IBandVisibleController* band = nullptr;
+    emit getBandVisibleController(band);
+    return band;
 }
 
 void WorkspaceWindow::EndDemoMode(bool skipped, bool imageWasOpen)
@@ -382,6 +406,8 @@ void WorkspaceWindow::EndDemoMode(bool skipped, bool imageWasOpen)
             emit openImage(PictureUtil::ImageUtils::LoadPixmap(photo.readAll()));
     }
     ReadUnsavedState();
+    if (IBandVisibleController* band = BandVisibleController())
+        band->RestoreBand();
     repaint();
     emit trackEventString(skipped ? Stats::NAME_TUTORIAL_EXIT : Stats::NAME_TAKE_TUTORIAL_FINISHED, {});
 }

@@ -20,6 +20,7 @@ class exception;
 
 namespace Zantro::Varnel {
 
+class IBandVisibleController;
 struct SaveRequest;
 enum class FeedbackDialogMode : int;
 
@@ -96,6 +97,8 @@ signals:
     void popWorkspaceController();
     void sendFile(const QString& file, const QString& target);
     void removeGPSInfo(const QString& file);
+    // Answered through the connector by the file band.
+    void getBandVisibleController(IBandVisibleController*& controller);
 
 protected:
     void HandleChangeToSaveInternal(const DrawerEventChangeToSave& event) override;
@@ -113,6 +116,8 @@ private:
     void ShowTempDirMoveFailure();
     void RestoreTempDirSetting(const QString& last);
     void EndDemoMode(bool skipped, bool imageWasOpen);
+    // The file band's control, or null without a band.
+    IBandVisibleController* BandVisibleController();
     // The unsaved state is the engine's: read again after the image came back.
     void ReadUnsavedState();
 

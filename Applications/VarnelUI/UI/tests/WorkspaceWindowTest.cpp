@@ -422,15 +422,21 @@ TEST_F(WorkspaceWindowTest, TheTrainingTourGivesTheUsersImageBackWithItsUnsavedS
     EXPECT_EQ(push.count(), 0);
     EXPECT_EQ(pop.count(), 0);
 
-    // Over the user's image (nobody swaps it here); the user leaves at the first step.
+    // Over the user's image (nobody swaps it here); the file band is hidden during the tour and
+    // comes back as it was; the user leaves at the first step.
     Open();
     Edit();
+    auto* band = window->findChild<QToolButton*>("showBandButton");
+    ASSERT_TRUE(band);
+    band->setChecked(true);
     window->OnDemoMode(true);
     EXPECT_EQ(push.count(), 1);
+    EXPECT_FALSE(band->isChecked());
     auto* tip = window->findChild<DemoWidget*>();
     ASSERT_TRUE(tip);
     emit tip->finishStep(false, true);
     ASSERT_TRUE(WaitUntil([&] { return pop.count() == 1; }));
+    EXPECT_TRUE(band->isChecked());
     EXPECT_TRUE(window->HasUnsavedChanges());
     EXPECT_EQ(events, std::vector<std::string>{PictureCore::IStatisticsEventHandler::NAME_TUTORIAL_EXIT});
 }
