@@ -1,35 +1,279 @@
 #include "MainWindow.h"
 #include "MainWindowUi.h"
 
-#include <Application/Application.h>
+#include <Engine/Application/Application.h>
+
 #include <VarnelUI/UI/WorkspaceWindow.h>
+#include <VarnelUtil/UI/CoreEventHandlerUI.h>
+#include <VarnelUtil/Utils/FAQMenuParser/MenuParser.h>
+#include <VarnelUtil/Utils/PathUtils.h>
+#include <VarnelUtil/Utils/QtUtils.h>
+#include <VarnelUtil/Utils/StyleProvider.h>
+#include <VarnelUtil/Workspace/AfterErrorOpenController.h>
+#include <VarnelUtil/Workspace/IObjectsConnectorID.h>
+
+#include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IWorkspaceController.h>
+#include <Interfaces/PropertyConstants.h>
+
+#include <AppBase/ICustomizationManager.h>
+#include <AppTools/ActionParser.h>
+#include <AppTools/WidgetControlsParser.h>
+#include <Application/URLKeys.h>
+#include <CoreIface/Exception.h>
+#include <CoreIface/Logging.h>
+#include <FormatHelper/FormatHelper.h>
+#include <FormatHelper/FormatHelperQt.h>
+#include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/IPictureCoreTracker.h>
+#include <PictureCore/Settings.h>
+#include <PictureUtilInt/SettingsNames.h>
+#include <PrefsHub/ISettingsManager.h>
+#include <ProcIface/IDataVideo.h>
+#include <ZQtUtil/AlertBox.h>
+#include <ZQtUtil/ObjectsConnector.h>
+#include <ZQtUtil/StringConversions.h>
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
 #include <QTimer>
+
+#include <glog/logging.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
 
 namespace Zantro::Varnel {
 
+namespace {
+
+// Once a quit was granted, the closes that follow it are granted without asking again.
+bool quitting = false;
+bool firstShowDone = false;
+
+// The launch on which the user is asked for the net-promoter vote.
+constexpr int NPS_LAUNCH = 5;
+
+std::string RecentProjectsKey()
+{
+    return PictureUtil::Settings::Name(PictureCore::Settings::RECENT_PROJECTS, PictureCore::Settings::FILES, "");
+}
+
+std::string FolderKey(const std::string& mask)
+{
+    return PictureUtil::Settings::Name(mask, PictureCore::Settings::PATH, "");
+}
+
+// The folder the selection dialogs of mask used last; an empty one counts as none.
+QString RememberedFolder(const App::ISettingsManager* settings, const std::string& mask, const QString& fallback)
+{
+    const QString folder = settings ? Util::Utf8ToQString(settings->GetString(FolderKey(mask), "")) : QString();
+    return folder.isEmpty() ? fallback : folder;
+}
+
+App::Application& CoreApplication()
+{
+    return *App::Application::Instance();
+}
+
+Varnel::Application* ProgramApplication()
+{
+    return qobject_cast<Varnel::Application*>(QCoreApplication::instance());
+}
+
+std::shared_ptr<App::ICustomizationManager> Customization()
+{
+    return CoreApplication().GetCustomizationManager();
+}
+
+int HelpPriority(const QAction* action, bool& has)
+{
+    const QVariant value = action->property(PropertyConstants::DYNAMIC_MENU_ACTION_PRIORITY);
+    has = value.isValid();
+    return value.toInt();
+}
+
+} // namespace
+
 struct MainWindow::Private
-{};
+{
+    bool restoredMaximized = false;
+    bool restoredFullScreen = false;
+    std::unique_ptr<MenuParser> helpMenuParser;
+    // A Qt child of the window, so it outlives the relay that points to it.
+    AfterErrorOpenController* afterErrorOpen = nullptr;
+    std::unique_ptr<CoreEventHandlerUI> coreEvents;
+    QPointer<QScreen> trackedScreen;
+    QMetaObject::Connection screenConnection;
+    // Every controller the relay was registered with; cached ones outlive the window.
+    std::vector<std::weak_ptr<IWorkspaceController>> boundControllers;
+
+    void Bind(const std::shared_ptr<IWorkspaceController>& controller)
+    {
+        boundControllers.erase(std::remove_if(boundControllers.begin(), boundControllers.end(),
+                                              [](const auto& bound) { return bound.expired(); }),
+                               boundControllers.end());
+        const bool known = std::any_of(boundControllers.begin(), boundControllers.end(),
+                                       [&controller](const auto& bound) { return bound.lock() == controller; });
+        if (!known)
+            boundControllers.push_back(controller);
+        controller->RegisterCoreEventHandler(coreEvents.get());
+    }
+
+    void UnbindAll()
+    {
+        for (const auto& bound : boundControllers) {
+            if (const auto controller = bound.lock())
+                controller->UnregisterCoreEventHandler(coreEvents.get());
+        }
+        boundControllers.clear();
+    }
+};
 
 MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags), RestorableGeometry(this), ui(std::make_unique<Ui::MainWindow>()),
       d(std::make_unique<Private>())
 {
+    d->afterErrorOpen = new AfterErrorOpenController(this);
+    d->coreEvents = std::make_unique<CoreEventHandlerUI>(this, d->afterErrorOpen);
+
     ui->setupUi(this);
-    resize(1024, 720);
-    App::Application::Instance()->SetMainWindow(this);
+    ui->menu_Theme->menuAction()->setVisible(false);
+    ui->menuTheme->menuAction()->setVisible(false);
+    UpdateProductTexts();
+
+    d->helpMenuParser = std::make_unique<MenuParser>(ui->menuFAQ, "Varnel", nullptr);
+
+    Varnel::Application* application = ProgramApplication();
+    if (application && application->GetActionParser())
+        application->GetActionParser()->parseMenuBar(ui->menubar);
+    if (application && application->GetWidgetControlsParser())
+        application->GetWidgetControlsParser()->parse(this);
+
+    WorkspaceWindow* workspace = ui->workspaceWindow;
+    connect(ui->actionTutorial, &QAction::triggered, workspace, &WorkspaceWidget::activateDemoMode);
+    connect(ui->actionOpen, &QAction::triggered, workspace, &WorkspaceWindow::BrowseToOpenFile);
+    connect(ui->actionPrint, &QAction::triggered, workspace, &WorkspaceWindow::OnPrintClicked);
+    // The usage event goes out before saving starts.
+    connect(ui->actionSave, &QAction::triggered, this, &MainWindow::OnSaveClicked);
+    connect(ui->actionSave, &QAction::triggered, workspace, &WorkspaceWindow::OnSave);
+    connect(ui->actionSave_as, &QAction::triggered, this, &MainWindow::OnSaveClicked);
+    connect(ui->actionSave_as, &QAction::triggered, workspace, &WorkspaceWindow::OnSaveAs);
+    connect(ui->actionOpen_project, &QAction::triggered, this, &MainWindow::openProjectAs);
+    connect(ui->actionSave_project_as, &QAction::triggered, this, &MainWindow::saveProjectAs);
+    connect(ui->actionSave_project, &QAction::triggered, this, [this] { emit saveProject(QString()); });
+
+    ui->actionTutorial->setVisible(StyleProvider::Option(StyleProvider::DemoModeIsActive).toBool());
+
+    connect(ui->actionCheck_For_Updates, &QAction::triggered, this, &MainWindow::checkForUpdateRequested);
+    connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::OnAbout);
+    connect(ui->actionExit, &QAction::triggered, this, &MainWindow::OnQuit);
+    connect(ui->actionPreferences, &QAction::triggered, this, &MainWindow::showPreferencesDialog);
+    connect(ui->actionShortcuts, &QAction::triggered, this, &MainWindow::showShortcutDialog);
+
+    const bool storeEdition = Customization() && Customization()->GetStoreType() != 0;
+    ui->actionGet_More_Zantro_Software->setVisible(storeEdition);
+
+    ui->menuHelp->removeAction(ui->menuZantro_social->menuAction());
+    ui->menuAbout->insertAction(ui->actionAbout, ui->menuZantro_social->menuAction());
+
+    ui->actionOpen_selection->setVisible(false);
+    ui->actionSave_selection->setVisible(false);
+
+    connect(workspace, &WorkspaceWindow::hasUnsavedChanges, this, &MainWindow::UpdateSaveEnabled);
+    connect(workspace, &WorkspaceWidget::restoreLastSession, this, &MainWindow::RelayRestoreLastSession);
+    connect(workspace, &WorkspaceWindow::saveFileAfter, this, &MainWindow::OnFileSaved);
+
+    using Util::ObjectsConnector;
+    using VarnelInt::IObjectsConnectorID;
+    ObjectsConnector::registerReceiver(IObjectsConnectorID::THROW, this,
+                                       "1OnThrow(const PictureCore::ICoreEventHandler::ThrowEvent&)", false);
+    ObjectsConnector::registerReceiver(IObjectsConnectorID::SAVE_FILE, ui->actionSave_as, "1trigger()", false);
+    ObjectsConnector::registerReceiver(IObjectsConnectorID::ENABLE_MENU, this, "1OnWindowEnabled(bool)", false);
+    ObjectsConnector::registerReceiver(IObjectsConnectorID::ADD_HELP_ACTION, this, "1OnAddHelpAction(QAction*)", false);
+    ObjectsConnector::registerReceiver(IObjectsConnectorID::REMOVE_HELP_ACTION, this, "1OnRemoveHelpAction(QAction*)",
+                                       false);
+    ObjectsConnector::registerReceiver(IObjectsConnectorID::LOCALE_CHANGE_REQUEST, this,
+                                       "1OnLocaleChangeRequest(const QString&)", false);
+    ObjectsConnector::registerReceiver(IObjectsConnectorID::RECENT_PROJECTS_CHANGED, this, "1OnRecentProjectsChanged()",
+                                       false);
+    ObjectsConnector::registerReceiver(IObjectsConnectorID::ENABLE_OPEN_FILES, this, "1OnSetOpenFilesEnabled(bool)",
+                                       true);
+    ObjectsConnector::registerReceiver(IObjectsConnectorID::ENABLE_FILE_INFO_BUTTON, this, "1OnFileInfoEnabled(bool)",
+                                       false);
+
+    ObjectsConnector::registerEmitter(IObjectsConnectorID::ABOUT_TO_SAVE_SESSION, this, "2aboutToSaveSession()", false);
+    ObjectsConnector::registerEmitter(IObjectsConnectorID::HIDE_CUSTOM_TOOLTIPS, this, "2hideTooltips()", false);
+    ObjectsConnector::registerEmitter(IObjectsConnectorID::LOCALE_CHANGED, this, "2localeChanged()", false);
+    ObjectsConnector::registerEmitter(IObjectsConnectorID::SCREEN_DPI_CHANGED, this, "2screenDpiChanged()", true);
+    ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::OPEN_PROJECT, this,
+                                      "2openProject(const QString&)", false);
+    ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::OPEN_PROJECT_AS, this, "2openProjectAs()", false);
+    ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::SAVE_PROJECT, this,
+                                      "2saveProject(const QString&)", false);
+    ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::SAVE_PROJECT_AS, this, "2saveProjectAs()", false);
+
+    workspace->AddWorkspaceUser(this);
+    workspace->AddWorkspaceUser(d->afterErrorOpen);
+    workspace->SetFileInfoUIAction(ui->actionFile_information);
+
+    for (QAction* action : workspace->GetActions(static_cast<MenuActionType>(MenuActionUndo | MenuActionRedo)))
+        ui->menuEdit->addAction(action);
+    ui->menuEdit->addSeparator();
+    workspace->EditMainMenuSetup(ui->menuEdit);
+
+    if (storeEdition) {
+        ui->action_Check_for_Updates->setVisible(false);
+        ui->menuZantro_social->menuAction()->setVisible(false);
+    }
+
+    OnRecentProjectsChanged();
+    connect(ui->menuFile, &QMenu::aboutToShow, this, &MainWindow::PruneRecentProjects);
+
+    for (QMenu* menu : ui->menubar->findChildren<QMenu*>())
+        menu->menuAction()->setObjectName(menu->objectName() + "Action");
+
+    LoadSettings();
+    // Quit requests close this window, also before the mediator is given it.
+    CoreApplication().SetMainWindow(this);
 }
 
 MainWindow::~MainWindow()
 {
-    if (App::Application* application = App::Application::Instance())
+    SaveSettings();
+    emit aboutToSaveSession();
+    try {
+        if (const auto controller = GetWorkspaceController(false)) {
+            const std::string name = controller->GetIOEngine().GetSessionId();
+            VLOG(Core::LOG_LIFECYCLE) << "Trying to save current session \"" << name << "\"";
+            controller->SaveSession();
+            VLOG(Core::LOG_LIFECYCLE) << "Current session \"" << name << "\" saved";
+        }
+    } catch (const Exception& e) {
+        LOG(ERROR) << GetDescription(e);
+    } catch (const std::exception& e) {
+        LOG(ERROR) << e.what();
+    } catch (...) {
+        LOG(ERROR) << "Unknown error";
+    }
+    // Cached controllers live on in the workspace core: none may call the relay or the window after this.
+    d->UnbindAll();
+    delete ui->workspaceWindow;
+    if (App::Application* application = App::Application::Instance();
+        application && application->GetMainWindow() == this)
         application->SetMainWindow(nullptr);
 }
 
 CoreEventHandlerUI* MainWindow::GetCoreEventHandler() const
 {
-    return nullptr;
+    return d->coreEvents.get();
 }
 
 QMenu* MainWindow::GetLanguageMenu() const
@@ -47,11 +291,45 @@ void MainWindow::ChangeTempDir(const QString& oldDir, const QString& newDir)
     ui->workspaceWindow->ChangeTempDir(oldDir, newDir);
 }
 
-void MainWindow::UpdateProductTexts() {}
+void MainWindow::UpdateProductTexts()
+{
+    const auto customization = Customization();
+    const bool storeTitle = customization && customization->GetStoreType() == 1;
+    const QString organization = customization ? Util::Utf8ToQString(customization->GetOrganizationName()) : QString();
+    const QString title =
+        QString(storeTitle ? "%2 %1" : "%1 %2").arg(organization, CoreApplication().ApplicationName());
+
+    const QString hideText = ui->action_Hide_Application->property("actionText").toString().arg(title, 0, ' ');
+    ui->action_Hide_Application->setText(hideText);
+    ui->action_Hide_Application->setIconText(hideText);
+    ui->action_Hide_Application->setToolTip(hideText);
+
+    // A style without its own product name keeps the form's text.
+    const QByteArray aboutName = StyleProvider::Option(StyleProvider::AboutProductName).toString().toUtf8();
+    if (!aboutName.isEmpty())
+        ui->actionAbout->setText(QCoreApplication::translate("MainWindow", aboutName.constData()));
+}
 
 void MainWindow::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller)
 {
     IWorkspaceUser::SetWorkspaceController(controller);
+    try {
+        const auto current = GetWorkspaceController(false);
+        SetDocumentActionsEnabled(current != nullptr);
+        BindEventHandling(current);
+    } catch (const std::logic_error& e) {
+        LOG(ERROR) << e.what();
+        SetDocumentActionsEnabled(false);
+    }
+}
+
+void MainWindow::BindEventHandling(const std::shared_ptr<IWorkspaceController>& controller)
+{
+    d->afterErrorOpen->SetWorkspaceController(controller);
+    if (!controller)
+        return;
+    d->Bind(controller);
+    RegisterEventHandler(controller->GetStatisticsEventHandler());
 }
 
 void MainWindow::RegisterEventHandler(PictureCore::IStatisticsEventHandler* handler)
@@ -71,37 +349,283 @@ QString MainWindow::linkStyle() const
 
 void MainWindow::setLinkStyle(const QString& style)
 {
-    qApp->setProperty("linkStyle", style);
+    QCoreApplication::instance()->setProperty("linkStyle", style);
 }
 
-void MainWindow::OnAbout() {}
+void MainWindow::SetDocumentActionsEnabled(bool enabled)
+{
+    for (QAction* action : {ui->actionSave_as, ui->actionPrint, ui->actionFile_information, ui->actionSave_project,
+                            ui->actionSave_project_as})
+        action->setEnabled(enabled);
+    UpdateWindowTitle();
+}
+
+void MainWindow::UpdateWindowTitle()
+{
+    const auto customization = Customization();
+    if (!customization)
+        return;
+    const QString icon = Util::Utf8ToQString(customization->GetApplicationIconFilename());
+    if (!icon.isEmpty())
+        setWindowIcon(QIcon(icon));
+    QString title = Util::Utf8ToQString(customization->GetApplicationTitle());
+    if (const auto controller = GetWorkspaceController(false))
+        title += QString(" \u2013 ") + QFileInfo(controller->GetFileName()).fileName();
+    if (title != windowTitle())
+        setWindowTitle(title);
+}
+
+void MainWindow::UpdateSaveEnabled(bool changed)
+{
+    if (!changed) {
+        ui->actionSave->setEnabled(false);
+        return;
+    }
+    const QFileInfo file(GetWorkspaceController(true)->GetFileName());
+    ui->actionSave->setEnabled(!file.exists() || file.isWritable());
+}
+
+void MainWindow::RelayRestoreLastSession()
+{
+    emit restoreLastSession();
+    if (const auto controller = GetWorkspaceController(false))
+        controller->GetIOEngine().FinishOpen();
+}
+
+void MainWindow::OnFileSaved()
+{
+    UpdateWindowTitle();
+}
+
+void MainWindow::OnAbout()
+{
+    App::Application& application = CoreApplication();
+    Util::AlertBox box(Util::AlertBox::Information, application.GetProductNameAbout(),
+                       application.GetProductNameAbout(), QMessageBox::Ok, this);
+    const QString homepage = application.GetUrl(HOMEPAGE_URL_menuabout);
+    if (!homepage.isEmpty())
+        box.SetLearnMoreLink(QString("<a href=\"%1\">%1</a>").arg(homepage.toHtmlEscaped()));
+    box.Exec();
+}
 
 bool MainWindow::OnQuit()
 {
-    return ui->workspaceWindow->DiscardUnsavedChanges();
+    if (quitting)
+        return true;
+    if (!ui->workspaceWindow->DiscardUnsavedChanges())
+        return false;
+    quitting = true;
+    QCoreApplication::processEvents();
+    QApplication::closeAllWindows();
+    return true;
 }
 
-void MainWindow::OnSaveClicked() {}
-void MainWindow::OnFileSaved() {}
-void MainWindow::BrowseToOpenSelection() {}
-void MainWindow::BrowseToSaveSelection() {}
-void MainWindow::OnThrow(const PictureCore::ICoreEventHandler::ThrowEvent&) {}
-void MainWindow::OnWindowEnabled(bool) {}
-void MainWindow::OnAddHelpAction(QAction*) {}
-void MainWindow::OnRemoveHelpAction(QAction*) {}
-void MainWindow::OnSetOpenFilesEnabled(bool) {}
-void MainWindow::OnRecentProjectsChanged() {}
-void MainWindow::OnLocaleChangeRequest(const QString&) {}
-void MainWindow::OnFileInfoEnabled(bool) {}
+void MainWindow::OnSaveClicked()
+{
+    Publish(&PictureCore::IStatisticsEventHandler::TrackEventString,
+            PictureCore::IStatisticsEventHandler::NAME_SAVE_CLICK, PictureCore::ParamListString{});
+}
+
+void MainWindow::OnThrow(const PictureCore::ICoreEventHandler::ThrowEvent& event)
+{
+    PictureCore::ICoreEventHandler::ThrowEvent copy(event);
+    if (copy.name != PictureCore::IStatisticsEventHandler::NAME_FILE_OPEN_ERROR) {
+        if (const auto controller = GetWorkspaceController(false)) {
+            for (const auto& [key, value] : controller->GetTrackerEngine().GetParameters())
+                copy.params.emplace(key, value);
+        }
+    }
+    static_cast<PictureCore::ICoreEventHandler&>(*d->coreEvents).Throw(copy);
+}
+
+void MainWindow::OnWindowEnabled(bool enabled)
+{
+    static const char* const TEMPORARILY_DISABLED = "TemporarilyDisabled";
+    ui->menubar->setEnabled(enabled);
+    for (QAction* action : findChildren<QAction*>()) {
+        if (!enabled && action->isEnabled()) {
+            action->setProperty(TEMPORARILY_DISABLED, true);
+            action->setEnabled(false);
+        } else if (enabled && action->property(TEMPORARILY_DISABLED).toBool()) {
+            action->setEnabled(true);
+            action->setProperty(TEMPORARILY_DISABLED, QString());
+        }
+    }
+}
+
+void MainWindow::OnAddHelpAction(QAction* action)
+{
+    if (!action)
+        return;
+    bool prioritised = false;
+    const int priority = HelpPriority(action, prioritised);
+    QAction* before = nullptr;
+    for (QAction* existing : ui->menuHelp->actions()) {
+        bool has = false;
+        const int other = HelpPriority(existing, has);
+        if (!has || (prioritised && other <= priority)) {
+            before = existing;
+            break;
+        }
+    }
+    ui->menuHelp->insertAction(before, action);
+}
+
+void MainWindow::OnRemoveHelpAction(QAction* action)
+{
+    ui->menuHelp->removeAction(action);
+}
+
+void MainWindow::OnSetOpenFilesEnabled(bool isEnabled)
+{
+    ui->actionOpen->setEnabled(isEnabled);
+    ui->actionOpen_project->setEnabled(isEnabled);
+    UpdateRecentProjectsEnabled();
+}
+
+void MainWindow::UpdateRecentProjectsEnabled()
+{
+    QMenu* menu = ui->actionRecent_projects->menu();
+    const bool enabled = ui->actionOpen->isEnabled() && menu && !menu->actions().isEmpty();
+    ui->actionRecent_projects->setEnabled(enabled);
+    if (menu)
+        menu->setEnabled(enabled);
+}
+
+void MainWindow::OnRecentProjectsChanged()
+{
+    QMenu* menu = ui->actionRecent_projects->menu();
+    if (menu) {
+        menu->clear();
+    } else {
+        menu = new QMenu(this);
+        ui->actionRecent_projects->setMenu(menu);
+    }
+    const QString stored =
+        settingsManager ? Util::Utf8ToQString(settingsManager->GetString(RecentProjectsKey(), "")) : QString();
+    for (const QString& path : stored.split(';', Qt::SkipEmptyParts)) {
+        if (!PictureUtil::FormatHelperQt::CanOpenFile(path, true))
+            continue;
+        QAction* entry = menu->addAction(path);
+        entry->setShortcut(QKeySequence());
+        connect(entry, &QAction::triggered, this, [this, path] { emit openProject(path); });
+    }
+    UpdateRecentProjectsEnabled();
+}
+
+void MainWindow::PruneRecentProjects()
+{
+    if (QMenu* menu = ui->actionRecent_projects->menu()) {
+        for (QAction* entry : menu->actions()) {
+            if (!PictureUtil::FormatHelperQt::CanOpenFile(entry->text(), true)) {
+                menu->removeAction(entry);
+                entry->deleteLater();
+            }
+        }
+    }
+    UpdateRecentProjectsEnabled();
+}
+
+void MainWindow::BrowseToOpenSelection()
+{
+    const QString filter =
+        PictureUtil::FormatHelperQt::GetExtFilterForExtension(PictureUtil::FormatHelper::SELECTION_EXTENTION, false);
+    const QString folder = RememberedFolder(settingsManager.get(), PictureCore::Settings::OPEN_MASK,
+                                            GetStandardWritablePath(QStandardPaths::PicturesLocation));
+    QString selected = filter;
+    const QString file = QFileDialog::getOpenFileName(this, tr("Open File"), folder, filter, &selected,
+                                                      QFileDialog::HideNameFilterDetails);
+    if (file.isEmpty())
+        return;
+    SaveDirPath(QFileInfo(file).absolutePath(), PictureCore::Settings::OPEN_MASK);
+    GetWorkspaceController(true)->LoadSelection(Util::QStringToUtf8(file), true);
+}
+
+void MainWindow::BrowseToSaveSelection()
+{
+    const QFileInfo image(GetWorkspaceController(true)->GetFileName());
+    const QString filter =
+        PictureUtil::FormatHelperQt::GetExtFilterForExtension(PictureUtil::FormatHelper::SELECTION_EXTENTION, true);
+    const QString folder = RememberedFolder(settingsManager.get(), PictureCore::Settings::SAVE_MASK, image.path());
+    QString selected = filter;
+    const QString file = QFileDialog::getSaveFileName(
+        this, tr("Save File"), folder + QDir::separator() + image.completeBaseName(), filter, &selected);
+    if (file.isEmpty())
+        return;
+    SaveDirPath(QFileInfo(file).absolutePath(), PictureCore::Settings::SAVE_MASK);
+    GetWorkspaceController(true)->SaveSelection(Util::QStringToUtf8(file), {});
+}
+
+void MainWindow::OnLocaleChangeRequest(const QString& locale)
+{
+    for (QAction* action : ui->menuLanguage->actions()) {
+        if (action->data().toString() == locale) {
+            if (!action->isChecked())
+                action->activate(QAction::Trigger);
+            return;
+        }
+    }
+}
+
+void MainWindow::OnFileInfoEnabled(bool enabled)
+{
+    ui->actionFile_information->setEnabled(enabled);
+}
 
 bool MainWindow::event(QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::Move:
+        UpdateCurrentScreen();
+        emit hideTooltips();
+        break;
+    case QEvent::ShowToParent:
+        if (d->restoredMaximized)
+            showMaximized();
+        else if (d->restoredFullScreen)
+            showFullScreen();
+        emit showToParent();
+        break;
+    case QEvent::WindowTitleChange:
+        UpdateWindowTitle();
+        break;
+    default:
+        break;
+    }
     return QMainWindow::event(event);
+}
+
+void MainWindow::UpdateCurrentScreen()
+{
+    QScreen* screen = GetCurrentScreen(nullptr);
+    if (screen == d->trackedScreen)
+        return;
+    disconnect(d->screenConnection);
+    d->trackedScreen = screen;
+    if (screen)
+        d->screenConnection =
+            connect(screen, &QScreen::geometryChanged, this, &MainWindow::screenDpiChanged, Qt::QueuedConnection);
+    emit screenDpiChanged();
+}
+
+void MainWindow::HidePopups()
+{
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && popup->isVisible())
+        popup->hide();
+    if (QWidget* active = QApplication::activeWindow(); active && active != this && active->isVisible())
+        active->hide();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
+    HidePopups();
     QMainWindow::resizeEvent(event);
+}
+
+void MainWindow::hideEvent(QHideEvent* event)
+{
+    HidePopups();
+    QMainWindow::hideEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -114,55 +638,98 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::showEvent(QShowEvent* event)
 {
+    App::Application& application = CoreApplication();
+    if (!application.IsStarted()) {
+        // From the loop, so that whatever the start shows comes after the window is up.
+        QTimer::singleShot(0, &application, [&application] {
+            if (application.IsStarted())
+                return;
+            VLOG(Core::LOG_LIFECYCLE) << "Trying to start zantroApp...";
+            application.Start();
+            VLOG(Core::LOG_LIFECYCLE) << "zantroApp started";
+        });
+    }
     QMainWindow::showEvent(event);
-    QTimer::singleShot(0, this, [] { App::Application::Instance()->Start(); });
-}
-
-void MainWindow::hideEvent(QHideEvent* event)
-{
-    QMainWindow::hideEvent(event);
+    if (const auto customization = Customization()) {
+        customization->UpdateControls(this);
+        customization->UpdateControls(ui->menubar);
+    }
+    if (firstShowDone)
+        return;
+    firstShowDone = true;
+    CountLaunch();
+    if (ShouldShowNPSDialog())
+        emit showNPSDialog();
+    ui->workspaceWindow->ScaleImageToFitNoIncrease();
 }
 
 void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        UpdateWindowTitle();
+        d->helpMenuParser->UpdateMenuHeaders();
+        UpdateProductTexts();
+        if (const auto customization = Customization()) {
+            customization->UpdateControls(this);
+            customization->UpdateControls(ui->menubar);
+        }
+        emit localeChanged();
+        if (Varnel::Application* application = ProgramApplication();
+            application && application->GetWidgetControlsParser())
+            application->GetWidgetControlsParser()->parse(this);
+        activateWindow();
+    } else if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        emit hideTooltips();
+    }
+}
+
+void MainWindow::CountLaunch()
+{
+    if (settingsManager)
+        settingsManager->SetInt(LaunchCountKey(), settingsManager->GetInt(LaunchCountKey(), 0) + 1);
+}
+
+bool MainWindow::ShouldShowNPSDialog() const
+{
+    return StyleProvider::Option(StyleProvider::NPSDialogIsActive).toBool() &&
+           !CoreApplication().HasUnreportedCrash() && settingsManager &&
+           settingsManager->GetInt(LaunchCountKey(), 0) == NPS_LAUNCH;
+}
+
+std::string MainWindow::LaunchCountKey() const
+{
+    return PictureUtil::Settings::Name(Util::QStringToUtf8(objectName()), "LaunchCount", "");
+}
+
+std::string MainWindow::StateKey(const std::string& key) const
+{
+    return PictureUtil::Settings::Name(Util::QStringToUtf8(objectName()), key, "");
 }
 
 void MainWindow::LoadSettings()
 {
     RestorableGeometry::LoadSettings();
+    if (!settingsManager)
+        return;
+    d->restoredMaximized = settingsManager->GetBool(StateKey(PictureCore::Settings::MAXIMIZED), isMaximized());
+    d->restoredFullScreen = settingsManager->GetBool(StateKey(PictureCore::Settings::FULLSCREEN), isFullScreen());
+    const auto state = settingsManager->GetByteArray(StateKey(PictureCore::Settings::STATE), {});
+    if (!state.empty())
+        restoreState(QByteArray(reinterpret_cast<const char*>(state.data()), static_cast<int>(state.size())), 0);
 }
 
 void MainWindow::SaveSettings() const
 {
     RestorableGeometry::SaveSettings();
-}
-
-void MainWindow::SetDocumentActionsEnabled(bool) {}
-void MainWindow::UpdateWindowTitle() {}
-void MainWindow::UpdateCurrentScreen() {}
-void MainWindow::UpdateSaveEnabled(bool) {}
-void MainWindow::UpdateRecentProjectsEnabled() {}
-void MainWindow::PruneRecentProjects() {}
-void MainWindow::RelayRestoreLastSession() {}
-void MainWindow::BindEventHandling(const std::shared_ptr<IWorkspaceController>&) {}
-void MainWindow::HidePopups() {}
-
-void MainWindow::CountLaunch() {}
-
-bool MainWindow::ShouldShowNPSDialog() const
-{
-    return false;
-}
-
-std::string MainWindow::LaunchCountKey() const
-{
-    return {};
-}
-
-std::string MainWindow::StateKey(const std::string&) const
-{
-    return {};
+    if (!settingsManager)
+        return;
+    const QByteArray state = saveState(0);
+    settingsManager->SetByteArray(StateKey(PictureCore::Settings::STATE),
+                                  App::ISettingsManager::ByteArray(state.begin(), state.end()));
+    settingsManager->SetBool(StateKey(PictureCore::Settings::MAXIMIZED), isMaximized());
+    settingsManager->SetBool(StateKey(PictureCore::Settings::FULLSCREEN), isFullScreen());
 }
 
 } // namespace Zantro::Varnel

@@ -41,7 +41,7 @@ public:
     explicit MainWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~MainWindow() override;
 
-    // The relay of the engine's core events; null while the framework provides none.
+    // The relay of the engine's core events of every image the window was bound to.
     CoreEventHandlerUI* GetCoreEventHandler() const;
     QMenu* GetLanguageMenu() const;
     IWorkspaceWindow* GetWorkspaceWindow() const;
