@@ -34,7 +34,7 @@ QToolButton* Button(QWidget* parent, const char* name)
 
 } // namespace
 
-OfferDemoWidget::OfferDemoWidget(QWidget* parent) : QFrame(parent), picture(VarnelUI::Constants::DEMO_OFFER_PICTURE)
+OfferDemoWidget::OfferDemoWidget(QWidget* parent) : DropFrame(parent), picture(VarnelUI::Constants::DEMO_OFFER_PICTURE)
 {
     setObjectName(QStringLiteral("OfferDemoWidget"));
     resize(789, 295);
@@ -94,7 +94,7 @@ void OfferDemoWidget::Retranslate()
 
 void OfferDemoWidget::resizeEvent(QResizeEvent* event)
 {
-    QFrame::resizeEvent(event);
+    DropFrame::resizeEvent(event);
     // The labels come back with the next paint, over the rescaled picture.
     welcomeLabel->hide();
     offerLabel->hide();
@@ -106,7 +106,7 @@ void OfferDemoWidget::paintEvent(QPaintEvent* event)
 {
     welcomeLabel->show();
     offerLabel->show();
-    QFrame::paintEvent(event);
+    DropFrame::paintEvent(event);
     if (scaled.isNull())
         return;
     QPainter painter(this);
@@ -115,7 +115,7 @@ void OfferDemoWidget::paintEvent(QPaintEvent* event)
 
 void OfferDemoWidget::changeEvent(QEvent* event)
 {
-    QFrame::changeEvent(event);
+    DropFrame::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
 }

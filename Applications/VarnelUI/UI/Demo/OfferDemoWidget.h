@@ -1,16 +1,16 @@
 #pragma once
 
-#include <VarnelUI/VarnelUIExport.h>
+#include <VarnelUI/UI/DropFrame.h>
 
-#include <QFrame>
 #include <QPixmap>
 
 class QLabel;
 
 namespace Zantro::Varnel {
 
-// The welcome page that offers the training tour over a picture filling the page.
-class VARNELUI_EXPORT OfferDemoWidget : public QFrame
+// The welcome page that offers the training tour over a picture filling the page; files can
+// still be dropped on it.
+class VARNELUI_EXPORT OfferDemoWidget : public DropFrame
 {
     Q_OBJECT
 

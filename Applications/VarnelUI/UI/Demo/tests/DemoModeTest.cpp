@@ -1,6 +1,7 @@
 #include <VarnelUI/UI/Demo/DemoConfigParser.h>
 #include <VarnelUI/UI/Demo/DemoModeController.h>
 #include <VarnelUI/UI/Demo/DemoWidget.h>
+#include <VarnelUI/UI/Demo/OfferDemoWidget.h>
 
 #include <VarnelUtil/UI/WindowDimmerFrame.h>
 
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QTranslator>
@@ -138,6 +140,32 @@ TEST(DemoWidgetTest, StepsShowTheirTranslationOrTheirEnglishTextNeverTheKey)
     QCoreApplication::removeTranslator(&catalogue);
     QApplication::processEvents();
     EXPECT_NE(text("descriptionLabel"), "Dritter Schritt");
+}
+
+TEST(OfferDemoWidgetTest, EitherButtonHidesThePageAndSaysWhetherToStart)
+{
+    for (const auto& [button, start] : {std::pair{"startButton", true}, std::pair{"closeButton", false}}) {
+        OfferDemoWidget offer;
+        offer.show();
+        QSignalSpy closed(&offer, &OfferDemoWidget::closed);
+        offer.findChild<QToolButton*>(button)->click();
+        ASSERT_EQ(closed.count(), 1) << button;
+        EXPECT_EQ(closed.at(0).at(0).toBool(), start) << button;
+        EXPECT_FALSE(offer.isVisible()) << button;
+    }
+}
+
+TEST(OfferDemoWidgetTest, ResizingHidesTheTextsUntilTheNextPaint)
+{
+    OfferDemoWidget offer;
+    offer.show();
+    QApplication::processEvents();
+    QResizeEvent resize(QSize(900, 400), offer.size());
+    QApplication::sendEvent(&offer, &resize);
+    EXPECT_FALSE(offer.findChild<QLabel*>("welcomeLabel")->isVisible());
+    offer.repaint();
+    EXPECT_TRUE(offer.findChild<QLabel*>("welcomeLabel")->isVisible());
+    EXPECT_TRUE(offer.findChild<QLabel*>("offerLabel")->isVisible());
 }
 
 class DemoModeControllerTest : public ::testing::Test
