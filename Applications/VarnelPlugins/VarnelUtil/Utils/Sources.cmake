@@ -22,6 +22,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/StatisticsFillers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StyleProvider.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ThreadWorker.h
+    ${CMAKE_CURRENT_LIST_DIR}/ToolTipManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Utils.cpp)
 list(APPEND VARNELUTIL_LIBS
     AppBase AppUsageBridge FormatHelper GeneralUsageBridge PictureCore PictureUtilInt PrefsHub UsageFactory

@@ -8,6 +8,7 @@
 #include <VarnelUtil/UI/SpecialHotkeyHelper.h>
 #include <VarnelUtil/Utils/QtUtils.h>
 #include <VarnelUtil/Utils/StyleProvider.h>
+#include <VarnelUtil/Utils/ToolTipManager.h>
 
 #include <Interfaces/IDrawingTool.h>
 #include <Interfaces/IObjectsConnectorID.h>
@@ -82,7 +83,11 @@ public:
 
 struct WorkspaceView::Impl
 {
-    explicit Impl(WorkspaceView& view) : emitter(new ScalableViewEmitter(&view)), dragAndDrop(view) {}
+    explicit Impl(WorkspaceView& view)
+        : emitter(new ScalableViewEmitter(&view)), dragAndDrop(view), toolTipManager(&view, true)
+    {
+        static_cast<HandTip*>(dragTip.get())->toolTip = &toolTipManager;
+    }
 
     bool dragPossible = false;
     bool twoButtonDrag = false;
@@ -94,7 +99,6 @@ struct WorkspaceView::Impl
     double maxScalePercent = 100.0;
     boost::intrusive_ptr<IDrawingTool> tool;
     std::weak_ptr<IDrawingToolProvider> toolProvider;
-    IToolTip* toolTip = nullptr;
     std::unique_ptr<DragTipController> dragTip = std::make_unique<HandTip>();
     QMenu menu;
     std::unique_ptr<QContextMenuEvent> lastContextMenuEvent;
@@ -103,6 +107,7 @@ struct WorkspaceView::Impl
     Qt::MouseButtons heldButtons;
     QPointer<ScalableViewEmitter> emitter;
     DragAndDropBase dragAndDrop;
+    ToolTipManager toolTipManager;
 };
 
 WorkspaceView::WorkspaceView(QWidget* parent) : QGraphicsView(parent), d(std::make_unique<Impl>(*this))
@@ -186,11 +191,9 @@ void WorkspaceView::OpenImage(const QPixmap& pixmap)
     emit openImage(pixmap);
 }
 
-void WorkspaceView::SetToolTip(IToolTip* toolTip)
+IToolTip& WorkspaceView::GetToolTipManager() const
 {
-    d->toolTip = toolTip;
-    if (auto* handTip = dynamic_cast<HandTip*>(d->dragTip.get()))
-        handTip->toolTip = toolTip;
+    return d->toolTipManager;
 }
 
 void WorkspaceView::SetDragTipController(DragTipController* controller)

@@ -46,8 +46,8 @@ public:
     void OpenFile(const QString& path) override;
     void OpenImage(const QPixmap& pixmap) override;
 
-    // Where the hand tip is shown; the view does not own it.
-    void SetToolTip(IToolTip* toolTip);
+    // The view's own rich tool tips, for the tools drawing on it.
+    IToolTip& GetToolTipManager() const;
     // Takes ownership of controller.
     void SetDragTipController(DragTipController* controller);
 
