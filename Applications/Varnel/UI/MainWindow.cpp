@@ -3,6 +3,7 @@
 
 #include <Engine/Application/Application.h>
 
+#include <VarnelUI/UI/FeedbackDialog.h>
 #include <VarnelUI/UI/WorkspaceWindow.h>
 #include <VarnelUtil/UI/CoreEventHandlerUI.h>
 #include <VarnelUtil/Utils/FAQMenuParser/MenuParser.h>
@@ -166,6 +167,8 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
     connect(ui->actionSave, &QAction::triggered, workspace, &WorkspaceWindow::OnSave);
     connect(ui->actionSave_as, &QAction::triggered, this, &MainWindow::OnSaveClicked);
     connect(ui->actionSave_as, &QAction::triggered, workspace, &WorkspaceWindow::OnSaveAs);
+    connect(ui->actionLeave_feedback, &QAction::triggered, workspace,
+            [workspace] { workspace->ShowFeedbackDialog(FeedbackDialogMode::Feedback); });
     connect(ui->actionOpen_project, &QAction::triggered, this, &MainWindow::openProjectAs);
     connect(ui->actionSave_project_as, &QAction::triggered, this, &MainWindow::saveProjectAs);
     connect(ui->actionSave_project, &QAction::triggered, this, [this] { emit saveProject(QString()); });
@@ -184,6 +187,8 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
     ui->menuHelp->removeAction(ui->menuZantro_social->menuAction());
     ui->menuAbout->insertAction(ui->actionAbout, ui->menuZantro_social->menuAction());
 
+    connect(ui->actionFeedback, &QAction::triggered, workspace,
+            [workspace] { workspace->ShowFeedbackDialog(FeedbackDialogMode::Feedback); });
     ui->actionOpen_selection->setVisible(false);
     ui->actionSave_selection->setVisible(false);
 

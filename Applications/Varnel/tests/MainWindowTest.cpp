@@ -329,6 +329,13 @@ TEST_F(MainWindowTest, ChangeEventsReachTheirListeners)
     EXPECT_EQ(dpi.count(), 1);
 }
 
+TEST_F(MainWindowTest, TheStartPagesLastSessionIsAskedOfTheMediator)
+{
+    QSignalSpy restore(window.get(), &MainWindow::restoreLastSession);
+    emit Workspace().restoreLastSession();
+    EXPECT_EQ(restore.count(), 1);
+}
+
 TEST_F(MainWindowTest, ShowToParentRestoresTheStoredMaximizedState)
 {
     window->showMaximized();
