@@ -1,10 +1,14 @@
 #include "WorkspaceWidget.h"
 
-#include "CanvasToolTip.h"
 #include "ClickableTextImageLabel.h"
 #include "Constants.h"
 #include "IObjectsConnectorID.h"
+#include "LastSessionSnapshot.h"
 #include "WorkspaceWidgetUi.h"
+
+#include <VarnelUI/UI/Demo/OfferDemoWidget.h>
+#include <VarnelUI/UI/FileWatcher/FileWatcherView.h>
+#include <VarnelUI/UI/FileWatcher/FileWatcherWidget.h>
 
 #include <VarnelUI/Plugins/PluginsController.h>
 #include <VarnelUI/UI/Tools/ToolsSelectorRequestManager.h>
@@ -12,6 +16,7 @@
 #include <VarnelUI/UI/Tools/ToolsWidget.h>
 #include <VarnelUtil/UI/StyleFix.h>
 #include <VarnelUtil/UI/UndoWidget.h>
+#include <VarnelUtil/UI/WorkspaceScaleWidget.h>
 #include <VarnelUtil/Utils/StyleProvider.h>
 #include <VarnelUtil/Utils/Utils.h>
 #include <VarnelUtil/Workspace/IObjectsConnectorID.h>
@@ -28,6 +33,7 @@
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/ResetSettings.h>
 #include <PictureCore/SettingsCore.h>
+#include <QtPixmapUtil/ImageUtils.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QAbstractButton>
@@ -36,6 +42,7 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStackedWidget>
@@ -66,22 +73,21 @@ bool IsFirstLaunch()
 
 struct WorkspaceWidget::Impl
 {
-    explicit Impl(QWidget* view) : toolTip(view) {}
-
-    // Declared first: the plug-ins keep a reference to it.
-    CanvasToolTip toolTip;
     std::shared_ptr<PluginsController> plugins;
     std::vector<IWorkspaceUser*> users;
     bool shown = false;
     // The controller the widget and the undo widget are registered with, to leave it again.
     std::weak_ptr<IWorkspaceController> registeredWith;
+    // What a click on the start page's card does: open the demo photo or restore the session.
+    QMetaObject::Connection previewClick;
+    // The file band while it is shown.
+    std::unique_ptr<FileWatcherView> bandView;
 };
 
 WorkspaceWidget::WorkspaceWidget(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), ui(new WorkspaceWidgetUi)
+    : QWidget(parent, flags), d(std::make_unique<Impl>()), ui(new WorkspaceWidgetUi)
 {
     ui->setupUi(this);
-    d = std::make_unique<Impl>(ui->graphicsView);
     VarnelUI::ApplyFusionStyleToToolBoxes(this);
     StyleFix::Instance().TrackHover(QPointer<QWidget>(ui->previewLabel), QString());
     ui->sideBySideCompareFrame->hide();
@@ -101,9 +107,14 @@ WorkspaceWidget::WorkspaceWidget(QWidget* parent, Qt::WindowFlags flags)
     d->plugins->RegisterPluginsGUI(ui->toolsWidget, ui->toolsSelectorWidget);
     ui->toolsSelectorWidget->PlaceRegisteredButtons();
     ui->graphicsView->Initialize(d->plugins->GetDrawingToolProvider());
+    ui->compareOverlayBtn->Initialize(CompareType::Overlay, d->plugins->GetPaintTool(),
+                                      d->plugins->GetPaintToolsRegistrator());
+    ui->compareSideBySideBtn->Initialize(CompareType::SideBySide, d->plugins->GetPaintTool(),
+                                         d->plugins->GetPaintToolsRegistrator());
 
     for (QDockWidget* dock : {ui->instrumentsDockWidget, ui->topPanelDockWidget})
         dock->setTitleBarWidget(new QWidget(this));
+    ui->navigationFrame->SetView(ui->graphicsView);
     ui->socialFrame->setVisible(IsAppStoreApplication());
 
     if (ScalableViewEmitter* emitter = ui->graphicsView->GetEmitter()) {
@@ -132,6 +143,7 @@ WorkspaceWidget::WorkspaceWidget(QWidget* parent, Qt::WindowFlags flags)
         if (on)
             emit trackEventString(Stats::NAME_BEFORE_AFTER + Stats::SUFFIX_APPLIED, {});
     });
+    connect(ui->fileWatcherWidget, &FileWatcherWidget::showBand, this, &WorkspaceWidget::OnShowBand);
 
     using Util::ObjectsConnector;
     ObjectsConnector::registerEmitter(Varnel::IObjectsConnectorID::SHARE_FILE, ui->shareButton,
@@ -159,9 +171,11 @@ WorkspaceWidget::WorkspaceWidget(QWidget* parent, Qt::WindowFlags flags)
                                        QStringLiteral("1OnCompareButtonsDisabled(bool)"), false);
     ObjectsConnector::registerReceiver(Ids::GET_TOOL_ID, this, QStringLiteral("1OnGetToolId(int&)"), false);
 
-    d->users = {d->plugins.get(), ui->graphicsView, ui->toolsWidget, ui->toolsSelectorWidget};
+    d->users = {d->plugins.get(), ui->graphicsView,        ui->compareOverlayBtn, ui->compareSideBySideBtn,
+                ui->toolsWidget,  ui->toolsSelectorWidget, ui->navigationFrame};
 
     ui->bandContainerWidget->hide();
+    ui->navigationFrame->SetInfoButton(ui->infoButton);
     ui->openFileButton->setDisabled(IsFirstLaunch());
 }
 
@@ -172,6 +186,7 @@ WorkspaceWidget::~WorkspaceWidget()
         previous->UnregisterDrawerEventHandler(this);
         previous->UnregisterDrawerEventHandler(ui->undoWidget);
     }
+    d->bandView.reset();
     d->users.clear();
     delete ui;
     d->plugins.reset();
@@ -185,6 +200,11 @@ void WorkspaceWidget::AddWidgetAtCustomPosition(QWidget* widget, CustomControlPo
     widget->setParent(panel);
     if (auto* layout = qobject_cast<QBoxLayout*>(panel->layout()))
         layout->insertWidget(0, widget);
+}
+
+void WorkspaceWidget::ScaleImageToFitNoIncrease()
+{
+    ui->navigationFrame->SetState(WorkspaceScaleWidget::FitNoIncrease);
 }
 
 void WorkspaceWidget::SetFileInfoUIAction(const QAction* action)
@@ -220,11 +240,70 @@ void WorkspaceWidget::SetPanelsEnabled(bool enabled)
     ui->stackedWidget->setCurrentWidget(enabled ? ui->workPage : ui->emptyPage);
     ui->demoFrame->setVisible(!enabled);
     ui->socialFrame->setVisible(!enabled && IsAppStoreApplication());
+    ui->navigationFrame->SetPanelsEnabled(enabled);
     ui->openFileButton->setEnabled(enabled || !IsFirstLaunch());
     if (!enabled) {
+        UpdateLastOpenedPreview();
         ui->toolsWidget->ResetPanelsWorkspace();
         ui->infoButton->setText(QString());
     }
+}
+
+void WorkspaceWidget::UpdateLastOpenedPreview()
+{
+    disconnect(d->previewClick);
+    ui->previewLabel->SetContent(VarnelUI::Constants::DEMO_PHOTO, VarnelUI::Constants::LAST_IMAGE_PREVIEW_SIZE,
+                                 QT_TRANSLATE_NOOP("ClickableTextImageLabel", "Is this your first time?"),
+                                 QT_TRANSLATE_NOOP("ClickableTextImageLabel", "Try our amazing demo photo!"));
+    d->previewClick =
+        connect(ui->previewLabel, &ClickableTextImageLabel::clicked, this, &WorkspaceWidget::OpenDemoPhoto);
+
+    const std::optional<LastSessionSnapshot> snapshot = LastSessionSnapshot::Find();
+    if (!snapshot)
+        return;
+    disconnect(d->previewClick);
+    ui->previewLabel->SetContent(snapshot->picture, VarnelUI::Constants::LAST_IMAGE_PREVIEW_SIZE,
+                                 QT_TRANSLATE_NOOP("ClickableTextImageLabel", "Last edited file:"),
+                                 snapshot->openedFile);
+    d->previewClick =
+        connect(ui->previewLabel, &ClickableTextImageLabel::clicked, this, &WorkspaceWidget::restoreLastSession);
+}
+
+void WorkspaceWidget::OpenDemoPhoto()
+{
+    QFile file(VarnelUI::Constants::DEMO_PHOTO);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    emit openImage(PictureUtil::ImageUtils::LoadPixmap(file.readAll()));
+}
+
+void WorkspaceWidget::OfferShowDemo()
+{
+    ui->demoFrame->hide();
+    ui->socialFrame->hide();
+    auto* offer = new OfferDemoWidget(ui->stackedWidget);
+    const int previousIndex = ui->stackedWidget->currentIndex();
+    connect(offer, &OfferDemoWidget::closed, offer,
+            [this, offer, previousIndex](bool showDemo) { OnOfferClosed(offer, previousIndex, showDemo); });
+    ui->stackedWidget->addWidget(offer);
+    ui->stackedWidget->setCurrentWidget(offer);
+}
+
+void WorkspaceWidget::OnOfferClosed(QWidget* offer, int previousIndex, bool showDemo)
+{
+    ui->stackedWidget->removeWidget(offer);
+    offer->deleteLater();
+    if (showDemo) {
+        emit activateDemoMode();
+        emit trackEventString(Stats::NAME_TAKE_TUTORIAL_CLICK, {{Stats::KEY_FIRST_START, Stats::VAL_YES}});
+        return;
+    }
+    ui->demoFrame->show();
+    ui->navigationFrame->SetView(ui->graphicsView);
+    ui->socialFrame->setVisible(IsAppStoreApplication());
+    ui->openFileButton->setEnabled(true);
+    ui->stackedWidget->setCurrentIndex(previousIndex);
+    emit trackEventString(Stats::NAME_TUTORIAL_SKIP, {});
 }
 
 void WorkspaceWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller)
@@ -239,8 +318,10 @@ void WorkspaceWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceContr
     }
     d->registeredWith.reset();
 
+    ui->fileWatcherWidget->SetWorkspaceController(controller);
     if (current) {
         ui->graphicsView->setScene(current->GetScene());
+        ui->navigationFrame->SetState(WorkspaceScaleWidget::FitNoIncrease);
         ui->undoWidget->SetUndoEngine(current->GetUndoEngine());
     } else {
         ui->undoWidget->SetUndoEngine({});
@@ -283,6 +364,7 @@ void WorkspaceWidget::HandleFrameInternal(const DrawerEventFrame&)
     const bool relative = QFileInfo(fileName).isRelative();
     emit enableFileInfo(!relative);
     ui->infoButton->setEnabled(!relative);
+    ui->fileWatcherWidget->SetDeleteEnabled(!relative && QFileInfo(fileName).isWritable());
     if (auto* application = App::Application::Instance()) {
         if (QWidget* mainWindow = application->GetMainWindow()) {
             QEvent titleChange(QEvent::WindowTitleChange);
@@ -324,8 +406,19 @@ void WorkspaceWidget::ResetAllChangesButtonClicked()
 
 void WorkspaceWidget::CompareIsActivated(bool active, CompareType type)
 {
-    if (type == CompareType::SideBySide)
+    if (type == CompareType::SideBySide) {
+        if (active) {
+            ui->navigationFrame->SaveState();
+            ui->navigationFrame->SetState(WorkspaceScaleWidget::FitToScreen);
+        } else {
+            // The restored scale is applied in one go once the comparison's own events are in.
+            ui->graphicsView->setUpdatesEnabled(false);
+            QCoreApplication::sendPostedEvents();
+            ui->navigationFrame->RestoreState();
+            ui->graphicsView->setUpdatesEnabled(true);
+        }
         ui->sideBySideCompareFrame->setVisible(active);
+    }
     const bool enabled = !active && GetWorkspaceController(false);
     ui->instrumentsDockWidget->setEnabled(enabled);
     ui->resetAllFrame->setEnabled(enabled);
@@ -335,6 +428,22 @@ void WorkspaceWidget::OnCompareButtonsDisabled(bool value)
 {
     ui->compareOverlayBtn->setDisabled(value);
     ui->compareSideBySideBtn->setDisabled(value);
+}
+
+void WorkspaceWidget::OnShowBand(bool visible, BandPosition position)
+{
+    if (!visible) {
+        if (position == BandBelowCanvas)
+            ui->bandContainerWidget->hide();
+        d->bandView.reset();
+        return;
+    }
+    d->bandView = std::make_unique<FileWatcherView>();
+    if (position == BandBelowCanvas) {
+        ui->bandLayout->addWidget(d->bandView.get());
+        ui->bandContainerWidget->show();
+    }
+    d->bandView->SetupLayout(false);
 }
 
 void WorkspaceWidget::OnGetToolId(int& id)
