@@ -7,6 +7,7 @@
 #include <UI/MainWindow.h>
 #include <UI/PreferencesDialog.h>
 
+#include <VarnelUtil/UI/CoreEventHandlerUI.h>
 #include <VarnelUtil/UI/Hotkey/HotkeysHelper.h>
 #include <VarnelUtil/UI/Hotkey/ShortcutDialog.h>
 
@@ -18,14 +19,17 @@
 #include <AppBase/CustomizationManager.h>
 #include <CoreIface/Version.h>
 #include <PictureCore/IStatisticsEventHandler.h>
+#include <PictureCore/PictureCoreException.h>
 #include <PictureCore/Settings.h>
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/ISettingsManager.h>
 #include <UsageTracker/UsageJournal.h>
+#include <ZQtUtil/AlertBox.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -256,7 +260,7 @@ TEST(MediatorPreferences, OpensOnTheGeneralPageAndReappliesTheLogLevel)
         EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         const auto* tabs = dialog.findChild<QTabWidget*>();
         ASSERT_NE(tabs, nullptr);
-        EXPECT_EQ(tabs->currentIndex(), General);
+        EXPECT_EQ(tabs->currentWidget()->objectName(), "generalTab");
         // What the dialog announces once the user switched extended logs on.
         settings->SetString(PictureUtil::Settings::WRITE_EXTENDED_LOG,
                             QDateTime::currentDateTime().toString("yyyyMMddhhmmss").toStdString());
@@ -266,6 +270,37 @@ TEST(MediatorPreferences, OpensOnTheGeneralPageAndReappliesTheLogLevel)
     emit window.showPreferencesDialog();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(FLAGS_minloglevel, google::GLOG_INFO);
+}
+
+TEST(MediatorPreferences, TooLittleTemporarySpaceOpensThemOnTheFilesPage)
+{
+    TheApplication();
+    MainWindow window;
+    CoreEventHandlerUI* coreEvents = window.GetCoreEventHandler();
+    if (!coreEvents)
+        GTEST_SKIP() << "the main window relays no engine events";
+    const auto mediator = MakeMediator({});
+    mediator->Initialize(&window, nullptr);
+    Util::AlertBox::SetResponder([](Util::AlertBox&) { return QMessageBox::Ok; });
+    int shown = 0;
+    const DialogAnswerer<PreferencesDialog> answerer([&shown](PreferencesDialog& dialog) {
+        ++shown;
+        const auto* tabs = dialog.findChild<QTabWidget*>();
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_EQ(tabs->currentWidget()->objectName(), "filesTab");
+        dialog.reject();
+    });
+
+    coreEvents->Throw(PictureCore::ICoreEventHandler::ThrowEvent(
+        boost::copy_exception(PictureCore::PictureCoreException() << PictureCore::TagPictureCoreErrorCode(
+                                  PictureCore::PICTURE_CORE_ERROR_TEMP_FOLDER_SPACE)),
+        std::string(), {}));
+    QElapsedTimer waited;
+    waited.start();
+    while (shown == 0 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    Util::AlertBox::SetResponder({});
+    EXPECT_EQ(shown, 1);
 }
 
 TEST(MediatorOpenFiles, TheSiblingApplicationKeepsTheUserFromOpeningFiles)

@@ -13,6 +13,7 @@
 #include <VarnelUI/Engine/Application/FileWatcher/FileWatcherDeleter.h>
 #include <VarnelUtil/DownloadingUtil/ConfigProvider.h>
 #include <VarnelUtil/DownloadingUtil/ResourceValidator.h>
+#include <VarnelUtil/UI/CoreEventHandlerUI.h>
 #include <VarnelUtil/UI/Hotkey/HotkeysHelper.h>
 #include <VarnelUtil/UI/Hotkey/ShortcutDialog.h>
 #include <VarnelUtil/Utils/Feedback/NPSDialog.h>
@@ -29,7 +30,6 @@
 #include <AppTools/WidgetControlsParser.h>
 #include <CoreIface/Exception.h>
 #include <CoreIface/IoPath.h>
-#include <CoreIface/Logging.h>
 #include <FormatHelper/FormatHelperQt.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/Settings.h>
@@ -101,6 +101,11 @@ struct Mediator::Private
     std::unique_ptr<HotkeysHelper> hotkeys;
 
     MainWindow* Window() const { return qobject_cast<MainWindow*>(mainWindow.data()); }
+    CoreEventHandlerUI* CoreEvents() const
+    {
+        MainWindow* window = Window();
+        return window ? window->GetCoreEventHandler() : nullptr;
+    }
 };
 
 Mediator::Mediator(int argc, char** argv)
@@ -145,6 +150,10 @@ void Mediator::Initialize(QMainWindow* window, IFileUser* fileUser)
     // The buttons that exist already get their hotkeys too.
     if (window)
         parser->parse(window);
+    CoreEventHandlerUI* coreEvents = d_->CoreEvents();
+    const std::shared_ptr<StatisticsEventHandler> statistics = d_->workspaceHelper.GetStatisticsHandler();
+    if (coreEvents && statistics)
+        coreEvents->RegisterEventHandler(statistics.get());
 
     if (mainWindow) {
         connect(mainWindow, &MainWindow::restoreLastSession, this, &Mediator::RestoreLastSession);
@@ -171,6 +180,10 @@ void Mediator::Initialize(QMainWindow* window, IFileUser* fileUser)
     application->SetMainWindow(window);
     // The sibling application that started the program chooses the files.
     emit setOpenFilesEnabled(d_->startedFrom.empty());
+    // Too little space in the temporary folder: the user is taken to where it is chosen.
+    if (coreEvents)
+        coreEvents->SetErrorHandleCallback(PictureCore::PICTURE_CORE_ERROR_TEMP_FOLDER_SPACE,
+                                           [this] { ShowPreferences(Files); });
 }
 
 void Mediator::OnApplicationStarted()
@@ -194,8 +207,8 @@ void Mediator::OnCheckForUpdateRequested()
 
 void Mediator::OnVersionChecked(const Core::Version& installed, const Core::Version& available)
 {
-    VLOG(Core::LOG_LIFECYCLE) << "Installed version " << installed.ToString() << ", available " << available.ToString()
-                              << (IsMinorUpdate(installed, available) ? ": a minor update" : "");
+    if (CoreEventHandlerUI* coreEvents = d_->CoreEvents())
+        coreEvents->SetHasMinorUpdate(IsMinorUpdate(installed, available));
 }
 
 void Mediator::OnShowToParent()
