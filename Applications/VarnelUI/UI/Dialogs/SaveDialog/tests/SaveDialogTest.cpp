@@ -21,6 +21,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -134,6 +135,54 @@ TEST_F(SaveDialogTest, AConfirmedNewDestinationIsSavedWithTheChosenFormat)
     QImageReader reader(request.path);
     EXPECT_EQ(reader.format(), "jpeg");
     EXPECT_EQ(reader.size(), QSize(40, 30));
+}
+
+TEST_F(SaveDialogTest, AFormatWithoutMetadataClosesTheAdvancedAreaButKeepsItsChoices)
+{
+    const auto controller = Open("photo.png");
+    SaveDialog dialog(controller.get(), {}, {}, nullptr);
+    dialog.show();
+    auto* more = dialog.findChild<QToolButton*>("moreButton");
+    auto* area = dialog.findChild<QWidget*>("moreFrame");
+    auto* pages = dialog.findChild<QStackedWidget*>("formatSettingsStackedWidget");
+    EXPECT_TRUE(area->isHidden()) << "closed on every run";
+    more->click();
+    ASSERT_FALSE(area->isHidden());
+    dialog.findChild<QWidget*>("removeGPSCheckbox")->setProperty("checked", true);
+
+    struct Case
+    {
+        std::string format;
+        bool moreEnabled;
+        const char* page;
+    };
+    const Case cases[] = {
+        {FormatHelper::FORMAT_BMP, false, "emptyFormat"},
+        {FormatHelper::FORMAT_JPEG, true, "jpegFormat"},
+        {FormatHelper::FORMAT_TIFF, true, "tiffFormat"},
+        {FormatHelper::FORMAT_PNG, true, "emptyFormat"},
+    };
+    for (const Case& c : cases) {
+        Select(dialog, c.format);
+        EXPECT_EQ(more->isEnabled(), c.moreEnabled) << c.format;
+        EXPECT_TRUE(area->isHidden()) << c.format << ": a closed area stays closed";
+        EXPECT_EQ(pages->currentWidget()->objectName().toStdString(), c.page) << c.format;
+    }
+    EXPECT_TRUE(dialog.GetSaveRequest().removeGPS) << "closing the area keeps its choices";
+}
+
+TEST_F(SaveDialogTest, TheAuthorReachesTheEncodingOnlyAfterTypingPauses)
+{
+    const auto controller = Open("photo.png");
+    SaveDialog dialog(controller.get(), {}, {}, nullptr);
+    const auto encodedAuthor = [&] {
+        return WorkspaceMetadata::GetAuthor(controller->GetIOEngine().GetWritableSaveSettings().GetMetadataSettings());
+    };
+    auto* size = dialog.findChild<QLabel*>("fileSizeLabel");
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("authorLineEdit"), "Ann B");
+    EXPECT_TRUE(size->text().isEmpty()) << "the size waits for the new encoding";
+    EXPECT_NE(encodedAuthor(), "Ann B") << "no encoding per key stroke";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return encodedAuthor() == "Ann B"; }, 3000));
 }
 
 TEST_F(SaveDialogTest, OpenInFolderIsRememberedAcrossDialogs)
