@@ -24,6 +24,12 @@ public:
     static const std::string RECENT_PROJECTS;
     static const std::string MAXIMIZED;
     static const std::string FULLSCREEN;
+    // A window's saved geometry and its normal position and size.
+    static const std::string GEOMETRY;
+    static const std::string OFFSET_X;
+    static const std::string OFFSET_Y;
+    static const std::string WIDTH;
+    static const std::string HEIGHT;
 };
 
 // Where an image in memory came from.

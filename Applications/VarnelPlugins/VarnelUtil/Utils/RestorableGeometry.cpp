@@ -1,5 +1,6 @@
 #include "RestorableGeometry.h"
 
+#include <PictureCore/Settings.h>
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/ISettingsManager.h>
 
@@ -11,7 +12,9 @@ namespace Zantro::Varnel {
 
 namespace {
 
-std::string Key(const QWidget& widget, const char* entry)
+using Keys = PictureCore::Settings;
+
+std::string Key(const QWidget& widget, const std::string& entry)
 {
     return PictureUtil::Settings::Name(widget.objectName().toStdString(), entry, "");
 }
@@ -29,32 +32,32 @@ void RestorableGeometry::SaveSettings() const
     if (!widget_ || !settingsManager)
         return;
     const QByteArray geometry = widget_->saveGeometry();
-    settingsManager->SetByteArray(Key(*widget_, "Geometry"),
+    settingsManager->SetByteArray(Key(*widget_, Keys::GEOMETRY),
                                   App::ISettingsManager::ByteArray(geometry.begin(), geometry.end()));
     QRect normal = widget_->normalGeometry();
     if (!normal.isValid())
         normal = widget_->geometry();
-    settingsManager->SetInt(Key(*widget_, "OffsetX"), normal.x());
-    settingsManager->SetInt(Key(*widget_, "OffsetY"), normal.y());
-    settingsManager->SetInt(Key(*widget_, "Width"), normal.width());
-    settingsManager->SetInt(Key(*widget_, "Height"), normal.height());
+    settingsManager->SetInt(Key(*widget_, Keys::OFFSET_X), normal.x());
+    settingsManager->SetInt(Key(*widget_, Keys::OFFSET_Y), normal.y());
+    settingsManager->SetInt(Key(*widget_, Keys::WIDTH), normal.width());
+    settingsManager->SetInt(Key(*widget_, Keys::HEIGHT), normal.height());
 }
 
 void RestorableGeometry::LoadSettings()
 {
     if (!widget_ || !settingsManager)
         return;
-    const auto bytes = settingsManager->GetByteArray(Key(*widget_, "Geometry"), {});
+    const auto bytes = settingsManager->GetByteArray(Key(*widget_, Keys::GEOMETRY), {});
     if (bytes.empty())
         return;
     widget_->restoreGeometry(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size())));
     const QRect normal = widget_->normalGeometry();
-    const int width = settingsManager->GetInt(Key(*widget_, "Width"), normal.width());
-    const int height = settingsManager->GetInt(Key(*widget_, "Height"), normal.height());
+    const int width = settingsManager->GetInt(Key(*widget_, Keys::WIDTH), normal.width());
+    const int height = settingsManager->GetInt(Key(*widget_, Keys::HEIGHT), normal.height());
     if (width == 0 || height == 0)
         return;
-    const int x = settingsManager->GetInt(Key(*widget_, "OffsetX"), normal.x());
-    const int y = settingsManager->GetInt(Key(*widget_, "OffsetY"), normal.y());
+    const int x = settingsManager->GetInt(Key(*widget_, Keys::OFFSET_X), normal.x());
+    const int y = settingsManager->GetInt(Key(*widget_, Keys::OFFSET_Y), normal.y());
     for (const QScreen* screen : QGuiApplication::screens()) {
         if (screen->geometry().contains(QPoint(x, y))) {
             widget_->setGeometry(x, y, width, height);
