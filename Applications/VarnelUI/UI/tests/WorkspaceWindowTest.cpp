@@ -16,6 +16,7 @@
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/ISettingsManager.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -26,6 +27,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
@@ -387,6 +389,25 @@ TEST_F(WorkspaceWindowTest, ASavedFileIsNoLongerPreviewedFromTheCache)
     afterSave.RegisterPreviewRequest("k", path, 20, 20);
     ASSERT_TRUE(WaitUntil([&] { return afterSave.Done(); }));
     EXPECT_EQ(std::count(afterSave.modes.begin(), afterSave.modes.end(), PictureUtil::IPreviewRequester::CACHED), 0);
+}
+
+TEST_F(WorkspaceWindowTest, ControlsReportTheirUseUnlessTheyAreMarkedOrScrollBars)
+{
+    Open();
+    QSignalSpy used(window.get(), &WorkspaceWindow::uiControlUsed);
+    const std::pair<const char*, int> buttons[] = {{"exportButton", 1}, {"compareOverlayBtn", 0}};
+    for (const auto& [name, reports] : buttons) {
+        SCOPED_TRACE(name);
+        used.clear();
+        auto* button = window->findChild<QAbstractButton*>(name);
+        ASSERT_TRUE(button);
+        emit button->clicked();
+        EXPECT_EQ(used.count(), reports);
+    }
+    used.clear();
+    for (QScrollBar* bar : window->findChildren<QScrollBar*>())
+        emit bar->sliderPressed();
+    EXPECT_EQ(used.count(), 0);
 }
 
 TEST_F(WorkspaceWindowTest, HeldKeysReachTheSpecialHotkeysButRepeatsDoNot)
