@@ -47,12 +47,19 @@ PreviewEncoding Encode(QImage image, const PictureCore::SettingsSave& settings, 
 void EncodeInBackground(const QImage& image, const PictureCore::SettingsSave& settings, bool flatten, QObject* receiver,
                         std::function<void(const PreviewEncoding&)> done)
 {
+    // The options objects are the dialog's, edited in place: the worker gets its own, so a later
+    // edit neither races with the encoding nor changes what the result is filed under.
+    PictureCore::SettingsSave own = settings;
+    PictureUtil::FormatSettingsList options;
+    for (const PictureUtil::FormatSettingsPtr& entry : settings.GetFormatSettings())
+        options.push_back(entry ? entry->CloneSettings() : nullptr);
+    own.SetFormatSettings(options);
     auto* watcher = new QFutureWatcher<PreviewEncoding>(receiver);
     QObject::connect(watcher, &QFutureWatcher<PreviewEncoding>::finished, receiver, [watcher, done = std::move(done)] {
         done(watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run(&Encode, image, settings, flatten));
+    watcher->setFuture(QtConcurrent::run(&Encode, image, own, flatten));
 }
 
 } // namespace Zantro::Varnel::Internal

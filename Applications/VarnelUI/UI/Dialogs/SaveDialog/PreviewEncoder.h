@@ -20,7 +20,8 @@ struct PreviewEncoding
 };
 
 // Encodes image as settings ask, on a worker thread, flattened onto white when flatten is set;
-// done runs on the receiver's thread, unless the receiver is gone by then.
+// done runs on the receiver's thread, unless the receiver is gone by then. The encoding keeps
+// copies of the format options as they were at the call.
 void EncodeInBackground(const QImage& image, const PictureCore::SettingsSave& settings, bool flatten, QObject* receiver,
                         std::function<void(const PreviewEncoding&)> done);
 

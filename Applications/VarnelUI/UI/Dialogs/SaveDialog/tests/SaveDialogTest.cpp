@@ -5,6 +5,7 @@
 #include <VarnelUI/UI/Dialogs/SaveDialog/SaveDialog.h>
 #include <VarnelUI/UI/Dialogs/SaveDialog/TiffOptions.h>
 
+#include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
 #include <VarnelUtil/UI/Widgets/PreviewLabel.h>
 #include <VarnelUtil/Workspace/WorkspaceController.h>
 #include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolButton>
 
 #include <gmock/gmock.h>
@@ -207,6 +209,28 @@ TEST_F(SaveDialogTest, TheSizeOfTheChosenEncodingIsShown)
     const QString pngSize = size->text();
     Select(dialog, FormatHelper::FORMAT_BMP);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !size->text().isEmpty() && size->text() != pngSize; }, 5000));
+}
+
+TEST_F(SaveDialogTest, AnEncodingIsFiledUnderTheOptionsItWasMadeWith)
+{
+    const auto controller = Open("photo.jpg");
+    SaveDialog dialog(controller.get(), {}, {}, nullptr);
+    auto* slider = dialog.findChild<QWidget*>("jpegFormat")->findChild<AbstractSliderWidget*>("sliderQuality");
+    auto* size = dialog.findChild<QLabel*>("fileSizeLabel");
+    const auto choose = [slider](int quality) {
+        slider->SetValue(quality);
+        QMetaObject::invokeMethod(slider, "valueChangeFinished");
+    };
+    const int first = slider->GetValue();
+    // Changed while the first encoding still runs.
+    choose(30);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !size->text().isEmpty(); }, 5000));
+    const QString poorSize = size->text();
+
+    choose(first);
+    EXPECT_FALSE(size->text().isEmpty()) << "the first result is cached under its own quality";
+    EXPECT_NE(size->text(), poorSize);
 }
 
 class PathLogicTest : public SaveDialogTest
