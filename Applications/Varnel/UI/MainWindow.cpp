@@ -617,7 +617,9 @@ void MainWindow::HidePopups()
 {
     if (QWidget* popup = QApplication::activePopupWidget(); popup && popup->isVisible())
         popup->hide();
-    if (QWidget* active = QApplication::activeWindow(); active && active != this && active->isVisible())
+    // A modal dialog stays: hidden, it would still hold the input and the program would seem to hang.
+    if (QWidget* active = QApplication::activeWindow();
+        active && active != this && active->isVisible() && !active->isModal())
         active->hide();
 }
 

@@ -12,7 +12,11 @@
 #include <Interfaces/PropertyConstants.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <PictureUtilInt/SettingsNames.h>
+
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QMenuBar>
 #include <QSignalSpy>
 
@@ -327,6 +331,33 @@ TEST_F(MainWindowTest, ChangeEventsReachTheirListeners)
     QCoreApplication::sendEvent(window.get(), &second);
     EXPECT_EQ(tooltips.count(), 3);
     EXPECT_EQ(dpi.count(), 1);
+}
+
+TEST_F(MainWindowTest, EachStartCountsOnceTowardsTheSurvey)
+{
+    const std::string key = PictureUtil::Settings::Name("MainWindow", "LaunchCount", "");
+    const int before = Settings().GetInt(key, 0);
+    window->show();
+    window->hide();
+    window->show();
+    EXPECT_EQ(Settings().GetInt(key, 0), before + 1);
+}
+
+TEST_F(MainWindowTest, AResizeHidesOtherWindowsButNoModalDialog)
+{
+    window->show();
+    QWidget tool(nullptr, Qt::Tool);
+    tool.show();
+    QApplication::setActiveWindow(&tool);
+    window->resize(window->width() + 10, window->height());
+    EXPECT_FALSE(tool.isVisible());
+
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    window->resize(window->width() + 10, window->height());
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(MainWindowTest, TheStartPagesLastSessionIsAskedOfTheMediator)
