@@ -428,15 +428,26 @@ int PostsStarted()
         TheApplication().findChildren<QNetworkAccessManager*>(QString(), Qt::FindDirectChildrenOnly).size());
 }
 
+// A local server where the confirmation address points, with the given scheme.
+struct ConfirmationServer
+{
+    explicit ConfirmationServer(const char* scheme)
+    {
+        EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+        SetConfirmationAddress(
+            folder, QString("%1://127.0.0.1:%2/confirm/?email=a%40example.org").arg(scheme).arg(server.serverPort()));
+        mediator = MakeMediator({});
+    }
+
+    QTcpServer server;
+    QTemporaryDir folder;
+    std::unique_ptr<Mediator> mediator;
+};
+
 TEST(MediatorEmail, OnlyAConfirmedRegistrationIsPostedAndOverTls)
 {
     Application& application = TheApplication();
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    QTemporaryDir folder;
-    SetConfirmationAddress(folder,
-                           QString("https://127.0.0.1:%1/confirm/?email=a%40example.org").arg(server.serverPort()));
-    const auto mediator = MakeMediator({});
+    ConfirmationServer confirmation("https");
     const auto mail = application.GetMailSettingsManager();
 
     const std::pair<const char*, const char*> refused[] = {
@@ -452,6 +463,7 @@ TEST(MediatorEmail, OnlyAConfirmedRegistrationIsPostedAndOverTls)
     mail->SetString("isConfirmed", "1");
     emit application.AfterShowMailPanel();
     EXPECT_EQ(PostsStarted(), 1);
+    QTcpServer& server = confirmation.server;
     QSignalSpy connected(&server, &QTcpServer::newConnection);
     ASSERT_TRUE(server.hasPendingConnections() || connected.wait(5000));
     QTcpSocket* peer = server.nextPendingConnection();
@@ -463,18 +475,13 @@ TEST(MediatorEmail, OnlyAConfirmedRegistrationIsPostedAndOverTls)
 TEST(MediatorEmail, AnHttpAddressIsRefused)
 {
     Application& application = TheApplication();
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    QTemporaryDir folder;
-    SetConfirmationAddress(folder,
-                           QString("http://127.0.0.1:%1/confirm?email=a%40example.org").arg(server.serverPort()));
-    const auto mediator = MakeMediator({});
+    ConfirmationServer confirmation("http");
     application.GetMailSettingsManager()->SetString("IsRegUser", "1");
     application.GetMailSettingsManager()->SetString("isConfirmed", "1");
 
     emit application.AfterShowMailPanel();
     EXPECT_EQ(PostsStarted(), 0);
-    QSignalSpy connected(&server, &QTcpServer::newConnection);
+    QSignalSpy connected(&confirmation.server, &QTcpServer::newConnection);
     EXPECT_FALSE(connected.wait(300));
 }
 
