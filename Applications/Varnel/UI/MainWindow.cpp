@@ -404,9 +404,14 @@ void MainWindow::OnFileSaved()
 
 void MainWindow::OnAbout()
 {
+    // The outside about panel is not on this platform: a box with the product, its version and home page.
     App::Application& application = CoreApplication();
+    const auto customization = Customization();
+    const QString version =
+        customization ? Util::Utf8ToQString(customization->GetProductFullVersion()).toHtmlEscaped() : QString();
     Util::AlertBox box(Util::AlertBox::Information, application.GetProductNameAbout(),
-                       application.GetProductNameAbout(), QMessageBox::Ok, this);
+                       QString("<b>%1</b><br>%2").arg(application.GetProductNameAbout().toHtmlEscaped(), version),
+                       QMessageBox::Ok, this);
     const QString homepage = application.GetUrl(HOMEPAGE_URL_menuabout);
     if (!homepage.isEmpty())
         box.SetLearnMoreLink(QString("<a href=\"%1\">%1</a>").arg(homepage.toHtmlEscaped()));

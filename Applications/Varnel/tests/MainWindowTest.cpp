@@ -360,6 +360,16 @@ TEST_F(MainWindowTest, AResizeHidesOtherWindowsButNoModalDialog)
     EXPECT_TRUE(dialog.isVisible());
 }
 
+TEST_F(MainWindowTest, AboutNamesTheProductAndItsVersion)
+{
+    answers = {QMessageBox::Ok};
+    Find("actionAbout")->trigger();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_TRUE(alerts[0].contains(TheApplication().GetProductNameAbout().toHtmlEscaped()));
+    EXPECT_TRUE(alerts[0].contains(
+        QString::fromStdString(TheApplication().GetCustomizationManager()->GetProductFullVersion())));
+}
+
 TEST_F(MainWindowTest, TheStartPagesLastSessionIsAskedOfTheMediator)
 {
     QSignalSpy restore(window.get(), &MainWindow::restoreLastSession);
