@@ -67,18 +67,26 @@ public:
                                                  "1OnOpenFilesEnabled(bool)");
         Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::AFTER_RESET_WORKSPACECONTROLLER, this,
                                                  "1OnReset(const std::weak_ptr<IWorkspaceController>&)");
+        Util::ObjectsConnector::registerReceiver(
+            IObjectsConnectorID::TRACK_EVENT_STRING, this,
+            "1OnTrackEvent(const std::string&, const PictureCore::ParamListString&)");
         Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::SAVE_FILE_AFTER, this,
                                                 "2fileSaved(const QString&)");
     }
 
     std::vector<bool> openFilesEnabled;
     QStringList opened;
+    std::vector<std::pair<std::string, PictureCore::ParamListString>> events;
 
 signals:
     void fileSaved(const QString& path);
 
 public slots:
     void OnOpenFilesEnabled(bool enabled) { openFilesEnabled.push_back(enabled); }
+    void OnTrackEvent(const std::string& name, const PictureCore::ParamListString& params)
+    {
+        events.emplace_back(name, params);
+    }
     void OnReset(const std::weak_ptr<IWorkspaceController>& controller)
     {
         if (const auto current = controller.lock())
@@ -387,11 +395,8 @@ TEST(MediatorHotkeys, TheEditorIsCountedAndItsTableSavedAndAppliedEvenWhenCancel
     MainWindow window;
     const auto mediator = MakeMediator({});
     mediator->Initialize(&window, nullptr);
-    std::vector<std::pair<std::string, PictureCore::ParamListString>> events;
-    QObject::connect(mediator.get(), &Mediator::trackEventString,
-                     [&events](const std::string& name, const PictureCore::ParamListString& params) {
-                         events.emplace_back(name, params);
-                     });
+    // The event travels through the connector, as to the statistics handler.
+    ConnectorProbe probe;
     int shown = 0;
     const DialogAnswerer<ShortcutDialog> answerer([&shown](ShortcutDialog& dialog) {
         ++shown;
@@ -401,8 +406,9 @@ TEST(MediatorHotkeys, TheEditorIsCountedAndItsTableSavedAndAppliedEvenWhenCancel
 
     emit window.showShortcutDialog();
     EXPECT_EQ(shown, 1);
-    const decltype(events) expected{{Stats::NAME_HOTKEY_WINDOW, {{Stats::KEY_HOTKEY_WINDOW_OPENED, Stats::VAL_YES}}}};
-    EXPECT_EQ(events, expected);
+    const decltype(probe.events) expected{
+        {Stats::NAME_HOTKEY_WINDOW, {{Stats::KEY_HOTKEY_WINDOW_OPENED, Stats::VAL_YES}}}};
+    EXPECT_EQ(probe.events, expected);
     QFile saved(HotkeysHelper::UserHotkeysPath());
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     // The shipped defaults are what was written.
