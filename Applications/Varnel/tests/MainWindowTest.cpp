@@ -8,10 +8,13 @@
 #include <PictureCore/IEffectSettings.h>
 #include <PictureCore/IPictureCoreDrawer.h>
 
+#include <VarnelUtil/Workspace/IObjectsConnectorID.h>
+
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/PropertyConstants.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <PictureCore/Settings.h>
 #include <PictureUtilInt/SettingsNames.h>
 
 #include <QApplication>
@@ -33,6 +36,23 @@ class Emitter : public QObject
     Q_OBJECT
 signals:
     void fire();
+    void fireBool(bool value);
+    void fireText(const QString& text);
+    void fireAction(QAction* action);
+    void fireThrow(const PictureCore::ICoreEventHandler::ThrowEvent& event);
+};
+
+// Counts connector events the way the receiving modules would get them.
+class Receiver : public QObject
+{
+    Q_OBJECT
+public slots:
+    void OnEvent() { ++events; }
+    void OnText(const QString& text) { texts << text; }
+
+public:
+    int events = 0;
+    QStringList texts;
 };
 
 QStringList Names(const QList<QAction*>& actions)
@@ -230,6 +250,74 @@ TEST_F(MainWindowTest, SaveAsFromTheConnectorTracksTheClickOnceBeforeSaving)
     EXPECT_TRUE(clicks.events[0].second.empty());
     EXPECT_EQ(eventsWhenSaveStarted, 1);
     window->UnregisterEventHandler(&clicks);
+}
+
+TEST_F(MainWindowTest, ConnectorEventsReachTheWindow)
+{
+    using Ids = VarnelInt::IObjectsConnectorID;
+    std::map<QString, std::unique_ptr<Emitter>> emitters;
+    auto emitter = [&emitters](const QString& id, const char* signal) -> Emitter& {
+        auto& slot = emitters[id];
+        slot = std::make_unique<Emitter>();
+        Util::ObjectsConnector::registerEmitter(id, slot.get(), signal);
+        return *slot;
+    };
+
+    emit emitter(Ids::ENABLE_OPEN_FILES, "2fireBool(bool)").fireBool(false);
+    EXPECT_FALSE(Find("actionOpen")->isEnabled());
+    emit emitter(Ids::ENABLE_FILE_INFO_BUTTON, "2fireBool(bool)").fireBool(true);
+    EXPECT_TRUE(Find("actionFile_information")->isEnabled());
+    emit emitter(Ids::ENABLE_MENU, "2fireBool(bool)").fireBool(false);
+    EXPECT_FALSE(window->menuBar()->isEnabled());
+
+    QFile project(folder.filePath("trip.zpp"));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    Settings().SetString(
+        PictureUtil::Settings::Name(PictureCore::Settings::RECENT_PROJECTS, PictureCore::Settings::FILES, ""),
+        project.fileName().toStdString());
+    emit emitter(Ids::RECENT_PROJECTS_CHANGED, "2fire()").fire();
+    ASSERT_NE(Find("actionRecent_projects")->menu(), nullptr);
+    EXPECT_EQ(Find("actionRecent_projects")->menu()->actions().size(), 1);
+
+    QAction* german = window->GetLanguageMenu()->addAction("Deutsch");
+    german->setData("de_DE");
+    QSignalSpy chosen(german, &QAction::triggered);
+    emit emitter(Ids::LOCALE_CHANGE_REQUEST, "2fireText(const QString&)").fireText("de_DE");
+    EXPECT_EQ(chosen.count(), 1);
+
+    auto* entry = new QAction("Entry", window.get());
+    emit emitter(Ids::ADD_HELP_ACTION, "2fireAction(QAction*)").fireAction(entry);
+    EXPECT_TRUE(Find<QMenu>("menuHelp")->actions().contains(entry));
+    emit emitter(Ids::REMOVE_HELP_ACTION, "2fireAction(QAction*)").fireAction(entry);
+    EXPECT_FALSE(Find<QMenu>("menuHelp")->actions().contains(entry));
+
+    RecordingStatistics reports;
+    window->GetCoreEventHandler()->RegisterEventHandler(&reports);
+    answers = {QMessageBox::Ok};
+    emit emitter(Ids::THROW, "2fireThrow(const PictureCore::ICoreEventHandler::ThrowEvent&)")
+        .fireThrow({boost::copy_exception(std::runtime_error("broken")), "NAME_SOME_ACTION", {}});
+    EXPECT_TRUE(WaitUntil([&reports] { return !reports.events.empty(); }));
+    window->GetCoreEventHandler()->UnregisterEventHandler(&reports);
+}
+
+TEST_F(MainWindowTest, TheWindowRaisesItsConnectorEvents)
+{
+    Receiver locale;
+    Receiver projects;
+    Receiver saves;
+    Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::LOCALE_CHANGED, &locale, "1OnEvent()");
+    Util::ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::OPEN_PROJECT, &projects,
+                                             "1OnText(const QString&)");
+    Util::ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::SAVE_PROJECT_AS, &saves, "1OnEvent()");
+
+    QEvent language(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window.get(), &language);
+    EXPECT_EQ(locale.events, 1);
+    emit window->openProject("/photos/trip.zpp");
+    EXPECT_EQ(projects.texts, QStringList({"/photos/trip.zpp"}));
+    Open();
+    Find("actionSave_project_as")->trigger();
+    EXPECT_EQ(saves.events, 1);
 }
 
 TEST_F(MainWindowTest, ControllersSharingAStatisticsHandlerListItOnce)
