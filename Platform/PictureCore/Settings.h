@@ -30,6 +30,10 @@ public:
     static const std::string OFFSET_Y;
     static const std::string WIDTH;
     static const std::string HEIGHT;
+    // The session folder's settings file: the ending of its name (after the session id) and the
+    // key of the version of the program that wrote the session.
+    static const std::string SAVE_PROPERTY_EXTENTION;
+    static const std::string VERSION_NUMBER;
 };
 
 // Where an image in memory came from.

@@ -53,9 +53,6 @@ bool RemoveFreeLock(const QString& lockPath)
 
 } // namespace
 
-const QString LastSessionSnapshot::SETTINGS_EXTENSION = QStringLiteral(".settings");
-const std::string LastSessionSnapshot::VERSION_NUMBER = "VERSION_NUMBER";
-
 std::optional<LastSessionSnapshot> LastSessionSnapshot::Find()
 {
     using PictureUtil::Settings;
@@ -90,7 +87,7 @@ std::optional<LastSessionSnapshot> LastSessionSnapshot::Find()
         LOG(WARNING) << "Last session preview not found: " << Quoted(picture);
         return std::nullopt;
     }
-    const QString settingsPath = folder + sessionId + SETTINGS_EXTENSION;
+    const QString settingsPath = folder + QString::fromStdString(id + PictureCore::Settings::SAVE_PROPERTY_EXTENTION);
     if (!QFileInfo::exists(settingsPath)) {
         LOG(WARNING) << "Last session settings not found: " << Quoted(settingsPath);
         return std::nullopt;
@@ -106,7 +103,7 @@ std::optional<LastSessionSnapshot> LastSessionSnapshot::Find()
                      << (description.empty() ? std::string("Unknown exception") : description);
         return std::nullopt;
     }
-    const Core::Property* versionEntry = property.GetChild(VERSION_NUMBER);
+    const Core::Property* versionEntry = property.GetChild(PictureCore::Settings::VERSION_NUMBER);
     if (!versionEntry) {
         LOG(WARNING) << "Cannot read last session version number";
         return std::nullopt;

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <optional>
-#include <string>
 
 namespace Zantro::Varnel {
 
@@ -13,11 +12,6 @@ namespace Zantro::Varnel {
 // the preview picture and the file that was last edited.
 struct VARNELUI_EXPORT LastSessionSnapshot
 {
-    // Name ending of the snapshot's settings file (after the session id) and the key of the
-    // version of the program that wrote it; the snapshot writer uses the same.
-    static const QString SETTINGS_EXTENSION;
-    static const std::string VERSION_NUMBER;
-
     // The previous run's snapshot, or nothing (with a log line saying why) when the settings
     // forbid it, the session id is not a session id, the folder, picture or settings are missing
     // or unreadable, another running program holds the session's lock, or the major versions of

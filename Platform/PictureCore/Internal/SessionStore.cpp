@@ -6,12 +6,18 @@
 #include <PictureCore/Reflection/IMetaClass.h>
 #include <PictureCore/Reflection/IMetaClassContainer.h>
 #include <PictureCore/ResizeSettings.h>
+#include <PictureCore/Settings.h>
 
 #include <Paramstore/SettingsBase.h>
 #include <Paramstore/SettingsResizer.h>
 
 #include <PictureUtilInt/ISerializer.h>
 #include <PictureUtilInt/SerializerString.h>
+
+#include <CoreIface/Property.h>
+#include <ZantroIO/PropertySerializer.h>
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -243,6 +249,23 @@ bool SessionStore::Exists(const ioPath& folder)
     return QFileInfo::exists(QDir(ToQString(folder)).filePath(MANIFEST_NAME));
 }
 
+namespace {
+
+// Tells a later run which version of the program left this session behind.
+void WriteVersion(const QDir& folder, const std::string& sessionId)
+{
+    Core::Property property;
+    property.SetChild(Settings::VERSION_NUMBER, QCoreApplication::applicationVersion().toStdString());
+    std::string text;
+    Core::PropertySerializer::Serialize(property, Core::DataOutputString::Create(text), true);
+    QSaveFile file(folder.filePath(QString::fromStdString(sessionId + Settings::SAVE_PROPERTY_EXTENTION)));
+    // Only the start page's offer of this session depends on it; the session itself is saved.
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) < 0 || !file.commit())
+        LOG(WARNING) << "Cannot write the session settings in " << folder.path().toStdString();
+}
+
+} // namespace
+
 void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, const SessionData& data)
 {
     QDir folder(ToQString(folderPath));
@@ -282,6 +305,9 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
     QSaveFile file(folder.filePath(MANIFEST_NAME));
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(manifest).toJson()) < 0 || !file.commit())
         ThrowSession("Cannot write the session manifest in " + folderPath.utf8string());
+
+    if (!data.sessionId.empty())
+        WriteVersion(folder, data.sessionId);
 
     // States dropped from the history are no longer needed once the manifest is in place.
     for (const QString& name : folder.entryList({QStringLiteral("state-*.png")}, QDir::Files)) {

@@ -2,11 +2,17 @@
 
 #include <PictureCore/IPictureCoreIO.h>
 #include <PictureCore/PictureCoreException.h>
+#include <PictureCore/Settings.h>
 
 #include <Paramstore/SettingsEffectColorBalance.h>
 #include <Paramstore/SettingsEffectPosterize.h>
 #include <Paramstore/SettingsEffectTranspose.h>
 #include <PictureUtilInt/ISerializer.h>
+
+#include <CoreIface/Property.h>
+#include <ZantroIO/PropertySerializer.h>
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -137,6 +143,19 @@ TEST_F(SessionTest, AnotherSessionIdOpensTheFileAfresh)
     }
     auto other = IPictureCore::Create(MakeInitializer(dir, path, "two"));
     EXPECT_EQ(other->GetHistoryCount(), 0);
+}
+
+TEST_F(SessionTest, ASavedSessionNamesTheProgramVersionThatWroteIt)
+{
+    QCoreApplication::setApplicationVersion("3.2.1");
+    auto core = IPictureCore::Create(MakeInitializer(dir, path, "versioned"));
+    core->GetIO().SaveSession();
+    const ioPath settings = core->GetIO().GetSessionFolder() / ioPath("versioned" + Settings::SAVE_PROPERTY_EXTENTION);
+    Core::Property property;
+    ASSERT_TRUE(Core::PropertySerializer::Deserialize(property, Core::DataInputFile::Create(settings), false));
+    const Core::Property* version = property.GetChild(Settings::VERSION_NUMBER);
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->GetValue(), "3.2.1");
 }
 
 TEST_F(SessionTest, SavingAgainDropsStatesThatLeftTheHistory)

@@ -97,7 +97,7 @@ protected:
         picture.fill(Qt::darkCyan);
         ASSERT_TRUE(picture.save(SessionFolder() + IWorkspaceController::PREVIEW_NAME));
         Core::Property property;
-        property.SetChild(LastSessionSnapshot::VERSION_NUMBER, version);
+        property.SetChild(PictureCore::Settings::VERSION_NUMBER, version);
         WriteSettings(property);
         Settings().SetString(SessionKey(), SESSION_ID);
         Settings().SetString(PictureUtil::Settings::Name(PictureCore::Settings::OPEN, PictureCore::Settings::FILE, ""),
@@ -117,7 +117,7 @@ protected:
     }
     QString SettingsFile() const
     {
-        return SessionFolder() + QString::fromStdString(SESSION_ID) + LastSessionSnapshot::SETTINGS_EXTENSION;
+        return SessionFolder() + QString::fromStdString(SESSION_ID + PictureCore::Settings::SAVE_PROPERTY_EXTENTION);
     }
     QString LockFile() const { return SessionFolder() + IWorkspaceController::LOCK_NAME; }
     static std::string SessionKey()
