@@ -74,7 +74,7 @@ QImage Turned(QImage image, Transformations transformations)
 // The smallest size of a JPEG's own fast scaling (1/8, 1/4, 1/2) that still covers atLeast.
 QSize JpegDecodeSize(QSize stored, QSize atLeast)
 {
-    if (!atLeast.isValid() || atLeast.isEmpty())
+    if (atLeast.isEmpty())
         return QSize();
     for (int factor : {8, 4, 2}) {
         const QSize scaled(stored.width() / factor, stored.height() / factor);
@@ -153,7 +153,7 @@ QImage LoadRawPreview(const ioPath& path, QSize atLeast)
             Fail(path.utf8string(), "the RAW file embeds no preview image");
         const QSize stored = Transposes(turn) ? atLeast.transposed() : atLeast;
         auto chosen = list.end() - 1;
-        if (stored.isValid()) {
+        if (!stored.isEmpty()) {
             for (auto it = list.begin(); it != list.end(); ++it) {
                 if (int(it->width_) >= stored.width() && int(it->height_) >= stored.height()) {
                     chosen = it;

@@ -26,7 +26,7 @@ namespace Zantro::PictureUtil {
 // they are decoded. Safe to use from any thread; throws PictureLoaderException for a picture
 // that cannot be read.
 //
-// atLeast, when valid, lets a picture be decoded smaller, with its proportions kept but never
+// atLeast, when not empty, lets a picture be decoded smaller, with its proportions kept but never
 // below atLeast in either direction: JPEG is scaled while it decodes, HEIF may use a thumbnail
 // stored in the file, RAW the smallest embedded preview that is large enough.
 class PICTURELOADER_EXPORT PictureLoader

@@ -49,7 +49,7 @@ struct HeifReader::Impl
 Handle HeifReader::Impl::Thumbnail(QSize atLeast) const
 {
     const int count = heif_image_handle_get_number_of_thumbnails(primary.get());
-    if (count <= 0 || !atLeast.isValid())
+    if (count <= 0 || atLeast.isEmpty())
         return nullptr;
     std::vector<heif_item_id> ids(static_cast<std::size_t>(count));
     heif_image_handle_get_list_of_thumbnail_IDs(primary.get(), ids.data(), count);

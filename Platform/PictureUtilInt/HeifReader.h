@@ -35,7 +35,7 @@ public:
     QSize Size() const;
     bool HasAlpha() const;
 
-    // The primary picture as ARGB32 (with alpha) or RGB32. With atLeast valid, the smallest
+    // The primary picture as ARGB32 (with alpha) or RGB32. With atLeast not empty, the smallest
     // thumbnail stored in the file that is at least that large in both directions is decoded
     // instead, when there is one. A null image when decoding fails.
     QImage Read(QSize atLeast = QSize());
