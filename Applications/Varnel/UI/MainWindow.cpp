@@ -382,11 +382,13 @@ void MainWindow::UpdateWindowTitle()
 
 void MainWindow::UpdateSaveEnabled(bool changed)
 {
-    if (!changed) {
+    // Without an image there is nothing to save; a throw here would land in the emitting window.
+    const auto controller = GetWorkspaceController(false);
+    if (!changed || !controller) {
         ui->actionSave->setEnabled(false);
         return;
     }
-    const QFileInfo file(GetWorkspaceController(true)->GetFileName());
+    const QFileInfo file(controller->GetFileName());
     ui->actionSave->setEnabled(!file.exists() || file.isWritable());
 }
 

@@ -142,6 +142,8 @@ TEST_F(MainWindowTest, TitleNamesTheOpenImage)
 
 TEST_F(MainWindowTest, SaveIsEnabledOnlyForAWritableOrNewFile)
 {
+    emit Workspace().hasUnsavedChanges(true);
+    EXPECT_FALSE(Find("actionSave")->isEnabled());
     Open();
     QTemporaryDir locked;
     const QString readOnly = locked.filePath("locked.png");
