@@ -315,6 +315,8 @@ void WorkspaceWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceContr
     if (auto previous = d->registeredWith.lock(); previous && previous != current) {
         previous->UnregisterDrawerEventHandler(this);
         previous->UnregisterDrawerEventHandler(ui->undoWidget);
+        DropPendingEvents();
+        ui->undoWidget->DropPendingEvents();
     }
     d->registeredWith.reset();
 

@@ -20,6 +20,10 @@ public:
     // Reactions not run yet are dropped with the forwarder.
     ~EventHandlerUI() override = default;
 
+    // Drops the reactions not run yet. Whoever moves the object to another controller calls this
+    // after unregistering it from the old one, so that none of the old controller's events reach it.
+    void DropPendingEvents() { ++generation_; }
+
 protected:
     const Util::FunctorExecutionForwarder& Forwarder() const { return forwarder_; }
 
@@ -32,10 +36,6 @@ protected:
                 reaction();
         });
     }
-
-    // Drops the reactions not run yet. An object that moves to another controller calls this after
-    // unregistering from the old one, so that none of the old controller's events reach it later.
-    void DropPendingEvents() { ++generation_; }
 
 private:
     Util::FunctorExecutionForwarder forwarder_;

@@ -335,8 +335,10 @@ void ToolsSelectorWidget::HandleToolIdChangeInternal(const DrawerEventToolIdChan
 
 void ToolsSelectorWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller)
 {
-    if (const auto previous = d->registeredController.lock())
+    if (const auto previous = d->registeredController.lock()) {
         previous->UnregisterDrawerEventHandler(this);
+        DropPendingEvents();
+    }
     d->registeredController.reset();
     IWorkspaceUser::SetWorkspaceController(controller);
     const auto current = GetWorkspaceController(false);
