@@ -4,5 +4,3 @@ list(APPEND SOLVARI_TEST_SOURCES
     MainWindowFixture.h
     MainWindowTest.cpp
     PreferencesDialogTest.cpp)
-# The main-window tests drive the workspace window it embeds.
-cmake_language(DEFER CALL target_link_libraries SolvariTests PRIVATE VarnelUI)
