@@ -1,6 +1,7 @@
 #include "LastSessionSnapshot.h"
 
 #include <VarnelUtil/Utils/ApplicationServices.h>
+#include <VarnelUtil/Workspace/SessionLockProbe.h>
 #include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
 #include <VarnelUtil/Workspace/WorkspacePaths.h>
 
@@ -24,10 +25,6 @@
 
 #include <glog/logging.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 namespace Zantro::Varnel {
 
 namespace {
@@ -41,14 +38,9 @@ std::string Quoted(const QString& text)
 // session cache takes on it while the session is current; false while it is held.
 bool RemoveFreeLock(const QString& lockPath)
 {
-    const QByteArray path = QFile::encodeName(lockPath);
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return !QFileInfo::exists(lockPath);
     // Held across the removal, so no other run takes the session up meanwhile.
-    const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && QFile::remove(lockPath);
-    ::close(fd);
-    return removed;
+    const SessionLockProbe probe(lockPath);
+    return probe.IsFree() && (QFile::remove(lockPath) || !QFileInfo::exists(lockPath));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "WorkspaceControllerProviderCache.h"
 
+#include "SessionLockProbe.h"
 #include "WorkspacePaths.h"
 
 #include <VarnelUtil/Utils/ApplicationServices.h>
@@ -27,9 +28,7 @@
 #include <chrono>
 #include <thread>
 
-#include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 namespace Zantro::Varnel {
 
@@ -61,32 +60,6 @@ void RemoveSessionFolder(const QString& folder)
         std::this_thread::sleep_for(REMOVE_PAUSE);
     }
 }
-
-// Takes the lock file of a session folder without waiting. Another running program that shows
-// that session holds an flock on it; false then. A missing lock file is free.
-class LockProbe
-{
-public:
-    explicit LockProbe(const QString& lockPath)
-    {
-        const QByteArray path = QFile::encodeName(lockPath);
-        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-        free = fd < 0 ? !QFileInfo::exists(lockPath) : ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    }
-    ~LockProbe()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    LockProbe(const LockProbe&) = delete;
-    LockProbe& operator=(const LockProbe&) = delete;
-
-    bool IsFree() const { return free; }
-
-private:
-    int fd = -1;
-    bool free = false;
-};
 
 } // namespace
 
@@ -341,7 +314,7 @@ void WorkspaceControllerProvider::Cache::CleanupSessionFolders()
             continue;
         const QString lockPath = LockFilePath(sessionId);
         // The lock is held across the removal, so nobody takes the folder up meanwhile.
-        const LockProbe probe(lockPath);
+        const SessionLockProbe probe(lockPath);
         if (!probe.IsFree())
             continue;
         QFile::remove(lockPath);
