@@ -11,6 +11,7 @@
 #include <AppBase/ICustomizationManager.h>
 #include <VarnelUtil/Workspace/WorkspaceController.h>
 #include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
+#include <VarnelUtil/Workspace/tests/WorkspaceTestSupport.h>
 
 #include <Interfaces/IWorkspaceController.h>
 
@@ -30,6 +31,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <TestSupport/WaitUntil.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,30 +40,7 @@
 
 namespace Zantro::Varnel::Testing {
 
-inline bool WaitUntil(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-
-class RecordingStatistics : public PictureCore::IStatisticsEventHandler
-{
-public:
-    void TrackEventString(const std::string& name, const PictureCore::ParamListString& params) override
-    {
-        events.emplace_back(name, params);
-    }
-    void TrackOnceEventString(const std::string& name, const PictureCore::ParamListString& params) override
-    {
-        events.emplace_back(name, params);
-    }
-    void ResetCache() override {}
-
-    std::vector<std::pair<std::string, PictureCore::ParamListString>> events;
-};
+using Zantro::Testing::WaitUntil;
 
 class FakeTracker : public PictureCore::IPictureCoreTracker
 {

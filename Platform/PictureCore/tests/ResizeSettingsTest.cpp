@@ -126,18 +126,9 @@ TEST_F(ResizeSettingsTest, UnitAndResolutionSurviveASession)
     EXPECT_EQ(restored->GetImageFrameInfo(1).width, 15u);
 
     // A unit the engine does not know is a damaged session, not a silently changed one.
-    const QString manifestPath =
-        QString::fromStdString(restored->GetIO().GetSessionFolder().utf8string()) + "manifest.json";
+    const ioPath sessionFolder = restored->GetIO().GetSessionFolder();
     restored.reset();
-    QFile manifest(manifestPath);
-    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
-    QByteArray text = manifest.readAll();
-    manifest.close();
-    ASSERT_TRUE(text.contains("\"uom\": 2"));
-    text.replace("\"uom\": 2", "\"uom\": 9");
-    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    manifest.write(text);
-    manifest.close();
+    ASSERT_TRUE(ReplaceInManifest(sessionFolder, "\"uom\": 2", "\"uom\": 9"));
     EXPECT_THROW(IPictureCore::Create(MakeInitializer(dir, path, "resized")), IOExceptionVarnel);
 }
 

@@ -202,18 +202,9 @@ TEST_F(SessionTest, EffectSettingsComeBackWithTheHistory)
     EXPECT_EQ(restored->GetEffectsSettings(1).GetFrameIndex(), 0u);
 
     // A value that fits no member is a damaged session, not a silently changed effect.
-    const QString manifestPath =
-        QString::fromStdString(restored->GetIO().GetSessionFolder().utf8string()) + "manifest.json";
+    const ioPath sessionFolder = restored->GetIO().GetSessionFolder();
     restored.reset();
-    QFile manifest(manifestPath);
-    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
-    QByteArray text = manifest.readAll();
-    manifest.close();
-    ASSERT_TRUE(text.contains("\"ColorsNumber\": 6"));
-    text.replace("\"ColorsNumber\": 6", "\"ColorsNumber\": 1e12");
-    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    manifest.write(text);
-    manifest.close();
+    ASSERT_TRUE(ReplaceInManifest(sessionFolder, "\"ColorsNumber\": 6", "\"ColorsNumber\": 1e12"));
     EXPECT_THROW(IPictureCore::Create(MakeInitializer(dir, path, "effects")), IOExceptionVarnel);
 }
 

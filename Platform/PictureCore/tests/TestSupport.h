@@ -12,6 +12,7 @@
 #include <ServiceHub/ServiceHub.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -180,5 +181,20 @@ protected:
     std::vector<std::uint8_t> original;
     EventRecorder events;
 };
+
+// Replaces `from` by `to` in the manifest of a session folder, as a damaged or foreign session
+// would have it; false when the manifest cannot be read or written or does not hold `from`.
+inline bool ReplaceInManifest(const ioPath& sessionFolder, const QByteArray& from, const QByteArray& to)
+{
+    QFile manifest(QString::fromStdString(sessionFolder.utf8string()) + "manifest.json");
+    if (!manifest.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray text = manifest.readAll();
+    manifest.close();
+    if (!text.contains(from))
+        return false;
+    text.replace(from, to);
+    return manifest.open(QIODevice::WriteOnly | QIODevice::Truncate) && manifest.write(text) == text.size();
+}
 
 } // namespace Zantro::PictureCore::Test

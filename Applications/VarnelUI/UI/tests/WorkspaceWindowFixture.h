@@ -20,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <TestSupport/WaitUntil.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,14 +29,7 @@
 
 namespace Zantro::Varnel::Testing {
 
-inline bool WaitUntil(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
+using Zantro::Testing::WaitUntil;
 
 inline QByteArray Read(const std::string& path)
 {
