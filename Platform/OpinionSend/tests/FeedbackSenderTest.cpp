@@ -1,5 +1,6 @@
 #include <OpinionSend/FeedbackSender.h>
 
+#include <TestSupport/WaitUntil.h>
 #include <UsageTracker/UsageJournal.h>
 
 #include <gtest/gtest.h>
@@ -29,8 +30,7 @@ protected:
         std::vector<std::pair<qint64, bool>> replies;
         QObject::connect(&sender, &FeedbackSender::Finished,
                          [&](qint64 id, bool success) { replies.emplace_back(id, success); });
-        for (int i = 0; i < 100 && replies.size() < expected; ++i)
-            QCoreApplication::processEvents();
+        Testing::WaitUntil([&] { return replies.size() >= expected; });
         return replies;
     }
 

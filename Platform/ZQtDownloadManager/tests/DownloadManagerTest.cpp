@@ -2,8 +2,8 @@
 
 #include <ZQtDownloadManager/DownloadManager.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <TestSupport/WaitUntil.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,11 +46,8 @@ protected:
                                                finished = true;
                                            });
         manager_.Download(url, name);
-        QDeadlineTimer deadline(10000);
-        while (!finished && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(Zantro::Testing::WaitUntil([&] { return finished; }));
         QObject::disconnect(connection);
-        EXPECT_TRUE(finished);
         return done;
     }
 
