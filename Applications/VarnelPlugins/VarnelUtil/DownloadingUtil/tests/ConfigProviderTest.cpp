@@ -6,9 +6,9 @@
 #include <VarnelUtil/Utils/ApplicationServices.h>
 
 #include <PathTools/PathTools.h>
+#include <TestSupport/WaitUntil.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +17,7 @@
 
 using namespace Zantro;
 using namespace Zantro::Varnel;
+using Zantro::Testing::WaitUntil;
 
 namespace {
 
@@ -35,14 +36,6 @@ protected:
             PictureUtil::GetDownloadableResourcesPath(PictureUtil::DOWNLOADABLE_RESOURCES_CONFIGS));
     }
     ~ConfigProviderTest() override { ApplicationServices::Set({}); }
-
-    static void WaitUntil(const std::function<bool()>& done)
-    {
-        QDeadlineTimer deadline(10000);
-        while (!done() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_TRUE(done());
-    }
 
     QTemporaryDir data_;
     LoopbackServer server_;
@@ -66,12 +59,12 @@ TEST_F(ConfigProviderTest, CatalogueEntriesArriveAndWakeTheirListeners)
     RegisterConfigListener("a", [&] { calls.push_back("a2"); });
     RegisterConfigListener("evil", [&] { calls.push_back("evil"); });
     provider.Start();
-    WaitUntil([&] { return calls.size() == 2; });
+    ASSERT_TRUE(WaitUntil([&] { return calls.size() == 2; }));
     EXPECT_EQ(calls, (std::vector<QString>{"a1", "a2"}));
 
     EXPECT_EQ(GetConfigPath("a"), configs_ + "/a.json");
     EXPECT_EQ(GetConfigPath("configs"), configs_ + "/list.json");
-    WaitUntil([&] { return server_.Requests() >= 3; });
+    ASSERT_TRUE(WaitUntil([&] { return server_.Requests() >= 3; }));
     QCoreApplication::processEvents();
     EXPECT_TRUE(GetConfigPath("b").isEmpty()) << "a file the catalogue gives no checksum for is not taken";
     EXPECT_TRUE(GetConfigPath("unknown").isEmpty());

@@ -7,10 +7,10 @@
 #include <VarnelUtil/Utils/ApplicationServices.h>
 
 #include <PathTools/PathTools.h>
+#include <TestSupport/WaitUntil.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,6 +22,7 @@
 
 using namespace Zantro;
 using namespace Zantro::Varnel;
+using Zantro::Testing::WaitUntil;
 
 namespace {
 
@@ -67,10 +68,7 @@ protected:
         bool done = false;
         resource.SetDownloadHandler([&](bool, const IDownloadableResourceInfo&) { done = true; });
         resource.StartDownload(force);
-        QDeadlineTimer deadline(10000);
-        while (!done && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        EXPECT_TRUE(done);
+        EXPECT_TRUE(WaitUntil([&] { return done; }));
         return resource.GetDownloadInfo();
     }
 
@@ -180,10 +178,7 @@ TEST_F(DownloadableResourceTest, DestroyedWhileUnpackingWaitsForItsWorker)
     resource->SetStatusCallback(
         [&](const DownloadInfo& info) { unpacking = info.state == Downloading && info.progress == 100; });
     resource->StartDownload(true);
-    QDeadlineTimer deadline(10000);
-    while (!unpacking && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_TRUE(unpacking);
+    ASSERT_TRUE(WaitUntil([&] { return unpacking; }));
     resource.reset();
     QCoreApplication::processEvents();
 }

@@ -14,10 +14,10 @@
 
 #include <AppTools/NetworkCheck.h>
 #include <PathTools/PathTools.h>
+#include <TestSupport/WaitUntil.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,15 +28,9 @@
 
 using namespace Zantro;
 using namespace Zantro::Varnel;
+using Zantro::Testing::WaitUntil;
 
 namespace {
-
-void WaitFor(const std::function<bool()>& done, int ms = 10000)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 // The workspace window's announcement that media may be downloaded, through the event bus.
 void Announce()
@@ -48,7 +42,7 @@ void Announce()
     bool fired = false;
     QObject::connect(&window, &QTimer::timeout, [&] { fired = true; });
     window.start(0);
-    WaitFor([&] { return fired; }, 2000);
+    WaitUntil([&] { return fired; }, 2000);
 }
 
 class StateRecorder : public IDownloadStatusHandler
@@ -116,7 +110,7 @@ TEST_F(ResourceListsTest, IndexedListReportsOneStateForTheWholeSet)
     list.SetResources({{"a", "bin", "models"}, {"b", "bin", "models"}});
     EXPECT_FALSE(list.IsResourcesExists()) << "answers for the new items at once";
     list.StartDownload();
-    WaitFor([&] { return !handler.states.empty() && handler.states.back() == Downloaded; });
+    WaitUntil([&] { return !handler.states.empty() && handler.states.back() == Downloaded; });
     ASSERT_FALSE(handler.states.empty());
     EXPECT_EQ(handler.states.front(), NotDownloaded);
     EXPECT_EQ(handler.states.back(), Downloaded);
@@ -131,7 +125,7 @@ TEST_F(ResourceListsTest, OfflineAPresentValidSetIsReadyAndAMissingFileFails)
     IndexedDownloadableResourceList present({&handler});
     present.SetResources({{"a", "bin", "models"}});
     present.StartDownload();
-    WaitFor([&] { return !handler.states.empty(); });
+    WaitUntil([&] { return !handler.states.empty(); });
     ASSERT_FALSE(handler.states.empty());
     EXPECT_EQ(handler.states.back(), Downloaded);
 
@@ -139,7 +133,7 @@ TEST_F(ResourceListsTest, OfflineAPresentValidSetIsReadyAndAMissingFileFails)
     IndexedDownloadableResourceList missing({&missingHandler});
     missing.SetResources({{"a", "bin", "models"}, {"gone", "bin", "models"}});
     missing.StartDownload();
-    WaitFor([&] { return !missingHandler.states.empty(); });
+    WaitUntil([&] { return !missingHandler.states.empty(); });
     ASSERT_FALSE(missingHandler.states.empty());
     EXPECT_EQ(missingHandler.states.back(), Failed);
 }
@@ -192,7 +186,7 @@ TEST_F(ResourceListsTest, ListReportsOnceWhetherAllSucceeded)
                                    },
                                    false},
                                   true);
-    WaitFor([&] { return calls > 0; });
+    WaitUntil([&] { return calls > 0; });
     QCoreApplication::processEvents();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(result);
@@ -297,7 +291,7 @@ TEST_F(ResourceListsTest, ResourceButtonFollowsTheStateOfItsResources)
     init.enableOnFailure = true;
     init.text = "Adjust Automatically";
     button.Initialize(std::move(init));
-    WaitFor([&] { return button.property("styleTag").toString() == "needDownload"; });
+    WaitUntil([&] { return button.property("styleTag").toString() == "needDownload"; });
     EXPECT_EQ(button.property("styleTag").toString(), "needDownload");
     EXPECT_TRUE(button.isEnabled()) << "enabled on failure so that a click retries";
     EXPECT_EQ(button.toolTip(), "Resourses are not downloaded!");
@@ -318,7 +312,7 @@ TEST_F(ResourceListsTest, ResourceButtonWithPresentResourcesIsUsable)
     init.tooltip = "Autoadjustment tooltip";
     button.Initialize(std::move(init));
     EXPECT_TRUE(button.isEnabled());
-    WaitFor([&] { return button.toolTip() == "Autoadjustment tooltip"; });
+    WaitUntil([&] { return button.toolTip() == "Autoadjustment tooltip"; });
     EXPECT_EQ(button.toolTip(), "Autoadjustment tooltip");
     EXPECT_EQ(button.property("styleTag").toString(), "normal");
 }

@@ -6,9 +6,9 @@
 
 #include <PathTools/PathTools.h>
 #include <PictureUtilInt/Checksum.h>
+#include <TestSupport/WaitUntil.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,16 +43,13 @@ protected:
     // Waits on the event loop until every requester has its count of answers.
     static void WaitFor(const std::vector<std::pair<Requester*, std::size_t>>& expected)
     {
-        QDeadlineTimer deadline(10000);
-        auto done = [&] {
+        const auto done = [&] {
             for (const auto& [requester, count] : expected)
                 if (requester->answers.size() < count)
                     return false;
             return true;
         };
-        while (!done() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_TRUE(done());
+        ASSERT_TRUE(Zantro::Testing::WaitUntil(done));
     }
 
     std::optional<bool> Check(const QString& path)

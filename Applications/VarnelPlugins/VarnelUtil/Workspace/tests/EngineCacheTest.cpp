@@ -11,10 +11,10 @@
 #include <Paramstore/SettingsEffectFlip.h>
 
 #include <PrefsHub/ISettingsManager.h>
+#include <TestSupport/WaitUntil.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPixmap>
 #include <QTest>
 
@@ -44,17 +44,7 @@ signals:
     void fileIndexChanged(int index);
 };
 
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
+constexpr int WAIT_MS = 15000;
 
 class EngineCacheTest : public Testing::WorkspaceTest
 {
@@ -199,14 +189,14 @@ TEST_F(EngineCacheTest, NeighboursAheadArePreloadedInTheDirectionOfTravel)
     provider.GetCore(ioPath(files[2]), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
     emit band.fileListChanged(files, 2);
     auto& cache = provider.GetCache();
-    ASSERT_TRUE(WaitFor([&]() { return cache.Get(files[3]) && cache.Get(files[4]); }));
+    ASSERT_TRUE(Zantro::Testing::WaitUntil([&]() { return cache.Get(files[3]) && cache.Get(files[4]); }, WAIT_MS));
     EXPECT_FALSE(cache.Get(files[0]));
     EXPECT_FALSE(cache.Get(files[1]));
 
     // Backward from the fourth to the third: ahead are the second and the first.
     emit band.fileIndexChanged(3);
     emit band.fileIndexChanged(2);
-    ASSERT_TRUE(WaitFor([&]() { return cache.Get(files[1]) && cache.Get(files[0]); }));
+    ASSERT_TRUE(Zantro::Testing::WaitUntil([&]() { return cache.Get(files[1]) && cache.Get(files[0]); }, WAIT_MS));
 }
 
 TEST_F(EngineCacheTest, ThreadStopsPromptlyAndAListRightAfterStartIsNotLost)
@@ -220,7 +210,7 @@ TEST_F(EngineCacheTest, ThreadStopsPromptlyAndAListRightAfterStartIsNotLost)
     WorkspaceControllerProvider provider(false, nullptr, false);
     FolderBand band;
     emit band.fileListChanged({a, b, c}, 0);
-    EXPECT_TRUE(WaitFor([&]() { return bool(provider.GetCache().Get(b)); }));
+    EXPECT_TRUE(Zantro::Testing::WaitUntil([&]() { return bool(provider.GetCache().Get(b)); }, WAIT_MS));
 }
 
 TEST_F(EngineCacheTest, CacheDisabledLoadsNothing)

@@ -5,12 +5,12 @@
 #include <PictureUtilInt/IPreviewSimpleSource.h>
 #include <ProcIface/IDataVideo.h>
 #include <QtPixmapUtil/ImageUtils.h>
+#include <TestSupport/WaitUntil.h>
 
 #include <exiv2/exiv2.hpp>
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -75,20 +75,12 @@ public:
     // Until the request is complete (a full or failed preview), or the time is up.
     bool WaitDone(int ms = 10000) const
     {
-        return WaitFor(
+        return Testing::WaitUntil(
             [this] {
                 return !previews.empty() && previews.back().mode != PictureUtil::IPreviewRequester::THUMBNAIL &&
                        previews.back().mode != PictureUtil::IPreviewRequester::CACHED;
             },
             ms);
-    }
-    static bool WaitFor(const std::function<bool()>& done, int ms)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
     }
 
     bool nonCached;
@@ -179,7 +171,7 @@ TEST_F(PreviewRequestManagerTest, FullPreviewsAreCroppedToTheBoxThenServedFromTh
 
     // Both new cache frames reach the source in one batch about a second later.
     EXPECT_TRUE(source->stored.empty());
-    ASSERT_TRUE(Requester::WaitFor([this] { return !source->stored.empty(); }, 3000));
+    ASSERT_TRUE(Testing::WaitUntil([this] { return !source->stored.empty(); }, 3000));
     ASSERT_EQ(source->stored.size(), 1u);
     ASSERT_EQ(source->stored[0].size(), 2u);
 
@@ -213,7 +205,7 @@ TEST_F(PreviewRequestManagerTest, RequesterWantingUncachedPreviewsGetsBoth)
     Requester warm;
     warm.RegisterPreviewRequest("k", path, 50, 50);
     ASSERT_TRUE(warm.WaitDone());
-    ASSERT_TRUE(Requester::WaitFor([this] { return !source->stored.empty(); }, 3000));
+    ASSERT_TRUE(Testing::WaitUntil([this] { return !source->stored.empty(); }, 3000));
 
     Requester demanding(true);
     demanding.RegisterPreviewRequest("k", path, 50, 50);
@@ -225,7 +217,7 @@ TEST_F(PreviewRequestManagerTest, RequesterWantingUncachedPreviewsGetsBoth)
               (std::vector<Mode>{PictureUtil::IPreviewRequester::CACHED, PictureUtil::IPreviewRequester::CACHED,
                                  PictureUtil::IPreviewRequester::FULL}));
     // The second decode is not cached, so nothing new goes to the source.
-    Requester::WaitFor([] { return false; }, 1300);
+    Testing::WaitUntil([] { return false; }, 1300);
     EXPECT_EQ(source->stored.size(), 1u);
 }
 
@@ -265,7 +257,7 @@ TEST_F(PreviewRequestManagerTest, ChangedDeletedAndForgottenFiles)
     cache->Reset();
     Requester afterReset;
     afterReset.RegisterPreviewRequest("k", path, 50, 50);
-    Requester::WaitFor([] { return false; }, 200);
+    Testing::WaitUntil([] { return false; }, 200);
     EXPECT_TRUE(afterReset.previews.empty());
 }
 
@@ -301,7 +293,7 @@ TEST_F(PreviewRequestManagerTest, FailuresAndWithdrawnRequests)
     std::this_thread::sleep_for(std::chrono::milliseconds(80));
     QCoreApplication::processEvents();
     withdrawn.UnregisterPreviewRequest();
-    Requester::WaitFor([] { return false; }, 1000);
+    Testing::WaitUntil([] { return false; }, 1000);
     EXPECT_TRUE(withdrawn.previews.empty());
     EXPECT_TRUE(missing.previews.empty());
 }
@@ -321,7 +313,7 @@ TEST_F(PreviewRequestManagerTest, RequesterDestroyedInsideItsCachedPreviewIsNotR
     demanding->RegisterPreviewRequest("k", path, 50, 50);
     EXPECT_EQ(demanding, nullptr);
     // No worker result may reach the destroyed requester.
-    Requester::WaitFor([] { return false; }, 1000);
+    Testing::WaitUntil([] { return false; }, 1000);
 }
 
 TEST_F(PreviewRequestManagerTest, PreviewsOfTheSourceServeAsCachedWhileCurrent)
@@ -347,8 +339,8 @@ TEST_F(PreviewRequestManagerTest, PreviewsOfTheSourceServeAsCachedWhileCurrent)
                           c.withFrame ? PictureUtil::ImageUtils::ImageToFrame(green) : nullptr}};
         Requester requester;
         requester.RegisterPreviewRequest("k", path, 30, 30);
-        requester.WaitFor([&requester] { return !requester.previews.empty(); }, 10000);
-        Requester::WaitFor([] { return false; }, 100);
+        Testing::WaitUntil([&requester] { return !requester.previews.empty(); }, 10000);
+        Testing::WaitUntil([] { return false; }, 100);
         EXPECT_EQ(requester.Modes(), c.modes) << c.name;
         if (c.withFrame && c.timeOffset == 0 && !requester.previews.empty()) {
             EXPECT_TRUE(Near(requester.previews[0].image.pixel(15, 15), qRgb(0, 255, 0))) << c.name;
