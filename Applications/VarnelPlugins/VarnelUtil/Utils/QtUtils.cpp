@@ -163,9 +163,8 @@ QScreen* GetCurrentScreen(const QWidget* widget)
     } else {
         probe = QCursor::pos();
     }
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen->geometry().contains(probe))
-            return screen;
+    if (QScreen* screen = QGuiApplication::screenAt(probe))
+        return screen;
     return QGuiApplication::primaryScreen();
 }
 
