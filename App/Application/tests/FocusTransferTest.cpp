@@ -4,8 +4,8 @@
 
 #include <CoreIface/IOException.h>
 #include <CoreIface/RefCounted.h>
+#include <TestSupport/WaitUntil.h>
 
-#include <QElapsedTimer>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -56,11 +56,7 @@ TEST(FocusTransfer, AsksTheLauncherOnceAndStopsWhenTheLauncherIsGone)
     ASSERT_TRUE(child.waitForStarted());
     slave.SetAppHandler(child.processId());
     child.waitForFinished();
-    QElapsedTimer clock;
-    clock.start();
-    while (slave.IsChannelUsable() && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_FALSE(slave.IsChannelUsable());
+    EXPECT_TRUE(Zantro::Testing::WaitUntil([&] { return !slave.IsChannelUsable(); }, 5000));
 }
 
 } // namespace
