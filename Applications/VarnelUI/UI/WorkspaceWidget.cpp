@@ -42,9 +42,9 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -62,12 +62,6 @@ using WorkspaceIds = Workspace::IObjectsConnectorID;
 constexpr int RESET_MODE_ALL = 2;
 constexpr int TOOL_ID_WITHOUT_PRESERVE = 27;
 constexpr int READY_FOR_MEDIA_DELAY_MS = 3000;
-
-bool IsFirstLaunch()
-{
-    auto* application = App::Application::Instance();
-    return application && application->GetLaunchType() == App::Application::FirstInstallLaunch;
-}
 
 } // namespace
 
@@ -212,6 +206,12 @@ void WorkspaceWidget::SetFileInfoUIAction(const QAction* action)
     QObject::connect(action, SIGNAL(triggered()), ui->infoButton, SLOT(animateClick()));
 }
 
+bool WorkspaceWidget::IsFirstLaunch()
+{
+    const auto* application = App::Application::Instance();
+    return application && application->GetLaunchType() == App::Application::FirstInstallLaunch;
+}
+
 void WorkspaceWidget::AddWorkspaceUser(IWorkspaceUser* user)
 {
     d->users.push_back(user);
@@ -271,10 +271,9 @@ void WorkspaceWidget::UpdateLastOpenedPreview()
 
 void WorkspaceWidget::OpenDemoPhoto()
 {
-    QFile file(VarnelUI::Constants::DEMO_PHOTO);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    emit openImage(PictureUtil::ImageUtils::LoadPixmap(file.readAll()));
+    const QPixmap photo = PictureUtil::ImageUtils::LoadPixmap(VarnelUI::Constants::DEMO_PHOTO);
+    if (!photo.isNull())
+        emit openImage(photo);
 }
 
 void WorkspaceWidget::OfferShowDemo()

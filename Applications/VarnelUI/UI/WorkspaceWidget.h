@@ -72,11 +72,15 @@ signals:
     void enableFileInfo(bool state);
 
 protected:
+    // The product's first run after its installation.
+    static bool IsFirstLaunch();
     void AddWorkspaceUser(IWorkspaceUser* user);
     void CompareIsActivated(bool active, CompareType type);
     bool CopyPasteEnabled() const;
     QWidget* GetGraphicsView() const;
     std::vector<std::string> LoadedPlugins() const;
+    // Opens the demo photo as a new image.
+    void OpenDemoPhoto();
 
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -93,7 +97,6 @@ private:
     // Offers the last session on the start page when its snapshot can be restored, else the
     // demo photo.
     void UpdateLastOpenedPreview();
-    void OpenDemoPhoto();
     void OnOfferClosed(QWidget* offer, int previousIndex, bool showDemo);
     void BindController(const std::shared_ptr<IWorkspaceController>& controller);
 

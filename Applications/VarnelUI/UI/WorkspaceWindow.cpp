@@ -21,7 +21,6 @@
 #include <VarnelUtil/Workspace/IObjectsConnectorID.h>
 #include <VarnelUtil/Workspace/PreviewRequestManager.h>
 
-#include <Application/Application.h>
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IWorkspaceController.h>
 #include <Interfaces/PropertyConstants.h>
@@ -34,7 +33,6 @@
 #include <PictureUtilInt/IPreviewSimpleSource.h>
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/ISettingsManager.h>
-#include <QtPixmapUtil/ImageUtils.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/AlertBox.h>
 #include <ZQtUtil/ObjectsConnector.h>
@@ -47,7 +45,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -197,9 +194,7 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent, Qt::WindowFlags flags)
     WorkspaceWidget::SetWorkspaceWindow(this);
     installEventFilter(&SpecialHotkeyHelper::Instance());
 
-    const auto* application = App::Application::Instance();
-    if (application && application->GetLaunchType() == App::Application::FirstInstallLaunch &&
-        StyleProvider::Option(StyleProvider::DemoModeIsActive).toBool())
+    if (IsFirstLaunch() && StyleProvider::Option(StyleProvider::DemoModeIsActive).toBool())
         OfferShowDemo();
 }
 
@@ -401,9 +396,7 @@ void WorkspaceWindow::EndDemoMode(bool skipped, bool imageWasOpen)
     if (imageWasOpen) {
         emit popWorkspaceController();
     } else {
-        QFile photo(VarnelUI::Constants::DEMO_PHOTO);
-        if (photo.open(QIODevice::ReadOnly))
-            emit openImage(PictureUtil::ImageUtils::LoadPixmap(photo.readAll()));
+        OpenDemoPhoto();
     }
     ReadUnsavedState();
     if (IBandVisibleController* band = BandVisibleController())
