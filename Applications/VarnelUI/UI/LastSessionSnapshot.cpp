@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 
 #include <glog/logging.h>
 
@@ -102,18 +101,9 @@ std::optional<LastSessionSnapshot> LastSessionSnapshot::Find()
     }
 
     const QString version = QString::fromStdString(versionEntry->GetValue());
-    const QStringList parts = version.split('.', Qt::KeepEmptyParts);
-    if (parts.isEmpty()) {
-        LOG(WARNING) << "Incorrect last session version number: " << version.toStdString();
-        return std::nullopt;
-    }
     const QString applicationVersion = QCoreApplication::applicationVersion();
-    const QStringList applicationParts = applicationVersion.split('.', Qt::KeepEmptyParts);
-    if (applicationParts.isEmpty()) {
-        LOG(WARNING) << "Incorrect application version number: " << applicationVersion.toStdString();
-        return std::nullopt;
-    }
-    if (parts.first() != applicationParts.first()) {
+    // The major versions, the text before the first dot, must agree.
+    if (version.section(QLatin1Char('.'), 0, 0) != applicationVersion.section(QLatin1Char('.'), 0, 0)) {
         LOG(WARNING) << "Inconsistent last session and application version numbers: " << version.toStdString() << " vs "
                      << applicationVersion.toStdString();
         return std::nullopt;
