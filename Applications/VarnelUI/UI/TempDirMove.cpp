@@ -59,16 +59,6 @@ void TempDirMove::SetProgress(Progress callback)
     progress = std::move(callback);
 }
 
-QString TempDirMove::OldSessionFolder() const
-{
-    return oldFolder;
-}
-
-QString TempDirMove::NewSessionFolder() const
-{
-    return newFolder;
-}
-
 TempDirMove::Result TempDirMove::Run()
 {
     if (!validSession)

@@ -44,9 +44,6 @@ public:
 
     Result Run();
 
-    QString OldSessionFolder() const;
-    QString NewSessionFolder() const;
-
 private:
     bool CreateParents();
     bool Copy(const QString& from, const QString& to, std::int64_t total);
