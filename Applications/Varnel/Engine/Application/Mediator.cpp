@@ -13,6 +13,7 @@
 #include <VarnelUI/Engine/Application/FileWatcher/FileWatcherDeleter.h>
 #include <VarnelUtil/DownloadingUtil/ConfigProvider.h>
 #include <VarnelUtil/DownloadingUtil/ResourceValidator.h>
+#include <VarnelUtil/DrawingTools/Constants/ApplicationSettingsKeys.h>
 #include <VarnelUtil/UI/CoreEventHandlerUI.h>
 #include <VarnelUtil/UI/Hotkey/HotkeysHelper.h>
 #include <VarnelUtil/UI/Hotkey/ShortcutDialog.h>
@@ -64,10 +65,10 @@ namespace {
 
 using VarnelInt::IObjectsConnectorID;
 using Stats = PictureCore::IStatisticsEventHandler;
+using ApplicationSettingsKeys::KEY_AUTO_UPDATE;
+using ApplicationSettingsKeys::KEY_IS_CONFIRMED;
+using ApplicationSettingsKeys::KEY_IS_REG_USER;
 
-const char* const KEY_AUTO_UPDATE = "autoUpdate";
-const char* const KEY_IS_REG_USER = "IsRegUser";
-const char* const KEY_IS_CONFIRMED = "isConfirmed";
 const Qt::WindowFlags PREFERENCES_FLAGS =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
 
@@ -93,9 +94,7 @@ struct Mediator::Private
     WorkspaceControllerHelper workspaceHelper;
     FileWatcherDeleter fileWatcherDeleter;
     QPointer<QMainWindow> mainWindow;
-    ioPath fileToOpen;
-    // A tool to activate with the start-up file; no option chooses one yet.
-    std::string startTool;
+    QString fileToOpen;
     std::string helpText;
     std::string startedFrom;
     std::unique_ptr<HotkeysHelper> hotkeys;
@@ -131,7 +130,7 @@ void Mediator::ParseCommandLine(int argc, char** argv)
         argc, argv, [](const QString& path) { return PictureUtil::FormatHelperQt::CanOpenFile(path, true); });
     d_->helpText = commandLine.helpText;
     d_->startedFrom = commandLine.startedFrom;
-    d_->fileToOpen = ioPath(Util::QStringToUtf8(commandLine.fileToOpen));
+    d_->fileToOpen = commandLine.fileToOpen;
     // Only a program started by the sibling application talks to it.
     if (!d_->startedFrom.empty())
         new IpcLink(this);
@@ -213,11 +212,8 @@ void Mediator::OnVersionChecked(const Core::Version& installed, const Core::Vers
 
 void Mediator::OnShowToParent()
 {
-    if (!d_->fileToOpen.empty()) {
-        d_->workspaceHelper.AddFileToOpen(QString::fromUtf8(d_->fileToOpen.utf8string().c_str()));
-        if (!d_->startTool.empty())
-            d_->workspaceHelper.ActivateTool(d_->startTool);
-    }
+    if (!d_->fileToOpen.isEmpty())
+        d_->workspaceHelper.AddFileToOpen(d_->fileToOpen);
     ShowEnableStatisticsDialogIfNeeded(d_->mainWindow);
 }
 
