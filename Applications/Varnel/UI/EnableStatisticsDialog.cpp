@@ -2,6 +2,7 @@
 
 #include <Application/Application.h>
 #include <PrefsHub/ISettingsManager.h>
+#include <VarnelUtil/DrawingTools/Constants/ApplicationSettingsKeys.h>
 #include <VarnelUtil/Utils/StyleProvider.h>
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@
 namespace Zantro::Varnel {
 namespace {
 
-const char* const KEY_SEND_STATISTICS = "sendStatistics";
+using ApplicationSettingsKeys::KEY_SEND_STATISTICS;
 const char* const KEY_COUNTER = "sendStatisticsCheckEnabledCounter";
 const char* const KEY_DATE = "sendStatisticsCheckEnabledDate";
 const char* const DATE_FORMAT = "yyyyMMddHHmmss";

@@ -6,6 +6,7 @@
 #include <Application/LanguageDisplayNames.h>
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/ISettingsManager.h>
+#include <VarnelUtil/DrawingTools/Constants/ApplicationSettingsKeys.h>
 #include <VarnelUtil/UI/Widgets/CheckBoxEmu.h>
 #include <VarnelUtil/Utils/PathUtils.h>
 #include <VarnelUtil/Utils/QtUtils.h>
@@ -35,9 +36,10 @@
 namespace Zantro::Varnel {
 namespace {
 
-const char* const KEY_LOCALE = "locale";
-const char* const KEY_AUTO_UPDATE = "autoUpdate";
-const char* const KEY_SEND_STATISTICS = "sendStatistics";
+using ApplicationSettingsKeys::KEY_AUTO_UPDATE;
+using ApplicationSettingsKeys::KEY_LOCALE;
+using ApplicationSettingsKeys::KEY_SEND_STATISTICS;
+
 const char* const LOG_TIME_FORMAT = "yyyyMMddhhmmss";
 constexpr qint64 EXTENDED_LOG_SECONDS = 4 * 60 * 60;
 
