@@ -61,6 +61,7 @@ bool firstShowDone = false;
 
 // The launch on which the user is asked for the net-promoter vote.
 constexpr int NPS_LAUNCH = 5;
+const char* const KEY_LAUNCH_COUNT = "LaunchCount";
 
 std::string RecentProjectsKey()
 {
@@ -181,7 +182,8 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
     connect(ui->actionPreferences, &QAction::triggered, this, &MainWindow::showPreferencesDialog);
     connect(ui->actionShortcuts, &QAction::triggered, this, &MainWindow::showShortcutDialog);
 
-    const bool storeEdition = Customization() && Customization()->GetStoreType() != 0;
+    const auto customization = Customization();
+    const bool storeEdition = customization && customization->GetStoreType() != App::ICustomizationManager::NoStore;
     ui->actionGet_More_Zantro_Software->setVisible(storeEdition);
 
     ui->menuHelp->removeAction(ui->menuZantro_social->menuAction());
@@ -299,7 +301,7 @@ void MainWindow::ChangeTempDir(const QString& oldDir, const QString& newDir)
 void MainWindow::UpdateProductTexts()
 {
     const auto customization = Customization();
-    const bool storeTitle = customization && customization->GetStoreType() == 1;
+    const bool storeTitle = customization && customization->GetStoreType() == App::ICustomizationManager::AppStore;
     const QString organization = customization ? Util::Utf8ToQString(customization->GetOrganizationName()) : QString();
     const QString title =
         QString(storeTitle ? "%2 %1" : "%1 %2").arg(organization, CoreApplication().ApplicationName());
@@ -701,20 +703,17 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::CountLaunch()
 {
-    if (settingsManager)
-        settingsManager->SetInt(LaunchCountKey(), settingsManager->GetInt(LaunchCountKey(), 0) + 1);
+    if (!settingsManager)
+        return;
+    const std::string key = StateKey(KEY_LAUNCH_COUNT);
+    settingsManager->SetInt(key, settingsManager->GetInt(key, 0) + 1);
 }
 
 bool MainWindow::ShouldShowNPSDialog() const
 {
     return StyleProvider::Option(StyleProvider::NPSDialogIsActive).toBool() &&
            !CoreApplication().HasUnreportedCrash() && settingsManager &&
-           settingsManager->GetInt(LaunchCountKey(), 0) == NPS_LAUNCH;
-}
-
-std::string MainWindow::LaunchCountKey() const
-{
-    return PictureUtil::Settings::Name(Util::QStringToUtf8(objectName()), "LaunchCount", "");
+           settingsManager->GetInt(StateKey(KEY_LAUNCH_COUNT), 0) == NPS_LAUNCH;
 }
 
 std::string MainWindow::StateKey(const std::string& key) const

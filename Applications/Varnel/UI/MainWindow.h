@@ -110,7 +110,6 @@ private:
     void HidePopups();
     void CountLaunch();
     bool ShouldShowNPSDialog() const;
-    std::string LaunchCountKey() const;
     std::string StateKey(const std::string& key) const;
 
     std::unique_ptr<Ui::MainWindow> ui;
