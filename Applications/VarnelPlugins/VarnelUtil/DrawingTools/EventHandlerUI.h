@@ -25,8 +25,6 @@ public:
     void DropPendingEvents() { ++generation_; }
 
 protected:
-    const Util::FunctorExecutionForwarder& Forwarder() const { return forwarder_; }
-
     // Any thread: runs `reaction` later on the GUI thread, unless the object is destroyed or drops
     // its pending reactions first.
     void Forward(std::function<void()> reaction) const
