@@ -3,6 +3,7 @@
 #include "ExivImageMetadata.h"
 #include "ReplaceFile.h"
 
+#include <PictureCore/ImageEncoder.h>
 #include <PictureCore/PictureCoreException.h>
 
 #include <FormatHelper/FormatHelper.h>
@@ -89,6 +90,12 @@ QImage FlattenOnWhite(const QImage& image)
     return flat;
 }
 
+// The pixels a format receives: flattened onto white where it keeps no transparency.
+QImage ForFormat(const QImage& image, const FormatHelper::FormatRecord& format)
+{
+    return format.supportsTransparency || !image.hasAlphaChannel() ? image : FlattenOnWhite(image);
+}
+
 std::vector<std::uint8_t> MakeThumbnail(const QImage& image)
 {
     const QImage small = image.scaled(160, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -134,8 +141,7 @@ void WriteImageFile(const QImage& source, const WriteRequest& request)
     if (!target.absoluteDir().exists())
         ThrowSave(target, "the folder does not exist");
 
-    const QImage image =
-        format.second.supportsTransparency || !source.hasAlphaChannel() ? source : FlattenOnWhite(source);
+    const QImage image = ForFormat(source, format.second);
     if (image.isNull())
         ThrowSave(target, "not enough memory");
 
@@ -162,3 +168,26 @@ void WriteImageFile(const QImage& source, const WriteRequest& request)
 }
 
 } // namespace Zantro::PictureCore::Internal
+
+namespace Zantro::PictureCore {
+
+QByteArray EncodeImage(const QImage& source, const std::string& extension,
+                       const PictureUtil::FormatSettingsList& formatSettings)
+{
+    using PictureUtil::FormatHelper;
+    const FormatHelper::FormatDescription& format = FormatHelper::GetFormatDescriptionForExtension(extension, false);
+    const QByteArray qtFormat = Internal::QtFormatOf(format.first);
+    const QImage image = Internal::ForFormat(source, format.second);
+    QByteArray data;
+    if (qtFormat.isEmpty() || image.isNull())
+        return data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, qtFormat);
+    Internal::ApplyOptions(writer, format.first, formatSettings);
+    if (!writer.write(image))
+        data.clear();
+    return data;
+}
+
+} // namespace Zantro::PictureCore

@@ -19,10 +19,10 @@ struct PreviewEncoding
     PictureCore::SettingsSave settings;
 };
 
-// Encodes image as settings ask, on a worker thread, flattened onto white when flatten is set;
+// Encodes image as the engine would save it with settings, on a worker thread;
 // done runs on the receiver's thread, unless the receiver is gone by then. The encoding keeps
 // copies of the format options as they were at the call.
-void EncodeInBackground(const QImage& image, const PictureCore::SettingsSave& settings, bool flatten, QObject* receiver,
+void EncodeInBackground(const QImage& image, const PictureCore::SettingsSave& settings, QObject* receiver,
                         std::function<void(const PreviewEncoding&)> done);
 
 } // namespace Zantro::Varnel::Internal

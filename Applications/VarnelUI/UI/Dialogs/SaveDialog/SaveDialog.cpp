@@ -223,14 +223,8 @@ struct SaveDialog::Impl
         if (ShowCurrentResult(showWaitLabel))
             return;
 
-        const bool transparency = formatComboBox->CurrentFormatSupportsTransparency();
         const auto frame = previewUpdater->GetFrame();
-        bool flatten = false;
-        if (!transparency) {
-            const auto alpha = controller->GetVarnelDrawer()->GetAlphaStatistics(frame);
-            flatten = alpha.hasAlpha && alpha.minAlpha < 255;
-        }
-        Internal::EncodeInBackground(controller->GetImageUtils().FrameToImage(frame), save, flatten, dialog,
+        Internal::EncodeInBackground(controller->GetImageUtils().FrameToImage(frame), save, dialog,
                                      [this](const Internal::PreviewEncoding& encoding) { HandleSaved(encoding); });
     }
 
