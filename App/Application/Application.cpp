@@ -69,32 +69,27 @@ const T& NotNull(const T& pointer)
 Application::Application(int& argc, char** argv) : Application(argc, argv, AppContext()) {}
 
 Application::Application(int& argc, char** argv, const AppContext& context)
-    : QApplication(argc, argv), data_(new ApplicationData)
+    : QApplication(argc, argv), d(std::make_unique<ApplicationData>())
 {
-    data_->nativeEventFilter = new NativeEventFilter(this);
-    data_->preferredBrowser = std::make_shared<Internal::PreferredBrowser>();
-    data_->errorReporter = new Internal::EventErrorReporter(this);
+    d->nativeEventFilter = new NativeEventFilter(this);
+    d->preferredBrowser = std::make_shared<Internal::PreferredBrowser>();
+    d->errorReporter = new Internal::EventErrorReporter(this);
     if (context.createInstanceMutex)
-        data_->instanceMutex = CreateInstanceMarker();
+        d->instanceMutex = CreateInstanceMarker();
     setEffectEnabled(Qt::UI_AnimateCombo, false);
-    installNativeEventFilter(data_->nativeEventFilter);
-    data_->urlHandler = new Internal::URLHandler(this, data_->preferredBrowser);
-    QDesktopServices::setUrlHandler("http", data_->urlHandler, "OpenURLWithPreferredBrowser");
-    QDesktopServices::setUrlHandler("https", data_->urlHandler, "OpenURLWithPreferredBrowser");
+    installNativeEventFilter(d->nativeEventFilter);
+    d->urlHandler = new Internal::URLHandler(this, d->preferredBrowser);
+    QDesktopServices::setUrlHandler("http", d->urlHandler, "OpenURLWithPreferredBrowser");
+    QDesktopServices::setUrlHandler("https", d->urlHandler, "OpenURLWithPreferredBrowser");
     connect(this, &QCoreApplication::aboutToQuit, this, &Application::OnAboutToQuit);
-    try {
-        AppTest::HandleGlobalTestOptions();
-    } catch (...) {
-        delete data_;
-        throw;
-    }
-    data_->preferredBrowser->SetContextCallback([this]() {
+    AppTest::HandleGlobalTestOptions();
+    d->preferredBrowser->SetContextCallback([this]() {
         Internal::PreferredBrowser::PreferredBrowserContext context;
-        if (data_->lookAndFeelManager)
-            context.locale = Util::Utf8ToQString(data_->lookAndFeelManager->GetCurrentLocale());
-        if (data_->customizationManager)
+        if (d->lookAndFeelManager)
+            context.locale = Util::Utf8ToQString(d->lookAndFeelManager->GetCurrentLocale());
+        if (d->customizationManager)
             context.installerBrowser = Util::Utf8ToQString(GetInstallerSettings("")->GetString("Browser", ""));
-        if (auto product = data_->ProductSettings())
+        if (auto product = d->ProductSettings())
             context.storedBrowser = Util::Utf8ToQString(product->GetString("PreferredBrowser", ""));
         return context;
     });
@@ -106,15 +101,14 @@ Application::~Application()
     QDesktopServices::unsetUrlHandler("https");
     // The focus watcher runs on the thread pool; it must end before the application does.
     IPCFocusTransfererSlave::Shutdown();
-    data_->productSettingsManager.reset();
-    data_->splash.reset();
-    data_->settingsManager.reset();
-    data_->lookAndFeelManager.reset();
-    data_->customizationManager.reset();
-    removeNativeEventFilter(data_->nativeEventFilter);
-    delete data_->nativeEventFilter;
-    delete data_;
-    data_ = nullptr;
+    d->productSettingsManager.reset();
+    d->splash.reset();
+    d->settingsManager.reset();
+    d->lookAndFeelManager.reset();
+    d->customizationManager.reset();
+    removeNativeEventFilter(d->nativeEventFilter);
+    delete d->nativeEventFilter;
+    d.reset();
 }
 
 Application* Application::Instance()
@@ -124,13 +118,13 @@ Application* Application::Instance()
 
 std::shared_ptr<ICustomizationManager> Application::GetCustomizationManager() const
 {
-    return data_->customizationManager;
+    return d->customizationManager;
 }
 
 void Application::SetCustomizationManager(std::shared_ptr<ICustomizationManager> manager, bool initLogging)
 {
-    data_->customizationManager = std::move(manager);
-    ICustomizationManager& edition = *data_->customizationManager;
+    d->customizationManager = std::move(manager);
+    ICustomizationManager& edition = *d->customizationManager;
     if (initLogging) {
         setenv("GLOG_PRODUCT_NAME", edition.GetProductSettingsId().c_str(), 1);
         InitGlog("");
@@ -148,47 +142,47 @@ void Application::SetCustomizationManager(std::shared_ptr<ICustomizationManager>
 
 std::shared_ptr<ILookAndFeelManager> Application::GetLookAndFeel() const
 {
-    return data_->lookAndFeelManager;
+    return d->lookAndFeelManager;
 }
 
 void Application::SetLookAndFeel(std::shared_ptr<ILookAndFeelManager> manager)
 {
-    data_->lookAndFeelManager = std::move(manager);
+    d->lookAndFeelManager = std::move(manager);
 }
 
 std::shared_ptr<ISettingsManager> Application::GetPrefsHub() const
 {
-    return data_->settingsManager;
+    return d->settingsManager;
 }
 
 void Application::SetPrefsHub(std::shared_ptr<ISettingsManager> manager)
 {
-    data_->settingsManager = std::move(manager);
+    d->settingsManager = std::move(manager);
 }
 
 std::shared_ptr<ISettingsManager> Application::GetProductSettingsManager() const
 {
-    return data_->ProductSettings();
+    return d->ProductSettings();
 }
 
 void Application::SetProductSettingsManager(std::shared_ptr<ISettingsManager> manager)
 {
-    data_->productSettingsManager = std::move(manager);
+    d->productSettingsManager = std::move(manager);
 }
 
 std::shared_ptr<ISettingsManager> Application::GetMailSettingsManager() const
 {
-    return data_->MailSettings();
+    return d->MailSettings();
 }
 
 void Application::SetMailSettingsManager(std::shared_ptr<ISettingsManager> manager)
 {
-    data_->mailSettingsManager = std::move(manager);
+    d->mailSettingsManager = std::move(manager);
 }
 
 std::shared_ptr<ISettingsManager> Application::GetInstallerSettings(const std::string& key) const
 {
-    ICustomizationManager& edition = *NotNull(data_->customizationManager);
+    ICustomizationManager& edition = *NotNull(d->customizationManager);
     const std::string subkey = key.empty() ? edition.GetProductSettingsId() : key;
     const std::string path = "HKEY_LOCAL_MACHINE\\SOFTWARE\\" + edition.GetOrganizationName() + "\\" + subkey;
     return std::make_shared<PrefsHub>(Util::Utf8ToQString(path), QSettings::NativeFormat);
@@ -196,37 +190,37 @@ std::shared_ptr<ISettingsManager> Application::GetInstallerSettings(const std::s
 
 std::shared_ptr<ISplash> Application::GetSplash() const
 {
-    return data_->splash;
+    return d->splash;
 }
 
 void Application::SetSplash(std::shared_ptr<ISplash> splash)
 {
-    data_->splash = std::move(splash);
+    d->splash = std::move(splash);
 }
 
 std::shared_ptr<ExternalStimulus::IGateway> Application::GetExternalStimulusGateway() const
 {
-    return data_->stimulusGateway;
+    return d->stimulusGateway;
 }
 
 void Application::SetExternalStimulusGateway(const std::shared_ptr<ExternalStimulus::IGateway>& gateway)
 {
-    data_->stimulusGateway = gateway;
+    d->stimulusGateway = gateway;
 }
 
 std::shared_ptr<ILinksManager> Application::GetLinksManager() const
 {
-    if (!data_->linksManager) {
-        auto edition = NotNull(data_->customizationManager);
-        auto lookAndFeel = NotNull(data_->lookAndFeelManager);
-        NotNull(data_->MailSettings());
+    if (!d->linksManager) {
+        auto edition = NotNull(d->customizationManager);
+        auto lookAndFeel = NotNull(d->lookAndFeelManager);
+        NotNull(d->MailSettings());
         LinksManager::KeyNames names;
         for (const auto& [key, name] : URLKeyNames)
             names.emplace(static_cast<int>(key), name);
-        data_->linksManager = std::make_shared<LinksManager>(
-            edition, std::move(names), [lookAndFeel]() { return lookAndFeel->GetCurrentLocale(); });
+        d->linksManager = std::make_shared<LinksManager>(edition, std::move(names),
+                                                         [lookAndFeel]() { return lookAndFeel->GetCurrentLocale(); });
     }
-    return data_->linksManager;
+    return d->linksManager;
 }
 
 QString Application::GetUrl(const URLKeys& key) const
@@ -246,26 +240,26 @@ void Application::SetMainWindow(QMainWindow* window)
 
 QString Application::GetPreferredBrowserUserAgent() const
 {
-    return data_->preferredBrowser->UserAgent();
+    return d->preferredBrowser->UserAgent();
 }
 
 QString Application::ApplicationName() const
 {
-    if (data_->customizationManager)
-        return Util::Utf8ToQString(data_->customizationManager->GetProductName());
+    if (d->customizationManager)
+        return Util::Utf8ToQString(d->customizationManager->GetProductName());
     return applicationName();
 }
 
 QString Application::GetProductNameAbout() const
 {
-    return Util::Utf8ToQString(NotNull(data_->customizationManager)->GetProductNameAbout());
+    return Util::Utf8ToQString(NotNull(d->customizationManager)->GetProductNameAbout());
 }
 
 QString Application::GetApplicationTemporaryFilesDir() const
 {
     // One folder level per name, each checked, inside the user's private temporary folder; an
     // edition id that is no plain name cannot lead the folder elsewhere.
-    QString productId = Util::Utf8ToQString(NotNull(data_->customizationManager)->GetProductId());
+    QString productId = Util::Utf8ToQString(NotNull(d->customizationManager)->GetProductId());
     productId.replace('/', '_');
     if (productId.isEmpty() || productId == "." || productId == "..")
         productId = "product";
@@ -291,37 +285,37 @@ void Application::ClearApplicationTemporaryFiles(int mode) const
 
 std::string Application::SessionId() const
 {
-    return data_->crashTracker.SessionId();
+    return d->crashTracker.SessionId();
 }
 
 std::deque<std::string> Application::GetCrashedSessions() const
 {
-    return data_->crashTracker.BadSessionsList();
+    return d->crashTracker.BadSessionsList();
 }
 
 bool Application::HasUnreportedCrash()
 {
-    return data_->crashTracker.HasUnreportedCrash();
+    return d->crashTracker.HasUnreportedCrash();
 }
 
 void Application::ClearCrashes()
 {
-    data_->crashTracker.ClearHistory();
+    d->crashTracker.ClearHistory();
 }
 
 void Application::OnAboutToQuit()
 {
-    data_->crashTracker.StopSession();
+    d->crashTracker.StopSession();
 }
 
 void Application::RegisterEventHandler(std::shared_ptr<EventHandler> handler)
 {
-    data_->nativeEventFilter->RegisterEventHandler(std::move(handler));
+    d->nativeEventFilter->RegisterEventHandler(std::move(handler));
 }
 
 void Application::UnregisterEventHandler(std::shared_ptr<EventHandler> handler)
 {
-    data_->nativeEventFilter->UnregisterEventHandler(std::move(handler));
+    d->nativeEventFilter->UnregisterEventHandler(std::move(handler));
 }
 
 ioPath GetPathToResources()

@@ -139,7 +139,7 @@ private:
     void ReportEventException(QObject* receiver, QEvent* event, const std::string& details);
 
     struct ApplicationData;
-    ApplicationData* data_;
+    std::unique_ptr<ApplicationData> d;
 };
 
 // The folder that holds the program's "resources" folder.

@@ -70,9 +70,9 @@ bool Application::notify(QObject* receiver, QEvent* event)
                 new Gesture::Scroller(area);
         }
     }
-    if (event->type() == QEvent::ApplicationStateChange && !data_->started &&
-        applicationState() == Qt::ApplicationActive && data_->splash)
-        data_->splash->Hide();
+    if (event->type() == QEvent::ApplicationStateChange && !d->started && applicationState() == Qt::ApplicationActive &&
+        d->splash)
+        d->splash->Hide();
 
     // A failure in one handler must not end the program and lose the user's edits: it is logged
     // and reported, and the event counts as not handled.
@@ -90,7 +90,7 @@ void Application::ReportEventException(QObject* receiver, QEvent* event, const s
 {
     const std::string text = Describe(receiver, event, details);
     LOG(ERROR) << text;
-    data_->errorReporter->Report(boost::current_exception(), QString::fromStdString(details));
+    d->errorReporter->Report(boost::current_exception(), QString::fromStdString(details));
 }
 
 } // namespace Zantro::App

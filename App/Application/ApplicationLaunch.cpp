@@ -69,25 +69,25 @@ Application::LaunchType Application::CheckFirstLaunch(const std::shared_ptr<ISet
 
 Application::LaunchType Application::GetProductLaunchType() const
 {
-    if (!data_->productLaunchTypeKnown) {
-        data_->productLaunchType = CheckFirstLaunch(GetProductSettingsManager());
-        data_->productLaunchTypeKnown = true;
+    if (!d->productLaunchTypeKnown) {
+        d->productLaunchType = CheckFirstLaunch(GetProductSettingsManager());
+        d->productLaunchTypeKnown = true;
     }
-    if (data_->settingsManager == GetProductSettingsManager()) {
-        data_->userLaunchTypeKnown = data_->productLaunchTypeKnown;
-        data_->userLaunchType = data_->productLaunchType;
+    if (d->settingsManager == GetProductSettingsManager()) {
+        d->userLaunchTypeKnown = d->productLaunchTypeKnown;
+        d->userLaunchType = d->productLaunchType;
     }
-    return data_->productLaunchType;
+    return d->productLaunchType;
 }
 
 Application::LaunchType Application::GetLaunchType() const
 {
     GetProductLaunchType();
-    if (!data_->userLaunchTypeKnown) {
-        data_->userLaunchType = CheckFirstLaunch(data_->settingsManager);
-        data_->userLaunchTypeKnown = true;
+    if (!d->userLaunchTypeKnown) {
+        d->userLaunchType = CheckFirstLaunch(d->settingsManager);
+        d->userLaunchTypeKnown = true;
     }
-    return data_->userLaunchType;
+    return d->userLaunchType;
 }
 
 bool Application::IsFirstLaunch() const
@@ -113,22 +113,22 @@ int Application::GetDaysPassed() const
 
 void Application::Start()
 {
-    if (data_->started)
+    if (d->started)
         return;
-    data_->started = true;
-    if (data_->splash)
-        data_->splash->Hide();
+    d->started = true;
+    if (d->splash)
+        d->splash->Hide();
     OnStart();
 }
 
 bool Application::IsStarted() const
 {
-    return data_->started;
+    return d->started;
 }
 
 void Application::OnStart()
 {
-    const QString browser = data_->preferredBrowser->Path();
+    const QString browser = d->preferredBrowser->Path();
     VLOG(Core::LOG_LIFECYCLE) << "Preferred browser path" << Util::QStringToUtf8(browser);
     const auto product = GetProductSettingsManager();
     product->SetString("PreferredBrowser", Util::QStringToUtf8(browser));
@@ -156,13 +156,13 @@ void Application::RequestCheckAutoUpdate() const
 
 bool Application::TryToQuit()
 {
-    data_->quitting = TryToQuitImpl();
-    return data_->quitting;
+    d->quitting = TryToQuitImpl();
+    return d->quitting;
 }
 
 bool Application::IsQuitting() const
 {
-    return data_->quitting;
+    return d->quitting;
 }
 
 bool Application::TryToQuitImpl()
@@ -188,13 +188,13 @@ bool Application::NeedOpenUrlThankForInstall() const
 
 void Application::OpenThankForInstall() const
 {
-    if (!data_->stimulusGateway) {
+    if (!d->stimulusGateway) {
         OpenUrlThankForInstall();
         return;
     }
-    data_->stimulusGateway->ProposeAction({"THANK_FOR_INSTALL", [this]() {
-                                               OpenUrlThankForInstall();
-                                           }});
+    d->stimulusGateway->ProposeAction({"THANK_FOR_INSTALL", [this]() {
+                                           OpenUrlThankForInstall();
+                                       }});
 }
 
 void Application::OpenUrlThankForInstall() const
@@ -217,13 +217,13 @@ void Application::OpenUrlThankForInstall() const
 
 void Application::ShowMailPanelIfNeeded()
 {
-    if (!data_->stimulusGateway) {
+    if (!d->stimulusGateway) {
         ShowMailPanel();
         return;
     }
-    data_->stimulusGateway->ProposeAction({"EMAIL_DIALOG", [this]() {
-                                               ShowMailPanel();
-                                           }});
+    d->stimulusGateway->ProposeAction({"EMAIL_DIALOG", [this]() {
+                                           ShowMailPanel();
+                                       }});
 }
 
 void Application::ShowMailPanel()

@@ -42,10 +42,9 @@ struct CrashTracker::Impl
 
 CrashTracker::CrashTracker() : CrashTracker(DefaultMarkerFile()) {}
 
-CrashTracker::CrashTracker(const std::string& markerFile)
-    : impl_(std::make_unique<Impl>(Util::Utf8ToQString(markerFile)))
+CrashTracker::CrashTracker(const std::string& markerFile) : d(std::make_unique<Impl>(Util::Utf8ToQString(markerFile)))
 {
-    impl_->sessionId = Util::QStringToUtf8(MakeSessionId());
+    d->sessionId = Util::QStringToUtf8(MakeSessionId());
     StartSession();
 }
 
@@ -66,44 +65,44 @@ std::string CrashTracker::DefaultMarkerFile()
 
 void CrashTracker::StartSession()
 {
-    QSettings& settings = impl_->settings;
+    QSettings& settings = d->settings;
     const QString executable = QCoreApplication::applicationFilePath();
     for (const QString& key : settings.allKeys()) {
         const unsigned long processId = key.toULong();
         if (Util::IsProcessRunning(processId, executable))
             continue;
-        impl_->crashedSessions.push_back(Util::QStringToUtf8(settings.value(key).toString()));
+        d->crashedSessions.push_back(Util::QStringToUtf8(settings.value(key).toString()));
         settings.remove(key);
     }
-    settings.setValue(OwnKey(), Util::Utf8ToQString(impl_->sessionId));
+    settings.setValue(OwnKey(), Util::Utf8ToQString(d->sessionId));
     settings.sync();
 }
 
 void CrashTracker::StopSession()
 {
-    impl_->settings.remove(OwnKey());
-    impl_->settings.sync();
+    d->settings.remove(OwnKey());
+    d->settings.sync();
 }
 
 void CrashTracker::ClearHistory()
 {
-    impl_->crashedSessions.clear();
-    impl_->settings.clear();
+    d->crashedSessions.clear();
+    d->settings.clear();
 }
 
 bool CrashTracker::HasUnreportedCrash() const
 {
-    return !impl_->crashedSessions.empty();
+    return !d->crashedSessions.empty();
 }
 
 std::deque<std::string> CrashTracker::BadSessionsList() const
 {
-    return impl_->crashedSessions;
+    return d->crashedSessions;
 }
 
 std::string CrashTracker::SessionId() const
 {
-    return impl_->sessionId;
+    return d->sessionId;
 }
 
 } // namespace Zantro::App

@@ -51,16 +51,16 @@ struct IPCFocusTransfererSlave::Impl
     bool focusGiven = false;
 };
 
-IPCFocusTransfererSlave::IPCFocusTransfererSlave() : impl_(std::make_unique<Impl>())
+IPCFocusTransfererSlave::IPCFocusTransfererSlave() : d(std::make_unique<Impl>())
 {
-    connect(&impl_->watcher, &QFutureWatcher<bool>::finished, this, &IPCFocusTransfererSlave::OnMasterDied);
+    connect(&d->watcher, &QFutureWatcher<bool>::finished, this, &IPCFocusTransfererSlave::OnMasterDied);
 }
 
 IPCFocusTransfererSlave::~IPCFocusTransfererSlave()
 {
     StopWatcher();
-    if (impl_->stopEvent >= 0)
-        close(impl_->stopEvent);
+    if (d->stopEvent >= 0)
+        close(d->stopEvent);
 }
 
 IPCFocusTransfererSlave& IPCFocusTransfererSlave::Instance()
@@ -73,7 +73,7 @@ IPCFocusTransfererSlave& IPCFocusTransfererSlave::Instance()
         instance = slave;
         return slave;
     }();
-    if (!created->impl_->channelSet)
+    if (!created->d->channelSet)
         IPCManager::SetUpSlaveClient(*created, false);
     return *created;
 }
@@ -86,36 +86,35 @@ void IPCFocusTransfererSlave::Shutdown()
 
 void IPCFocusTransfererSlave::StopWatcher()
 {
-    if (impl_->stopEvent >= 0) {
+    if (d->stopEvent >= 0) {
         const std::uint64_t one = 1;
-        [[maybe_unused]] const auto written = write(impl_->stopEvent, &one, sizeof(one));
+        [[maybe_unused]] const auto written = write(d->stopEvent, &one, sizeof(one));
     }
-    impl_->watcherTask.waitForFinished();
+    d->watcherTask.waitForFinished();
 }
 
 void IPCFocusTransfererSlave::SetCommunicationChannel(boost::intrusive_ptr<Core::IDataChannel> channel)
 {
-    impl_->channel = std::move(channel);
-    impl_->channelUsable = true;
-    impl_->channelSet = true;
+    d->channel = std::move(channel);
+    d->channelUsable = true;
+    d->channelSet = true;
 }
 
 void IPCFocusTransfererSlave::SetAppHandler(long long handle)
 {
-    impl_->master = handle;
-    impl_->watcherTask =
-        QtConcurrent::run(QThreadPool::globalInstance(), [this]() { return RunningProcessesWatcher(); });
-    if (impl_->watcher.future() != impl_->watcherTask)
-        impl_->watcher.setFuture(impl_->watcherTask);
+    d->master = handle;
+    d->watcherTask = QtConcurrent::run(QThreadPool::globalInstance(), [this]() { return RunningProcessesWatcher(); });
+    if (d->watcher.future() != d->watcherTask)
+        d->watcher.setFuture(d->watcherTask);
 }
 
 bool IPCFocusTransfererSlave::RunningProcessesWatcher()
 {
-    const long long master = impl_->master;
+    const long long master = d->master;
     if (master <= 0)
         return false;
     const int processFd = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(master), 0));
-    std::vector<pollfd> waits{{impl_->stopEvent, POLLIN, 0}};
+    std::vector<pollfd> waits{{d->stopEvent, POLLIN, 0}};
     if (processFd >= 0)
         waits.push_back({processFd, POLLIN, 0});
     // Without a process descriptor the master is looked at a few times a second.
@@ -133,31 +132,31 @@ bool IPCFocusTransfererSlave::RunningProcessesWatcher()
 
 void IPCFocusTransfererSlave::OnMasterDied()
 {
-    impl_->channelUsable = false;
+    d->channelUsable = false;
 }
 
 void IPCFocusTransfererSlave::ChannelClosed()
 {
-    impl_->channel.reset();
+    d->channel.reset();
 }
 
 bool IPCFocusTransfererSlave::IsChannelUsable() const
 {
-    return impl_->channel && impl_->channelUsable;
+    return d->channel && d->channelUsable;
 }
 
 void IPCFocusTransfererSlave::GiveFocusToParent()
 {
-    if (impl_->focusGiven)
+    if (d->focusGiven)
         return;
-    impl_->focusGiven = true;
+    d->focusGiven = true;
     if (!IsChannelUsable())
         return;
     try {
         const QByteArray message = APPLICATION_CLOSE_MESSAGE.toLatin1();
-        impl_->channel->Write(message.constData(), static_cast<std::size_t>(message.size()));
-        QByteArray reply(static_cast<int>(impl_->channel->GetNextMessageSize()), '\0');
-        impl_->channel->Read(reply.data(), static_cast<std::size_t>(reply.size()));
+        d->channel->Write(message.constData(), static_cast<std::size_t>(message.size()));
+        QByteArray reply(static_cast<int>(d->channel->GetNextMessageSize()), '\0');
+        d->channel->Read(reply.data(), static_cast<std::size_t>(reply.size()));
         const QStringList parts = QString::fromUtf8(reply).split('=');
         bool isNumber = false;
         const WId window = parts.size() > 1 && parts[0] == RETURN_YES ? parts[1].toULongLong(&isNumber) : 0;
@@ -170,22 +169,22 @@ void IPCFocusTransfererSlave::GiveFocusToParent()
         LOG(WARNING) << "The launching program gave no window to return to: " << error.what();
     }
     const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = write(impl_->stopEvent, &one, sizeof(one));
+    [[maybe_unused]] const auto written = write(d->stopEvent, &one, sizeof(one));
 }
 
 unsigned int IPCFocusTransfererSlave::AddRef() const
 {
-    return impl_->refCount.AddRefImpl();
+    return d->refCount.AddRefImpl();
 }
 
 unsigned int IPCFocusTransfererSlave::GetRefCount() const
 {
-    return impl_->refCount.GetRefCountImpl();
+    return d->refCount.GetRefCountImpl();
 }
 
 unsigned int IPCFocusTransfererSlave::Release() const
 {
-    const unsigned int left = impl_->refCount.ReleaseImpl();
+    const unsigned int left = d->refCount.ReleaseImpl();
     if (left == 0)
         delete this;
     return left;

@@ -54,7 +54,7 @@ private:
     void StopWatcher();
 
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace Zantro::App

@@ -19,9 +19,9 @@ struct Informer::Impl
     std::function<QWidget*()> parentProvider;
 };
 
-Informer::Informer(const std::function<QWidget*()>& parentProvider) : impl_(std::make_unique<Impl>())
+Informer::Informer(const std::function<QWidget*()>& parentProvider) : d(std::make_unique<Impl>())
 {
-    impl_->parentProvider = parentProvider;
+    d->parentProvider = parentProvider;
     if (parentProvider)
         setParent(parentProvider());
 }
@@ -35,10 +35,10 @@ QMessageBox::StandardButtons Informer::ExecDialog(const QString& text, const QSt
     QMessageBox::StandardButtons flags;
     for (const auto& entry : buttons)
         flags |= entry.first;
-    QWidget* parent = impl_->parentProvider ? impl_->parentProvider() : nullptr;
+    QWidget* parent = d->parentProvider ? d->parentProvider() : nullptr;
     auto* box =
         new Util::AlertBox(level, QString(), text, flags, parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    impl_->box = box;
+    d->box = box;
     for (const auto& [key, caption] : buttons) {
         if (QAbstractButton* button = box->button(key); button && !caption.isEmpty())
             button->setText(caption);
@@ -57,14 +57,14 @@ QMessageBox::StandardButtons Informer::ExecDialog(const QString& text, const QSt
     const QMessageBox::StandardButton result = box->Exec();
     if (self) {
         box->deleteLater();
-        impl_->box = nullptr;
+        d->box = nullptr;
     }
     return result;
 }
 
 bool Informer::Close()
 {
-    return impl_->box ? impl_->box->close() : true;
+    return d->box ? d->box->close() : true;
 }
 
 void Informer::OnDialogLinkActivated(QString link)

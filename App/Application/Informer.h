@@ -34,7 +34,7 @@ private slots:
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace Zantro::App

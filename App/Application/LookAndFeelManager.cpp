@@ -219,15 +219,15 @@ struct LookAndFeelManager::Impl
 
 LookAndFeelManager::LookAndFeelManager(const ioPath& root, const std::string& titleFileName,
                                        const std::list<std::string>& moduleNames)
-    : impl_(std::make_unique<Impl>())
+    : d(std::make_unique<Impl>())
 {
-    impl_->root = root;
-    impl_->moduleNames = moduleNames;
+    d->root = root;
+    d->moduleNames = moduleNames;
     const QString resources = ToQt(root / "resources");
     for (const QString& folder : SubfolderNames(resources)) {
         if (folder == "locales") {
             for (const QString& locale : SubfolderNames(resources + "/locales"))
-                impl_->locales.push_back(Util::QStringToUtf8(locale));
+                d->locales.push_back(Util::QStringToUtf8(locale));
         } else if (folder == "themes") {
             for (const QString& theme : SubfolderNames(resources + "/themes")) {
                 const std::string name = Util::QStringToUtf8(theme);
@@ -243,8 +243,8 @@ LookAndFeelManager::LookAndFeelManager(const ioPath& root, const std::string& ti
                     LOG(ERROR) << "The theme [" << name << "] is left out, its title file is damaged: " << error.what();
                     continue;
                 }
-                impl_->themes.push_back(name);
-                impl_->themeTitles.emplace(name, std::move(titles));
+                d->themes.push_back(name);
+                d->themeTitles.emplace(name, std::move(titles));
             }
         }
     }
@@ -260,31 +260,31 @@ void LookAndFeelManager::Initialize(const std::string& locale, const std::string
 
 const std::string& LookAndFeelManager::GetCurrentLocale() const
 {
-    return impl_->currentLocale;
+    return d->currentLocale;
 }
 
 const std::list<std::string>& LookAndFeelManager::GetLocales() const
 {
-    return impl_->locales;
+    return d->locales;
 }
 
 const std::list<std::string>& LookAndFeelManager::GetThemes() const
 {
-    return impl_->themes;
+    return d->themes;
 }
 
 void LookAndFeelManager::SetLocale(const std::string& locale)
 {
-    const std::string validated = impl_->ValidateLocale(locale, *this);
-    if (validated == impl_->currentLocale)
+    const std::string validated = d->ValidateLocale(locale, *this);
+    if (validated == d->currentLocale)
         return;
-    impl_->currentLocale = validated;
-    for (const auto& translator : impl_->translators)
+    d->currentLocale = validated;
+    for (const auto& translator : d->translators)
         QCoreApplication::removeTranslator(translator.get());
-    impl_->translators.clear();
+    d->translators.clear();
 
-    const QString folder = impl_->Folder("locales", validated);
-    const auto files = impl_->FilesOfModules(
+    const QString folder = d->Folder("locales", validated);
+    const auto files = d->FilesOfModules(
         folder, [&validated](const std::string& module) { return module + "_" + validated + ".qm"; }, "*.qm");
     for (const QFileInfo& file : files) {
         if (!file.isFile())
@@ -292,34 +292,34 @@ void LookAndFeelManager::SetLocale(const std::string& locale)
         auto translator = std::make_shared<QTranslator>();
         if (translator->load(file.absoluteFilePath(), QString(), QString(), QString())) {
             QCoreApplication::installTranslator(translator.get());
-            impl_->translators.push_back(std::move(translator));
+            d->translators.push_back(std::move(translator));
         }
     }
-    impl_->observers.Publish(&ILookAndFeelObserver::OnLocaleChanged, impl_->currentLocale);
+    d->observers.Publish(&ILookAndFeelObserver::OnLocaleChanged, d->currentLocale);
 }
 
 void LookAndFeelManager::SetTheme(const std::string& requested)
 {
     std::string theme = requested;
-    const auto& themes = impl_->themes;
+    const auto& themes = d->themes;
     if (!theme.empty() && !themes.empty() && std::find(themes.begin(), themes.end(), theme) == themes.end()) {
         LOG(WARNING) << "The theme [" << theme << "] is not installed, the default theme [" << themes.front()
                      << "] is used";
         theme = themes.front();
     }
-    if (theme != impl_->currentTheme)
-        impl_->ClearCurrentTheme();
+    if (theme != d->currentTheme)
+        d->ClearCurrentTheme();
     if (theme.empty())
         return;
-    impl_->currentTheme = theme;
+    d->currentTheme = theme;
 
     ThemeDescription description;
-    for (const QFileInfo& file : impl_->FilteredResourceList()) {
+    for (const QFileInfo& file : d->FilteredResourceList()) {
         if (!file.isFile())
             continue;
-        if (!impl_->registeredResources.contains(file.absoluteFilePath()) &&
+        if (!d->registeredResources.contains(file.absoluteFilePath()) &&
             QResource::registerResource(file.absoluteFilePath()))
-            impl_->registeredResources << file.absoluteFilePath();
+            d->registeredResources << file.absoluteFilePath();
         const std::string module = ":/" + Util::QStringToUtf8(file.baseName());
         description.styleSheets.push_back(module + "/style.qss");
         description.styleSheets.push_back(module + "/fonts_" + PLATFORM + ".qss");
@@ -329,31 +329,31 @@ void LookAndFeelManager::SetTheme(const std::string& requested)
     description.styleSheets.push_back(":/productStyle.qss");
     description.styleSheets.push_back(std::string(":/productStyle_") + PLATFORM + ".qss");
     ApplyTheme(description);
-    impl_->observers.Publish(&ILookAndFeelObserver::OnThemeChanged, impl_->currentTheme);
+    d->observers.Publish(&ILookAndFeelObserver::OnThemeChanged, d->currentTheme);
 }
 
 const std::string& LookAndFeelManager::GetCurrentTheme() const
 {
-    return impl_->currentTheme;
+    return d->currentTheme;
 }
 
 std::string LookAndFeelManager::GetLocalizedThemeName(const std::string& theme) const
 {
-    const auto found = impl_->themeTitles.find(theme);
-    if (found != impl_->themeTitles.end()) {
-        if (const Core::Property* title = found->second.GetChild(impl_->currentLocale))
+    const auto found = d->themeTitles.find(theme);
+    if (found != d->themeTitles.end()) {
+        if (const Core::Property* title = found->second.GetChild(d->currentLocale))
             return title->GetValue();
     }
-    LOG(WARNING) << "No title found for theme [" << theme << "] on language [" << impl_->currentLocale << "]!";
+    LOG(WARNING) << "No title found for theme [" << theme << "] on language [" << d->currentLocale << "]!";
     return theme;
 }
 
 void LookAndFeelManager::ApplyTheme(const ThemeDescription& description)
 {
-    impl_->unitedStyleSheet.clear();
+    d->unitedStyleSheet.clear();
     std::map<QString, QString> variables;
     for (const std::string& file : description.variableFiles)
-        impl_->ReadVariables(Util::Utf8ToQString(file), variables);
+        d->ReadVariables(Util::Utf8ToQString(file), variables);
 
     for (const std::string& manifest : description.fontManifests) {
         QFile source(Util::Utf8ToQString(manifest));
@@ -368,15 +368,15 @@ void LookAndFeelManager::ApplyTheme(const ThemeDescription& description)
         }
     }
     for (const std::string& sheet : description.styleSheets)
-        impl_->unitedStyleSheet += ReadText(Util::Utf8ToQString(sheet)) + '\n';
-    impl_->unitedStyleSheet = SubstituteVariables(impl_->unitedStyleSheet, variables);
-    if (impl_->preprocessor)
-        impl_->preprocessor->Preprocess(impl_->unitedStyleSheet);
+        d->unitedStyleSheet += ReadText(Util::Utf8ToQString(sheet)) + '\n';
+    d->unitedStyleSheet = SubstituteVariables(d->unitedStyleSheet, variables);
+    if (d->preprocessor)
+        d->preprocessor->Preprocess(d->unitedStyleSheet);
 }
 
 std::string LookAndFeelManager::GetUnitedStylesheet()
 {
-    return Util::QStringToUtf8(impl_->unitedStyleSheet);
+    return Util::QStringToUtf8(d->unitedStyleSheet);
 }
 
 std::string LookAndFeelManager::GetDefaultLocale()
@@ -390,17 +390,17 @@ std::string LookAndFeelManager::GetDefaultLocale()
 
 void LookAndFeelManager::RegisterObserver(ILookAndFeelObserver* observer)
 {
-    impl_->observers.RegisterEventHandler(observer);
+    d->observers.RegisterEventHandler(observer);
 }
 
 void LookAndFeelManager::UnregisterObserver(ILookAndFeelObserver* observer)
 {
-    impl_->observers.UnregisterEventHandler(observer);
+    d->observers.UnregisterEventHandler(observer);
 }
 
 void LookAndFeelManager::SetQssPreprocessor(const std::shared_ptr<IQssPreprocessor>& preprocessor)
 {
-    impl_->preprocessor = preprocessor;
+    d->preprocessor = preprocessor;
 }
 
 std::string LookAndFeelManager::LocaleNameFromInstallerCode(unsigned int code)

@@ -21,7 +21,7 @@ struct ConfigFile::Impl
     }
 };
 
-ConfigFile::ConfigFile(const ioPath& file) : impl_(std::make_unique<Impl>())
+ConfigFile::ConfigFile(const ioPath& file) : d(std::make_unique<Impl>())
 {
     const QString path = QString::fromStdString(file.utf8string());
     const QFileInfo info(path);
@@ -33,14 +33,14 @@ ConfigFile::ConfigFile(const ioPath& file) : impl_(std::make_unique<Impl>())
         throw OpenFileError() << TagDescription("Cannot read configuration file " + file.utf8string())
                               << TagFilename(file.utf8string());
     for (const QString& key : settings.allKeys())
-        impl_->values.emplace(key.toStdString(), settings.value(key));
+        d->values.emplace(key.toStdString(), settings.value(key));
 }
 
 ConfigFile::~ConfigFile() = default;
 
 bool ConfigFile::GetBoolValue(const std::string& key, bool defaultValue) const
 {
-    const QVariant* value = impl_->Find(key);
+    const QVariant* value = d->Find(key);
     if (!value)
         return defaultValue;
     const QString text = value->toString().trimmed().toLower();
@@ -58,7 +58,7 @@ bool ConfigFile::GetBoolValue(const std::string& key) const
 
 int ConfigFile::GetIntValue(const std::string& key, int defaultValue) const
 {
-    const QVariant* value = impl_->Find(key);
+    const QVariant* value = d->Find(key);
     bool ok = false;
     const int result = value ? value->toString().trimmed().toInt(&ok, 0) : 0;
     return ok ? result : defaultValue;
@@ -71,7 +71,7 @@ int ConfigFile::GetIntValue(const std::string& key) const
 
 std::string ConfigFile::GetStringValue(const std::string& key, const std::string& defaultValue) const
 {
-    const QVariant* value = impl_->Find(key);
+    const QVariant* value = d->Find(key);
     if (!value)
         return defaultValue;
     // An unquoted comma reads as a list in INI files; the text is what was written.
@@ -87,14 +87,14 @@ std::string ConfigFile::GetStringValue(const std::string& key) const
 
 bool ConfigFile::IsKeyExists(const std::string& key) const
 {
-    return impl_->Find(key) != nullptr;
+    return d->Find(key) != nullptr;
 }
 
 std::vector<std::string> ConfigFile::GetAllKeys() const
 {
     std::vector<std::string> keys;
-    keys.reserve(impl_->values.size());
-    for (const auto& entry : impl_->values)
+    keys.reserve(d->values.size());
+    for (const auto& entry : d->values)
         keys.push_back(entry.first);
     return keys;
 }

@@ -57,28 +57,28 @@ struct CustomizationManager::Impl
     std::string locale;
 };
 
-CustomizationManager::CustomizationManager(const ioPath& customSettingsFile) : impl_(std::make_unique<Impl>())
+CustomizationManager::CustomizationManager(const ioPath& customSettingsFile) : d(std::make_unique<Impl>())
 {
-    impl_->reader = Open(customSettingsFile);
+    d->reader = Open(customSettingsFile);
 }
 
 CustomizationManager::~CustomizationManager() = default;
 
 void CustomizationManager::SetCurrentLocale(const std::string& locale)
 {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->locale = locale;
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->locale = locale;
 }
 
 std::string CustomizationManager::GetCurrentLocale() const
 {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    return impl_->locale;
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->locale;
 }
 
 const IConfigFile& CustomizationManager::GetReader() const
 {
-    return *impl_->reader;
+    return *d->reader;
 }
 
 void CustomizationManager::UpdateControls(QObject*) const {}
@@ -86,14 +86,14 @@ void CustomizationManager::UpdateControls(QObject*) const {}
 std::string CustomizationManager::GetLocalizedString(const std::string& key, const std::string& fallback) const
 {
     const std::string locale = GetCurrentLocale();
-    if (!locale.empty() && impl_->reader->IsKeyExists(locale + "/" + key))
-        return impl_->reader->GetStringValue(locale + "/" + key);
-    return impl_->reader->GetStringValue(key, fallback);
+    if (!locale.empty() && d->reader->IsKeyExists(locale + "/" + key))
+        return d->reader->GetStringValue(locale + "/" + key);
+    return d->reader->GetStringValue(key, fallback);
 }
 
 bool CustomizationManager::Flag(const char* key) const
 {
-    return impl_->reader->GetBoolValue(key, false);
+    return d->reader->GetBoolValue(key, false);
 }
 
 // clang-format off
@@ -105,7 +105,7 @@ std::string CustomizationManager::GetProductFullVersion() { return GetLocalizedS
 std::string CustomizationManager::GetProductId() { return GetLocalizedString("GetProductId"); }
 std::string CustomizationManager::GetProductName() { return GetLocalizedString("GetProductName"); }
 std::string CustomizationManager::GetProductNameVersioned() { return GetLocalizedString("GetProductNameVersioned"); }
-std::string CustomizationManager::GetProductNonLocalizedName() { return impl_->reader->GetStringValue("GetProductNonLocalizedName"); }
+std::string CustomizationManager::GetProductNonLocalizedName() { return d->reader->GetStringValue("GetProductNonLocalizedName"); }
 std::string CustomizationManager::GetProductNameWithOrganization() { return GetLocalizedString("GetProductNameWithOrganization"); }
 std::string CustomizationManager::GetProductNameAbout() { return GetLocalizedString("GetProductNameAbout"); }
 std::string CustomizationManager::GetProductNameWithOrgVersioned() { return GetLocalizedString("GetProductNameWithOrgVersioned"); }
@@ -142,12 +142,12 @@ bool CustomizationManager::GetSMStandalone() const { return Flag("GetSMStandalon
 
 Core::Version CustomizationManager::GetProductVersion()
 {
-    return Core::Util::VersionFromString(impl_->reader->GetStringValue("GetProductVersion"), ".");
+    return Core::Util::VersionFromString(d->reader->GetStringValue("GetProductVersion"), ".");
 }
 
 ICustomizationManager::Store CustomizationManager::GetStoreType()
 {
-    return static_cast<Store>(impl_->reader->GetIntValue("GetStoreType", NoStore));
+    return static_cast<Store>(d->reader->GetIntValue("GetStoreType", NoStore));
 }
 
 } // namespace Zantro::App

@@ -81,7 +81,7 @@ private:
     bool Flag(const char* key) const;
 
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace Zantro::App

@@ -25,22 +25,22 @@ struct LinksManager::Impl
 
 LinksManager::LinksManager(std::shared_ptr<ICustomizationManager> edition, KeyNames keyNames,
                            LocaleSource currentLocale, Opener opener)
-    : impl_(std::make_unique<Impl>())
+    : d(std::make_unique<Impl>())
 {
     if (!edition || !currentLocale)
         throw std::invalid_argument("LinksManager needs the edition's customization and the current locale");
-    impl_->edition = std::move(edition);
-    impl_->keyNames = std::move(keyNames);
-    impl_->currentLocale = std::move(currentLocale);
-    impl_->opener = opener ? std::move(opener) : Opener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    d->edition = std::move(edition);
+    d->keyNames = std::move(keyNames);
+    d->currentLocale = std::move(currentLocale);
+    d->opener = opener ? std::move(opener) : Opener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
 }
 
 LinksManager::~LinksManager() = default;
 
 QString LinksManager::GetUrl(URLKeys key) const
 {
-    const auto found = impl_->keyNames.find(static_cast<int>(key));
-    if (found == impl_->keyNames.end())
+    const auto found = d->keyNames.find(static_cast<int>(key));
+    if (found == d->keyNames.end())
         return {};
     return GetUrl(QString::fromStdString(found->second));
 }
@@ -49,9 +49,9 @@ QString LinksManager::GetUrl(const QString& keyName) const
 {
     if (keyName.isEmpty())
         return {};
-    const IConfigFile& table = impl_->edition->GetReader();
+    const IConfigFile& table = d->edition->GetReader();
     const std::string name = keyName.toStdString();
-    const std::string locale = impl_->currentLocale();
+    const std::string locale = d->currentLocale();
     if (!locale.empty() && table.IsKeyExists("Urls/" + locale + "/" + name))
         return QString::fromStdString(table.GetStringValue("Urls/" + locale + "/" + name));
     return QString::fromStdString(table.GetStringValue("Urls/" + name));
@@ -69,7 +69,7 @@ bool LinksManager::OpenUrl(const QString& address) const
         LOG(ERROR) << "Refusing to open \"" << address.toStdString() << "\": not a web or mail address";
         return false;
     }
-    return impl_->opener(url);
+    return d->opener(url);
 }
 
 } // namespace Zantro::App

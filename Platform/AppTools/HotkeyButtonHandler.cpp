@@ -25,31 +25,31 @@ struct HotkeyButtonHandler::Impl
     QHash<QAbstractButton*, QList<QPointer<QShortcut>>> shortcuts;
 };
 
-HotkeyButtonHandler::HotkeyButtonHandler(QObject* parent) : AbstractHandler(parent), impl_(std::make_unique<Impl>())
+HotkeyButtonHandler::HotkeyButtonHandler(QObject* parent) : AbstractHandler(parent), d(std::make_unique<Impl>())
 {
     Util::ObjectsConnector::registerEmitter(Tags::HOTKEY_APPLIED_EVENT, this, "2hotkeyApplied(QString)");
 }
 
 HotkeyButtonHandler::~HotkeyButtonHandler()
 {
-    for (QAbstractButton* button : Alive(impl_->buttons)) {
+    for (QAbstractButton* button : Alive(d->buttons)) {
         button->removeEventFilter(this);
         Internal::HotkeyTargets::Remove(button);
     }
-    for (const QList<QPointer<QShortcut>>& list : impl_->shortcuts)
+    for (const QList<QPointer<QShortcut>>& list : d->shortcuts)
         qDeleteAll(list);
 }
 
 bool HotkeyButtonHandler::handle(QObject* object)
 {
     bool isNew = false;
-    QAbstractButton* button = Take(object, impl_->buttons, &isNew);
+    QAbstractButton* button = Take(object, d->buttons, &isNew);
     if (!button)
         return false;
     if (isNew) {
         button->installEventFilter(this);
         connect(button, &QObject::destroyed, this,
-                [this, button] { impl_->shortcuts.remove(static_cast<QAbstractButton*>(button)); });
+                [this, button] { d->shortcuts.remove(static_cast<QAbstractButton*>(button)); });
     }
     updateHotkey(button);
     return true;
@@ -57,7 +57,7 @@ bool HotkeyButtonHandler::handle(QObject* object)
 
 void HotkeyButtonHandler::update()
 {
-    for (QAbstractButton* button : Alive(impl_->buttons))
+    for (QAbstractButton* button : Alive(d->buttons))
         updateHotkey(button);
 }
 
@@ -65,7 +65,7 @@ void HotkeyButtonHandler::updateHotkey(QAbstractButton* button)
 {
     if (!button)
         return;
-    qDeleteAll(impl_->shortcuts.take(button));
+    qDeleteAll(d->shortcuts.take(button));
 
     const QList<QKeySequence> sequences = sequencesFor(button);
     QList<QPointer<QShortcut>> created;
@@ -76,7 +76,7 @@ void HotkeyButtonHandler::updateHotkey(QAbstractButton* button)
                 [sequence] { Internal::HotkeyTargets::TriggerFirstLive(sequence); });
         created.append(shortcut);
     }
-    impl_->shortcuts.insert(button, created);
+    d->shortcuts.insert(button, created);
     Internal::HotkeyTargets::Set(
         button, sequences, [button] { return IsLive(button); }, [this, button] { Trigger(button); });
 }

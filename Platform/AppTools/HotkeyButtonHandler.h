@@ -42,7 +42,7 @@ private:
     void Trigger(QAbstractButton* button);
 
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace Zantro::App

@@ -10,19 +10,19 @@ struct MetadataSettings::Impl
     PictureUtil::FormatSettingsList formatSettings;
 };
 
-MetadataSettings::MetadataSettings() : impl_(std::make_unique<Impl>()) {}
+MetadataSettings::MetadataSettings() : d(std::make_unique<Impl>()) {}
 
-MetadataSettings::MetadataSettings(const MetadataSettings& other) : impl_(std::make_unique<Impl>())
+MetadataSettings::MetadataSettings(const MetadataSettings& other) : d(std::make_unique<Impl>())
 {
-    impl_->metadata = other.impl_->metadata->Copy();
-    impl_->formatSettings = other.impl_->formatSettings;
+    d->metadata = other.d->metadata->Copy();
+    d->formatSettings = other.d->formatSettings;
 }
 
 MetadataSettings& MetadataSettings::operator=(const MetadataSettings& other)
 {
     if (this != &other) {
-        impl_->metadata = other.impl_->metadata->Copy();
-        impl_->formatSettings = other.impl_->formatSettings;
+        d->metadata = other.d->metadata->Copy();
+        d->formatSettings = other.d->formatSettings;
     }
     return *this;
 }
@@ -33,27 +33,27 @@ void MetadataSettings::CreateMetadata(const ioPath& path, const InputCodec*)
 {
     auto metadata = boost::intrusive_ptr<Internal::ExivImageMetadata>(new Internal::ExivImageMetadata());
     metadata->Read(path);
-    impl_->metadata = metadata;
+    d->metadata = metadata;
 }
 
 boost::intrusive_ptr<Proc::IImageMetadata> MetadataSettings::GetMetadata() const
 {
-    return impl_->metadata;
+    return d->metadata;
 }
 
 void MetadataSettings::ClearMetadata(const std::vector<std::string>& keep)
 {
-    impl_->metadata->Keep(keep);
+    d->metadata->Keep(keep);
 }
 
 const PictureUtil::FormatSettingsList& MetadataSettings::GetFormatSettings() const
 {
-    return impl_->formatSettings;
+    return d->formatSettings;
 }
 
 void MetadataSettings::SetFormatSettings(const PictureUtil::FormatSettingsList& settings)
 {
-    impl_->formatSettings = settings;
+    d->formatSettings = settings;
 }
 
 } // namespace Zantro::PictureCore

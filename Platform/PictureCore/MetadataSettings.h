@@ -40,7 +40,7 @@ public:
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace Zantro::PictureCore

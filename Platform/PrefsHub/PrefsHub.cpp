@@ -80,66 +80,65 @@ struct PrefsHub::Impl
 };
 
 PrefsHub::PrefsHub(const QString& application, const QString& organization)
-    : impl_(std::make_unique<Impl>(
+    : d(std::make_unique<Impl>(
           std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organization, application)))
 {}
 
 PrefsHub::PrefsHub(const QString& path, QSettings::Format format)
-    : impl_(std::make_unique<Impl>(path.startsWith("HKEY_", Qt::CaseInsensitive) ? OpenRegistryPath(path) : nullptr))
+    : d(std::make_unique<Impl>(path.startsWith("HKEY_", Qt::CaseInsensitive) ? OpenRegistryPath(path) : nullptr))
 {
-    if (!impl_->settings)
-        impl_->settings = std::make_unique<QSettings>(path, format);
+    if (!d->settings)
+        d->settings = std::make_unique<QSettings>(path, format);
 }
 
 PrefsHub::~PrefsHub() = default;
 
 void PrefsHub::RegisterObserver(ISettingsObserver* observer)
 {
-    std::lock_guard<std::recursive_mutex> lock(impl_->mutex);
-    if (observer && std::find(impl_->observers.begin(), impl_->observers.end(), observer) == impl_->observers.end())
-        impl_->observers.push_back(observer);
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    if (observer && std::find(d->observers.begin(), d->observers.end(), observer) == d->observers.end())
+        d->observers.push_back(observer);
 }
 
 void PrefsHub::UnregisterObserver(ISettingsObserver* observer)
 {
-    std::lock_guard<std::recursive_mutex> lock(impl_->mutex);
-    impl_->observers.erase(std::remove(impl_->observers.begin(), impl_->observers.end(), observer),
-                           impl_->observers.end());
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    d->observers.erase(std::remove(d->observers.begin(), d->observers.end(), observer), d->observers.end());
 }
 
 void PrefsHub::SetBool(const std::string& key, bool value)
 {
-    impl_->Set(key, value);
+    d->Set(key, value);
 }
 
 void PrefsHub::SetInt(const std::string& key, int value)
 {
-    impl_->Set(key, value);
+    d->Set(key, value);
 }
 
 void PrefsHub::SetString(const std::string& key, const std::string& value)
 {
-    impl_->Set(key, QString::fromStdString(value));
+    d->Set(key, QString::fromStdString(value));
 }
 
 void PrefsHub::SetByteArray(const std::string& key, const ByteArray& value)
 {
-    impl_->Set(key, QByteArray(reinterpret_cast<const char*>(value.data()), static_cast<int>(value.size())));
+    d->Set(key, QByteArray(reinterpret_cast<const char*>(value.data()), static_cast<int>(value.size())));
 }
 
 void PrefsHub::SetInt64(const std::string& key, std::int64_t value)
 {
-    impl_->Set(key, static_cast<qlonglong>(value));
+    d->Set(key, static_cast<qlonglong>(value));
 }
 
 void PrefsHub::SetDouble(const std::string& key, double value)
 {
-    impl_->Set(key, value);
+    d->Set(key, value);
 }
 
 bool PrefsHub::GetBool(const std::string& key, bool defaultValue) const
 {
-    const QVariant value = impl_->Get(key);
+    const QVariant value = d->Get(key);
     if (value.type() == QVariant::Bool)
         return value.toBool();
     // INI files hold text: accept what a person or an earlier version may have written.
@@ -154,13 +153,13 @@ bool PrefsHub::GetBool(const std::string& key, bool defaultValue) const
 int PrefsHub::GetInt(const std::string& key, int defaultValue) const
 {
     bool ok = false;
-    const int result = impl_->Get(key).toInt(&ok);
+    const int result = d->Get(key).toInt(&ok);
     return ok ? result : defaultValue;
 }
 
 std::string PrefsHub::GetString(const std::string& key, const std::string& defaultValue) const
 {
-    const QVariant value = impl_->Get(key);
+    const QVariant value = d->Get(key);
     if (!value.isValid())
         return defaultValue;
     // An unquoted comma in a hand-edited INI file reads as a list.
@@ -173,7 +172,7 @@ std::string PrefsHub::GetString(const std::string& key, const std::string& defau
 
 PrefsHub::ByteArray PrefsHub::GetByteArray(const std::string& key, const ByteArray& defaultValue) const
 {
-    const QVariant value = impl_->Get(key);
+    const QVariant value = d->Get(key);
     if (value.type() != QVariant::ByteArray)
         return defaultValue;
     const QByteArray bytes = value.toByteArray();
@@ -183,31 +182,31 @@ PrefsHub::ByteArray PrefsHub::GetByteArray(const std::string& key, const ByteArr
 std::int64_t PrefsHub::GetInt64(const std::string& key, std::int64_t defaultValue) const
 {
     bool ok = false;
-    const qlonglong result = impl_->Get(key).toLongLong(&ok);
+    const qlonglong result = d->Get(key).toLongLong(&ok);
     return ok ? result : defaultValue;
 }
 
 double PrefsHub::GetDouble(const std::string& key, double defaultValue) const
 {
     bool ok = false;
-    const double result = impl_->Get(key).toDouble(&ok);
+    const double result = d->Get(key).toDouble(&ok);
     return ok ? result : defaultValue;
 }
 
 bool PrefsHub::Contains(const std::string& key) const
 {
-    std::lock_guard<std::recursive_mutex> lock(impl_->mutex);
-    return impl_->settings->contains(Key(key));
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    return d->settings->contains(Key(key));
 }
 
 void PrefsHub::Remove(const std::string& key)
 {
     std::vector<ISettingsObserver*> toTell;
     {
-        std::lock_guard<std::recursive_mutex> lock(impl_->mutex);
-        impl_->settings->remove(Key(key));
-        impl_->settings->sync();
-        toTell = impl_->observers;
+        std::lock_guard<std::recursive_mutex> lock(d->mutex);
+        d->settings->remove(Key(key));
+        d->settings->sync();
+        toTell = d->observers;
     }
     for (ISettingsObserver* observer : toTell)
         observer->OnSettingChanged(key);
@@ -215,35 +214,35 @@ void PrefsHub::Remove(const std::string& key)
 
 bool PrefsHub::ContainsGroup(const std::string& group) const
 {
-    std::lock_guard<std::recursive_mutex> lock(impl_->mutex);
-    impl_->settings->beginGroup(Key(group));
-    const bool found = !impl_->settings->allKeys().isEmpty();
-    impl_->settings->endGroup();
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    d->settings->beginGroup(Key(group));
+    const bool found = !d->settings->allKeys().isEmpty();
+    d->settings->endGroup();
     return found;
 }
 
 std::vector<std::string> PrefsHub::GetGroupKeys(const std::string& group) const
 {
-    std::lock_guard<std::recursive_mutex> lock(impl_->mutex);
-    impl_->settings->beginGroup(Key(group));
-    const QStringList keys = impl_->settings->childKeys();
-    impl_->settings->endGroup();
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    d->settings->beginGroup(Key(group));
+    const QStringList keys = d->settings->childKeys();
+    d->settings->endGroup();
     return ToStrings(keys);
 }
 
 std::vector<std::string> PrefsHub::GetSubgroups(const std::string& group) const
 {
-    std::lock_guard<std::recursive_mutex> lock(impl_->mutex);
-    impl_->settings->beginGroup(Key(group));
-    const QStringList groups = impl_->settings->childGroups();
-    impl_->settings->endGroup();
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    d->settings->beginGroup(Key(group));
+    const QStringList groups = d->settings->childGroups();
+    d->settings->endGroup();
     return ToStrings(groups);
 }
 
 QString PrefsHub::FileName() const
 {
-    std::lock_guard<std::recursive_mutex> lock(impl_->mutex);
-    return impl_->settings->fileName();
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    return d->settings->fileName();
 }
 
 } // namespace Zantro::App

@@ -70,11 +70,11 @@ struct DownloadManager::Impl
     int maxRedirects = DEFAULT_MAX_REDIRECTS;
 };
 
-DownloadManager::DownloadManager(QObject* parent) : QObject(parent), impl_(std::make_unique<Impl>()) {}
+DownloadManager::DownloadManager(QObject* parent) : QObject(parent), d(std::make_unique<Impl>()) {}
 
 DownloadManager::~DownloadManager()
 {
-    for (auto& [reply, transfer] : impl_->transfers) {
+    for (auto& [reply, transfer] : d->transfers) {
         reply->disconnect(this);
         reply->abort();
         reply->deleteLater();
@@ -85,34 +85,34 @@ DownloadManager::~DownloadManager()
 
 void DownloadManager::SetAutoRemoveTemporaryFiles(bool remove)
 {
-    impl_->autoRemove = remove;
+    d->autoRemove = remove;
 }
 
 void DownloadManager::SetTemporaryRoot(const QString& root)
 {
-    impl_->root = root;
+    d->root = root;
 }
 
 QString DownloadManager::GetTemporaryRoot() const
 {
-    if (impl_->root.isEmpty())
-        impl_->root = QString::fromStdString(PictureUtil::GetPrivateTempPath()) + "/downloads";
-    return impl_->root;
+    if (d->root.isEmpty())
+        d->root = QString::fromStdString(PictureUtil::GetPrivateTempPath()) + "/downloads";
+    return d->root;
 }
 
 void DownloadManager::SetMaxSize(qint64 bytes)
 {
-    impl_->maxSize = bytes;
+    d->maxSize = bytes;
 }
 
 void DownloadManager::SetTimeout(int milliseconds)
 {
-    impl_->timeout = milliseconds;
+    d->timeout = milliseconds;
 }
 
 void DownloadManager::SetMaxRedirects(int redirects)
 {
-    impl_->maxRedirects = redirects;
+    d->maxRedirects = redirects;
 }
 
 bool DownloadManager::IsAllowedUrl(const QUrl& url)
@@ -157,10 +157,10 @@ void DownloadManager::Download(const QUrl& url, const QString& fileName)
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(impl_->maxRedirects);
-    request.setTransferTimeout(impl_->timeout);
-    QNetworkReply* reply = impl_->network.get(request);
-    Impl::Transfer& transfer = impl_->transfers[reply];
+    request.setMaximumRedirectsAllowed(d->maxRedirects);
+    request.setTransferTimeout(d->timeout);
+    QNetworkReply* reply = d->network.get(request);
+    Impl::Transfer& transfer = d->transfers[reply];
     transfer.url = url;
     transfer.folder = folder.path();
     transfer.file = std::move(file);
@@ -168,8 +168,8 @@ void DownloadManager::Download(const QUrl& url, const QString& fileName)
     // Aborting finishes the reply at once, and Qt may still deliver signals queued before that:
     // every handler looks its transfer up and does nothing once it is gone.
     auto transferOf = [this, reply]() -> Impl::Transfer* {
-        auto it = impl_->transfers.find(reply);
-        return it == impl_->transfers.end() ? nullptr : &it->second;
+        auto it = d->transfers.find(reply);
+        return it == d->transfers.end() ? nullptr : &it->second;
     };
     auto abortWith = [reply, transferOf](int code) {
         if (Impl::Transfer* t = transferOf()) {
@@ -183,7 +183,7 @@ void DownloadManager::Download(const QUrl& url, const QString& fileName)
             return;
         if (!IsAllowedUrl(target))
             return abortWith(RefusedAddress);
-        if (++t->redirects > impl_->maxRedirects)
+        if (++t->redirects > d->maxRedirects)
             return abortWith(TooManyRedirects);
         emit reply->redirectAllowed();
     });
@@ -194,7 +194,7 @@ void DownloadManager::Download(const QUrl& url, const QString& fileName)
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid())
             t->expected = length.toLongLong();
-        if (t->expected > impl_->maxSize)
+        if (t->expected > d->maxSize)
             abortWith(TooLarge);
     });
     auto consume = [this, reply, abortWith, transferOf] {
@@ -203,7 +203,7 @@ void DownloadManager::Download(const QUrl& url, const QString& fileName)
             return;
         const QByteArray data = reply->readAll();
         t->received += data.size();
-        if (t->received > impl_->maxSize)
+        if (t->received > d->maxSize)
             return abortWith(TooLarge);
         if (t->file->write(data) != data.size())
             return abortWith(WriteError);
@@ -212,11 +212,11 @@ void DownloadManager::Download(const QUrl& url, const QString& fileName)
     };
     connect(reply, &QNetworkReply::readyRead, this, consume);
     connect(reply, &QNetworkReply::finished, this, [this, reply, consume] {
-        if (impl_->transfers.count(reply) == 0)
+        if (d->transfers.count(reply) == 0)
             return;
         consume();
-        Impl::Transfer t = std::move(impl_->transfers[reply]);
-        impl_->transfers.erase(reply);
+        Impl::Transfer t = std::move(d->transfers[reply]);
+        d->transfers.erase(reply);
         reply->deleteLater();
         if (t.code == Success)
             t.code = Classify(*reply, t.expected, t.received);
@@ -232,7 +232,7 @@ void DownloadManager::Download(const QUrl& url, const QString& fileName)
         }
         emit Progress(1.0, t.url);
         emit DownloadComplete(Success, t.url, path);
-        if (impl_->autoRemove)
+        if (d->autoRemove)
             QDir(t.folder).removeRecursively();
     });
     emit StartDownloading(url, transfer.folder, name, -1);

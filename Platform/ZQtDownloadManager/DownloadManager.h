@@ -65,7 +65,7 @@ signals:
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace Zantro::Download

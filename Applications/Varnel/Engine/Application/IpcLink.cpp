@@ -70,7 +70,7 @@ private:
 IpcLink::IpcLink(QObject* parent) : QObject(parent)
 {
     auto protocol = std::make_shared<PhotoIPC::PhotoProtocol>();
-    impl_ = new Impl(protocol, this);
+    d = new Impl(protocol, this);
     protocol.reset();
 
     using Util::ObjectsConnector;
@@ -101,7 +101,7 @@ IpcLink::IpcLink(QObject* parent) : QObject(parent)
 
 IpcLink::~IpcLink()
 {
-    delete impl_;
+    delete d;
 }
 
 void IpcLink::OnFilesReceived(const QStringList& files)
@@ -136,33 +136,33 @@ void IpcLink::OnLocaleRequested(const QString& locale)
 
 void IpcLink::OnFileSaved(const QString& path)
 {
-    impl_->SendToSibling(PhotoIPC::PhotoProtocol::FileSavedMessage(path));
+    d->SendToSibling(PhotoIPC::PhotoProtocol::FileSavedMessage(path));
 }
 
 void IpcLink::OnSendFile(const QString& first, const QString& second)
 {
-    impl_->SendToSibling(PhotoIPC::PhotoProtocol::AddFiles({first, second}, false));
+    d->SendToSibling(PhotoIPC::PhotoProtocol::AddFiles({first, second}, false));
 }
 
 void IpcLink::OnRemoveGPSInfo(const QString& path)
 {
-    impl_->SendToSibling(PhotoIPC::PhotoProtocol::RemoveGPSInfoMessage(path));
+    d->SendToSibling(PhotoIPC::PhotoProtocol::RemoveGPSInfoMessage(path));
 }
 
 void IpcLink::OnCheckConnection(int appId, bool& connected)
 {
-    connected = impl_->IsConnected(static_cast<App::AppHub::AppID>(appId));
+    connected = d->IsConnected(static_cast<App::AppHub::AppID>(appId));
 }
 
 void IpcLink::OnWorkspaceControllerReset(const std::weak_ptr<IWorkspaceController>& controller)
 {
     if (auto current = controller.lock())
-        impl_->SendToSibling(PhotoIPC::PhotoProtocol::FileOpenedMessage(current->GetOriginalFileName()));
+        d->SendToSibling(PhotoIPC::PhotoProtocol::FileOpenedMessage(current->GetOriginalFileName()));
 }
 
 void IpcLink::OnLocaleChanged()
 {
-    impl_->SendToSibling(PhotoIPC::PhotoProtocol::ChangeLocale(QString::fromStdString(CurrentLocale())));
+    d->SendToSibling(PhotoIPC::PhotoProtocol::ChangeLocale(QString::fromStdString(CurrentLocale())));
 }
 
 } // namespace Zantro::Varnel

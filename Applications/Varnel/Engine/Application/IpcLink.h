@@ -44,7 +44,7 @@ private slots:
 
 private:
     class Impl;
-    Impl* impl_;
+    Impl* d;
 };
 
 } // namespace Zantro::Varnel

@@ -108,7 +108,7 @@ struct Mediator::Private
 };
 
 Mediator::Mediator(int argc, char** argv)
-    : d_(std::make_unique<Private>(
+    : d(std::make_unique<Private>(
           WorkspaceControllerHelper::Initializer{TheApplication()->GetStatisticsEventHandler(), nullptr, false, true}))
 {
     InitHotkeyResources();
@@ -128,29 +128,29 @@ void Mediator::ParseCommandLine(int argc, char** argv)
 {
     const CommandLine commandLine = Varnel::ParseCommandLine(
         argc, argv, [](const QString& path) { return PictureUtil::FormatHelperQt::CanOpenFile(path, true); });
-    d_->helpText = commandLine.helpText;
-    d_->startedFrom = commandLine.startedFrom;
-    d_->fileToOpen = commandLine.fileToOpen;
+    d->helpText = commandLine.helpText;
+    d->startedFrom = commandLine.startedFrom;
+    d->fileToOpen = commandLine.fileToOpen;
     // Only a program started by the sibling application talks to it.
-    if (!d_->startedFrom.empty())
+    if (!d->startedFrom.empty())
         new IpcLink(this);
 }
 
 void Mediator::Initialize(QMainWindow* window, IFileUser* fileUser)
 {
     Application* application = TheApplication();
-    d_->mainWindow = window;
-    MainWindow* mainWindow = d_->Window();
+    d->mainWindow = window;
+    MainWindow* mainWindow = d->Window();
     IWorkspaceWindow* workspace = mainWindow ? mainWindow->GetWorkspaceWindow() : nullptr;
-    d_->workspaceHelper.Initialize(workspace);
+    d->workspaceHelper.Initialize(workspace);
     App::WidgetControlsParser* parser = application->GetWidgetControlsParser();
-    d_->hotkeys = std::make_unique<HotkeysHelper>(
+    d->hotkeys = std::make_unique<HotkeysHelper>(
         *parser, workspace ? workspace->GetLoadedPlugins() : std::vector<std::string>(), application);
     // The buttons that exist already get their hotkeys too.
     if (window)
         parser->parse(window);
-    CoreEventHandlerUI* coreEvents = d_->CoreEvents();
-    const std::shared_ptr<StatisticsEventHandler> statistics = d_->workspaceHelper.GetStatisticsHandler();
+    CoreEventHandlerUI* coreEvents = d->CoreEvents();
+    const std::shared_ptr<StatisticsEventHandler> statistics = d->workspaceHelper.GetStatisticsHandler();
     if (coreEvents && statistics)
         coreEvents->RegisterEventHandler(statistics.get());
 
@@ -174,11 +174,11 @@ void Mediator::Initialize(QMainWindow* window, IFileUser* fileUser)
     // The file the system asked for before the window existed goes before the command line's.
     if (fileUser) {
         if (const QString file = fileUser->TakeFile(); !file.isEmpty())
-            d_->workspaceHelper.AddFileToOpen(file);
+            d->workspaceHelper.AddFileToOpen(file);
     }
     application->SetMainWindow(window);
     // The sibling application that started the program chooses the files.
-    emit setOpenFilesEnabled(d_->startedFrom.empty());
+    emit setOpenFilesEnabled(d->startedFrom.empty());
     // Too little space in the temporary folder: the user is taken to where it is chosen.
     if (coreEvents)
         coreEvents->SetErrorHandleCallback(PictureCore::PICTURE_CORE_ERROR_TEMP_FOLDER_SPACE,
@@ -187,34 +187,34 @@ void Mediator::Initialize(QMainWindow* window, IFileUser* fileUser)
 
 void Mediator::OnApplicationStarted()
 {
-    if (!d_->helpText.empty())
-        ShowCommandLineHelp(QString::fromStdString(d_->helpText));
+    if (!d->helpText.empty())
+        ShowCommandLineHelp(QString::fromStdString(d->helpText));
     // After the start-up handlers have returned.
-    QTimer::singleShot(0, this, [this] { RunUpdateCheck(d_->mainWindow, StartUpCheck, this); });
+    QTimer::singleShot(0, this, [this] { RunUpdateCheck(d->mainWindow, StartUpCheck, this); });
 }
 
 void Mediator::OnAutoUpdateCheckRequested()
 {
     if (TheApplication()->GetProductSettingsManager()->GetBool(KEY_AUTO_UPDATE, true))
-        RunUpdateCheck(d_->mainWindow, AutomaticCheck, this);
+        RunUpdateCheck(d->mainWindow, AutomaticCheck, this);
 }
 
 void Mediator::OnCheckForUpdateRequested()
 {
-    RunUpdateCheck(d_->mainWindow, UserCheck, this);
+    RunUpdateCheck(d->mainWindow, UserCheck, this);
 }
 
 void Mediator::OnVersionChecked(const Core::Version& installed, const Core::Version& available)
 {
-    if (CoreEventHandlerUI* coreEvents = d_->CoreEvents())
+    if (CoreEventHandlerUI* coreEvents = d->CoreEvents())
         coreEvents->SetHasMinorUpdate(IsMinorUpdate(installed, available));
 }
 
 void Mediator::OnShowToParent()
 {
-    if (!d_->fileToOpen.isEmpty())
-        d_->workspaceHelper.AddFileToOpen(d_->fileToOpen);
-    ShowEnableStatisticsDialogIfNeeded(d_->mainWindow);
+    if (!d->fileToOpen.isEmpty())
+        d->workspaceHelper.AddFileToOpen(d->fileToOpen);
+    ShowEnableStatisticsDialogIfNeeded(d->mainWindow);
 }
 
 void Mediator::ShowCommandLineHelp(const QString& text)
@@ -222,7 +222,7 @@ void Mediator::ShowCommandLineHelp(const QString& text)
     // Boost aligns columns with blanks; keep only the line breaks, and name the value.
     QString shown = QString(text).replace("\n", "$").simplified();
     shown.replace("arg", QString("[%1]").arg(tr("filename"))).replace("$", "\n");
-    Util::AlertBox box(Util::AlertBox::Information, QString(), shown, QMessageBox::Ok, d_->mainWindow,
+    Util::AlertBox box(Util::AlertBox::Information, QString(), shown, QMessageBox::Ok, d->mainWindow,
                        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     StyleAlertBox(box, {}, QMessageBox::NoButton);
     box.Exec();
@@ -230,10 +230,10 @@ void Mediator::ShowCommandLineHelp(const QString& text)
 
 void Mediator::ShowPreferences(PreferencesPage page)
 {
-    MainWindow* mainWindow = d_->Window();
-    PreferencesDialog dialog(mainWindow ? mainWindow->GetLanguageMenu() : nullptr, page, d_->mainWindow,
+    MainWindow* mainWindow = d->Window();
+    PreferencesDialog dialog(mainWindow ? mainWindow->GetLanguageMenu() : nullptr, page, d->mainWindow,
                              PREFERENCES_FLAGS);
-    if (const std::shared_ptr<StatisticsEventHandler> statistics = d_->workspaceHelper.GetStatisticsHandler())
+    if (const std::shared_ptr<StatisticsEventHandler> statistics = d->workspaceHelper.GetStatisticsHandler())
         connect(&dialog, &PreferencesDialog::sendStatisticsChanged, statistics.get(),
                 &StatisticsEventHandler::setEnabled);
     connect(&dialog, &PreferencesDialog::writeExtendedLogChanged, this, [] { ApplyLogLevel(); });
@@ -245,18 +245,18 @@ void Mediator::ShowPreferences(PreferencesPage page)
 void Mediator::ShowShortcutDialog()
 {
     emit trackEventString(Stats::NAME_HOTKEY_WINDOW, {{Stats::KEY_HOTKEY_WINDOW_OPENED, Stats::VAL_YES}});
-    if (!d_->hotkeys)
+    if (!d->hotkeys)
         return;
-    ShortcutDialog dialog(*d_->hotkeys, d_->mainWindow);
+    ShortcutDialog dialog(*d->hotkeys, d->mainWindow);
     dialog.exec();
     // The dialog edits the table in place, so a cancelled edit is written back all the same.
-    d_->hotkeys->saveHotkeys();
-    d_->hotkeys->updateHotkeys();
+    d->hotkeys->saveHotkeys();
+    d->hotkeys->updateHotkeys();
 }
 
 void Mediator::ShowNpsDialog()
 {
-    NPSDialog dialog(std::make_shared<FeedbackSenderWrapper>(), d_->mainWindow);
+    NPSDialog dialog(std::make_shared<FeedbackSenderWrapper>(), d->mainWindow);
     dialog.exec();
 }
 
@@ -268,7 +268,7 @@ void Mediator::RestoreLastSession()
     const std::string session = settings->GetString(
         PictureUtil::Settings::Name(PictureCore::Settings::SESSION, PictureCore::Settings::ID, ""), "");
     try {
-        d_->workspaceHelper.RestoreSession(ioPath(file), session);
+        d->workspaceHelper.RestoreSession(ioPath(file), session);
     } catch (const Exception& e) {
         const std::string description = GetDescription(e);
         LOG(ERROR) << e.what() << ". " << (description.empty() ? std::string("Unknown error") : description);
@@ -311,9 +311,9 @@ void Mediator::OnWidgetCreated(QWidget* widget)
 
 void Mediator::OnFileSaved(const QString&)
 {
-    if (d_->startedFrom.empty())
+    if (d->startedFrom.empty())
         return;
-    const App::ProductAppID id(d_->startedFrom);
+    const App::ProductAppID id(d->startedFrom);
     if (!id.IsValid())
         return;
     emit trackEventString(

@@ -59,7 +59,7 @@ private:
     void ShowNpsDialog();
 
     struct Private;
-    std::unique_ptr<Private> d_;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace Zantro::Varnel

@@ -155,55 +155,55 @@ struct DownloadableResource::Impl
     QThread* worker = nullptr;
 };
 
-DownloadableResource::DownloadableResource() : impl_(std::make_shared<Impl>()) {}
+DownloadableResource::DownloadableResource() : d(std::make_shared<Impl>()) {}
 
 DownloadableResource::DownloadableResource(const DownloadableResource& other)
-    : IValidationRequester(other), IDownloadableResourceInfo(other), impl_(std::make_shared<Impl>())
+    : IValidationRequester(other), IDownloadableResourceInfo(other), d(std::make_shared<Impl>())
 {
-    impl_->name = other.impl_->name;
-    impl_->folder = other.impl_->folder;
-    impl_->url = other.impl_->url;
-    impl_->filePath = other.impl_->filePath;
-    impl_->valid = other.impl_->valid;
-    impl_->info = other.impl_->info;
-    impl_->handler = other.impl_->handler;
-    impl_->callback = other.impl_->callback;
+    d->name = other.d->name;
+    d->folder = other.d->folder;
+    d->url = other.d->url;
+    d->filePath = other.d->filePath;
+    d->valid = other.d->valid;
+    d->info = other.d->info;
+    d->handler = other.d->handler;
+    d->callback = other.d->callback;
 }
 
 DownloadableResource::~DownloadableResource()
 {
-    if (impl_->validating)
-        UnRegisterValidateResource(this, impl_->filePath);
+    if (d->validating)
+        UnRegisterValidateResource(this, d->filePath);
     // The worker only holds its own copies; it is waited for so that no thread outlives its manager.
-    if (impl_->worker) {
-        impl_->worker->wait();
-        delete impl_->worker;
+    if (d->worker) {
+        d->worker->wait();
+        delete d->worker;
     }
-    impl_->context.reset();
-    delete impl_->manager.data();
+    d->context.reset();
+    delete d->manager.data();
 }
 
 void DownloadableResource::Init(const QString& name, const QString& extension, const QString& folder)
 {
-    impl_->name = name.toStdString();
-    impl_->folder = folder;
-    impl_->valid = IsPlainResourceName(name) && IsPlainResourceName(extension) && IsPlainResourceName(folder);
-    if (!impl_->valid) {
+    d->name = name.toStdString();
+    d->folder = folder;
+    d->valid = IsPlainResourceName(name) && IsPlainResourceName(extension) && IsPlainResourceName(folder);
+    if (!d->valid) {
         LOG(ERROR) << "Refused downloadable resource with an unsafe name: " << folder.toStdString() << "/"
                    << name.toStdString() << "." << extension.toStdString();
-        impl_->url = QUrl();
-        impl_->filePath.clear();
+        d->url = QUrl();
+        d->filePath.clear();
         return;
     }
     const auto& services = ApplicationServices::Get();
     const QString pattern = services.url ? services.url(DOWNLOAD_MEDIA_CONTENT_URL) : QString();
-    impl_->url = QUrl(pattern.arg(Encoded(folder), Encoded(name), Encoded(extension)), QUrl::TolerantMode);
+    d->url = QUrl(pattern.arg(Encoded(folder), Encoded(name), Encoded(extension)), QUrl::TolerantMode);
     QString path = QString::fromStdString(PictureUtil::GetDownloadableResourcesPath(folder.toStdString())) + "/" +
                    name + "." + extension;
     const QFileInfo info(path);
     if (info.suffix() == "zip")
         path = info.absolutePath() + "/" + info.completeBaseName();
-    impl_->filePath = QDir::fromNativeSeparators(path);
+    d->filePath = QDir::fromNativeSeparators(path);
 }
 
 void DownloadableResource::Init(const DownloadableItem& item)
@@ -213,36 +213,36 @@ void DownloadableResource::Init(const DownloadableItem& item)
 
 void DownloadableResource::StartDownload(bool force)
 {
-    if (!impl_->valid) {
+    if (!d->valid) {
         SetStatusImpl({Failed, 0});
         return;
     }
-    const QString candidate = QCoreApplication::applicationDirPath() + "/" + QFileInfo(impl_->filePath).fileName();
+    const QString candidate = QCoreApplication::applicationDirPath() + "/" + QFileInfo(d->filePath).fileName();
     if (QFileInfo(candidate).isFile()) {
-        impl_->filePath = QDir::fromNativeSeparators(candidate);
+        d->filePath = QDir::fromNativeSeparators(candidate);
         UpdateStatus();
         return;
     }
-    if (impl_->downloading || impl_->unpacking)
+    if (d->downloading || d->unpacking)
         return;
-    impl_->localRejected = false;
+    d->localRejected = false;
     if (force) {
         StartDownloadImpl();
         return;
     }
-    impl_->validating = true;
-    ValidateResource(this, impl_->filePath);
+    d->validating = true;
+    ValidateResource(this, d->filePath);
 }
 
 void DownloadableResource::Response(bool valid)
 {
-    UnRegisterValidateResource(this, impl_->filePath);
-    impl_->validating = false;
+    UnRegisterValidateResource(this, d->filePath);
+    d->validating = false;
     if (valid) {
         SetStatusImpl({Downloaded, 100});
         return;
     }
-    impl_->localRejected = true;
+    d->localRejected = true;
     StartDownloadImpl();
 }
 
@@ -250,114 +250,113 @@ void DownloadableResource::StartDownloadImpl()
 {
     // The local file stays until a verified one replaces it.
     SetStatusImpl({NotDownloaded, 0});
-    if (!impl_->manager) {
-        impl_->manager = new Download::DownloadManager;
-        impl_->manager->SetAutoRemoveTemporaryFiles(false);
-        QObject* context = impl_->context.get();
-        QObject::connect(impl_->manager, &Download::DownloadManager::DownloadComplete, context,
+    if (!d->manager) {
+        d->manager = new Download::DownloadManager;
+        d->manager->SetAutoRemoveTemporaryFiles(false);
+        QObject* context = d->context.get();
+        QObject::connect(d->manager, &Download::DownloadManager::DownloadComplete, context,
                          [this](int code, const QUrl&, const QString& path) { OnDownloadComplete(code, path); });
-        QObject::connect(impl_->manager, &Download::DownloadManager::StartDownloading, context, [this] {
+        QObject::connect(d->manager, &Download::DownloadManager::StartDownloading, context, [this] {
             SetStatusImpl({Downloading, 0});
         });
         QObject::connect(
-            impl_->manager, &Download::DownloadManager::Progress, context,
+            d->manager, &Download::DownloadManager::Progress, context,
             [this](double fraction) { OnProgress(fraction); }, Qt::QueuedConnection);
     }
-    impl_->downloading = true;
-    VLOG(30) << impl_->name << " downloading \"" << impl_->url.toDisplayString().toStdString() << "\" started";
-    impl_->manager->Download(impl_->url, {});
+    d->downloading = true;
+    VLOG(30) << d->name << " downloading \"" << d->url.toDisplayString().toStdString() << "\" started";
+    d->manager->Download(d->url, {});
 }
 
 void DownloadableResource::OnProgress(double fraction)
 {
-    if (!impl_->downloading)
+    if (!d->downloading)
         return;
     const int percent = static_cast<int>(fraction * 100.0);
-    if (impl_->info.state == Downloading && impl_->info.progress == percent)
+    if (d->info.state == Downloading && d->info.progress == percent)
         return;
     SetStatusImpl({Downloading, percent});
 }
 
 void DownloadableResource::OnDownloadComplete(int code, const QString& downloadedPath)
 {
-    if (!impl_->downloading || impl_->unpacking)
+    if (!d->downloading || d->unpacking)
         return;
-    impl_->downloading = false;
+    d->downloading = false;
     if (code != 0) {
         // Offline with a local file nobody found wanting: it stays in use.
-        if (!impl_->localRejected && QFileInfo(impl_->filePath).isFile())
+        if (!d->localRejected && QFileInfo(d->filePath).isFile())
             SetStatusImpl({Downloaded, 100});
         else
             SetStatusImpl({Failed, 0});
         return;
     }
-    impl_->unpacking = true;
+    d->unpacking = true;
     auto job = std::make_shared<InstallJob>();
     job->downloaded = downloadedPath;
-    job->target = impl_->filePath;
-    job->checksumOptional = impl_->folder == "configs" && QFileInfo(impl_->filePath).fileName() == "list.json";
+    job->target = d->filePath;
+    job->checksumOptional = d->folder == "configs" && QFileInfo(d->filePath).fileName() == "list.json";
     const QString folder = QFileInfo(downloadedPath).absolutePath();
-    impl_->worker = QThread::create([job] { Install(*job); });
+    d->worker = QThread::create([job] { Install(*job); });
     QObject::connect(
-        impl_->worker, &QThread::finished, impl_->context.get(),
-        [this, job, folder] { OnUnpacked(job->success, folder); }, Qt::QueuedConnection);
+        d->worker, &QThread::finished, d->context.get(), [this, job, folder] { OnUnpacked(job->success, folder); },
+        Qt::QueuedConnection);
     SetStatusImpl({Downloading, 100});
-    impl_->worker->start();
+    d->worker->start();
 }
 
 void DownloadableResource::OnUnpacked(bool success, const QString& folder)
 {
-    impl_->worker->wait();
-    impl_->worker->deleteLater();
-    impl_->worker = nullptr;
+    d->worker->wait();
+    d->worker->deleteLater();
+    d->worker = nullptr;
     // Only a folder the manager made for this download goes, never anything else.
-    if (impl_->manager &&
-        QFileInfo(folder).absolutePath() == QFileInfo(impl_->manager->GetTemporaryRoot()).absoluteFilePath())
+    if (d->manager && QFileInfo(folder).absolutePath() == QFileInfo(d->manager->GetTemporaryRoot()).absoluteFilePath())
         QDir(folder).removeRecursively();
     SetStatusImpl({success ? Downloaded : Failed, 100});
-    impl_->unpacking = false;
+    d->unpacking = false;
 }
 
 void DownloadableResource::SetStatusImpl(const DownloadInfo& info)
 {
-    impl_->info = info;
+    d->info = info;
     if (info.progress >= 1 && info.progress % 10 == 0)
-        VLOG(30) << impl_->name << " downloading: " << info.progress << "%";
+        VLOG(30) << d->name << " downloading: " << info.progress << "%";
     if (info.state == Downloaded) {
-        impl_->handler(true, *this);
-        VLOG(30) << impl_->name << " downloading done";
+        d->handler(true, *this);
+        VLOG(30) << d->name << " downloading done";
     } else if (info.state == Failed) {
-        impl_->handler(false, *this);
-        LOG(ERROR) << impl_->name << " downloading error";
+        d->handler(false, *this);
+        LOG(ERROR) << d->name << " downloading error";
     }
     SetStatus(info);
-    if (impl_->callback)
-        impl_->callback(info);
+    if (d->callback)
+        d->callback(info);
 }
 
 void DownloadableResource::UpdateStatus()
 {
-    const bool exists = QFileInfo(impl_->filePath).isFile();
-    if (impl_->info.state == Downloaded) {
+    const bool exists = QFileInfo(d->filePath).isFile();
+    if (d->info.state == Downloaded) {
         if (!exists)
             SetStatusImpl({NotDownloaded, 0});
-    } else if (exists && impl_->valid)
+    } else if (exists && d->valid)
         SetStatusImpl({Downloaded, 100});
 }
 
 DownloadInfo DownloadableResource::GetDownloadInfo() const
 {
-    return impl_->info;
+    return d->info;
 }
 
 const std::string& DownloadableResource::GetName() const
 {
-    return impl_->name;
+    return d->name;
 }
 
 const QString& DownloadableResource::GetFilePath() const
 {
-    return impl_->info.state == Downloaded ? impl_->filePath : EmptyString();
+    return d->info.state == Downloaded ? d->filePath : EmptyString();
 }
 
 QString DownloadableResource::GetFolderPath() const
@@ -369,12 +368,12 @@ QString DownloadableResource::GetFolderPath() const
 void DownloadableResource::SetDownloadHandler(DownloadHandler handler)
 {
     if (handler)
-        impl_->handler = std::move(handler);
+        d->handler = std::move(handler);
 }
 
 void DownloadableResource::SetStatusCallback(StatusCallback callback)
 {
-    impl_->callback = std::move(callback);
+    d->callback = std::move(callback);
 }
 
 void DownloadableResource::SetStatus(const DownloadInfo&) {}

@@ -99,7 +99,7 @@ private:
     void OnUnpacked(bool success, const QString& folder);
 
     struct Impl;
-    std::shared_ptr<Impl> impl_;
+    std::shared_ptr<Impl> d;
 };
 
 } // namespace Zantro::Varnel

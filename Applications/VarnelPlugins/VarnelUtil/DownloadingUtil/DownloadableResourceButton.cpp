@@ -68,23 +68,23 @@ DownloadableResourceButton::~DownloadableResourceButton() = default;
 
 void DownloadableResourceButton::Initialize(Initializer&& init)
 {
-    if (d_)
+    if (d)
         return;
-    d_ = std::make_unique<Private>();
-    d_->list = std::make_unique<IndexedDownloadableResourceList>(std::vector<IDownloadStatusHandler*>{this});
-    d_->list->SetResources(init.resources);
-    d_->defaultTooltip = init.tooltip;
-    d_->currentTooltip = init.tooltip;
-    d_->enableOnFailure = init.enableOnFailure;
-    d_->text = init.text;
-    d_->translationContext = init.translationContext;
+    d = std::make_unique<Private>();
+    d->list = std::make_unique<IndexedDownloadableResourceList>(std::vector<IDownloadStatusHandler*>{this});
+    d->list->SetResources(init.resources);
+    d->defaultTooltip = init.tooltip;
+    d->currentTooltip = init.tooltip;
+    d->enableOnFailure = init.enableOnFailure;
+    d->text = init.text;
+    d->translationContext = init.translationContext;
     if (!init.animationPath.isEmpty())
-        d_->movie = new QMovie(init.animationPath, QByteArray(), this);
-    if (d_->movie)
-        movieLabel_->setMovie(d_->movie);
-    setEnabled(d_->list->IsResourcesExists());
+        d->movie = new QMovie(init.animationPath, QByteArray(), this);
+    if (d->movie)
+        movieLabel_->setMovie(d->movie);
+    setEnabled(d->list->IsResourcesExists());
     UpdateText();
-    UpdateTooltip(d_->currentTooltip);
+    UpdateTooltip(d->currentTooltip);
     StartDownload();
     auto* timer = new QTimer(this);
     timer->setInterval(CHECK_INTERVAL_MS);
@@ -94,17 +94,17 @@ void DownloadableResourceButton::Initialize(Initializer&& init)
 
 void DownloadableResourceButton::CheckResourcesStillThere()
 {
-    if (isEnabled() && property(STYLE_TAG).toString() == QLatin1String("normal") && !d_->list->IsResourcesExists())
+    if (isEnabled() && property(STYLE_TAG).toString() == QLatin1String("normal") && !d->list->IsResourcesExists())
         HandleStatus({Failed, 0});
 }
 
 void DownloadableResourceButton::StartDownload()
 {
-    if (!d_)
+    if (!d)
         return;
-    d_->list->StartDownload();
-    if (d_->movie) {
-        d_->movie->start();
+    d->list->StartDownload();
+    if (d->movie) {
+        d->movie->start();
         movieLabel_->show();
     }
 }
@@ -112,32 +112,32 @@ void DownloadableResourceButton::StartDownload()
 void DownloadableResourceButton::HandleStatus(const DownloadInfo& info)
 {
     if (info.state == Downloaded)
-        d_->currentTooltip = d_->defaultTooltip;
+        d->currentTooltip = d->defaultTooltip;
     else
-        d_->currentTooltip = QString::fromUtf8(info.state == Failed ? NOT_DOWNLOADED_TIP : DOWNLOADING_TIP);
-    UpdateTooltip(d_->currentTooltip);
+        d->currentTooltip = QString::fromUtf8(info.state == Failed ? NOT_DOWNLOADED_TIP : DOWNLOADING_TIP);
+    UpdateTooltip(d->currentTooltip);
     const bool settled = info.state != NotDownloaded && info.state != Downloading;
     if (settled) {
-        if (d_->movie) {
-            d_->movie->stop();
+        if (d->movie) {
+            d->movie->stop();
             movieLabel_->hide();
         }
-        if (info.state == Failed && d_->manualRequest)
+        if (info.state == Failed && d->manualRequest)
             QToolTip::showText(QCursor::pos(), tr(ERROR_TEXT), this);
-        d_->manualRequest = false;
+        d->manualRequest = false;
     }
-    setEnabled(d_->enableOnFailure ? settled : info.state == Downloaded);
+    setEnabled(d->enableOnFailure ? settled : info.state == Downloaded);
     UpdateStyle(info.state != Failed);
 }
 
 void DownloadableResourceButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool exists = d_ && d_->list->IsResourcesExists();
+    const bool exists = d && d->list->IsResourcesExists();
     setEnabled(exists);
     if (!exists) {
-        if (d_) {
-            d_->manualRequest = true;
-            d_->list->StartDownload();
+        if (d) {
+            d->manualRequest = true;
+            d->list->StartDownload();
             UpdateMovieStatus(true);
         }
         return;
@@ -148,12 +148,12 @@ void DownloadableResourceButton::mouseReleaseEvent(QMouseEvent* event)
 
 void DownloadableResourceButton::UpdateMovieStatus(bool play)
 {
-    if (!d_ || !d_->movie)
+    if (!d || !d->movie)
         return;
     if (play)
-        d_->movie->start();
+        d->movie->start();
     else
-        d_->movie->stop();
+        d->movie->stop();
     movieLabel_->setVisible(play);
 }
 
@@ -164,18 +164,18 @@ void DownloadableResourceButton::UpdateStyle(bool normal)
 
 void DownloadableResourceButton::UpdateText()
 {
-    if (!d_ || !d_->text)
+    if (!d || !d->text)
         return;
-    setText(d_->translationContext ? QCoreApplication::translate(d_->translationContext, d_->text) : tr(d_->text));
+    setText(d->translationContext ? QCoreApplication::translate(d->translationContext, d->text) : tr(d->text));
 }
 
 void DownloadableResourceButton::UpdateTooltip(const QString& source)
 {
-    if (!d_)
+    if (!d)
         return;
     const QByteArray utf8 = source.toUtf8();
-    if (source == d_->defaultTooltip && d_->translationContext)
-        setToolTip(QCoreApplication::translate(d_->translationContext, utf8.constData()));
+    if (source == d->defaultTooltip && d->translationContext)
+        setToolTip(QCoreApplication::translate(d->translationContext, utf8.constData()));
     else
         setToolTip(tr(utf8.constData()));
 }
@@ -184,7 +184,7 @@ void DownloadableResourceButton::changeEvent(QEvent* event)
 {
     QToolButton::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
-        UpdateTooltip(d_ ? d_->currentTooltip : QString());
+        UpdateTooltip(d ? d->currentTooltip : QString());
         UpdateText();
     }
 }

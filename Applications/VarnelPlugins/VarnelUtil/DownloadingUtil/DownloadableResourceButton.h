@@ -56,7 +56,7 @@ private:
 
     QLabel* movieLabel_;
     struct Private;
-    std::unique_ptr<Private> d_;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace Zantro::Varnel

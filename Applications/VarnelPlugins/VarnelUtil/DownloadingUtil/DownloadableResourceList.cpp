@@ -46,20 +46,20 @@ public:
 };
 
 DownloadableResourceList::DownloadableResourceList(const Initializer& init, bool startDownload)
-    : QObject(nullptr), impl_(new Impl)
+    : QObject(nullptr), d(new Impl)
 {
-    impl_->onFinished = init.onFinished;
-    impl_->owner = init.deleteWhenFinished ? this : nullptr;
-    impl_->statusCallback = [this](const DownloadInfo& info) {
+    d->onFinished = init.onFinished;
+    d->owner = init.deleteWhenFinished ? this : nullptr;
+    d->statusCallback = [this](const DownloadInfo& info) {
         SetStatus(info);
     };
     for (const DownloadableItem& item : init.resources) {
-        impl_->resources.push_back(std::make_unique<DownloadableResource>());
-        DownloadableResource& resource = *impl_->resources.back();
+        d->resources.push_back(std::make_unique<DownloadableResource>());
+        DownloadableResource& resource = *d->resources.back();
         resource.Init(item);
         resource.SetDownloadHandler(
-            [impl = impl_](bool success, const IDownloadableResourceInfo& info) { impl->OnFinished(success, info); });
-        resource.SetStatusCallback(impl_->statusCallback);
+            [impl = d](bool success, const IDownloadableResourceInfo& info) { impl->OnFinished(success, info); });
+        resource.SetStatusCallback(d->statusCallback);
     }
     if (startDownload)
         StartDownload();
@@ -67,12 +67,12 @@ DownloadableResourceList::DownloadableResourceList(const Initializer& init, bool
 
 DownloadableResourceList::~DownloadableResourceList()
 {
-    delete impl_;
+    delete d;
 }
 
 bool DownloadableResourceList::IsResourcesExists() const
 {
-    for (const auto& resource : impl_->resources)
+    for (const auto& resource : d->resources)
         if (!QFile::exists(resource->GetFilePath()))
             return false;
     return true;
@@ -80,11 +80,11 @@ bool DownloadableResourceList::IsResourcesExists() const
 
 void DownloadableResourceList::StartDownload()
 {
-    if (impl_->resources.empty()) {
-        impl_->Report(impl_->succeededCount == 0);
+    if (d->resources.empty()) {
+        d->Report(d->succeededCount == 0);
         return;
     }
-    for (const auto& resource : impl_->resources)
+    for (const auto& resource : d->resources)
         resource->StartDownload(false);
 }
 

@@ -48,7 +48,7 @@ protected:
 
 private:
     class Impl;
-    Impl* impl_;
+    Impl* d;
 };
 
 } // namespace Zantro::Varnel

@@ -64,33 +64,32 @@ public:
 };
 
 IndexedDownloadableResourceList::IndexedDownloadableResourceList(std::vector<IDownloadStatusHandler*>&& handlers)
-    : impl_(std::make_unique<Impl>(std::move(handlers)))
+    : d(std::make_unique<Impl>(std::move(handlers)))
 {}
 
 IndexedDownloadableResourceList::~IndexedDownloadableResourceList() = default;
 
 void IndexedDownloadableResourceList::SetResources(const std::vector<DownloadableItem>& items)
 {
-    impl_->items = items;
+    d->items = items;
 }
 
 void IndexedDownloadableResourceList::StartDownload()
 {
-    if (impl_->items.empty())
+    if (d->items.empty())
         return;
-    impl_->resources.clear();
-    for (std::size_t i = 0; i < impl_->items.size(); ++i) {
-        impl_->resources.push_back(
-            std::make_unique<Impl::DownloadableResourceWithStatusCallBack>(static_cast<int>(i), *impl_));
-        impl_->resources.back()->Init(impl_->items[i]);
+    d->resources.clear();
+    for (std::size_t i = 0; i < d->items.size(); ++i) {
+        d->resources.push_back(std::make_unique<Impl::DownloadableResourceWithStatusCallBack>(static_cast<int>(i), *d));
+        d->resources.back()->Init(d->items[i]);
     }
-    for (const auto& resource : impl_->resources)
+    for (const auto& resource : d->resources)
         resource->StartDownload(false);
 }
 
 bool IndexedDownloadableResourceList::IsResourcesExists() const
 {
-    return std::all_of(impl_->items.begin(), impl_->items.end(), [](const DownloadableItem& item) {
+    return std::all_of(d->items.begin(), d->items.end(), [](const DownloadableItem& item) {
         try {
             return QFileInfo::exists(Util::Utf8ToQString(
                 PictureUtil::GetDownloadableResourcesPath(Util::QStringToUtf8(item.ToString(true)))));

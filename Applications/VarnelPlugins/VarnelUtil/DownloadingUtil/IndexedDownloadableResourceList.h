@@ -35,7 +35,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace Zantro::Varnel

@@ -57,9 +57,9 @@ struct StatisticsEventHandler::Impl
     bool startEventsSent = false;
 };
 
-StatisticsEventHandler::StatisticsEventHandler() : impl_(std::make_unique<Impl>())
+StatisticsEventHandler::StatisticsEventHandler() : d(std::make_unique<Impl>())
 {
-    Tracking::ApplicationUsageFactory::AddWrapper(impl_->bridge);
+    Tracking::ApplicationUsageFactory::AddWrapper(d->bridge);
 }
 
 StatisticsEventHandler::~StatisticsEventHandler()
@@ -69,7 +69,7 @@ StatisticsEventHandler::~StatisticsEventHandler()
 
 bool StatisticsEventHandler::IsInitialize() const
 {
-    return impl_->tracker->IsInitialized();
+    return d->tracker->IsInitialized();
 }
 
 void StatisticsEventHandler::setEnabled(bool enabled)
@@ -83,13 +83,13 @@ void StatisticsEventHandler::setEnabled(bool enabled)
     if (!allowed) {
         // Events given to the interface stop here too, not only those of the bus; and the
         // tracker itself, which the usage factory hands out, takes no more events.
-        impl_->tracker = impl_->stub;
-        if (impl_->bridge->IsInitialized())
-            impl_->bridge->Deinitialize();
+        d->tracker = d->stub;
+        if (d->bridge->IsInitialized())
+            d->bridge->Deinitialize();
         return;
     }
 
-    auto& bridge = *impl_->bridge;
+    auto& bridge = *d->bridge;
     if (!bridge.IsInitialized()) {
         auto& customization = ApplicationServices::Customization();
         const std::string initString = customization.GetTrackerInitializerString() +
@@ -101,11 +101,11 @@ void StatisticsEventHandler::setEnabled(bool enabled)
     if (!bridge.IsInitialized())
         return;
 
-    impl_->tracker = impl_->bridge;
+    d->tracker = d->bridge;
     RegisterBusReceivers(true);
-    if (impl_->startEventsSent)
+    if (d->startEventsSent)
         return;
-    impl_->startEventsSent = true;
+    d->startEventsSent = true;
     TrackCrashedSessions();
     if (ApplicationServices::Get().launchType == 1)
         TrackEventString(GeneralZantroTracker::APP_FIRST_START, CreateParamForFirstStart());
@@ -118,7 +118,7 @@ void StatisticsEventHandler::close()
     VLOG(30) << "Closing statistics event handler";
     // Sent directly: a forwarded call would only run after the tracker is deinitialised.
     TrackEventStringInternal(GeneralZantroTracker::APP_EXIT, LanguageParams());
-    impl_->tracker->Deinitialize();
+    d->tracker->Deinitialize();
 }
 
 void StatisticsEventHandler::OnTrackEventString(const std::string& name, const ParamListString& params)
@@ -135,12 +135,12 @@ void StatisticsEventHandler::TrackEventStringInternal(const std::string& name, c
 {
     if (VLOG_IS_ON(4001))
         VLOG(4001) << "Sending event \"" << name << "\"";
-    impl_->tracker->TrackEvent(name, params);
+    d->tracker->TrackEvent(name, params);
 }
 
 void StatisticsEventHandler::TrackOnceEventStringInternal(const std::string& name, const ParamListString& params)
 {
-    auto& cache = impl_->onceCache;
+    auto& cache = d->onceCache;
     const auto entry = std::make_pair(name, params);
     if (std::find(cache.begin(), cache.end(), entry) != cache.end())
         return;
@@ -150,7 +150,7 @@ void StatisticsEventHandler::TrackOnceEventStringInternal(const std::string& nam
 
 void StatisticsEventHandler::ResetCacheInternal()
 {
-    impl_->onceCache.clear();
+    d->onceCache.clear();
 }
 
 ParamListString StatisticsEventHandler::CreateParamForFirstStart() const

@@ -41,7 +41,7 @@ private:
     void RegisterBusReceivers(bool registered);
 
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace Zantro::Varnel

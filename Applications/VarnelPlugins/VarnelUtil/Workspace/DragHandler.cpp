@@ -26,13 +26,13 @@ DragAndDropBase* DragHandlerImpl::Get()
     return cachedDrag.data();
 }
 
-DragHandler::DragHandler() : impl(std::make_unique<DragHandlerImpl>()) {}
+DragHandler::DragHandler() : d(std::make_unique<DragHandlerImpl>()) {}
 
 DragHandler::~DragHandler() = default;
 
 DragAndDropBase* DragHandler::GetDrag() const
 {
-    return impl->Get();
+    return d->Get();
 }
 
 } // namespace Zantro::Varnel

@@ -43,7 +43,7 @@ protected:
     DragAndDropBase* GetDrag() const;
 
 private:
-    std::unique_ptr<DragHandlerImpl> impl;
+    std::unique_ptr<DragHandlerImpl> d;
 };
 
 } // namespace Zantro::Varnel

@@ -228,7 +228,7 @@ void PreviewRequestManager::Impl::CleanupCache(const std::vector<ioPath>& paths)
 }
 
 PreviewRequestManager::PreviewRequestManager(const std::shared_ptr<PictureUtil::IPreviewSimpleSource>& source)
-    : impl(std::make_unique<Impl>(this, source))
+    : d(std::make_unique<Impl>(this, source))
 {
     Util::ObjectsConnector::registerReceiver(
         VarnelInt::IObjectsConnectorID::REGISTER_PREVIEW_REQUEST, this,
@@ -247,23 +247,23 @@ PreviewRequestManager::Create(const std::shared_ptr<PictureUtil::IPreviewSimpleS
 
 void PreviewRequestManager::CleanupCache(const std::vector<ioPath>& paths)
 {
-    impl->CleanupCache(paths);
+    d->CleanupCache(paths);
 }
 
 void PreviewRequestManager::Reset()
 {
-    impl->Reset();
+    d->Reset();
 }
 
 void PreviewRequestManager::OnRegisterRequest(PictureUtil::IPreviewRequester* requester, const QString& key,
                                               const ioPath& path, int width, int height)
 {
-    impl->RegisterRequest(requester, key, path, width, height);
+    d->RegisterRequest(requester, key, path, width, height);
 }
 
 void PreviewRequestManager::OnUnregisterRequest(PictureUtil::IPreviewRequester* requester)
 {
-    impl->UnregisterRequest(requester);
+    d->UnregisterRequest(requester);
 }
 
 } // namespace Zantro::Varnel

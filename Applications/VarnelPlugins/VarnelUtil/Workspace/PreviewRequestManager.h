@@ -43,7 +43,7 @@ private:
     ~PreviewRequestManager() override;
 
     class Impl;
-    std::unique_ptr<Impl> impl;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace Zantro::Varnel

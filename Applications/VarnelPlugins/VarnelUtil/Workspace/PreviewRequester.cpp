@@ -23,12 +23,12 @@ PreviewRequesterImpl::PreviewRequesterImpl(QObject* parent) : QObject(parent)
 
 PreviewRequesterImpl::~PreviewRequesterImpl() = default;
 
-PreviewRequester::PreviewRequester() : impl(std::make_unique<PreviewRequesterImpl>()), id(GenerateRequestId()) {}
+PreviewRequester::PreviewRequester() : d(std::make_unique<PreviewRequesterImpl>()), id(GenerateRequestId()) {}
 
 PreviewRequester::~PreviewRequester()
 {
     // Synchronous: the manager forgets this requester before it is gone.
-    emit impl->unregisterPreviewRequest(this);
+    emit d->unregisterPreviewRequest(this);
 }
 
 std::uint64_t PreviewRequester::GetId() const
@@ -43,12 +43,12 @@ bool PreviewRequester::NonCachedRequired() const
 
 void PreviewRequester::RegisterPreviewRequest(const QString& key, const ioPath& path, int width, int height)
 {
-    emit impl->registerPreviewRequest(this, key, path, width, height);
+    emit d->registerPreviewRequest(this, key, path, width, height);
 }
 
 void PreviewRequester::UnregisterPreviewRequest()
 {
-    emit impl->unregisterPreviewRequest(this);
+    emit d->unregisterPreviewRequest(this);
 }
 
 } // namespace Zantro::Varnel

@@ -48,7 +48,7 @@ public:
     void UnregisterPreviewRequest();
 
 private:
-    std::unique_ptr<PreviewRequesterImpl> impl;
+    std::unique_ptr<PreviewRequesterImpl> d;
     std::uint64_t id;
 };
 

@@ -18,31 +18,31 @@ HotkeyableImpl::HotkeyableImpl(QObject* parent) : QObject(parent)
                                             QStringLiteral("2parse(QWidget*)"), false);
 }
 
-Hotkeyable::Hotkeyable(QObject* parent) : impl_(new HotkeyableImpl(parent)) {}
+Hotkeyable::Hotkeyable(QObject* parent) : d(new HotkeyableImpl(parent)) {}
 
-Hotkeyable::Hotkeyable(Hotkeyable&& other) noexcept : impl_(other.impl_)
+Hotkeyable::Hotkeyable(Hotkeyable&& other) noexcept : d(other.d)
 {
-    other.impl_.clear();
+    other.d.clear();
 }
 
 Hotkeyable& Hotkeyable::operator=(Hotkeyable&& other) noexcept
 {
     if (this != &other) {
-        delete impl_.data();
-        impl_ = other.impl_;
-        other.impl_.clear();
+        delete d.data();
+        d = other.d;
+        other.d.clear();
     }
     return *this;
 }
 
 Hotkeyable::~Hotkeyable()
 {
-    delete impl_.data();
+    delete d.data();
 }
 
 HotkeyableImpl* Hotkeyable::impl() const
 {
-    return impl_.data();
+    return d.data();
 }
 
 } // namespace Zantro::Varnel

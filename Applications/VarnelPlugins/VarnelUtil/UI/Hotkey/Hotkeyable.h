@@ -42,7 +42,7 @@ public:
 
 private:
     // Guarded: a Qt parent that goes first deletes the object itself.
-    QPointer<HotkeyableImpl> impl_;
+    QPointer<HotkeyableImpl> d;
 };
 
 } // namespace Zantro::Varnel

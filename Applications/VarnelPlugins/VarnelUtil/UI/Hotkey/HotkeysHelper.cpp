@@ -201,10 +201,10 @@ public:
 };
 
 HotkeysHelper::HotkeysHelper(App::AbstractParser& parser, const std::vector<std::string>& pluginNames, QObject* parent)
-    : impl_(std::make_unique<HotkeysHelperImpl>(pluginNames))
+    : d(std::make_unique<HotkeysHelperImpl>(pluginNames))
 {
-    impl_->Load(DefaultFileName, true);
-    impl_->userFileUnreadable = !impl_->Load(UserHotkeysPath().toStdString(), false);
+    d->Load(DefaultFileName, true);
+    d->userFileUnreadable = !d->Load(UserHotkeysPath().toStdString(), false);
     auto* handler = new CustomHotkeyButtonHandler(parent);
     parser.addHandler(handler);
     HotkeyManager::get().addHandler(handler);
@@ -215,12 +215,12 @@ HotkeysHelper::~HotkeysHelper() = default;
 
 HotkeysHelper::Groups& HotkeysHelper::hotkeysMap()
 {
-    return impl_->groups;
+    return d->groups;
 }
 
 std::list<QString> HotkeysHelper::hotkeysOrder(unsigned index) const
 {
-    return impl_->orders.at(index);
+    return d->orders.at(index);
 }
 
 bool HotkeysHelper::saveHotkeys()
@@ -230,7 +230,7 @@ bool HotkeysHelper::saveHotkeys()
         LOG(ERROR) << "Can't create the folder of " << path.toStdString();
         return false;
     }
-    if (impl_->userFileUnreadable && QFile::exists(path)) {
+    if (d->userFileUnreadable && QFile::exists(path)) {
         const QString backup = path + QStringLiteral(".bak");
         QFile::remove(backup);
         if (!QFile::copy(path, backup)) {
@@ -240,16 +240,16 @@ bool HotkeysHelper::saveHotkeys()
         }
         LOG(WARNING) << "The unreadable " << path.toStdString() << " is kept as " << backup.toStdString();
     }
-    if (!ConfStore::BaseConfig::Fill(*impl_, path.toStdString()))
+    if (!ConfStore::BaseConfig::Fill(*d, path.toStdString()))
         return false;
-    impl_->userFileUnreadable = false;
+    d->userFileUnreadable = false;
     return true;
 }
 
 void HotkeysHelper::updateHotkeys()
 {
     HotkeyManager::Table merged;
-    for (const auto& group : impl_->groups)
+    for (const auto& group : d->groups)
         for (auto it = group.second.cbegin(); it != group.second.cend(); ++it)
             merged[it.key()] = it.value();
     HotkeyManager::get().updateHotkeys(merged);

@@ -48,7 +48,7 @@ public:
 
 private:
     class HotkeysHelperImpl;
-    std::unique_ptr<HotkeysHelperImpl> impl_;
+    std::unique_ptr<HotkeysHelperImpl> d;
 };
 
 } // namespace Zantro::Varnel

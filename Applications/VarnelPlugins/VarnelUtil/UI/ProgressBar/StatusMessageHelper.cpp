@@ -151,15 +151,15 @@ private:
     bool loaded_ = false;
 };
 
-StatusMessageHelper::StatusMessageHelper() : impl_(std::make_shared<Impl>([this](int& id) { emit getToolId(id); }))
+StatusMessageHelper::StatusMessageHelper() : d(std::make_shared<Impl>([this](int& id) { emit getToolId(id); }))
 {
     if (const auto lookAndFeel = LookAndFeel())
-        lookAndFeel->RegisterObserver(impl_.get());
+        lookAndFeel->RegisterObserver(d.get());
     Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::GET_TOOL_ID, this,
                                             QStringLiteral("2getToolId(int&)"), false);
     // The configuration service keeps its listeners for good and may call them from its own
     // thread: the listener reaches this helper only on the GUI thread and only while it lives.
-    std::weak_ptr<Impl> weak = impl_;
+    std::weak_ptr<Impl> weak = d;
     RegisterConfigListener(CONFIG_ID, [weak]() {
         auto reload = [weak]() {
             if (const auto impl = weak.lock())
@@ -176,17 +176,17 @@ StatusMessageHelper::StatusMessageHelper() : impl_(std::make_shared<Impl>([this]
 StatusMessageHelper::~StatusMessageHelper()
 {
     if (const auto lookAndFeel = LookAndFeel())
-        lookAndFeel->UnregisterObserver(impl_.get());
+        lookAndFeel->UnregisterObserver(d.get());
 }
 
 QString StatusMessageHelper::NextMessage()
 {
-    return impl_->NextMessage();
+    return d->NextMessage();
 }
 
 void StatusMessageHelper::Rewind()
 {
-    impl_->Rewind();
+    d->Rewind();
 }
 
 QString StatusMessageHelper::ConfigPath()

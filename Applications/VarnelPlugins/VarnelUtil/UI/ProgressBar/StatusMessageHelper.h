@@ -33,7 +33,7 @@ signals:
 
 private:
     class Impl;
-    std::shared_ptr<Impl> impl_;
+    std::shared_ptr<Impl> d;
 };
 
 } // namespace Zantro::Varnel

@@ -85,7 +85,7 @@ struct AbstractSliderWidget::Impl
 };
 
 AbstractSliderWidget::AbstractSliderWidget(QWidget* parent, Qt::WindowFlags flags)
-    : AbstractSliderFrame(parent, flags), impl(std::make_unique<Impl>())
+    : AbstractSliderFrame(parent, flags), d(std::make_unique<Impl>())
 {
     if (objectName().isEmpty())
         setObjectName("AbstractSliderWidget");
@@ -132,25 +132,25 @@ AbstractSliderWidget::AbstractSliderWidget(QWidget* parent, Qt::WindowFlags flag
     connect(spinBox, qOverload<int>(&QSpinBox::valueChanged), slider, &ClickSlider::setValue);
     connect(slider, &QSlider::valueChanged, spinBox, &QSpinBox::setValue);
 
-    impl->gridLayout = grid;
-    impl->label = label;
-    impl->frame = frame;
-    impl->slider = slider;
-    impl->spinBox = spinBox;
+    d->gridLayout = grid;
+    d->label = label;
+    d->frame = frame;
+    d->slider = slider;
+    d->spinBox = spinBox;
 
     connect(
         slider, &QSlider::valueChanged, slider,
-        [this](int visible) { emit valueChanging(impl->range.ToLogical(visible)); }, Qt::DirectConnection);
+        [this](int visible) { emit valueChanging(d->range.ToLogical(visible)); }, Qt::DirectConnection);
     connect(
         this, &QObject::objectNameChanged, this,
         [this](const QString& name) {
-            impl->spinBox->setObjectName("spinBox" + name);
-            impl->slider->setObjectName("slider" + name);
+            d->spinBox->setObjectName("spinBox" + name);
+            d->slider->setObjectName("slider" + name);
         },
         Qt::DirectConnection);
 
     SetupUI(spinBox, slider);
-    impl->range = SliderRange(slider->minimum(), slider->maximum(), false, 0, 0);
+    d->range = SliderRange(slider->minimum(), slider->maximum(), false, 0, 0);
     connect(this, &AbstractSliderFrame::valueChangeStarted, this, &AbstractSliderWidget::valueChangeStarted);
     connect(this, &AbstractSliderFrame::valueChangeFinished, this, &AbstractSliderWidget::valueChangeFinished);
 }
@@ -163,14 +163,14 @@ AbstractSliderWidget* AbstractSliderWidget::SetConstraint(int min, int max)
         return this;
     const QString fillType = property(ClickSlider::SLIDER_FILL_TYPE_TAG).toString();
     if (!fillType.isEmpty())
-        Util::ApplyWidgetStyle(impl->slider, fillType, ClickSlider::SLIDER_FILL_TYPE_TAG);
+        Util::ApplyWidgetStyle(d->slider, fillType, ClickSlider::SLIDER_FILL_TYPE_TAG);
     const QVariant fillColor = property(PropertyConstants::FILL_COLOR);
     if (fillColor.isValid())
-        Util::ApplyWidgetStyle(impl->slider, fillColor.toString(), PropertyConstants::FILL_COLOR);
+        Util::ApplyWidgetStyle(d->slider, fillColor.toString(), PropertyConstants::FILL_COLOR);
 
-    SignalBlock block(impl->slider, impl->spinBox);
-    const SliderRange& old = impl->range;
-    impl->range = SliderRange(min, max, old.hasVisibleRange, old.visibleMin, old.visibleMax);
+    SignalBlock block(d->slider, d->spinBox);
+    const SliderRange& old = d->range;
+    d->range = SliderRange(min, max, old.hasVisibleRange, old.visibleMin, old.visibleMax);
     ApplyVisibleBounds();
     return this;
 }
@@ -179,56 +179,56 @@ void AbstractSliderWidget::SetVisibleConstraint(int min, int max)
 {
     if (min == max)
         return;
-    impl->range = SliderRange(impl->range.min, impl->range.max, true, min, max);
+    d->range = SliderRange(d->range.min, d->range.max, true, min, max);
     ApplyVisibleBounds();
 }
 
 void AbstractSliderWidget::ApplyVisibleBounds()
 {
-    const SliderRange& range = impl->range;
+    const SliderRange& range = d->range;
     // A reversed visible range is shown low to high; the mapping keeps the direction.
     const int low = std::min(range.visibleMin, range.visibleMax);
     const int high = std::max(range.visibleMin, range.visibleMax);
-    impl->slider->setMinimum(low);
-    impl->slider->setMaximum(high);
-    impl->spinBox->setMinimum(low);
-    impl->spinBox->setMaximum(high);
+    d->slider->setMinimum(low);
+    d->slider->setMaximum(high);
+    d->spinBox->setMinimum(low);
+    d->spinBox->setMaximum(high);
 }
 
 AbstractSliderWidget* AbstractSliderWidget::SetValue(int value)
 {
-    SignalBlock block(impl->slider, impl->spinBox);
-    const int visible = impl->range.ToVisible(value);
-    impl->slider->setValue(visible);
-    impl->spinBox->setValue(visible);
+    SignalBlock block(d->slider, d->spinBox);
+    const int visible = d->range.ToVisible(value);
+    d->slider->setValue(visible);
+    d->spinBox->setValue(visible);
     return this;
 }
 
 int AbstractSliderWidget::GetValue() const
 {
-    return impl->range.ToLogical(impl->slider->value());
+    return d->range.ToLogical(d->slider->value());
 }
 
 int AbstractSliderWidget::GetVisibleValue() const
 {
-    return impl->slider->value();
+    return d->slider->value();
 }
 
 AbstractSliderWidget* AbstractSliderWidget::SetPageStep(int step)
 {
-    impl->slider->setPageStep(step);
+    d->slider->setPageStep(step);
     return this;
 }
 
 int AbstractSliderWidget::PageStep() const
 {
-    return impl->slider->pageStep();
+    return d->slider->pageStep();
 }
 
 void AbstractSliderWidget::SetPercentMode(bool on)
 {
     if (on)
-        impl->spinBox->setSuffix("%");
+        d->spinBox->setSuffix("%");
 }
 
 void AbstractSliderWidget::SetIncreaseEventName(const QString& eventName, bool enable)
@@ -241,27 +241,27 @@ void AbstractSliderWidget::SetIncreaseEventName(const QString& eventName, bool e
 
 AbstractSliderWidget* AbstractSliderWidget::SetTabOrderNext(AbstractSliderWidget* next)
 {
-    nextSpinBox = next->impl->spinBox;
-    setTabOrder(impl->spinBox, next->impl->spinBox);
+    nextSpinBox = next->d->spinBox;
+    setTabOrder(d->spinBox, next->d->spinBox);
     return next;
 }
 
 AbstractSliderWidget* AbstractSliderWidget::SetTabOrderPrev(AbstractSliderWidget* prev)
 {
-    auto* forwarder = new FocusForwarderSelect<QAbstractSpinBox>(prev->impl->spinBox);
+    auto* forwarder = new FocusForwarderSelect<QAbstractSpinBox>(prev->d->spinBox);
     // Put the forwarder right before this spin box: it takes the spin box's place and the spin box
     // follows it.
-    QWidget* before = impl->spinBox->previousInFocusChain();
-    if (before && before != impl->spinBox)
+    QWidget* before = d->spinBox->previousInFocusChain();
+    if (before && before != d->spinBox)
         setTabOrder(before, forwarder);
-    setTabOrder(forwarder, impl->spinBox);
+    setTabOrder(forwarder, d->spinBox);
     return this;
 }
 
 void AbstractSliderWidget::SetTabOrderLast(AbstractSliderWidget* first)
 {
-    auto* forwarder = new FocusForwarderSelect<QAbstractSpinBox>(first->impl->spinBox);
-    setTabOrder(impl->spinBox, forwarder);
+    auto* forwarder = new FocusForwarderSelect<QAbstractSpinBox>(first->d->spinBox);
+    setTabOrder(d->spinBox, forwarder);
 }
 
 void AbstractSliderWidget::setAccessibleName(const QString& name)
@@ -277,7 +277,7 @@ void AbstractSliderWidget::SetAccessibleName(const QString& name)
 
 void AbstractSliderWidget::UpdateCaption()
 {
-    impl->label->setText(tr(accessibleName().toUtf8().constData()));
+    d->label->setText(tr(accessibleName().toUtf8().constData()));
 }
 
 bool AbstractSliderWidget::setProperty(const char* name, const QVariant& value)
@@ -285,7 +285,7 @@ bool AbstractSliderWidget::setProperty(const char* name, const QVariant& value)
     if (qstrcmp(name, "horizontalLayout") == 0 && value.toBool())
         ChangeLayoutToHorizontal();
     if (qstrcmp(name, PropertyConstants::UI_INTERACTION) == 0)
-        return impl->slider->QObject::setProperty(name, value);
+        return d->slider->QObject::setProperty(name, value);
     return QObject::setProperty(name, value);
 }
 
@@ -304,39 +304,39 @@ void AbstractSliderWidget::ChangeLayoutToHorizontal()
     }
     delete layout();
     setLayout(row);
-    impl->gridLayout = nullptr;
-    impl->label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    d->gridLayout = nullptr;
+    d->label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void AbstractSliderWidget::changeEvent(QEvent* event)
 {
     AbstractSliderFrame::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
-        impl->label->clear();
+        d->label->clear();
         UpdateCaption();
     }
 }
 
 void AbstractSliderWidget::ApplySliderValue(int value)
 {
-    ApplyVisibleValue(impl->range.ToVisible(value));
+    ApplyVisibleValue(d->range.ToVisible(value));
 }
 
 void AbstractSliderWidget::ApplyVisibleValue(int visible)
 {
     clearFocus();
     emit valueChangeStarted();
-    impl->slider->setValue(visible);
+    d->slider->setValue(visible);
     emit valueChangeFinished();
 }
 
 void AbstractSliderWidget::ChangeValue(bool increase)
 {
-    if (!impl->slider->isVisible())
+    if (!d->slider->isVisible())
         return;
     // The step is taken in the units the user sees, whatever the logical range.
-    const int step = impl->slider->singleStep();
-    ApplyVisibleValue(impl->slider->value() + (increase ? step : -step));
+    const int step = d->slider->singleStep();
+    ApplyVisibleValue(d->slider->value() + (increase ? step : -step));
 }
 
 const QWidget* AbstractSliderWidget::GetWidget() const
@@ -351,22 +351,22 @@ QWidget* AbstractSliderWidget::GetWidget()
 
 ClickableLabel* AbstractSliderWidget::Label() const
 {
-    return impl->label;
+    return d->label;
 }
 
 ClickSlider* AbstractSliderWidget::Slider() const
 {
-    return impl->slider;
+    return d->slider;
 }
 
 ValidationSpinBox* AbstractSliderWidget::SpinBox() const
 {
-    return impl->spinBox;
+    return d->spinBox;
 }
 
 QGridLayout* AbstractSliderWidget::GridLayout() const
 {
-    return impl->gridLayout;
+    return d->gridLayout;
 }
 
 } // namespace Zantro::Varnel

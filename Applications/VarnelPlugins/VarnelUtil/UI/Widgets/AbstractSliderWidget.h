@@ -75,7 +75,7 @@ private:
     void UpdateCaption();
 
     struct Impl;
-    std::unique_ptr<Impl> impl;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace Zantro::Varnel

@@ -14,7 +14,7 @@ struct BaseColorSelectPlane::Impl
 
 BaseColorSelectPlane::BaseColorSelectPlane() : BaseColorSelectPlane(nullptr) {}
 
-BaseColorSelectPlane::BaseColorSelectPlane(QWidget* parent) : QLabel(parent), impl(std::make_unique<Impl>())
+BaseColorSelectPlane::BaseColorSelectPlane(QWidget* parent) : QLabel(parent), d(std::make_unique<Impl>())
 {
     setFocusPolicy(Qt::ClickFocus);
 }
@@ -28,22 +28,22 @@ void BaseColorSelectPlane::SetColorPixmap(const QPixmap& pixmap)
 
 void BaseColorSelectPlane::SetSelectPixmap(const QPixmap& pixmap)
 {
-    impl->selectPixmap = pixmap;
+    d->selectPixmap = pixmap;
 }
 
 QColor BaseColorSelectPlane::GetColor() const
 {
-    return GetColorImpl(impl->selection);
+    return GetColorImpl(d->selection);
 }
 
 void BaseColorSelectPlane::SetColor(const QColor& color)
 {
-    if (impl->hasSelection && GetColor() == color)
+    if (d->hasSelection && GetColor() == color)
         return;
     const auto [point, found] = FindPointWithColor(color);
     if (found)
-        impl->selection = point;
-    impl->hasSelection = found;
+        d->selection = point;
+    d->hasSelection = found;
     repaint();
 }
 
@@ -72,16 +72,16 @@ void BaseColorSelectPlane::UpdateSelectionImpl(const QPoint& position)
     const QPoint selection = PosClickToPosSelection(position);
     if (!QRect(QPoint(), PictureSize()).contains(selection))
         return;
-    impl->selection = selection;
-    impl->hasSelection = true;
+    d->selection = selection;
+    d->hasSelection = true;
     repaint();
-    emit colorChanged(GetColorImpl(impl->selection));
+    emit colorChanged(GetColorImpl(d->selection));
 }
 
 void BaseColorSelectPlane::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (impl->hasSelection)
+    if (d->hasSelection)
         DrawSelection();
 }
 
@@ -89,8 +89,8 @@ void BaseColorSelectPlane::DrawSelection()
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QSize size = impl->selectPixmap.size();
-    painter.drawPixmap(QRect(impl->selection - QPoint(size.width() / 2, size.height() / 2), size), impl->selectPixmap);
+    const QSize size = d->selectPixmap.size();
+    painter.drawPixmap(QRect(d->selection - QPoint(size.width() / 2, size.height() / 2), size), d->selectPixmap);
 }
 
 } // namespace Zantro::Varnel

@@ -44,7 +44,7 @@ private:
     void DrawSelection();
 
     struct Impl;
-    std::unique_ptr<Impl> impl;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace Zantro::Varnel
