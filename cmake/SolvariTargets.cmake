@@ -3,12 +3,15 @@
 #   solvari_add_library(Name [MODULE] [STATIC] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 #       A shared library (or, with MODULE, a plug-in loaded by name at run time). Its public
 #       include root is the folder above its own, so callers write #include <Name/Header.h>.
-#   solvari_add_tests(Name PREFIX Prefix. SOURCES ... [LIBS ...])
-#       A GoogleTest executable whose cases are registered with ctest under Prefix.
-#   solvari_add_benchmark(Name SOURCES ... [LIBS ...])
+#   solvari_add_tests(Name PREFIX Prefix. SOURCES ... [LIBS ...] [MODULES ...])
+#       A GoogleTest executable whose cases are registered with ctest under Prefix. MODULES are
+#       targets the tests load at run time (effect libraries, plug-ins, programs): built first.
+#   solvari_add_benchmark(Name SOURCES ... [LIBS ...] [MODULES ...])
 #       A Google Benchmark executable; built by default, never run by the tests.
-#   solvari_add_area_library(Name AREAS ... [LIBS ...])
+#   solvari_add_area_library(Name AREAS ... [LIBS ...] [PRIVATE_LIBS ...])
 #       A shared library whose areas (sub-folders) list their own sources and tests.
+#
+# Qt's AUTOMOC, AUTORCC and AUTOUIC are on for every target (top-level CMakeLists.txt).
 
 function(solvari_add_library name)
     cmake_parse_arguments(ARG "MODULE;STATIC" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
@@ -27,9 +30,12 @@ function(solvari_add_library name)
 endfunction()
 
 function(solvari_add_tests name)
-    cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LIBS;MODULES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+    if(ARG_MODULES)
+        add_dependencies(${name} ${ARG_MODULES})
+    endif()
     # Every case runs in folders of its own (see run-isolated-test).
     set_target_properties(${name} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
@@ -42,9 +48,12 @@ function(solvari_add_tests name)
 endfunction()
 
 function(solvari_add_benchmark name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;MODULES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+    if(ARG_MODULES)
+        add_dependencies(${name} ${ARG_MODULES})
+    endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 
@@ -62,26 +71,32 @@ macro(solvari_add_subdirectories)
     endforeach()
 endmacro()
 
-# solvari_add_area_library(Name AREAS area... LIBS lib...)
+# solvari_add_area_library(Name AREAS area... LIBS lib... PRIVATE_LIBS lib...)
 #   A shared library made of areas (sub-folders). Each area lists its files in
-#   <area>/Sources*.cmake, appending to <NAME>_SOURCES and <NAME>_LIBS (NAME upper-cased), and
-#   keeps its tests in <area>/tests/ or in sub-folders of it, each with its own CMakeLists.txt.
-#   The library has AUTOMOC, AUTORCC and AUTOUIC on; LIBS start its public link list.
+#   <area>/Sources*.cmake, appending to <NAME>_SOURCES, to <NAME>_PUBLIC_LIBS what its headers
+#   expose and to <NAME>_LIBS what only its sources use (NAME upper-cased), and keeps its tests in
+#   <area>/tests/ or in sub-folders of it, each with its own CMakeLists.txt. LIBS start the public
+#   link list and PRIVATE_LIBS the private one, so callers get only what the headers need.
 function(solvari_add_area_library name)
-    cmake_parse_arguments(ARG "" "" "AREAS;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "AREAS;LIBS;PRIVATE_LIBS" ${ARGN})
     string(TOUPPER ${name} upper)
     set(${upper}_SOURCES)
-    set(${upper}_LIBS ${ARG_LIBS})
+    set(${upper}_PUBLIC_LIBS ${ARG_LIBS})
+    set(${upper}_LIBS ${ARG_PRIVATE_LIBS})
     foreach(area ${ARG_AREAS})
         file(GLOB area_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/Sources*.cmake)
         foreach(list_file ${area_lists})
             include(${list_file})
         endforeach()
     endforeach()
+    list(REMOVE_DUPLICATES ${upper}_PUBLIC_LIBS)
     list(REMOVE_DUPLICATES ${upper}_LIBS)
+    if(${upper}_PUBLIC_LIBS AND ${upper}_LIBS)
+        list(REMOVE_ITEM ${upper}_LIBS ${${upper}_PUBLIC_LIBS})
+    endif()
 
-    solvari_add_library(${name} SOURCES ${${upper}_SOURCES} PUBLIC_LIBS ${${upper}_LIBS})
-    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC ON)
+    solvari_add_library(${name} SOURCES ${${upper}_SOURCES} PUBLIC_LIBS ${${upper}_PUBLIC_LIBS}
+                        PRIVATE_LIBS ${${upper}_LIBS})
 
     foreach(area ${ARG_AREAS})
         file(GLOB test_lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-
 #include <vector>
 
 using namespace Zantro;
@@ -33,9 +31,6 @@ protected:
         Testing::WaitUntil([&] { return replies.size() >= expected; });
         return replies;
     }
-
-    int argc_ = 0;
-    QCoreApplication app_{argc_, nullptr};
 };
 
 } // namespace

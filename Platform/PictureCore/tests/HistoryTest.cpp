@@ -255,7 +255,6 @@ public:
 
 TEST(TrackerTest, EventsCarryTheImageParameters)
 {
-    EnsureApplication();
     QTemporaryDir dir;
     StatisticsRecorder statistics;
     auto init = MakeInitializer(dir, WriteImage(dir, "photo.png", MakeImage(40, 30)));

@@ -42,7 +42,6 @@ class ResizeSettingsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        EnsureApplication();
         ASSERT_TRUE(dir.isValid());
         path = WriteImage(dir, "photo.png", MakeImage(30, 20, true));
         if (!HasResizer())

@@ -21,11 +21,7 @@ namespace {
 class SaveTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        EnsureApplication();
-        ASSERT_TRUE(dir.isValid());
-    }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
     boost::intrusive_ptr<IPictureCore> Open(const std::string& path)
     {

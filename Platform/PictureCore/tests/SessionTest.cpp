@@ -32,7 +32,6 @@ class SessionTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        EnsureApplication();
         ASSERT_TRUE(dir.isValid());
         path = WriteImage(dir, "photo.png", MakeImage(30, 20, true));
     }

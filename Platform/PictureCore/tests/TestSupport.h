@@ -11,7 +11,6 @@
 #include <ProcIface/IEffectFactory.h>
 #include <ServiceHub/ServiceHub.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -28,16 +27,6 @@
 #include <vector>
 
 namespace Zantro::PictureCore::Test {
-
-// Qt's image plugins are found through the application object.
-inline void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "PictureCoreTests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
 
 // A picture whose every pixel differs from its mirror image, so a flip is always visible.
 inline QImage MakeImage(int width, int height, bool alpha = false)
@@ -163,7 +152,6 @@ class EngineTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        EnsureApplication();
         ASSERT_TRUE(dir.isValid());
         core = IPictureCore::Create(MakeInitializer(dir, WriteImage(dir, "photo.png", MakeImage(32, 24))));
         original = Pixels(core->GetCurrentImage());

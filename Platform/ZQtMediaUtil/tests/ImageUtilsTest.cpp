@@ -9,7 +9,6 @@
 #include <Paramstore/Color.h>
 #include <Paramstore/SettingsColorspaceConverter.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 
@@ -209,11 +208,6 @@ TEST(ImageUtils, PlanarFramesThroughThePlatformConverter)
 
 TEST(ImageUtils, PixmapForms)
 {
-    static int argc = 1;
-    static char name[] = "ZQtMediaUtilTests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-
     // Opaque: pixmaps keep premultiplied pixels, which would round translucent ones.
     const QImage image = Pattern(QImage::Format_RGB32);
     const Frame frame = ImageUtils::PixmapToFrame(QPixmap::fromImage(image));

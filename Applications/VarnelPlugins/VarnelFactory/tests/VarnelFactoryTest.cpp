@@ -5,7 +5,6 @@
 
 #include <ModuleLoader/ModuleLoader.h>
 
-#include <QApplication>
 #include <QLabel>
 
 #include <TestSupport/LogCapture.h>
@@ -191,11 +190,6 @@ TEST_F(VarnelFactoryTest, EmptyCreatorFailsTheCollection)
 
 TEST_F(VarnelFactoryTest, PluginsOutliveTheFactory)
 {
-    int argc = 1;
-    char name[] = "VarnelFactoryTests";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
-
     auto factory = VarnelFactory::Create({"TestPluginZeta"});
     const auto plugins = Collect(factory);
     factory.reset();

@@ -1,5 +1,3 @@
-#include "TestApplication.h"
-
 #include <VarnelUtil/DrawingTools/BorderDashItem.h>
 
 #include <QGraphicsScene>
@@ -31,7 +29,6 @@ QImage Render(QGraphicsScene& scene)
 
 TEST(BorderDashItemTest, DrawsOnlyInsideItsRegionAndOnlyInAScene)
 {
-    App();
     BorderDashItem loose;
     EXPECT_TRUE(loose.boundingRect().isEmpty());
 

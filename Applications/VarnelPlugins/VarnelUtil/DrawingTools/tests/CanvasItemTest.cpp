@@ -1,8 +1,6 @@
 // The canvas item: which frames it fetches and shows, the scene rectangle, and the scaled copy
 // it paints at other zooms than 100 %, made by a counting stand-in for the engine's resizer.
 #include "Fakes.h"
-#include "TestApplication.h"
-
 #include <VarnelUtil/DrawingTools/CanvasItem.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
@@ -99,12 +97,7 @@ signals:
     void resetFrame();
 };
 
-struct WithApplication
-{
-    WithApplication() { App(); }
-};
-
-class CanvasItemTest : public ::testing::Test, private WithApplication
+class CanvasItemTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()

@@ -1,7 +1,5 @@
 // The paint-mode registry, the universal tool and the empty tool, driven through a real view.
 #include "Fakes.h"
-#include "TestApplication.h"
-
 #include <VarnelUtil/DrawingTools/DrawerEventHandlerUI.h>
 #include <VarnelUtil/DrawingTools/DrawingTool.h>
 #include <VarnelUtil/DrawingTools/DrawingToolEmpty.h>
@@ -130,12 +128,7 @@ public:
 };
 
 // Built first, so the widgets of the fixture find the application.
-struct WithApplication
-{
-    WithApplication() { App(); }
-};
-
-class CanvasToolsTest : public ::testing::Test, private WithApplication
+class CanvasToolsTest : public ::testing::Test
 {
 protected:
     CanvasToolsTest()
@@ -414,7 +407,6 @@ TEST_F(CanvasToolsTest, BrushCursorIsCachedForTheSameTypeBrushAndScale)
 
 TEST(BrushCursorTest, RingsAndSignFollowSizeSoftnessAndType)
 {
-    App();
     struct Case
     {
         unsigned int smooth;

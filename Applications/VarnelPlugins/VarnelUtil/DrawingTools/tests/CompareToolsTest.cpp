@@ -1,8 +1,6 @@
 // The before-and-after tools: what they show in place of the workspace, how they lay the two
 // pictures out, which history effects reach the unedited picture, and how they put the scene back.
 #include "Fakes.h"
-#include "TestApplication.h"
-
 #include <VarnelUtil/DrawingTools/CanvasItem.h>
 #include <VarnelUtil/DrawingTools/DrawingToolCompareImages.h>
 #include <VarnelUtil/DrawingTools/DrawingToolOriginalImage.h>
@@ -64,12 +62,7 @@ public slots:
     void onCompareToolError() { ++errors; }
 };
 
-struct WithApplication
-{
-    WithApplication() { App(); }
-};
-
-class CompareToolsTest : public ::testing::Test, private WithApplication
+class CompareToolsTest : public ::testing::Test
 {
 public:
     CompareToolsTest()

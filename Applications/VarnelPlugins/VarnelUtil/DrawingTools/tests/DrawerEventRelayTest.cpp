@@ -1,6 +1,4 @@
 // Drawer events raised on a worker thread reach the GUI thread in order, and never a destroyed object.
-#include "TestApplication.h"
-
 #include <VarnelUtil/DrawingTools/DrawerEventHandlerUI.h>
 
 #include <CoreIface/EventHandlerList.h>
@@ -57,7 +55,6 @@ void PublishFrames(Publisher& publisher, int count)
 
 TEST(DrawerEventRelayTest, WorkerEventsRunOnTheGuiThreadInOrder)
 {
-    App();
     std::vector<int> reasons;
     FrameLog log(reasons);
     Publisher publisher;
@@ -81,7 +78,6 @@ TEST(DrawerEventRelayTest, WorkerEventsRunOnTheGuiThreadInOrder)
 
 TEST(DrawerEventRelayTest, EventsPendingForADestroyedObjectAreDropped)
 {
-    App();
     std::vector<int> reasons;
     auto log = std::make_unique<FrameLog>(reasons);
     Publisher publisher;
@@ -96,7 +92,6 @@ TEST(DrawerEventRelayTest, EventsPendingForADestroyedObjectAreDropped)
 
 TEST(DrawerEventRelayTest, EventsOfThePreviousPublisherAreDroppedOnRebinding)
 {
-    App();
     std::vector<int> reasons;
     FrameLog log(reasons);
     Publisher previous;

@@ -1,8 +1,6 @@
 // The frame tool and the crop frame tool, driven through a view that shows the image at 100 %
 // from its top-left corner, so viewport pixels and image pixels coincide.
 #include "Fakes.h"
-#include "TestApplication.h"
-
 #include <VarnelUtil/DrawingTools/Constants/ConnectorIds.h>
 #include <VarnelUtil/DrawingTools/DrawingToolCropBase.h>
 #include <VarnelUtil/DrawingTools/DrawingToolFrame.h>
@@ -82,12 +80,7 @@ signals:
     void cropAreaChanged(const QRect& area);
 };
 
-struct WithApplication
-{
-    WithApplication() { App(); }
-};
-
-class FrameToolTest : public ::testing::Test, private WithApplication
+class FrameToolTest : public ::testing::Test
 {
 protected:
     FrameToolTest() { SetImageSize(200, 100); }

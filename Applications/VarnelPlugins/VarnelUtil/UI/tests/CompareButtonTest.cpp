@@ -6,7 +6,6 @@
 #include <Interfaces/PaintTools.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -100,8 +99,6 @@ protected:
             SpecialHotkeyHelper::HandleReleaseEvent(&event);
     }
 
-    int argc = 0;
-    QApplication app{argc, nullptr};
     QWidget window;
     QToolButton brush{&window};
     std::shared_ptr<FakePaintTool> tool = std::make_shared<FakePaintTool>();

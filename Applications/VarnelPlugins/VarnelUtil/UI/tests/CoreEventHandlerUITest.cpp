@@ -93,8 +93,6 @@ protected:
         QApplication::processEvents();
     }
 
-    int argc = 0;
-    QApplication app{argc, nullptr};
     QWidget window;
     AfterErrorOpenController controller;
     std::unique_ptr<CoreEventHandlerUI> relay = std::make_unique<CoreEventHandlerUI>(&window, &controller);

@@ -5,7 +5,6 @@
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QPointer>
 
@@ -40,8 +39,6 @@ public slots:
 class HotkeyableTest : public ::testing::Test
 {
 protected:
-    int argc = 0;
-    QApplication app{argc, nullptr};
 };
 
 TEST_F(HotkeyableTest, ParseRequestsReachTheirReceivers)

@@ -3,7 +3,6 @@
 
 #include <AppTools/AbstractParser.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,8 +59,6 @@ protected:
         return QStringLiteral("<missing>");
     }
 
-    int argc = 0;
-    QApplication app{argc, nullptr};
     QObject owner;
     App::AbstractParser parser;
     QString userPath;

@@ -86,8 +86,6 @@ protected:
         QApplication::processEvents();
     }
 
-    int argc = 0;
-    QApplication app{argc, nullptr};
     QWidget window;
     IndicativeSliderWidget* slider = nullptr;
     QWidget* brushWindow = nullptr;

@@ -30,8 +30,6 @@ protected:
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { Key(QEvent::KeyPress, key, modifiers); }
     void Release(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { Key(QEvent::KeyRelease, key, modifiers); }
 
-    int argc = 0;
-    QApplication app{argc, nullptr};
     KeySequenceEdit edit{KeySequence("Ctrl+O"), nullptr, true};
     QSignalSpy finished{&edit, &QLineEdit::editingFinished};
 };

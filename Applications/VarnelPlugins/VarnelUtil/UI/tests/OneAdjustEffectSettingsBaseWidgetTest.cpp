@@ -5,8 +5,6 @@
 #include <PictureCore/IEffectSettings.h>
 #include <PictureCore/SettingsCore.h>
 
-#include <QApplication>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,8 +82,6 @@ protected:
         panel.RegisterEventHandler(&statistics);
     }
 
-    int argc = 0;
-    QApplication app{argc, nullptr};
     Calls calls;
     std::string adjusterName = "radius";
     Panel panel{calls};

@@ -4,7 +4,6 @@
 
 #include "../../DrawingTools/tests/Fakes.h"
 
-#include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPointer>
@@ -47,8 +46,6 @@ protected:
         return nullptr;
     }
 
-    int argc = 0;
-    QApplication app{argc, nullptr};
     QGraphicsScene scene;
     QGraphicsView view{&scene};
     std::shared_ptr<SceneController> engine = std::make_shared<SceneController>();

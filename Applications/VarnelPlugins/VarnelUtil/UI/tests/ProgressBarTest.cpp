@@ -3,7 +3,6 @@
 
 #include <CoreIface/IProgressController.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -26,8 +25,6 @@ protected:
         return parent.findChild<T*>(QString::fromLatin1(name));
     }
 
-    int argc = 0;
-    QApplication app{argc, nullptr};
     ProgressBar bar;
     QProgressBar* progress = Child<QProgressBar>(bar, "progressBar");
     QToolButton* cancel = Child<QToolButton>(bar, "cancelButton");
@@ -190,8 +187,6 @@ TEST_F(ProgressBarTest, StatusTextGrowsTheDialogButNotItsWidth)
 
 TEST(CompactProgressBarTest, SitsAtTheBottomCentreOfItsParentAndShowsThePercentage)
 {
-    int argc = 0;
-    QApplication app(argc, nullptr);
     QWidget window;
     window.resize(600, 400);
     auto* parent = new QWidget(&window);

@@ -46,8 +46,6 @@ protected:
         return std::exchange(bar.calls, {});
     }
 
-    int argc = 0;
-    QCoreApplication app{argc, nullptr};
     RecordingBar bar;
     Core::IProgressController& worker = *bar.controller;
 };

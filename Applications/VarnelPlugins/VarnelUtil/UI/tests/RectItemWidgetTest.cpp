@@ -1,6 +1,5 @@
 #include <VarnelUtil/UI/RectItemWidget.h>
 
-#include <QApplication>
 #include <QRegion>
 #include <QWidget>
 
@@ -11,8 +10,6 @@ namespace {
 
 TEST(RectItemWidgetTest, RectangleAndRegionInTheParentsCoordinates)
 {
-    int argc = 0;
-    QApplication app(argc, nullptr);
     QWidget window;
     window.resize(200, 200);
     auto* child = new QWidget(&window);

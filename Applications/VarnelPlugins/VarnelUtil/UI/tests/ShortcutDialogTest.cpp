@@ -6,7 +6,6 @@
 #include <AppTools/AbstractParser.h>
 #include <ZQtUtil/AlertBox.h>
 
-#include <QApplication>
 #include <QFrame>
 #include <QStandardPaths>
 
@@ -33,8 +32,6 @@ protected:
         return dialog.findChildren<HotkeyGroupEditorWidget*>().at(index);
     }
 
-    int argc = 0;
-    QApplication app{argc, nullptr};
     QObject owner;
     App::AbstractParser parser{nullptr};
     std::unique_ptr<HotkeysHelper> helper =

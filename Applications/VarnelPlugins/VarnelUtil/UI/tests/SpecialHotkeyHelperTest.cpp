@@ -45,8 +45,6 @@ protected:
         SpecialHotkeyHelper::HandleReleaseEvent(&event);
     }
 
-    int argc = 0;
-    QApplication app{argc, nullptr};
     QObject context;
     Reports reports;
 };

@@ -4,7 +4,6 @@
 
 #include <PictureCore/IToolsId.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,8 +70,6 @@ protected:
         return texts;
     }
 
-    int argc = 0;
-    QCoreApplication app{argc, nullptr};
     std::string locale = "en_US";
     int toolId = PictureCore::IToolsId::ADJUST;
     std::unique_ptr<StatusMessageHelper> helper_;

@@ -20,9 +20,6 @@ protected:
         QEvent event(type);
         QApplication::sendEvent(w, &event);
     }
-
-    int argc = 0;
-    QApplication app{argc, nullptr};
 };
 
 TEST_F(StyleFixTest, HoverGroupIsUnhoveredTogether)

@@ -1,6 +1,5 @@
 #include <VarnelUtil/UI/StyleUtils.h>
 
-#include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMenu>
@@ -18,8 +17,6 @@ int MenusAfterRequest(QWidget& widget)
 
 TEST(StyleUtilsTest, DialogsShownAfterTheInstallGetOneReloadMenu)
 {
-    int argc = 0;
-    QApplication app(argc, nullptr);
     QDialog early;
     early.show();
     QMainWindow window;

@@ -3,7 +3,6 @@
 
 #include <Interfaces/IPaintTool.h>
 
-#include <QApplication>
 #include <QWidget>
 
 #include <gmock/gmock.h>
@@ -71,8 +70,6 @@ TEST(ToolWidgetTest, NeverSetPaintToolThrows)
 
 TEST(ToolActivatorTest, IsCheckableAndStaysHidden)
 {
-    int argc = 0;
-    QApplication app(argc, nullptr);
     QWidget parent;
     auto* activator = new ToolActivator(&parent);
     EXPECT_TRUE(activator->isCheckable());

@@ -5,7 +5,6 @@
 #include <PictureCore/ResetSettings.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -73,8 +72,6 @@ protected:
     QToolButton* Button(const char* name) { return widget.findChild<QToolButton*>(name); }
     QAction* Action(const char* name) { return widget.findChild<QAction*>(name); }
 
-    int argc = 0;
-    QApplication app{argc, nullptr};
     UndoWidget widget;
     std::vector<std::string> log;
     boost::intrusive_ptr<FakeUndo> engine;

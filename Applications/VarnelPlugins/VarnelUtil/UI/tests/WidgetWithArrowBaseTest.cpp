@@ -1,7 +1,5 @@
 #include <VarnelUtil/UI/WidgetWithArrowBase.h>
 
-#include <QApplication>
-
 #include <gtest/gtest.h>
 
 namespace Zantro::Varnel {
@@ -27,8 +25,6 @@ protected:
         frame->show();
     }
 
-    int argc = 0;
-    QApplication app{argc, nullptr};
     QWidget window;
     QWidget* anchor = new QWidget(&window);
     WidgetWithArrowBase* frame = new WidgetWithArrowBase(&window);

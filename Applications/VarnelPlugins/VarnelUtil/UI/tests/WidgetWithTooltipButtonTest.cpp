@@ -11,8 +11,6 @@ namespace {
 
 TEST(WidgetWithTooltipButtonTest, TitleAndDescriptionFollowTheRecordAcrossALanguageChange)
 {
-    int argc = 0;
-    QApplication app(argc, nullptr);
     WidgetWithTooltipButton row;
     EXPECT_TRUE(row.GetToolTipText().isEmpty());
 

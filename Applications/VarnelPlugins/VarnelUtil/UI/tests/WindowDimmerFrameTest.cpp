@@ -1,7 +1,6 @@
 #include <VarnelUtil/UI/RectItemWidget.h>
 #include <VarnelUtil/UI/WindowDimmerFrame.h>
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -13,8 +12,6 @@ namespace {
 
 TEST(WindowDimmerFrameTest, ShadesFollowsTheWindowAndSwallowsKeys)
 {
-    int argc = 0;
-    QApplication app(argc, nullptr);
     QWidget window;
     window.resize(300, 200);
     auto* edit = new QLineEdit(&window);

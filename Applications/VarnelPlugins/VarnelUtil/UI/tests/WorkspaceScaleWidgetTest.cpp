@@ -4,7 +4,6 @@
 
 #include <Interfaces/ScalableViewEmitter.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QSlider>
 #include <QToolButton>
@@ -66,8 +65,6 @@ protected:
         emit view.emitter.scaleChanged(scale);
     }
 
-    int argc = 0;
-    QApplication app{argc, nullptr};
     FakeView view;
     WorkspaceScaleWidget bar;
 };
