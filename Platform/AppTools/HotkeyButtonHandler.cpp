@@ -27,7 +27,7 @@ struct HotkeyButtonHandler::Impl
 
 HotkeyButtonHandler::HotkeyButtonHandler(QObject* parent) : AbstractHandler(parent), d(std::make_unique<Impl>())
 {
-    Util::ObjectsConnector::registerEmitter(Tags::HOTKEY_APPLIED_EVENT, this, "2hotkeyApplied(QString)");
+    Util::ObjectsConnector::RegisterEmitter(Tags::HOTKEY_APPLIED_EVENT, this, &HotkeyButtonHandler::hotkeyApplied);
 }
 
 HotkeyButtonHandler::~HotkeyButtonHandler()

@@ -3,13 +3,16 @@
 #include <QByteArray>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <glog/logging.h>
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace Zantro::Util {
@@ -21,12 +24,45 @@ enum class Role
     Receiver
 };
 
+using Argument = ObjectsConnector::Argument;
+using TypedSlot = ObjectsConnector::TypedSlot;
+
 struct Entry
 {
     quint64 serial;
     QObject* object;
-    QByteArray signature; // code digit followed by the normalised signature
+    QByteArray signature; // code digit followed by the normalised signature; a typed slot's key
     QMetaObject::Connection destroyedWatch;
+    std::optional<std::vector<Argument>> arguments; // known for typed signals and slots
+    std::function<void(QObject*, void**)> call;     // set for a typed slot
+};
+
+// Stands in for a typed slot on the receiver's thread: Qt delivers the signal's arguments to
+// qt_metacall, which hands them to the slot through its member pointer.
+class SlotRelay final : public QObject
+{
+public:
+    SlotRelay(QObject* receiver, std::function<void(QObject*, void**)> call)
+        : receiver_(receiver), call_(std::move(call))
+    {
+        moveToThread(receiver->thread());
+    }
+
+    static int MethodIndex() { return QObject::staticMetaObject.methodCount(); }
+
+    int qt_metacall(QMetaObject::Call call, int id, void** arguments) override
+    {
+        id = QObject::qt_metacall(call, id, arguments);
+        if (id < 0 || call != QMetaObject::InvokeMetaMethod)
+            return id;
+        if (id == 0 && receiver_)
+            call_(receiver_, arguments);
+        return id - 1;
+    }
+
+private:
+    QPointer<QObject> receiver_;
+    std::function<void(QObject*, void**)> call_;
 };
 
 struct Link
@@ -34,7 +70,25 @@ struct Link
     quint64 emitter;
     quint64 receiver;
     QMetaObject::Connection connection;
+    std::unique_ptr<SlotRelay> relay;
 };
+
+// A typed slot joins a signal whose leading arguments are its own: compared by C++ type when the
+// signal is typed too, otherwise by meta-type id, which a type Qt does not know never matches.
+bool Accepts(const Entry& emitter, const QMetaMethod& signal, const std::vector<Argument>& slot)
+{
+    if (slot.size() > static_cast<std::size_t>(signal.parameterCount()))
+        return false;
+    if (emitter.arguments)
+        return std::equal(slot.begin(), slot.end(), emitter.arguments->begin());
+    for (std::size_t i = 0; i < slot.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const bool writable = signal.parameterTypes().at(index).endsWith('&');
+        if (slot[i].metaType == 0 || slot[i].metaType != signal.parameterType(index) || slot[i].writable != writable)
+            return false;
+    }
+    return true;
+}
 
 struct Channel
 {
@@ -73,21 +127,58 @@ public:
         return *registry;
     }
 
-    void Register(Role role, const QString& id, QObject* object, const QString& signature, bool unique)
+    void Register(Role role, const QString& id, QObject* object, const QString& signature, bool unique,
+                  std::optional<std::vector<Argument>> arguments = std::nullopt)
     {
-        const char* what = role == Role::Emitter ? "emitter" : "receiver";
         if (!object) {
-            LOG(ERROR) << "ObjectsConnector: null " << what << " for " << id.toStdString();
+            LogNull(role, id);
             return;
         }
         const QByteArray normalised = Normalise(signature, role);
         if (normalised.isEmpty() || !HasMethod(object, normalised)) {
             LOG(ERROR) << "ObjectsConnector: " << object->metaObject()->className() << " has no "
                        << (role == Role::Emitter ? "signal " : "slot ") << signature.toStdString() << " to register as "
-                       << what << " of " << id.toStdString();
+                       << (role == Role::Emitter ? "emitter" : "receiver") << " of " << id.toStdString();
             return;
         }
+        Add(role, id, object, normalised, unique, std::move(arguments), {});
+    }
 
+    void RegisterSlot(const QString& id, QObject* object, TypedSlot slot, bool unique)
+    {
+        if (!object) {
+            LogNull(Role::Receiver, id);
+            return;
+        }
+        Add(Role::Receiver, id, object, slot.key, unique, std::move(slot.arguments), std::move(slot.call));
+    }
+
+    void Unregister(Role role, const QString& id, QObject* object, const QString& signature)
+    {
+        UnregisterKey(role, id, object, Normalise(signature, role));
+    }
+
+    void UnregisterKey(Role role, const QString& id, QObject* object, const QByteArray& key)
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        const auto found = channels_.find(id);
+        if (found == channels_.end())
+            return;
+        Channel& channel = found->second;
+        std::vector<Entry>& own = role == Role::Emitter ? channel.emitters : channel.receivers;
+        RemoveEntries(channel, own, [&](const Entry& e) { return e.object == object && e.signature == key; });
+    }
+
+private:
+    static void LogNull(Role role, const QString& id)
+    {
+        LOG(ERROR) << "ObjectsConnector: null " << (role == Role::Emitter ? "emitter" : "receiver") << " for "
+                   << id.toStdString();
+    }
+
+    void Add(Role role, const QString& id, QObject* object, const QByteArray& normalised, bool unique,
+             std::optional<std::vector<Argument>> arguments, std::function<void(QObject*, void**)> call)
+    {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         Channel& channel = channels_[id];
         std::vector<Entry>& own = role == Role::Emitter ? channel.emitters : channel.receivers;
@@ -95,7 +186,7 @@ public:
                                   [&](const Entry& e) { return e.object == object && e.signature == normalised; }))
             return;
 
-        Entry entry{++lastSerial_, object, normalised, {}};
+        Entry entry{++lastSerial_, object, normalised, {}, std::move(arguments), std::move(call)};
         entry.destroyedWatch = QObject::connect(object, &QObject::destroyed, [object] { Instance().Drop(object); });
         if (role == Role::Emitter) {
             for (const Entry& receiver : channel.receivers)
@@ -107,23 +198,14 @@ public:
         own.push_back(std::move(entry));
     }
 
-    void Unregister(Role role, const QString& id, QObject* object, const QString& signature)
-    {
-        const QByteArray normalised = Normalise(signature, role);
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
-        const auto found = channels_.find(id);
-        if (found == channels_.end())
-            return;
-        Channel& channel = found->second;
-        std::vector<Entry>& own = role == Role::Emitter ? channel.emitters : channel.receivers;
-        RemoveEntries(channel, own, [&](const Entry& e) { return e.object == object && e.signature == normalised; });
-    }
-
-private:
     void Connect(const QString& id, Channel& channel, const Entry& emitter, const Entry& receiver)
     {
         if (emitter.object == receiver.object)
             return;
+        if (receiver.call) {
+            ConnectSlot(id, channel, emitter, receiver);
+            return;
+        }
         QMetaObject::Connection connection =
             QObject::connect(emitter.object, emitter.signature.constData(), receiver.object,
                              receiver.signature.constData(), Qt::AutoConnection);
@@ -134,7 +216,24 @@ private:
                        << " under " << id.toStdString();
             return;
         }
-        channel.links.push_back({emitter.serial, receiver.serial, connection});
+        channel.links.push_back({emitter.serial, receiver.serial, connection, nullptr});
+    }
+
+    void ConnectSlot(const QString& id, Channel& channel, const Entry& emitter, const Entry& receiver)
+    {
+        const QMetaObject* meta = emitter.object->metaObject();
+        const int signalIndex = meta->indexOfSignal(emitter.signature.constData() + 1);
+        if (signalIndex < 0 || !Accepts(emitter, meta->method(signalIndex), *receiver.arguments)) {
+            LOG(ERROR) << "ObjectsConnector: cannot connect " << meta->className()
+                       << "::" << emitter.signature.constData() + 1 << " to a slot of "
+                       << receiver.object->metaObject()->className() << " under " << id.toStdString()
+                       << ": the arguments differ";
+            return;
+        }
+        auto relay = std::make_unique<SlotRelay>(receiver.object, receiver.call);
+        QMetaObject::Connection connection = QMetaObject::connect(emitter.object, signalIndex, relay.get(),
+                                                                  SlotRelay::MethodIndex(), Qt::AutoConnection);
+        channel.links.push_back({emitter.serial, receiver.serial, connection, std::move(relay)});
     }
 
     template <class Predicate>
@@ -199,6 +298,29 @@ void ObjectsConnector::unregisterEmitter(const QString& id, QObject* emitter, co
 void ObjectsConnector::unregisterReceiver(const QString& id, QObject* receiver, const QString& slot)
 {
     Registry::Instance().Unregister(Role::Receiver, id, receiver, slot);
+}
+
+void ObjectsConnector::registerTypedEmitter(const QString& id, QObject* emitter, const QString& signal,
+                                            std::vector<Argument> arguments, bool unique)
+{
+    Registry::Instance().Register(Role::Emitter, id, emitter, signal, unique, std::move(arguments));
+}
+
+void ObjectsConnector::registerTypedReceiver(const QString& id, QObject* receiver, TypedSlot slot, bool unique)
+{
+    Registry::Instance().RegisterSlot(id, receiver, std::move(slot), unique);
+}
+
+void ObjectsConnector::unregisterTypedReceiver(const QString& id, QObject* receiver, const QByteArray& key)
+{
+    Registry::Instance().UnregisterKey(Role::Receiver, id, receiver, key);
+}
+
+QString ObjectsConnector::SignalSignature(const QMetaMethod& signal)
+{
+    if (!signal.isValid() || signal.methodType() != QMetaMethod::Signal)
+        return {};
+    return QLatin1Char('2') + QString::fromLatin1(signal.methodSignature());
 }
 
 } // namespace Zantro::Util

@@ -216,16 +216,21 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
     ObjectsConnector::registerReceiver(IObjectsConnectorID::ENABLE_FILE_INFO_BUTTON, this, "1OnFileInfoEnabled(bool)",
                                        false);
 
-    ObjectsConnector::registerEmitter(IObjectsConnectorID::ABOUT_TO_SAVE_SESSION, this, "2aboutToSaveSession()", false);
-    ObjectsConnector::registerEmitter(IObjectsConnectorID::HIDE_CUSTOM_TOOLTIPS, this, "2hideTooltips()", false);
-    ObjectsConnector::registerEmitter(IObjectsConnectorID::LOCALE_CHANGED, this, "2localeChanged()", false);
-    ObjectsConnector::registerEmitter(IObjectsConnectorID::SCREEN_DPI_CHANGED, this, "2screenDpiChanged()", true);
-    ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::OPEN_PROJECT, this,
-                                      "2openProject(const QString&)", false);
-    ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::OPEN_PROJECT_AS, this, "2openProjectAs()", false);
-    ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::SAVE_PROJECT, this,
-                                      "2saveProject(const QString&)", false);
-    ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::SAVE_PROJECT_AS, this, "2saveProjectAs()", false);
+    ObjectsConnector::RegisterEmitter(IObjectsConnectorID::ABOUT_TO_SAVE_SESSION, this, &MainWindow::aboutToSaveSession,
+                                      false);
+    ObjectsConnector::RegisterEmitter(IObjectsConnectorID::HIDE_CUSTOM_TOOLTIPS, this, &MainWindow::hideTooltips,
+                                      false);
+    ObjectsConnector::RegisterEmitter(IObjectsConnectorID::LOCALE_CHANGED, this, &MainWindow::localeChanged, false);
+    ObjectsConnector::RegisterEmitter(IObjectsConnectorID::SCREEN_DPI_CHANGED, this, &MainWindow::screenDpiChanged,
+                                      true);
+    ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::OPEN_PROJECT, this, &MainWindow::openProject,
+                                      false);
+    ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::OPEN_PROJECT_AS, this, &MainWindow::openProjectAs,
+                                      false);
+    ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::SAVE_PROJECT, this, &MainWindow::saveProject,
+                                      false);
+    ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::SAVE_PROJECT_AS, this, &MainWindow::saveProjectAs,
+                                      false);
 
     workspace->AddWorkspaceUser(this);
     workspace->AddWorkspaceUser(d->afterErrorOpen);

@@ -65,13 +65,11 @@ public:
     {
         Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::ENABLE_OPEN_FILES, this,
                                                  "1OnOpenFilesEnabled(bool)");
-        Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::AFTER_RESET_WORKSPACECONTROLLER, this,
-                                                 "1OnReset(const std::weak_ptr<IWorkspaceController>&)");
-        Util::ObjectsConnector::registerReceiver(
-            IObjectsConnectorID::TRACK_EVENT_STRING, this,
-            "1OnTrackEvent(const std::string&, const PictureCore::ParamListString&)");
-        Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::SAVE_FILE_AFTER, this,
-                                                "2fileSaved(const QString&)");
+        Util::ObjectsConnector::RegisterReceiver(IObjectsConnectorID::AFTER_RESET_WORKSPACECONTROLLER, this,
+                                                 &ConnectorProbe::OnReset);
+        Util::ObjectsConnector::RegisterReceiver(IObjectsConnectorID::TRACK_EVENT_STRING, this,
+                                                 &ConnectorProbe::OnTrackEvent);
+        Util::ObjectsConnector::RegisterEmitter(IObjectsConnectorID::SAVE_FILE_AFTER, this, &ConnectorProbe::fileSaved);
     }
 
     std::vector<bool> openFilesEnabled;

@@ -95,25 +95,19 @@ CopyPasteActions::CopyPasteActions(QWidget* parent, IWorkspaceWindow* window)
     using Util::ObjectsConnector;
     using Ids = VarnelInt::IObjectsConnectorID;
     using WorkspaceIds = Workspace::IObjectsConnectorID;
-    ObjectsConnector::registerEmitter(Ids::EDIT_MENU_ACTION_TRIGGERED, this,
-                                      QStringLiteral("2editMenuActionTriggered(MenuActionType)"), false);
-    ObjectsConnector::registerEmitter(Ids::PASTE_IMAGE, this,
-                                      QStringLiteral("2pasteImage(const QPixmap&, const QPointF&)"), false);
-    ObjectsConnector::registerEmitter(Ids::EMULATE_USERCLICK_TOOL, this, QStringLiteral("2emulateUserClick(int, int)"),
+    ObjectsConnector::RegisterEmitter(Ids::EDIT_MENU_ACTION_TRIGGERED, this, &CopyPasteActions::editMenuActionTriggered,
                                       false);
-    ObjectsConnector::registerEmitter(WorkspaceIds::PASTE_SCENE_ITEMS, this,
-                                      QStringLiteral("2pasteSceneItems(const std::string&, const QPointF&)"), false);
-    ObjectsConnector::registerEmitter(WorkspaceIds::OPEN_FILE_IMAGE_PASTE, this,
-                                      QStringLiteral("2openImage(const QPixmap&)"), false);
-    ObjectsConnector::registerReceiver(
-        Ids::COPY_FRAME_TO_CLIPBOARD, this,
-        QStringLiteral("1OnCopyFrameToClipboard(const boost::intrusive_ptr<const Proc::IDataVideo>&)"), false);
-    ObjectsConnector::registerReceiver(Ids::EDIT_MENU_ACTION_COPY_ENABLE, this,
-                                       QStringLiteral("1OnCopyEnable(MenuActionType)"), false);
-    ObjectsConnector::registerReceiver(Ids::SELECTED_AREA_CLICKED_INSIDE, this,
-                                       QStringLiteral("1OnSelectedAreaClickedInside(MenuActionType)"), false);
-    ObjectsConnector::registerReceiver(WorkspaceIds::COPY_SCENE_ITEMS, this,
-                                       QStringLiteral("1OnCopySceneItemsToClipboard(const std::string&)"), false);
+    ObjectsConnector::RegisterEmitter(Ids::PASTE_IMAGE, this, &CopyPasteActions::pasteImage, false);
+    ObjectsConnector::RegisterEmitter(Ids::EMULATE_USERCLICK_TOOL, this, &CopyPasteActions::emulateUserClick, false);
+    ObjectsConnector::RegisterEmitter(WorkspaceIds::PASTE_SCENE_ITEMS, this, &CopyPasteActions::pasteSceneItems, false);
+    ObjectsConnector::RegisterEmitter(WorkspaceIds::OPEN_FILE_IMAGE_PASTE, this, &CopyPasteActions::openImage, false);
+    ObjectsConnector::RegisterReceiver(Ids::COPY_FRAME_TO_CLIPBOARD, this, &CopyPasteActions::OnCopyFrameToClipboard,
+                                       false);
+    ObjectsConnector::RegisterReceiver(Ids::EDIT_MENU_ACTION_COPY_ENABLE, this, &CopyPasteActions::OnCopyEnable, false);
+    ObjectsConnector::RegisterReceiver(Ids::SELECTED_AREA_CLICKED_INSIDE, this,
+                                       &CopyPasteActions::OnSelectedAreaClickedInside, false);
+    ObjectsConnector::RegisterReceiver(WorkspaceIds::COPY_SCENE_ITEMS, this,
+                                       &CopyPasteActions::OnCopySceneItemsToClipboard, false);
 
     Clipboard::CheckClipboardHasData(*this);
     setVisible(false);

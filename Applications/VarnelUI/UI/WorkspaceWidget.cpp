@@ -143,27 +143,21 @@ WorkspaceWidget::WorkspaceWidget(QWidget* parent, Qt::WindowFlags flags)
     ObjectsConnector::registerEmitter(Varnel::IObjectsConnectorID::SHARE_FILE, ui->shareButton,
                                       QStringLiteral("2clicked()"), false);
     ObjectsConnector::registerEmitter(Ids::SAVE_FILE, ui->exportButton, QStringLiteral("2clicked()"), false);
-    ObjectsConnector::registerEmitter(Ids::CORE_DRAWER_LOCK, this, QStringLiteral("2setCoreDrawerLock(bool)"), false);
-    ObjectsConnector::registerEmitter(Ids::SET_WORKSPACE_FOCUS, this, QStringLiteral("2setWorkspaceFocus(bool)"),
-                                      false);
-    ObjectsConnector::registerEmitter(Ids::READY_FOR_DOWNLOADING_MEDIA, this,
-                                      QStringLiteral("2readyForDownloadingMedia()"), true);
-    ObjectsConnector::registerEmitter(Ids::RESET_MODE_ACTIVATED, this, QStringLiteral("2resetModeActivated(int, bool)"),
-                                      false);
-    ObjectsConnector::registerEmitter(Ids::BEFORE_RESET_WORKSPACECONTROLLER, this,
-                                      QStringLiteral("2beforeWorkspaceControllerReset()"), false);
-    ObjectsConnector::registerEmitter(
-        Ids::TRACK_EVENT_STRING, this,
-        QStringLiteral("2trackEventString(const std::string&, const PictureCore::ParamListString&)"), false);
-    ObjectsConnector::registerEmitter(WorkspaceIds::OPEN_FILE_IMAGE_DROP, this,
-                                      QStringLiteral("2openImage(const QPixmap&)"), false);
-    ObjectsConnector::registerEmitter(Ids::ENABLE_FILE_INFO_BUTTON, this, QStringLiteral("2enableFileInfo(bool)"),
-                                      false);
-    ObjectsConnector::registerReceiver(Ids::GUIDE_WIDGET_ACTIVATED, this,
-                                       QStringLiteral("1OnCompareButtonsDisabled(bool)"), false);
-    ObjectsConnector::registerReceiver(Ids::DEACTIVATE_COMPARE_BUTTONS, this,
-                                       QStringLiteral("1OnCompareButtonsDisabled(bool)"), false);
-    ObjectsConnector::registerReceiver(Ids::GET_TOOL_ID, this, QStringLiteral("1OnGetToolId(int&)"), false);
+    ObjectsConnector::RegisterEmitter(Ids::CORE_DRAWER_LOCK, this, &WorkspaceWidget::setCoreDrawerLock, false);
+    ObjectsConnector::RegisterEmitter(Ids::SET_WORKSPACE_FOCUS, this, &WorkspaceWidget::setWorkspaceFocus, false);
+    ObjectsConnector::RegisterEmitter(Ids::READY_FOR_DOWNLOADING_MEDIA, this,
+                                      &WorkspaceWidget::readyForDownloadingMedia, true);
+    ObjectsConnector::RegisterEmitter(Ids::RESET_MODE_ACTIVATED, this, &WorkspaceWidget::resetModeActivated, false);
+    ObjectsConnector::RegisterEmitter(Ids::BEFORE_RESET_WORKSPACECONTROLLER, this,
+                                      &WorkspaceWidget::beforeWorkspaceControllerReset, false);
+    ObjectsConnector::RegisterEmitter(Ids::TRACK_EVENT_STRING, this, &WorkspaceWidget::trackEventString, false);
+    ObjectsConnector::RegisterEmitter(WorkspaceIds::OPEN_FILE_IMAGE_DROP, this, &WorkspaceWidget::openImage, false);
+    ObjectsConnector::RegisterEmitter(Ids::ENABLE_FILE_INFO_BUTTON, this, &WorkspaceWidget::enableFileInfo, false);
+    ObjectsConnector::RegisterReceiver(Ids::GUIDE_WIDGET_ACTIVATED, this, &WorkspaceWidget::OnCompareButtonsDisabled,
+                                       false);
+    ObjectsConnector::RegisterReceiver(Ids::DEACTIVATE_COMPARE_BUTTONS, this,
+                                       &WorkspaceWidget::OnCompareButtonsDisabled, false);
+    ObjectsConnector::RegisterReceiver(Ids::GET_TOOL_ID, this, &WorkspaceWidget::OnGetToolId, false);
 
     d->users = {d->plugins.get(), ui->graphicsView,        ui->compareOverlayBtn, ui->compareSideBySideBtn,
                 ui->toolsWidget,  ui->toolsSelectorWidget, ui->navigationFrame};

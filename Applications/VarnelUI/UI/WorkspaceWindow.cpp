@@ -170,25 +170,22 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent, Qt::WindowFlags flags)
     connect(this, &WorkspaceWindow::saveFileAfter, this, &WorkspaceWindow::OnFileSaved);
 
     using Util::ObjectsConnector;
-    ObjectsConnector::registerEmitter(IPC::IObjectsConnectorID::REMOVE_GPS_INFO, this,
-                                      QStringLiteral("2removeGPSInfo(const QString&)"), false);
-    ObjectsConnector::registerEmitter(IPC::IObjectsConnectorID::SEND_FILE, this,
-                                      QStringLiteral("2sendFile(const QString&, const QString&)"), false);
-    ObjectsConnector::registerEmitter(Ids::OPEN_FILE, this, QStringLiteral("2openFile(const QString&)"), false);
-    ObjectsConnector::registerEmitter(Ids::SAVE_FILE_AFTER, this, QStringLiteral("2saveFileAfter(const QString&)"),
+    ObjectsConnector::RegisterEmitter(IPC::IObjectsConnectorID::REMOVE_GPS_INFO, this, &WorkspaceWindow::removeGPSInfo,
                                       false);
-    ObjectsConnector::registerEmitter(Ids::SAVE_FILE_BEFORE, this, QStringLiteral("2saveFileBefore()"), false);
-    ObjectsConnector::registerEmitter(Ids::UI_CONTROL_USED, this, QStringLiteral("2uiControlUsed()"), false);
-    ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::GET_BAND_VISIBLE_CONTROLLER, this,
-                                      QStringLiteral("2getBandVisibleController(IBandVisibleController*&)"), false);
-    ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::POP_WORKSPACECONTROLLER, this,
-                                      QStringLiteral("2popWorkspaceController()"), false);
-    ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::PUSH_WORKSPACECONTROLLER, this,
-                                      QStringLiteral("2pushWorkspaceController()"), false);
-    ObjectsConnector::registerReceiver(Ids::REQUEST_MENU_PROVIDER, this,
-                                       QStringLiteral("1OnRequestMenuProvider(IAppMenuProvider*&)"), false);
-    ObjectsConnector::registerReceiver(Ids::COMPARE_IS_ACTIVE, this,
-                                       QStringLiteral("1OnCompareIsActivated(bool, Varnel::CompareType)"), false);
+    ObjectsConnector::RegisterEmitter(IPC::IObjectsConnectorID::SEND_FILE, this, &WorkspaceWindow::sendFile, false);
+    ObjectsConnector::RegisterEmitter(Ids::OPEN_FILE, this, &WorkspaceWindow::openFile, false);
+    ObjectsConnector::RegisterEmitter(Ids::SAVE_FILE_AFTER, this, &WorkspaceWindow::saveFileAfter, false);
+    ObjectsConnector::RegisterEmitter(Ids::SAVE_FILE_BEFORE, this, &WorkspaceWindow::saveFileBefore, false);
+    ObjectsConnector::RegisterEmitter(Ids::UI_CONTROL_USED, this, &WorkspaceWindow::uiControlUsed, false);
+    ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::GET_BAND_VISIBLE_CONTROLLER, this,
+                                      &WorkspaceWindow::getBandVisibleController, false);
+    ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::POP_WORKSPACECONTROLLER, this,
+                                      &WorkspaceWindow::popWorkspaceController, false);
+    ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::PUSH_WORKSPACECONTROLLER, this,
+                                      &WorkspaceWindow::pushWorkspaceController, false);
+    ObjectsConnector::RegisterReceiver(Ids::REQUEST_MENU_PROVIDER, this, &WorkspaceWindow::OnRequestMenuProvider,
+                                       false);
+    ObjectsConnector::RegisterReceiver(Ids::COMPARE_IS_ACTIVE, this, &WorkspaceWindow::OnCompareIsActivated, false);
 
     d->copyPaste = new CopyPasteActions(this, this);
     WorkspaceWidget::SetWorkspaceWindow(this);

@@ -198,6 +198,127 @@ TEST(ObjectsConnector, DifferentIdsDoNotMeet)
     EXPECT_EQ(receiver.calls, 0);
 }
 
+// The typed forms: each way of naming the pair (member or text, on either side) meets the other.
+struct TypedCase
+{
+    const char* name;
+    bool typedEmitter;
+    bool typedReceiver;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TypedConnector : public ::testing::TestWithParam<TypedCase>
+{
+protected:
+    void Register(Emitter& emitter, Receiver& receiver)
+    {
+        if (GetParam().typedEmitter) {
+            ObjectsConnector::RegisterEmitter(id, &emitter, &Emitter::fired);
+            ObjectsConnector::RegisterEmitter(requestId, &emitter, &Emitter::request);
+        } else {
+            ObjectsConnector::registerEmitter(id, &emitter, "2fired(int)");
+            ObjectsConnector::registerEmitter(requestId, &emitter, "2request(int&)");
+        }
+        if (GetParam().typedReceiver) {
+            ObjectsConnector::RegisterReceiver(id, &receiver, &Receiver::onFired);
+            ObjectsConnector::RegisterReceiver(requestId, &receiver, &Receiver::onRequest);
+        } else {
+            ObjectsConnector::registerReceiver(id, &receiver, "1onFired(int)");
+            ObjectsConnector::registerReceiver(requestId, &receiver, "1onRequest(int&)");
+        }
+    }
+
+    const QString id = UniqueId();
+    const QString requestId = UniqueId();
+};
+
+TEST_P(TypedConnector, DeliversValuesAndAnswersThroughReferences)
+{
+    Emitter emitter;
+    Receiver receiver;
+    LogCapture log;
+    Register(emitter, receiver);
+    emit emitter.fired(9);
+    EXPECT_EQ(receiver.calls, 1);
+    EXPECT_EQ(receiver.last, 9);
+
+    int answer = 0;
+    emit emitter.request(answer);
+    // A text emitter carries no C++ types, and Qt knows no id for "int&": a typed slot stays apart.
+    const bool joined = GetParam().typedEmitter || !GetParam().typedReceiver;
+    EXPECT_EQ(answer, joined ? 42 : 0);
+    EXPECT_EQ(log.Errors().empty(), joined);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, TypedConnector,
+                         ::testing::Values(TypedCase{"BothTyped", true, true}, TypedCase{"TypedEmitter", true, false},
+                                           TypedCase{"TypedReceiver", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ObjectsConnector, TypedEmitterRegistersTheDeclaredSignature)
+{
+    const QString id = UniqueId();
+    Emitter emitter;
+    Receiver receiver;
+    ObjectsConnector::RegisterEmitter(id, &emitter, &Emitter::named);
+    ObjectsConnector::registerReceiver(id, &receiver, "1onNamed(const QString&)");
+    emit emitter.named(QStringLiteral("x"));
+    ObjectsConnector::UnregisterEmitter(id, &emitter, &Emitter::named);
+    emit emitter.named(QStringLiteral("y"));
+    EXPECT_EQ(receiver.calls, 1);
+}
+
+TEST(ObjectsConnector, TypedSlotWithOtherArgumentsIsRefusedAndLogged)
+{
+    const QString id = UniqueId();
+    Emitter emitter;
+    Receiver receiver;
+    LogCapture log;
+    ObjectsConnector::RegisterEmitter(id, &emitter, &Emitter::fired);
+    ObjectsConnector::RegisterReceiver(id, &receiver, &Receiver::onNamed);
+    emit emitter.fired(1);
+    EXPECT_EQ(receiver.calls, 0);
+    EXPECT_FALSE(log.Errors().empty());
+}
+
+TEST(ObjectsConnector, TypedSlotIsKeptOnceWhenUniqueAndEndsWhenUnregistered)
+{
+    const QString id = UniqueId();
+    Emitter emitter;
+    Receiver plain, unique;
+    ObjectsConnector::RegisterEmitter(id, &emitter, &Emitter::fired);
+    for (int i = 0; i < 2; ++i) {
+        ObjectsConnector::RegisterReceiver(id, &plain, &Receiver::onFired, false);
+        ObjectsConnector::RegisterReceiver(id, &unique, &Receiver::onFired, true);
+    }
+    emit emitter.fired(1);
+    EXPECT_EQ(plain.calls, 2);
+    EXPECT_EQ(unique.calls, 1);
+
+    ObjectsConnector::UnregisterReceiver(id, &plain, &Receiver::onFired);
+    emit emitter.fired(2);
+    EXPECT_EQ(plain.calls, 2);
+    EXPECT_EQ(unique.calls, 2);
+}
+
+TEST(ObjectsConnector, TypedSlotOfADestroyedReceiverIsDropped)
+{
+    const QString id = UniqueId();
+    Emitter emitter;
+    Receiver survivor;
+    auto gone = std::make_unique<Receiver>();
+    ObjectsConnector::RegisterEmitter(id, &emitter, &Emitter::fired);
+    ObjectsConnector::RegisterReceiver(id, gone.get(), &Receiver::onFired);
+    ObjectsConnector::RegisterReceiver(id, &survivor, &Receiver::onFired);
+    gone.reset();
+    emit emitter.fired(3);
+    EXPECT_EQ(survivor.calls, 1);
+}
+
 } // namespace
 
 namespace {
@@ -217,6 +338,19 @@ TEST(ObjectsConnector, AnEmissionFromAWorkerReachesTheReceiverOnItsOwnThread)
     ThreadReceiver receiver;
     ObjectsConnector::registerEmitter("WORKER_TEST", &emitter, "2fired(int)");
     ObjectsConnector::registerReceiver("WORKER_TEST", &receiver, "1onFired(int)");
+    std::thread worker([&] { emit emitter.fired(1); });
+    worker.join();
+    EXPECT_EQ(receiver.ranOn, nullptr) << "not run on the worker";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(receiver.ranOn, QThread::currentThread());
+}
+
+TEST(ObjectsConnector, AnEmissionFromAWorkerReachesATypedSlotOnItsOwnThread)
+{
+    Emitter emitter;
+    ThreadReceiver receiver;
+    ObjectsConnector::RegisterEmitter("TYPED_WORKER_TEST", &emitter, &Emitter::fired);
+    ObjectsConnector::RegisterReceiver("TYPED_WORKER_TEST", &receiver, &ThreadReceiver::onFired);
     std::thread worker([&] { emit emitter.fired(1); });
     worker.join();
     EXPECT_EQ(receiver.ranOn, nullptr) << "not run on the worker";

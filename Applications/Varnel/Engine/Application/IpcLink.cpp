@@ -74,29 +74,21 @@ IpcLink::IpcLink(QObject* parent) : QObject(parent)
     protocol.reset();
 
     using Util::ObjectsConnector;
-    ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::OPEN_FILE, this,
-                                      QStringLiteral("2openFile(const QString&)"), true);
-    ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::LOCALE_CHANGE_REQUEST, this,
-                                      QStringLiteral("2localeChangeRequest(const QString&)"));
-    ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::RESET_WORKSPACECONTROLLER_CACHE, this,
-                                      QStringLiteral("2resetWorkspaceControllerCache(const std::string&)"));
-    ObjectsConnector::registerEmitter(IPC::IObjectsConnectorID::CONNECTION_CHANGED, this,
-                                      QStringLiteral("2ipcConnectionChanged(int, bool)"));
-    ObjectsConnector::registerEmitter(IPC::IObjectsConnectorID::SEND_FILE_LIST, this,
-                                      QStringLiteral("2sendFileList(const QStringList&)"));
-    ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::SAVE_FILE_AFTER, this,
-                                       QStringLiteral("1OnFileSaved(const QString&)"));
-    ObjectsConnector::registerReceiver(
-        VarnelInt::IObjectsConnectorID::AFTER_RESET_WORKSPACECONTROLLER, this,
-        QStringLiteral("1OnWorkspaceControllerReset(const std::weak_ptr<IWorkspaceController>&)"));
-    ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::LOCALE_CHANGED, this,
-                                       QStringLiteral("1OnLocaleChanged()"));
-    ObjectsConnector::registerReceiver(IPC::IObjectsConnectorID::CHECK_CONNECTION, this,
-                                       QStringLiteral("1OnCheckConnection(int, bool&)"));
-    ObjectsConnector::registerReceiver(IPC::IObjectsConnectorID::SEND_FILE, this,
-                                       QStringLiteral("1OnSendFile(const QString&, const QString&)"));
-    ObjectsConnector::registerReceiver(IPC::IObjectsConnectorID::REMOVE_GPS_INFO, this,
-                                       QStringLiteral("1OnRemoveGPSInfo(const QString&)"));
+    ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::OPEN_FILE, this, &IpcLink::openFile, true);
+    ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::LOCALE_CHANGE_REQUEST, this,
+                                      &IpcLink::localeChangeRequest);
+    ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::RESET_WORKSPACECONTROLLER_CACHE, this,
+                                      &IpcLink::resetWorkspaceControllerCache);
+    ObjectsConnector::RegisterEmitter(IPC::IObjectsConnectorID::CONNECTION_CHANGED, this,
+                                      &IpcLink::ipcConnectionChanged);
+    ObjectsConnector::RegisterEmitter(IPC::IObjectsConnectorID::SEND_FILE_LIST, this, &IpcLink::sendFileList);
+    ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::SAVE_FILE_AFTER, this, &IpcLink::OnFileSaved);
+    ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::AFTER_RESET_WORKSPACECONTROLLER, this,
+                                       &IpcLink::OnWorkspaceControllerReset);
+    ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::LOCALE_CHANGED, this, &IpcLink::OnLocaleChanged);
+    ObjectsConnector::RegisterReceiver(IPC::IObjectsConnectorID::CHECK_CONNECTION, this, &IpcLink::OnCheckConnection);
+    ObjectsConnector::RegisterReceiver(IPC::IObjectsConnectorID::SEND_FILE, this, &IpcLink::OnSendFile);
+    ObjectsConnector::RegisterReceiver(IPC::IObjectsConnectorID::REMOVE_GPS_INFO, this, &IpcLink::OnRemoveGPSInfo);
 }
 
 IpcLink::~IpcLink()

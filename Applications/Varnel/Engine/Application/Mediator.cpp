@@ -116,8 +116,7 @@ Mediator::Mediator(int argc, char** argv)
     connect(application, &App::Application::ApplicationStarted, this, &Mediator::OnApplicationStarted);
     connect(application, &App::Application::AutoUpdateCheckRequested, this, &Mediator::OnAutoUpdateCheckRequested);
     connect(application, &App::Application::AfterShowMailPanel, this, &Mediator::OnCollectEmail);
-    Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::SAVE_FILE_AFTER, this, "1OnFileSaved(const QString&)",
-                                             false);
+    Util::ObjectsConnector::RegisterReceiver(IObjectsConnectorID::SAVE_FILE_AFTER, this, &Mediator::OnFileSaved, false);
     ApplyLogLevel();
     ParseCommandLine(argc, argv);
 }
@@ -163,12 +162,11 @@ void Mediator::Initialize(QMainWindow* window, IFileUser* fileUser)
         connect(mainWindow, &MainWindow::showNPSDialog, this, &Mediator::ShowNpsDialog);
     }
 
-    Util::ObjectsConnector::registerEmitter(
-        IObjectsConnectorID::TRACK_EVENT_STRING, this,
-        "2trackEventString(const std::string&, const PictureCore::ParamListString&)", false);
-    Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::ENABLE_OPEN_FILES, this, "2setOpenFilesEnabled(bool)",
+    Util::ObjectsConnector::RegisterEmitter(IObjectsConnectorID::TRACK_EVENT_STRING, this, &Mediator::trackEventString,
                                             false);
-    Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::WIDGET_CREATED, this, "1OnWidgetCreated(QWidget*)",
+    Util::ObjectsConnector::RegisterEmitter(IObjectsConnectorID::ENABLE_OPEN_FILES, this,
+                                            &Mediator::setOpenFilesEnabled, false);
+    Util::ObjectsConnector::RegisterReceiver(IObjectsConnectorID::WIDGET_CREATED, this, &Mediator::OnWidgetCreated,
                                              false);
 
     // The file the system asked for before the window existed goes before the command line's.

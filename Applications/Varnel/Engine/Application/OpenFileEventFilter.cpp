@@ -10,8 +10,8 @@ namespace Zantro::Varnel {
 
 OpenFileEventFilter::OpenFileEventFilter(QObject* parent) : QObject(parent)
 {
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::OPEN_FILE, this,
-                                            "2openFile(const QString&)", false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::OPEN_FILE, this,
+                                            &OpenFileEventFilter::openFile, false);
 }
 
 QString OpenFileEventFilter::TakeFile()

@@ -82,9 +82,9 @@ CanvasItem::CanvasItem(const Util::ImageUtils& utils, IWorkspaceController* cont
 {
     setZValue(UIDefaultValue::ZValue::Default);
     setTransformationMode(Qt::SmoothTransformation);
-    Util::ObjectsConnector::registerReceiver(ConnectorID::RESET_FRAME, this, "1ResetFrame()", false);
-    Util::ObjectsConnector::registerReceiver(ConnectorID::SHOW_IMAGE_WITH_MASK, this,
-                                             "1OnShowVideoWithMaskChanged(bool, bool)", false);
+    Util::ObjectsConnector::RegisterReceiver(ConnectorID::RESET_FRAME, this, &CanvasItem::ResetFrame, false);
+    Util::ObjectsConnector::RegisterReceiver(ConnectorID::SHOW_IMAGE_WITH_MASK, this,
+                                             &CanvasItem::OnShowVideoWithMaskChanged, false);
     if (controller)
         controller->RegisterDrawerEventHandler(this);
     Update();

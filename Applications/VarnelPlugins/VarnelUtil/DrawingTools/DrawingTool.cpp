@@ -43,9 +43,10 @@ struct DrawingTool::State
 DrawingTool::DrawingTool(QGraphicsView& view, const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)
     : view_(&view), drawer_(drawer), d(std::make_unique<State>())
 {
-    Util::ObjectsConnector::registerReceiver(ConnectorID::SCREEN_DPI_CHANGED, this, "1OnScreenDpiChanged()", true);
-    Util::ObjectsConnector::registerReceiver(ConnectorID::BEFORE_RESET_WORKSPACECONTROLLER, this,
-                                             "1OnBeforeResetWorkspaceController()", false);
+    Util::ObjectsConnector::RegisterReceiver(ConnectorID::SCREEN_DPI_CHANGED, this, &DrawingTool::OnScreenDpiChanged,
+                                             true);
+    Util::ObjectsConnector::RegisterReceiver(ConnectorID::BEFORE_RESET_WORKSPACECONTROLLER, this,
+                                             &DrawingTool::OnBeforeResetWorkspaceController, false);
 }
 
 DrawingTool::~DrawingTool()

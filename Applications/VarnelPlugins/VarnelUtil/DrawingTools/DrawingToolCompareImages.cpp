@@ -50,8 +50,8 @@ DrawingToolCompareImages::DrawingToolCompareImages(QGraphicsView& view,
                                                    const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)
     : DrawingToolOriginalBase(view, drawer)
 {
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::COMPARE_TOOL_ERROR_CREATE, this,
-                                            "2errorCreate()", true);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::COMPARE_TOOL_ERROR_CREATE, this,
+                                            &DrawingToolCompareImages::errorCreate, true);
     const boost::intrusive_ptr<Proc::IDataVideo> original = drawer->GetOriginalImage();
     const boost::intrusive_ptr<Proc::IDataVideo> current = drawer->GetCurrentImage();
     if (!HasPixels(original) || !HasPixels(current)) {

@@ -30,10 +30,10 @@ DrawingToolCropBase::DrawingToolCropBase(QGraphicsView& view,
     SetShadeColor(QColor(56, 56, 56, 153));
     const QRectF image = GetImageRect();
     SetFrameArea(image);
-    Util::ObjectsConnector::registerReceiver(CropConnectorID::CROP_APPLY, this, "1DoCrop()", false);
-    Util::ObjectsConnector::registerReceiver(CropConnectorID::CROP_AREA_CHANGED, this,
-                                             "1OnCropAreaChanged(const QRect&)", false);
-    Util::ObjectsConnector::registerEmitter(CropConnectorID::CROP_AREA_CHANGED, this, "2areaChanged(const QRect&)",
+    Util::ObjectsConnector::RegisterReceiver(CropConnectorID::CROP_APPLY, this, &DrawingToolCropBase::DoCrop, false);
+    Util::ObjectsConnector::RegisterReceiver(CropConnectorID::CROP_AREA_CHANGED, this,
+                                             &DrawingToolCropBase::OnCropAreaChanged, false);
+    Util::ObjectsConnector::RegisterEmitter(CropConnectorID::CROP_AREA_CHANGED, this, &DrawingToolCropBase::areaChanged,
                                             false);
 }
 

@@ -64,8 +64,8 @@ DrawingToolOriginalBase::DrawingToolOriginalBase(QGraphicsView& view,
     : DrawingToolEmpty(view, drawer), d(std::make_unique<Impl>())
 {
     d->scene = view.scene();
-    Util::ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::SCENE_BACKGROUND_MODE_CHANGED, this,
-                                            "2sceneBgModeChanged(SceneBackgroundMode)", false);
+    Util::ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::SCENE_BACKGROUND_MODE_CHANGED, this,
+                                            &DrawingToolOriginalBase::sceneBgModeChanged, false);
     if (d->scene) {
         connect(d->scene, &QObject::destroyed, this, [this]() {
             // The scene deleted the items it held, the shown one among them.

@@ -167,8 +167,10 @@ PaintDrawingTools::PaintDrawingTools(QGraphicsView& view, IToolTip& toolTip) : d
         s_paintModes.emplace(PaintTools::EMPTY,
                              PaintMode{-1, &DrawingToolEmpty::Create, &PictureCore::SettingsPainter::Create, {}});
 
-    Util::ObjectsConnector::registerReceiver(ConnectorID::UPDATE_SETTINGS, this, "1UpdateSettings()", false);
-    Util::ObjectsConnector::registerEmitter(ConnectorID::DRAWING_TOOL_CHANGED, this, "2drawingToolChanged(int)", false);
+    Util::ObjectsConnector::RegisterReceiver(ConnectorID::UPDATE_SETTINGS, this, &PaintDrawingTools::UpdateSettings,
+                                             false);
+    Util::ObjectsConnector::RegisterEmitter(ConnectorID::DRAWING_TOOL_CHANGED, this,
+                                            &PaintDrawingTools::drawingToolChanged, false);
 
     connect(&d->group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)

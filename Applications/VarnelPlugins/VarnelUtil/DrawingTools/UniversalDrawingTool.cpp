@@ -18,11 +18,12 @@ using ConnectorID = VarnelInt::IObjectsConnectorID;
 
 UniversalDrawingTool::UniversalDrawingTool(const std::weak_ptr<IDrawingToolProvider>& provider) : provider_(provider)
 {
-    Util::ObjectsConnector::registerEmitter(ConnectorID::UNHANDLED_KEY_EVENT, this, "2unhandledKeyEvent(QKeyEvent*)",
-                                            false);
-    Util::ObjectsConnector::registerReceiver(ConnectorID::UI_CONTROL_USED, this, "1cancelDrawing()", false);
-    Util::ObjectsConnector::registerReceiver(ConnectorID::REQUEST_CURRENT_DRAWING_TOOL, this,
-                                             "1OnRequestCurrentDrawingTool(IRequestCurrentDrawingTool&)", false);
+    Util::ObjectsConnector::RegisterEmitter(ConnectorID::UNHANDLED_KEY_EVENT, this,
+                                            &UniversalDrawingTool::unhandledKeyEvent, false);
+    Util::ObjectsConnector::RegisterReceiver(ConnectorID::UI_CONTROL_USED, this, &UniversalDrawingTool::cancelDrawing,
+                                             false);
+    Util::ObjectsConnector::RegisterReceiver(ConnectorID::REQUEST_CURRENT_DRAWING_TOOL, this,
+                                             &UniversalDrawingTool::OnRequestCurrentDrawingTool, false);
 }
 
 UniversalDrawingTool::~UniversalDrawingTool() = default;

@@ -54,8 +54,8 @@ CompareButton::CompareButton(QWidget* parent) : QToolButton(parent), activator_(
 {
     setProperty(PropertyConstants::UI_INTERACTION, true);
     activator_->setProperty(PropertyConstants::UI_INTERACTION, true);
-    Util::ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::DRAG_TIPS_ENABLED, this,
-                                            QStringLiteral("2dragTipsEnabled(bool)"), false);
+    Util::ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::DRAG_TIPS_ENABLED, this,
+                                            &CompareButton::dragTipsEnabled, false);
 }
 
 CompareButton::~CompareButton() = default;
@@ -80,8 +80,7 @@ void CompareButton::Initialize(CompareType type, std::weak_ptr<IPaintTool> paint
     mode.statisticSettings = PictureCore::StatisticSettings(std::string(), {});
     IPaintToolsRegistrator::RegisterPaintTool(GetPaintTool(type), mode, false);
 
-    Util::ObjectsConnector::registerEmitter(Ids::COMPARE_IS_ACTIVE, this,
-                                            QStringLiteral("2compareIsActivated(bool, Varnel::CompareType)"), false);
+    Util::ObjectsConnector::RegisterEmitter(Ids::COMPARE_IS_ACTIVE, this, &CompareButton::compareIsActivated, false);
     if (type == SideBySide) {
         auto* endOnEvent = new Util::LambdaQt4(this, [this]() {
             if (isChecked())
@@ -90,8 +89,8 @@ void CompareButton::Initialize(CompareType type, std::weak_ptr<IPaintTool> paint
         for (const QString& id : {Ids::BEFORE_RESET_WORKSPACECONTROLLER, Ids::ABOUT_TO_SAVE_SESSION,
                                   Ids::UI_CONTROL_USED, Ids::COMPARE_TOOL_ERROR_CREATE})
             Util::ObjectsConnector::registerReceiver(id, endOnEvent, QStringLiteral("1execute()"), false);
-        Util::ObjectsConnector::registerReceiver(
-            Ids::COMPARE_IS_ACTIVE, this, QStringLiteral("1OnCompareIsActivated(bool, Varnel::CompareType)"), false);
+        Util::ObjectsConnector::RegisterReceiver(Ids::COMPARE_IS_ACTIVE, this, &CompareButton::OnCompareIsActivated,
+                                                 false);
         connect(this, &QToolButton::toggled, this, [this](bool checked) {
             if (checked)
                 OnActivated();
@@ -104,10 +103,9 @@ void CompareButton::Initialize(CompareType type, std::weak_ptr<IPaintTool> paint
             overlayHotkey_ = std::make_unique<ScopedOverlayHotkey>();
         connect(this, &QToolButton::pressed, this, &CompareButton::OnActivated);
         connect(this, &QToolButton::released, this, &CompareButton::OnDeactivated);
-        Util::ObjectsConnector::registerReceiver(
-            Ids::HOTKEY_ACTIVATED, this, QStringLiteral("1OnOverlay(SpecialHotkeyHelper::HotkeyID, bool)"), false);
-        Util::ObjectsConnector::registerEmitter(Ids::SET_WORKSPACE_FOCUS, this,
-                                                QStringLiteral("2setWorkspaceFocus(bool)"), false);
+        Util::ObjectsConnector::RegisterReceiver(Ids::HOTKEY_ACTIVATED, this, &CompareButton::OnOverlay, false);
+        Util::ObjectsConnector::RegisterEmitter(Ids::SET_WORKSPACE_FOCUS, this, &CompareButton::setWorkspaceFocus,
+                                                false);
     }
 }
 

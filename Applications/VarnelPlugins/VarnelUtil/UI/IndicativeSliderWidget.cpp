@@ -27,8 +27,8 @@ IndicativeSliderWidget::IndicativeSliderWidget(QWidget* parent, Qt::WindowFlags 
             Qt::QueuedConnection);
     connect(this, &AbstractSliderWidget::valueChangeFinished, this, &IndicativeSliderWidget::TimerReset);
     connect(hideTimer_, &QTimer::timeout, this, &IndicativeSliderWidget::HideBrushWindow);
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::REQUEST_CURRENT_DRAWING_TOOL, this,
-                                            QStringLiteral("2requestDrawingTool(IRequestCurrentDrawingTool&)"), false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::REQUEST_CURRENT_DRAWING_TOOL, this,
+                                            &IndicativeSliderWidget::requestDrawingTool, false);
 }
 
 IndicativeSliderWidget::~IndicativeSliderWidget() = default;

@@ -22,11 +22,10 @@ SpecialHotkeyHelper& SpecialHotkeyHelper::Instance()
 
 SpecialHotkeyHelper::SpecialHotkeyHelper()
 {
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::HOTKEY_ACTIVATED, this,
-                                            QStringLiteral("2hotkeyActivated(SpecialHotkeyHelper::HotkeyID , bool)"),
-                                            false);
-    Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::UI_CONTROL_USED, this,
-                                             QStringLiteral("1OnDeactivateAllHotkeys()"), false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::HOTKEY_ACTIVATED, this,
+                                            &SpecialHotkeyHelper::hotkeyActivated, false);
+    Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::UI_CONTROL_USED, this,
+                                             &SpecialHotkeyHelper::OnDeactivateAllHotkeys, false);
 }
 
 SpecialHotkeyHelper::~SpecialHotkeyHelper() = default;

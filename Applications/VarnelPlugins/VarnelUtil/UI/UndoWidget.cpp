@@ -40,12 +40,12 @@ UndoWidget::UndoWidget(QWidget* parent, Qt::WindowFlags flags)
     connect(undoButton_, &QToolButton::clicked, this, &UndoWidget::OnUndoButtonClicked);
     connect(redoButton_, &QToolButton::clicked, this, &UndoWidget::OnRedoButtonClicked);
 
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::CORE_DRAWER_LOCK, this,
-                                            QStringLiteral("2setCoreDrawerLock(bool)"), false);
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::SET_WORKSPACE_FOCUS, this,
-                                            QStringLiteral("2setWorkspaceFocus(bool)"), false);
-    Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::DISABLE_REDO, this,
-                                             QStringLiteral("1OnRedoDisable(bool)"), false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::CORE_DRAWER_LOCK, this,
+                                            &UndoWidget::setCoreDrawerLock, false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::SET_WORKSPACE_FOCUS, this,
+                                            &UndoWidget::setWorkspaceFocus, false);
+    Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::DISABLE_REDO, this,
+                                             &UndoWidget::OnRedoDisable, false);
 
     ParseHotkeyActions({undoAction_.data(), redoAction_.data()}, nullptr);
     retranslate();

@@ -25,8 +25,8 @@ WindowDimmerFrame::WindowDimmerFrame(QWidget* parent, const ColorsConfig& colors
     setGeometry(parent->rect());
     parent->installEventFilter(this);
     grabKeyboard();
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::ENABLE_MENU, this,
-                                            QStringLiteral("2enableMenu(bool)"), false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::ENABLE_MENU, this,
+                                            &WindowDimmerFrame::enableMenu, false);
     if (widgets_.content) {
         layout->addWidget(widgets_.content);
         widgets_.content->hide();

@@ -205,13 +205,12 @@ WorkspaceScaleWidget::WorkspaceScaleWidget(QWidget* parent)
     ui->fullScreenButton->hide();
     ui->slideShowFrame->hide();
 
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::DRAG_MODE_ACTIVATED, this,
-                                            QStringLiteral("2dragModeActivated(bool)"), false);
-    Util::ObjectsConnector::registerEmitter(
-        VarnelInt::IObjectsConnectorID::TRACK_ONCE_EVENT_STRING, this,
-        QStringLiteral("2trackOnceEventString(const std::string&, const PictureCore::ParamListString&)"), false);
-    Util::ObjectsConnector::registerReceiver(QStringLiteral("HOTKEY_APPLIED_EVENT"), this,
-                                             QStringLiteral("1OnHotkeyApplied(QString)"), false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::DRAG_MODE_ACTIVATED, this,
+                                            &WorkspaceScaleWidget::dragModeActivated, false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::TRACK_ONCE_EVENT_STRING, this,
+                                            &WorkspaceScaleWidget::trackOnceEventString, false);
+    Util::ObjectsConnector::RegisterReceiver(QStringLiteral("HOTKEY_APPLIED_EVENT"), this,
+                                             &WorkspaceScaleWidget::OnHotkeyApplied, false);
 }
 
 WorkspaceScaleWidget::~WorkspaceScaleWidget()

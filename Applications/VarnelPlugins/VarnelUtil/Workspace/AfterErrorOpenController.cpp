@@ -21,10 +21,10 @@ struct AfterErrorOpenController::State
 
 AfterErrorOpenController::AfterErrorOpenController(QObject* parent) : QObject(parent), d(std::make_unique<State>())
 {
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::OPEN_FILE, this,
-                                            SIGNAL(openFile(const QString&)), false);
-    Util::ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::OPEN_FILE_AFTER_ERROR, this,
-                                             SLOT(OnAddFileToOpen(const std::vector<std::string>&, int, int)), false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::OPEN_FILE, this,
+                                            &AfterErrorOpenController::openFile, false);
+    Util::ObjectsConnector::RegisterReceiver(Workspace::IObjectsConnectorID::OPEN_FILE_AFTER_ERROR, this,
+                                             &AfterErrorOpenController::OnAddFileToOpen, false);
 }
 
 AfterErrorOpenController::~AfterErrorOpenController() = default;

@@ -61,13 +61,12 @@ QImage LoadDownloaded(const QString& path)
 
 DragAndDropBase::DragAndDropBase(IDragAndDropUser& dropUser) : user(dropUser), alive(std::make_shared<bool>(true))
 {
-    Util::ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::UPDATE_CURSOR, this,
-                                            SIGNAL(dragAndDropFinished()), false);
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::THROW, this,
-                                            SIGNAL(throwEvent(const PictureCore::ICoreEventHandler::ThrowEvent&)),
+    Util::ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::UPDATE_CURSOR, this,
+                                            &DragAndDropBase::dragAndDropFinished, false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::THROW, this, &DragAndDropBase::throwEvent,
                                             false);
-    Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::SET_FILE_DROP_ENABLED, this,
-                                             SLOT(OnSetFileDropEnabled(bool)), false);
+    Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::SET_FILE_DROP_ENABLED, this,
+                                             &DragAndDropBase::OnSetFileDropEnabled, false);
     Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::ENABLE_OPEN_FILES, this,
                                              SLOT(OnSetOpenFilesEnabled(bool)), true);
 }

@@ -10,8 +10,8 @@ namespace Zantro::Varnel {
 DragHandlerImpl::DragHandlerImpl()
 {
     setObjectName("DragHandlerImpl");
-    Util::ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::GET_DRAG, this,
-                                            SIGNAL(getDrag(DragAndDropBase*&)), false);
+    Util::ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::GET_DRAG, this, &DragHandlerImpl::getDrag,
+                                            false);
 }
 
 DragHandlerImpl::~DragHandlerImpl() = default;

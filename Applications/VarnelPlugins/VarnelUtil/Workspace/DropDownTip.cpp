@@ -70,8 +70,8 @@ DropDownTip::DropDownTip(QWidget* parent) : QFrame(parent), d(std::make_unique<I
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(this);
     }
-    Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::BEFORE_RESET_WORKSPACECONTROLLER, this,
-                                             SLOT(OnResetWorkspaceController()), false);
+    Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::BEFORE_RESET_WORKSPACECONTROLLER, this,
+                                             &DropDownTip::OnResetWorkspaceController, false);
 }
 
 DropDownTip::~DropDownTip()

@@ -230,11 +230,10 @@ void PreviewRequestManager::Impl::CleanupCache(const std::vector<ioPath>& paths)
 PreviewRequestManager::PreviewRequestManager(const std::shared_ptr<PictureUtil::IPreviewSimpleSource>& source)
     : d(std::make_unique<Impl>(this, source))
 {
-    Util::ObjectsConnector::registerReceiver(
-        VarnelInt::IObjectsConnectorID::REGISTER_PREVIEW_REQUEST, this,
-        SLOT(OnRegisterRequest(PictureUtil::IPreviewRequester*, const QString&, const ioPath&, int, int)), false);
-    Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::UNREGISTER_PREVIEW_REQUEST, this,
-                                             SLOT(OnUnregisterRequest(PictureUtil::IPreviewRequester*)), false);
+    Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::REGISTER_PREVIEW_REQUEST, this,
+                                             &PreviewRequestManager::OnRegisterRequest, false);
+    Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::UNREGISTER_PREVIEW_REQUEST, this,
+                                             &PreviewRequestManager::OnUnregisterRequest, false);
 }
 
 PreviewRequestManager::~PreviewRequestManager() = default;

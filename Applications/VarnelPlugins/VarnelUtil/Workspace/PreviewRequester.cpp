@@ -13,12 +13,10 @@ std::uint64_t GenerateRequestId()
 
 PreviewRequesterImpl::PreviewRequesterImpl(QObject* parent) : QObject(parent)
 {
-    Util::ObjectsConnector::registerEmitter(
-        VarnelInt::IObjectsConnectorID::REGISTER_PREVIEW_REQUEST, this,
-        SIGNAL(registerPreviewRequest(PictureUtil::IPreviewRequester*, const QString&, const ioPath&, int, int)),
-        false);
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::UNREGISTER_PREVIEW_REQUEST, this,
-                                            SIGNAL(unregisterPreviewRequest(PictureUtil::IPreviewRequester*)), false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::REGISTER_PREVIEW_REQUEST, this,
+                                            &PreviewRequesterImpl::registerPreviewRequest, false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::UNREGISTER_PREVIEW_REQUEST, this,
+                                            &PreviewRequesterImpl::unregisterPreviewRequest, false);
 }
 
 PreviewRequesterImpl::~PreviewRequesterImpl() = default;

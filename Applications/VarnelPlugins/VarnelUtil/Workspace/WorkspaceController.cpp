@@ -219,11 +219,12 @@ WorkspaceController::WorkspaceController(IStatisticsEventHandler* statisticsHand
     });
 
     using VarnelInt::IObjectsConnectorID;
-    Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::RECENT_PROJECTS_CHANGED, this,
-                                            "2recentProjectsChanged()", false);
-    Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::RENDERING_STARTED, this, "2renderingStarted(bool)",
-                                            false);
-    Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::LOCALE_CHANGED, this, "1OnLocaleChanged()", false);
+    Util::ObjectsConnector::RegisterEmitter(IObjectsConnectorID::RECENT_PROJECTS_CHANGED, this,
+                                            &WorkspaceController::recentProjectsChanged, false);
+    Util::ObjectsConnector::RegisterEmitter(IObjectsConnectorID::RENDERING_STARTED, this,
+                                            &WorkspaceController::renderingStarted, false);
+    Util::ObjectsConnector::RegisterReceiver(IObjectsConnectorID::LOCALE_CHANGED, this,
+                                             &WorkspaceController::OnLocaleChanged, false);
     VLOG(Core::LOG_LIFECYCLE) << "New workspace controller created";
 }
 

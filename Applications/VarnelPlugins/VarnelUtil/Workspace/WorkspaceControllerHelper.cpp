@@ -56,28 +56,27 @@ WorkspaceControllerHelper::WorkspaceControllerHelper(const Initializer& initiali
 
     using Util::ObjectsConnector;
     using VarnelInt::IObjectsConnectorID;
-    ObjectsConnector::registerEmitter(IObjectsConnectorID::THROW, this,
-                                      "2throwEvent (const PictureCore::ICoreEventHandler::ThrowEvent&)", false);
-    ObjectsConnector::registerEmitter(IObjectsConnectorID::BEFORE_RESET_WORKSPACECONTROLLER, this,
-                                      "2beforeWorkspaceControllerReset ()", false);
-    ObjectsConnector::registerEmitter(IObjectsConnectorID::AFTER_RESET_WORKSPACECONTROLLER, this,
-                                      "2afterWorkspaceControllerReset (const std::weak_ptr<IWorkspaceController>&)",
-                                      false);
-    ObjectsConnector::registerEmitter(IObjectsConnectorID::WORKSPACECONTROLLER_EMPTY, this,
-                                      "2workspacecontrollerEmpty ()", false);
-    ObjectsConnector::registerEmitter(IObjectsConnectorID::EMULATE_USERCLICK_TOOL, this, "2activateToolById (int, int)",
-                                      false);
-    ObjectsConnector::registerReceiver(IObjectsConnectorID::OPEN_FILE, this, "1AddFileToOpen(const QString&)", false);
-    ObjectsConnector::registerReceiver(IObjectsConnectorID::GET_WORKSPACE_CONTROLLER, this,
-                                       "1OnGetWorkspaceController(std::weak_ptr<IWorkspaceController>&)", false);
-    ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::PUSH_WORKSPACECONTROLLER, this,
-                                       "1CloseWorkspaceController()", false);
-    ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::FOLDER_EMPTY, this,
-                                       "1SaveAndResetWorkspaceController()", false);
-    ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::OPEN_FILE_IMAGE_DROP, this,
-                                       "1ResetWorkspaceControllerWithImageDrop(const QPixmap&)", false);
-    ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::OPEN_FILE_IMAGE_PASTE, this,
-                                       "1ResetWorkspaceControllerWithImagePaste(const QPixmap&)", false);
+    ObjectsConnector::RegisterEmitter(IObjectsConnectorID::THROW, this, &WorkspaceControllerHelper::throwEvent, false);
+    ObjectsConnector::RegisterEmitter(IObjectsConnectorID::BEFORE_RESET_WORKSPACECONTROLLER, this,
+                                      &WorkspaceControllerHelper::beforeWorkspaceControllerReset, false);
+    ObjectsConnector::RegisterEmitter(IObjectsConnectorID::AFTER_RESET_WORKSPACECONTROLLER, this,
+                                      &WorkspaceControllerHelper::afterWorkspaceControllerReset, false);
+    ObjectsConnector::RegisterEmitter(IObjectsConnectorID::WORKSPACECONTROLLER_EMPTY, this,
+                                      &WorkspaceControllerHelper::workspacecontrollerEmpty, false);
+    ObjectsConnector::RegisterEmitter(IObjectsConnectorID::EMULATE_USERCLICK_TOOL, this,
+                                      &WorkspaceControllerHelper::activateToolById, false);
+    ObjectsConnector::RegisterReceiver(IObjectsConnectorID::OPEN_FILE, this, &WorkspaceControllerHelper::AddFileToOpen,
+                                       false);
+    ObjectsConnector::RegisterReceiver(IObjectsConnectorID::GET_WORKSPACE_CONTROLLER, this,
+                                       &WorkspaceControllerHelper::OnGetWorkspaceController, false);
+    ObjectsConnector::RegisterReceiver(Workspace::IObjectsConnectorID::PUSH_WORKSPACECONTROLLER, this,
+                                       &WorkspaceControllerHelper::CloseWorkspaceController, false);
+    ObjectsConnector::RegisterReceiver(Workspace::IObjectsConnectorID::FOLDER_EMPTY, this,
+                                       &WorkspaceControllerHelper::SaveAndResetWorkspaceController, false);
+    ObjectsConnector::RegisterReceiver(Workspace::IObjectsConnectorID::OPEN_FILE_IMAGE_DROP, this,
+                                       &WorkspaceControllerHelper::ResetWorkspaceControllerWithImageDrop, false);
+    ObjectsConnector::RegisterReceiver(Workspace::IObjectsConnectorID::OPEN_FILE_IMAGE_PASTE, this,
+                                       &WorkspaceControllerHelper::ResetWorkspaceControllerWithImagePaste, false);
 
     if (statisticsHandler)
         statisticsHandler->setEnabled(ApplicationServices::ProductSettings().GetBool("sendStatistics", true));

@@ -155,20 +155,20 @@ WorkspaceControllerProvider::WorkspaceControllerProvider(bool keepSessions, ISta
     d->loaderThread = std::thread([this]() { UpdateThread(); });
 
     using Util::ObjectsConnector;
-    ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::OPEN_FILE, this, "2openFile(const QString&)",
-                                      false);
-    ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::FILE_LIST_CHANGED, this,
-                                       "1OnFileListChanged(const std::vector<std::string>&, int)", false);
-    ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::FILE_INDEX_CHANGED, this,
-                                       "1OnFileIndexChanged(int)", false);
-    ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::PUSH_WORKSPACECONTROLLER, this,
-                                       "1OnPushWorkspaceController()", false);
-    ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::POP_WORKSPACECONTROLLER, this,
-                                       "1OnPopWorkspaceController()", false);
-    ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::RESET_WORKSPACECONTROLLER_CACHE, this,
-                                       "1OnResetWorkspaceControllerCache(const std::string&)", false);
-    ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::ACTIVATE_TOOL_WIDGET, this,
-                                       "1OnCurrentToolsChanged(int)", false);
+    ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::OPEN_FILE, this,
+                                      &WorkspaceControllerProvider::openFile, false);
+    ObjectsConnector::RegisterReceiver(Workspace::IObjectsConnectorID::FILE_LIST_CHANGED, this,
+                                       &WorkspaceControllerProvider::OnFileListChanged, false);
+    ObjectsConnector::RegisterReceiver(Workspace::IObjectsConnectorID::FILE_INDEX_CHANGED, this,
+                                       &WorkspaceControllerProvider::OnFileIndexChanged, false);
+    ObjectsConnector::RegisterReceiver(Workspace::IObjectsConnectorID::PUSH_WORKSPACECONTROLLER, this,
+                                       &WorkspaceControllerProvider::OnPushWorkspaceController, false);
+    ObjectsConnector::RegisterReceiver(Workspace::IObjectsConnectorID::POP_WORKSPACECONTROLLER, this,
+                                       &WorkspaceControllerProvider::OnPopWorkspaceController, false);
+    ObjectsConnector::RegisterReceiver(Workspace::IObjectsConnectorID::RESET_WORKSPACECONTROLLER_CACHE, this,
+                                       &WorkspaceControllerProvider::OnResetWorkspaceControllerCache, false);
+    ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::ACTIVATE_TOOL_WIDGET, this,
+                                       &WorkspaceControllerProvider::OnCurrentToolsChanged, false);
     if (d->running)
         LOG(INFO) << "Core cache enabled";
     else

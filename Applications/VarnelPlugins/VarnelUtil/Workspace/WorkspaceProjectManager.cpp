@@ -25,13 +25,18 @@ WorkspaceProjectManager::WorkspaceProjectManager(QObject* parent) : QObject(pare
     using Util::ObjectsConnector;
     using WorkspaceIds = Workspace::IObjectsConnectorID;
     using Ids = VarnelInt::IObjectsConnectorID;
-    ObjectsConnector::registerReceiver(WorkspaceIds::OPEN_PROJECT, this, SLOT(OnOpenProject(const QString&)), false);
-    ObjectsConnector::registerReceiver(WorkspaceIds::OPEN_PROJECT_AS, this, SLOT(OnOpenProjectAs()), false);
-    ObjectsConnector::registerReceiver(WorkspaceIds::SAVE_PROJECT, this, SLOT(OnSaveProject(const QString&)), false);
-    ObjectsConnector::registerReceiver(WorkspaceIds::SAVE_PROJECT_AS, this, SLOT(OnSaveProjectAs()), false);
-    ObjectsConnector::registerEmitter(Ids::OPEN_FILE, this, SIGNAL(openFile(const QString&)), false);
-    ObjectsConnector::registerEmitter(Ids::SAVE_FILE_BEFORE, this, SIGNAL(saveFileBefore()), false);
-    ObjectsConnector::registerEmitter(Ids::RECENT_PROJECTS_CHANGED, this, SIGNAL(recentProjectsChanged()), false);
+    ObjectsConnector::RegisterReceiver(WorkspaceIds::OPEN_PROJECT, this, &WorkspaceProjectManager::OnOpenProject,
+                                       false);
+    ObjectsConnector::RegisterReceiver(WorkspaceIds::OPEN_PROJECT_AS, this, &WorkspaceProjectManager::OnOpenProjectAs,
+                                       false);
+    ObjectsConnector::RegisterReceiver(WorkspaceIds::SAVE_PROJECT, this, &WorkspaceProjectManager::OnSaveProject,
+                                       false);
+    ObjectsConnector::RegisterReceiver(WorkspaceIds::SAVE_PROJECT_AS, this, &WorkspaceProjectManager::OnSaveProjectAs,
+                                       false);
+    ObjectsConnector::RegisterEmitter(Ids::OPEN_FILE, this, &WorkspaceProjectManager::openFile, false);
+    ObjectsConnector::RegisterEmitter(Ids::SAVE_FILE_BEFORE, this, &WorkspaceProjectManager::saveFileBefore, false);
+    ObjectsConnector::RegisterEmitter(Ids::RECENT_PROJECTS_CHANGED, this,
+                                      &WorkspaceProjectManager::recentProjectsChanged, false);
 }
 
 WorkspaceProjectManager::~WorkspaceProjectManager() = default;

@@ -80,17 +80,16 @@ WorkspaceScene::WorkspaceScene(const Util::ImageUtils& utils, IWorkspaceControll
     addItem(borderItem);
 
     using Util::ObjectsConnector;
-    ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::COPY_SCENE_ITEMS, this,
-                                      SIGNAL(copySceneItemsStarted(const std::string&)), false);
-    ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::RENDERING_STARTED, this,
-                                      SIGNAL(renderingStarted(bool)), false);
-    ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::COPY_SELECTED_SCENE_ITEMS_TO_CLIPBOARD, this,
-                                       SLOT(onCopySelectedSceneItemsToClipboard()), false);
-    ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::PASTE_SCENE_ITEMS, this,
-                                       SLOT(onPasteSelectedSceneItemsFromClipboard(const std::string&, const QPointF&)),
-                                       false);
-    ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::SCENE_BACKGROUND_MODE_CHANGED, this,
-                                       SLOT(onSceneBgModeChanged(SceneBackgroundMode)), false);
+    ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::COPY_SCENE_ITEMS, this,
+                                      &WorkspaceScene::copySceneItemsStarted, false);
+    ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::RENDERING_STARTED, this,
+                                      &WorkspaceScene::renderingStarted, false);
+    ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::COPY_SELECTED_SCENE_ITEMS_TO_CLIPBOARD, this,
+                                       &WorkspaceScene::onCopySelectedSceneItemsToClipboard, false);
+    ObjectsConnector::RegisterReceiver(Workspace::IObjectsConnectorID::PASTE_SCENE_ITEMS, this,
+                                       &WorkspaceScene::onPasteSelectedSceneItemsFromClipboard, false);
+    ObjectsConnector::RegisterReceiver(Workspace::IObjectsConnectorID::SCENE_BACKGROUND_MODE_CHANGED, this,
+                                       &WorkspaceScene::onSceneBgModeChanged, false);
 }
 
 WorkspaceScene::~WorkspaceScene()

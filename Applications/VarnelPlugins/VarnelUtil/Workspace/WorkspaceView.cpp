@@ -123,22 +123,22 @@ WorkspaceView::WorkspaceView(QWidget* parent) : QGraphicsView(parent), d(std::ma
     using Util::ObjectsConnector;
     using WorkspaceIds = Workspace::IObjectsConnectorID;
     using Ids = VarnelInt::IObjectsConnectorID;
-    ObjectsConnector::registerEmitter(WorkspaceIds::OPEN_FILE_IMAGE_DROP, this, SIGNAL(openImage(const QPixmap&)),
-                                      false);
-    ObjectsConnector::registerEmitter(WorkspaceIds::PREVIOUS_FILE_ARROW, this, SIGNAL(prevFileArrow()), false);
-    ObjectsConnector::registerEmitter(WorkspaceIds::NEXT_FILE_ARROW, this, SIGNAL(nextFileArrow()), false);
-    ObjectsConnector::registerEmitter(WorkspaceIds::PREVIOUS_FILE_PAGE, this, SIGNAL(prevFilePage()), false);
-    ObjectsConnector::registerEmitter(WorkspaceIds::NEXT_FILE_PAGE, this, SIGNAL(nextFilePage()), false);
-    ObjectsConnector::registerEmitter(WorkspaceIds::DELETE_FILE, this, SIGNAL(delFile()), false);
-    ObjectsConnector::registerEmitter(Ids::BRUSH_SIZE_CHANGED, this, SIGNAL(changeBrushSize(bool)), false);
+    ObjectsConnector::RegisterEmitter(WorkspaceIds::OPEN_FILE_IMAGE_DROP, this, &WorkspaceView::openImage, false);
+    ObjectsConnector::RegisterEmitter(WorkspaceIds::PREVIOUS_FILE_ARROW, this, &WorkspaceView::prevFileArrow, false);
+    ObjectsConnector::RegisterEmitter(WorkspaceIds::NEXT_FILE_ARROW, this, &WorkspaceView::nextFileArrow, false);
+    ObjectsConnector::RegisterEmitter(WorkspaceIds::PREVIOUS_FILE_PAGE, this, &WorkspaceView::prevFilePage, false);
+    ObjectsConnector::RegisterEmitter(WorkspaceIds::NEXT_FILE_PAGE, this, &WorkspaceView::nextFilePage, false);
+    ObjectsConnector::RegisterEmitter(WorkspaceIds::DELETE_FILE, this, &WorkspaceView::delFile, false);
+    ObjectsConnector::RegisterEmitter(Ids::BRUSH_SIZE_CHANGED, this, &WorkspaceView::changeBrushSize, false);
     ObjectsConnector::registerEmitter(Ids::SCALE_CANCHED, d->emitter.data(), SIGNAL(scaleChanged(double)), true);
-    ObjectsConnector::registerEmitter(Ids::OPEN_FILE, this, SIGNAL(openFile(const QString&)), false);
-    ObjectsConnector::registerReceiver(WorkspaceIds::GET_DRAG, this, SLOT(OnGetDrag(DragAndDropBase*&)), false);
-    ObjectsConnector::registerReceiver(WorkspaceIds::DRAG_TIPS_ENABLED, this, SLOT(EnableDragTip(bool)), false);
-    ObjectsConnector::registerReceiver(WorkspaceIds::UPDATE_CURSOR, this, SLOT(onUpdateCursor()), false);
-    ObjectsConnector::registerReceiver(Ids::ACTIVATE_TOOL_WIDGET, this, SLOT(setFocus()), false);
-    ObjectsConnector::registerReceiver(Ids::SET_WORKSPACE_FOCUS, this, SLOT(SetFocus(bool)), false);
-    ObjectsConnector::registerReceiver(Ids::GUIDE_WIDGET_ACTIVATED, this, SLOT(OnGuideWidgetActivated(bool)), false);
+    ObjectsConnector::RegisterEmitter(Ids::OPEN_FILE, this, &WorkspaceView::openFile, false);
+    ObjectsConnector::RegisterReceiver(WorkspaceIds::GET_DRAG, this, &WorkspaceView::OnGetDrag, false);
+    ObjectsConnector::RegisterReceiver(WorkspaceIds::DRAG_TIPS_ENABLED, this, &WorkspaceView::EnableDragTip, false);
+    ObjectsConnector::RegisterReceiver(WorkspaceIds::UPDATE_CURSOR, this, &WorkspaceView::onUpdateCursor, false);
+    ObjectsConnector::RegisterReceiver(Ids::ACTIVATE_TOOL_WIDGET, this, qOverload<>(&WorkspaceView::setFocus), false);
+    ObjectsConnector::RegisterReceiver(Ids::SET_WORKSPACE_FOCUS, this, &WorkspaceView::SetFocus, false);
+    ObjectsConnector::RegisterReceiver(Ids::GUIDE_WIDGET_ACTIVATED, this, &WorkspaceView::OnGuideWidgetActivated,
+                                       false);
 
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);

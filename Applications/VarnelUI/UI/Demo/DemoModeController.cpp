@@ -76,8 +76,8 @@ DemoModeController::DemoModeController(QWidget* view, QWidget* window, const QSt
     d->widgets.content = d->tip;
     d->dimmer = new WindowDimmerFrame(window, DimmerColors(), d->widgets);
 
-    Util::ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::OPEN_FILE_IMAGE_DROP, this,
-                                            "2openImage(const QPixmap&)", false);
+    Util::ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::OPEN_FILE_IMAGE_DROP, this,
+                                            &DemoModeController::openImage, false);
     QFile image(demoImagePath);
     if (image.open(QIODevice::ReadOnly))
         emit openImage(PictureUtil::ImageUtils::LoadPixmap(image.readAll()));

@@ -129,9 +129,8 @@ FileWatcherWidget::FileWatcherWidget(QWidget* parent, Qt::WindowFlags flags)
     SetNavigationEnabled(false);
     SetDeleteVisible(false);
 
-    Util::ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::GET_BAND_VISIBLE_CONTROLLER, this,
-                                             QStringLiteral("1OnGetBandVisibleController(IBandVisibleController*&)"),
-                                             false);
+    Util::ObjectsConnector::RegisterReceiver(Workspace::IObjectsConnectorID::GET_BAND_VISIBLE_CONTROLLER, this,
+                                             &FileWatcherWidget::OnGetBandVisibleController, false);
     if (const auto& settings = ApplicationServices::Get().userSettings)
         d->bandPosition = settings->GetInt(BAND_POSITION_KEY, BandBelowCanvas);
     connect(d->showBandButton, &QAbstractButton::toggled, this,

@@ -7,8 +7,8 @@ namespace Zantro::Varnel {
 
 ToolsSelectorRequestManager::ToolsSelectorRequestManager(QObject* parent) : QObject(parent)
 {
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::REQUEST_TOOL_CHANGE, this,
-                                            "2requestToolChange(RequestResponse&)", false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::REQUEST_TOOL_CHANGE, this,
+                                            &ToolsSelectorRequestManager::requestToolChange, false);
 }
 
 ToolsSelectorRequestManager::~ToolsSelectorRequestManager() = default;

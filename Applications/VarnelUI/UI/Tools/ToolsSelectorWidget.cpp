@@ -183,13 +183,14 @@ ToolsSelectorWidget::ToolsSelectorWidget(QWidget* parent, Qt::WindowFlags flags)
     connect(&d->group, &QButtonGroup::idClicked, this, &ToolsSelectorWidget::OnButtonClicked);
 
     using Util::ObjectsConnector;
-    ObjectsConnector::registerEmitter(IObjectsConnectorID::START_ACTIVATE_TOOL_WIDGET, this, "2changeTool(int)", false);
-    ObjectsConnector::registerEmitter(IObjectsConnectorID::CHANGE_TAB_PANEL_DEFAULT, this,
-                                      "2changeTabDefault(PictureCore::IToolsId::Value, bool)", false);
-    ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::SET_WORKSPACE_FOCUS, this,
-                                      "2setWorkspaceFocus(bool)", false);
-    ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::EMULATE_USERCLICK_TOOL, this,
-                                       "1ClickButtonById(int, int)", false);
+    ObjectsConnector::RegisterEmitter(IObjectsConnectorID::START_ACTIVATE_TOOL_WIDGET, this,
+                                      &ToolsSelectorWidget::changeTool, false);
+    ObjectsConnector::RegisterEmitter(IObjectsConnectorID::CHANGE_TAB_PANEL_DEFAULT, this,
+                                      &ToolsSelectorWidget::changeTabDefault, false);
+    ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::SET_WORKSPACE_FOCUS, this,
+                                      &ToolsSelectorWidget::setWorkspaceFocus, false);
+    ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::EMULATE_USERCLICK_TOOL, this,
+                                       &ToolsSelectorWidget::ClickButtonById, false);
 }
 
 ToolsSelectorWidget::~ToolsSelectorWidget()

@@ -85,8 +85,8 @@ ToolsWidget::ToolsWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(paren
 
     using Util::ObjectsConnector;
     using Ids = VarnelInt::IObjectsConnectorID;
-    ObjectsConnector::registerEmitter(Ids::ACTIVATE_TOOL_WIDGET, this, "2changeTool(int)", false);
-    ObjectsConnector::registerEmitter(Ids::WIDGET_CREATED, this, "2widgetCreated(QWidget*)", false);
+    ObjectsConnector::RegisterEmitter(Ids::ACTIVATE_TOOL_WIDGET, this, &ToolsWidget::changeTool, false);
+    ObjectsConnector::RegisterEmitter(Ids::WIDGET_CREATED, this, &ToolsWidget::widgetCreated, false);
     ObjectsConnector::registerReceiver(IObjectsConnectorID::START_ACTIVATE_TOOL_WIDGET, this, "1SetCurrentIndex(int)",
                                        false);
     auto* showDefault = new Util::LambdaQt4(this, [this] { SetCurrentIndex(d->defaultToolId); });

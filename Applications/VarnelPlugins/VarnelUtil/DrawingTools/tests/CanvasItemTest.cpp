@@ -88,8 +88,8 @@ public:
     BrushTool()
     {
         using ID = VarnelInt::IObjectsConnectorID;
-        Util::ObjectsConnector::registerEmitter(ID::SHOW_IMAGE_WITH_MASK, this, "2showWithMask(bool, bool)");
-        Util::ObjectsConnector::registerEmitter(ID::RESET_FRAME, this, "2resetFrame()");
+        Util::ObjectsConnector::RegisterEmitter(ID::SHOW_IMAGE_WITH_MASK, this, &BrushTool::showWithMask);
+        Util::ObjectsConnector::RegisterEmitter(ID::RESET_FRAME, this, &BrushTool::resetFrame);
     }
 
 signals:

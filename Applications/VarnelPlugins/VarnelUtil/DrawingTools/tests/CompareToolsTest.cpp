@@ -48,10 +48,10 @@ class Listener : public QObject
 public:
     Listener()
     {
-        Util::ObjectsConnector::registerReceiver(Workspace::IObjectsConnectorID::SCENE_BACKGROUND_MODE_CHANGED, this,
-                                                 "1onSceneBgModeChanged(SceneBackgroundMode)");
-        Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::COMPARE_TOOL_ERROR_CREATE, this,
-                                                 "1onCompareToolError()");
+        Util::ObjectsConnector::RegisterReceiver(Workspace::IObjectsConnectorID::SCENE_BACKGROUND_MODE_CHANGED, this,
+                                                 &Listener::onSceneBgModeChanged);
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::COMPARE_TOOL_ERROR_CREATE, this,
+                                                 &Listener::onCompareToolError);
     }
 
     std::vector<int> modes;

@@ -71,8 +71,8 @@ public:
     CropPanel()
     {
         using ID = VarnelCropBase::IObjectsConnectorID;
-        Util::ObjectsConnector::registerEmitter(ID::CROP_APPLY, this, "2apply()");
-        Util::ObjectsConnector::registerEmitter(ID::CROP_AREA_CHANGED, this, "2cropAreaChanged(const QRect&)");
+        Util::ObjectsConnector::RegisterEmitter(ID::CROP_APPLY, this, &CropPanel::apply);
+        Util::ObjectsConnector::RegisterEmitter(ID::CROP_AREA_CHANGED, this, &CropPanel::cropAreaChanged);
     }
 
 signals:

@@ -10,12 +10,12 @@ const char* const Hotkeyable::HOTKEY_TAG_STR = "hotkeyTag";
 
 HotkeyableImpl::HotkeyableImpl(QObject* parent) : QObject(parent)
 {
-    Util::ObjectsConnector::registerEmitter(Hotkey::IObjectsConnectorID::PARSE_ACTION, this,
-                                            QStringLiteral("2parse(QAction*)"), false);
-    Util::ObjectsConnector::registerEmitter(Hotkey::IObjectsConnectorID::PARSE_MENU, this,
-                                            QStringLiteral("2parse(QMenu*)"), false);
-    Util::ObjectsConnector::registerEmitter(Hotkey::IObjectsConnectorID::PARSE_WIDGET, this,
-                                            QStringLiteral("2parse(QWidget*)"), false);
+    Util::ObjectsConnector::RegisterEmitter(Hotkey::IObjectsConnectorID::PARSE_ACTION, this,
+                                            qOverload<QAction*>(&HotkeyableImpl::parse), false);
+    Util::ObjectsConnector::RegisterEmitter(Hotkey::IObjectsConnectorID::PARSE_MENU, this,
+                                            qOverload<QMenu*>(&HotkeyableImpl::parse), false);
+    Util::ObjectsConnector::RegisterEmitter(Hotkey::IObjectsConnectorID::PARSE_WIDGET, this,
+                                            qOverload<QWidget*>(&HotkeyableImpl::parse), false);
 }
 
 Hotkeyable::Hotkeyable(QObject* parent) : d(new HotkeyableImpl(parent)) {}

@@ -75,10 +75,10 @@ CompactProgressBar::CompactProgressBar(QWidget* parent)
         Qt::DirectConnection);
     connect(cancel_, &QToolButton::clicked, this, &CompactProgressBar::OnCancelProgress);
 
-    Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::ACTIVATE_TOOL_WIDGET, this,
-                                             QStringLiteral("1OnChangeTool(int)"), false);
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::GET_TOOL_ID, this,
-                                            QStringLiteral("2getToolId(int&)"), false);
+    Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::ACTIVATE_TOOL_WIDGET, this,
+                                             &CompactProgressBar::OnChangeTool, false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::GET_TOOL_ID, this,
+                                            &CompactProgressBar::getToolId, false);
     int toolId = PictureCore::IToolsId::NONE;
     emit getToolId(toolId);
     OnChangeTool(toolId);

@@ -104,12 +104,12 @@ ProgressBar::ProgressBar(QWidget* parent, Qt::WindowFlags flags) : QDialog(paren
     d->verticalLayout->addLayout(d->horizontalLayout);
     Retranslate();
 
-    Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::PROGRESS_DESCRIPTION_CHANGED, this,
-                                             QStringLiteral("1OnDescriptionChanged (QString)"), false);
-    Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::ACTIVATE_TOOL_WIDGET, this,
-                                             QStringLiteral("1OnChangeTool(int)"), false);
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::GET_TOOL_ID, this,
-                                            QStringLiteral("2getToolId(int&)"), false);
+    Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::PROGRESS_DESCRIPTION_CHANGED, this,
+                                             &ProgressBar::OnDescriptionChanged, false);
+    Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::ACTIVATE_TOOL_WIDGET, this,
+                                             &ProgressBar::OnChangeTool, false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::GET_TOOL_ID, this, &ProgressBar::getToolId,
+                                            false);
 
     connect(d->cancelButton, &QToolButton::clicked, this, &ProgressBar::OnCancelProgress);
     connect(this, &QDialog::accepted, this, [this]() {

@@ -33,10 +33,10 @@ QWidget* FirstView(const IWorkspaceController& controller)
 
 ProgressBarController::ProgressBarController(QObject* parent) : QObject(parent)
 {
-    Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::SET_PROGRESS_BAR_WIDGET, this,
-                                             QStringLiteral("1OnSetProgressBarWidget(ProgressBarWidgetType)"), false);
-    Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::SET_PROGRESS_BAR, this,
-                                             QStringLiteral("1OnSetProgressBar(const IProgressBar*)"), false);
+    Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::SET_PROGRESS_BAR_WIDGET, this,
+                                             &ProgressBarController::OnSetProgressBarWidget, false);
+    Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::SET_PROGRESS_BAR, this,
+                                             &ProgressBarController::OnSetProgressBar, false);
 }
 
 ProgressBarController::~ProgressBarController()

@@ -155,8 +155,8 @@ StatusMessageHelper::StatusMessageHelper() : d(std::make_shared<Impl>([this](int
 {
     if (const auto lookAndFeel = LookAndFeel())
         lookAndFeel->RegisterObserver(d.get());
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::GET_TOOL_ID, this,
-                                            QStringLiteral("2getToolId(int&)"), false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::GET_TOOL_ID, this,
+                                            &StatusMessageHelper::getToolId, false);
     // The configuration service keeps its listeners for good and may call them from its own
     // thread: the listener reaches this helper only on the GUI thread and only while it lives.
     std::weak_ptr<Impl> weak = d;

@@ -52,10 +52,10 @@ ClickSlider::ClickSlider(QWidget* parent) : QSlider(parent)
     connect(this, &ClickSlider::needUpdateStyle, this, &ClickSlider::updateStyle);
 
     using VarnelInt::IObjectsConnectorID;
-    Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::SET_WORKSPACE_FOCUS, this, "2setWorkspaceFocus(bool)",
-                                            false);
-    Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::CORE_DRAWER_LOCK, this, "1onCoreDrawerLock(bool)",
-                                             false);
+    Util::ObjectsConnector::RegisterEmitter(IObjectsConnectorID::SET_WORKSPACE_FOCUS, this,
+                                            &ClickSlider::setWorkspaceFocus, false);
+    Util::ObjectsConnector::RegisterReceiver(IObjectsConnectorID::CORE_DRAWER_LOCK, this,
+                                             &ClickSlider::onCoreDrawerLock, false);
 
     QObject::setProperty("fillColor", "#00C4FF");
     QObject::setProperty("fillColorDisabled", "#2D4C74");

@@ -98,11 +98,10 @@ ColorPickerWidget::ColorPickerWidget(QWidget* parent)
     ui->pipetButton->Initialize(PipetteWidgetInitializer{PipetteWidgetType::PixelGrid, {}});
     SetPolicy(Default);
 
-    Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::DRAWING_TOOL_CHANGED, this,
-                                             "1OnDrawingToolChanged()", false);
-    Util::ObjectsConnector::registerEmitter(
-        VarnelInt::IObjectsConnectorID::TRACK_ONCE_EVENT_STRING, this,
-        "2trackOnceEventString(const std::string&, const PictureCore::ParamListString&)", false);
+    Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::DRAWING_TOOL_CHANGED, this,
+                                             &ColorPickerWidget::OnDrawingToolChanged, false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::TRACK_ONCE_EVENT_STRING, this,
+                                            &ColorPickerWidget::trackOnceEventString, false);
 
     connect(
         ui->dialogButton, &QPushButton::clicked, ui->dialogButton,

@@ -35,8 +35,8 @@ EffectPipetteWidgetBase::EffectPipetteWidgetBase(const PictureCore::PreviewPolic
     d->previewLabel->setObjectName("EffectPipetteWidgetBasePreviewLabel");
     setObjectName("EffectPipetteWidgetBase");
     AddSecondRow(d->previewLabel);
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::GET_WORKSPACE_CONTROLLER, this,
-                                            "2getWorkspaceController(std::weak_ptr<IWorkspaceController>&)", false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::GET_WORKSPACE_CONTROLLER, this,
+                                            &EffectPipetteWidgetBase::getWorkspaceController, false);
 }
 
 EffectPipetteWidgetBase::~EffectPipetteWidgetBase() = default;

@@ -18,13 +18,12 @@ namespace Zantro::Varnel {
 InfoTipStatisticButton::InfoTipStatisticButton(QWidget* parent) : QPushButton(parent)
 {
     setFlat(true);
-    Util::ObjectsConnector::registerEmitter(
-        VarnelInt::IObjectsConnectorID::TRACK_ONCE_EVENT_STRING, this,
-        "2trackOnceEventString(const std::string&, const PictureCore::ParamListString&)", false);
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::ADD_HELP_ACTION, this,
-                                            "2addAction(QAction*)", false);
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::REMOVE_HELP_ACTION, this,
-                                            "2removeAction(QAction*)", false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::TRACK_ONCE_EVENT_STRING, this,
+                                            &InfoTipStatisticButton::trackOnceEventString, false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::ADD_HELP_ACTION, this,
+                                            &InfoTipStatisticButton::addAction, false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::REMOVE_HELP_ACTION, this,
+                                            &InfoTipStatisticButton::removeAction, false);
 }
 
 InfoTipStatisticButton::~InfoTipStatisticButton() = default;

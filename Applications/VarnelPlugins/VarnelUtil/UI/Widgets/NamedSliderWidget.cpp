@@ -7,8 +7,8 @@ namespace Zantro::Varnel {
 
 NamedSliderWidget::NamedSliderWidget(QWidget* parent, Qt::WindowFlags flags) : AbstractSliderWidget(parent, flags)
 {
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::UPDATE_SETTINGS, this,
-                                            "2valueChanging(int)", false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::UPDATE_SETTINGS, this,
+                                            &NamedSliderWidget::valueChanging, false);
 }
 
 NamedSliderWidget::~NamedSliderWidget() = default;

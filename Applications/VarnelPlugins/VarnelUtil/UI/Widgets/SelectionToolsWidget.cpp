@@ -219,10 +219,12 @@ SelectionToolsWidget::SelectionToolsWidget(QWidget* parent) : QWidget(parent), d
             [this] { TrackClick(PictureCore::IStatisticsEventHandler::NAME_CLEAR_SELECTION); });
     connect(d->invertButton, &QToolButton::clicked, this,
             [this] { TrackClick(PictureCore::IStatisticsEventHandler::NAME_INVERT_SELECTION); });
-    Util::ObjectsConnector::registerEmitter(Selection::IObjectsConnectorID::CLEAR, this, "2clearSelection()", false);
-    Util::ObjectsConnector::registerEmitter(Selection::IObjectsConnectorID::INVERT, this, "2invertSelection()", false);
-    Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::SET_WORKSPACE_FOCUS, this,
-                                            "2setWorkspaceFocus(bool)", false);
+    Util::ObjectsConnector::RegisterEmitter(Selection::IObjectsConnectorID::CLEAR, this,
+                                            &SelectionToolsWidget::clearSelection, false);
+    Util::ObjectsConnector::RegisterEmitter(Selection::IObjectsConnectorID::INVERT, this,
+                                            &SelectionToolsWidget::invertSelection, false);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::SET_WORKSPACE_FOCUS, this,
+                                            &SelectionToolsWidget::setWorkspaceFocus, false);
 }
 
 SelectionToolsWidget::~SelectionToolsWidget()

@@ -19,12 +19,12 @@ class ParseReceiver : public QObject
 public:
     ParseReceiver()
     {
-        Util::ObjectsConnector::registerReceiver(Hotkey::IObjectsConnectorID::PARSE_ACTION, this, "1onAction(QAction*)",
+        Util::ObjectsConnector::RegisterReceiver(Hotkey::IObjectsConnectorID::PARSE_ACTION, this,
+                                                 &ParseReceiver::onAction, false);
+        Util::ObjectsConnector::RegisterReceiver(Hotkey::IObjectsConnectorID::PARSE_MENU, this, &ParseReceiver::onMenu,
                                                  false);
-        Util::ObjectsConnector::registerReceiver(Hotkey::IObjectsConnectorID::PARSE_MENU, this, "1onMenu(QMenu*)",
-                                                 false);
-        Util::ObjectsConnector::registerReceiver(Hotkey::IObjectsConnectorID::PARSE_WIDGET, this, "1onWidget(QWidget*)",
-                                                 false);
+        Util::ObjectsConnector::RegisterReceiver(Hotkey::IObjectsConnectorID::PARSE_WIDGET, this,
+                                                 &ParseReceiver::onWidget, false);
     }
     QObject* action = nullptr;
     QObject* menu = nullptr;

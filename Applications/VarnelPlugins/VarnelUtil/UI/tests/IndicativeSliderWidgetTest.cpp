@@ -58,8 +58,8 @@ class ToolHolder : public QObject
 public:
     ToolHolder()
     {
-        Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::REQUEST_CURRENT_DRAWING_TOOL, this,
-                                                 "1OnRequestCurrentDrawingTool(IRequestCurrentDrawingTool&)", false);
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::REQUEST_CURRENT_DRAWING_TOOL, this,
+                                                 &ToolHolder::OnRequestCurrentDrawingTool, false);
     }
     BrushTool tool;
 

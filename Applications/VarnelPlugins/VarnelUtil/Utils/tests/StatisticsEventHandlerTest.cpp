@@ -34,8 +34,8 @@ class BusEmitter : public QObject
 public:
     BusEmitter()
     {
-        Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::TRACK_EVENT_STRING, this,
-                                                "2track(const std::string&, const PictureCore::ParamListString&)");
+        Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::TRACK_EVENT_STRING, this,
+                                                &BusEmitter::track);
     }
 signals:
     void track(const std::string& name, const PictureCore::ParamListString& params);

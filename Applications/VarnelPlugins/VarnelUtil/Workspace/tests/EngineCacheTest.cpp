@@ -34,10 +34,10 @@ class FolderBand : public QObject
 public:
     FolderBand()
     {
-        Util::ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::FILE_LIST_CHANGED, this,
-                                                "2fileListChanged(const std::vector<std::string>&, int)", false);
-        Util::ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::FILE_INDEX_CHANGED, this,
-                                                "2fileIndexChanged(int)", false);
+        Util::ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::FILE_LIST_CHANGED, this,
+                                                &FolderBand::fileListChanged, false);
+        Util::ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::FILE_INDEX_CHANGED, this,
+                                                &FolderBand::fileIndexChanged, false);
     }
 signals:
     void fileListChanged(const std::vector<std::string>& files, int index);

@@ -66,10 +66,10 @@ class Stack : public QObject
 public:
     Stack()
     {
-        Util::ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::PUSH_WORKSPACECONTROLLER, this,
-                                                "2push()", false);
-        Util::ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::POP_WORKSPACECONTROLLER, this, "2pop()",
-                                                false);
+        Util::ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::PUSH_WORKSPACECONTROLLER, this,
+                                                &Stack::push, false);
+        Util::ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::POP_WORKSPACECONTROLLER, this,
+                                                &Stack::pop, false);
     }
 signals:
     void push();

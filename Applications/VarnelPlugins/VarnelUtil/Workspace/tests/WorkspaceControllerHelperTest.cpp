@@ -28,17 +28,17 @@ public:
     explicit Listener(std::vector<std::string>& eventLog) : log(eventLog)
     {
         using Util::ObjectsConnector;
-        ObjectsConnector::registerReceiver(IObjectsConnectorID::BEFORE_RESET_WORKSPACECONTROLLER, this, "1OnBefore()");
-        ObjectsConnector::registerReceiver(IObjectsConnectorID::AFTER_RESET_WORKSPACECONTROLLER, this,
-                                           "1OnAfter(const std::weak_ptr<IWorkspaceController>&)");
+        ObjectsConnector::RegisterReceiver(IObjectsConnectorID::BEFORE_RESET_WORKSPACECONTROLLER, this,
+                                           &Listener::OnBefore);
+        ObjectsConnector::RegisterReceiver(IObjectsConnectorID::AFTER_RESET_WORKSPACECONTROLLER, this,
+                                           &Listener::OnAfter);
         ObjectsConnector::registerReceiver(IObjectsConnectorID::WORKSPACECONTROLLER_EMPTY, this, "1OnEmpty()");
         ObjectsConnector::registerReceiver(IObjectsConnectorID::THROW, this,
                                            "1OnThrow(const PictureCore::ICoreEventHandler::ThrowEvent&)");
-        ObjectsConnector::registerEmitter(IObjectsConnectorID::GET_WORKSPACE_CONTROLLER, this,
-                                          "2getController(std::weak_ptr<IWorkspaceController>&)");
-        ObjectsConnector::registerEmitter(IObjectsConnectorID::OPEN_FILE, this, "2openFile(const QString&)");
-        ObjectsConnector::registerEmitter(Workspace::IObjectsConnectorID::OPEN_FILE_IMAGE_DROP, this,
-                                          "2drop(const QPixmap&)");
+        ObjectsConnector::RegisterEmitter(IObjectsConnectorID::GET_WORKSPACE_CONTROLLER, this,
+                                          &Listener::getController);
+        ObjectsConnector::RegisterEmitter(IObjectsConnectorID::OPEN_FILE, this, &Listener::openFile);
+        ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::OPEN_FILE_IMAGE_DROP, this, &Listener::drop);
     }
 
     std::shared_ptr<IWorkspaceController> Current()

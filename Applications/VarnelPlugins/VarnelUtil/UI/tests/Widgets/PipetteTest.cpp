@@ -243,8 +243,8 @@ class ControllerSource : public QObject
 public:
     ControllerSource()
     {
-        Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::GET_WORKSPACE_CONTROLLER, this,
-                                                 "1OnGet(std::weak_ptr<IWorkspaceController>&)", false);
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::GET_WORKSPACE_CONTROLLER, this,
+                                                 &ControllerSource::OnGet, false);
     }
 
     std::shared_ptr<IWorkspaceController> controller;

@@ -38,8 +38,8 @@ class ResetEmitter : public QObject
 public:
     ResetEmitter()
     {
-        Util::ObjectsConnector::registerEmitter(VarnelInt::IObjectsConnectorID::BEFORE_RESET_WORKSPACECONTROLLER, this,
-                                                SIGNAL(beforeReset()), false);
+        Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::BEFORE_RESET_WORKSPACECONTROLLER, this,
+                                                &ResetEmitter::beforeReset, false);
     }
 signals:
     void beforeReset();

@@ -26,11 +26,10 @@ class Listener : public QObject
 public:
     Listener()
     {
-        Util::ObjectsConnector::registerReceiver(
-            VarnelInt::IObjectsConnectorID::REGISTER_PREVIEW_REQUEST, this,
-            SLOT(OnRegisterRequest(PictureUtil::IPreviewRequester*, const QString&, const ioPath&, int, int)), false);
-        Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::UNREGISTER_PREVIEW_REQUEST, this,
-                                                 SLOT(OnUnregisterRequest(PictureUtil::IPreviewRequester*)), false);
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::REGISTER_PREVIEW_REQUEST, this,
+                                                 &Listener::OnRegisterRequest, false);
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::UNREGISTER_PREVIEW_REQUEST, this,
+                                                 &Listener::OnUnregisterRequest, false);
     }
     std::vector<std::uint64_t> registered;
     std::vector<std::uint64_t> unregistered;
