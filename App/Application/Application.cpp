@@ -111,6 +111,11 @@ Application::~Application()
     d.reset();
 }
 
+void Application::SetErrorEventId(const QString& connectorId)
+{
+    d->errorReporter->SetConnectorId(connectorId);
+}
+
 Application* Application::Instance()
 {
     return qobject_cast<Application*>(QCoreApplication::instance());

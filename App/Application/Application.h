@@ -61,6 +61,9 @@ public:
     std::shared_ptr<ICustomizationManager> GetCustomizationManager() const;
     void SetCustomizationManager(std::shared_ptr<ICustomizationManager> manager, bool initLogging);
     std::shared_ptr<ILookAndFeelManager> GetLookAndFeel() const;
+    // The connector id under which a failure that escaped event delivery is announced, when the
+    // program listens to it; without one, or with no listener, the failure shows in an error box.
+    void SetErrorEventId(const QString& connectorId);
     void SetLookAndFeel(std::shared_ptr<ILookAndFeelManager> manager);
     // The user's settings.
     std::shared_ptr<ISettingsManager> GetPrefsHub() const;

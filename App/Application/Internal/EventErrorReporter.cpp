@@ -1,6 +1,5 @@
 #include "EventErrorReporter.h"
 
-#include <Interfaces/IObjectsConnectorID.h>
 #include <ZQtUtil/AlertBox.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
@@ -10,11 +9,15 @@
 
 namespace Zantro::App::Internal {
 
-EventErrorReporter::EventErrorReporter(QObject* parent) : QObject(parent)
+EventErrorReporter::EventErrorReporter(QObject* parent) : QObject(parent) {}
+
+void EventErrorReporter::SetConnectorId(const QString& id)
 {
-    Util::ObjectsConnector::registerEmitter(
-        Varnel::VarnelInt::IObjectsConnectorID::THROW, this,
-        QStringLiteral("2throwError(const PictureCore::ICoreEventHandler::ThrowEvent&)"));
+    if (!connectorId_.isEmpty())
+        Util::ObjectsConnector::UnregisterEmitter(connectorId_, this, &EventErrorReporter::throwError);
+    connectorId_ = id;
+    if (!connectorId_.isEmpty())
+        Util::ObjectsConnector::RegisterEmitter(connectorId_, this, &EventErrorReporter::throwError);
 }
 
 void EventErrorReporter::Report(boost::exception_ptr error, const QString& text)

@@ -6,8 +6,8 @@
 
 namespace Zantro::App::Internal {
 
-// Reports a failure that escaped event delivery: through the THROW connector event when the
-// program listens to it, else in an error box. Reports run later on the GUI thread, never inside
+// Reports a failure that escaped event delivery: through the connector event the program names
+// when it listens to it, else in an error box. Reports run later on the GUI thread, never inside
 // the delivery that failed.
 class EventErrorReporter : public QObject
 {
@@ -15,6 +15,9 @@ class EventErrorReporter : public QObject
 
 public:
     explicit EventErrorReporter(QObject* parent);
+
+    // The connector id of the program's failure event; empty: every report shows its box.
+    void SetConnectorId(const QString& id);
 
     // Any thread.
     void Report(boost::exception_ptr error, const QString& text);
@@ -25,6 +28,7 @@ signals:
 private:
     void Show(const boost::exception_ptr& error, const QString& text);
 
+    QString connectorId_;
     bool reporting_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "TestApplication.h"
 
 #include <AppBase/CustomizationManager.h>
+#include <Interfaces/IObjectsConnectorID.h>
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,7 @@ Application& TestApplication()
         Application::AppContext context;
         context.createInstanceMutex = false;
         auto* created = new Application(argc, argv, context);
+        created->SetErrorEventId(Varnel::VarnelInt::IObjectsConnectorID::THROW);
         created->SetCustomizationManager(std::make_shared<CustomizationManager>(ioPath(EditionFile().toStdString())),
                                          false);
         return created;

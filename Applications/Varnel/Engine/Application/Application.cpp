@@ -9,6 +9,7 @@
 #include <Application/ILookAndFeelManager.h>
 #include <Application/RestartApplication.h>
 #include <FaultReporter/CrashSender.h>
+#include <Interfaces/IObjectsConnectorID.h>
 #include <QASupport/CustomizationManager.h>
 #include <Splash/StartupSplash.h>
 #include <UsageFactory/ApplicationUsageFactory.h>
@@ -48,6 +49,7 @@ std::list<std::string> TranslationModules()
 
 Application::Application(int& argc, char** argv) : App::ConfigurableApplicationMedia(argc, argv, true)
 {
+    SetErrorEventId(VarnelInt::IObjectsConnectorID::THROW);
     const QString qaCustomization = GetTestOptionValue(TEST_CUSTOMIZATION_CONFIG);
     std::shared_ptr<App::ICustomizationManager> customization =
         std::make_shared<CustomizationVarnel>(ioPath(std::string("VarnelCustomSettings") + PRODUCT_ID + ".ini"));
