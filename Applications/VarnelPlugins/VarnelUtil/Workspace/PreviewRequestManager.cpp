@@ -50,7 +50,8 @@ public:
     void Reset() { cache.clear(); }
 
 private:
-    void DispatchRequest(std::uint64_t id, const QString& key, const ioPath& path, int width, int height, int stage);
+    void DispatchRequest(std::uint64_t id, const QString& key, const ioPath& path, int width, int height,
+                         PreviewStage stage);
     void OnWorkerResult(const ThreadWorkerResult& result);
     void FlushPendingPreviews();
     PreviewRequestManagerInternal& NextWorker() { return *workers[nextWorker++ % workers.size()]; }
@@ -126,7 +127,7 @@ void PreviewRequestManager::Impl::RegisterRequest(PictureUtil::IPreviewRequester
     if (!requester)
         return;
     const std::uint64_t id = requester->GetId();
-    int stage = 0;
+    PreviewStage stage = PreviewStage::First;
     if (const PictureUtil::CacheEntry* entry = FindCached(path)) {
         const Conf::FrameInfo& cached = entry->frame->GetFrameInfo();
         const Conf::FrameInfo target(static_cast<std::uint32_t>(std::max(width, 0)),
@@ -137,7 +138,7 @@ void PreviewRequestManager::Impl::RegisterRequest(PictureUtil::IPreviewRequester
         const bool nonCachedRequired = requester->NonCachedRequired();
         if (!Deliver(requester, id, PictureUtil::IPreviewRequester::CACHED, preview) || !nonCachedRequired)
             return;
-        stage = 1;
+        stage = PreviewStage::Uncached;
     }
     if (!path.exists()) {
         VLOG(20) << path.utf8string() << " not found";
@@ -156,7 +157,7 @@ void PreviewRequestManager::Impl::RegisterRequest(PictureUtil::IPreviewRequester
 }
 
 void PreviewRequestManager::Impl::DispatchRequest(std::uint64_t id, const QString& key, const ioPath& path, int width,
-                                                  int height, int stage)
+                                                  int height, PreviewStage stage)
 {
     bool registered = false;
     {
@@ -187,21 +188,23 @@ void PreviewRequestManager::Impl::OnWorkerResult(const ThreadWorkerResult& resul
         if (found != shared.requests.end())
             requester = found->second;
     }
-    if (result.status == 2 && result.cacheFrame) {
+    if (result.status == PreviewStatus::WholeImageCached && result.cacheFrame) {
         cache[result.path] = {result.path.last_write_time(), result.cacheFrame};
         flushTimer.start();
     }
     if (!requester)
         return;
-    const PictureUtil::IPreviewRequester::Mode mode = result.status == 3   ? PictureUtil::IPreviewRequester::FAILED
-                                                      : result.status == 0 ? PictureUtil::IPreviewRequester::THUMBNAIL
-                                                                           : PictureUtil::IPreviewRequester::FULL;
+    const PictureUtil::IPreviewRequester::Mode mode =
+        result.status == PreviewStatus::Failed      ? PictureUtil::IPreviewRequester::FAILED
+        : result.status == PreviewStatus::Thumbnail ? PictureUtil::IPreviewRequester::THUMBNAIL
+                                                    : PictureUtil::IPreviewRequester::FULL;
     const bool stillWanted = Deliver(requester, result.id, mode, QPixmap::fromImage(result.preview));
-    if (result.status != 0) {
+    if (result.status != PreviewStatus::Thumbnail) {
         std::lock_guard<std::mutex> lock(shared.requestsMutex);
         shared.requests.erase(result.id);
     } else if (stillWanted) {
-        NextWorker().AddRequest(result.id, result.key, result.path, result.width, result.height, 2);
+        NextWorker().AddRequest(result.id, result.key, result.path, result.width, result.height,
+                                PreviewStage::AfterThumbnail);
     }
 }
 

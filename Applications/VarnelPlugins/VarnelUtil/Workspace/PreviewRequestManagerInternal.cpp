@@ -33,13 +33,13 @@ boost::intrusive_ptr<Proc::IOneInputEffectVideo> CreateEffect(const std::string&
 // cached, as the cache copy needs.
 QSize DecodeSize(const ThreadWorkerParameter& task)
 {
-    const int side = task.stage == 1 ? 0 : static_cast<int>(CACHE_FRAME_SIDE);
+    const int side = task.stage == PreviewStage::Uncached ? 0 : static_cast<int>(CACHE_FRAME_SIDE);
     return QSize(std::max(task.width, side), std::max(task.height, side));
 }
 
 struct LoadedPreview
 {
-    std::int32_t status = 3;
+    PreviewStatus status = PreviewStatus::Failed;
     boost::intrusive_ptr<Proc::IDataVideo> frame;
 };
 
@@ -76,10 +76,10 @@ LoadedPreview PreviewRequestManagerInternal::Impl::LoadForPreview(const ThreadWo
     metadataSettings.CreateMetadata(task.path);
     const boost::intrusive_ptr<Proc::IImageMetadata> metadata = metadataSettings.GetMetadata();
     const std::vector<std::uint8_t> thumbnail =
-        task.stage == 0 && metadata ? metadata->GetThumbnail() : std::vector<std::uint8_t>();
+        task.stage == PreviewStage::First && metadata ? metadata->GetThumbnail() : std::vector<std::uint8_t>();
     if (!thumbnail.empty()) {
         // An undecodable thumbnail still counts as the first pass; the whole image follows.
-        loaded.status = 0;
+        loaded.status = PreviewStatus::Thumbnail;
         try {
             loaded.frame =
                 PictureUtil::PictureLoader::LoadFrame(thumbnail, metadata.get(), QSize(task.width, task.height));
@@ -94,7 +94,8 @@ LoadedPreview PreviewRequestManagerInternal::Impl::LoadForPreview(const ThreadWo
         VLOG(10) << error.what();
     }
     if (loaded.frame)
-        loaded.status = task.stage == 1 ? 1 : 2;
+        loaded.status =
+            task.stage == PreviewStage::Uncached ? PreviewStatus::WholeImage : PreviewStatus::WholeImageCached;
     return loaded;
 }
 
@@ -106,7 +107,7 @@ void PreviewRequestManagerInternal::Impl::MakePreview(const ThreadWorkerParamete
     const Conf::FrameInfo target(static_cast<std::uint32_t>(std::max(task.width, 0)),
                                  static_cast<std::uint32_t>(std::max(task.height, 0)));
     result.preview = MakePreviewImage(target, loaded.frame, *previewResizer, imageUtils);
-    if (loaded.status != 2)
+    if (loaded.status != PreviewStatus::WholeImageCached)
         return;
 
     boost::intrusive_ptr<Proc::IDataVideo> copy = loaded.frame->Clone(Proc::IDataVideo::CLONE_VIEW);
@@ -139,7 +140,7 @@ PreviewRequestManagerInternal::~PreviewRequestManagerInternal()
 }
 
 void PreviewRequestManagerInternal::AddRequest(std::uint64_t id, const QString& key, const ioPath& path, int width,
-                                               int height, int stage)
+                                               int height, PreviewStage stage)
 {
     auto task = std::make_unique<ThreadWorkerParameter>();
     task->id = id;

@@ -41,7 +41,8 @@ public:
     PreviewRequestManagerInternal(int index, PreviewSharedState& shared, ResultHandler onResult);
     ~PreviewRequestManagerInternal() override;
 
-    void AddRequest(std::uint64_t id, const QString& key, const ioPath& path, int width, int height, int stage);
+    void AddRequest(std::uint64_t id, const QString& key, const ioPath& path, int width, int height,
+                    PreviewStage stage);
 
 protected:
     void PushTask(TaskPtr& task) override;

@@ -14,6 +14,23 @@
 
 namespace Zantro::Varnel {
 
+// The pass a preview task asks for.
+enum class PreviewStage : std::int32_t
+{
+    First = 0,          // an embedded thumbnail may be used
+    Uncached = 1,       // the whole image, for a requester that already has a cached preview
+    AfterThumbnail = 2, // the whole image, after a first pass that gave a thumbnail
+};
+
+// What a preview was made from.
+enum class PreviewStatus : std::int32_t
+{
+    Thumbnail = 0,        // the embedded thumbnail (or the thumbnail gave no frame)
+    WholeImage = 1,       // the whole image, not to be cached
+    WholeImageCached = 2, // the whole image, to be cached
+    Failed = 3,           // loading the image failed
+};
+
 // One preview task of a worker.
 struct ThreadWorkerParameter
 {
@@ -22,9 +39,7 @@ struct ThreadWorkerParameter
     ioPath path;
     std::int32_t width = 0;
     std::int32_t height = 0;
-    // 0: an embedded thumbnail may be used; 1: the whole image for a requester that already has a
-    // cached preview; 2: the whole image after a thumbnail.
-    std::int32_t stage = 0;
+    PreviewStage stage = PreviewStage::First;
     // 1 for camera raw files, which wait behind the others.
     std::int32_t isRaw = 0;
 };
@@ -36,13 +51,11 @@ struct ThreadWorkerResult
     ioPath path;
     std::int32_t width = 0;
     std::int32_t height = 0;
-    // 0: from the embedded thumbnail (or none); 1: from the whole image, not to be cached; 2: from
-    // the whole image, to be cached; 3: loading failed.
-    std::int32_t status = 0;
+    PreviewStatus status = PreviewStatus::Thumbnail;
     std::int32_t isRaw = 0;
     // Made on the worker thread, so an image; the manager turns it into a pixmap on the GUI thread.
     QImage preview;
-    // The small copy for the memory cache, only with status 2.
+    // The small copy for the memory cache, only with WholeImageCached.
     boost::intrusive_ptr<Proc::IDataVideo> cacheFrame;
 };
 

@@ -176,7 +176,7 @@ std::shared_ptr<IWorkspaceController> WorkspaceController::Create(WorkspaceContr
 
     const auto engine = provider.GetCore(path, sessionId, pixmap, source);
     engine->SetColorspaceSettings(Proc::SettingsColorspaceConverter(
-        std::vector<PixFmt>{static_cast<PixFmt>(123), static_cast<PixFmt>(28), static_cast<PixFmt>(2)}, true));
+        std::vector<PixFmt>{PIX_FMT_BGR0, PIX_FMT_BGRA, PIX_FMT_RGB24}, true));
 
     auto& settings = ApplicationServices::UserSettings();
     settings.SetString(UserKey(PictureCore::Settings::SESSION, PictureCore::Settings::ID),
@@ -369,7 +369,7 @@ IWorkspaceController::SaveResult WorkspaceController::Save(const SaveSettings& s
                     return result;
                 }
                 Proc::SettingsColorspaceConverter flatten(
-                    std::vector<PixFmt>{static_cast<PixFmt>(2), static_cast<PixFmt>(3)}, true);
+                    std::vector<PixFmt>{PIX_FMT_RGB24, PIX_FMT_BGR24}, true);
                 flatten.SetPadColor(255, 255, 255);
                 d->engine->ApplyEffect(
                     PictureCore::EffectSettingsImpl<Proc::SettingsColorspaceConverter,

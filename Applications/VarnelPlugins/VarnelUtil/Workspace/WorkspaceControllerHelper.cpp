@@ -29,6 +29,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <boost/exception/diagnostic_information.hpp>
 #include <boost/exception_ptr.hpp>
 
 #include <glog/logging.h>
@@ -87,6 +88,8 @@ WorkspaceControllerHelper::WorkspaceControllerHelper(const Initializer& initiali
         } catch (const PictureCore::PictureCoreException&) {
             emit throwEvent(PictureCore::ICoreEventHandler::ThrowEvent(boost::current_exception(), {}, {}));
         } catch (...) {
+            // The check only warns about the temporary folder; the program goes on without it.
+            LOG(WARNING) << "Temporary folder check failed: " << boost::current_exception_diagnostic_information();
         }
     });
 }

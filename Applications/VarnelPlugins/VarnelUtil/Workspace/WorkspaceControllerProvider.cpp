@@ -220,6 +220,8 @@ boost::intrusive_ptr<IPictureCore> WorkspaceControllerProvider::GetCore(const io
         try {
             SendOpenStatistics(*engine, sessionId);
         } catch (...) {
+            // Statistics never stop a picture from opening.
+            LOG(WARNING) << "Open statistics not sent: " << boost::current_exception_diagnostic_information();
         }
     }
     return engine;
@@ -465,7 +467,7 @@ void WorkspaceControllerProvider::UpdateThread()
                 total += GetCoreImpl(ioPath(wanted[i]), std::string(), d->noPixmap, PictureCore::IMAGE_SOURCE_FILE)
                              ->GetMemorySize();
             } catch (...) {
-                LOG(WARNING) << "Backgrownd code loading failed";
+                LOG(WARNING) << "Background loading failed: " << boost::current_exception_diagnostic_information();
             }
         }
     }
