@@ -1,7 +1,6 @@
 #include "FunctorExecutionForwarder.h"
 
-#include <QCoreApplication>
-#include <QEvent>
+#include <QMetaObject>
 #include <QObject>
 #include <QThread>
 
@@ -13,17 +12,6 @@
 
 namespace Zantro::Util {
 namespace {
-
-const QEvent::Type FunctorEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-class FunctorEvent : public QEvent
-{
-public:
-    explicit FunctorEvent(FunctorExecutionForwarder::Functor functor)
-        : QEvent(FunctorEventType), functor(std::move(functor))
-    {}
-    FunctorExecutionForwarder::Functor functor;
-};
 
 void RunGuarded(const FunctorExecutionForwarder::Functor& functor)
 {
@@ -38,62 +26,40 @@ void RunGuarded(const FunctorExecutionForwarder::Functor& functor)
     }
 }
 
-// Lives on the constructing thread and receives the posted functors there.
-class Target : public QObject
-{
-public:
-    explicit Target(const std::atomic<bool>& alive) : alive_(alive) {}
-
-    bool event(QEvent* event) override
-    {
-        if (event->type() != FunctorEventType)
-            return QObject::event(event);
-        if (alive_.load()) {
-            ++dispatching;
-            RunGuarded(static_cast<FunctorEvent*>(event)->functor);
-            --dispatching;
-        }
-        return true;
-    }
-
-    // How many functors are running (a modal loop inside one runs the next); any of them may
-    // destroy the forwarder that owns this target.
-    int dispatching = 0;
-
-private:
-    const std::atomic<bool>& alive_;
-};
-
 } // namespace
 
 struct FunctorExecutionForwarder::Impl
 {
     std::mutex mutex; // keeps Forward and destruction apart
     std::atomic<bool> alive{true};
-    Target* target = nullptr;
+    // Lives on the constructing thread; the queued calls run there and die with it.
+    QObject* context = nullptr;
+    // How many functors are running (a modal loop inside one runs the next); any of them may
+    // destroy the forwarder.
+    int dispatching = 0;
 };
 
-FunctorExecutionForwarder::FunctorExecutionForwarder() : impl_(std::make_shared<Impl>())
+FunctorExecutionForwarder::FunctorExecutionForwarder() : d(std::make_shared<Impl>())
 {
-    impl_->target = new Target(impl_->alive);
+    d->context = new QObject;
 }
 
 FunctorExecutionForwarder::~FunctorExecutionForwarder()
 {
     {
-        std::lock_guard<std::mutex> lock(impl_->mutex);
-        impl_->alive = false;
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->alive = false;
     }
-    Target* target = impl_->target;
-    if (target->thread() == QThread::currentThread() && target->dispatching == 0) {
-        // Deleting the receiver also deletes its pending events and the functors they hold.
-        delete target;
+    QObject* context = d->context;
+    if (context->thread() == QThread::currentThread() && d->dispatching == 0) {
+        // Deleting the context also deletes its pending calls and the functors they hold.
+        delete context;
     } else {
-        // Not now (another thread, or inside one of its own functors): the target goes later on
-        // its own thread, and the flag it reads lives until then.
-        std::shared_ptr<Impl> keep = impl_;
-        QObject::connect(target, &QObject::destroyed, [keep] {});
-        target->deleteLater();
+        // Not now (another thread, or inside one of its own functors): the context goes later on
+        // its own thread, and the state its calls read lives until then.
+        std::shared_ptr<Impl> keep = d;
+        QObject::connect(context, &QObject::destroyed, [keep] {});
+        context->deleteLater();
     }
 }
 
@@ -101,10 +67,20 @@ void FunctorExecutionForwarder::Forward(Functor functor) const
 {
     if (!functor)
         return;
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    if (!impl_->alive)
+    std::lock_guard<std::mutex> lock(d->mutex);
+    if (!d->alive)
         return;
-    QCoreApplication::postEvent(impl_->target, new FunctorEvent(std::move(functor)));
+    Impl* impl = d.get();
+    QMetaObject::invokeMethod(
+        d->context,
+        [impl, functor = std::move(functor)] {
+            if (!impl->alive.load())
+                return;
+            ++impl->dispatching;
+            RunGuarded(functor);
+            --impl->dispatching;
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace Zantro::Util

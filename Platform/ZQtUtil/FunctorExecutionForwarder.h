@@ -27,7 +27,7 @@ public:
 
 private:
     struct Impl;
-    std::shared_ptr<Impl> impl_;
+    std::shared_ptr<Impl> d;
 };
 
 } // namespace Zantro::Util
