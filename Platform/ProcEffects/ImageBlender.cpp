@@ -90,7 +90,7 @@ int Shifted(int value, int shift)
 class ImageBlender final : public TwoInputEffect<SettingsEffectImageBlender, IBlend>
 {
 public:
-    using TwoInputEffect::TwoInputEffect;
+    using TwoInputEffectFrame::TwoInputEffectFrame;
 
     const SettingsEffectImageBlender& GetBlendSettings() const override { return GetSettings(); }
     void SetBlendSettings(const SettingsEffectImageBlender& settings) override { SetSettings(settings); }
@@ -98,7 +98,7 @@ public:
 protected:
     // Writes into first's pixels, so a first input that is a region of a larger frame blends
     // into that frame.
-    void ProcessFrames(boost::intrusive_ptr<IDataVideo>& first, const IDataVideo& second) override
+    void ProcessImpl(FramePtr& first, const ConstFramePtr& second) override
     {
         const SettingsEffectImageBlender& s = GetSettings();
         const int alpha = std::clamp(s.GetAlpha(), 0, 255);
@@ -108,8 +108,8 @@ protected:
             first = ConvertFrame(*first, PIX_FMT_BGRA, kDropAlpha, Frames());
         const PixFmt format = first->GetPixFmt();
         const PixFmtDescription& d = Describe(format);
-        const cv::Mat mask = MaskOf(second);
-        const boost::intrusive_ptr<const IDataVideo> colour = InFormat(&second, format, Frames());
+        const cv::Mat mask = MaskOf(*second);
+        const boost::intrusive_ptr<const IDataVideo> colour = InFormat(second, format, Frames());
         const bool over = s.GetBlendAlphaMode() == SettingsEffectImageBlender::BLEND_ALPHA_OVER;
 
         for (int p = 0; p < d.GetPlaneCount(); ++p) {
@@ -126,7 +126,7 @@ protected:
             if (onFirst.empty())
                 continue;
             const cv::Rect onSecond = onFirst - cv::Point(px, py);
-            const cv::Mat planeMask = PlaneMask(second, mask, src.size(), sw, sh);
+            const cv::Mat planeMask = PlaneMask(*second, mask, src.size(), sw, sh);
             BlendRule rule{alpha, -1, over};
             if (!d.IsPlanar() && d.HasAlpha())
                 rule.alphaChannel = d.GetAlpha().offset;
@@ -139,9 +139,9 @@ protected:
 
 } // namespace
 
-TwoInputPtr CreateImageBlender(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+TwoInputPtr CreateImageBlender(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new ImageBlender(frames);
+    return new ImageBlender(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

@@ -15,10 +15,10 @@ namespace {
 class SplitToning final : public OneInputEffect<SettingsEffectSplitToning>
 {
 public:
-    using OneInputEffect::OneInputEffect;
+    using OneInputEffectFrame::OneInputEffectFrame;
 
 protected:
-    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const Color& lo = GetSettings().GetColorFirst();
         const Color& hi = GetSettings().GetColorSecond();
@@ -39,9 +39,9 @@ protected:
 
 } // namespace
 
-OneInputPtr CreateSplitToning(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+OneInputPtr CreateSplitToning(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new SplitToning(frames);
+    return new SplitToning(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

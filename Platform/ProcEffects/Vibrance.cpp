@@ -17,10 +17,10 @@ namespace {
 class Vibrance final : public OneInputEffect<SettingsEffectVibrance>
 {
 public:
-    using OneInputEffect::OneInputEffect;
+    using OneInputEffectFrame::OneInputEffectFrame;
 
 protected:
-    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const float strength = std::clamp(GetSettings().GetStrength(), -100, 100) / 100.0f;
         frame = ProcessInBgr(*frame, Frames(), [&](cv::Mat& bgr) {
@@ -37,9 +37,9 @@ protected:
 
 } // namespace
 
-OneInputPtr CreateVibrance(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+OneInputPtr CreateVibrance(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new Vibrance(frames);
+    return new Vibrance(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects
