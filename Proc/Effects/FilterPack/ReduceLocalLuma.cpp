@@ -1,9 +1,9 @@
-#include "BlendKernels.h"
 #include "EffectCreators.h"
 #include "PixelLoops.h"
 
 #include <EffectParams/SettingsEffectReduceLocalLuma.h>
 #include <Paramstore/SettingsEffectBlur.h>
+#include <ProcEffects/BlendKernels.h>
 
 #include <ConfIface/PixFmtDescription.h>
 
