@@ -6,8 +6,8 @@
 //
 //   class Vibrance final : public OneInputEffectFrame<EffectFrame<IOneInputEffectVideo, S, ImplNames::PLATFORM>>
 //
-// A library puts a thin layer of its own between the two when its effects share more (see
-// EffectBase of the filter pack).
+// A library puts a thin layer of its own between the two when its effects share more, such as
+// the statistics name its records always had.
 
 #include <ProcIface/IEffectFactory.h>
 #include <ProcIface/IFactoryDataVideo.h>

@@ -70,12 +70,6 @@ public:
             munmap(block.address, block.size);
     }
 
-    std::size_t Bytes()
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        return bytes_;
-    }
-
 private:
     struct Block
     {
@@ -121,11 +115,6 @@ std::shared_ptr<std::uint8_t> AllocateHeap(std::size_t size, bool zeroed)
 std::shared_ptr<std::uint8_t> AllocatePixels(std::size_t size, bool zeroed)
 {
     return size >= kPooledFrom ? AllocateMapped(size, zeroed) : AllocateHeap(size, zeroed);
-}
-
-std::size_t PooledPixelBytes()
-{
-    return Pool::Instance().Bytes();
 }
 
 } // namespace Zantro::Proc::Internal

@@ -17,7 +17,4 @@ constexpr std::size_t kPixelAlignment = 64;
 // a copy into fresh memory pays a page fault every 4 KiB, a copy into reused memory does not.
 std::shared_ptr<std::uint8_t> AllocatePixels(std::size_t size, bool zeroed);
 
-// The bytes the pool holds for reuse; for tests and benchmarks.
-std::size_t PooledPixelBytes();
-
 } // namespace Zantro::Proc::Internal
