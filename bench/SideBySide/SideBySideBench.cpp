@@ -1,7 +1,7 @@
 // Each colour and tone effect, the colour converter and the blending kernels beside the OpenCV
 // and libvips pipelines that give the same result, and a memcpy of the frame, on one thread
 // and a 24-megapixel photo. Runs are named "<case>/<who>"; after them a table gives each
-// case's time as a ratio to its best peer and to the memcpy.
+// case's CPU time as a ratio to its best peer and to the memcpy.
 
 #include <ProcEffects/BlendKernels.h>
 
@@ -116,6 +116,10 @@ void VipsRender(VipsImage* image)
     g_free(pixels);
 }
 
+// Process CPU time: it counts the worker threads libvips computes on, and stays meaningful
+// on a machine busy with other work.
+#define SIDE_BY_SIDE(function) BENCHMARK(function)->MeasureProcessCPUTime()
+
 // --- memcpy -------------------------------------------------------------------------------
 
 void BM_Memcpy(benchmark::State& state)
@@ -124,7 +128,7 @@ void BM_Memcpy(benchmark::State& state)
     cv::Mat dst(src.size(), src.type());
     Peer(state, [&] { std::memcpy(dst.data, src.data, src.total() * src.elemSize()); });
 }
-BENCHMARK(BM_Memcpy)->Name("memcpy/frame");
+SIDE_BY_SIDE(BM_Memcpy)->Name("memcpy/frame");
 
 // --- converter ----------------------------------------------------------------------------
 
@@ -150,9 +154,9 @@ void BM_RgbToBgrVips(benchmark::State& state)
         VipsRender(joined.image);
     });
 }
-BENCHMARK(BM_RgbToBgr)->Name("convert_rgb_bgr/solvari");
-BENCHMARK(BM_RgbToBgrCv)->Name("convert_rgb_bgr/opencv");
-BENCHMARK(BM_RgbToBgrVips)->Name("convert_rgb_bgr/vips");
+SIDE_BY_SIDE(BM_RgbToBgr)->Name("convert_rgb_bgr/solvari");
+SIDE_BY_SIDE(BM_RgbToBgrCv)->Name("convert_rgb_bgr/opencv");
+SIDE_BY_SIDE(BM_RgbToBgrVips)->Name("convert_rgb_bgr/vips");
 
 void BM_RgbToYuv420(benchmark::State& state)
 {
@@ -163,8 +167,8 @@ void BM_RgbToYuv420Cv(benchmark::State& state)
     cv::Mat out;
     Peer(state, [&] { cv::cvtColor(PhotoMat(), out, cv::COLOR_RGB2YUV_I420); });
 }
-BENCHMARK(BM_RgbToYuv420)->Name("convert_rgb_yuv420/solvari");
-BENCHMARK(BM_RgbToYuv420Cv)->Name("convert_rgb_yuv420/opencv");
+SIDE_BY_SIDE(BM_RgbToYuv420)->Name("convert_rgb_yuv420/solvari");
+SIDE_BY_SIDE(BM_RgbToYuv420Cv)->Name("convert_rgb_yuv420/opencv");
 
 void BM_RgbToYuv444(benchmark::State& state)
 {
@@ -179,8 +183,8 @@ void BM_RgbToYuv444Cv(benchmark::State& state)
         cv::split(ycc, planes);
     });
 }
-BENCHMARK(BM_RgbToYuv444)->Name("convert_rgb_yuv444/solvari");
-BENCHMARK(BM_RgbToYuv444Cv)->Name("convert_rgb_yuv444/opencv");
+SIDE_BY_SIDE(BM_RgbToYuv444)->Name("convert_rgb_yuv444/solvari");
+SIDE_BY_SIDE(BM_RgbToYuv444Cv)->Name("convert_rgb_yuv444/opencv");
 
 void BM_Yuv420ToRgb(benchmark::State& state)
 {
@@ -192,8 +196,8 @@ void BM_Yuv420ToRgbCv(benchmark::State& state)
     cv::randu(i420, 0, 256);
     Peer(state, [&] { cv::cvtColor(i420, out, cv::COLOR_YUV2RGB_I420); });
 }
-BENCHMARK(BM_Yuv420ToRgb)->Name("convert_yuv420_rgb/solvari");
-BENCHMARK(BM_Yuv420ToRgbCv)->Name("convert_yuv420_rgb/opencv");
+SIDE_BY_SIDE(BM_Yuv420ToRgb)->Name("convert_yuv420_rgb/solvari");
+SIDE_BY_SIDE(BM_Yuv420ToRgbCv)->Name("convert_yuv420_rgb/opencv");
 
 // --- blending -----------------------------------------------------------------------------
 
@@ -231,9 +235,9 @@ void BM_BlendConstVips(benchmark::State& state)
         VipsRender(out.image);
     });
 }
-BENCHMARK(BM_BlendConst)->Name("blend_const/solvari");
-BENCHMARK(BM_BlendConstCv)->Name("blend_const/opencv");
-BENCHMARK(BM_BlendConstVips)->Name("blend_const/vips");
+SIDE_BY_SIDE(BM_BlendConst)->Name("blend_const/solvari");
+SIDE_BY_SIDE(BM_BlendConstCv)->Name("blend_const/opencv");
+SIDE_BY_SIDE(BM_BlendConstVips)->Name("blend_const/vips");
 
 void BM_BlendMask(benchmark::State& state)
 {
@@ -264,9 +268,9 @@ void BM_BlendMaskVips(benchmark::State& state)
         VipsRender(out.image);
     });
 }
-BENCHMARK(BM_BlendMask)->Name("blend_mask/solvari");
-BENCHMARK(BM_BlendMaskCv)->Name("blend_mask/opencv");
-BENCHMARK(BM_BlendMaskVips)->Name("blend_mask/vips");
+SIDE_BY_SIDE(BM_BlendMask)->Name("blend_mask/solvari");
+SIDE_BY_SIDE(BM_BlendMaskCv)->Name("blend_mask/opencv");
+SIDE_BY_SIDE(BM_BlendMaskVips)->Name("blend_mask/vips");
 
 void BM_ImageBlender(benchmark::State& state)
 {
@@ -276,8 +280,8 @@ void BM_ImageBlender(benchmark::State& state)
     boost::intrusive_ptr<IDataVideo> frame = Photo(PIX_FMT_RGB24)->Clone(IDataVideo::CLONE_DEEP);
     Peer(state, [&] { blender->Process(frame, over); });
 }
-BENCHMARK(BM_ImageBlender)->Name("image_blender_const/solvari");
-BENCHMARK(BM_BlendConstCv)->Name("image_blender_const/opencv");
+SIDE_BY_SIDE(BM_ImageBlender)->Name("image_blender_const/solvari");
+SIDE_BY_SIDE(BM_BlendConstCv)->Name("image_blender_const/opencv");
 
 // --- colour and tone effects --------------------------------------------------------------
 
@@ -307,9 +311,9 @@ void BM_BlackWhiteVips(benchmark::State& state)
         VipsRender(out.image);
     });
 }
-BENCHMARK(BM_BlackWhite)->Name("black_white/solvari");
-BENCHMARK(BM_BlackWhiteCv)->Name("black_white/opencv");
-BENCHMARK(BM_BlackWhiteVips)->Name("black_white/vips");
+SIDE_BY_SIDE(BM_BlackWhite)->Name("black_white/solvari");
+SIDE_BY_SIDE(BM_BlackWhiteCv)->Name("black_white/opencv");
+SIDE_BY_SIDE(BM_BlackWhiteVips)->Name("black_white/vips");
 
 // Three lookup tables, then the luma of the input restored.
 cv::Mat TintTables()
@@ -351,9 +355,9 @@ void BM_TintTemperatureVips(benchmark::State& state)
         VipsRender(out.image);
     });
 }
-BENCHMARK(BM_TintTemperature)->Name("tint_temperature/solvari");
-BENCHMARK(BM_TintTemperatureCv)->Name("tint_temperature/opencv");
-BENCHMARK(BM_TintTemperatureVips)->Name("tint_temperature/vips");
+SIDE_BY_SIDE(BM_TintTemperature)->Name("tint_temperature/solvari");
+SIDE_BY_SIDE(BM_TintTemperatureCv)->Name("tint_temperature/opencv");
+SIDE_BY_SIDE(BM_TintTemperatureVips)->Name("tint_temperature/vips");
 
 // Luma mapped onto a ramp between two colours.
 cv::Mat RampTable()
@@ -395,9 +399,9 @@ void BM_SplitToningVips(benchmark::State& state)
         VipsRender(out.image);
     });
 }
-BENCHMARK(BM_SplitToning)->Name("split_toning/solvari");
-BENCHMARK(BM_SplitToningCv)->Name("split_toning/opencv");
-BENCHMARK(BM_SplitToningVips)->Name("split_toning/vips");
+SIDE_BY_SIDE(BM_SplitToning)->Name("split_toning/solvari");
+SIDE_BY_SIDE(BM_SplitToningCv)->Name("split_toning/opencv");
+SIDE_BY_SIDE(BM_SplitToningVips)->Name("split_toning/vips");
 
 void BM_Vibrance(benchmark::State& state)
 {
@@ -425,8 +429,8 @@ void BM_VibranceCv(benchmark::State& state)
         f.convertTo(out, CV_8U);
     });
 }
-BENCHMARK(BM_Vibrance)->Name("vibrance/solvari");
-BENCHMARK(BM_VibranceCv)->Name("vibrance/opencv");
+SIDE_BY_SIDE(BM_Vibrance)->Name("vibrance/solvari");
+SIDE_BY_SIDE(BM_VibranceCv)->Name("vibrance/opencv");
 
 void BM_ClaheRgb(benchmark::State& state)
 {
@@ -445,8 +449,8 @@ void BM_ClaheRgbCv(benchmark::State& state)
         cv::cvtColor(ycc, out, cv::COLOR_YCrCb2RGB);
     });
 }
-BENCHMARK(BM_ClaheRgb)->Name("clahe_rgb/solvari");
-BENCHMARK(BM_ClaheRgbCv)->Name("clahe_rgb/opencv");
+SIDE_BY_SIDE(BM_ClaheRgb)->Name("clahe_rgb/solvari");
+SIDE_BY_SIDE(BM_ClaheRgbCv)->Name("clahe_rgb/opencv");
 
 void BM_ClaheGrey(benchmark::State& state)
 {
@@ -459,8 +463,8 @@ void BM_ClaheGreyCv(benchmark::State& state)
     cv::randu(grey, 0, 256);
     Peer(state, [&] { clahe->apply(grey, out); });
 }
-BENCHMARK(BM_ClaheGrey)->Name("clahe_grey/solvari");
-BENCHMARK(BM_ClaheGreyCv)->Name("clahe_grey/opencv");
+SIDE_BY_SIDE(BM_ClaheGrey)->Name("clahe_grey/solvari");
+SIDE_BY_SIDE(BM_ClaheGreyCv)->Name("clahe_grey/opencv");
 
 // Effects without a one-call peer: against the memcpy only.
 void BM_AutoEnhance(benchmark::State& state)
@@ -488,13 +492,13 @@ void BM_ColorBalance(benchmark::State& state)
     settings.SetHue(20);
     Ours(state, settings);
 }
-BENCHMARK(BM_AutoEnhance)->Name("auto_enhance/solvari");
-BENCHMARK(BM_BalanceLuma)->Name("balance_luma/solvari");
-BENCHMARK(BM_ColorBalanceAuto)->Name("color_balance_auto/solvari");
-BENCHMARK(BM_WhiteBalance)->Name("white_balance/solvari");
-BENCHMARK(BM_ColorBalance)->Name("color_balance/solvari");
+SIDE_BY_SIDE(BM_AutoEnhance)->Name("auto_enhance/solvari");
+SIDE_BY_SIDE(BM_BalanceLuma)->Name("balance_luma/solvari");
+SIDE_BY_SIDE(BM_ColorBalanceAuto)->Name("color_balance_auto/solvari");
+SIDE_BY_SIDE(BM_WhiteBalance)->Name("white_balance/solvari");
+SIDE_BY_SIDE(BM_ColorBalance)->Name("color_balance/solvari");
 
-// Keeps each run's time per iteration while the console shows the runs as usual.
+// Keeps each run's CPU time per iteration while the console shows the runs as usual.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -503,7 +507,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+                seconds[run.benchmark_name()] = run.cpu_accumulated_time / double(run.iterations);
     }
     std::map<std::string, double> seconds;
 };
@@ -511,7 +515,7 @@ public:
 void PrintRatios(const std::map<std::string, double>& seconds)
 {
     const auto memcpyTime = seconds.find("memcpy/frame");
-    std::printf("\n%-24s %10s %10s %10s %12s %12s\n", "case", "solvari ms", "opencv ms", "vips ms", "/ best peer",
+    std::printf("\n%-24s %10s %10s %10s %12s %12s\n", "case (CPU)", "solvari ms", "opencv ms", "vips ms", "/ best peer",
                 "/ memcpy");
     for (const auto& [name, time] : seconds) {
         const std::size_t slash = name.find('/');
