@@ -507,7 +507,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                seconds[run.benchmark_name()] = run.cpu_accumulated_time / double(run.iterations);
+                seconds[run.run_name.function_name] = run.cpu_accumulated_time / double(run.iterations);
     }
     std::map<std::string, double> seconds;
 };
