@@ -12,10 +12,10 @@ namespace {
 class AlphaExtractor final : public OneInputEffect<SettingsEffectAlphaExtractor>
 {
 public:
-    using OneInputEffect::OneInputEffect;
+    using OneInputEffectFrame::OneInputEffectFrame;
 
 protected:
-    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const boost::intrusive_ptr<const IDataVideo> source = WithoutPalette(frame, Frames());
         const cv::Mat samples = AlphaMat(*source);
@@ -32,9 +32,9 @@ protected:
 
 } // namespace
 
-OneInputPtr CreateAlphaExtractor(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+OneInputPtr CreateAlphaExtractor(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new AlphaExtractor(frames);
+    return new AlphaExtractor(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

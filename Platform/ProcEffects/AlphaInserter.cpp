@@ -15,13 +15,13 @@ namespace {
 class AlphaInserter final : public TwoInputEffect<SettingsEffectAlphaInserter>
 {
 public:
-    using TwoInputEffect::TwoInputEffect;
+    using TwoInputEffectFrame::TwoInputEffectFrame;
 
 protected:
-    void ProcessFrames(boost::intrusive_ptr<IDataVideo>& first, const IDataVideo& second) override
+    void ProcessImpl(FramePtr& first, const ConstFramePtr& second) override
     {
-        boost::intrusive_ptr<const IDataVideo> maskFrame(&second);
-        if (Describe(second.GetPixFmt()).GetBytesPerPixel(0) != 1)
+        ConstFramePtr maskFrame = second;
+        if (Describe(second->GetPixFmt()).GetBytesPerPixel(0) != 1)
             maskFrame = InFormat(maskFrame, PIX_FMT_GRAY8, Frames());
         const Conf::FrameInfo& size = first->GetFrameInfo();
         const Conf::FrameInfo& maskSize = maskFrame->GetFrameInfo();
@@ -46,9 +46,9 @@ protected:
 
 } // namespace
 
-TwoInputPtr CreateAlphaInserter(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+TwoInputPtr CreateAlphaInserter(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new AlphaInserter(frames);
+    return new AlphaInserter(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

@@ -61,10 +61,10 @@ void BlurPlane(const cv::Mat& src, cv::Mat& dst, double sx, double sy, const Set
 class Blur final : public OneInputEffect<SettingsEffectBlur>
 {
 public:
-    using OneInputEffect::OneInputEffect;
+    using OneInputEffectFrame::OneInputEffectFrame;
 
 protected:
-    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const SettingsEffectBlur& s = GetSettings();
         const double devX = std::max(s.GetDevX(), 0.0);
@@ -92,9 +92,9 @@ protected:
 
 } // namespace
 
-OneInputPtr CreateBlur(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+OneInputPtr CreateBlur(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new Blur(frames);
+    return new Blur(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

@@ -15,10 +15,10 @@ namespace {
 class Clahe final : public OneInputEffect<SettingsEffectCLAHE>
 {
 public:
-    using OneInputEffect::OneInputEffect;
+    using OneInputEffectFrame::OneInputEffectFrame;
 
 protected:
-    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const PixFmt format = frame->GetPixFmt();
         const PixFmtDescription& d = Describe(format);
@@ -42,9 +42,9 @@ protected:
 
 } // namespace
 
-OneInputPtr CreateClahe(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+OneInputPtr CreateClahe(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new Clahe(frames);
+    return new Clahe(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

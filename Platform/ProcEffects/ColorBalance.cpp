@@ -75,10 +75,10 @@ boost::intrusive_ptr<IDataVideo> TurnHue(const boost::intrusive_ptr<IDataVideo>&
 class ColorBalance final : public OneInputEffect<SettingsEffectColorBalance>
 {
 public:
-    using OneInputEffect::OneInputEffect;
+    using OneInputEffectFrame::OneInputEffectFrame;
 
 protected:
-    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const SettingsEffectColorBalance& s = GetSettings();
         const boost::intrusive_ptr<const IDataVideo> source = WithoutPalette(frame, Frames());
@@ -94,9 +94,9 @@ protected:
 
 } // namespace
 
-OneInputPtr CreateColorBalance(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+OneInputPtr CreateColorBalance(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new ColorBalance(frames);
+    return new ColorBalance(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

@@ -4,10 +4,12 @@
 
 #include <opencv2/core.hpp>
 #include <opencv2/core/utility.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace Zantro::Proc::PlatformEffects {
 
@@ -181,8 +183,56 @@ void PackedToPackedTo(const cv::Mat& src, PackedLayout sl, cv::Mat& dst, PackedL
     }
 }
 
+// The conversions that only move bytes, through OpenCV's vectorised channel shuffles: the
+// same bytes as PackedToPacked. False for the others (flattening, grey from colour, a
+// constant fourth byte behind a four-byte source).
+bool ShufflePacked(const cv::Mat& src, PackedLayout sl, cv::Mat& dst, PackedLayout dl, const Flatten& f)
+{
+    if (f.on || dl.bpp == 1)
+        return false;
+    if (sl.bpp == 1) {
+        if (dl.bpp == 4 && (dl.r == 3 || dl.g == 3 || dl.b == 3))
+            return false;
+        cv::cvtColor(src, dst, dl.bpp == 3 ? cv::COLOR_GRAY2RGB : cv::COLOR_GRAY2RGBA);
+        return true;
+    }
+    const bool sameOrder = sl.r == dl.r && sl.g == dl.g && sl.b == dl.b;
+    const bool coloursFirst = sl.r < 3 && sl.g < 3 && sl.b < 3 && dl.r < 3 && dl.g < 3 && dl.b < 3;
+    const bool swapped = coloursFirst && sl.r == dl.b && sl.b == dl.r && sl.g == dl.g;
+    if (sl.bpp == 3 && dl.bpp == 3) {
+        if (sameOrder)
+            src.copyTo(dst);
+        else
+            cv::cvtColor(src, dst, cv::COLOR_RGB2BGR);
+        return true;
+    }
+    if (sl.bpp == 3 && coloursFirst && (sameOrder || swapped)) {
+        // The fourth byte becomes 255, as for a source without alpha.
+        cv::cvtColor(src, dst, sameOrder ? cv::COLOR_RGB2RGBA : cv::COLOR_RGB2BGRA);
+        return true;
+    }
+    if (dl.bpp == 3 && coloursFirst && (sameOrder || swapped)) {
+        cv::cvtColor(src, dst, sameOrder ? cv::COLOR_RGBA2RGB : cv::COLOR_RGBA2BGR);
+        return true;
+    }
+    if (sl.bpp == 3 || dl.bpp == 3)
+        return false;
+    // Four bytes to four: a permutation when the alpha travels.
+    if (sl.a < 0 || dl.a < 0)
+        return false;
+    const int fromTo[] = {sl.r, dl.r, sl.g, dl.g, sl.b, dl.b, sl.a, dl.a};
+    ForRowRanges(src.rows, [&](int y, int n) {
+        const cv::Mat from = src.rowRange(y, y + n);
+        cv::Mat to = dst.rowRange(y, y + n);
+        cv::mixChannels(&from, 1, &to, 1, fromTo, 4);
+    });
+    return true;
+}
+
 void ConvertPacked(const cv::Mat& src, PackedLayout sl, cv::Mat& dst, PackedLayout dl, const Flatten& f)
 {
+    if (ShufflePacked(src, sl, dst, dl, f))
+        return;
     switch (sl.bpp) {
     case 1:
         return PackedToPackedTo<1>(src, sl, dst, dl, f);
@@ -261,11 +311,23 @@ void PackedToYuvImpl(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, const 
         }
         std::uint8_t* pu = dst.planes[1].ptr<std::uint8_t>(cy);
         std::uint8_t* pv = dst.planes[2].ptr<std::uint8_t>(cy);
-        for (int cx = 0; cx < chromaCols; ++cx) {
+        // Positive before the division: the bias outweighs any negative chroma sum. Whole
+        // blocks divide by a power of two, a shift; they stay within 32 bits (at most 16
+        // samples a block, each term below 2^23 a sample). Blocks cut by the edge divide.
+        const int wholeRows = y1 - y0 == (1 << dst.sh);
+        const int wholeShift = kShift + dst.sw + dst.sh;
+        const int wholeBias = (128 << wholeShift) + (kHalf << (dst.sw + dst.sh));
+        const int wholeCols = wholeRows ? width >> dst.sw : 0;
+        int cx = 0;
+        for (; cx < wholeCols; ++cx) {
+            const int* sum = &sums[3 * std::size_t(cx)];
+            pu[cx] = Clamp((c.ur * sum[0] + c.ug * sum[1] + c.ub * sum[2] + wholeBias) >> wholeShift);
+            pv[cx] = Clamp((c.vr * sum[0] + c.vg * sum[1] + c.vb * sum[2] + wholeBias) >> wholeShift);
+        }
+        for (; cx < chromaCols; ++cx) {
             const int cols = std::min(width, (cx + 1) << dst.sw) - (cx << dst.sw);
             const int n = cols * (y1 - y0);
             const int* sum = &sums[3 * std::size_t(cx)];
-            // Positive before the division: the bias outweighs any negative chroma sum.
             const std::int64_t bias = std::int64_t(128) * n * (1 << kShift) + std::int64_t(n) * kHalf;
             const std::int64_t denominator = std::int64_t(n) << kShift;
             pu[cx] = Clamp(
@@ -415,6 +477,36 @@ cv::Mat PackedTarget(IDataVideo& out, PackedLayout dl)
     return PlaneMat(out.GetPlane(0), dl.bpp);
 }
 
+// A palette frame straight into a packed or grey target: the 256 entries are converted once,
+// as their pixels would be, and each index picks its converted entry.
+void PaletteToPacked(const IDataVideo& frame, IDataVideo& out, const Flatten& flatten)
+{
+    const PackedLayout dl = LayoutOf(Describe(out.GetPixFmt()));
+    const cv::Mat entries = PlaneMat(frame.GetConstPlane(1), 4).reshape(4, 1);
+    cv::Mat colours(1, entries.cols, CV_8UC(dl.bpp));
+    ConvertPacked(entries, kBgra, colours, dl, flatten);
+    const cv::Mat index = PlaneMat(frame.GetConstPlane(0));
+    cv::Mat dst = PackedTarget(out, dl);
+    const std::uint8_t* table = colours.ptr<std::uint8_t>(0);
+    ForRows(index.rows, [&](int y) {
+        const std::uint8_t* s = index.ptr<std::uint8_t>(y);
+        std::uint8_t* d = dst.ptr<std::uint8_t>(y);
+        switch (dl.bpp) {
+        case 1:
+            for (int x = 0; x < index.cols; ++x)
+                d[x] = table[s[x]];
+            break;
+        case 3:
+            for (int x = 0; x < index.cols; ++x, d += 3)
+                std::copy_n(table + 3 * s[x], 3, d);
+            break;
+        default:
+            for (int x = 0; x < index.cols; ++x, d += 4)
+                std::memcpy(d, table + 4 * s[x], 4);
+        }
+    });
+}
+
 // Fills out from a packed (or grey) source.
 void FromPacked(const cv::Mat& src, PackedLayout sl, IDataVideo& out, const Flatten& flatten)
 {
@@ -484,7 +576,8 @@ boost::intrusive_ptr<IDataVideo> ConvertFrame(const IDataVideo& source, PixFmt t
     if (IsPalette(td))
         Fail("Cannot convert a frame to the palette format");
     const Conf::FrameInfo& info = source.GetFrameInfo();
-    const boost::intrusive_ptr<IDataVideo> out = frames.CreateFrame(target, info);
+    // Every sample of every plane is written below.
+    const boost::intrusive_ptr<IDataVideo> out = frames.CreateFrameToOverwrite(target, info);
     Flatten flatten;
     flatten.on = CarriesAlpha(sd) && !td.HasAlpha() && pad.a > 0;
     flatten.r = pad.r;
@@ -494,7 +587,10 @@ boost::intrusive_ptr<IDataVideo> ConvertFrame(const IDataVideo& source, PixFmt t
     const Geometry g{int(info.width), int(info.height)};
 
     if (IsPalette(sd)) {
-        FromPacked(ExpandPalette(source), kBgra, *out, flatten);
+        if (IsYuv(td))
+            FromPacked(ExpandPalette(source), kBgra, *out, flatten);
+        else
+            PaletteToPacked(source, *out, flatten);
     } else if (IsYuv(sd)) {
         const YuvPlanes src = PlanesOf(source);
         if (flatten.on) {
@@ -532,6 +628,21 @@ boost::intrusive_ptr<const IDataVideo> WithoutPalette(const boost::intrusive_ptr
                                                       const IFactoryDataVideo& frames)
 {
     return IsPalette(Describe(source->GetPixFmt())) ? InFormat(source, PIX_FMT_BGRA, frames) : source;
+}
+
+boost::intrusive_ptr<IDataVideo> ProcessInRgb(const IDataVideo& frame, const IFactoryDataVideo& frames,
+                                              const std::function<void(cv::Mat& pixels, RgbOrder order)>& op)
+{
+    const PixFmtDescription& d = Describe(frame.GetPixFmt());
+    const int bpp = d.IsRgb() && !d.IsPlanar() ? d.GetBytesPerPixel(0) : 0;
+    // A padding byte would come back as 255 from the conversions; kept in place it would not.
+    if (bpp == 3 || (bpp == 4 && d.HasAlpha())) {
+        const boost::intrusive_ptr<IDataVideo> copy = frame.Clone(IDataVideo::CLONE_DEEP);
+        cv::Mat pixels = PlaneMat(copy->GetPlane(0), bpp);
+        op(pixels, RgbOrder{d.GetRed().offset, d.GetGreen().offset, d.GetBlue().offset});
+        return copy;
+    }
+    return ProcessInBgr(frame, frames, [&](cv::Mat& bgr) { op(bgr, RgbOrder{2, 1, 0}); });
 }
 
 boost::intrusive_ptr<IDataVideo> ProcessInBgr(const IDataVideo& frame, const IFactoryDataVideo& frames,

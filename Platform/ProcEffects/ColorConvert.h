@@ -42,6 +42,18 @@ boost::intrusive_ptr<const IDataVideo> WithoutPalette(const boost::intrusive_ptr
 boost::intrusive_ptr<IDataVideo> ProcessInBgr(const IDataVideo& frame, const IFactoryDataVideo& frames,
                                               const std::function<void(cv::Mat& bgr)>& op);
 
+// Where the colours of a packed pixel lie.
+struct RgbOrder
+{
+    int r, g, b;
+};
+
+// As ProcessInBgr for an op that works on any order of colours it is told: a frame of three
+// or four bytes a pixel without a padding byte is processed in its own layout, without
+// conversions; op leaves the alpha byte as it is.
+boost::intrusive_ptr<IDataVideo> ProcessInRgb(const IDataVideo& frame, const IFactoryDataVideo& frames,
+                                              const std::function<void(cv::Mat& pixels, RgbOrder order)>& op);
+
 // A full-resolution plane reduced by 2^sw x 2^sh into reduced (already sized): each sample
 // is the mean of the pixels it covers.
 void ReducePlane(const cv::Mat& full, int sw, int sh, cv::Mat& reduced);

@@ -12,10 +12,10 @@ namespace {
 class ColorspaceConverter final : public OneInputEffect<SettingsColorspaceConverter>
 {
 public:
-    using OneInputEffect::OneInputEffect;
+    using OneInputEffectFrame::OneInputEffectFrame;
 
 protected:
-    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const SettingsColorspaceConverter& s = GetSettings();
         const PixFmt target = ChooseTarget(frame->GetPixFmt(), s.GetPixFmts(), s.IsBestMatch());
@@ -28,9 +28,9 @@ protected:
 
 } // namespace
 
-OneInputPtr CreateColorspaceConverter(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+OneInputPtr CreateColorspaceConverter(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new ColorspaceConverter(frames);
+    return new ColorspaceConverter(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

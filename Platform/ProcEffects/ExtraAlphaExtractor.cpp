@@ -12,10 +12,10 @@ namespace {
 class ExtraAlphaExtractor final : public OneInputEffect<SettingsEffectExtraAlphaExtractor>
 {
 public:
-    using OneInputEffect::OneInputEffect;
+    using OneInputEffectFrame::OneInputEffectFrame;
 
 protected:
-    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const PixFmt target = GetSettings().GetPixelFormat();
         if (target == PIX_FMT_NONE)
@@ -41,9 +41,9 @@ protected:
 
 } // namespace
 
-OneInputPtr CreateExtraAlphaExtractor(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+OneInputPtr CreateExtraAlphaExtractor(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new ExtraAlphaExtractor(frames);
+    return new ExtraAlphaExtractor(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

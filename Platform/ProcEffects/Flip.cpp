@@ -12,10 +12,10 @@ namespace {
 class Flip final : public OneInputEffect<SettingsEffectFlip>
 {
 public:
-    using OneInputEffect::OneInputEffect;
+    using OneInputEffectFrame::OneInputEffectFrame;
 
 protected:
-    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const SettingsEffectFlip& s = GetSettings();
         // OpenCV's codes: 1 mirrors left and right, 0 top and bottom, -1 both.
@@ -29,9 +29,9 @@ protected:
 
 } // namespace
 
-OneInputPtr CreateFlip(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+OneInputPtr CreateFlip(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new Flip(frames);
+    return new Flip(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

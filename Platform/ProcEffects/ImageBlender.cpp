@@ -1,3 +1,4 @@
+#include "BlendKernels.h"
 #include "ColorConvert.h"
 #include "Creators.h"
 #include "PlaneMat.h"
@@ -14,7 +15,7 @@ namespace Zantro::Proc::PlatformEffects {
 
 namespace {
 
-// v / 255 rounded, for v in 0 .. 255 * 255.
+// v / 255 rounded, for v in 0 .. 255 * 255, as the kernels round.
 inline int Div255(int v)
 {
     v += 128;
@@ -26,12 +27,52 @@ struct BlendRule
     int alpha;        // opacity, 0 .. 255
     int alphaChannel; // the byte of a pixel that holds alpha, or -1
     bool over;        // alpha grows by the weight instead of staying
+    // The mask is the fourth byte of each source pixel, which is also the alpha channel.
+    bool maskInSource = false;
 };
+
+// The cases the SSE2 kernels cover: whole samples with one weight (planes, or pixels without
+// an alpha channel under a constant weight), and four-byte pixels weighted by their own alpha.
+bool BlendWithKernels(cv::Mat& dst, const cv::Mat& src, const cv::Mat& mask, const BlendRule& rule)
+{
+    const auto at = [](auto& m, int y) {
+        return m.template ptr<std::uint8_t>(y);
+    };
+    const auto stride = [](const cv::Mat& m) {
+        return std::int32_t(m.step[0]);
+    };
+    const auto cols = std::uint32_t(dst.cols);
+    const auto alpha = std::uint32_t(rule.alpha);
+    if (rule.maskInSource) {
+        ForRowRanges(dst.rows, [&](int y, int n) {
+            BlendPackedAlpha(at(dst, y), stride(dst), at(src, y), stride(src), cols, std::uint32_t(n), alpha);
+        });
+        return true;
+    }
+    if (rule.alphaChannel >= 0)
+        return false;
+    if (mask.empty()) {
+        const std::uint32_t bytes = cols * std::uint32_t(dst.channels());
+        ForRowRanges(dst.rows, [&](int y, int n) {
+            BlendPlaneConstAlpha(at(dst, y), stride(dst), at(src, y), stride(src), bytes, std::uint32_t(n), alpha);
+        });
+        return true;
+    }
+    if (dst.channels() != 1)
+        return false;
+    ForRowRanges(dst.rows, [&](int y, int n) {
+        BlendPlaneMaskAlpha(at(dst, y), stride(dst), at(src, y), stride(src), at(mask, y), stride(mask), cols,
+                            std::uint32_t(n), alpha);
+    });
+    return true;
+}
 
 // Mixes src into dst (same size, `channels` bytes a pixel), weighted by rule.alpha and, when
 // there is one, by mask (one byte a pixel).
 void BlendRegion(cv::Mat dst, const cv::Mat& src, const cv::Mat& mask, const BlendRule& rule)
 {
+    if (BlendWithKernels(dst, src, mask, rule))
+        return;
     const int channels = dst.channels();
     cv::parallel_for_(cv::Range(0, dst.rows), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y) {
@@ -90,7 +131,7 @@ int Shifted(int value, int shift)
 class ImageBlender final : public TwoInputEffect<SettingsEffectImageBlender, IBlend>
 {
 public:
-    using TwoInputEffect::TwoInputEffect;
+    using TwoInputEffectFrame::TwoInputEffectFrame;
 
     const SettingsEffectImageBlender& GetBlendSettings() const override { return GetSettings(); }
     void SetBlendSettings(const SettingsEffectImageBlender& settings) override { SetSettings(settings); }
@@ -98,7 +139,7 @@ public:
 protected:
     // Writes into first's pixels, so a first input that is a region of a larger frame blends
     // into that frame.
-    void ProcessFrames(boost::intrusive_ptr<IDataVideo>& first, const IDataVideo& second) override
+    void ProcessImpl(FramePtr& first, const ConstFramePtr& second) override
     {
         const SettingsEffectImageBlender& s = GetSettings();
         const int alpha = std::clamp(s.GetAlpha(), 0, 255);
@@ -108,9 +149,15 @@ protected:
             first = ConvertFrame(*first, PIX_FMT_BGRA, kDropAlpha, Frames());
         const PixFmt format = first->GetPixFmt();
         const PixFmtDescription& d = Describe(format);
-        const cv::Mat mask = MaskOf(second);
-        const boost::intrusive_ptr<const IDataVideo> colour = InFormat(&second, format, Frames());
         const bool over = s.GetBlendAlphaMode() == SettingsEffectImageBlender::BLEND_ALPHA_OVER;
+        // Four-byte pixels weighted by the second's own alpha channel, which its conversion
+        // carries into the fourth byte: the kernel reads the weights there.
+        const PixFmtDescription& sd = Describe(second->GetPixFmt());
+        const bool maskInSource = !over && !d.IsPlanar() && d.HasAlpha() && d.GetBytesPerPixel(0) == 4 &&
+                                  d.GetAlpha().offset == 3 && !sd.IsPlanar() && sd.HasAlpha() &&
+                                  second->GetExtraAlphaPlane(0).IsEmpty();
+        const cv::Mat mask = maskInSource ? cv::Mat() : MaskOf(*second);
+        const boost::intrusive_ptr<const IDataVideo> colour = InFormat(second, format, Frames());
 
         for (int p = 0; p < d.GetPlaneCount(); ++p) {
             const bool alphaPlane = d.IsPlanar() && p == 3;
@@ -126,8 +173,8 @@ protected:
             if (onFirst.empty())
                 continue;
             const cv::Rect onSecond = onFirst - cv::Point(px, py);
-            const cv::Mat planeMask = PlaneMask(second, mask, src.size(), sw, sh);
-            BlendRule rule{alpha, -1, over};
+            const cv::Mat planeMask = PlaneMask(*second, mask, src.size(), sw, sh);
+            BlendRule rule{alpha, -1, over, maskInSource};
             if (!d.IsPlanar() && d.HasAlpha())
                 rule.alphaChannel = d.GetAlpha().offset;
             if (alphaPlane)
@@ -139,9 +186,9 @@ protected:
 
 } // namespace
 
-TwoInputPtr CreateImageBlender(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+TwoInputPtr CreateImageBlender(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new ImageBlender(frames);
+    return new ImageBlender(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

@@ -50,12 +50,12 @@ double GammaBetween(int from, int to)
 class MidEqualizer final : public TwoInputEffect<SettingsEffectMidEqualizer>
 {
 public:
-    using TwoInputEffect::TwoInputEffect;
+    using TwoInputEffectFrame::TwoInputEffectFrame;
 
 protected:
-    void ProcessFrames(boost::intrusive_ptr<IDataVideo>& first, const IDataVideo& second) override
+    void ProcessImpl(FramePtr& first, const ConstFramePtr& second) override
     {
-        const boost::intrusive_ptr<const IDataVideo> reference = InFormat(&second, PIX_FMT_BGR24, Frames());
+        const boost::intrusive_ptr<const IDataVideo> reference = InFormat(second, PIX_FMT_BGR24, Frames());
         const std::array<int, 3> target = Medians(PlaneMat(reference->GetConstPlane(0), 3));
         first = ProcessInBgr(*first, Frames(), [&](cv::Mat& bgr) {
             const std::array<int, 3> own = Medians(bgr);
@@ -75,9 +75,9 @@ protected:
 
 } // namespace
 
-TwoInputPtr CreateMidEqualizer(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+TwoInputPtr CreateMidEqualizer(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new MidEqualizer(frames);
+    return new MidEqualizer(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

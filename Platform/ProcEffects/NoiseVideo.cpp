@@ -17,10 +17,10 @@ namespace {
 class NoiseVideo final : public OneInputEffect<SettingsEffectNoiseVideo>
 {
 public:
-    using OneInputEffect::OneInputEffect;
+    using OneInputEffectFrame::OneInputEffectFrame;
 
 protected:
-    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const SettingsEffectNoiseVideo& s = GetSettings();
         const double amount = std::abs(s.GetAmount()) * 255.0 / 100.0;
@@ -53,9 +53,9 @@ protected:
 
 } // namespace
 
-OneInputPtr CreateNoiseVideo(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+OneInputPtr CreateNoiseVideo(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new NoiseVideo(frames);
+    return new NoiseVideo(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

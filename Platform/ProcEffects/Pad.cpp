@@ -20,10 +20,10 @@ int BorderOf(SettingsEffectPad::Mode mode)
 class Pad final : public OneInputEffect<SettingsEffectPad>
 {
 public:
-    using OneInputEffect::OneInputEffect;
+    using OneInputEffectFrame::OneInputEffectFrame;
 
 protected:
-    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const SettingsEffectPad& s = GetSettings();
         const CropInfo& m = s.GetCropInfo();
@@ -61,9 +61,9 @@ protected:
 
 } // namespace
 
-OneInputPtr CreatePad(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+OneInputPtr CreatePad(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new Pad(frames);
+    return new Pad(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

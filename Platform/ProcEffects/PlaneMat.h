@@ -75,6 +75,13 @@ void ForEachPixel(cv::Mat& mat, const Op& op)
     });
 }
 
+// Calls body(first row, row count) for bands of rows shared among threads.
+template <class Body>
+void ForRowRanges(int rows, const Body& body)
+{
+    cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) { body(range.start, range.end - range.start); });
+}
+
 // A new frame of format and size, for the result of processing `like` (its pixel aspect).
 boost::intrusive_ptr<IDataVideo> NewFrame(const IFactoryDataVideo& frames, PixFmt format, std::uint32_t width,
                                           std::uint32_t height, const IDataVideo& like);

@@ -15,10 +15,10 @@ namespace {
 class Posterize final : public OneInputEffect<SettingsEffectPosterize>
 {
 public:
-    using OneInputEffect::OneInputEffect;
+    using OneInputEffectFrame::OneInputEffectFrame;
 
 protected:
-    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const int n = std::clamp(GetSettings().GetColorsNumber(), 1, 256);
         const bool indices = GetSettings().IsIndexOutput();
@@ -37,9 +37,9 @@ protected:
 
 } // namespace
 
-OneInputPtr CreatePosterize(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+OneInputPtr CreatePosterize(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new Posterize(frames);
+    return new Posterize(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

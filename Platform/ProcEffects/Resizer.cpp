@@ -39,10 +39,10 @@ int Interpolation(SettingsResizer::ResizeMethods method, bool shrinks, bool firs
 class Resizer final : public OneInputEffect<SettingsResizer>
 {
 public:
-    using OneInputEffect::OneInputEffect;
+    using OneInputEffectFrame::OneInputEffectFrame;
 
 protected:
-    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const PixFmt format = frame->GetPixFmt();
         const Conf::FrameInfo& in = frame->GetFrameInfo();
@@ -63,9 +63,9 @@ protected:
 
 } // namespace
 
-OneInputPtr CreateResizer(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+OneInputPtr CreateResizer(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new Resizer(frames);
+    return new Resizer(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

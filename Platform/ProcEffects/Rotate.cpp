@@ -45,10 +45,10 @@ cv::Scalar Background(const PixFmtDescription& d, int plane)
 class Rotate final : public OneInputEffect<SettingsEffectRotate>
 {
 public:
-    using OneInputEffect::OneInputEffect;
+    using OneInputEffectFrame::OneInputEffectFrame;
 
 protected:
-    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const SettingsEffectRotate& s = GetSettings();
         const boost::intrusive_ptr<const IDataVideo> source = WithoutPalette(frame, Frames());
@@ -80,9 +80,9 @@ protected:
 
 } // namespace
 
-OneInputPtr CreateRotate(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+OneInputPtr CreateRotate(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new Rotate(frames);
+    return new Rotate(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

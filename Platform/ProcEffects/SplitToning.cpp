@@ -15,10 +15,10 @@ namespace {
 class SplitToning final : public OneInputEffect<SettingsEffectSplitToning>
 {
 public:
-    using OneInputEffect::OneInputEffect;
+    using OneInputEffectFrame::OneInputEffectFrame;
 
 protected:
-    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const Color& lo = GetSettings().GetColorFirst();
         const Color& hi = GetSettings().GetColorSecond();
@@ -28,10 +28,12 @@ protected:
             ramp[i][1] = std::uint8_t((lo.g * (255 - i) + hi.g * i + 127) / 255);
             ramp[i][2] = std::uint8_t((lo.r * (255 - i) + hi.r * i + 127) / 255);
         }
-        frame = ProcessInBgr(*frame, Frames(), [&](cv::Mat& bgr) {
-            ForEachPixel(bgr, [&](std::uint8_t* p) {
-                const std::uint8_t* c = ramp[(114 * p[0] + 587 * p[1] + 299 * p[2] + 500) / 1000];
-                std::copy_n(c, 3, p);
+        frame = ProcessInRgb(*frame, Frames(), [&](cv::Mat& pixels, RgbOrder o) {
+            ForEachPixel(pixels, [&](std::uint8_t* p) {
+                const std::uint8_t* c = ramp[(114 * p[o.b] + 587 * p[o.g] + 299 * p[o.r] + 500) / 1000];
+                p[o.b] = c[0];
+                p[o.g] = c[1];
+                p[o.r] = c[2];
             });
         });
     }
@@ -39,9 +41,9 @@ protected:
 
 } // namespace
 
-OneInputPtr CreateSplitToning(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+OneInputPtr CreateSplitToning(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new SplitToning(frames);
+    return new SplitToning(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

@@ -23,10 +23,10 @@ PixFmt FullChromaForm(PixFmt format)
 class Transpose final : public OneInputEffect<SettingsEffectTranspose>
 {
 public:
-    using OneInputEffect::OneInputEffect;
+    using OneInputEffectFrame::OneInputEffectFrame;
 
 protected:
-    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const int turns = ((GetSettings().GetRotation() % 4) + 4) % 4;
         const bool quarter = turns % 2 == 1;
@@ -48,9 +48,9 @@ protected:
 
 } // namespace
 
-OneInputPtr CreateTranspose(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+OneInputPtr CreateTranspose(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new Transpose(frames);
+    return new Transpose(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

@@ -17,18 +17,19 @@ namespace {
 class Vibrance final : public OneInputEffect<SettingsEffectVibrance>
 {
 public:
-    using OneInputEffect::OneInputEffect;
+    using OneInputEffectFrame::OneInputEffectFrame;
 
 protected:
-    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const float strength = std::clamp(GetSettings().GetStrength(), -100, 100) / 100.0f;
-        frame = ProcessInBgr(*frame, Frames(), [&](cv::Mat& bgr) {
-            ForEachPixel(bgr, [&](std::uint8_t* p) {
-                const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
-                const float grey = 0.114f * p[0] + 0.587f * p[1] + 0.299f * p[2];
+        frame = ProcessInRgb(*frame, Frames(), [&](cv::Mat& pixels, RgbOrder o) {
+            const int first = std::min({o.r, o.g, o.b});
+            ForEachPixel(pixels, [&](std::uint8_t* p) {
+                const int hi = std::max({p[o.r], p[o.g], p[o.b]}), lo = std::min({p[o.r], p[o.g], p[o.b]});
+                const float grey = 0.114f * p[o.b] + 0.587f * p[o.g] + 0.299f * p[o.r];
                 const float gain = 1.0f + strength * (1.0f - (hi - lo) / 255.0f);
-                for (int c = 0; c < 3; ++c)
+                for (int c = first; c < first + 3; ++c)
                     p[c] = cv::saturate_cast<std::uint8_t>(grey + (p[c] - grey) * gain);
             });
         });
@@ -37,9 +38,9 @@ protected:
 
 } // namespace
 
-OneInputPtr CreateVibrance(const EffectFactoryPtr&, const FrameFactoryPtr& frames)
+OneInputPtr CreateVibrance(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames)
 {
-    return new Vibrance(frames);
+    return new Vibrance(effects, frames);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

@@ -1,19 +1,16 @@
 #include "DataVideo.h"
 
 #include "FrameLayout.h"
+#include "PixelMemory.h"
 
 #include <ProcIface/DataVideoCopy.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace Zantro::Proc::Internal {
 
 namespace {
 
-// Rows start on this boundary so that vector code may load whole registers.
-constexpr std::size_t kAlignment = 64;
 // Larger frames are refused instead of being half-allocated; the side limit keeps row sizes
 // within 32 bits.
 constexpr std::uint64_t kMaxFrameBytes = std::uint64_t(1) << 40;
@@ -21,17 +18,7 @@ constexpr std::uint32_t kMaxSide = std::uint32_t(1) << 24;
 
 std::size_t AlignUp(std::size_t value)
 {
-    return (value + kAlignment - 1) & ~(kAlignment - 1);
-}
-
-// calloc leaves large blocks to the kernel's zeroed pages, so zeroing costs nothing up front.
-std::shared_ptr<std::uint8_t> AllocateZeroed(std::size_t size)
-{
-    void* raw = std::calloc(size + kAlignment, 1);
-    if (!raw)
-        throw std::bad_alloc();
-    auto* aligned = reinterpret_cast<std::uint8_t*>(AlignUp(reinterpret_cast<std::uintptr_t>(raw)));
-    return std::shared_ptr<std::uint8_t>(aligned, [raw](std::uint8_t*) { std::free(raw); });
+    return (value + kPixelAlignment - 1) & ~(kPixelAlignment - 1);
 }
 
 } // namespace
@@ -40,7 +27,7 @@ DataVideo::DataVideo(PixFmt format, const Conf::FrameInfo& info)
     : description_(Describe(format)), format_(format), info_(info)
 {}
 
-boost::intrusive_ptr<DataVideo> DataVideo::Allocate(PixFmt format, const Conf::FrameInfo& info)
+boost::intrusive_ptr<DataVideo> DataVideo::Allocate(PixFmt format, const Conf::FrameInfo& info, bool zeroed)
 {
     boost::intrusive_ptr<DataVideo> frame(new DataVideo(format, info));
     const PixFmtDescription& d = frame->description_;
@@ -59,7 +46,7 @@ boost::intrusive_ptr<DataVideo> DataVideo::Allocate(PixFmt format, const Conf::F
         if (total > kMaxFrameBytes)
             tooLarge();
     }
-    frame->pixels_ = AllocateZeroed(static_cast<std::size_t>(total));
+    frame->pixels_ = AllocatePixels(static_cast<std::size_t>(total), zeroed);
     for (int p = 0; p < d.GetPlaneCount(); ++p) {
         const std::uint32_t rowBytes = PlaneRowBytes(d, p, info.width);
         frame->planes_[p] = PlaneWritable(frame->pixels_.get() + offsets[p], std::ptrdiff_t(AlignUp(rowBytes)),
@@ -122,7 +109,7 @@ void DataVideo::SetExtraAlphaPlane(int index, const PlaneReadOnly& plane)
     }
     // A copy: the plane usually belongs to a frame the caller releases soon after.
     const std::size_t pitch = AlignUp(plane.GetWidth());
-    std::shared_ptr<std::uint8_t> storage = AllocateZeroed(pitch * plane.GetHeight());
+    std::shared_ptr<std::uint8_t> storage = AllocatePixels(pitch * plane.GetHeight(), false);
     const PlaneWritable copy(storage.get(), std::ptrdiff_t(pitch), plane.GetWidth(), plane.GetHeight());
     CopyPlane(plane, copy);
     extras_[index] = ExtraPlane{storage, copy};
@@ -135,7 +122,8 @@ PlaneReadOnly DataVideo::GetExtraAlphaPlane(int index) const
 
 boost::intrusive_ptr<DataVideo> DataVideo::DeepCopy() const
 {
-    boost::intrusive_ptr<DataVideo> copy = Allocate(format_, info_);
+    // Every visible sample is written below.
+    boost::intrusive_ptr<DataVideo> copy = Allocate(format_, info_, false);
     for (int p = 0; p < GetPlaneCount(); ++p)
         CopyPlane(planes_[p], copy->planes_[p]);
     copy->extras_ = extras_;

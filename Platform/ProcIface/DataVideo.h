@@ -18,8 +18,8 @@ namespace Zantro::Proc::Internal {
 class DataVideo final : public RefCounted<IDataVideo>
 {
 public:
-    // A frame with zeroed samples in freshly allocated memory.
-    static boost::intrusive_ptr<DataVideo> Allocate(PixFmt format, const Conf::FrameInfo& info);
+    // A frame with zeroed samples, or with samples the caller overwrites all (zeroed false).
+    static boost::intrusive_ptr<DataVideo> Allocate(PixFmt format, const Conf::FrameInfo& info, bool zeroed = true);
 
     std::int64_t GetDuration() const override { return duration_; }
     void SetDuration(std::int64_t duration) override { duration_ = duration; }

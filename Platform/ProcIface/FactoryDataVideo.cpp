@@ -15,6 +15,10 @@ public:
     {
         return Internal::DataVideo::Allocate(format, info);
     }
+    boost::intrusive_ptr<IDataVideo> CreateFrameToOverwrite(PixFmt format, const Conf::FrameInfo& info) const override
+    {
+        return Internal::DataVideo::Allocate(format, info, false);
+    }
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 // pixels: items_per_second reads as megapixels per second) and of the blending kernels against
 // their scalar twins (bytes_per_second over the bytes blended).
 
-#include <FilterPack/BlendKernels.h>
+#include <ProcEffects/BlendKernels.h>
 
 #include <EffectParams/SettingsEffectAutoEnhance.h>
 #include <EffectParams/SettingsEffectBalanceLuma.h>

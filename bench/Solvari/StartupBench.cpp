@@ -5,17 +5,19 @@
 #include <benchmark/benchmark.h>
 
 // The start-up time the program logs itself, one start per iteration, on the offscreen platform.
+// Each start gets a home of its own: a shared one would count launches and bring up the
+// prompts a returning user sees instead of logging the start time.
 static void BM_ApplicationInitTime(benchmark::State& state)
 {
-    QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("GLOG_v", "30");
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        env.insert(name, home.path());
     const QRegularExpression initTime("Application init time: (\\d+)ms");
     double totalMs = 0;
     for (auto _ : state) {
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("GLOG_v", "30");
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            env.insert(name, home.path());
         QProcess solvari;
         solvari.setProcessEnvironment(env);
         solvari.setProcessChannelMode(QProcess::MergedChannels);

@@ -108,10 +108,11 @@ void EnsureApplication()
     new QApplication(argc, argv);
 }
 
+// Previews arrive as events on this thread, so sleeping until the next event misses none.
 void Pump(const std::function<bool()>& done)
 {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // Every photo of the folder through a fresh manager, so nothing comes from its memory cache.

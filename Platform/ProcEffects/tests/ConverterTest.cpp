@@ -90,6 +90,40 @@ TEST_F(Converter, PackedLayoutsRoundTripExactly)
     }
 }
 
+// Every packed or grey source into every packed target, against the bytes written out: the
+// colours move, a fourth byte takes the source's alpha when both have one and 255 otherwise.
+TEST_F(Converter, EveryPackedPairMovesTheSameBytes)
+{
+    const PackedCase layouts[] = {
+        {PIX_FMT_RGB24, 3, 0, 1, 2, -1}, {PIX_FMT_BGR24, 3, 2, 1, 0, -1}, {PIX_FMT_BGRA, 4, 2, 1, 0, 3},
+        {PIX_FMT_RGBA, 4, 0, 1, 2, 3},   {PIX_FMT_ARGB, 4, 1, 2, 3, 0},   {PIX_FMT_ABGR, 4, 3, 2, 1, 0},
+        {PIX_FMT_0RGB, 4, 1, 2, 3, -1},  {PIX_FMT_RGB0, 4, 0, 1, 2, -1},  {PIX_FMT_0BGR, 4, 3, 2, 1, -1},
+        {PIX_FMT_BGR0, 4, 2, 1, 0, -1},  {PIX_FMT_GRAY8, 1, 0, 0, 0, -1},
+    };
+    for (const PackedCase& from : layouts) {
+        const cv::Mat pixels = Random(19, 5, from.bpp, from.format);
+        for (const PackedCase& to : layouts) {
+            if (to.bpp == 1 || to.format == from.format)
+                continue;
+            const auto frame = Convert(FrameOf(from.format, pixels), to.format);
+            ASSERT_EQ(frame->GetPixFmt(), to.format);
+            const cv::Mat out = Plane(*frame, 0);
+            int wrong = 0;
+            for (int y = 0; y < pixels.rows; ++y)
+                for (int x = 0; x < pixels.cols; ++x) {
+                    const std::uint8_t* s = pixels.ptr<std::uint8_t>(y) + x * from.bpp;
+                    const std::uint8_t* d = out.ptr<std::uint8_t>(y) + x * to.bpp;
+                    wrong += d[to.r] != s[from.r] || d[to.g] != s[from.g] || d[to.b] != s[from.b];
+                    if (to.bpp == 4) {
+                        const int fourth = 6 - to.r - to.g - to.b;
+                        wrong += d[fourth] != (to.a >= 0 && from.a >= 0 ? s[from.a] : 255);
+                    }
+                }
+            EXPECT_EQ(wrong, 0) << "from " << from.format << " to " << to.format;
+        }
+    }
+}
+
 struct PlanarCase
 {
     PixFmt format;
@@ -173,6 +207,18 @@ TEST_F(Converter, PaletteFramesGoThroughTheirPalette)
     const cv::Mat px = Plane(*bgra, 0);
     EXPECT_EQ(px.at<cv::Vec4b>(0, 0), cv::Vec4b(40, 50, 60, 128));
     EXPECT_EQ(px.at<cv::Vec4b>(0, 1), cv::Vec4b(10, 20, 30, 255));
+    // Straight into any other packed or grey target, the bytes of the way through BGRA, also
+    // when alpha is laid on a pad colour.
+    for (PixFmt target : {PIX_FMT_RGB24, PIX_FMT_BGR24, PIX_FMT_RGBA, PIX_FMT_ARGB, PIX_FMT_RGB0, PIX_FMT_GRAY8}) {
+        for (bool padded : {false, true}) {
+            SettingsColorspaceConverter settings(target, true);
+            if (padded)
+                settings.SetPadColor(200, 100, 0);
+            const auto direct = Run(settings, frame);
+            const auto stepped = Run(settings, bgra);
+            EXPECT_EQ(MaxDiff(Plane(*direct, 0), Plane(*stepped, 0)), 0.0) << "to " << target << " padded " << padded;
+        }
+    }
 }
 
 TEST_F(Converter, DroppingAlphaLaysPixelsOnThePadColour)

@@ -144,6 +144,98 @@ TEST_F(PlatformEffects, BlenderWeighsBySecondAlphaAndTreatsFirstAlphaByMode)
     }
 }
 
+// v / 255 rounded: the blender's one rounding.
+int Div255(int v)
+{
+    return (v * 2 + 255) / 510;
+}
+
+// Whatever path a blend takes (vector kernels or the per-sample loop), every byte is
+// first * (1 - w) + second * w rounded once, w being alpha times the mask; the first's own
+// alpha byte stays.
+TEST_F(PlatformEffects, BlenderMatchesTheRoundedMixInEveryLayout)
+{
+    struct Case
+    {
+        const char* name;
+        PixFmt format;
+        int channels;
+        int alphaByte; // -1: none
+        bool ownAlphaMask, extraMask;
+    };
+    const Case cases[] = {
+        {"grey, constant", PIX_FMT_GRAY8, 1, -1, false, false},
+        {"grey, mask", PIX_FMT_GRAY8, 1, -1, false, true},
+        {"rgb, constant", PIX_FMT_RGB24, 3, -1, false, false},
+        {"rgb, mask", PIX_FMT_RGB24, 3, -1, false, true},
+        {"bgra, its own alpha", PIX_FMT_BGRA, 4, 3, true, false},
+        {"argb, its own alpha", PIX_FMT_ARGB, 4, 0, true, false},
+        {"bgra, mask", PIX_FMT_BGRA, 4, 3, false, true},
+    };
+    const int width = 37, height = 9, alpha = 201;
+    for (const Case& c : cases) {
+        const cv::Mat a = Random(width, height, c.channels, 1), b = Random(width, height, c.channels, 2);
+        const cv::Mat extra = Random(width, height, 1, 3);
+        auto first = FrameOf(c.format, a);
+        auto second = FrameOf(c.format, b);
+        if (c.extraMask)
+            second->SetExtraAlphaPlane(
+                0, PlaneReadOnly(extra.data, std::ptrdiff_t(extra.step), std::uint32_t(width), std::uint32_t(height)));
+        Two(SettingsEffectImageBlender(0, 0, alpha))->Process(first, second);
+        const cv::Mat out = Plane(*first, 0);
+        int wrong = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t* pa = a.ptr<std::uint8_t>(y) + x * c.channels;
+                const std::uint8_t* pb = b.ptr<std::uint8_t>(y) + x * c.channels;
+                const std::uint8_t* po = out.ptr<std::uint8_t>(y) + x * c.channels;
+                const int m = c.extraMask ? extra.at<std::uint8_t>(y, x) : c.ownAlphaMask ? pb[c.alphaByte] : 255;
+                const int w = c.extraMask || c.ownAlphaMask ? Div255(alpha * m) : alpha;
+                for (int k = 0; k < c.channels; ++k)
+                    wrong += po[k] != (k == c.alphaByte ? pa[k] : Div255(pa[k] * (255 - w) + pb[k] * w));
+            }
+        EXPECT_EQ(wrong, 0) << c.name;
+    }
+}
+
+// Effects that work on colours in any order give the same bytes in every packed layout, so
+// working in the frame's own layout costs no conversion and changes nothing.
+TEST_F(PlatformEffects, ColourEffectsGiveTheSameColoursInEveryPackedLayout)
+{
+    SettingsEffectVibrance vibrance;
+    vibrance.SetStrength(60);
+    SettingsEffectSplitToning toning;
+    toning.SetColorFirst(Color(20, 10, 60));
+    toning.SetColorSecond(Color(255, 230, 180));
+    struct Layout
+    {
+        PixFmt format;
+        int bpp, r, g, b;
+    };
+    const Layout layouts[] = {{PIX_FMT_RGB24, 3, 0, 1, 2},
+                              {PIX_FMT_RGBA, 4, 0, 1, 2},
+                              {PIX_FMT_ARGB, 4, 1, 2, 3},
+                              {PIX_FMT_BGRA, 4, 2, 1, 0},
+                              {PIX_FMT_RGB0, 4, 0, 1, 2}};
+    const cv::Mat bgr = Random(23, 7, 3, 4);
+    for (const SettingsBase* settings : std::initializer_list<const SettingsBase*>{&vibrance, &toning}) {
+        const cv::Mat reference = Plane(*Run(*settings, FrameOf(PIX_FMT_BGR24, bgr)), 0).clone();
+        for (const Layout& l : layouts) {
+            auto frame = Run(*settings, Run(SettingsColorspaceConverter(l.format, true), FrameOf(PIX_FMT_BGR24, bgr)));
+            ASSERT_EQ(frame->GetPixFmt(), l.format);
+            const cv::Mat out = Plane(*frame, 0);
+            int wrong = 0;
+            for (int y = 0; y < bgr.rows; ++y)
+                for (int x = 0; x < bgr.cols; ++x) {
+                    const cv::Vec3b want = reference.at<cv::Vec3b>(y, x);
+                    const std::uint8_t* p = out.ptr<std::uint8_t>(y) + x * l.bpp;
+                    wrong += p[l.b] != want[0] || p[l.g] != want[1] || p[l.r] != want[2];
+                }
+            EXPECT_EQ(wrong, 0) << settings->GetClassId() << " in format " << l.format;
+        }
+    }
+}
+
 TEST_F(PlatformEffects, BlenderOnSubsampledFramesUsesTheChromaMask)
 {
     auto first = Flat(PIX_FMT_YUV420P, 8, 8, Color(0, 0, 255));

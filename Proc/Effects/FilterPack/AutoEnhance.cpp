@@ -18,8 +18,6 @@
 
 namespace Zantro::Proc {
 
-FILTERPACK_SETTINGS_NAME(SettingsEffectAutoEnhance);
-
 namespace {
 
 // One-click enhancement: the luma equalised towards a bell-shaped histogram with more local
@@ -46,7 +44,7 @@ public:
     }
 
 protected:
-    void ProcessInternalImpl(FramePtr& f) override
+    void ProcessImpl(FramePtr& f) override
     {
         const PixFmt format = f->GetPixFmt();
         if (format != lastInputFormat_) {
@@ -59,14 +57,14 @@ protected:
         if (hasAlpha)
             alphaExtractor_->Process(alpha);
 
-        if (settings_.IsIntensityDefault()) {
+        if (GetSettings().IsIntensityDefault()) {
             Enhance(f);
             outputConverter_->Process(f);
         } else {
             const FramePtr unprocessed = f;
             Enhance(f);
             // Intensities beyond 0 to 100 stop at the enhanced image or the input.
-            const double k = 255 - std::trunc(settings_.GetIntensity() * 255 / 100);
+            const double k = 255 - std::trunc(GetSettings().GetIntensity() * 255 / 100);
             SetBlendAlpha(int(std::clamp(k, 0.0, 255.0)));
             outputConverter_->Process(f);
             blender_->Process(f, unprocessed);

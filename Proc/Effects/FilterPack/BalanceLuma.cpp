@@ -7,8 +7,6 @@
 
 namespace Zantro::Proc {
 
-FILTERPACK_SETTINGS_NAME(SettingsEffectBalanceLuma);
-
 namespace {
 
 // Shadows, highlights, exposure and automatic contrast, folded into one table for the luma
@@ -41,7 +39,7 @@ protected:
 private:
     void BuildTable(const PlaneReadOnly& luma, const Conf::FrameInfo& info)
     {
-        const SettingsEffectBalanceLuma& s = settings_;
+        const SettingsEffectBalanceLuma& s = GetSettings();
         table_ = IdentityTable();
         const int shadows = s.GetShadows();
         const int highlights = s.GetHighlights();

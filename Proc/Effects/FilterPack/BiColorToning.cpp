@@ -8,8 +8,6 @@
 
 namespace Zantro::Proc {
 
-FILTERPACK_SETTINGS_NAME(SettingsEffectBiColorToning);
-
 namespace {
 
 // Toning with two colours: split toning, back to the input's format, half blended with the
@@ -41,13 +39,13 @@ public:
     {
         EffectBaseOneInput::SetSettings(settings);
         SettingsEffectSplitToning toning;
-        toning.SetColorFirst(settings_.GetColorFirst());
-        toning.SetColorSecond(settings_.GetColorSecond());
+        toning.SetColorFirst(GetSettings().GetColorFirst());
+        toning.SetColorSecond(GetSettings().GetColorSecond());
         splitToning_->SetSettings(toning);
     }
 
 protected:
-    void ProcessInternalImpl(FramePtr& input) override
+    void ProcessImpl(FramePtr& input) override
     {
         const PixFmt format = input->GetPixFmt();
         if (format != lastInputFormat_) {

@@ -8,8 +8,6 @@
 
 namespace Zantro::Proc {
 
-FILTERPACK_SETTINGS_NAME(SettingsEffectBlackWhite);
-
 namespace {
 
 // Grey levels below the cut take the black colour, the others the white one: a palette frame
@@ -46,7 +44,7 @@ protected:
     void ProcessInternalCSC(FramePtr& frame, const ConstFramePtr&) override
     {
         FramePtr out = Frames().CreateFrame(PIX_FMT_PAL8, frame->GetFrameInfo());
-        const std::uint32_t palette[2] = {settings_.GetBlack().rgba(), settings_.GetWhite().rgba()};
+        const std::uint32_t palette[2] = {GetSettings().GetBlack().rgba(), GetSettings().GetWhite().rgba()};
         std::memcpy(out->GetPlane(1).GetData(), palette, sizeof palette);
         const ConstFramePtr grey = frame;
         ForEachPixel(grey->GetConstPlane(0), out->GetPlane(0), 1,
@@ -59,7 +57,7 @@ private:
     // threshold outside 0 to 1 makes every level black or white instead of leaving the table.
     void BuildTable()
     {
-        const double product = settings_.GetThreshold() * 256;
+        const double product = GetSettings().GetThreshold() * 256;
         const double rounded = std::trunc(product < 0 ? product - 0.5 : product + 0.5);
         const int cut = int(rounded < 0 ? 0 : (rounded > 256 ? 256 : rounded));
         table_.fill(0);

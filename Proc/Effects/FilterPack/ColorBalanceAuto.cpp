@@ -8,8 +8,6 @@
 
 namespace Zantro::Proc {
 
-FILTERPACK_SETTINGS_NAME(SettingsEffectColorBalanceAuto);
-
 namespace {
 
 using Histogram = std::array<std::uint32_t, 256>;
@@ -64,16 +62,16 @@ protected:
         const std::uint32_t w[3] = {layout.blueFirst ? 114u : 299u, 587u, layout.blueFirst ? 299u : 114u};
 
         std::vector<ClipPair> clips;
-        if (settings_.GetLightBalance())
+        if (GetSettings().GetLightBalance())
             clips = LightBalanceClips(plane, bpp, n, w);
-        else if (settings_.GetWhiteBalance())
+        else if (GetSettings().GetWhiteBalance())
             clips = WhiteBalanceClips(plane, bpp, n, w);
 
         LevelTable tables[3] = {IdentityTable(), IdentityTable(), IdentityTable()};
-        if (settings_.GetWhiteBalance())
+        if (GetSettings().GetWhiteBalance())
             for (int j = 0; j < 3; ++j)
                 Compose(tables[j], Stretch(clips[j]));
-        if (settings_.GetLightBalance()) {
+        if (GetSettings().GetLightBalance()) {
             const double g = std::pow(1 / std::sqrt(10.0) + 0.7036920932599899, 2);
             LevelTable gamma{};
             for (int i = 0; i < 256; ++i)
@@ -88,7 +86,7 @@ protected:
                 Compose(tables[j], stretches[j]);
             }
         }
-        if (const int e = settings_.GetExposure(); e != 0) {
+        if (const int e = GetSettings().GetExposure(); e != 0) {
             const double f = std::abs(double(e)) * 0.03 + 1;
             const LevelTable exposure = ScaleTable(e < 0 ? 1 / f : f);
             for (LevelTable& table : tables)

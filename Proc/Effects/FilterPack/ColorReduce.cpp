@@ -13,8 +13,6 @@
 
 namespace Zantro::Proc {
 
-FILTERPACK_SETTINGS_NAME(SettingsEffectColorReduce);
-
 namespace {
 
 // Byte positions of one format: for each reduced colour (red, green, blue) the reduced byte and
@@ -65,7 +63,7 @@ protected:
     void ProcessInternalCSC(FramePtr& frame, const ConstFramePtr&) override
     {
         static constexpr double weights[3] = {0.299, 0.587, 0.114};
-        const int k = settings_.GetReducedColor();
+        const int k = GetSettings().GetReducedColor();
         if (k < 0 || k > 2)
             throw std::runtime_error("logic error");
         const PixFmtDescription* d = PixFmtDescription::Find(frame->GetPixFmt());
@@ -76,7 +74,7 @@ protected:
         if (!layout)
             FILTERPACK_THROW("Unsupported pixel format");
         const std::uint32_t bpp = std::uint32_t(d->GetPlanWidthSize(1, 0));
-        const double t = settings_.GetThreshold() * 0.5;
+        const double t = GetSettings().GetThreshold() * 0.5;
         const int r = layout->positions[k][0];
         const int a = layout->positions[k][1];
         const int b = layout->positions[k][2];

@@ -15,8 +15,6 @@
 
 namespace Zantro::Proc {
 
-FILTERPACK_SETTINGS_NAME(SettingsEffectDetailsEnhance);
-
 namespace {
 
 // Local contrast and a gamma change on the luma, with the untouched input laid back over the
@@ -44,7 +42,7 @@ public:
     void SetSettings(const SettingsEffectDetailsEnhance& settings) override
     {
         EffectBaseOneInput::SetSettings(settings);
-        const int strength = settings_.GetStrength();
+        const int strength = GetSettings().GetStrength();
         clahe_->SetSettings(SettingsEffectCLAHE(strength * 2.5 / 100.0));
         // In 64 bits: a strength beyond what a slider offers cannot overflow the gamma.
         const std::int64_t gamma = std::int64_t(strength) * -15 / 100;
@@ -55,7 +53,7 @@ public:
     }
 
 protected:
-    void ProcessInternalImpl(FramePtr& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const PixFmt f = frame->GetPixFmt();
         if (f != lastPixFmt_)

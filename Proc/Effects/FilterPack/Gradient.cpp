@@ -8,8 +8,6 @@
 
 namespace Zantro::Proc {
 
-FILTERPACK_SETTINGS_NAME(SettingsEffectGradient);
-
 namespace {
 
 // A gradient map that keeps the luma: each grey level takes the chroma (and alpha) of the
@@ -22,10 +20,10 @@ public:
     using EffectBaseCSCLuma::SetSettings;
     void SetSettings(const SettingsEffectGradient& settings) override
     {
-        if (settings_ == settings)
+        if (GetSettings() == settings)
             return;
         EffectBaseCSCLuma::SetSettings(settings);
-        if (!settings_.GetGradient().empty())
+        if (!GetSettings().GetGradient().empty())
             BuildPalette();
     }
 
@@ -49,7 +47,7 @@ private:
     // Entry v (blue, green, red, alpha) interpolates linearly between the stops around v.
     void BuildPalette()
     {
-        const SettingsEffectGradient::ColorMap& gradient = settings_.GetGradient();
+        const SettingsEffectGradient::ColorMap& gradient = GetSettings().GetGradient();
         std::map<int, Color> stops(gradient.begin(), gradient.end());
         stops.emplace(0, gradient.begin()->second);
         stops[256] = gradient.rbegin()->second;

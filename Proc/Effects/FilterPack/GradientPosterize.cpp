@@ -9,8 +9,6 @@
 
 namespace Zantro::Proc {
 
-FILTERPACK_SETTINGS_NAME(SettingsEffectGradientPosterize);
-
 namespace {
 
 // Luma bands from a posterize effect, each coloured with the average chroma of its pixels;
@@ -28,7 +26,7 @@ public:
     {
         EffectBaseCSCOneInput::SetSettings(settings);
         SettingsEffectPosterize posterize;
-        posterize.SetColorsNumber(settings_.GetColorCount());
+        posterize.SetColorsNumber(GetSettings().GetColorCount());
         posterize.SetIndexOutput(true);
         posterize_->SetSettings(posterize);
     }
@@ -69,7 +67,7 @@ protected:
             std::uint64_t v = 0;
             std::uint64_t count = 0;
         };
-        std::vector<Band> table(settings_.GetColorCount());
+        std::vector<Band> table(GetSettings().GetColorCount());
         // Band numbers the table does not hold are left alone.
         const auto bandAt = [&](std::uint32_t i, std::uint32_t j) -> Band* {
             const std::uint8_t band = *bands.GetOffsetPtr(std::size_t(j) << sh, std::size_t(i) << sv);

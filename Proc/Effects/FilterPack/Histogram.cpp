@@ -15,8 +15,6 @@
 
 namespace Zantro::Proc {
 
-FILTERPACK_SETTINGS_NAME(SettingsEffectHistogram);
-
 namespace {
 
 constexpr std::uint32_t kCanvasWidth = 256;
@@ -68,17 +66,18 @@ public:
     void SetSettings(const SettingsEffectHistogram& settings) override
     {
         EffectBaseCSCOneInput::SetSettings(settings);
-        if (settings_.GetWidth() != kCanvasWidth) {
+        if (GetSettings().GetWidth() != kCanvasWidth) {
             SettingsResizer resize;
             resize.SetResizeMode(SettingsResizer::RESIZE_TO_FRAME);
             resize.SetCustomMode(SettingsResizer::CUSTOM_EXACT);
-            resize.SetOutputFrameInfo(
-                Conf::FrameInfo(settings_.GetWidth(), settings_.GetHeightScale() + settings_.GetHeightLevel(), 1, 1));
+            resize.SetOutputFrameInfo(Conf::FrameInfo(
+                GetSettings().GetWidth(), GetSettings().GetHeightScale() + GetSettings().GetHeightLevel(), 1, 1));
             resize.SetResizeMethod(SettingsResizer::METHOD_BICUBIC);
             resizer_->SetSettings(resize);
         }
-        if (settings_.GetSharpen() > 0)
-            spline_ = std::make_unique<HermiteSpline>(positions_, std::min(settings_.GetSharpen(), kMostSegments) + 1);
+        if (GetSettings().GetSharpen() > 0)
+            spline_ =
+                std::make_unique<HermiteSpline>(positions_, std::min(GetSettings().GetSharpen(), kMostSegments) + 1);
         else
             spline_.reset();
     }
@@ -96,7 +95,7 @@ protected:
         Channels h(8, std::vector<double>(256, 0.0));
         GetFrameInfo(h, *frame);
 
-        const std::int64_t flags = settings_.GetFlags();
+        const std::int64_t flags = GetSettings().GetFlags();
         double most = 0.0;
         for (int i = 0; i < 4; ++i)
             if (flags & (std::int64_t(1) << i))
@@ -113,8 +112,8 @@ protected:
                 h[i + 4] = h[i];
             }
         }
-        const std::uint32_t levels = settings_.GetHeightLevel();
-        const std::uint32_t scale = settings_.GetHeightScale();
+        const std::uint32_t levels = GetSettings().GetHeightLevel();
+        const std::uint32_t scale = GetSettings().GetHeightScale();
         // An image without counts in the scaled range gives no curves instead of dividing by 0.
         if (most > 0.0)
             for (std::vector<double>& channel : h)
@@ -152,7 +151,7 @@ protected:
             }
         }
         frame = out;
-        if (settings_.GetWidth() != kCanvasWidth)
+        if (GetSettings().GetWidth() != kCanvasWidth)
             resizer_->Process(frame);
     }
 

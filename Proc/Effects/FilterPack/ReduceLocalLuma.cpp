@@ -1,19 +1,15 @@
-#include "BlendKernels.h"
 #include "EffectCreators.h"
 #include "PixelLoops.h"
 
 #include <EffectParams/SettingsEffectReduceLocalLuma.h>
 #include <Paramstore/SettingsEffectBlur.h>
+#include <ProcEffects/BlendKernels.h>
 
 #include <ConfIface/PixFmtDescription.h>
 
 #include <algorithm>
 
-namespace Zantro::Proc {
-
-FILTERPACK_SETTINGS_NAME(SettingsEffectReduceLocalLuma);
-
-} // namespace Zantro::Proc
+namespace Zantro::Proc {} // namespace Zantro::Proc
 
 namespace {
 
@@ -47,7 +43,7 @@ public:
     }
 
 protected:
-    void ProcessInternalImpl(FramePtr& frame, const ConstFramePtr& mask) override
+    void ProcessImpl(FramePtr& frame, const ConstFramePtr& mask) override
     {
         const Conf::FrameInfo& info = frame->GetFrameInfo();
         const Conf::FrameInfo& maskInfo = mask->GetFrameInfo();
@@ -58,7 +54,7 @@ protected:
 
         const std::int64_t w = info.width;
         const std::int64_t h = info.height;
-        Rect r{settings_.GetX(), settings_.GetY(), settings_.GetWidth(), settings_.GetHeight()};
+        Rect r{GetSettings().GetX(), GetSettings().GetY(), GetSettings().GetWidth(), GetSettings().GetHeight()};
         if (r.x >= w || r.y >= h || r.x + r.width < 0 || r.y + r.height < 0)
             return;
         if (r.x < 0) {

@@ -16,8 +16,6 @@
 
 namespace Zantro::Proc {
 
-FILTERPACK_SETTINGS_NAME(SettingsEffectReplaceChroma);
-
 namespace {
 
 using PixelDecoder = std::function<Color(std::uint32_t)>;
@@ -107,7 +105,7 @@ public:
     void SetSettings(const SettingsEffectReplaceChroma& settings) override
     {
         EffectBaseCSCOneInput::SetSettings(settings);
-        const SettingsEffectReplaceChroma& s = settings_;
+        const SettingsEffectReplaceChroma& s = GetSettings();
         if (!s.GetUseBaseColor()) {
             path_ = [this](FramePtr& frame) {
                 ProcessFill(frame);
@@ -148,7 +146,7 @@ protected:
 private:
     void ProcessKeyed(FramePtr& data)
     {
-        const SettingsEffectReplaceChroma& s = settings_;
+        const SettingsEffectReplaceChroma& s = GetSettings();
         const Conf::FrameInfo info = data->GetFrameInfo();
         if (info != frameInfoCache_) {
             frameInfoCache_ = info;
@@ -201,15 +199,15 @@ private:
     void ProcessFill(FramePtr& data)
     {
         FramePtr out = Frames().CreateFrame(data->GetPixFmt(), data->GetFrameInfo());
-        out->Fill(settings_.GetReplaceColor());
-        if (settings_.GetKeepLuma())
+        out->Fill(GetSettings().GetReplaceColor());
+        if (GetSettings().GetKeepLuma())
             KeepLuma(out, data);
         data = out;
     }
 
     void ComputeKeyMask(const PlaneReadOnly& source, const PlaneWritable& target, const PixelDecoder& decoder) const
     {
-        const Color& key = settings_.GetBaseColor();
+        const Color& key = GetSettings().GetBaseColor();
         const std::uint32_t count = source.GetWidth() / 4;
         for (std::uint32_t y = 0; y < source.GetHeight(); ++y) {
             const std::uint8_t* s = source.GetOffsetPtr(0, y);

@@ -6,8 +6,6 @@
 
 namespace Zantro::Proc {
 
-FILTERPACK_SETTINGS_NAME(SettingsEffectTintTemperature);
-
 namespace {
 
 // Temperature adds to red and takes from blue, tint adds to green; the luma of the input is
@@ -22,8 +20,8 @@ public:
     {
         EffectBaseCSCLuma::SetSettings(settings);
         // In 64 bits: amounts beyond a slider's range saturate instead of overflowing.
-        const std::int64_t temperature = settings_.GetTemperature();
-        const std::int64_t tint = settings_.GetTint();
+        const std::int64_t temperature = GetSettings().GetTemperature();
+        const std::int64_t tint = GetSettings().GetTint();
         for (std::int64_t i = 0; i < 256; ++i) {
             offsetTables_[0][std::size_t(i)] = ClampByte(i + temperature);
             offsetTables_[1][std::size_t(i)] = ClampByte(i + tint);

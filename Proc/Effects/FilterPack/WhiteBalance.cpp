@@ -7,8 +7,6 @@
 
 namespace Zantro::Proc {
 
-FILTERPACK_SETTINGS_NAME(SettingsEffectWhiteBalance);
-
 namespace {
 
 // Maps each colour byte through a curve that turns the picked colour into the grey of its
@@ -59,7 +57,7 @@ protected:
 
     void ProcessInternalCSC(FramePtr& frame, const ConstFramePtr& source) override
     {
-        const Color& colour = settings_.GetColor();
+        const Color& colour = GetSettings().GetColor();
         const int g = (colour.r + colour.g + colour.b) / 3;
         const LevelTable tables[3] = {BuildChannelTable(g, colour.r), BuildChannelTable(g, colour.g),
                                       BuildChannelTable(g, colour.b)};

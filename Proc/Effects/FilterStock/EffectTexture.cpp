@@ -76,7 +76,7 @@ void EffectTexture::Reset()
     frameInfo_ = Conf::FrameInfo(0, 0, 0, 0);
 }
 
-void EffectTexture::ProcessStock(boost::intrusive_ptr<IDataVideo>& frame)
+void EffectTexture::ProcessImpl(boost::intrusive_ptr<IDataVideo>& frame)
 {
     const std::int64_t time = frame->GetTime();
     const std::int64_t duration = frame->GetDuration();

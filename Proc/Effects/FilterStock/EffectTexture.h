@@ -9,27 +9,21 @@
 
 namespace Zantro::Proc::Stock {
 
-template <>
-struct SettingsClassName<SettingsEffectTexture>
-{
-    static constexpr const char* value = "SettingsEffectTexture";
-};
-
 // Lays a texture over the photo: the texture comes from the image generator, is turned to the
 // photo's orientation, converted to its format, fitted to its size and blended over it. The
 // prepared texture is kept while the photo's size and the settings stay the same.
-class EffectTexture final : public EffectStockOneInput<IOneInputEffectVideo, SettingsEffectTexture>
+class EffectTexture final : public EffectStockOneInput<SettingsEffectTexture>
 {
 public:
     explicit EffectTexture(const boost::intrusive_ptr<IEffectFactory>& effects);
     ~EffectTexture() override;
 
-    using EffectStock::SetSettings;
+    using EffectStockOneInput::SetSettings;
     void SetSettings(const SettingsEffectTexture& settings) override;
     void Reset() override;
 
 protected:
-    void ProcessStock(boost::intrusive_ptr<IDataVideo>& frame) override;
+    void ProcessImpl(boost::intrusive_ptr<IDataVideo>& frame) override;
 
 private:
     struct Position

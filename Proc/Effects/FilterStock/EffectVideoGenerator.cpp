@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <boost/throw_exception.hpp>
+#include <glog/logging.h>
 
 #include <utility>
 
@@ -49,7 +50,7 @@ void EffectVideoGenerator::Reset()
     cached_.reset();
 }
 
-void EffectVideoGenerator::ProcessStock(boost::intrusive_ptr<IDataVideo>& frame)
+void EffectVideoGenerator::ProcessImpl(boost::intrusive_ptr<IDataVideo>& frame)
 {
     // Receivers get a view of the cached image, never the image itself: a texture overlay crops
     // its frame in place, which must not change what the next photo gets.

@@ -136,6 +136,35 @@ TEST_F(EffectFrame, ANewFrameCarriesTheTimeAndDurationOfTheInput)
     EXPECT_EQ(frame->GetDuration(), 40);
 }
 
+// One rule for every library on the frame: a missing frame is the caller's fault, told as an
+// EffectException naming the effect, whatever the settings.
+TEST_F(EffectFrame, ANullFrameIsAnEffectExceptionNamingTheEffect)
+{
+    const auto expectRefused = [](const std::function<void()>& run, const std::string& effect) {
+        try {
+            run();
+            ADD_FAILURE() << effect << " took a null frame";
+        } catch (const EffectException& e) {
+            EXPECT_EQ(GetDescription(e), effect + " was given no frame");
+        }
+    };
+    boost::intrusive_ptr<IDataVideo> none;
+    auto tint = One(SettingsEffectTintTemperature());
+    expectRefused([&] { tint->Process(none); }, "EFFECT_TINT_TEMPERATURE_" + ImplNames::ZANTRO);
+    auto balance = One(SettingsEffectBalanceLuma(0, 0, 10));
+    expectRefused([&] { balance->Process(none); }, "EFFECT_BALANCE_LUMA_" + ImplNames::ZANTRO);
+
+    auto local = Two(SettingsEffectReduceLocalLuma(0, 0, 2, 2));
+    const boost::intrusive_ptr<const IDataVideo> mask = NewFrame(PIX_FMT_GRAY8, 2, 2);
+    boost::intrusive_ptr<IDataVideo> frame = NewFrame(PIX_FMT_GRAY8, 2, 2);
+    expectRefused([&] { local->Process(none, mask); }, "EFFECT_REDUCE_LOCAL_LUMA_" + ImplNames::ZANTRO);
+    expectRefused([&] { local->Process(frame, nullptr); }, "EFFECT_REDUCE_LOCAL_LUMA_" + ImplNames::ZANTRO);
+
+    const SettingsEffectPosterize posterize(4);
+    auto platform = EffectFactory()->CreateEffect(posterize.GetClassId(), ImplNames::PLATFORM, &posterize);
+    expectRefused([&] { platform->Process(none); }, posterize.GetClassId() + "_" + ImplNames::PLATFORM);
+}
+
 TEST_F(EffectFrame, ATwoInputEffectThroughProcessDataWantsExactlyTwoFrames)
 {
     auto effect = Two(SettingsEffectReduceLocalLuma(0, 0, 2, 2));

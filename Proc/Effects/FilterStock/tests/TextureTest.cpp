@@ -1,6 +1,7 @@
 #include "StockFixture.h"
 
 #include <EffectParams/SettingsEffectTexture.h>
+#include <ProcIface/ProcException.h>
 
 #include <cstring>
 
@@ -117,6 +118,13 @@ TEST_F(TextureTest, KeepsTheTextureIntactAcrossPhotoSizes)
     auto again = Photo(100, 80);
     effect->Process(again);
     EXPECT_TRUE(SamePixels(*again, *small));
+}
+
+// The overlay needs a photo; only the generator under it makes frames from nothing.
+TEST_F(TextureTest, ANullPhotoIsAnEffectException)
+{
+    boost::intrusive_ptr<IDataVideo> none;
+    EXPECT_THROW(Create(Settings("Metal", 0))->Process(none), EffectException);
 }
 
 TEST_F(TextureTest, OpacityZeroLeavesThePhoto)

@@ -2,8 +2,9 @@
 
 // Blending of 8-bit samples of a source over a destination in place, row by row. Alphas run
 // from 0 (keep the destination) to 255 (take the source); global alphas must lie in 0 to 255.
-// Every division by 255 rounds down: (t + (t >> 8) + 1) >> 8. The functions of Proc use SSE2
-// where the processor has it; those of Proc::Scalar compute the same bytes one at a time.
+// Every division by 255 rounds to nearest, u = t + 128: (u + (u >> 8)) >> 8, as the image
+// blender always did. The functions of Proc use SSE2 where the processor has it; those of
+// Proc::Scalar compute the same bytes one at a time.
 
 #include <cstdint>
 

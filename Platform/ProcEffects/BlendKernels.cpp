@@ -10,10 +10,11 @@ namespace Zantro::Proc {
 
 namespace {
 
-// t / 255 rounded down for every t up to 255 * 255.
+// t / 255 rounded to nearest for every t up to 255 * 255.
 inline std::uint32_t Div255(std::uint32_t t)
 {
-    return (t + (t >> 8) + 1) >> 8;
+    t += 128;
+    return (t + (t >> 8)) >> 8;
 }
 
 inline std::uint8_t Mix(std::uint32_t s, std::uint32_t d, std::uint32_t a)
@@ -23,10 +24,11 @@ inline std::uint8_t Mix(std::uint32_t s, std::uint32_t d, std::uint32_t a)
 
 #if defined(__SSE2__)
 
+// Stays within 16 bits: 255 * 255 + 128 + 254 < 65536.
 inline __m128i Div255(__m128i t)
 {
-    const __m128i one = _mm_set1_epi16(1);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), one), 8);
+    const __m128i u = _mm_add_epi16(t, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(u, _mm_srli_epi16(u, 8)), 8);
 }
 
 // Eight 16-bit lanes: D(s * a + d * (255 - a)).

@@ -1,4 +1,4 @@
-#include <FilterPack/BlendKernels.h>
+#include <ProcEffects/BlendKernels.h>
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,12 @@ void AllPairs(std::vector<std::uint8_t>& src, std::vector<std::uint8_t>& dst)
     }
 }
 
-std::uint8_t Floor255(std::uint32_t t)
+std::uint8_t Nearest255(std::uint32_t t)
 {
-    return std::uint8_t(t / 255);
+    return std::uint8_t((t + 127) / 255);
 }
 
-TEST(BlendKernels, ConstAlphaMatchesTheScalarTwinAndFloorDivisionForEveryInput)
+TEST(BlendKernels, ConstAlphaMatchesTheScalarTwinAndRoundedDivisionForEveryInput)
 {
     std::vector<std::uint8_t> src, dst;
     AllPairs(src, dst);
@@ -35,7 +35,7 @@ TEST(BlendKernels, ConstAlphaMatchesTheScalarTwinAndFloorDivisionForEveryInput)
         Scalar::BlendPlaneConstAlpha(scalar.data(), 0, src.data(), 0, 65536, 1, a);
         ASSERT_EQ(fast, scalar) << "alpha " << a;
         for (std::size_t i = 0; i < 65536; ++i)
-            ASSERT_EQ(scalar[i], Floor255(src[i] * a + dst[i] * (255 - a))) << "alpha " << a << " at " << i;
+            ASSERT_EQ(scalar[i], Nearest255(src[i] * a + dst[i] * (255 - a))) << "alpha " << a << " at " << i;
     }
 }
 
@@ -100,7 +100,8 @@ TEST(BlendKernels, WorkedValues)
         std::uint8_t s, d, a, expected;
     } cases[] = {
         {255, 0, 128, 128}, // 32640 / 255 = 128
-        {1, 0, 128, 0},     // 128 / 255 rounds down, not to nearest
+        {1, 0, 128, 1},     // 128 / 255 rounds to nearest, not down
+        {1, 0, 127, 0},     // 127 / 255 rounds to 0
         {77, 33, 0, 33},    // alpha 0 keeps the destination
         {77, 33, 255, 77},  // alpha 255 takes the source
     };
