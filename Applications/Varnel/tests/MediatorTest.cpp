@@ -10,6 +10,7 @@
 #include <VarnelUtil/UI/CoreEventHandlerUI.h>
 #include <VarnelUtil/UI/Hotkey/HotkeysHelper.h>
 #include <VarnelUtil/UI/Hotkey/ShortcutDialog.h>
+#include <VarnelUtil/Utils/Feedback/NPSDialog.h>
 
 #include "TestApplication.h"
 
@@ -345,6 +346,31 @@ TEST(MediatorOpenFiles, TheSystemsFileOpensAtInitializeAndTheCommandLinesWhenSho
 
     emit window.showToParent();
     EXPECT_EQ(probe.opened, (QStringList{early, argument}));
+}
+
+TEST(MediatorSurvey, TheSurveyComesAfterTheWindowAndNeverBlocksIt)
+{
+    TheApplication();
+    MainWindow window;
+    const auto mediator = MakeMediator({});
+    mediator->Initialize(&window, nullptr);
+    window.show();
+    emit window.showNPSDialog();
+    // Nothing in front of the window while it shows its first photo.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.findChild<NPSDialog*>(), nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    NPSDialog* survey = nullptr;
+    while (!survey && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        survey = window.findChild<NPSDialog*>();
+    }
+    ASSERT_NE(survey, nullptr);
+    EXPECT_TRUE(survey->isVisible());
+    EXPECT_FALSE(survey->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    survey->close();
 }
 
 TEST(MediatorSession, TheWindowsRequestRestoresTheStoredFile)

@@ -53,15 +53,20 @@
 
 #include <stdexcept>
 
-// The default hotkey table is a resource of this static library: nothing else pulls it in.
+// The default hotkey table and the pictures the code names are resources of this static
+// library: nothing else pulls them in.
 static void InitHotkeyResources()
 {
     Q_INIT_RESOURCE(Hotkeys);
+    Q_INIT_RESOURCE(Pictures);
 }
 
 namespace Zantro::Varnel {
 
 namespace {
+
+// How long after the first show the survey waits, so that the first photo is painted first.
+constexpr int NPS_DIALOG_DELAY_MS = 1500;
 
 using VarnelInt::IObjectsConnectorID;
 using Stats = PictureCore::IStatisticsEventHandler;
@@ -256,8 +261,15 @@ void Mediator::ShowShortcutDialog()
 
 void Mediator::ShowNpsDialog()
 {
-    NPSDialog dialog(std::make_shared<FeedbackSenderWrapper>(), d_->mainWindow);
-    dialog.exec();
+    // The survey comes once the window and the start-up files are on screen, and never blocks them.
+    QTimer::singleShot(NPS_DIALOG_DELAY_MS, this, [this] {
+        if (!d_->mainWindow || !d_->mainWindow->isVisible())
+            return;
+        auto* dialog = new NPSDialog(std::make_shared<FeedbackSenderWrapper>(), d_->mainWindow);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setModal(false);
+        dialog->show();
+    });
 }
 
 void Mediator::RestoreLastSession()
