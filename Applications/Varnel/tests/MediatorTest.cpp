@@ -7,6 +7,8 @@
 #include <UI/MainWindow.h>
 #include <UI/PreferencesDialog.h>
 
+#include <VarnelUI/UI/WorkspaceWindow.h>
+
 #include <VarnelUtil/UI/CoreEventHandlerUI.h>
 #include <VarnelUtil/UI/Hotkey/HotkeysHelper.h>
 #include <VarnelUtil/UI/Hotkey/ShortcutDialog.h>
@@ -35,6 +37,7 @@
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -371,6 +374,44 @@ TEST(MediatorSurvey, TheSurveyComesAfterTheWindowAndNeverBlocksIt)
     EXPECT_FALSE(survey->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     survey->close();
+}
+
+TEST(MediatorOpenFiles, AFileThatCannotBeReadLeavesTheOpenPhotoAndReportsTheError)
+{
+    TheApplication();
+    QTemporaryDir folder;
+    const QString good = WritePhoto(folder, "good.png");
+    const QString broken = folder.filePath("broken.png");
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture at all");
+    }
+    std::vector<QString> alerts;
+    Util::AlertBox::SetResponder([&alerts](Util::AlertBox& box) {
+        alerts.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    MainWindow window;
+    ConnectorProbe probe;
+    const auto mediator = MakeMediator({good.toStdString()});
+    mediator->Initialize(&window, nullptr);
+    emit window.showToParent();
+    ASSERT_EQ(probe.opened, QStringList{good});
+
+    auto* workspace = dynamic_cast<WorkspaceWindow*>(window.GetWorkspaceWindow());
+    ASSERT_NE(workspace, nullptr);
+    emit workspace->openFile(broken);
+    QElapsedTimer waited;
+    waited.start();
+    while (alerts.empty() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    Util::AlertBox::SetResponder({});
+    EXPECT_FALSE(alerts.empty()) << "the failure is shown";
+    // The open photo stays, with its page and its title.
+    EXPECT_EQ(probe.opened, QStringList{good});
+    EXPECT_TRUE(window.windowTitle().endsWith("good.png")) << window.windowTitle().toStdString();
+    EXPECT_EQ(window.findChild<QStackedWidget*>("stackedWidget")->currentWidget()->objectName(), "workPage");
 }
 
 TEST(MediatorSession, TheWindowsRequestRestoresTheStoredFile)
