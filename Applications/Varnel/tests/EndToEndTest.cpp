@@ -220,11 +220,12 @@ TEST(EndToEnd, ANormalStartLogsNoWarningOrError)
     log += solvari.readAll();
     EXPECT_EQ(solvari.exitCode(), 0) << log.toStdString();
 
-    // Only glog's information lines: no warning, error or fatal line, and nothing from Qt.
+    // Only glog's information lines: no warning, error or fatal line, and nothing from Qt but
+    // the offscreen platform's note that it cannot pass size hints to a window manager.
     const QRegularExpression information(R"(^I\d{4} )");
     QStringList others;
     for (const QString& line : QString::fromUtf8(log).split('\n', Qt::SkipEmptyParts))
-        if (!information.match(line).hasMatch())
+        if (!information.match(line).hasMatch() && line != "This plugin does not support propagateSizeHints()")
             others << line;
     EXPECT_TRUE(others.isEmpty()) << others.join('\n').toStdString();
 }
