@@ -674,7 +674,8 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     App::Application& application = CoreApplication();
     if (!application.IsStarted()) {
-        // From the loop, so that whatever the start shows comes after the window is up.
+        // From the loop: the start can run modal prompts (the e-mail panel, the command-line
+        // help), which before the base showEvent would hold up the window's first paint.
         QTimer::singleShot(0, &application, [&application] {
             if (application.IsStarted())
                 return;
