@@ -146,8 +146,9 @@ TEST(EndToEnd, StartsWithAPhotoAndQuitsOnSigterm)
         // Fitted, not cut off: the red square is square and framed in blue on every side.
         EXPECT_LE(std::abs(red.width() - red.height()), 2) << red.width() << "x" << red.height();
         EXPECT_TRUE(blue.contains(red.adjusted(-2, -2, 2, 2))) << "frame missing on a side";
-        // The canvas has the room: the photo is shown at full size on this 1024-pixel-high screen.
-        EXPECT_GE(red.height(), 490) << red.height();
+        // The canvas has the window's height (685 pixels at first): the photo shows large, not in
+        // a strip above an empty band.
+        EXPECT_GE(red.height(), 400) << red.height();
     }
 
     ::kill(static_cast<pid_t>(solvari.processId()), SIGTERM);
