@@ -27,6 +27,7 @@
 #include <Interfaces/IWorkspaceWindow.h>
 
 #include <AppBase/ILinksManager.h>
+#include <CoreIface/Logging.h>
 #include <AppTools/ProductAppID.h>
 #include <AppTools/WidgetControlsParser.h>
 #include <CoreIface/Exception.h>
@@ -91,7 +92,13 @@ struct Mediator::Private
 {
     explicit Private(const WorkspaceControllerHelper::Initializer& initializer) : workspaceHelper(initializer)
     {
-        configProviderManager.Start();
+        // The catalogues come from the content server: without its address there is nothing to
+        // ask for, and nothing to report.
+        const auto links = TheApplication()->GetLinksManager();
+        if (links && !links->GetUrl(URLKeys::DOWNLOAD_MEDIA_CONTENT_URL).isEmpty())
+            configProviderManager.Start();
+        else
+            VLOG(Core::LOG_LIFECYCLE) << "No content server configured: the catalogues are not downloaded";
     }
 
     ConfigProviderManager configProviderManager;
