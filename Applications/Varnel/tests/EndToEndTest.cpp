@@ -225,14 +225,14 @@ TEST(EndToEnd, ANormalStartLogsNoWarningOrError)
     // Only glog's information lines: no warning, error or fatal line, and nothing from Qt. Left
     // aside: what comes of running without a display (no splash, no window manager for size
     // hints) and the start page's note that a first start has no last session to offer.
-    const QRegularExpression information(R"(^I\d{4} )");
+    const QRegularExpression information(R"(^I\d{4,8} \d)");
     const QStringList expected = {"This plugin does not support propagateSizeHints()",
                                   "] No X display is set (DISPLAY): the start-up splash is not shown",
                                   "] Cannot find preview: last session id is empty"};
     QStringList others;
     for (const QString& line : QString::fromUtf8(log).split('\n', Qt::SkipEmptyParts)) {
-        const bool known = std::any_of(expected.begin(), expected.end(),
-                                       [&line](const QString& text) { return line.endsWith(text); });
+        const bool known =
+            std::any_of(expected.begin(), expected.end(), [&line](const QString& text) { return line.endsWith(text); });
         if (!information.match(line).hasMatch() && !known)
             others << line;
     }

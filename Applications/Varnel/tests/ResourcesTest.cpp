@@ -1,3 +1,5 @@
+#include "TestApplication.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -104,6 +106,7 @@ QStringList Themes()
 
 TEST(Resources, EachThemeIsTitledInEveryLanguageAndItsSheetsPicturesAndVariablesExist)
 {
+    Zantro::Varnel::TheApplication();
     ASSERT_EQ(Themes(), (QStringList{"Dark", "Light"}));
     const QRegularExpression url(R"(url\((:/[^)]+)\))");
     const QRegularExpression variable(R"(@([A-Za-z0-9_-]+))");
@@ -148,6 +151,7 @@ TEST(Resources, EachThemeIsTitledInEveryLanguageAndItsSheetsPicturesAndVariables
 
 TEST(Resources, EveryPictureTheCodeNamesExistsAndDraws)
 {
+    Zantro::Varnel::TheApplication();
     InitProgramResources();
     const QSet<QString> paths = PathsNamedInSources();
     ASSERT_FALSE(paths.isEmpty());

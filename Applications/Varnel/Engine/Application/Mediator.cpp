@@ -27,11 +27,11 @@
 #include <Interfaces/IWorkspaceWindow.h>
 
 #include <AppBase/ILinksManager.h>
-#include <CoreIface/Logging.h>
 #include <AppTools/ProductAppID.h>
 #include <AppTools/WidgetControlsParser.h>
 #include <CoreIface/Exception.h>
 #include <CoreIface/IoPath.h>
+#include <CoreIface/Logging.h>
 #include <FormatHelper/FormatHelperQt.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/Settings.h>
