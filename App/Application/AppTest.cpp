@@ -64,17 +64,22 @@ void ShowBox(Util::AlertBox::Level level, const QString& title, const QString& t
 
 void HandleGlobalTestOptions()
 {
+    HandleGlobalTestOptions(QCoreApplication::arguments());
+}
+
+void HandleGlobalTestOptions(const QStringList& arguments)
+{
     QCommandLineParser parser;
     parser.addOption(sslDisable);
     parser.addOption(sslEnable);
-    parser.parse(QCoreApplication::arguments());
+    parser.parse(arguments);
     const bool disable = parser.isSet(sslDisable);
     const bool enable = parser.isSet(sslEnable);
     if (disable && enable)
         throw Exception() << TagDescription("Invalid options combination.") << TagCallStack(GetCallStack());
-    // Downloads stay encrypted whatever a command line says.
+    // Only the default protocol changes: the downloader still refuses addresses that are not https.
     if (disable)
-        LOG(WARNING) << "The option ssl-disable is ignored: downloads always use https";
+        Util::SetDefaultSslUsage(false);
     if (enable)
         Util::SetDefaultSslUsage(true);
 }

@@ -6,6 +6,7 @@
 
 #include <QCommandLineOption>
 #include <QList>
+#include <QStringList>
 
 #include <list>
 #include <string>
@@ -18,6 +19,8 @@ namespace Zantro::App::AppTest {
 // "ssl-enable" / "ssl-disable" choose https or http where the network utilities may use either.
 // Both together throw Exception.
 APPLICATION_EXPORT void HandleGlobalTestOptions();
+// The same over a given argument list (the program's name first).
+APPLICATION_EXPORT void HandleGlobalTestOptions(const QStringList& arguments);
 // The other QA options; additional ones only appear in the help text.
 APPLICATION_EXPORT void HandleTestOptions(QList<QCommandLineOption> additionalOptions, QObject* parent);
 // The offered locales that value (comma-separated) names, ru_RU, de_DE and en_US first.

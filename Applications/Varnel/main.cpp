@@ -27,6 +27,8 @@ using namespace Zantro;
 
 int main(int argc, char** argv)
 {
+    // Before anything can log.
+    Core::InitLogging(argc > 0 ? argv[0] : nullptr);
     if (App::Application::CheckRunnedInstaller())
         return 0;
     const auto startTime = std::chrono::steady_clock::now();

@@ -4,6 +4,7 @@
 #include <Application/ILookAndFeelManager.h>
 
 #include <AppBase/ICustomizationManager.h>
+#include <CoreIface/Exception.h>
 #include <PrefsHub/PrefsHub.h>
 #include <ZQtUtil/SystemUtils.h>
 
@@ -57,11 +58,27 @@ TEST(AppTestOptions, ParseTestLocalesTable)
         EXPECT_EQ(AppTest::ParseTestLocales(c.value), c.expected) << c.value;
 }
 
-TEST(AppTestOptions, GlobalOptionsNeverTurnOffTls)
+TEST(AppTestOptions, GlobalOptionsChooseTheDefaultProtocol)
 {
     Testing::TestApplication();
     // Started with --ssl-enable.
     EXPECT_TRUE(Util::GetDefaultSslUsage());
+    const struct
+    {
+        QStringList arguments;
+        bool expected;
+    } cases[] = {
+        {{"solvari", "--ssl-disable"}, false},
+        {{"solvari", "photo.jpg"}, false}, // no option leaves the protocol as it was
+        {{"solvari", "--ssl-enable"}, true},
+        {{"solvari"}, true},
+    };
+    for (const auto& c : cases) {
+        AppTest::HandleGlobalTestOptions(c.arguments);
+        EXPECT_EQ(Util::GetDefaultSslUsage(), c.expected) << c.arguments.join(' ').toStdString();
+    }
+    EXPECT_THROW(AppTest::HandleGlobalTestOptions({"solvari", "--ssl-disable", "--ssl-enable"}), Exception);
+    EXPECT_TRUE(Util::GetDefaultSslUsage()) << "a refused pair changes nothing";
 }
 
 TEST(AppTestOptions, UrlTestDumpsEveryAddressPerLocaleAndRestoresTheLocale)

@@ -8,5 +8,7 @@ list(APPEND VARNELAPP_SOURCES
     Engine/Application/OpenFileEventFilter.cpp
     Engine/Application/TerminationSignals.cpp
     Engine/Application/UpdateCheck.cpp
-    Resources/Hotkeys.qrc)
+    Resources/Hotkeys.qrc
+    Resources/Pictures.qrc
+    Resources/Help.qrc)
 list(APPEND VARNELAPP_LIBS PictureCore Qt5::Network)

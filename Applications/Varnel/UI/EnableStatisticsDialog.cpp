@@ -165,7 +165,8 @@ void ShowEnableStatisticsDialogIfNeeded(QWidget* parent)
 {
     auto* application = App::Application::Instance();
     const auto settings = application->GetProductSettingsManager();
-    if (settings->GetBool(KEY_SEND_STATISTICS, true) || application->GetDaysPassed() < DAYS_BETWEEN)
+    // Without an answer there is no consent.
+    if (settings->GetBool(KEY_SEND_STATISTICS, false) || application->GetDaysPassed() < DAYS_BETWEEN)
         return;
     const int counter = settings->GetInt(KEY_COUNTER, 0);
     if (counter >= MAX_SHOWINGS)

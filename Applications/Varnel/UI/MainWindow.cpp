@@ -1,4 +1,6 @@
 #include "MainWindow.h"
+
+#include "HelpWindow.h"
 #include "MainWindowUi.h"
 
 #include <Engine/Application/Application.h>
@@ -18,6 +20,7 @@
 #include <Interfaces/PropertyConstants.h>
 
 #include <AppBase/ICustomizationManager.h>
+#include <AppBase/ILinksManager.h>
 #include <AppTools/ActionParser.h>
 #include <AppTools/WidgetControlsParser.h>
 #include <Application/URLKeys.h>
@@ -50,6 +53,12 @@
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
+
+// The guide and the help menu's topics are resources of this static library.
+static void InitHelpResources()
+{
+    Q_INIT_RESOURCE(Help);
+}
 
 namespace Zantro::Varnel {
 
@@ -151,7 +160,16 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
     ui->menuTheme->menuAction()->setVisible(false);
     UpdateProductTexts();
 
+    InitHelpResources();
     d->helpMenuParser = std::make_unique<MenuParser>(ui->menuFAQ, "Varnel", nullptr);
+    RouteLinksWithoutAddress(
+        ui->menubar,
+        [](const QString& key) {
+            const App::Application* core = App::Application::Instance();
+            const auto links = core ? core->GetLinksManager() : nullptr;
+            return links ? links->GetUrl(key) : QString();
+        },
+        this);
 
     Varnel::Application* application = ProgramApplication();
     if (application && application->GetActionParser())
@@ -661,7 +679,8 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     App::Application& application = CoreApplication();
     if (!application.IsStarted()) {
-        // From the loop, so that whatever the start shows comes after the window is up.
+        // From the loop: the start can run modal prompts (the e-mail panel, the command-line
+        // help), which before the base showEvent would hold up the window's first paint.
         QTimer::singleShot(0, &application, [&application] {
             if (application.IsStarted())
                 return;

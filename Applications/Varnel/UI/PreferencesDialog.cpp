@@ -80,7 +80,8 @@ struct PreferencesDialog::PreferencesState
     Edited<bool> downloadInBackground{
         UserSettings()->GetBool(PictureUtil::Settings::KEY_DOWNLOAD_BACKGROUND_UPDATE,
                                 PictureUtil::Settings::DEFAULT_DOWNLOAD_BACKGROUND_UPDATE)};
-    Edited<bool> sendStatistics{ProductSettings()->GetBool(KEY_SEND_STATISTICS, true)};
+    // No consent until the user gave it: the box shows what is recorded.
+    Edited<bool> sendStatistics{ProductSettings()->GetBool(KEY_SEND_STATISTICS, false)};
     Edited<bool> extendedLog{IsWriteExtendedLogActive()};
     Edited<bool> showLastSession{ProductSettings()->GetBool(PictureUtil::Settings::SHOW_LAST_SESSION, true)};
     Edited<std::string> tempDir{GetTempDirPath(false)};

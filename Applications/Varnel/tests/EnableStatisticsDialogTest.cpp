@@ -83,7 +83,10 @@ TEST(StatisticsConsent, TheDialogIsDueRarelyAndStoresTheAnswer)
         int counterAfter;
         bool consentAfter;
     } cases[] = {
-        {"consent absent", std::nullopt, 30, 0, {}, Answer::Allow, false, 0, true},
+        // An unanswered question is no consent: nothing is sent until the prompt is answered.
+        {"consent absent, fresh installation", std::nullopt, 10, 0, {}, Answer::Allow, false, 0, false},
+        {"consent absent, asked", std::nullopt, 30, 0, {}, Answer::Allow, true, 1, true},
+        {"consent given", true, 30, 0, {}, Answer::Close, false, 0, true},
         {"fresh installation", false, 10, 0, {}, Answer::Allow, false, 0, false},
         {"first showing, closed", false, 30, 0, {}, Answer::Close, true, 1, false},
         {"first showing, escape", false, 30, 0, {}, Answer::Escape, true, 1, false},
@@ -110,7 +113,7 @@ TEST(StatisticsConsent, TheDialogIsDueRarelyAndStoresTheAnswer)
         QCoreApplication::processEvents();
         EXPECT_EQ(responder.shown, c.shown);
         EXPECT_EQ(settings->GetInt("sendStatisticsCheckEnabledCounter", -1), c.counterAfter);
-        EXPECT_EQ(settings->GetBool("sendStatistics", true), c.consentAfter);
+        EXPECT_EQ(settings->GetBool("sendStatistics", false), c.consentAfter);
         if (c.shown) {
             EXPECT_FALSE(settings->GetString("sendStatisticsCheckEnabledDate", "").empty());
         }

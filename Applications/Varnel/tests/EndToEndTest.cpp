@@ -1,6 +1,8 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -9,10 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
+
+// How long a start goes on in the event loop after the window is shown.
+constexpr int START_UP_WORK_MS = 6000;
 
 // A private X server; stopped with the test.
 class Xvfb
@@ -57,18 +65,34 @@ QImage Screenshot(const QString& display)
     return QImage::fromData(shot.readAllStandardOutput(), "PNG");
 }
 
-// Whether the red photo is on screen: polled, since it opens once the application has started.
-bool PhotoIsShown(const QString& display)
+// The screen once the red photo is on it: polled, since it opens once the application has
+// started. A null image when it never shows.
+QImage ScreenWithPhoto(const QString& display)
 {
     for (int attempt = 0; attempt < 20; ++attempt) {
         const QImage screen = Screenshot(display);
         for (int y = 0; y < screen.height(); y += 4)
             for (int x = 0; x < screen.width(); x += 4)
                 if (screen.pixel(x, y) == qRgb(255, 0, 0))
-                    return true;
+                    return screen;
         QThread::msleep(250);
     }
-    return false;
+    return {};
+}
+
+// The bounding box of the pixels near colour.
+QRect Extent(const QImage& screen, QRgb colour)
+{
+    QRect box;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const QRgb pixel = screen.pixel(x, y);
+            if (std::abs(qRed(pixel) - qRed(colour)) + std::abs(qGreen(pixel) - qGreen(colour)) +
+                    std::abs(qBlue(pixel) - qBlue(colour)) <
+                24)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
 }
 
 TEST(EndToEnd, StartsWithAPhotoAndQuitsOnSigterm)
@@ -77,9 +101,12 @@ TEST(EndToEnd, StartsWithAPhotoAndQuitsOnSigterm)
     if (xvfb.Display().isEmpty())
         GTEST_SKIP() << "no Xvfb";
     QTemporaryDir folder;
-    const QString photo = folder.filePath("small.png");
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(Qt::red);
+    // A red square in a blue frame: the whole photo is on screen when the frame shows on all
+    // four sides of a square.
+    const QString photo = folder.filePath("square.png");
+    QImage image(512, 512, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QPainter(&image).fillRect(image.rect().adjusted(8, 8, -8, -8), Qt::red);
     ASSERT_TRUE(image.save(photo));
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -107,10 +134,23 @@ TEST(EndToEnd, StartsWithAPhotoAndQuitsOnSigterm)
                              "Application init time: "})
         EXPECT_TRUE(log.contains(line)) << line;
 
-    if (QStandardPaths::findExecutable("import").isEmpty())
+    if (QStandardPaths::findExecutable("import").isEmpty()) {
         std::cout << "no screenshot tool: the window's content is not checked\n";
-    else
-        EXPECT_TRUE(PhotoIsShown(xvfb.Display()));
+    } else {
+        const QImage screen = ScreenWithPhoto(xvfb.Display());
+        ASSERT_FALSE(screen.isNull()) << "the photo never showed";
+        const QString shot = QDir::temp().filePath("solvari-start.png");
+        if (screen.save(shot))
+            std::cout << "screenshot: " << shot.toStdString() << "\n";
+        const QRect red = Extent(screen, qRgb(255, 0, 0));
+        const QRect blue = Extent(screen, qRgb(0, 0, 255));
+        // Fitted, not cut off: the red square is square and framed in blue on every side.
+        EXPECT_LE(std::abs(red.width() - red.height()), 2) << red.width() << "x" << red.height();
+        EXPECT_TRUE(blue.contains(red.adjusted(-2, -2, 2, 2))) << "frame missing on a side";
+        // The canvas has the window's height (685 pixels at first): the photo shows large, not in
+        // a strip above an empty band.
+        EXPECT_GE(red.height(), 400) << red.height();
+    }
 
     ::kill(static_cast<pid_t>(solvari.processId()), SIGTERM);
     ASSERT_TRUE(solvari.waitForFinished(15000));
@@ -146,6 +186,57 @@ Finished RunOffscreen(const QTemporaryDir& folder, const QStringList& arguments)
     finished.code = solvari.exitCode();
     finished.log = solvari.readAll();
     return finished;
+}
+
+TEST(EndToEnd, ANormalStartLogsNoWarningOrError)
+{
+    QTemporaryDir folder;
+    const QString photo = folder.filePath("photo.png");
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(photo));
+    QDir(folder.path()).mkdir("runtime");
+    QFile::setPermissions(folder.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("DISPLAY");
+    env.insert("GLOG_v", "30");
+    env.insert("XDG_RUNTIME_DIR", folder.filePath("runtime"));
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        env.insert(name, folder.path());
+    QProcess solvari;
+    solvari.setProcessEnvironment(env);
+    solvari.setProcessChannelMode(QProcess::MergedChannels);
+    solvari.start(SOLVARI_EXECUTABLE, {photo});
+    ASSERT_TRUE(solvari.waitForStarted(5000));
+    QByteArray log;
+    while (!log.contains("Application init time: ") && solvari.waitForReadyRead(30000))
+        log += solvari.readAll();
+    ASSERT_TRUE(log.contains("Application init time: ")) << log.toStdString();
+    // What the start leaves to the event loop runs too: the application's start, the update
+    // check and the downloads of the catalogues.
+    solvari.waitForFinished(START_UP_WORK_MS);
+    ::kill(static_cast<pid_t>(solvari.processId()), SIGTERM);
+    ASSERT_TRUE(solvari.waitForFinished(15000));
+    log += solvari.readAll();
+    EXPECT_EQ(solvari.exitCode(), 0) << log.toStdString();
+
+    // Only glog's information lines: no warning, error or fatal line, and nothing from Qt. Left
+    // aside: what comes of running without a display (no splash, no window manager for size
+    // hints) and the start page's note that a first start has no last session to offer.
+    const QRegularExpression information(R"(^I\d{4,8} \d)");
+    const QStringList expected = {"This plugin does not support propagateSizeHints()",
+                                  "] No X display is set (DISPLAY): the start-up splash is not shown",
+                                  "] Cannot find preview: last session id is empty"};
+    QStringList others;
+    for (const QString& line : QString::fromUtf8(log).split('\n', Qt::SkipEmptyParts)) {
+        const bool known =
+            std::any_of(expected.begin(), expected.end(), [&line](const QString& text) { return line.endsWith(text); });
+        if (!information.match(line).hasMatch() && !known)
+            others << line;
+    }
+    EXPECT_TRUE(others.isEmpty()) << others.join('\n').toStdString();
 }
 
 TEST(EndToEnd, StartUpFailureIsLoggedAndExitsWithOne)

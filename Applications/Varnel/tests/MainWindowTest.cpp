@@ -1,5 +1,8 @@
 #include "MainWindowFixture.h"
 
+#include <Engine/Application/TerminationSignals.h>
+#include <UI/HelpWindow.h>
+
 #include <VarnelUtil/UI/CoreEventHandlerUI.h>
 
 #include <VarnelUI/UI/Dialogs/SaveDialog/SaveDialog.h>
@@ -20,11 +23,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTextBrowser>
+#include <QTimer>
 
 #include <boost/exception_ptr.hpp>
 
+#include <algorithm>
+#include <csignal>
 #include <stdexcept>
 
 namespace Zantro::Varnel::Testing {
@@ -115,7 +123,8 @@ TEST_F(MainWindowTest, FreshWindowShowsTheMenusOfTheForm)
     EXPECT_EQ(Find("actionCheck_For_Updates")->property("platformTag").toString(), "win");
     EXPECT_EQ(Find("actionExit")->property("platformTag").toString(), "win");
     EXPECT_EQ(Find("actionSave")->property("hotkeyTag").toString(), "save");
-    EXPECT_EQ(Find("actionHelp_Topics")->property("linkTag").toString(), "HELP_URL_menu");
+    // Without a web address for its key the entry opens the shipped guide at that topic.
+    EXPECT_EQ(Find("actionHelp_Topics")->property("helpTopic").toString(), "HELP_URL_menu");
     EXPECT_EQ(Find<QMenu>("menuSettings")->property("platformTag").toString(), "win,linux");
     EXPECT_EQ(Find<QMenu>("menuLanguage")->property("lafMenu").toString(), "locale");
     EXPECT_EQ(window->GetLanguageMenu(), Find<QMenu>("menuLanguage"));
@@ -393,6 +402,54 @@ TEST_F(MainWindowTest, CloseAsksAboutUnsavedChangesAndACancelKeepsTheWindow)
     const size_t asked = alerts.size();
     EXPECT_TRUE(window->OnQuit());
     EXPECT_EQ(alerts.size(), asked);
+}
+
+TEST_F(MainWindowTest, ATerminationSignalQuitsWithoutAskingAndKeepsTheSession)
+{
+    Open();
+    window->show();
+    controller->GetVarnelDrawer()->ApplyEffect(
+        PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, false)), {});
+    ASSERT_TRUE(WaitUntil([this] { return Workspace().HasUnsavedChanges(); }));
+    auto* watcher = new TerminationSignals(&application);
+    bool timedOut = false;
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    QTimer::singleShot(5000, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    delete watcher;
+    EXPECT_FALSE(timedOut);
+    EXPECT_TRUE(alerts.empty()) << alerts.front().toStdString();
+    const int saves = controller->sessionSaves;
+    window.reset();
+    EXPECT_GT(controller->sessionSaves, saves);
+}
+
+TEST_F(MainWindowTest, HelpEntriesOpenTheShippedGuideAndLinksWithoutAnAddressAreHidden)
+{
+    // The edition configures no web addresses here.
+    auto* topics = Find("actionHelp_Topics");
+    ASSERT_TRUE(topics);
+    EXPECT_TRUE(topics->isVisible());
+    EXPECT_FALSE(topics->property("linkTag").isValid()) << "left to the link handler";
+    topics->trigger();
+    auto* help = window->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->CurrentTopic(), "HELP_URL_menu");
+    EXPECT_TRUE(help->findChild<QTextBrowser*>()->toPlainText().contains("Opening a photo"));
+
+    const auto faq = Find<QMenu>("menuFAQ")->actions();
+    const auto crop = std::find_if(faq.begin(), faq.end(), [](QAction* a) { return a->objectName() == "faqCrop"; });
+    ASSERT_NE(crop, faq.end());
+    (*crop)->trigger();
+    EXPECT_EQ(window->findChildren<HelpWindow*>().size(), 1);
+    EXPECT_EQ(help->CurrentTopic(), "CROP_URL_menu");
+
+    EXPECT_FALSE(Find("actionFacebook")->isVisible());
+    EXPECT_FALSE(Find<QMenu>("menuZantro_social")->menuAction()->isVisible());
 }
 
 TEST_F(MainWindowTest, ChangeEventsReachTheirListeners)

@@ -7,9 +7,12 @@
 #include <UI/MainWindow.h>
 #include <UI/PreferencesDialog.h>
 
+#include <VarnelUI/UI/WorkspaceWindow.h>
+
 #include <VarnelUtil/UI/CoreEventHandlerUI.h>
 #include <VarnelUtil/UI/Hotkey/HotkeysHelper.h>
 #include <VarnelUtil/UI/Hotkey/ShortcutDialog.h>
+#include <VarnelUtil/Utils/Feedback/NPSDialog.h>
 
 #include "TestApplication.h"
 
@@ -34,6 +37,7 @@
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -343,6 +347,69 @@ TEST(MediatorOpenFiles, TheSystemsFileOpensAtInitializeAndTheCommandLinesWhenSho
 
     emit window.showToParent();
     EXPECT_EQ(probe.opened, (QStringList{early, argument}));
+}
+
+TEST(MediatorSurvey, TheSurveyComesAfterTheWindowAndNeverBlocksIt)
+{
+    TheApplication();
+    MainWindow window;
+    const auto mediator = MakeMediator({});
+    mediator->Initialize(&window, nullptr);
+    window.show();
+    emit window.showNPSDialog();
+    // Nothing in front of the window while it shows its first photo.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.findChild<NPSDialog*>(), nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    NPSDialog* survey = nullptr;
+    while (!survey && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        survey = window.findChild<NPSDialog*>();
+    }
+    ASSERT_NE(survey, nullptr);
+    EXPECT_TRUE(survey->isVisible());
+    EXPECT_FALSE(survey->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    survey->close();
+}
+
+TEST(MediatorOpenFiles, AFileThatCannotBeReadLeavesTheOpenPhotoAndReportsTheError)
+{
+    TheApplication();
+    QTemporaryDir folder;
+    const QString good = WritePhoto(folder, "good.png");
+    const QString broken = folder.filePath("broken.png");
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture at all");
+    }
+    std::vector<QString> alerts;
+    Util::AlertBox::SetResponder([&alerts](Util::AlertBox& box) {
+        alerts.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    MainWindow window;
+    ConnectorProbe probe;
+    const auto mediator = MakeMediator({good.toStdString()});
+    mediator->Initialize(&window, nullptr);
+    emit window.showToParent();
+    ASSERT_EQ(probe.opened, QStringList{good});
+
+    auto* workspace = dynamic_cast<WorkspaceWindow*>(window.GetWorkspaceWindow());
+    ASSERT_NE(workspace, nullptr);
+    emit workspace->openFile(broken);
+    QElapsedTimer waited;
+    waited.start();
+    while (alerts.empty() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    Util::AlertBox::SetResponder({});
+    EXPECT_FALSE(alerts.empty()) << "the failure is shown";
+    // The open photo stays, with its page and its title.
+    EXPECT_EQ(probe.opened, QStringList{good});
+    EXPECT_TRUE(window.windowTitle().endsWith("good.png")) << window.windowTitle().toStdString();
+    EXPECT_EQ(window.findChild<QStackedWidget*>("stackedWidget")->currentWidget()->objectName(), "workPage");
 }
 
 TEST(MediatorSession, TheWindowsRequestRestoresTheStoredFile)

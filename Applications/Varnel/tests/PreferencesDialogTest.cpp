@@ -8,13 +8,16 @@
 #include <VarnelUtil/UI/Widgets/CheckBoxEmu.h>
 #include <VarnelUtil/Utils/PathUtils.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,19 @@ TEST_F(PreferencesDialogTest, OkWithoutChangesWritesAndAnnouncesNothing)
     EXPECT_TRUE(log->isEmpty());
     EXPECT_TRUE(temp->isEmpty());
     EXPECT_FALSE(product->GetBool("sendStatistics", true));
+}
+
+TEST_F(PreferencesDialogTest, WithoutAnAnswerTheDataBoxIsUntickedAndStaysUnanswered)
+{
+    product->Remove("sendStatistics");
+    auto dialog = Open();
+    auto* box = dialog->findChild<CheckBoxEmu*>("checkBoxSendStatistics");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isChecked());
+    PressOk(*dialog);
+    EXPECT_TRUE(statistics->isEmpty());
+    EXPECT_FALSE(product->GetBool("sendStatistics", false));
+    EXPECT_TRUE(product->GetBool("sendStatistics", true)) << "nothing was written";
 }
 
 TEST_F(PreferencesDialogTest, ChangedBoxesAreWrittenAndAnnouncedOnlyAfterOk)
@@ -109,6 +125,32 @@ TEST_F(PreferencesDialogTest, WithoutSharingTheSocialPageIsGoneAndAskingForItOpe
     EXPECT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->currentWidget()->objectName(), "generalTab");
     EXPECT_EQ(Open(Files)->findChild<QTabWidget*>("tabWidget")->currentWidget()->objectName(), "filesTab");
+}
+
+TEST_F(PreferencesDialogTest, TheTabsAreNamedInTheChosenLanguageAndUntranslatedTextsStayEnglish)
+{
+    const QString locales = QFileInfo(QStringLiteral(SOLVARI_EXECUTABLE)).absolutePath() + "/resources/locales/";
+    const struct
+    {
+        const char* locale;
+        QString general, files, browse;
+    } cases[] = {
+        {"en_US", "General", "Files", "Browse"},
+        {"de_DE", "Allgemein", "Dateien", "Durchsuchen"},
+        {"fr_FR", "Général", "Fichiers", "Browse"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(locales + c.locale + "/Varnel_" + c.locale + ".qm"));
+        QCoreApplication::installTranslator(&catalogue);
+        auto dialog = Open(Files);
+        auto* tabs = dialog->findChild<QTabWidget*>("tabWidget");
+        EXPECT_EQ(tabs->tabText(0), c.general);
+        EXPECT_EQ(tabs->tabText(tabs->count() - 1), c.files);
+        EXPECT_EQ(dialog->findChild<QPushButton*>("tempDirBrowseButton")->text(), c.browse);
+        QCoreApplication::removeTranslator(&catalogue);
+    }
 }
 
 TEST_F(PreferencesDialogTest, ExtendedLogsCountAsOnForFourHours)

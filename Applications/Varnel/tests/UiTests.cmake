@@ -3,4 +3,5 @@ list(APPEND SOLVARI_TEST_SOURCES
     MainWindowCommandsTest.cpp
     MainWindowFixture.h
     MainWindowTest.cpp
-    PreferencesDialogTest.cpp)
+    PreferencesDialogTest.cpp
+    ResourcesTest.cpp)

@@ -86,9 +86,10 @@ void PluginsController::RegisterPluginsGUI(ITabPanelRegistrator* tabs, IPluginBu
     for (const VarnelUI::PluginModule& module : VarnelUI::Constants::PLUGIN_MODULES) {
         const auto found = d->plugins.find(module.name);
         if (found == d->plugins.end()) {
-            // The window still opens without the tool; only a custom edition expects gaps.
+            // The window still opens without the tool, an optional part: only a custom edition
+            // expects gaps, the others note them.
             if (!customEdition)
-                LOG(ERROR) << "Cannot load plugin \"" << module.name << "\"";
+                LOG(INFO) << "Cannot load plugin \"" << module.name << "\"";
             continue;
         }
         if (module.name == defaultModule)

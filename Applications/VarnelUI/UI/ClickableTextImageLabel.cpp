@@ -7,17 +7,22 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QStyleOption>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Zantro::Varnel {
 
 namespace {
 const char* const STYLE_HINT = "styleHint";
-}
+// A long path is elided past this width.
+constexpr int MAX_LINK_WIDTH = 360;
+} // namespace
 
 ClickableTextImageLabel::ClickableTextImageLabel(QWidget* parent) : QWidget(parent)
 {
@@ -80,7 +85,11 @@ void ClickableTextImageLabel::Translate()
     const QByteArray title = titleKey.toUtf8();
     const QByteArray link = linkKey.toUtf8();
     textLabel->setText(QCoreApplication::translate("ClickableTextImageLabel", title.constData()));
-    linkLabel->SetOriginText(QCoreApplication::translate("ClickableTextImageLabel", link.constData()));
+    const QString linkText = QCoreApplication::translate("ClickableTextImageLabel", link.constData());
+    linkLabel->SetOriginText(linkText);
+    // The eliding label asks for no room of its own: one line of its text, elided beyond a limit.
+    const QFontMetrics metrics = linkLabel->fontMetrics();
+    linkLabel->setMinimumSize(std::min(metrics.horizontalAdvance(linkText) + 2, MAX_LINK_WIDTH), metrics.lineSpacing());
 }
 
 void ClickableTextImageLabel::SetStyleHint(const QString& hint)

@@ -2,6 +2,7 @@
 # the clipboard and the Edit menu's copy and paste, the feedback dialog, the temporary-folder move
 # and the start page's picture card.
 list(APPEND VARNELUI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CanvasAutoFit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClickableTextImageLabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Clipboard.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClipboardController.cpp

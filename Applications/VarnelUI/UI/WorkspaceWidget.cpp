@@ -1,5 +1,6 @@
 #include "WorkspaceWidget.h"
 
+#include "CanvasAutoFit.h"
 #include "ClickableTextImageLabel.h"
 #include "Constants.h"
 #include "IObjectsConnectorID.h"
@@ -76,6 +77,7 @@ struct WorkspaceWidget::Impl
     QMetaObject::Connection previewClick;
     // The file band while it is shown.
     std::unique_ptr<FileWatcherView> bandView;
+    CanvasAutoFit* autoFit = nullptr;
 };
 
 WorkspaceWidget::WorkspaceWidget(QWidget* parent, Qt::WindowFlags flags)
@@ -109,6 +111,7 @@ WorkspaceWidget::WorkspaceWidget(QWidget* parent, Qt::WindowFlags flags)
     for (QDockWidget* dock : {ui->instrumentsDockWidget, ui->topPanelDockWidget})
         dock->setTitleBarWidget(new QWidget(this));
     ui->navigationFrame->SetView(ui->graphicsView);
+    d->autoFit = new CanvasAutoFit(ui->graphicsView, ui->graphicsView->GetEmitter(), ui->navigationFrame, this);
     ui->socialFrame->setVisible(IsAppStoreApplication());
 
     if (ScalableViewEmitter* emitter = ui->graphicsView->GetEmitter()) {
@@ -192,7 +195,7 @@ void WorkspaceWidget::AddWidgetAtCustomPosition(QWidget* widget, CustomControlPo
 
 void WorkspaceWidget::ScaleImageToFitNoIncrease()
 {
-    ui->navigationFrame->SetState(WorkspaceScaleWidget::FitNoIncrease);
+    d->autoFit->Start();
 }
 
 void WorkspaceWidget::SetFileInfoUIAction(const QAction* action)
@@ -316,7 +319,7 @@ void WorkspaceWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceContr
     ui->fileWatcherWidget->SetWorkspaceController(controller);
     if (current) {
         ui->graphicsView->setScene(current->GetScene());
-        ui->navigationFrame->SetState(WorkspaceScaleWidget::FitNoIncrease);
+        d->autoFit->Start();
         ui->undoWidget->SetUndoEngine(current->GetUndoEngine());
     } else {
         ui->undoWidget->SetUndoEngine({});

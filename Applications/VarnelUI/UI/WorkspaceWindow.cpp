@@ -15,6 +15,7 @@
 #include <VarnelUtil/UI/ProgressBar/ProgressBarController.h>
 #include <VarnelUtil/UI/SpecialHotkeyHelper.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
+#include <VarnelUtil/Utils/ErrorDescriptions.h>
 #include <VarnelUtil/Utils/PathUtils.h>
 #include <VarnelUtil/Utils/QtDialogs.h>
 #include <VarnelUtil/Utils/StyleProvider.h>
@@ -71,12 +72,13 @@ using IO = PictureCore::IPictureCoreIO;
 constexpr Qt::WindowFlags ALERT_FLAGS = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
 constexpr int COMPARE_LOCKED_TYPES = 0x3f;
 
-// The user text of an engine failure: the text of its engine error code, else its description.
+// The user text of an engine failure, from the code tables every operation shares.
 std::string UserDescription(const boost::exception& error)
 {
-    if (const auto* code = boost::get_error_info<PictureCore::TagPictureCoreErrorCode>(error))
-        if (const std::string* text = ErrorMessages::Find(ErrorMessages::ENGINE_ERRORS, static_cast<int>(*code)))
-            return *text;
+    if (const auto* exception = dynamic_cast<const Exception*>(&error)) {
+        bool unknown = false;
+        return GetExceptionUserDescription(*exception, unknown);
+    }
     const std::string description = Zantro::GetDescription(error);
     return description.empty() ? ErrorMessages::UNKNOWN_ERROR : description;
 }
@@ -390,8 +392,13 @@ void WorkspaceWindow::EndDemoMode(bool skipped, bool imageWasOpen)
         repaint();
         CongratulationsDialog(this).exec();
     }
+    // The tour's own edits are nobody's to save.
+    d->unsaved = false;
     if (imageWasOpen) {
         emit popWorkspaceController();
+        // The restored photo's session is recorded again, as after opening it.
+        if (const auto controller = GetWorkspaceController(false))
+            controller->GetIOEngine().FinishOpen();
     } else {
         OpenDemoPhoto();
     }

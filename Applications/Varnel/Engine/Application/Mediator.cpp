@@ -31,6 +31,7 @@
 #include <AppTools/WidgetControlsParser.h>
 #include <CoreIface/Exception.h>
 #include <CoreIface/IoPath.h>
+#include <CoreIface/Logging.h>
 #include <FormatHelper/FormatHelperQt.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/Settings.h>
@@ -53,15 +54,20 @@
 
 #include <stdexcept>
 
-// The default hotkey table is a resource of this static library: nothing else pulls it in.
+// The default hotkey table and the pictures the code names are resources of this static
+// library: nothing else pulls them in.
 static void InitHotkeyResources()
 {
     Q_INIT_RESOURCE(Hotkeys);
+    Q_INIT_RESOURCE(Pictures);
 }
 
 namespace Zantro::Varnel {
 
 namespace {
+
+// How long after the first show the survey waits, so that the first photo is painted first.
+constexpr int NPS_DIALOG_DELAY_MS = 1500;
 
 using VarnelInt::IObjectsConnectorID;
 using Stats = PictureCore::IStatisticsEventHandler;
@@ -86,7 +92,13 @@ struct Mediator::Private
 {
     explicit Private(const WorkspaceControllerHelper::Initializer& initializer) : workspaceHelper(initializer)
     {
-        configProviderManager.Start();
+        // The catalogues come from the content server: without its address there is nothing to
+        // ask for, and nothing to report.
+        const auto links = TheApplication()->GetLinksManager();
+        if (links && !links->GetUrl(URLKeys::DOWNLOAD_MEDIA_CONTENT_URL).isEmpty())
+            configProviderManager.Start();
+        else
+            VLOG(Core::LOG_LIFECYCLE) << "No content server configured: the catalogues are not downloaded";
     }
 
     ConfigProviderManager configProviderManager;
@@ -254,8 +266,15 @@ void Mediator::ShowShortcutDialog()
 
 void Mediator::ShowNpsDialog()
 {
-    NPSDialog dialog(std::make_shared<FeedbackSenderWrapper>(), d->mainWindow);
-    dialog.exec();
+    // The survey comes once the window and the start-up files are on screen, and never blocks them.
+    QTimer::singleShot(NPS_DIALOG_DELAY_MS, this, [this] {
+        if (!d->mainWindow || !d->mainWindow->isVisible())
+            return;
+        auto* dialog = new NPSDialog(std::make_shared<FeedbackSenderWrapper>(), d->mainWindow);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setModal(false);
+        dialog->show();
+    });
 }
 
 void Mediator::RestoreLastSession()

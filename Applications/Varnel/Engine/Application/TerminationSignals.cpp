@@ -1,7 +1,6 @@
 #include "TerminationSignals.h"
 
-#include <Application/Application.h>
-
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <glog/logging.h>
@@ -58,9 +57,10 @@ void TerminationSignals::OnSignal()
     char byte = 0;
     if (::read(signalPipe[1], &byte, 1) != 1)
         return;
-    LOG(INFO) << "Signal " << static_cast<int>(byte) << " received, quitting";
-    if (App::Application* application = App::Application::Instance())
-        application->TryToQuit();
+    LOG(INFO) << "Signal " << static_cast<int>(byte) << " received, saving the session and quitting";
+    // Nobody is there to answer a prompt: every event loop ends at once, and the main window
+    // keeps the edits in the session as it goes.
+    QCoreApplication::exit(0);
 }
 
 } // namespace Zantro::Varnel

@@ -6,8 +6,9 @@ class QSocketNotifier;
 
 namespace Zantro::Varnel {
 
-// Turns SIGTERM and SIGINT into the application's own quit request on the GUI thread, so a
-// signal ends the program through the path that saves the session. One per process.
+// Turns SIGTERM and SIGINT into the end of the event loops on the GUI thread, without a prompt:
+// the program then ends as after a quit, and the main window saves the session as it goes.
+// One per process.
 class TerminationSignals : public QObject
 {
     Q_OBJECT

@@ -80,7 +80,7 @@ WorkspaceControllerHelper::WorkspaceControllerHelper(const Initializer& initiali
                                        &WorkspaceControllerHelper::ResetWorkspaceControllerWithImagePaste, false);
 
     if (statisticsHandler)
-        statisticsHandler->setEnabled(ApplicationServices::ProductSettings().GetBool("sendStatistics", true));
+        statisticsHandler->setEnabled(ApplicationServices::ProductSettings().GetBool("sendStatistics", false));
 
     QTimer::singleShot(0, this, [this]() {
         try {
@@ -168,12 +168,16 @@ void WorkspaceControllerHelper::ResetWorkspaceControllerImpl(const std::function
                                                              const std::function<void()>& check, const ioPath& path,
                                                              bool logOnly)
 {
+    // A file that cannot be opened leaves the open photo as it was.
+    const std::shared_ptr<IWorkspaceController> previous = current;
+    bool shown = false;
     try {
         check();
         if (!window->DiscardUnsavedChanges())
             return;
         emit beforeWorkspaceControllerReset();
         create();
+        shown = true;
         window->SetWorkspaceController(current);
         projectManager->SetWorkspaceController(current);
         emit afterWorkspaceControllerReset(current);
@@ -183,13 +187,15 @@ void WorkspaceControllerHelper::ResetWorkspaceControllerImpl(const std::function
             LOG(ERROR) << "error open file" << description;
         else
             ReportOpenError(description, path);
-        current.reset();
+        current = previous;
     } catch (const std::exception& e) {
         if (logOnly)
             LOG(ERROR) << "error open file" << e.what();
         ReportOpenError(e.what(), path);
-        current.reset();
+        current = previous;
     }
+    if (current && shown && current == previous)
+        window->SetWorkspaceController(current);
     if (!current) {
         window->SetWorkspaceController(std::weak_ptr<IWorkspaceController>());
         emit workspacecontrollerEmpty();

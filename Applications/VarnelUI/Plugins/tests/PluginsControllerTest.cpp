@@ -110,7 +110,7 @@ TEST_F(PluginsControllerTest, PanelsFollowTheModuleListEachAsPageThenButton)
     EXPECT_EQ(Register("Solvari", App::Application::RegularLaunch, "crop"), panelsInListOrder);
 }
 
-TEST_F(PluginsControllerTest, MissingModulesAreSkippedWithALogLineUnlessTheEditionIsCustom)
+TEST_F(PluginsControllerTest, MissingModulesAreSkippedWithAnInformationLineUnlessTheEditionIsCustom)
 {
     struct Case
     {
@@ -120,10 +120,12 @@ TEST_F(PluginsControllerTest, MissingModulesAreSkippedWithALogLineUnlessTheEditi
     for (const Case& c : {Case{"Solvari", true}, Case{"Solvari CusTom Edition", false}}) {
         Testing::LogCapture log;
         EXPECT_EQ(Register(c.applicationName, App::Application::RegularLaunch, ""), panelsInListOrder);
-        const auto errors = log.Errors();
+        const auto infos = log.Infos();
         const bool retouchLogged =
-            std::find(errors.begin(), errors.end(), "Cannot load plugin \"VarnelRetouch\"") != errors.end();
+            std::find(infos.begin(), infos.end(), "Cannot load plugin \"VarnelRetouch\"") != infos.end();
         EXPECT_EQ(retouchLogged, c.logged) << c.applicationName.toStdString();
+        // A tool module not there is optional: no error.
+        EXPECT_TRUE(log.Errors().empty()) << c.applicationName.toStdString();
     }
 }
 

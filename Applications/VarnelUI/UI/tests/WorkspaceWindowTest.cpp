@@ -6,6 +6,7 @@
 #include <VarnelUtil/UI/ProgressBar/ProgressBar.h>
 #include <VarnelUtil/UI/SpecialHotkeyHelper.h>
 #include <VarnelUtil/Workspace/PreviewRequester.h>
+#include <VarnelUtil/Workspace/WorkspaceView.h>
 
 #include <Interfaces/IWorkspaceController.h>
 #include <Paramstore/SettingsEffectFlip.h>
@@ -32,6 +33,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -429,6 +431,48 @@ TEST_F(WorkspaceWindowTest, HeldKeysReachTheSpecialHotkeysButRepeatsDoNot)
     SpecialHotkeyHelper::UnTrackHotkey(SpecialHotkeyHelper::CompareOverlay, Qt::Key_F7);
 }
 
+TEST_F(WorkspaceWindowTest, ANewPhotoStaysFittedWithoutEnlargingUntilTheUserZooms)
+{
+    imagePath = WriteImage("large.png", 800, 600);
+    window->resize(500, 400);
+    window->show();
+    Open();
+    auto* view = window->findChild<WorkspaceView*>("graphicsView");
+    ASSERT_NE(view, nullptr);
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    const auto photoFits = [view] {
+        const double scale = view->GetCurrentScalePercent() / 100.0;
+        return 800 * scale <= view->viewport()->width() + 1 && 600 * scale <= view->viewport()->height() + 1;
+    };
+    settle();
+    EXPECT_LT(view->GetCurrentScalePercent(), 100.0);
+    EXPECT_TRUE(photoFits());
+
+    // A canvas larger than the photo shows it at its own size, never enlarged.
+    window->resize(1400, 1100);
+    settle();
+    ASSERT_GT(view->viewport()->width(), 800);
+    ASSERT_GT(view->viewport()->height(), 600);
+    EXPECT_DOUBLE_EQ(view->GetCurrentScalePercent(), 100.0);
+
+    // A smaller one fits it again.
+    window->resize(500, 400);
+    settle();
+    EXPECT_TRUE(photoFits());
+
+    // Once the user zoomed, the zoom is theirs.
+    QWheelEvent wheel(QPointF(50, 50), view->viewport()->mapToGlobal(QPoint(50, 50)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &wheel);
+    const double zoomed = view->GetCurrentScalePercent();
+    window->resize(1400, 1100);
+    settle();
+    EXPECT_DOUBLE_EQ(view->GetCurrentScalePercent(), zoomed);
+}
+
 TEST_F(WorkspaceWindowTest, TheTrainingTourGivesTheUsersImageBackWithItsUnsavedState)
 {
     std::vector<std::string> events;
@@ -455,8 +499,13 @@ TEST_F(WorkspaceWindowTest, TheTrainingTourGivesTheUsersImageBackWithItsUnsavedS
     EXPECT_FALSE(band->isChecked());
     auto* tip = window->findChild<DemoWidget*>();
     ASSERT_TRUE(tip);
+    // The returning photo's session is recorded anew, its edit included.
+    const QString manifest =
+        QString::fromStdString((controller->GetIOEngine().GetSessionFolder() / "manifest.json").utf8string());
+    QFile::remove(manifest);
     emit tip->finishStep(false, true);
     ASSERT_TRUE(WaitUntil([&] { return pop.count() == 1; }));
+    EXPECT_TRUE(QFile::exists(manifest));
     EXPECT_TRUE(band->isChecked());
     EXPECT_TRUE(window->HasUnsavedChanges());
     EXPECT_EQ(events, std::vector<std::string>{PictureCore::IStatisticsEventHandler::NAME_TUTORIAL_EXIT});

@@ -150,9 +150,10 @@ TEST_F(WorkspaceControllerHelperTest, RestoringNothingReportsAnOpenErrorWithAnEm
     EXPECT_THROW(boost::rethrow_exception(event.exception), PictureCore::OpenExceptionVarnel);
 }
 
-TEST_F(WorkspaceControllerHelperTest, AFileTheEngineCannotOpenEndsWithNoImage)
+TEST_F(WorkspaceControllerHelperTest, AFileTheEngineCannotOpenLeavesTheOpenImage)
 {
     emit listener.openFile(QString::fromStdString(WriteImage("a.png", 16, 16)));
+    const auto before = listener.Current();
     log.clear();
     const QString broken = Folder() + "/broken.png";
     QFile file(broken);
@@ -160,10 +161,11 @@ TEST_F(WorkspaceControllerHelperTest, AFileTheEngineCannotOpenEndsWithNoImage)
     file.write("not a picture");
     file.close();
     emit listener.openFile(broken);
-    EXPECT_EQ(log, (std::vector<std::string>{"prompt", "before", "throw", "window:empty", "empty"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"prompt", "before", "throw"}));
     EXPECT_EQ(listener.throws.at(0).params.at(PictureCore::IStatisticsEventHandler::KEY_FILE_NAME),
               broken.toStdString());
-    EXPECT_FALSE(listener.Current());
+    EXPECT_EQ(listener.Current(), before);
+    EXPECT_EQ(FileOf(listener.Current()), "a.png");
 }
 
 TEST_F(WorkspaceControllerHelperTest, ANullDroppedPictureIsReportedWithoutThePrompt)

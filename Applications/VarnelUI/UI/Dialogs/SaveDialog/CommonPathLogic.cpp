@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace Zantro::Varnel::PathLogicCreator {
 
@@ -58,10 +59,16 @@ void CommonPathLogic::UpdateForFormat(bool projectMode, const QString& extension
 
 QString CommonPathLogic::BrowsePath(const QString& extension)
 {
-    QString filter = PictureUtil::FormatHelperQt::GetExtFilterForSaveDialog();
+    const QString filters = PictureUtil::FormatHelperQt::GetExtFilterForSaveDialog();
+    // The chooser starts on the chosen format's filter, so that it keeps the name's extension.
+    const QRegularExpression pattern("\\*\\." + QRegularExpression::escape(extension.toLower()) + "[ )]");
+    QString selected;
+    for (const QString& filter : filters.split(QStringLiteral(";;")))
+        if (selected.isEmpty() && pattern.match(filter).hasMatch())
+            selected = filter;
     const QString chosen =
-        QFileDialog::getSaveFileName(parent, tr("Choose destination file"), pathEdit->text() + "." + extension, filter,
-                                     &filter, QFileDialog::HideNameFilterDetails);
+        QFileDialog::getSaveFileName(parent, tr("Choose destination file"), pathEdit->text() + "." + extension, filters,
+                                     &selected, QFileDialog::HideNameFilterDetails);
     if (chosen.isEmpty())
         return {};
     const QFileInfo info(chosen);

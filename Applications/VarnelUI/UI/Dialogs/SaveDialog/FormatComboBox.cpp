@@ -5,7 +5,9 @@
 #include <FormatHelper/FormatHelperQt.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -43,6 +45,9 @@ struct PreferredOrder
     }
 };
 
+// Left of an item's text and at both ends of the separator.
+constexpr int TEXT_MARGIN = 5;
+
 QString ItemText(const QString& name, const QString& extensions)
 {
     return QStringLiteral("%1 (%2)").arg(name, extensions);
@@ -53,23 +58,31 @@ class FormatDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // The item's own text is the name alone: the background is the style's, the text is the name
+    // with its extensions, in the palette's colour so that it reads on any theme.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::paint(painter, option, index);
-        QPen pen = painter->pen();
-        pen.setColor(Qt::white);
-        painter->setPen(pen);
+        QStyleOptionViewItem background(option);
+        initStyleOption(&background, index);
+        const bool selected = background.state & QStyle::State_Selected;
+        background.text.clear();
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+
+        painter->save();
         const QRect rect = option.rect;
         if (index.flags() & Qt::ItemIsSelectable) {
+            painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
             const QString text =
                 ItemText(index.data(Qt::DisplayRole).toString(), index.data(ExtensionsRole).toString());
-            const int width = painter->fontMetrics().horizontalAdvance(text);
-            painter->drawText(QRect(rect.x() + 5, rect.y(), width + rect.width(), rect.height()),
-                              Qt::AlignLeft | Qt::AlignVCenter, text);
+            painter->drawText(rect.adjusted(TEXT_MARGIN, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         } else {
+            painter->setPen(option.palette.color(QPalette::Mid));
             const int middle = rect.y() + rect.height() / 2;
-            painter->drawLine(rect.left(), middle, rect.left() + rect.width(), middle);
+            painter->drawLine(rect.left() + TEXT_MARGIN, middle, rect.right() - TEXT_MARGIN, middle);
         }
+        painter->restore();
     }
 };
 
@@ -98,8 +111,11 @@ FormatComboBox::FormatComboBox(QWidget* parent) : QComboBox(parent)
     }
     insertSeparator(int(VarnelUI::Constants::SAVE_FORMATS.size()));
     setItemDelegate(new FormatDelegate(this));
-    view()->setMinimumWidth(widest + 10);
-    view()->setMaximumWidth(widest + 10);
+    // The widest text fits whole, beside the view's frame and a scroll bar.
+    const int width = widest + 2 * TEXT_MARGIN + 2 * view()->frameWidth() +
+                      view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view());
+    view()->setMinimumWidth(width);
+    view()->setMaximumWidth(width);
 }
 
 FormatComboBox::~FormatComboBox() = default;

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -567,6 +568,15 @@ void SaveDialog::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         d->saveButton->animateClick(100);
     QDialog::keyPressEvent(event);
+}
+
+void SaveDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QWidget* owner = parentWidget()) {
+        const QRect area = owner->window()->frameGeometry();
+        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
 }
 
 void SaveDialog::changeEvent(QEvent* event)

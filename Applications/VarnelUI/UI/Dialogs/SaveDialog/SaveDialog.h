@@ -49,6 +49,8 @@ protected:
     void SaveSettings() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Opens centred on the window it belongs to.
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Impl;

@@ -18,11 +18,17 @@
 
 #include "WorkspaceTestSupport.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QThreadPool>
 #include <QToolButton>
@@ -211,6 +217,23 @@ TEST_F(SaveDialogTest, TheSizeOfTheChosenEncodingIsShown)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !size->text().isEmpty() && size->text() != pngSize; }, 5000));
 }
 
+TEST_F(SaveDialogTest, EachOpeningIsCentredOnTheWindowItBelongsTo)
+{
+    const auto controller = Open("photo.png");
+    QWidget window;
+    window.setGeometry(300, 200, 900, 700);
+    window.show();
+    for (int opening = 0; opening < 3; ++opening) {
+        SaveDialog dialog(controller.get(), {}, {}, &window);
+        dialog.show();
+        QCoreApplication::processEvents();
+        // Within the few pixels the dialog's layout may still settle after it was placed.
+        const QPoint offset = dialog.frameGeometry().center() - window.frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 24) << opening;
+        dialog.reject();
+    }
+}
+
 TEST_F(SaveDialogTest, AnEncodingIsFiledUnderTheOptionsItWasMadeWith)
 {
     const auto controller = Open("photo.jpg");
@@ -320,6 +343,44 @@ TEST(FormatComboBoxTest, TheUsualFormatsComeFirstThenASeparatorThenTheRestByName
                                        FormatHelper::FORMAT_PROJECT, FormatHelper::FORMAT_TIFF, ""));
     EXPECT_TRUE(std::is_sorted(texts.begin() + 6, texts.end()));
     EXPECT_EQ(std::count(texts.begin(), texts.end(), FormatHelper::FORMAT_WEBP), 0) << "hidden";
+}
+
+TEST(FormatComboBoxTest, EveryItemShowsWholeAndTheSeparatorIsDrawnOnAWhiteList)
+{
+    FormatComboBox formats;
+    QAbstractItemView* view = formats.view();
+    const QFontMetrics metrics(view->font());
+    const int room = view->maximumWidth() - 2 * view->frameWidth() -
+                     view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    int separator = -1;
+    for (int i = 0; i < formats.count(); ++i) {
+        if (formats.itemText(i).isEmpty()) {
+            separator = i;
+            continue;
+        }
+        const QString text = formats.itemText(i) + " (" + formats.itemData(i, Qt::UserRole + 2).toString() + ")";
+        EXPECT_LE(metrics.horizontalAdvance(text) + 5, room) << text.toStdString();
+    }
+    ASSERT_GE(separator, 0);
+
+    // Painted on a white list, the separator and the texts stand out.
+    for (int row : {0, separator}) {
+        QImage image(200, 16, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.palette.setColor(QPalette::Base, Qt::white);
+        option.palette.setColor(QPalette::Text, Qt::black);
+        option.palette.setColor(QPalette::Mid, Qt::gray);
+        view->itemDelegate()->paint(&painter, option, formats.model()->index(row, 0));
+        painter.end();
+        int marked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                marked += qGray(image.pixel(x, y)) < 200;
+        EXPECT_GT(marked, 20) << row;
+    }
 }
 
 TEST(FormatComboBoxTest, ExtensionsFollowTheSelectedFormat)

@@ -1,0 +1,1239 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR" sourcelanguage="en_US">
+<context>
+    <name>AlertBox</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AppStoreFeedbackWidget</name>
+    <message>
+        <source>Please rate our app in the AppStore</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ApplicationRestarter</name>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;This will restart the application.&lt;/b&gt;&lt;br&gt;Do you want to continue?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CheckBoxEmu</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ClickableTextImageLabel</name>
+    <message>
+        <source>Is this your first time?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Try our amazing demo photo!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last edited file:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ColorPickerDialog</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Swatches</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picker</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ColorPickerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DropDownTip</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FileWatcherWidget</name>
+    <message>
+        <source>&lt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show band</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>show / hide band</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>del</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>InfoTipWidgetBase</name>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>JpegOptions</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MailForm</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thank you for choosing Zantro software!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>We have special
+discounts for you!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Register now and you will be among the first to know
+about out special offers and sales.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You may cancel subscription at any time.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>By signing up, you consent to receive our marketing emails and agree to Zantro using your personal data in accordance with our Privacy Policy.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Read Privacy Policy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source> About product</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Check for Updates…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Preferences...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Shortcuts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Get More Zantro Software</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Try Zantro Solvari Mac</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Hide %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Hide Others</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>hideOther</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Quit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>mac</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Get Zantro Orvanta</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Learn About Zantro Orvanta</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open project...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recent projects</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save project as...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save project as</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Selection...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Selection...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>win</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Get More Zantro Software</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Try Zantro Solvari</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TRY_SOLVARI_URL_menu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Get Zantro Orvanta</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Learn About Zantro Orvanta</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>About Zantro Solvari</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help Topics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video lessons</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leave feedback</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vkontakte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VKONTAKTE_URL_menu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Odnoklassniki</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ODNOKLASSNIKI_URL_menu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FACEBOOK_URL_menu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Instagram</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>INSTAGRAM_URL_menu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Youtube</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>YOU_TUBE_URL_menu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MacOSMenu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Language</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Theme</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zantro social</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PresetButton</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Save Photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saving photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File types</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AdvancedSettings</source>
+        <translation>고급 설정</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>headline</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SharedMessages</name>
+    <message>
+        <source>NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration has been disabled in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel. To enable CUDA&amp;#8482; acceleration for Zantro Cantorel, select &lt;b&gt;High-performance NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; processor&lt;/b&gt; as your preferred graphics processor in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel.&lt;br&gt;&lt;br&gt;&lt;a href="%1" style="%2"&gt;Detailed Instructions&lt;/a&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unfortunately, the currently installed graphics card driver does not support NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration.&lt;br&gt;&lt;br&gt;You can install an earlier version of the NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; graphics card driver to enable CUDA&amp;#8482; acceleration. To do that, simply download the installation package and follow the manufacturer's instructions to install the driver.&lt;br&gt;&lt;br&gt;&lt;a href="%1" style="%2"&gt;Download Driver&lt;/a&gt;</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TiffOptions</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ViewColorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WorkspaceController</name>
+    <message>
+        <source>Image_%1.%2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WorkspaceWidget</name>
+    <message>
+        <source>File information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Or read the program in the training mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Try demo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Before / After</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>before/after</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>hold b</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drag &amp; Drop
+your image here</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose file to upload</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Before</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>After</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::App::ConfirmationAlertBox</name>
+    <message>
+        <source>Don't show this again</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::App::Informer</name>
+    <message>
+        <source>Email address has been copied to the clipboard</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::App::Internal::EventErrorReporter</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>An error has occurred. The program goes on; please save your work.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::App::MailForm</name>
+    <message>
+        <source>Please, enter the correct email address</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::CompactProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::DemoWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=" color:#00C4FF;"&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::DownloadableButton</name>
+    <message>
+        <source>Click to start downloading</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please wait, %1 is downloading</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>We have a problem downloading %1, 
+ please check your internet connection or contact our technical support.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::DownloadableResourceButton</name>
+    <message>
+        <source>We have a problem downloading resource,
+please check your internet connection or contact our technical support.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::EnableStatisticsDialog</name>
+    <message>
+        <source>Help us improve!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Allow %1 to send us anonymous data about how you use the program. This data does not contain any personally identifiable information and is only used for improving our software.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::FeedbackWidget</name>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thank you for using %1 Share with us your impressions and comments on working with the program.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Learn more...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>By submitting your email address, you agree to receive information from us via e-mail and the processing of personal data in accordance with Zantro's Privacy Policy.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To report a problem with the program, contact technical support at %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Email must not be empty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mail is not correct</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comment must not be empty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Email address has been copied to the clipboard</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::HelpWindow</name>
+    <message>
+        <source>Help Topics</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::HotkeyGroupEditorWidget</name>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset hotkeys group to default</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chosen hotkey already used. Please select a different one.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::InfoTipStatisticButton</name>
+    <message>
+        <source>Infotip for the current tool</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
+    <message>
+        <source>Don't show anymore</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::KeySequenceEdit</name>
+    <message>
+        <source>reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double click for edit</source>
+        <comment>Double click for edit</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press desired key</source>
+        <comment>Press desired key</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Couldn't register the specified hotkey. Please select a different one.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::MainWindow</name>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::Mediator</name>
+    <message>
+        <source>filename</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::MoreButtonsWidget</name>
+    <message>
+        <source>More</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::NPSDialog</name>
+    <message>
+        <source>Please rate how willing you are to recommend %1 to your friends?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Recommend</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recommend</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please write a comment on your assessment. What do you like about the program? Or what is missing?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::PathLogicCreator::CommonPathLogic</name>
+    <message>
+        <source>Choose destination file</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::PathLogicCreator::IPathLogic</name>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You have no permission to save to this folder.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::PipetteButton</name>
+    <message>
+        <source>Pipette</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tab 1</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>공유</translation>
+    </message>
+    <message>
+        <source>Tab 3</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temp directory path</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download updates in the background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send anonymous data to Zantro about the work of the program</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save extended logs for technical support</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save last session</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Learn more...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose destination directory</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid temp directory path</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::ProgressBar</name>
+    <message>
+        <source>Processing...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erasing in progress, please wait…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::SaveDialog</name>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Metada is some special data that
+ stores different information. From your 
+ camera details to GPS information, date
+ and time when photo was taken, etc.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open in folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove GPS data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;html&gt;Remove all &lt;a href="#"&gt;metadata&lt;/a&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::SaveOptions::JpegOptions</name>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
+    <message>
+        <source>PackBits</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ZIP</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::ShortcutDialog</name>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are some conflict hotkeys. Do you want to reset?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hotkey editor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::UndoWidget</name>
+    <message>
+        <source>Undo changes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undo 
+сhanges</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Redo changes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Redo 
+сhanges</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WidgetWithTooltipButton</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fast enhance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WindowDimmerFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceController</name>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Your image will be saved with a white background, as %1 format does not support transparency. To retain transparent areas of the image, save the image to one of the following formats: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceControllerProvider</name>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Due to memory limitation image was resized for processing</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceProjectManager</name>
+    <message>
+        <source>Open project</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zantro photo project (%1)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceScaleWidget</name>
+    <message>
+        <source>S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start slideshow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>fit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move image</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceView::HandTip</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>
