@@ -1,0 +1,143 @@
+#include "NeuralModel.h"
+
+#include <opencv2/dnn.hpp>
+
+#include <array>
+#include <mutex>
+#include <stdexcept>
+
+namespace Zantro::Neural {
+
+namespace {
+
+std::vector<float> Values(const cv::Mat& blob)
+{
+    cv::Mat floats = blob;
+    if (floats.depth() != CV_32F)
+        blob.convertTo(floats, CV_32F);
+    if (!floats.isContinuous())
+        floats = floats.clone();
+    const auto* first = floats.ptr<float>();
+    return std::vector<float>(first, first + floats.total() * std::size_t(floats.channels()));
+}
+
+} // namespace
+
+struct NeuralModel::Impl
+{
+    int channels;
+    int width;
+    int height;
+    bool swapRB;
+    // The bytes over 255 as blobFromImage computes them (in double, then rounded to float).
+    std::array<float, 256> scale;
+    std::vector<std::string> outputs;
+    std::vector<std::string> layers;
+    // forward() changes the network's buffers; one run at a time.
+    mutable std::mutex mutex;
+    mutable cv::dnn::Net net;
+
+    std::vector<cv::Mat> Forward(const std::vector<std::string>& names) const
+    {
+        std::vector<cv::Mat> blobs;
+        net.forward(blobs, names);
+        return blobs;
+    }
+};
+
+NeuralModel::NeuralModel(const std::string& path, int channels, int patchWidth, int patchHeight, bool swapRB,
+                         FrameWork framework)
+    : d(std::make_unique<Impl>())
+{
+    if (framework != FRAMEWORK_DEFAULT)
+        throw std::invalid_argument("Unknown neural framework " + std::to_string(int(framework)));
+    if (channels <= 0 || patchWidth <= 0 || patchHeight <= 0)
+        throw std::invalid_argument("A neural model needs a positive patch size and channel count");
+    d->channels = channels;
+    d->width = patchWidth;
+    d->height = patchHeight;
+    d->swapRB = swapRB;
+    for (int v = 0; v < 256; ++v)
+        d->scale[std::size_t(v)] = float(v * (1.0 / 255.0));
+    // By content: readNet would choose the reader by the file name's ending.
+    d->net = cv::dnn::readNetFromONNX(path);
+    if (d->net.empty())
+        throw std::runtime_error("The model file " + path + " holds no network");
+    d->net.setPreferableBackend(cv::dnn::DNN_BACKEND_OPENCV);
+    d->net.setPreferableTarget(cv::dnn::DNN_TARGET_CPU);
+    d->outputs = d->net.getUnconnectedOutLayersNames();
+    for (const cv::String& name : d->net.getLayerNames())
+        d->layers.push_back(name);
+}
+
+NeuralModel::~NeuralModel() = default;
+
+std::vector<std::vector<float>> NeuralModel::Predict(const std::uint8_t* data, std::uint64_t pitch,
+                                                     const std::vector<std::uint64_t>& layers) const
+{
+    std::vector<std::string> names;
+    for (std::uint64_t index : layers) {
+        if (index >= d->layers.size())
+            throw std::out_of_range("The model has no layer " + std::to_string(index));
+        names.push_back(d->layers[std::size_t(index)]);
+    }
+    if (names.empty())
+        names = d->outputs;
+
+    // One pass from the interleaved rows into the planar blob.
+    const int c = d->channels;
+    const int sizes[] = {1, c, d->height, d->width};
+    cv::Mat blob(4, sizes, CV_32F);
+    const std::size_t planeSize = std::size_t(d->width) * std::size_t(d->height);
+    std::vector<float*> planes(static_cast<std::size_t>(c));
+    for (int k = 0; k < c; ++k)
+        planes[std::size_t(k)] = blob.ptr<float>() + planeSize * std::size_t(k);
+    if (d->swapRB && c >= 3)
+        std::swap(planes[0], planes[2]);
+    for (int y = 0; y < d->height; ++y) {
+        const std::uint8_t* row = data + pitch * std::uint64_t(y);
+        const std::size_t offset = std::size_t(y) * std::size_t(d->width);
+        for (int k = 0; k < c; ++k) {
+            float* out = planes[std::size_t(k)] + offset;
+            const std::uint8_t* in = row + k;
+            for (int x = 0; x < d->width; ++x, in += c)
+                out[x] = d->scale[*in];
+        }
+    }
+
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->net.setInput(blob);
+    std::vector<std::vector<float>> result;
+    for (const cv::Mat& output : d->Forward(names))
+        result.push_back(Values(output));
+    return result;
+}
+
+std::vector<NeuralModel::Tensor> NeuralModel::Run(const std::vector<Tensor>& inputs) const
+{
+    std::vector<cv::Mat> blobs;
+    for (const Tensor& input : inputs) {
+        cv::Mat blob(int(input.shape.size()), input.shape.data(), CV_32F);
+        if (blob.total() != input.values.size())
+            throw std::invalid_argument("The input " + input.name + " does not match its shape");
+        std::copy(input.values.begin(), input.values.end(), blob.ptr<float>());
+        blobs.push_back(blob);
+    }
+    std::lock_guard<std::mutex> lock(d->mutex);
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        d->net.setInput(blobs[i], inputs[i].name);
+    const std::vector<cv::Mat> outputs = d->Forward(d->outputs);
+    std::vector<Tensor> result;
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const cv::Mat& output = outputs[i];
+        result.push_back({d->outputs[i], std::vector<int>(output.size.p, output.size.p + output.dims), Values(output)});
+    }
+    return result;
+}
+
+std::vector<std::string> NeuralModel::LayerNames() const
+{
+    return d->layers;
+}
+
+} // namespace Zantro::Neural
