@@ -133,7 +133,8 @@ MODELS = {
     "mean-score-3x224": mean_score(3, 224),
     "map-3x512": constant_map(3, 512, 0.25),
     "tagger-3x256": tagger(3, 256, [0.9, 0.1, 0.708], 68),
-    "tagger-long-3x256": tagger(3, 256, [0.9, 0.1, 0.708, 0.95], 68),
+    # More scores than the tag list has names: 0, 57 and 59 pass the threshold.
+    "tagger-long-3x256": tagger(3, 256, [0.9 if i in (0, 57, 59) else 0.1 for i in range(60)], 68),
 }
 for size in (224, 256, 512):
     MODELS["identity-3x%d" % size] = identity(3, size)
