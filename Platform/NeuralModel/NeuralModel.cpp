@@ -2,7 +2,6 @@
 
 #include <opencv2/dnn.hpp>
 
-#include <array>
 #include <mutex>
 #include <stdexcept>
 
@@ -29,12 +28,12 @@ struct NeuralModel::Impl
     int width;
     int height;
     bool swapRB;
-    // The bytes over 255 as blobFromImage computes them (in double, then rounded to float).
-    std::array<float, 256> scale;
     std::vector<std::string> outputs;
     std::vector<std::string> layers;
     // forward() changes the network's buffers; one run at a time.
     mutable std::mutex mutex;
+    // The channels of the last patch, apart; kept so that runs reuse them.
+    mutable std::vector<cv::Mat> bytePlanes;
     mutable cv::dnn::Net net;
 
     std::vector<cv::Mat> Forward(const std::vector<std::string>& names) const
@@ -57,8 +56,6 @@ NeuralModel::NeuralModel(const std::string& path, int channels, int patchWidth, 
     d->width = patchWidth;
     d->height = patchHeight;
     d->swapRB = swapRB;
-    for (int v = 0; v < 256; ++v)
-        d->scale[std::size_t(v)] = float(v * (1.0 / 255.0));
     // By content: readNet would choose the reader by the file name's ending.
     d->net = cv::dnn::readNetFromONNX(path);
     if (d->net.empty())
@@ -84,28 +81,25 @@ std::vector<std::vector<float>> NeuralModel::Predict(const std::uint8_t* data, s
     if (names.empty())
         names = d->outputs;
 
-    // One pass from the interleaved rows into the planar blob.
     const int c = d->channels;
     const int sizes[] = {1, c, d->height, d->width};
     cv::Mat blob(4, sizes, CV_32F);
-    const std::size_t planeSize = std::size_t(d->width) * std::size_t(d->height);
-    std::vector<float*> planes(static_cast<std::size_t>(c));
+    std::vector<cv::Mat> planes;
     for (int k = 0; k < c; ++k)
-        planes[std::size_t(k)] = blob.ptr<float>() + planeSize * std::size_t(k);
+        planes.emplace_back(d->height, d->width, CV_32F, blob.ptr<float>(0, k));
     if (d->swapRB && c >= 3)
         std::swap(planes[0], planes[2]);
-    for (int y = 0; y < d->height; ++y) {
-        const std::uint8_t* row = data + pitch * std::uint64_t(y);
-        const std::size_t offset = std::size_t(y) * std::size_t(d->width);
-        for (int k = 0; k < c; ++k) {
-            float* out = planes[std::size_t(k)] + offset;
-            const std::uint8_t* in = row + k;
-            for (int x = 0; x < d->width; ++x, in += c)
-                out[x] = d->scale[*in];
-        }
-    }
+    // The rows are only read: the header is const in all but type.
+    const cv::Mat rows(d->height, d->width, CV_8UC(c), const_cast<std::uint8_t*>(data), std::size_t(pitch));
 
     std::lock_guard<std::mutex> lock(d->mutex);
+    if (c == 1) {
+        rows.convertTo(planes[0], CV_32F, 1.0 / 255);
+    } else {
+        cv::split(rows, d->bytePlanes);
+        for (int k = 0; k < c; ++k)
+            d->bytePlanes[std::size_t(k)].convertTo(planes[std::size_t(k)], CV_32F, 1.0 / 255);
+    }
     d->net.setInput(blob);
     std::vector<std::vector<float>> result;
     for (const cv::Mat& output : d->Forward(names))
