@@ -36,8 +36,12 @@ struct NeuralModel::Impl
     mutable std::vector<cv::Mat> bytePlanes;
     mutable cv::dnn::Net net;
 
+    // The outputs of the named layers. One name (the usual case) is read in place; several
+    // come as copies.
     std::vector<cv::Mat> Forward(const std::vector<std::string>& names) const
     {
+        if (names.size() == 1)
+            return {net.forward(names.front())};
         std::vector<cv::Mat> blobs;
         net.forward(blobs, names);
         return blobs;
