@@ -12,6 +12,8 @@ enum NeuralError : std::int32_t
 {
     ModelFileNotFound = 1,
     ModelLoadFailed = 2,
+    // The model's output is shorter than its decoding needs (a downloaded model of the wrong kind).
+    ModelOutputTooShort = 3,
 };
 
 struct ZANTRO_DECL_EXPORT TagNeuralErrorCode
