@@ -78,11 +78,14 @@ public:
         StartWaiting();
     }
 
-    // Called by a started transfer when it ends, before its completion is reported.
+    // Called by a started transfer when it ends, before its completion is reported. The next one
+    // starts from the event loop: managers that go one after another (a catalogue closing) must
+    // not start each other's waiting transfers on their way out.
     void Release()
     {
         --running_;
-        StartWaiting();
+        QMetaObject::invokeMethod(
+            &network_, [this] { StartWaiting(); }, Qt::QueuedConnection);
     }
 
     // The owner is going: what it queued is never started.

@@ -156,6 +156,8 @@ TEST_F(DownloadManagerTest, ManyManagersShareOneNetworkAndRunFourTransfersAtATim
     Zantro::Testing::WaitUntil([] { return false; }, 200);
     EXPECT_EQ(server_.Requests(), 6);
     managers.clear();
+    Zantro::Testing::WaitUntil([] { return false; }, 200);
+    EXPECT_EQ(server_.Requests(), 6) << "managers on their way out start nothing";
     EXPECT_TRUE(Folders().isEmpty());
 }
 
