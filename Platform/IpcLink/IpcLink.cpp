@@ -6,7 +6,6 @@
 
 #include <AppBase/ICustomizationManager.h>
 #include <CoreIface/Exception.h>
-#include <IpcProtocol/IpcProtocol.h>
 #include <PathTools/PathTools.h>
 
 #include <QCoreApplication>
@@ -71,15 +70,30 @@ class IpcLink::Connections
 {
 public:
     Connections(std::shared_ptr<ICustomizationManager> customization, const QString& ownConnectId,
-                std::shared_ptr<AppHub::GetListAppInfoFunction> listApps, std::shared_ptr<IpcProtocol> protocol)
-        : customization_(std::move(customization)), listApps_(std::move(listApps)), protocol_(std::move(protocol)),
-          ownId_(ResolveOwnId(ownConnectId)), folder_(ownId_ ? SocketFolder() : QString())
+                std::shared_ptr<AppHub::GetListAppInfoFunction> listApps, std::shared_ptr<IIpcMessageHandler> handler,
+                const Limits& limits)
+        : customization_(std::move(customization)), listApps_(std::move(listApps)), handler_(std::move(handler)),
+          limits_(limits), ownId_(ResolveOwnId(ownConnectId)), folder_(ownId_ ? SocketFolder() : QString())
     {
         if (!ownId_ || folder_.isEmpty())
             return;
+        server_.setSocketOptions(QLocalServer::UserAccessOption);
+        QObject::connect(&server_, &QLocalServer::newConnection, &context_, [this] { Accept(); });
         Listen();
         QObject::connect(&retry_, &QTimer::timeout, &context_, [this] { ConnectToSiblings(); });
         retry_.start(RETRY_INTERVAL_MS);
+        // An accept error (no descriptor left) makes Qt drop the listening socket and remove its
+        // file, without a signal and still claiming to listen: the file is checked and the
+        // socket opened again.
+        QObject::connect(&relisten_, &QTimer::timeout, &context_, [this] {
+            if (serving_ && !QFileInfo::exists(SocketPath(*ownId_))) {
+                LOG(WARNING) << "The application link stopped listening (" << server_.errorString().toStdString()
+                             << "); listening again";
+                server_.close();
+                Listen();
+            }
+        });
+        relisten_.start(limits_.relistenDelayMs);
         ConnectToSiblings();
     }
 
@@ -104,7 +118,7 @@ public:
 
     bool Send(AppHub::AppID id, const QByteArray& message)
     {
-        if (message.size() > IpcProtocol::MAX_MESSAGE_SIZE) {
+        if (message.size() > limits_.maxMessageSize) {
             LOG(ERROR) << "A message of " << message.size() << " bytes is too long for the application link";
             return false;
         }
@@ -115,15 +129,17 @@ public:
         return false;
     }
 
-    const std::shared_ptr<IpcProtocol>& Protocol() const { return protocol_; }
-
 private:
     struct Peer
     {
+        explicit Peer(int maxHelloSize) : framing(maxHelloSize) {}
+
         bool outgoing = false;
         bool identified = false;
         AppHub::AppID id = AppHub::SOLVARI;
-        MessageFraming framing{IpcProtocol::MAX_MESSAGE_SIZE};
+        // Tells this peer's hello deadline from one of a later peer at the same address.
+        quint64 serial = 0;
+        MessageFraming framing;
     };
 
     QString SocketPath(AppHub::AppID id) const { return QDir(folder_).filePath(AppHub::GetConnectID(id)); }
@@ -136,12 +152,12 @@ private:
             probe.connectToServer(path);
             if (probe.waitForConnected(PROBE_TIMEOUT_MS)) {
                 LOG(WARNING) << "Another copy of the application already serves the link; this one only connects out";
+                serving_ = false;
                 return;
             }
             QLocalServer::removeServer(path);
         }
-        server_.setSocketOptions(QLocalServer::UserAccessOption);
-        QObject::connect(&server_, &QLocalServer::newConnection, &context_, [this] { Accept(); });
+        serving_ = true;
         if (!server_.listen(path))
             LOG(WARNING) << "The application link cannot listen: " << server_.errorString().toStdString();
     }
@@ -156,7 +172,14 @@ private:
                 socket->deleteLater();
                 continue;
             }
-            Adopt(socket, Peer{});
+            if (UnidentifiedIncoming() >= limits_.maxUnidentifiedPeers) {
+                LOG(WARNING) << "Refused a link: " << limits_.maxUnidentifiedPeers
+                             << " peers have not named themselves yet";
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            Adopt(socket, Peer(limits_.maxHelloSize));
         }
     }
 
@@ -166,7 +189,7 @@ private:
             if (id <= *ownId_ || HasPeer(id) || !QFileInfo::exists(SocketPath(id)))
                 continue;
             auto* socket = new QLocalSocket;
-            Peer peer;
+            Peer peer(limits_.maxHelloSize);
             peer.outgoing = true;
             peer.id = id;
             Adopt(socket, std::move(peer));
@@ -184,9 +207,28 @@ private:
         return false;
     }
 
+    int UnidentifiedIncoming() const
+    {
+        int count = 0;
+        for (const auto& [socket, peer] : peers_)
+            count += !peer.outgoing && !peer.identified ? 1 : 0;
+        return count;
+    }
+
     void Adopt(QLocalSocket* socket, Peer peer)
     {
+        const quint64 serial = ++lastSerial_;
+        peer.serial = serial;
         peers_.emplace(socket, std::move(peer));
+        // Until the peer has named itself, Qt buffers no more than a hello.
+        socket->setReadBufferSize(limits_.maxHelloSize + 4);
+        QTimer::singleShot(limits_.helloTimeoutMs, &context_, [this, socket, serial] {
+            const auto it = peers_.find(socket);
+            if (it != peers_.end() && it->second.serial == serial && !it->second.identified) {
+                LOG(WARNING) << "Dropped a link whose peer did not name itself in time";
+                Drop(socket);
+            }
+        });
         QObject::connect(socket, &QLocalSocket::readyRead, &context_, [this, socket] { Read(socket); });
         QObject::connect(socket, &QLocalSocket::disconnected, &context_, [this, socket] { Drop(socket); });
         QObject::connect(socket, &QLocalSocket::errorOccurred, &context_, [this, socket] { Drop(socket); });
@@ -230,7 +272,7 @@ private:
                     return;
                 continue;
             }
-            protocol_->ParseMessageAndExecCallBack(AppHub::GetConnectID(it->second.id), *message);
+            handler_->ParseMessageAndExecCallBack(AppHub::GetConnectID(it->second.id), *message);
             if (!alive)
                 return;
         }
@@ -256,8 +298,10 @@ private:
             socket->write(peer.framing.Frame(AppHub::GetConnectID(*ownId_).toUtf8()));
         peer.id = id;
         peer.identified = true;
+        peer.framing.SetMaxMessageSize(limits_.maxMessageSize);
+        socket->setReadBufferSize(0);
         LogInstallations(id);
-        protocol_->NewApplication(AppHub::GetConnectID(id));
+        handler_->NewApplication(AppHub::GetConnectID(id));
         return true;
     }
 
@@ -282,25 +326,30 @@ private:
         socket->abort();
         socket->deleteLater();
         if (identified)
-            protocol_->ApplicationQuit(AppHub::GetConnectID(id));
+            handler_->ApplicationQuit(AppHub::GetConnectID(id));
     }
 
     std::shared_ptr<ICustomizationManager> customization_;
     std::shared_ptr<AppHub::GetListAppInfoFunction> listApps_;
-    std::shared_ptr<IpcProtocol> protocol_;
+    std::shared_ptr<IIpcMessageHandler> handler_;
+    Limits limits_;
     std::optional<AppHub::AppID> ownId_;
     QString folder_;
     QObject context_;
     QLocalServer server_;
+    // Whether this copy serves the link (no other copy already did).
+    bool serving_ = false;
     QTimer retry_;
+    QTimer relisten_;
+    quint64 lastSerial_ = 0;
     std::map<QLocalSocket*, Peer> peers_;
 };
 
 IpcLink::IpcLink(std::shared_ptr<ICustomizationManager> customization, std::shared_ptr<AppHub::CompareFunction>,
                  const QString& ownConnectId, std::shared_ptr<AppHub::GetListAppInfoFunction> listApps,
-                 std::shared_ptr<IpcProtocol> protocol)
+                 std::shared_ptr<IIpcMessageHandler> handler, const Limits& limits)
     : connections_(std::make_unique<Connections>(std::move(customization), ownConnectId, std::move(listApps),
-                                                 std::move(protocol)))
+                                                 std::move(handler), limits))
 {}
 
 IpcLink::~IpcLink() = default;
@@ -308,11 +357,6 @@ IpcLink::~IpcLink() = default;
 bool IpcLink::IsConnected(AppHub::AppID id) const
 {
     return connections_->IsConnected(id);
-}
-
-std::shared_ptr<IpcProtocol> IpcLink::GetProtocol() const
-{
-    return connections_->Protocol();
 }
 
 void IpcLink::SendIPCMessage(AppHub::AppID id, const QByteArray& message, std::function<void()> onSent,

@@ -16,6 +16,8 @@ public:
     explicit MessageFraming(int maxMessageSize);
 
     QByteArray Frame(const QByteArray& message) const;
+    // Applies to the messages not read yet.
+    void SetMaxMessageSize(int maxMessageSize) { maxMessageSize_ = maxMessageSize; }
 
     // Appends received bytes; Next then hands out each complete message in order.
     void Append(const QByteArray& bytes);

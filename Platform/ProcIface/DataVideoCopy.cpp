@@ -30,9 +30,10 @@ void CopyDataVideo(const boost::intrusive_ptr<const IDataVideo>& source,
     const PixFmtDescription& d = Internal::Describe(source->GetPixFmt());
     const int shiftW = d.IsPlanar() ? d.GetChromaShiftW() : 0;
     const int shiftH = d.IsPlanar() ? d.GetChromaShiftH() : 0;
-    // Round the corner down onto a chroma sample (arithmetic shifts keep negative values right).
-    x = (x >> shiftW) << shiftW;
-    y = (y >> shiftH) << shiftH;
+    // Round the corner down onto a chroma sample; masking the low bits rounds negative values
+    // down too, where shifting a negative value left would be undefined.
+    x &= ~((1 << shiftW) - 1);
+    y &= ~((1 << shiftH) - 1);
 
     const Conf::FrameInfo& from = source->GetFrameInfo();
     const Conf::FrameInfo& to = destination->GetFrameInfo();

@@ -13,6 +13,10 @@
 
 #include <glog/logging.h>
 
+#include <algorithm>
+#include <functional>
+
+#include <deque>
 #include <map>
 
 namespace Zantro::Download {
@@ -48,6 +52,72 @@ int Classify(const QNetworkReply& reply, qint64 expected, qint64 received)
 
 } // namespace
 
+// One network access manager and one queue of transfers per thread, shared by every manager of
+// that thread: a catalogue of thousands of entries costs a few transfers, not a network thread
+// and open files per entry. It lives while a manager of its thread does.
+class DownloadManager::TransferQueue
+{
+public:
+    static std::shared_ptr<TransferQueue> ForThisThread()
+    {
+        thread_local std::weak_ptr<TransferQueue> current;
+        std::shared_ptr<TransferQueue> queue = current.lock();
+        if (!queue) {
+            queue = std::make_shared<TransferQueue>();
+            current = queue;
+        }
+        return queue;
+    }
+
+    QNetworkAccessManager& Network() { return network_; }
+
+    // start runs at once while fewer than MAX_CONCURRENT_TRANSFERS run, else when one ends.
+    void Enqueue(const DownloadManager* owner, std::function<void()> start)
+    {
+        pending_.push_back({owner, std::move(start)});
+        StartWaiting();
+    }
+
+    // Called by a started transfer when it ends, before its completion is reported. The next one
+    // starts from the event loop: managers that go one after another (a catalogue closing) must
+    // not start each other's waiting transfers on their way out.
+    void Release()
+    {
+        --running_;
+        QMetaObject::invokeMethod(
+            &network_, [this] { StartWaiting(); }, Qt::QueuedConnection);
+    }
+
+    // The owner is going: what it queued is never started.
+    void Withdraw(const DownloadManager* owner)
+    {
+        pending_.erase(std::remove_if(pending_.begin(), pending_.end(),
+                                      [owner](const Waiting& waiting) { return waiting.owner == owner; }),
+                       pending_.end());
+    }
+
+private:
+    struct Waiting
+    {
+        const DownloadManager* owner;
+        std::function<void()> start;
+    };
+
+    void StartWaiting()
+    {
+        while (running_ < MAX_CONCURRENT_TRANSFERS && !pending_.empty()) {
+            Waiting next = std::move(pending_.front());
+            pending_.pop_front();
+            ++running_;
+            next.start();
+        }
+    }
+
+    QNetworkAccessManager network_;
+    std::deque<Waiting> pending_;
+    int running_ = 0;
+};
+
 struct DownloadManager::Impl
 {
     struct Transfer
@@ -61,7 +131,7 @@ struct DownloadManager::Impl
         int redirects = 0;
     };
 
-    QNetworkAccessManager network;
+    std::shared_ptr<TransferQueue> queue = TransferQueue::ForThisThread();
     std::map<QNetworkReply*, Transfer> transfers;
     bool autoRemove = true;
     QString root;
@@ -74,12 +144,16 @@ DownloadManager::DownloadManager(QObject* parent) : QObject(parent), d(std::make
 
 DownloadManager::~DownloadManager()
 {
-    for (auto& [reply, transfer] : d->transfers) {
+    d->queue->Withdraw(this);
+    std::map<QNetworkReply*, Impl::Transfer> transfers = std::move(d->transfers);
+    d->transfers.clear();
+    for (auto& [reply, transfer] : transfers) {
         reply->disconnect(this);
         reply->abort();
         reply->deleteLater();
         transfer.file.reset();
         QDir(transfer.folder).removeRecursively();
+        d->queue->Release();
     }
 }
 
@@ -129,15 +203,23 @@ bool DownloadManager::IsAllowedUrl(const QUrl& url)
 
 void DownloadManager::Download(const QUrl& url, const QString& fileName)
 {
+    if (!IsAllowedUrl(url)) {
+        LOG(ERROR) << "Download refused, not a secure address: " << url.toDisplayString().toStdString();
+        QMetaObject::invokeMethod(
+            this, [this, url] { emit DownloadComplete(RefusedAddress, url, {}); }, Qt::QueuedConnection);
+        return;
+    }
+    d->queue->Enqueue(this, [this, url, fileName] { Start(url, fileName); });
+}
+
+void DownloadManager::Start(const QUrl& url, const QString& fileName)
+{
+    // A transfer that cannot begin gives its place back at once and reports later, as any other.
     auto fail = [this, url](int code) {
+        d->queue->Release();
         QMetaObject::invokeMethod(
             this, [this, url, code] { emit DownloadComplete(code, url, {}); }, Qt::QueuedConnection);
     };
-    if (!IsAllowedUrl(url)) {
-        LOG(ERROR) << "Download refused, not a secure address: " << url.toDisplayString().toStdString();
-        fail(RefusedAddress);
-        return;
-    }
     QDir().mkpath(GetTemporaryRoot());
     QTemporaryDir folder(GetTemporaryRoot() + "/download-XXXXXX");
     if (!folder.isValid()) {
@@ -159,7 +241,7 @@ void DownloadManager::Download(const QUrl& url, const QString& fileName)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(d->maxRedirects);
     request.setTransferTimeout(d->timeout);
-    QNetworkReply* reply = d->network.get(request);
+    QNetworkReply* reply = d->queue->Network().get(request);
     Impl::Transfer& transfer = d->transfers[reply];
     transfer.url = url;
     transfer.folder = folder.path();
@@ -218,6 +300,8 @@ void DownloadManager::Download(const QUrl& url, const QString& fileName)
         Impl::Transfer t = std::move(d->transfers[reply]);
         d->transfers.erase(reply);
         reply->deleteLater();
+        // The place goes to the next transfer before the receiver hears, who may delete us.
+        d->queue->Release();
         if (t.code == Success)
             t.code = Classify(*reply, t.expected, t.received);
         if (!t.file->flush() && t.code == Success)

@@ -13,7 +13,9 @@ namespace Zantro::Download {
 // Fetches files over https (plain http only from loopback addresses, for tests) into a fresh
 // folder of its own under the manager's temporary root, with a size cap, a transfer time-out
 // and a redirect limit. The file is named from the address (or "download"), never from the
-// server's reply.
+// server's reply. All managers of a thread share one network access manager and run at most
+// MAX_CONCURRENT_TRANSFERS transfers at a time; the others wait in order, and StartDownloading
+// comes when a transfer really begins.
 class ZQTDOWNLOADMANAGER_EXPORT DownloadManager : public QObject
 {
     Q_OBJECT
@@ -35,6 +37,7 @@ public:
     static constexpr qint64 DEFAULT_MAX_SIZE = 2LL * 1024 * 1024 * 1024;
     static constexpr int DEFAULT_TIMEOUT_MS = 60000;
     static constexpr int DEFAULT_MAX_REDIRECTS = 5;
+    static constexpr int MAX_CONCURRENT_TRANSFERS = 4;
 
     explicit DownloadManager(QObject* parent = nullptr);
     ~DownloadManager() override;
@@ -64,6 +67,9 @@ signals:
     void DownloadComplete(int code, const QUrl& url, const QString& filePath);
 
 private:
+    class TransferQueue;
+    void Start(const QUrl& url, const QString& fileName);
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

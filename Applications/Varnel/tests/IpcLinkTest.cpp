@@ -21,11 +21,12 @@ class Sibling : public App::IpcLink, public PhotoIPC::PhotoProtocolEventsHandler
 {
 public:
     explicit Sibling(std::shared_ptr<PhotoIPC::PhotoProtocol> protocol = std::make_shared<PhotoIPC::PhotoProtocol>())
-        : App::IpcLink(nullptr, nullptr, "orvanta", nullptr, protocol)
+        : App::IpcLink(nullptr, nullptr, "orvanta", nullptr, protocol, Limits(App::IpcProtocol::MAX_MESSAGE_SIZE)),
+          protocol_(protocol)
     {
-        GetProtocol()->RegisterEventHandler(this);
+        protocol_->RegisterEventHandler(this);
     }
-    ~Sibling() override { GetProtocol()->UnregisterEventHandler(this); }
+    ~Sibling() override { protocol_->UnregisterEventHandler(this); }
 
     void Send(const QByteArray& message) { SendIPCMessage(App::AppHub::SOLVARI, message, {}, {}); }
 
@@ -34,6 +35,9 @@ public:
     void OnFileSavedCommand(const QString& path) override { received << "saved " + path; }
 
     QStringList received;
+
+private:
+    std::shared_ptr<PhotoIPC::PhotoProtocol> protocol_;
 };
 
 class IpcLinkTest : public ::testing::Test

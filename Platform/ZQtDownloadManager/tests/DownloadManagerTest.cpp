@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using Zantro::Download::DownloadManager;
@@ -115,6 +118,47 @@ TEST_F(DownloadManagerTest, NamesThatWouldClimbStayInsideTheDownloadFolder)
     const Completion done = Fetch(server_.Url("/x/..%2F..%2Fevil"), "../../given");
     ASSERT_EQ(done.code, DownloadManager::Success);
     EXPECT_EQ(QFileInfo(QFileInfo(done.path).absolutePath()).absolutePath(), root_.path());
+}
+
+int EntriesOf(const char* folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
+}
+
+TEST_F(DownloadManagerTest, ManyManagersShareOneNetworkAndRunFourTransfersAtATime)
+{
+    server_.Serve("/hang", {200, {}, -1, {}, true});
+    const int threadsBefore = EntriesOf("/proc/self/task");
+    const int filesBefore = EntriesOf("/proc/self/fd");
+    std::vector<std::unique_ptr<DownloadManager>> managers;
+    int started = 0;
+    for (int i = 0; i < 40; ++i) {
+        auto manager = std::make_unique<DownloadManager>();
+        manager->SetTemporaryRoot(root_.path());
+        manager->SetTimeout(20000);
+        QObject::connect(manager.get(), &DownloadManager::StartDownloading, [&] { ++started; });
+        manager->Download(server_.Url("/hang"), {});
+        managers.push_back(std::move(manager));
+    }
+    ASSERT_TRUE(
+        Zantro::Testing::WaitUntil([&] { return server_.Requests() == DownloadManager::MAX_CONCURRENT_TRANSFERS; }));
+    Zantro::Testing::WaitUntil([] { return false; }, 300);
+    EXPECT_EQ(server_.Requests(), DownloadManager::MAX_CONCURRENT_TRANSFERS);
+    EXPECT_EQ(started, DownloadManager::MAX_CONCURRENT_TRANSFERS);
+    EXPECT_EQ(Folders().size(), DownloadManager::MAX_CONCURRENT_TRANSFERS) << "waiting transfers hold no file";
+    EXPECT_LT(EntriesOf("/proc/self/task") - threadsBefore, 6);
+    EXPECT_LT(EntriesOf("/proc/self/fd") - filesBefore, 20);
+
+    // A manager that goes gives its place to the next in line; one that never started leaves no trace.
+    managers.erase(managers.begin(), managers.begin() + 2);
+    managers.pop_back();
+    EXPECT_TRUE(Zantro::Testing::WaitUntil([&] { return server_.Requests() == 6; }));
+    Zantro::Testing::WaitUntil([] { return false; }, 200);
+    EXPECT_EQ(server_.Requests(), 6);
+    managers.clear();
+    Zantro::Testing::WaitUntil([] { return false; }, 200);
+    EXPECT_EQ(server_.Requests(), 6) << "managers on their way out start nothing";
+    EXPECT_TRUE(Folders().isEmpty());
 }
 
 } // namespace

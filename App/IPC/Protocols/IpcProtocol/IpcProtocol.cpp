@@ -45,28 +45,40 @@ std::optional<QByteArray> ExtractArgument(const QByteArray& head, const QByteArr
     return argument;
 }
 
+const QChar LIST_SEPARATOR = QLatin1Char(';');
+constexpr int LOGGED_MESSAGE_PREFIX = 80;
+
+// The exact inverse of AddFiles: only ":PREVENT_SWITCH_TAB" with its colon is the flag, nothing
+// is trimmed, an empty argument is an empty list, and a closing ";" (which the builder adds when
+// the last path itself ends like the flag) ends the list.
 QStringList DecodeFileList(const QString& argument, bool& preventSwitchTab)
 {
-    preventSwitchTab = argument.endsWith(PREVENT_SWITCH_TAB);
-    QString files = argument;
-    if (preventSwitchTab) {
-        const int flag = argument.lastIndexOf(SEPARATOR + PREVENT_SWITCH_TAB);
-        if (flag >= 0)
-            files = argument.left(flag).trimmed();
-    }
-    return files.split(QLatin1Char(';'), Qt::KeepEmptyParts);
+    const QString flag = SEPARATOR + PREVENT_SWITCH_TAB;
+    preventSwitchTab = argument.endsWith(flag);
+    QString files = preventSwitchTab ? argument.left(argument.size() - flag.size()) : argument;
+    if (files.endsWith(LIST_SEPARATOR))
+        files.chop(1);
+    if (files.isEmpty())
+        return {};
+    return files.split(LIST_SEPARATOR, Qt::KeepEmptyParts);
 }
 
 bool CanCarryFileName(const QString& path)
 {
-    return !path.contains(QLatin1Char(';')) && !path.contains(QLatin1Char('\n')) && !path.contains(QLatin1Char('\r'));
+    return !path.contains(LIST_SEPARATOR) && !path.contains(QLatin1Char('\n')) && !path.contains(QLatin1Char('\r')) &&
+           !path.contains(QChar(0));
 }
 
-// Keeps a refused name on one log line.
-std::string ForLog(QString text)
+// Keeps outside text on one short log line.
+std::string ForLog(QString text, int limit = -1)
 {
-    return text.replace(QLatin1Char('\n'), QLatin1String("\\n"))
-        .replace(QLatin1Char('\r'), QLatin1String("\\r"))
+    const bool cut = limit >= 0 && text.size() > limit;
+    if (cut)
+        text.truncate(limit);
+    return (text.replace(QLatin1Char('\n'), QLatin1String("\\n"))
+                .replace(QLatin1Char('\r'), QLatin1String("\\r"))
+                .replace(QChar(0), QLatin1String("\\0")) +
+            (cut ? QStringLiteral("...") : QString()))
         .toStdString();
 }
 
@@ -101,7 +113,8 @@ void IpcProtocol::ApplicationQuit(const QString& name)
 
 void IpcProtocol::ParseMessageAndExecCallBack(const QString&, const QByteArray& message)
 {
-    VLOG(RAW_MESSAGE_LOG_LEVEL) << message.toStdString();
+    VLOG(RAW_MESSAGE_LOG_LEVEL) << ForLog(QString::fromUtf8(message.left(4 * LOGGED_MESSAGE_PREFIX)),
+                                          LOGGED_MESSAGE_PREFIX);
 
     struct Reader
     {
@@ -143,12 +156,13 @@ QByteArray IpcProtocol::Command(const QString& name, const QString& argument)
 bool IpcProtocol::ParsingMessage(const QString& command, const QByteArray& message, QString& argument)
 {
     const QByteArray head = (OPEN_BRACKET + command).toUtf8();
-    if (!message.contains(head))
+    if (!message.startsWith(head))
         return false;
     const std::optional<QByteArray> value = ExtractArgument(head + SEPARATOR.toUtf8(), message);
     if (!value) {
         LOG(ERROR) << "Zantro::App::IpcProtocol::ParsingMessage: Cannot parsing command (command, message) "
-                   << command.toStdString() << " , " << QString::fromUtf8(message).toStdString();
+                   << command.toStdString() << " , "
+                   << ForLog(QString::fromUtf8(message.left(4 * LOGGED_MESSAGE_PREFIX)), LOGGED_MESSAGE_PREFIX);
         return false;
     }
     argument = QString::fromUtf8(*value);
@@ -162,13 +176,16 @@ QByteArray IpcProtocol::AddFiles(const QStringList& paths, bool preventSwitchTab
         if (path.isEmpty())
             continue;
         if (!CanCarryFileName(path)) {
-            LOG(ERROR) << "A file name that holds \";\" or a line break cannot be sent to another application: "
+            LOG(ERROR) << "A file name that holds \";\", a line break or a zero cannot be sent to another application: "
                        << ForLog(path);
             continue;
         }
         sent.append(path);
     }
-    QString argument = sent.join(QLatin1Char(';'));
+    QString argument = sent.join(LIST_SEPARATOR);
+    // Without the flag, a last path that ends like it is closed by ";" so that it reads back whole.
+    if (!preventSwitchTab && argument.endsWith(SEPARATOR + PREVENT_SWITCH_TAB))
+        argument += LIST_SEPARATOR;
     if (preventSwitchTab)
         argument += SEPARATOR + PREVENT_SWITCH_TAB;
     return Command(ADD_FILES, argument);

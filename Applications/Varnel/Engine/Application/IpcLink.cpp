@@ -38,13 +38,14 @@ class IpcLink::Impl : public App::IpcLink, public PhotoIPC::PhotoProtocolEventsH
 public:
     Impl(const std::shared_ptr<PhotoIPC::PhotoProtocol>& protocol, IpcLinkCallback* callback)
         : App::IpcLink(App::Application::Instance() ? App::Application::Instance()->GetCustomizationManager() : nullptr,
-                       nullptr, QString(), std::make_shared<PhotoIPC::GetListAppInfoFunction>(), protocol),
-          callback_(callback)
+                       nullptr, QString(), std::make_shared<PhotoIPC::GetListAppInfoFunction>(), protocol,
+                       Limits(App::IpcProtocol::MAX_MESSAGE_SIZE)),
+          protocol_(protocol), callback_(callback)
     {
-        GetProtocol()->RegisterEventHandler(this);
+        protocol_->RegisterEventHandler(this);
     }
 
-    ~Impl() override { GetProtocol()->UnregisterEventHandler(this); }
+    ~Impl() override { protocol_->UnregisterEventHandler(this); }
 
     // Messages to a sibling that is not connected are dropped: nothing is queued or retried.
     void SendToSibling(const QByteArray& message)
@@ -64,6 +65,7 @@ public:
     void OnOpenFileCommand(const QString& path) override { callback_->OnOpenFileRequested(path); }
 
 private:
+    std::shared_ptr<PhotoIPC::PhotoProtocol> protocol_;
     IpcLinkCallback* callback_;
 };
 

@@ -8,10 +8,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <glog/logging.h>
 
-#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
@@ -72,15 +72,19 @@ void OnEntryFetched(const QString& name)
 void ReadCatalogue(const QString& path)
 {
     std::vector<QString> names;
+    QSet<QString> seen;
     ResourceParser parser([&](const PictureUtil::ConstSerializerCollectionPtr& items) {
-        for (std::size_t i = 0; i < items->GetCount(); ++i) {
-            const QString name = QString::fromStdString(items->GetItem(i)->GetString("name", {}));
-            if (IsPlainResourceName(name)) {
-                if (std::find(names.begin(), names.end(), name) == names.end())
-                    names.push_back(name);
-            } else
+        ForEachResourceItem(items, [&](const PictureUtil::ISerializer& item) {
+            const QString name = QString::fromStdString(item.GetString("name", {}));
+            if (!IsPlainResourceName(name))
                 LOG(WARNING) << "Catalogue entry with an unsafe name skipped: \"" << name.toStdString() << "\"";
-        }
+            else if (name == CATALOGUE_NAME)
+                LOG(WARNING) << "Catalogue entry named like the catalogue itself skipped";
+            else if (!seen.contains(name)) {
+                seen.insert(name);
+                names.push_back(name);
+            }
+        });
     });
     try {
         ConfStore::BaseConfig().Parse(parser, {}, path.toStdString(), true);

@@ -5,6 +5,7 @@
 #include <CoreIface/JsonException.h>
 
 #include <boost/throw_exception.hpp>
+#include <glog/logging.h>
 
 namespace Zantro::Varnel {
 
@@ -18,6 +19,22 @@ void ResourceParser::Deserialize(const boost::intrusive_ptr<const PictureUtil::I
     if (!node->HasKey(ITEMS))
         BOOST_THROW_EXCEPTION(JsonException("Not all required nodes are found in config"));
     items_(node->GetCollection(ITEMS));
+}
+
+void ForEachResourceItem(const PictureUtil::ConstSerializerCollectionPtr& items,
+                         const std::function<void(const PictureUtil::ISerializer& item)>& visit)
+{
+    for (std::size_t i = 0; items && i < items->GetCount(); ++i) {
+        PictureUtil::ConstSerializerPtr item;
+        try {
+            item = items->GetItem(i);
+        } catch (const JsonException&) {
+        }
+        if (item)
+            visit(*item);
+        else
+            LOG(WARNING) << "Resource list item " << i << " is not an object and is skipped";
+    }
 }
 
 bool IsPlainResourceName(const QString& name)

@@ -28,6 +28,11 @@ private:
     ItemsFunction items_;
 };
 
+// Calls visit with each object of a list's items, in order; an item that is not an object is
+// skipped with a warning, so one bad item costs only itself.
+VARNELUTIL_EXPORT void ForEachResourceItem(const PictureUtil::ConstSerializerCollectionPtr& items,
+                                           const std::function<void(const PictureUtil::ISerializer& item)>& visit);
+
 // Whether a name or folder from a downloaded list may become part of a local path or a URL:
 // letters, digits, "_", "-" and "." only, neither empty nor "." or "..".
 VARNELUTIL_EXPORT bool IsPlainResourceName(const QString& name);

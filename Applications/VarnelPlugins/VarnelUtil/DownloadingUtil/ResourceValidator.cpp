@@ -7,7 +7,6 @@
 #include <VarnelUtil/Utils/ThreadWorker.h>
 
 #include <ConfStore/BaseConfig.h>
-#include <PictureUtilInt/Checksum.h>
 #include <ZQtUtil/FunctorExecutionForwarder.h>
 
 #include <QDir>
@@ -15,7 +14,9 @@
 #include <QFileInfo>
 
 #include <glog/logging.h>
+#include <zlib.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -65,11 +66,10 @@ private:
     bool ReadList(const QString& list)
     {
         ResourceParser parser([&](const PictureUtil::ConstSerializerCollectionPtr& items) {
-            for (std::size_t i = 0; i < items->GetCount(); ++i) {
-                const auto item = items->GetItem(i);
-                const QString name = QString::fromStdString(item->GetString("name", {}));
-                cache_.emplace(Key(list, name), QString::fromStdString(item->GetString("hash", {})));
-            }
+            ForEachResourceItem(items, [&](const PictureUtil::ISerializer& item) {
+                const QString name = QString::fromStdString(item.GetString("name", {}));
+                cache_.emplace(Key(list, name), QString::fromStdString(item.GetString("hash", {})));
+            });
         });
         const ConfStore::BaseConfig config;
         const QString path = GetConfigPath(list, false);
@@ -187,14 +187,22 @@ Validator* validator = nullptr;
 
 QString CalculateFileCrc(const QString& path)
 {
+    // In one pass through a bounded buffer: a pack may be larger than the memory to spare.
+    constexpr qint64 BUFFER_SIZE = 1 << 20;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray data = file.readAll();
-    file.close();
-    return QString("%1")
-        .arg(PictureUtil::crc32(data.constData(), static_cast<std::size_t>(data.size())), 8, 16, QChar('0'))
-        .toUpper();
+    std::vector<char> buffer(static_cast<std::size_t>(BUFFER_SIZE));
+    uLong crc = ::crc32(0L, Z_NULL, 0);
+    while (true) {
+        const qint64 read = file.read(buffer.data(), BUFFER_SIZE);
+        if (read < 0)
+            return {};
+        if (read == 0)
+            break;
+        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<uInt>(read));
+    }
+    return QString("%1").arg(static_cast<std::uint32_t>(crc), 8, 16, QChar('0')).toUpper();
 }
 
 QString GetConfiguredChecksum(const QString& path)

@@ -9,4 +9,4 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/IValidationRequester.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ResourceParser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ResourceValidator.cpp)
-list(APPEND VARNELUTIL_LIBS AppTools ConfStore PathTools PkgConfig::QUAZIP ZQtDownloadManager PictureUtilInt ZQtUtil glog::glog)
+list(APPEND VARNELUTIL_LIBS AppTools ConfStore PathTools PkgConfig::QUAZIP ZQtDownloadManager PictureUtilInt ZQtUtil ZLIB::ZLIB glog::glog)

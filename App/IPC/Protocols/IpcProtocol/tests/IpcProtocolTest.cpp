@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,11 @@ TEST(IpcProtocolBuilders, GiveTheWireBytes)
          "<ADD_FILES:a;b>", 0},
         {"add files, empty list, no tab switch", [] { return IpcProtocol::AddFiles({}, true); },
          "<ADD_FILES::PREVENT_SWITCH_TAB>", 0},
+        {"add files closes a last path that ends like the flag",
+         [] {
+             return IpcProtocol::AddFiles({"/a", "/x:PREVENT_SWITCH_TAB"}, false);
+         },
+         "<ADD_FILES:/a;/x:PREVENT_SWITCH_TAB;>", 0},
         {"add files with flag",
          [] {
              return IpcProtocol::AddFiles({"/p/a.jpg", "/p/b.png"}, true);
@@ -138,9 +144,10 @@ TEST(IpcProtocolBuilders, GiveTheWireBytes)
          "<ADD_FILES:/p/a.jpg;/p/b.png:PREVENT_SWITCH_TAB>", 0},
         {"add files refuses names the format cannot carry",
          [] {
-             return IpcProtocol::AddFiles({"/p/a;b.jpg", "/p/c.jpg", "/p/d\ne.jpg", "/p/f\rg.jpg"}, false);
+             return IpcProtocol::AddFiles(
+                 {"/p/a;b.jpg", "/p/c.jpg", "/p/d\ne.jpg", "/p/f\rg.jpg", QString("/p/h") + QChar(0) + "i"}, false);
          },
-         "<ADD_FILES:/p/c.jpg>", 3},
+         "<ADD_FILES:/p/c.jpg>", 4},
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
@@ -170,14 +177,16 @@ TEST_F(IpcProtocolTest, ReadsMessagesAsTheTableSays)
         {"empty argument", "<OPEN_PROJECT:>", {{"OnOpenProject", {""}}}, 0},
         {"colons in the argument", "<OPEN_PROJECT:C:/a:b>", {{"OnOpenProject", {"C:/a:b"}}}, 0},
         {"files keep empty parts", "<ADD_FILES:a;;b>", {{"OnAddFiles", {"a", "", "b", "0"}}}, 0},
-        {"files, empty argument", "<ADD_FILES:>", {{"OnAddFiles", {"", "0"}}}, 0},
-        {"files trimmed as a whole, then split",
-         "<ADD_FILES: a ; b :PREVENT_SWITCH_TAB>",
-         {{"OnAddFiles", {"a ", " b", "1"}}},
+        {"files, empty argument is an empty list", "<ADD_FILES:>", {{"OnAddFiles", {"0"}}}, 0},
+        {"files, the flag alone", "<ADD_FILES::PREVENT_SWITCH_TAB>", {{"OnAddFiles", {"1"}}}, 0},
+        {"files keep their blanks", "<ADD_FILES: a ; b :PREVENT_SWITCH_TAB>", {{"OnAddFiles", {" a ", " b ", "1"}}}, 0},
+        {"flag word without its colon is part of the path",
+         "<ADD_FILES:/x/yPREVENT_SWITCH_TAB>",
+         {{"OnAddFiles", {"/x/yPREVENT_SWITCH_TAB", "0"}}},
          0},
-        {"flag word without its colon cuts nothing",
-         "<ADD_FILES:xPREVENT_SWITCH_TAB>",
-         {{"OnAddFiles", {"xPREVENT_SWITCH_TAB", "1"}}},
+        {"a closing semicolon ends the list",
+         "<ADD_FILES:/x:PREVENT_SWITCH_TAB;>",
+         {{"OnAddFiles", {"/x:PREVENT_SWITCH_TAB", "0"}}},
          0},
         {"two messages run together form one",
          "<OPEN_PROJECT:a><ADD_FILES:b>",
@@ -194,7 +203,7 @@ TEST_F(IpcProtocolTest, ReadsMessagesAsTheTableSays)
          0},
         {"one megabyte argument", IpcProtocol::OpenProject(bigArgument), {{"OnOpenProject", {bigArgument}}}, 0},
         {"line feed after the message", "<LOCALES_CHANGED:de_DE>\n", {Error("<LOCALES_CHANGED:de_DE>\n")}, 1},
-        {"byte before the message", "x<LOCALES_CHANGED:de_DE>", {Error("x<LOCALES_CHANGED:de_DE>")}, 1},
+        {"byte before the message", "x<LOCALES_CHANGED:de_DE>", {Error("x<LOCALES_CHANGED:de_DE>")}, 0},
         {"carriage return in the argument", "<OPEN_PROJECT:a\rb>", {Error("<OPEN_PROJECT:a\rb>")}, 1},
         {"missing closing bracket", "<OPEN_PROJECT:a", {Error("<OPEN_PROJECT:a")}, 1},
         {"missing colon", "<OPEN_PROJECT>", {Error("<OPEN_PROJECT>")}, 1},
@@ -207,10 +216,10 @@ TEST_F(IpcProtocolTest, ReadsMessagesAsTheTableSays)
          {Error("<OPEN_PROJ\xff"
                 "CT:a>")},
          0},
-        {"one malformed message logs once per command it names",
+        {"a malformed message naming two commands logs one line",
          "<LOCALES_CHANGED:a\n<OPEN_PROJECT:b>",
          {Error("<LOCALES_CHANGED:a\n<OPEN_PROJECT:b>")},
-         2},
+         1},
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
@@ -227,6 +236,61 @@ TEST_F(IpcProtocolTest, ErrorLineNamesCommandAndMessage)
     ASSERT_EQ(errors.Errors().size(), 1u);
     EXPECT_EQ(errors.Errors()[0], "Zantro::App::IpcProtocol::ParsingMessage: Cannot parsing command (command, message) "
                                   "OPEN_PROJECT , <OPEN_PROJECT:a");
+}
+
+TEST_F(IpcProtocolTest, ALongMalformedMessageLogsOneShortLine)
+{
+    QByteArray message = "<OPEN_PROJECT:";
+    for (int line = 0; line < 10; ++line)
+        message += QByteArray(3000, 'z') + "\n";
+    LogCapture errors;
+    Dispatch(protocol, recorder, message);
+    ASSERT_EQ(errors.Errors().size(), 1u);
+    EXPECT_LT(errors.Errors()[0].size(), 250u);
+    EXPECT_EQ(errors.Errors()[0].find('\n'), std::string::npos);
+}
+
+// Any list of paths the builder carries, with or without the flag, reads back exactly.
+TEST_F(IpcProtocolTest, FileListsRoundTripExactly)
+{
+    const QString alphabet = QString::fromUtf8("ab/ .:\"'<>_-\\\tüß写真Ф");
+    const QString flagWord = QStringLiteral("PREVENT_SWITCH_TAB");
+    std::mt19937 random(20261217);
+    auto pick = [&](int bound) {
+        return std::uniform_int_distribution<int>(0, bound - 1)(random);
+    };
+    for (int round = 0; round < 3000; ++round) {
+        QStringList paths;
+        const int count = pick(5);
+        for (int p = 0; p < count; ++p) {
+            QString path;
+            const int length = 1 + pick(12);
+            for (int c = 0; c < length; ++c)
+                path += alphabet[pick(alphabet.size())];
+            // Often end or start like the flag, with or without its colon, or in blanks.
+            switch (pick(6)) {
+            case 0:
+                path += ":" + flagWord;
+                break;
+            case 1:
+                path += flagWord;
+                break;
+            case 2:
+                path = " " + path + " ";
+                break;
+            case 3:
+                path = ":" + flagWord + path;
+                break;
+            default:
+                break;
+            }
+            paths << path;
+        }
+        const bool flag = pick(2) == 1;
+        SCOPED_TRACE(paths.join("|").toStdString() + (flag ? " +flag" : ""));
+        const std::vector<Call> calls = Dispatch(protocol, recorder, IpcProtocol::AddFiles(paths, flag));
+        ASSERT_EQ(calls, (std::vector<Call>{{"OnAddFiles", QStringList(paths) << (flag ? "1" : "0")}}));
+    }
 }
 
 TEST_F(IpcProtocolTest, BuiltMessagesReadBackAsSent)

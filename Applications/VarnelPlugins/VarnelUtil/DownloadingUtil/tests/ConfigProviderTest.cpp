@@ -74,6 +74,54 @@ TEST_F(ConfigProviderTest, CatalogueEntriesArriveAndWakeTheirListeners)
     EXPECT_TRUE(atOnce);
 }
 
+TEST_F(ConfigProviderTest, BadItemsCostOnlyThemselvesAndTheCatalogueNameIsRefused)
+{
+    const QByteArray b = R"({"items": []})";
+    server_.Serve("/configs/list.json",
+                  {200, QString(R"({"items": [{"name": "list"}, 42, "text", null, {"name": "b", "hash": "%1"}]})")
+                            .arg(Crc(b))
+                            .toUtf8()});
+    server_.Serve("/configs/b.json", {200, b});
+
+    ConfigProviderManager provider;
+    ResourceValidatorManager validator;
+    bool fetched = false;
+    RegisterConfigListener("b", [&] { fetched = true; });
+    provider.Start();
+    ASSERT_TRUE(WaitUntil([&] { return fetched; }));
+    WaitUntil([] { return false; }, 200);
+    EXPECT_EQ(server_.Requests(), 2) << "the catalogue is fetched once, by its own resource only";
+    EXPECT_EQ(GetConfigPath("list"), QString());
+}
+
+int EntriesOf(const char* folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
+}
+
+TEST_F(ConfigProviderTest, AThousandEntriesWaitInOneSmallQueue)
+{
+    QString items;
+    for (int i = 0; i < 1000; ++i)
+        items += QString(R"({"name": "entry%1"}, {"name": "entry%1"}, )").arg(i);
+    server_.Serve("/configs/list.json", {200, QString(R"({"items": [%1{"name": "last"}]})").arg(items).toUtf8()});
+    for (int i = 0; i < 1000; ++i)
+        server_.Serve(QString("/configs/entry%1.json").arg(i), {200, {}, -1, {}, true});
+
+    const int threadsBefore = EntriesOf("/proc/self/task");
+    const int filesBefore = EntriesOf("/proc/self/fd");
+    {
+        ConfigProviderManager provider;
+        ResourceValidatorManager validator;
+        provider.Start();
+        ASSERT_TRUE(WaitUntil([&] { return server_.Requests() >= 5; }));
+        WaitUntil([] { return false; }, 500);
+        EXPECT_EQ(server_.Requests(), 5) << "the catalogue, then four entries at a time";
+        EXPECT_LT(EntriesOf("/proc/self/task") - threadsBefore, 10);
+        EXPECT_LT(EntriesOf("/proc/self/fd") - filesBefore, 30);
+    }
+}
+
 TEST_F(ConfigProviderTest, BeforeTheCatalogueEarlierFilesServe)
 {
     Write(configs_ + "/old.json", "{}");

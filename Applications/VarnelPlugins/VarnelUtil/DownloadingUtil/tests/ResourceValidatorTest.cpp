@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <optional>
 
@@ -123,6 +124,58 @@ TEST_F(ResourceValidatorTest, WaitingRequestersShareOneCheckAndWithdrawnOnesGetN
     EXPECT_EQ(first.answers, std::vector<bool>{false});
     EXPECT_EQ(second.answers, std::vector<bool>{false});
     EXPECT_TRUE(withdrawn.answers.empty()) << "a copy withdraws the registration of its original";
+}
+
+TEST_F(ResourceValidatorTest, AnItemThatIsNotAnObjectCostsOnlyItself)
+{
+    const QByteArray good = "model bytes";
+    Write(models_ + "/good.onnx", good);
+    Write(configs_ + "/models.json",
+          QString(R"({"items": [7, "text", [], {"name": "good", "hash": "%1"}]})").arg(Crc(good)).toUtf8());
+    EXPECT_EQ(Check(models_ + "/good.onnx"), true);
+}
+
+// The peak resident size in KiB since the last reset.
+long PeakResidentKiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+TEST(ResourceCrcTest, ChecksumIsStreamedThroughABoundedBuffer)
+{
+    QTemporaryDir dir;
+    QByteArray random(3 * 1024 * 1024 + 17, Qt::Uninitialized);
+    for (int i = 0; i < random.size(); ++i)
+        random[i] = static_cast<char>((i * 2654435761u) >> 13);
+    Write(dir.filePath("random.bin"), random);
+    EXPECT_EQ(CalculateFileCrc(dir.filePath("random.bin")), Crc(random));
+    EXPECT_EQ(CalculateFileCrc(dir.filePath("missing.bin")), QString());
+
+    // A large sparse file: reading it whole would raise the peak by its size.
+    constexpr qint64 LARGE = 384LL * 1024 * 1024;
+    QFile large(dir.filePath("large.bin"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(LARGE));
+    large.close();
+    QFile clear("/proc/self/clear_refs");
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        GTEST_SKIP() << "the peak resident size cannot be reset here";
+    clear.close();
+    const long before = PeakResidentKiB();
+    const QString crc = CalculateFileCrc(large.fileName());
+    const long grown = PeakResidentKiB() - before;
+    const QByteArray zeros(1 << 20, '\0');
+    uLong expected = ::crc32(0L, Z_NULL, 0);
+    for (qint64 done = 0; done < LARGE; done += zeros.size())
+        expected =
+            ::crc32(expected, reinterpret_cast<const Bytef*>(zeros.constData()), static_cast<uInt>(zeros.size()));
+    EXPECT_EQ(crc, QString("%1").arg(static_cast<quint32>(expected), 8, 16, QChar('0')).toUpper());
+    EXPECT_LT(grown, 64 * 1024) << "KiB";
 }
 
 TEST(ResourceValidatorUuidTest, UuidsAreBareAndDistinct)

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 
 namespace Zantro::Varnel::Test {
@@ -146,6 +147,11 @@ protected:
         return button;
     }
 
+    // A tool may outlive the test body (the registry goes with the fixture): the logs it counts
+    // into live here, built before and so destroyed after the registry.
+    ToolLog& Log() { return logs_.emplace_back(); }
+
+    std::deque<ToolLog> logs_;
     QGraphicsScene scene;
     QGraphicsView view{&scene};
     NullToolTip toolTip;
@@ -168,7 +174,8 @@ TEST_F(CanvasToolsTest, NewRegistryStartsInTheEmptyMode)
 
 TEST_F(CanvasToolsTest, SwitchingModesCreatesNewToolsAndUnregistersTheOldOnes)
 {
-    ToolLog a, b;
+    ToolLog& a = Log();
+    ToolLog& b = Log();
     Registrar::Register("test.switch.a", a, false);
     Registrar::Register("test.switch.b", b, false);
     AddMode("test.switch.a");
@@ -202,7 +209,8 @@ TEST_F(CanvasToolsTest, SwitchingModesCreatesNewToolsAndUnregistersTheOldOnes)
 
 TEST_F(CanvasToolsTest, CachedModesKeepOneRegisteredToolPerImage)
 {
-    ToolLog cached, plain;
+    ToolLog& cached = Log();
+    ToolLog& plain = Log();
     drawer->shapes.resize(3);
     Registrar::Register("test.cache.cached", cached, true);
     Registrar::Register("test.cache.plain", plain, false);
@@ -235,7 +243,7 @@ TEST_F(CanvasToolsTest, CachedModesKeepOneRegisteredToolPerImage)
 
 TEST_F(CanvasToolsTest, CachedModeRegisteredAfterTheControllerGetsItsTool)
 {
-    ToolLog late;
+    ToolLog& late = Log();
     registry->SetWorkspaceController(controller);
     Registrar::Register("test.cache.late", late, true);
     AddMode("test.cache.late");
@@ -247,7 +255,7 @@ TEST_F(CanvasToolsTest, CachedModeRegisteredAfterTheControllerGetsItsTool)
 
 TEST_F(CanvasToolsTest, ControllerChangeAndDestructionUnregisterTheCurrentTool)
 {
-    ToolLog log;
+    ToolLog& log = Log();
     Registrar::Register("test.unregister", log, false);
     AddMode("test.unregister");
     registry->SetWorkspaceController(controller);
@@ -267,7 +275,7 @@ TEST_F(CanvasToolsTest, ControllerChangeAndDestructionUnregisterTheCurrentTool)
 
 TEST_F(CanvasToolsTest, ReaddingAModeReplacesItsButtonWithAFreshId)
 {
-    ToolLog log;
+    ToolLog& log = Log();
     Registrar::Register("test.readd", log, false);
     registry->SetWorkspaceController(controller);
     QToolButton* old = AddMode("test.readd");
@@ -295,7 +303,7 @@ TEST_F(CanvasToolsTest, UnknownModesAndRestorableModes)
 
 TEST_F(CanvasToolsTest, WithoutControllerAClickChangesNothing)
 {
-    ToolLog log;
+    ToolLog& log = Log();
     Registrar::Register("test.nocontroller", log, false);
     QToolButton* button = AddMode("test.nocontroller");
     button->click();
@@ -305,7 +313,7 @@ TEST_F(CanvasToolsTest, WithoutControllerAClickChangesNothing)
 
 TEST_F(CanvasToolsTest, BrushSettingsAreScaledAndFreedOnEveryChange)
 {
-    ToolLog log;
+    ToolLog& log = Log();
     Registrar::Register("test.brush", log, false);
     int alive = 0;
     double scale = 0.0;
@@ -322,7 +330,7 @@ TEST_F(CanvasToolsTest, BrushSettingsAreScaledAndFreedOnEveryChange)
 
 TEST_F(CanvasToolsTest, ViewEventsReachTheActiveToolThroughTheUniversalTool)
 {
-    ToolLog log;
+    ToolLog& log = Log();
     Registrar::Register("test.universal", log, false);
     AddMode("test.universal");
     boost::intrusive_ptr<UniversalDrawingTool> universal(new UniversalDrawingTool(registry));

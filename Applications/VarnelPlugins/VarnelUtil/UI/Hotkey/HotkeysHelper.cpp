@@ -40,6 +40,14 @@ void ThrowMissingNodes()
     BOOST_THROW_EXCEPTION(JsonException("Not all required nodes are found in config"));
 }
 
+// A user's key text must be one that Qt reads back to itself: anything else would become some
+// other shortcut (garbage reads as ", ").
+bool IsKeyText(const QString& text)
+{
+    return text.isEmpty() ||
+           QKeySequence::fromString(text, QKeySequence::PortableText).toString(QKeySequence::PortableText) == text;
+}
+
 QString Portable(const KeySequence& sequence)
 {
     return sequence.toString(QKeySequence::PortableText);
@@ -93,13 +101,15 @@ public:
         return false;
     }
 
+    // The whole file is read into a copy of the table, which replaces the table only once every
+    // group has been read: a file that fails anywhere changes nothing.
     void Deserialize(const PictureUtil::ConstSerializerPtr& node) override
     {
         const bool isDefault = filePath == DefaultFileName;
-        if (isDefault)
-            groups.clear();
         if (!node->HasKey(KEY_HOTKEY_GROUPS))
             ThrowMissingNodes();
+        Groups read = isDefault ? Groups() : groups;
+        std::vector<std::list<QString>> readOrders = isDefault ? std::vector<std::list<QString>>() : orders;
         const PictureUtil::ConstSerializerCollectionPtr groupNodes = node->GetCollection(KEY_HOTKEY_GROUPS);
         for (std::size_t g = 0; groupNodes && g < groupNodes->GetCount(); ++g) {
             const PictureUtil::ConstSerializerPtr group = groupNodes->GetItem(g);
@@ -107,10 +117,12 @@ public:
                 ThrowMissingNodes();
             const std::string name = group->GetString(KEY_GROUP, "");
             if (isDefault)
-                ReadDefaultGroup(name, group->GetCollection(KEY_SEQUENCES));
+                ReadDefaultGroup(name, group->GetCollection(KEY_SEQUENCES), read, readOrders);
             else
-                ReadUserGroup(name, group->GetCollection(KEY_SEQUENCES));
+                ReadUserGroup(name, group->GetCollection(KEY_SEQUENCES), read);
         }
+        groups = std::move(read);
+        orders = std::move(readOrders);
     }
 
     void Serialize(const PictureUtil::SerializerPtr& node) const override
@@ -129,12 +141,13 @@ public:
         }
     }
 
-    Groups::iterator FindGroup(const std::string& name)
+    static Groups::iterator FindGroup(Groups& table, const std::string& name)
     {
-        return std::find_if(groups.begin(), groups.end(), [&](const auto& group) { return group.first == name; });
+        return std::find_if(table.begin(), table.end(), [&](const auto& group) { return group.first == name; });
     }
 
-    void ReadDefaultGroup(const std::string& name, const PictureUtil::ConstSerializerCollectionPtr& entries)
+    void ReadDefaultGroup(const std::string& name, const PictureUtil::ConstSerializerCollectionPtr& entries,
+                          Groups& table, std::vector<std::list<QString>>& tableOrders) const
     {
         HotkeyMap map;
         std::list<QString> order;
@@ -157,38 +170,41 @@ public:
         }
         if (map.isEmpty())
             return;
-        // A group named twice is one group: its entries and its order list are joined.
-        const auto existing = FindGroup(name);
-        if (existing == groups.end()) {
-            groups.emplace_back(name, map);
-            orders.push_back(order);
+        // A group named again replaces the earlier one, keeping its place.
+        const auto existing = FindGroup(table, name);
+        if (existing == table.end()) {
+            table.emplace_back(name, map);
+            tableOrders.push_back(order);
             return;
         }
-        for (auto it = map.cbegin(); it != map.cend(); ++it)
-            existing->second[it.key()].append(it.value());
-        orders[static_cast<std::size_t>(existing - groups.begin())].splice(
-            orders[static_cast<std::size_t>(existing - groups.begin())].end(), order);
+        existing->second = map;
+        tableOrders[static_cast<std::size_t>(existing - table.begin())] = order;
     }
 
-    void ReadUserGroup(const std::string& name, const PictureUtil::ConstSerializerCollectionPtr& entries)
+    void ReadUserGroup(const std::string& name, const PictureUtil::ConstSerializerCollectionPtr& entries,
+                       Groups& table) const
     {
-        const auto group = FindGroup(name);
+        const auto group = FindGroup(table, name);
         for (std::size_t e = 0; entries && e < entries->GetCount(); ++e) {
             const PictureUtil::ConstSerializerPtr entry = entries->GetItem(e);
             if (!TakenForPlugins(entry, pluginNames))
                 continue;
             const QString hotkey = QString::fromStdString(entry->GetString(KEY_NAME, ""));
-            const auto found = group == groups.end() ? HotkeyMap::iterator() : group->second.find(hotkey);
-            if (group == groups.end() || found == group->second.end() || found->size() < 2) {
-                // A hotkey the defaults no longer define: the rest of the file still counts.
-                LOG(WARNING) << "Unknown hotkey \"" << hotkey.toStdString() << "\" in group \"" << name << "\" of "
-                             << filePath << " is skipped";
-                continue;
-            }
+            const auto found = group == table.end() ? HotkeyMap::iterator() : group->second.find(hotkey);
+            // A hotkey or group the defaults do not define ends the reading of the file.
+            if (group == table.end() || found == group->second.end() || found->size() < 2)
+                BOOST_THROW_EXCEPTION(
+                    JsonException("Unknown hotkey \"" + hotkey.toStdString() + "\" in group \"" + name + "\""));
+            const QString primary = QString::fromStdString(entry->GetString(KEY_PRIMARY, ""));
+            const QString secondary = QString::fromStdString(entry->GetString(KEY_SECONDARY, ""));
+            for (const QString& text : {primary, secondary})
+                if (!IsKeyText(text))
+                    BOOST_THROW_EXCEPTION(JsonException("Hotkey \"" + hotkey.toStdString() + "\" has the key text \"" +
+                                                        text.left(40).toStdString() + "\", which is no key sequence"));
             if ((*found)[0].Editable())
-                (*found)[0] = KeySequence(QString::fromStdString(entry->GetString(KEY_PRIMARY, "")));
+                (*found)[0] = KeySequence(primary);
             if ((*found)[1].Editable())
-                (*found)[1] = KeySequence(QString::fromStdString(entry->GetString(KEY_SECONDARY, "")));
+                (*found)[1] = KeySequence(secondary);
         }
     }
 

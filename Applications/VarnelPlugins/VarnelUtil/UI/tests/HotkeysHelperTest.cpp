@@ -64,12 +64,13 @@ protected:
     QString userPath;
 };
 
-TEST_F(HotkeysHelperTest, DefaultsFilteredByPluginWithEditableFlagsAndMergedGroups)
+TEST_F(HotkeysHelperTest, DefaultsFilteredByPluginWithEditableFlagsAndAGroupNamedAgainReplaced)
 {
     auto helper = Make();
     auto& groups = helper->hotkeysMap();
     ASSERT_EQ(2u, groups.size()); // "Brush size" only exists for the retouch plug-in
     EXPECT_EQ("File actions", groups[0].first);
+    EXPECT_FALSE(groups[0].second.contains("obsolete")) << "the later group of the same name replaces it";
     EXPECT_EQ("Image actions", groups[1].first);
     EXPECT_EQ((std::list<QString>{"open", "save", "undo", "print"}), helper->hotkeysOrder(0));
     EXPECT_EQ((std::list<QString>{"compareOverlay", "paste", "cut"}), helper->hotkeysOrder(1));
@@ -99,7 +100,7 @@ TEST_F(HotkeysHelperTest, DefaultsFilteredByPluginWithEditableFlagsAndMergedGrou
     }
 }
 
-TEST_F(HotkeysHelperTest, UserFileRoundTripAndUnknownNamesAreSkipped)
+TEST_F(HotkeysHelperTest, UserFileRoundTrips)
 {
     {
         auto helper = Make();
@@ -117,9 +118,7 @@ TEST_F(HotkeysHelperTest, UserFileRoundTripAndUnknownNamesAreSkipped)
 
     WriteUserFile(R"({"config": {"schemaVersion": 0, "HotkeyGroups": [
         {"Group": "File actions", "Sequences": [
-            {"name": "gone", "primary": "Ctrl+G"},
             {"name": "open", "primary": "Ctrl+Shift+O", "secondary": "F3"}]},
-        {"Group": "No such group", "Sequences": [{"name": "x", "primary": "Ctrl+1"}]},
         {"Group": "Image actions", "Sequences": [{"name": "cut", "primary": "Ctrl+K"}]}]}})");
     auto helper = Make();
     EXPECT_EQ("Ctrl+Shift+O", Text(helper->hotkeysMap(), "File actions", "open", 0));
@@ -127,6 +126,40 @@ TEST_F(HotkeysHelperTest, UserFileRoundTripAndUnknownNamesAreSkipped)
     EXPECT_EQ("Ctrl+K", Text(helper->hotkeysMap(), "Image actions", "cut", 0));
     EXPECT_EQ("Ctrl+S", Text(helper->hotkeysMap(), "File actions", "save", 0));
     EXPECT_EQ("", Text(helper->hotkeysMap(), "File actions", "save", 1));
+}
+
+// A user file that fails anywhere changes nothing, and is kept when the table is saved.
+TEST_F(HotkeysHelperTest, AUserFileThatFailsAnywhereAppliesNothing)
+{
+    const char* goodStart = R"({"config": {"schemaVersion": 0, "HotkeyGroups": [
+        {"Group": "File actions", "Sequences": [{"name": "open", "primary": "Ctrl+Shift+O"}]},
+        )";
+    const struct
+    {
+        const char* name;
+        const char* laterGroups;
+    } cases[] = {
+        {"a later group without sequences", R"({"Group": "Image actions"}]}})"},
+        {"an unknown name", R"({"Group": "Image actions", "Sequences": [{"name": "gone", "primary": "Ctrl+G"}]}]}})"},
+        {"an unknown group", R"({"Group": "No such group", "Sequences": [{"name": "x", "primary": "Ctrl+1"}]}]}})"},
+        {"garbage key text", R"({"Group": "Image actions", "Sequences": [{"name": "cut", "primary": "x,,y+"}]}]}})"},
+        {"key text Qt rewrites",
+         R"({"Group": "Image actions", "Sequences": [{"name": "cut", "primary": "ctrl+k"}]}]}})"},
+        {"a group that is no object", R"(7]}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray file = QByteArray(goodStart) + c.laterGroups;
+        WriteUserFile(file);
+        auto helper = Make();
+        EXPECT_EQ("Ctrl+O", Text(helper->hotkeysMap(), "File actions", "open", 0));
+        EXPECT_EQ("Ctrl+X", Text(helper->hotkeysMap(), "Image actions", "cut", 0));
+        ASSERT_TRUE(helper->saveHotkeys());
+        QFile backup(userPath + ".bak");
+        ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file, backup.readAll());
+        QFile::remove(userPath + ".bak");
+    }
 }
 
 TEST_F(HotkeysHelperTest, CorruptUserFileIsKeptBeforeItIsReplaced)

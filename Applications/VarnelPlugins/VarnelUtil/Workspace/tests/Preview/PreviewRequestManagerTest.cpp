@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -306,9 +308,9 @@ TEST_F(PreviewRequestManagerTest, RequesterDestroyedInsideItsCachedPreviewIsNotR
     ASSERT_TRUE(warm.WaitDone());
 
     auto* demanding = new Requester(true);
+    // The lambda goes with its owner: nothing of it is read after the delete.
     demanding->onPreview = [&demanding] {
-        delete demanding;
-        demanding = nullptr;
+        delete std::exchange(demanding, nullptr);
     };
     demanding->RegisterPreviewRequest("k", path, 50, 50);
     EXPECT_EQ(demanding, nullptr);
