@@ -373,7 +373,7 @@ TEST_F(FileFaultsTest, FilesFromOutsideOpenAndSaveSoundly)
              try {
                  t.Open(project, "huge");
                  ADD_FAILURE() << "the project opened";
-             } catch (const OpenExceptionVarnel& error) {
+             } catch (const boost::exception& error) {
                  const auto* code = boost::get_error_info<TagPictureCoreErrorCode>(error);
                  ASSERT_TRUE(code);
                  EXPECT_EQ(*code, PICTURE_CORE_ERROR_IMAGE_TOO_LARGE);
