@@ -508,6 +508,9 @@ TEST_F(FileFaultsTest, AKilledSaveLeavesTheOldOrTheNewFileAndNoLeftover)
         save(step);
         const QByteArray now = ReadAll(target);
         EXPECT_TRUE(now == old || now == saved) << "a half file";
+        // Between creating the temporary file and renaming it, a kill leaves it behind.
+        const bool named = step >= 1 && step <= 3;
+        EXPECT_EQ(leftovers().size(), named ? 2 : 1) << leftovers().join(' ').toStdString();
         save(-1);
         EXPECT_EQ(ReadAll(target), saved);
         EXPECT_EQ(leftovers(), QStringList{"photo.jpg"});
