@@ -9,7 +9,8 @@ enum SaveStep
 {
     // The file's bytes are ready in memory; nothing is on disk yet.
     SAVE_STEP_ENCODED,
-    // The temporary file beside the target exists, empty.
+    // The temporary file beside the target exists, empty (Qt leaves it unnamed until its name
+    // is asked for, where the file system allows).
     SAVE_STEP_CREATED,
     // The temporary file holds the bytes.
     SAVE_STEP_WRITTEN,

@@ -508,9 +508,13 @@ TEST_F(FileFaultsTest, AKilledSaveLeavesTheOldOrTheNewFileAndNoLeftover)
         save(step);
         const QByteArray now = ReadAll(target);
         EXPECT_TRUE(now == old || now == saved) << "a half file";
-        // Between creating the temporary file and renaming it, a kill leaves it behind.
-        const bool named = step >= 1 && step <= 3;
-        EXPECT_EQ(leftovers().size(), named ? 2 : 1) << leftovers().join(' ').toStdString();
+        // Between naming the temporary file and renaming it, a kill leaves it behind. Qt names
+        // it only when asked (before the sync); where the folder's file system cannot hold an
+        // unnamed file, it has a name from its creation.
+        if (step == 3)
+            EXPECT_EQ(leftovers().size(), 2) << leftovers().join(' ').toStdString();
+        else if (step == 0 || step == 4)
+            EXPECT_EQ(leftovers(), QStringList{"photo.jpg"});
         save(-1);
         EXPECT_EQ(ReadAll(target), saved);
         EXPECT_EQ(leftovers(), QStringList{"photo.jpg"});
