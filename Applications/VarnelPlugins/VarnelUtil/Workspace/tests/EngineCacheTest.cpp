@@ -161,7 +161,7 @@ TEST_F(EngineCacheTest, FileKeysKeepTheCaseAndAnUneditedEngineIsHandedOutAgain)
 TEST_F(EngineCacheTest, ADamagedFileOpensWithAMessageSayingSo)
 {
     WorkspaceControllerProvider provider(false, nullptr, false);
-    const QString whole = QString::fromStdString(WriteImage("whole.jpg", 64, 48));
+    const QString whole = QString::fromStdString(WriteImage("whole.jpg", 640, 480));
     QFile file(whole);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
