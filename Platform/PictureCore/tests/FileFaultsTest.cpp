@@ -204,7 +204,6 @@ class FileFaultsTest : public ::testing::Test
 public:
     void SetUp() override
     {
-        EnsureApplication();
         ASSERT_TRUE(dir.isValid());
         if (!HaveFixtureTools())
             GTEST_SKIP() << "python3-skimage, exiftool or tiffinfo is missing";
