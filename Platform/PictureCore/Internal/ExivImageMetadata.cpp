@@ -242,18 +242,38 @@ void ExivImageMetadata::SetThumbnail(const std::vector<std::uint8_t>& jpeg)
         thumb.setJpegThumbnail(jpeg.data(), static_cast<long>(jpeg.size()));
 }
 
-bool ExivImageMetadata::WriteTo(const ioPath& path) const
+void ExivImageMetadata::ResetOrientation()
+{
+    data_->exif[MakeKey(EXIF, BLOCK_IMAGE, TAG_ORIENTATION)] = std::uint16_t(1);
+    for (const char* key : {"Exif.Thumbnail.Orientation", "Exif.PanasonicRaw.Orientation"}) {
+        auto it = data_->exif.findKey(Exiv2::ExifKey(key));
+        if (it != data_->exif.end())
+            it->setValue("1");
+    }
+    auto xmp = data_->xmp.findKey(Exiv2::XmpKey("Xmp.tiff.Orientation"));
+    if (xmp != data_->xmp.end())
+        xmp->setValue("1");
+}
+
+bool ExivImageMetadata::WriteInto(QByteArray& file) const
 {
     try {
-        auto image = Exiv2::ImageFactory::open(path.native().string());
+        auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(file.constData()),
+                                               static_cast<long>(file.size()));
         image->readMetadata();
         image->setExifData(data_->exif);
         image->setIptcData(data_->iptc);
         image->setXmpData(data_->xmp);
         image->writeMetadata();
+        Exiv2::BasicIo& io = image->io();
+        io.seek(0, Exiv2::BasicIo::beg);
+        const Exiv2::DataBuf written = io.read(static_cast<long>(io.size()));
+        if (written.size_ <= 0)
+            return false;
+        file = QByteArray(reinterpret_cast<const char*>(written.pData_), int(written.size_));
         return true;
     } catch (const Exiv2::AnyError& error) {
-        VLOG(10) << "Metadata not written to " << path.utf8string() << ": " << error.what();
+        VLOG(10) << "Metadata not written: " << error.what();
         return false;
     }
 }

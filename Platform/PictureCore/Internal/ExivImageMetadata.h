@@ -7,6 +7,8 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <QByteArray>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,9 +42,12 @@ public:
     // Replaces the embedded thumbnail with `jpeg`, or drops it when `jpeg` is empty.
     void SetThumbnail(const std::vector<std::uint8_t>& jpeg);
     bool HasThumbnail() const;
-    // Writes the entries into the image file `path` (replacing its own); false when the format
-    // carries no metadata that exiv2 can write.
-    bool WriteTo(const ioPath& path) const;
+    // Sets every orientation entry in Exif's sense (Exif's own, its thumbnail's and XMP's
+    // tiff:Orientation) that is present to normal, the Exif one in any case.
+    void ResetOrientation();
+    // Writes the entries into the image file held in `file` (replacing its own); false, `file`
+    // unchanged, when the format carries no metadata that exiv2 can write.
+    bool WriteInto(QByteArray& file) const;
     void SetFileSize(std::uint64_t size);
 
 private:

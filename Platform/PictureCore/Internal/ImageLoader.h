@@ -3,6 +3,7 @@
 #include <PictureCore/InputCodec.h>
 
 #include <CoreIface/IoPath.h>
+#include <ProcIface/IFactoryDataVideo.h>
 
 #include <QImage>
 
@@ -12,6 +13,8 @@ namespace Zantro::PictureCore::Internal {
 
 struct LoadedImage
 {
+    // The decoded picture: a frame (JPEG, decoded straight into it) or an image (the others).
+    boost::intrusive_ptr<Proc::IDataVideo> frame;
     QImage image;
     InputCodec codec;
     // The image was scaled down to the processing limit.
@@ -31,11 +34,20 @@ struct LoadLimits
     std::uint64_t memoryBytes = 0;
 };
 
-// Decodes an image file in display orientation (Qt's readers, libheif for HEIF). The declared
-// size is checked before decoding, against the pixel limits and the memory decoding would take
-// (memory is overcommitted on Linux: an allocation that cannot be backed does not fail, the
-// process is killed when it is touched). Throws OpenExceptionVarnel for a file that cannot be
-// read and Core::MemoryException when the image does not fit in memory.
-LoadedImage LoadImageFile(const ioPath& path, const LoadLimits& limits);
+// Decodes an image file in display orientation (libjpeg-turbo for JPEG, into a frame of
+// `frames`; libheif for HEIF; Qt's readers for the others). The declared size is checked before
+// decoding, against the pixel limits and the memory opening would take (memory is overcommitted
+// on Linux: an allocation that cannot be backed does not fail, the process is killed when it is
+// touched). A JPEG that ends early or holds corrupt data opens with what could be read and its
+// codec marked damaged. Throws OpenExceptionVarnel for a file that cannot be read and
+// Core::MemoryException when the image does not fit in memory.
+// Throws OpenExceptionVarnel when `size` is no image size or is beyond the decoding limit.
+void CheckImageSize(const ioPath& path, QSize size, const LoadLimits& limits);
+// Throws Core::MemoryException when opening needs more than `bytes`, the limit's or the memory
+// the system reports available.
+void CheckOpeningMemory(const ioPath& path, std::uint64_t bytes, const LoadLimits& limits);
+
+LoadedImage LoadImageFile(const ioPath& path, const LoadLimits& limits,
+                          const boost::intrusive_ptr<const Proc::IFactoryDataVideo>& frames);
 
 } // namespace Zantro::PictureCore::Internal

@@ -1,7 +1,9 @@
 #include "ImageWriter.h"
 
 #include "ExivImageMetadata.h"
+#include "JpegCodec.h"
 #include "ReplaceFile.h"
+#include "SaveSteps.h"
 
 #include <PictureCore/ImageEncoder.h>
 #include <PictureCore/PictureCoreException.h>
@@ -9,10 +11,12 @@
 #include <FormatHelper/FormatHelper.h>
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <glog/logging.h>
@@ -58,14 +62,23 @@ boost::intrusive_ptr<T> FindOptions(const PictureUtil::FormatSettingsList& list)
     return {};
 }
 
+// The options' scale runs from 1 (best) to 32 (poorest); libjpeg's from 100 to 0.
+int JpegQuality(const PictureUtil::FormatSettingsList& list)
+{
+    auto jpeg = FindOptions<PictureUtil::JpegFormatSettings>(list);
+    const int scale = jpeg ? jpeg->GetQuality() : PictureUtil::JpegFormatSettings::DEFAULT_QUALITY;
+    return int(std::lround(100.0 - (scale - 1) * 100.0 / 31.0));
+}
+
+// Qt's PNG writer turns a quality into a zlib level, (100 - quality) * 9 / 91: 70 is level 2,
+// which writes a 24-megapixel photo about four times faster than the default level 6, for a
+// file about a third larger; level 1 is no faster and larger still.
+constexpr int PNG_FAST_QUALITY = 70;
+
 void ApplyOptions(QImageWriter& writer, const std::string& formatName, const PictureUtil::FormatSettingsList& list)
 {
-    if (formatName == FormatHelper::FORMAT_JPEG) {
-        // The options' scale runs from 1 (best) to 32 (poorest).
-        auto jpeg = FindOptions<PictureUtil::JpegFormatSettings>(list);
-        const int scale = jpeg ? jpeg->GetQuality() : PictureUtil::JpegFormatSettings::DEFAULT_QUALITY;
-        writer.setQuality(int(std::lround(100.0 - (scale - 1) * 100.0 / 31.0)));
-        writer.setOptimizedWrite(true);
+    if (formatName == FormatHelper::FORMAT_PNG) {
+        writer.setQuality(PNG_FAST_QUALITY);
     } else if (formatName == FormatHelper::FORMAT_TIFF) {
         auto tiff = FindOptions<PictureUtil::TiffFormatSettings>(list);
         const std::string compression =
@@ -109,22 +122,75 @@ std::vector<std::uint8_t> MakeThumbnail(const QImage& image)
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
-void WriteMetadata(const QString& file, const QImage& image, const WriteRequest& request)
+// The file's bytes without metadata; empty when the encoder fails.
+QByteArray Encode(const QImage& image, const FormatHelper::FormatDescription& format,
+                  const PictureUtil::FormatSettingsList& settings, std::string& error)
+{
+    if (format.first == FormatHelper::FORMAT_JPEG) {
+        QByteArray data = JpegCodec::Encode(image, JpegQuality(settings));
+        if (data.isEmpty())
+            error = "the JPEG encoder failed";
+        return data;
+    }
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, QtFormatOf(format.first));
+    ApplyOptions(writer, format.first, settings);
+    if (!writer.write(image)) {
+        error = writer.errorString().toStdString();
+        data.clear();
+    }
+    return data;
+}
+
+void WriteMetadata(QByteArray& file, const QImage& image, const WriteRequest& request, bool tiff)
 {
     boost::intrusive_ptr<ExivImageMetadata> metadata = request.metadata->Copy();
     using Proc::IImageMetadata;
+    // A picture opened with an orientation was turned: its pixels differ from the file's.
+    const std::string orientation =
+        metadata->Get(IImageMetadata::EXIF, IImageMetadata::BLOCK_IMAGE, IImageMetadata::TAG_ORIENTATION)
+            .GetChildValue(IImageMetadata::TEXT_VALUE);
+    const bool turned = !orientation.empty() && orientation != IImageMetadata::VAL_ORIENTATION_NORMAL;
     // The written pixels are in display orientation already.
-    metadata->Set(IImageMetadata::EXIF, IImageMetadata::BLOCK_IMAGE, IImageMetadata::TAG_ORIENTATION,
-                  IImageMetadata::VAL_ORIENTATION_NORMAL);
+    metadata->ResetOrientation();
     for (const char* tag : {"PixelXDimension", "PixelYDimension"}) {
         if (!metadata->Get(IImageMetadata::EXIF, IImageMetadata::BLOCK_PHOTO, tag).IsEmpty())
             metadata->Set(IImageMetadata::EXIF, IImageMetadata::BLOCK_PHOTO, tag,
                           std::to_string(tag[5] == 'X' ? image.width() : image.height()));
     }
-    // A kept thumbnail must show the saved pixels, never the unedited original.
-    if (request.edited && metadata->HasThumbnail())
+    // exiv2 writes an Exif thumbnail into a TIFF as a second directory without the tags readers
+    // require; a TIFF goes without one.
+    if (tiff)
+        metadata->SetThumbnail({});
+    // A kept thumbnail must show the saved pixels, never the unedited or unturned original.
+    else if ((request.edited || turned) && metadata->HasThumbnail())
         metadata->SetThumbnail(MakeThumbnail(image));
-    metadata->WriteTo(ioPath(file.toStdString()));
+    metadata->WriteInto(file);
+}
+
+// Temporary files of saves of `target` are ".<name>.save-XXXXXX"; one left by a save that was
+// killed is removed by the next save of the same target, once it is older than this process.
+const QDateTime LOAD_TIME = QDateTime::currentDateTimeUtc();
+
+QString TemporaryPattern(const QFileInfo& target)
+{
+    return target.absoluteDir().filePath(QStringLiteral(".%1.save-XXXXXX").arg(target.fileName()));
+}
+
+void RemoveLeftovers(const QFileInfo& target)
+{
+    const QRegularExpression pattern(
+        QStringLiteral("^\\.%1\\.save-[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(target.fileName())));
+    const QDir folder = target.absoluteDir();
+    const QString prefix = QStringLiteral(".%1.save-").arg(target.fileName());
+    for (const QFileInfo& entry :
+         folder.entryInfoList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (entry.isFile() && !entry.isSymLink() && pattern.match(entry.fileName()).hasMatch() &&
+            entry.lastModified().toUTC() < LOAD_TIME && QFile::remove(entry.absoluteFilePath()))
+            LOG(INFO) << "Removed " << entry.absoluteFilePath().toStdString() << ", left by an interrupted save";
+    }
 }
 
 } // namespace
@@ -145,23 +211,26 @@ void WriteImageFile(const QImage& source, const WriteRequest& request)
     if (image.isNull())
         ThrowSave(target, "not enough memory");
 
-    QTemporaryFile temporary(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
+    std::string error;
+    QByteArray data = Encode(image, format, request.formatSettings, error);
+    if (data.isEmpty())
+        ThrowSave(target, error);
+    // The metadata goes in while the file is still in memory: on disk it is written once.
+    if (request.metadata && format.second.supportsMetadata)
+        WriteMetadata(data, image, request, format.first == FormatHelper::FORMAT_TIFF);
+    ReportSaveStep(SAVE_STEP_ENCODED);
+
+    RemoveLeftovers(target);
+    QTemporaryFile temporary(TemporaryPattern(target));
     if (!temporary.open())
         ThrowSave(target, "the folder cannot be written to (" + temporary.errorString().toStdString() + ")");
-    {
-        QImageWriter writer(&temporary, qtFormat);
-        ApplyOptions(writer, format.first, request.formatSettings);
-        if (!writer.write(image))
-            ThrowSave(target, writer.errorString().toStdString());
-    }
-    if (!temporary.flush())
+    ReportSaveStep(SAVE_STEP_CREATED);
+    if (temporary.write(data) != data.size() || !temporary.flush())
         ThrowSave(target, temporary.errorString().toStdString());
+    data.clear();
     temporary.close();
+    ReportSaveStep(SAVE_STEP_WRITTEN);
 
-    if (request.metadata && format.second.supportsMetadata)
-        WriteMetadata(temporary.fileName(), image, request);
-
-    std::string error;
     if (!ReplaceFile(temporary.fileName(), target.absoluteFilePath(), error))
         ThrowSave(target, error);
     temporary.setAutoRemove(false);
@@ -176,17 +245,11 @@ QByteArray EncodeImage(const QImage& source, const std::string& extension,
 {
     using PictureUtil::FormatHelper;
     const FormatHelper::FormatDescription& format = FormatHelper::GetFormatDescriptionForExtension(extension, false);
-    const QByteArray qtFormat = Internal::QtFormatOf(format.first);
     const QImage image = Internal::ForFormat(source, format.second);
+    std::string error;
     QByteArray data;
-    if (qtFormat.isEmpty() || image.isNull())
-        return data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, qtFormat);
-    Internal::ApplyOptions(writer, format.first, formatSettings);
-    if (!writer.write(image))
-        data.clear();
+    if (!Internal::QtFormatOf(format.first).isEmpty() && !image.isNull())
+        data = Internal::Encode(image, format, formatSettings, error);
     return data;
 }
 

@@ -22,9 +22,10 @@ struct WriteRequest
 };
 
 // Writes an image file: flattened onto white for formats without transparency (on this copy
-// only), with the format's options and the metadata, into a temporary file beside the target
-// that is renamed over it at the end. Throws SaveFileExceptionVarnel; the target is then left
-// as it was.
+// only), with the format's options and the metadata (put in while the file is in memory), into
+// a temporary file ".<name>.save-XXXXXX" beside the target, synced and renamed over it at the
+// end; such files left by earlier, killed saves of the target are removed. Throws
+// SaveFileExceptionVarnel; the target is then left as it was.
 void WriteImageFile(const QImage& image, const WriteRequest& request);
 
 } // namespace Zantro::PictureCore::Internal

@@ -143,11 +143,14 @@ void PictureCoreImpl::Open(const Initializer& initializer)
     source_ = initializer.source;
 
     SessionData session;
-    if (!initializer.sessionId.empty() && SessionStore::Read(sessionFolder_, runner_, session)) {
+    if (!initializer.sessionId.empty() &&
+        SessionStore::Read(sessionFolder_, runner_, {processingPixelLimit_, decodePixelLimit_, memoryLimit_},
+                           session)) {
         Restore(session);
     } else if (!initializer.path.empty() && IsProjectFile(initializer.path)) {
         SessionStore::ExtractProject(initializer.path, sessionFolder_);
-        if (!SessionStore::Read(sessionFolder_, runner_, session))
+        if (!SessionStore::Read(sessionFolder_, runner_, {processingPixelLimit_, decodePixelLimit_, memoryLimit_},
+                                session))
             throw OpenExceptionVarnel() << TagDescription("The project " + initializer.path.utf8string() +
                                                           " holds no session")
                                         << TagFilename(initializer.path.utf8string());
@@ -166,8 +169,9 @@ void PictureCoreImpl::Open(const Initializer& initializer)
 
 void PictureCoreImpl::OpenImage(const ioPath& path)
 {
-    LoadedImage loaded = LoadImageFile(path, {processingPixelLimit_, decodePixelLimit_, memoryLimit_});
-    boost::intrusive_ptr<Proc::IDataVideo> frame = runner_.ImageToFrame(loaded.image);
+    LoadedImage loaded = LoadImageFile(path, {processingPixelLimit_, decodePixelLimit_, memoryLimit_}, frameFactory_);
+    boost::intrusive_ptr<Proc::IDataVideo> frame =
+        loaded.frame ? runner_.ToWorkingFormat(loaded.frame) : runner_.ImageToFrame(loaded.image);
     loaded.image = QImage(); // The frame holds the pixels now; free the decoded copy early.
     filePath_ = path;
     codec_ = loaded.codec;

@@ -1,12 +1,38 @@
 #include "ReplaceFile.h"
 
+#include "SaveSteps.h"
+
 #include <QFile>
 #include <QFileInfo>
 
+#include <glog/logging.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace Zantro::PictureCore::Internal {
+
+namespace {
+
+// fsync of a file or folder by name; false with errno set when it fails.
+bool Sync(const QString& path, int flags)
+{
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | flags);
+    if (handle < 0)
+        return false;
+    const bool synced = ::fsync(handle) == 0;
+    const int error = errno;
+    ::close(handle);
+    errno = error;
+    return synced;
+}
+
+} // namespace
 
 bool ReplaceFile(const QString& temporary, const QString& target, std::string& error)
 {
@@ -14,11 +40,25 @@ bool ReplaceFile(const QString& temporary, const QString& target, std::string& e
         QFileInfo::exists(target) ? QFile::permissions(target)
                                   : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     QFile::setPermissions(temporary, permissions);
+    // The new file's bytes reach the disk before its name does: after a power cut the target is
+    // the old file or the whole new one.
+    if (!Sync(temporary, 0)) {
+        error = std::strerror(errno);
+        return false;
+    }
+    ReportSaveStep(SAVE_STEP_SYNCED);
     std::error_code code;
     std::filesystem::rename(temporary.toStdString(), target.toStdString(), code);
-    if (code)
+    if (code) {
         error = code.message();
-    return !code;
+        return false;
+    }
+    ReportSaveStep(SAVE_STEP_RENAMED);
+    // The rename is in place whatever this gives; a folder that cannot be synced only loses the
+    // guarantee against a power cut.
+    if (!Sync(QFileInfo(target).absolutePath(), O_DIRECTORY))
+        LOG(WARNING) << "Cannot sync the folder of " << target.toStdString() << ": " << std::strerror(errno);
+    return true;
 }
 
 } // namespace Zantro::PictureCore::Internal

@@ -1,5 +1,6 @@
 #include "SessionStore.h"
 
+#include "ImageLoader.h"
 #include "ReplaceFile.h"
 
 #include <PictureCore/PictureCoreException.h>
@@ -13,6 +14,7 @@
 
 #include <PictureUtilInt/ISerializer.h>
 #include <PictureUtilInt/SerializerString.h>
+#include <PictureUtilInt/ZipEntry.h>
 
 #include <CoreIface/Property.h>
 #include <ZantroIO/PropertySerializer.h>
@@ -44,7 +46,11 @@ namespace {
 
 constexpr int SESSION_VERSION = 1;
 // A state file or a whole project beyond this is refused rather than unpacked.
-constexpr qint64 MAX_ENTRY_BYTES = qint64(4) << 30;
+constexpr std::uint64_t MAX_PROJECT_BYTES = std::uint64_t(4) << 30;
+// A state decodes through a picture of 4 bytes a pixel and its converted copy into its frame;
+// the frames of all states stay.
+constexpr std::uint64_t STATE_BYTES_PER_PIXEL = 4;
+constexpr std::uint64_t STATE_DECODING_BYTES_PER_PIXEL = 8;
 
 QString ToQString(const ioPath& path)
 {
@@ -170,6 +176,7 @@ SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const 
     if (file != StateFileName(state.id))
         ThrowSession("The session names an unexpected state file " + file.toStdString());
     QImageReader reader(folder.filePath(file));
+    reader.setAutoTransform(false);
     QImage image;
     if (!reader.read(&image))
         ThrowSession("Cannot read the session state " + file.toStdString() + ": " + reader.errorString().toStdString());
@@ -240,6 +247,34 @@ bool IsSafeEntryName(const QString& name)
     return pattern.match(name).hasMatch() && !name.contains(QStringLiteral(".."));
 }
 
+// Only regular files are read: a FIFO or device in the session folder would block the open.
+bool IsRegularFile(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+// Every state's declared size, and the memory all of them take, within the limits of an opened
+// image, before any is decoded.
+void CheckStateSizes(const QDir& folder, const QJsonArray& states, const LoadLimits& limits)
+{
+    std::uint64_t frames = 0;
+    std::uint64_t decoding = 0;
+    for (const QJsonValue& value : states) {
+        const QString file = value.toObject()["file"].toString();
+        const QString path = folder.filePath(file);
+        if (!IsSafeEntryName(file) || !IsRegularFile(path))
+            ThrowSession("The session state " + file.toStdString() + " is not a file");
+        QImageReader reader(path);
+        reader.setAutoTransform(false);
+        const QSize size = reader.size();
+        CheckImageSize(ioPath(path.toStdString()), size, limits);
+        const std::uint64_t pixels = std::uint64_t(size.width()) * std::uint64_t(size.height());
+        frames += pixels * STATE_BYTES_PER_PIXEL;
+        decoding = std::max(decoding, pixels * STATE_DECODING_BYTES_PER_PIXEL);
+    }
+    CheckOpeningMemory(ioPath(folder.path().toStdString()), frames + decoding, limits);
+}
+
 } // namespace
 
 const char* SessionStore::MANIFEST_NAME = "manifest.json";
@@ -287,6 +322,7 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
     codec["width"] = double(data.codec.GetWidth());
     codec["height"] = double(data.codec.GetHeight());
     codec["pixfmt"] = data.codec.GetPixFmt();
+    codec["damaged"] = data.codec.IsDamaged();
 
     QJsonObject manifest;
     manifest["version"] = SESSION_VERSION;
@@ -316,13 +352,14 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
     }
 }
 
-bool SessionStore::Read(const ioPath& folderPath, const EffectRunner& frames, SessionData& data)
+bool SessionStore::Read(const ioPath& folderPath, const EffectRunner& frames, const LoadLimits& limits,
+                        SessionData& data)
 {
     const QDir folder(ToQString(folderPath));
     QFile file(folder.filePath(MANIFEST_NAME));
     if (!file.exists())
         return false;
-    if (!file.open(QIODevice::ReadOnly))
+    if (!IsRegularFile(file.fileName()) || !file.open(QIODevice::ReadOnly))
         ThrowSession("Cannot read the session manifest in " + folderPath.utf8string());
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
@@ -341,8 +378,11 @@ bool SessionStore::Read(const ioPath& folderPath, const EffectRunner& frames, Se
     data.reduced = manifest["reduced"].toBool();
     data.toolId = manifest["toolId"].toInt(-1);
     data.savedStateId = manifest["savedState"].toString().toULongLong();
+    data.codec.SetDamaged(codec["damaged"].toBool());
     data.states.clear();
-    for (const QJsonValue& value : manifest["states"].toArray())
+    const QJsonArray states = manifest["states"].toArray();
+    CheckStateSizes(folder, states, limits);
+    for (const QJsonValue& value : states)
         data.states.push_back(StateFromJson(value.toObject(), folder, frames));
     if (data.states.empty())
         ThrowSession("The session in " + folderPath.utf8string() + " holds no image");
@@ -406,42 +446,55 @@ void SessionStore::ExtractProject(const ioPath& project, const ioPath& folderPat
     QuaZip zip(ToQString(project));
     if (!zip.open(QuaZip::mdUnzip))
         refuse("it is not a project file");
-    QDir folder(ToQString(folderPath));
-    if (!folder.exists() && !folder.mkpath(QStringLiteral(".")))
-        ThrowSession("Cannot create the session folder " + folderPath.utf8string());
 
+    // Everything the archive declares is checked before anything is written.
     bool manifest = false;
-    qint64 total = 0;
+    std::uint64_t total = 0;
+    QStringList names;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info))
             refuse("the archive is damaged");
-        if (!IsSafeEntryName(info.name))
+        if (!IsSafeEntryName(info.name) || names.contains(info.name))
             refuse("it holds the entry \"" + info.name.toStdString() + "\"");
-        total += qint64(info.uncompressedSize);
-        if (qint64(info.uncompressedSize) > MAX_ENTRY_BYTES || total > MAX_ENTRY_BYTES)
+        if (info.uncompressedSize > MAX_PROJECT_BYTES - total)
             refuse("it is too large");
+        total += info.uncompressedSize;
         manifest = manifest || info.name == MANIFEST_NAME;
-
-        QuaZipFile entry(&zip);
-        QSaveFile out(folder.filePath(info.name));
-        if (!entry.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-            refuse("the entry " + info.name.toStdString() + " cannot be unpacked");
-        qint64 written = 0;
-        while (!entry.atEnd()) {
-            const QByteArray chunk = entry.read(1 << 20);
-            if (chunk.isEmpty())
-                break;
-            written += chunk.size();
-            if (written > qint64(info.uncompressedSize) || out.write(chunk) != chunk.size())
-                refuse("the entry " + info.name.toStdString() + " is damaged");
-        }
-        entry.close();
-        if (entry.getZipError() != 0 || !out.commit())
-            refuse("the entry " + info.name.toStdString() + " is damaged");
+        names.append(info.name);
     }
+    if (zip.getZipError() != UNZ_OK)
+        refuse("the archive is damaged");
     if (!manifest)
         refuse("it holds no session");
+
+    QDir folder(ToQString(folderPath));
+    const bool created = !folder.exists();
+    if (created && !folder.mkpath(QStringLiteral(".")))
+        ThrowSession("Cannot create the session folder " + folderPath.utf8string());
+    QStringList unpacked;
+    try {
+        std::uint64_t written = 0;
+        for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+            const QString name = zip.getCurrentFileName();
+            QSaveFile out(folder.filePath(name));
+            std::string error;
+            if (!out.open(QIODevice::WriteOnly))
+                refuse("the entry " + name.toStdString() + " cannot be unpacked");
+            if (!PictureUtil::CopyZipEntry(zip, out, MAX_PROJECT_BYTES - written, error))
+                refuse("the entry " + name.toStdString() + " is damaged: " + error);
+            written += std::uint64_t(out.size());
+            if (!out.commit())
+                refuse("the entry " + name.toStdString() + " cannot be unpacked");
+            unpacked.append(name);
+        }
+    } catch (...) {
+        for (const QString& name : unpacked)
+            folder.remove(name);
+        if (created)
+            QDir().rmdir(folder.absolutePath());
+        throw;
+    }
 }
 
 } // namespace Zantro::PictureCore::Internal

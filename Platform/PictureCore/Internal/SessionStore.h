@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EffectRunner.h"
+#include "ImageLoader.h"
 
 #include <PictureCore/InputCodec.h>
 #include <PictureCore/SettingsCore.h>
@@ -52,14 +53,18 @@ public:
     static const char* MANIFEST_NAME;
 
     static void Write(const ioPath& folder, const EffectRunner& frames, const SessionData& data);
-    // False when the folder holds no manifest. Throws PictureCoreException for a damaged session.
-    static bool Read(const ioPath& folder, const EffectRunner& frames, SessionData& data);
+    // False when the folder holds no manifest. Throws PictureCoreException for a damaged session,
+    // and, before decoding any, OpenExceptionVarnel or Core::MemoryException for states beyond
+    // the limits of an opened image (each state's size, the memory of all of them).
+    static bool Read(const ioPath& folder, const EffectRunner& frames, const LoadLimits& limits, SessionData& data);
     static bool Exists(const ioPath& folder);
 
     // The session files of `folder` in one zip file, written beside `target` and renamed.
     static void WriteProject(const ioPath& folder, const ioPath& target);
     // Unpacks a project into `folder`. Entry names are plain file names: one that would land
-    // outside the folder, or an archive that is not a project, throws OpenExceptionVarnel.
+    // outside the folder, an archive that is not a project, one that declares more than 4 GiB in
+    // all, or an entry whose size or CRC does not match, throws OpenExceptionVarnel; nothing of
+    // a refused project stays in the folder.
     static void ExtractProject(const ioPath& project, const ioPath& folder);
 };
 

@@ -6,6 +6,7 @@
 #include <VarnelUtil/Utils/ApplicationServices.h>
 
 #include <PathTools/PathTools.h>
+#include <PictureUtilInt/ZipEntry.h>
 #include <ZQtDownloadManager/DownloadManager.h>
 
 #include <QCoreApplication>
@@ -32,8 +33,7 @@ namespace {
 // Links-manager key of the content-server template "%1 folder, %2 name, %3 extension".
 constexpr int DOWNLOAD_MEDIA_CONTENT_URL = 66;
 // An archive entry larger than this once unpacked is refused.
-constexpr qint64 MAX_UNPACKED_SIZE = 2LL * 1024 * 1024 * 1024;
-constexpr qint64 CHUNK = 1 << 20;
+constexpr std::uint64_t MAX_UNPACKED_SIZE = 2ULL * 1024 * 1024 * 1024;
 
 const QString& EmptyString()
 {
@@ -47,31 +47,24 @@ QString Encoded(const QString& part)
 }
 
 // Unpacks the first entry of archive into target: in chunks, within the size cap, refusing
-// folders and encrypted entries, with the archive's own CRC checked at the end.
+// folders and encrypted entries, with the entry's size and CRC checked against what it declares.
 bool Unzip(const QString& archive, const QString& target)
 {
     QuaZip zip(archive);
     if (!zip.open(QuaZip::mdUnzip) || !zip.goToFirstFile())
         return false;
     QuaZipFileInfo64 info;
-    if (!zip.getCurrentFileInfo(&info) || info.name.endsWith('/') || (info.flags & 1) != 0 ||
-        info.uncompressedSize > static_cast<quint64>(MAX_UNPACKED_SIZE))
+    if (!zip.getCurrentFileInfo(&info) || info.name.endsWith('/') || (info.flags & 1) != 0)
         return false;
-    QuaZipFile entry(&zip);
     QFile out(target);
-    if (!entry.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    qint64 total = 0;
-    while (true) {
-        const QByteArray chunk = entry.read(CHUNK);
-        if (chunk.isEmpty())
-            break;
-        total += chunk.size();
-        if (total > MAX_UNPACKED_SIZE || out.write(chunk) != chunk.size())
-            return false;
+    std::string error;
+    if (!PictureUtil::CopyZipEntry(zip, out, MAX_UNPACKED_SIZE, error)) {
+        LOG(ERROR) << "The archive " << archive.toStdString() << " is refused: " << error;
+        return false;
     }
-    entry.close();
-    return entry.getZipError() == UNZ_OK && out.flush();
+    return out.flush();
 }
 
 // Everything the worker needs, copied, so that it never touches the resource.

@@ -204,6 +204,12 @@ boost::intrusive_ptr<IPictureCore> WorkspaceControllerProvider::GetCore(const io
                                ApplicationServices::MainWindow(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
             box.Exec();
         }
+        if (engine->GetIO().GetInputCodec().IsDamaged()) {
+            Util::AlertBox box(Util::AlertBox::Information, tr("Attention"),
+                               tr("The file is damaged; part of the image could not be read."), QMessageBox::Ok,
+                               ApplicationServices::MainWindow(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+            box.Exec();
+        }
     } catch (const Core::MemoryException& e) {
         LOG(WARNING) << DescriptionOf(e);
         VLOG(Core::LOG_LIFECYCLE) << "Trying to cleanup the cache and load again";

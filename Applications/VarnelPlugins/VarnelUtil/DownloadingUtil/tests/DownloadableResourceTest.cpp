@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <quazip5/quazip.h>
 #include <quazip5/quazipfile.h>
@@ -37,6 +38,23 @@ QByteArray Zip(const QByteArray& content, bool stored = false)
     entry.close();
     zip.close();
     return buffer.data();
+}
+
+// The archive with its entry declaring `extra` bytes more than it holds, under a CRC of other
+// bytes: an unpacker that stops where the data ends never reaches minizip's own CRC check.
+QByteArray DeclaringMore(QByteArray zip, quint32 extra)
+{
+    auto patch = [&zip](int at, quint32 change, bool add) {
+        const quint32 value = qFromLittleEndian<quint32>(zip.constData() + at);
+        qToLittleEndian<quint32>(add ? value + change : value ^ change, zip.data() + at);
+    };
+    const int local = zip.indexOf("PK\x03\x04");
+    const int central = zip.indexOf("PK\x01\x02");
+    patch(local + 14, 0x5A5A5A5Au, false);
+    patch(local + 22, extra, true);
+    patch(central + 16, 0x5A5A5A5Au, false);
+    patch(central + 24, extra, true);
+    return zip;
 }
 
 class DownloadableResourceTest : public ::testing::Test
@@ -112,6 +130,7 @@ TEST_F(DownloadableResourceTest, BadDownloadsFailAndKeepTheWorkingFile)
         {"404", {404, "no"}},
         {"truncated", {200, Zip(good), 5000}},
         {"bad crc", {200, badCrc}},
+        {"declares more than it holds", {200, DeclaringMore(Zip(good), 1000)}},
         {"wrong checksum", {200, Zip("other model")}},
         {"not a zip", {200, "plain bytes"}},
     };

@@ -6,15 +6,18 @@
 
 #include <PictureCore/IEffectSettings.h>
 #include <PictureCore/IPictureCore.h>
+#include <PictureCore/IPictureCoreIO.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 
 #include <Paramstore/SettingsEffectFlip.h>
 
 #include <PrefsHub/ISettingsManager.h>
 #include <TestSupport/WaitUntil.h>
+#include <ZQtUtil/AlertBox.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPixmap>
 #include <QTest>
 
@@ -153,6 +156,33 @@ TEST_F(EngineCacheTest, FileKeysKeepTheCaseAndAnUneditedEngineIsHandedOutAgain)
     EXPECT_FALSE(provider.GetCache().Get(upper));
     const auto again = provider.GetCore(ioPath(lower), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
     EXPECT_EQ(again, other);
+}
+
+TEST_F(EngineCacheTest, ADamagedFileOpensWithAMessageSayingSo)
+{
+    WorkspaceControllerProvider provider(false, nullptr, false);
+    const QString whole = QString::fromStdString(WriteImage("whole.jpg", 640, 480));
+    QFile file(whole);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const QString cut = Folder() + "/cut.jpg";
+    QFile damaged(cut);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(bytes.left(bytes.size() / 2));
+    damaged.close();
+
+    QStringList shown;
+    Util::AlertBox::SetResponder([&](Util::AlertBox& box) {
+        shown << box.text();
+        return QMessageBox::Ok;
+    });
+    provider.GetCore(ioPath(whole.toStdString()), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+    EXPECT_TRUE(shown.isEmpty());
+    const auto engine = provider.GetCore(ioPath(cut.toStdString()), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+    Util::AlertBox::SetResponder(nullptr);
+    EXPECT_TRUE(engine->GetIO().GetInputCodec().IsDamaged());
+    EXPECT_EQ(shown, QStringList{"The file is damaged; part of the image could not be read."});
 }
 
 TEST_F(EngineCacheTest, AnEditedEngineIsRebuiltInANewSession)
