@@ -26,20 +26,35 @@ namespace Zantro::PictureCore::Internal {
 
 // --- input and output
 
+MetadataSettings PictureCoreImpl::GetMetadataSettings() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return metadata_;
+}
+
 SettingsSave PictureCoreImpl::GetSaveSettings(bool current) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (current) {
-        SettingsSave settings = saveSettings_;
-        settings.SetMetadataSettings(metadata_);
-        return settings;
-    }
+    if (current)
+        return saveSettings_;
     SettingsSave defaults;
     defaults.SetFileName(saveSettings_.GetFileName());
     defaults.SetFileExt(saveSettings_.GetFileExt());
     defaults.SetCodecID(saveSettings_.GetCodecID());
     defaults.SetMetadataSettings(metadata_);
     return defaults;
+}
+
+void PictureCoreImpl::SetSaveSettings(const SettingsSave& settings)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    saveSettings_ = settings;
+}
+
+void PictureCoreImpl::SetSaveFileName(const std::string& fileName)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    saveSettings_.SetFileName(fileName);
 }
 
 QImage PictureCoreImpl::RenderForSave()
@@ -160,8 +175,10 @@ SessionData PictureCoreImpl::MakeSessionData() const
 void PictureCoreImpl::SaveSession()
 {
     // The frames are shared, never changed: the files are written without holding the engine.
-    const SessionData data = MakeSessionData();
+    // The snapshot is taken under the session lock, so writes land in the order of their
+    // snapshots and no write removes a state file a later snapshot lists.
     std::lock_guard<std::mutex> lock(sessionMutex_);
+    const SessionData data = MakeSessionData();
     SessionStore::Write(sessionFolder_, runner_, data);
 }
 

@@ -27,6 +27,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace Zantro::PictureCore {
 
 namespace Internal {
@@ -43,6 +45,17 @@ const std::vector<PixFmt> DEFAULT_WORKING_FORMATS = {PIX_FMT_BGR0, PIX_FMT_BGRA,
 bool IsProjectFile(const ioPath& path)
 {
     return FormatHelper::GetFormatNameForExtension(Suffix(path)) == FormatHelper::FORMAT_PROJECT;
+}
+
+// A quarter of the machine's memory, at most 2 GiB.
+std::uint64_t DefaultHistoryBudget()
+{
+    constexpr std::uint64_t MOST = std::uint64_t(2) << 30;
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return MOST;
+    return std::min(MOST, std::uint64_t(pages) * std::uint64_t(pageSize) / 4);
 }
 
 std::string NewSessionName(const std::function<std::string()>& generator)
@@ -63,9 +76,12 @@ PictureCoreImpl::PictureCoreImpl(const Initializer& initializer)
                                                              : DEFAULT_PROCESSING_PIXELS),
       decodePixelLimit_(initializer.decodePixelLimit ? initializer.decodePixelLimit : DEFAULT_DECODE_PIXELS),
       memoryLimit_(initializer.memoryLimit), frameFactory_(Core::ServiceHub::Instance().GetDataVideoFFFactory()),
-      runner_(Core::ServiceHub::Instance().GetEffectFactory(), frameFactory_, DEFAULT_WORKING_FORMATS)
+      runner_(Core::ServiceHub::Instance().GetEffectFactory(), frameFactory_, DEFAULT_WORKING_FORMATS),
+      historyBudget_(initializer.historyMemoryBudget ? initializer.historyMemoryBudget : DefaultHistoryBudget())
 {
     Open(initializer);
+    // A restored session may hold more than the budget.
+    TrimHistory();
     VLOG(Core::LOG_LIFECYCLE) << "Picture core for \"" << filePath_.utf8string() << "\" created";
 }
 
@@ -312,7 +328,9 @@ Conf::FrameInfo PictureCoreImpl::GetImageFrameInfo(int position) const
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (position == POSITION_CURRENT && painting_ && preview_)
         return preview_->GetFrameInfo();
-    return states_[IndexOf(position)].frame->GetFrameInfo();
+    const SessionState& state = states_[IndexOf(position)];
+    // An evicted state is not read back for its size.
+    return state.frame ? state.frame->GetFrameInfo() : state.settings.GetGeneralSettings().GetFrameInfo();
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetCurrentImage(const FrameRequest& request) const
@@ -321,7 +339,7 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetCurrentImage(const Fr
     boost::intrusive_ptr<Proc::IDataVideo> selection;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        frame = request.layer == -1 ? selection_ : (painting_ && preview_ ? preview_ : states_[position_].frame);
+        frame = request.layer == -1 ? selection_ : (painting_ && preview_ ? preview_ : FrameAt(position_));
         if (request.layer != -1 && (request.flags & FrameRequest::FLAG_WITH_MASK) != 0)
             selection = selection_;
     }
@@ -357,7 +375,7 @@ PictureCoreImpl::DimOutside(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetOriginalImage() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return states_.front().frame->Clone(Proc::IDataVideo::CLONE_VIEW);
+    return FrameAt(0)->Clone(Proc::IDataVideo::CLONE_VIEW);
 }
 
 IPictureCoreDrawer::AlphaStatistics
@@ -405,7 +423,7 @@ void PictureCoreImpl::RenderPreview(boost::intrusive_ptr<Proc::IDataVideo>& out,
     boost::intrusive_ptr<Proc::IDataVideo> base;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        base = states_[IndexOf(position)].frame;
+        base = FrameAt(IndexOf(position));
     }
     const QSize target(int(std::max(1u, size.width)), int(std::max(1u, size.height)));
     const QImage source = runner_.FrameToImage(base);
@@ -493,7 +511,7 @@ void PictureCoreImpl::TrackOnceEventString(const std::string& name, const ParamL
 ParamListString PictureCoreImpl::GetParameters() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    const Conf::FrameInfo& info = states_[position_].frame->GetFrameInfo();
+    const Conf::FrameInfo& info = FrameAt(position_)->GetFrameInfo();
     return {{IStatisticsEventHandler::KEY_WIDTH, std::to_string(info.width)},
             {IStatisticsEventHandler::KEY_HEIGHT, std::to_string(info.height)},
             {IStatisticsEventHandler::KEY_FILE_EXTENSION, Suffix(filePath_)}};

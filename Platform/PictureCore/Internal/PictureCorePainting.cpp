@@ -54,7 +54,7 @@ void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
     try {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         runSettings_ = settings;
-        preview_ = runner_.Run(runSettings_.EffectsConst(), states_[runBase_].frame);
+        preview_ = runner_.Run(runSettings_.EffectsConst(), FrameAt(runBase_));
         preview = preview_->Clone(Proc::IDataVideo::CLONE_VIEW);
     } catch (...) {
         if (wait)
@@ -89,6 +89,7 @@ void PictureCoreImpl::EndPaint(int, int, int)
         PushState(runBase_, std::move(state));
     }
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY);
+    TrimHistory();
     Track(statistics);
 }
 
