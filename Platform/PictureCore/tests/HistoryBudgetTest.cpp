@@ -33,7 +33,6 @@ class HistoryBudgetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        EnsureApplication();
         ASSERT_TRUE(dir.isValid());
     }
 
