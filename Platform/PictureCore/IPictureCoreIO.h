@@ -32,11 +32,15 @@ public:
 
     // The file the document was opened from (empty for an image from memory).
     virtual const ioPath& GetFilePath() const = 0;
-    virtual const MetadataSettings& GetMetadataSettings() const = 0;
-    virtual MetadataSettings& GetMetadataSettings() = 0;
-    // With `current` the settings of the document's own file; without, the defaults for it.
+    // A copy of the metadata of the opened file.
+    virtual MetadataSettings GetMetadataSettings() const = 0;
+    // With `current` a copy of the settings the document is saved with (as last set or saved);
+    // without, the defaults for its file.
     virtual SettingsSave GetSaveSettings(bool current) const = 0;
-    virtual SettingsSave& GetWritableSaveSettings() = 0;
+    // Replaces the settings the document is saved with.
+    virtual void SetSaveSettings(const SettingsSave& settings) = 0;
+    // Changes only the file the document is saved to.
+    virtual void SetSaveFileName(const std::string& fileName) = 0;
 
     // Writes the document with the scene flattened into it. The file is written next to its
     // destination and renamed, so a failure leaves an existing file as it was. A failure is

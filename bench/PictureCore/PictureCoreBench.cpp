@@ -1,5 +1,6 @@
-// The engine on a 24-megapixel photo: opening and saving a JPEG, and one effect applied and
-// undone. Each benchmark reports the process's peak resident memory ("peak_MB").
+// The engine on a 24-megapixel photo: opening and saving a JPEG, one effect applied and undone,
+// and the history's memory after many edits. Each benchmark reports the process's peak resident
+// memory ("peak_MB"). Run by hand: the long history takes minutes.
 
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/IPictureCoreIO.h>
@@ -14,7 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -103,5 +107,36 @@ void BM_ApplyAndUndoFlip(benchmark::State& state)
     ReportPeak(state);
 }
 BENCHMARK(BM_ApplyAndUndoFlip)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The process's resident memory now, in MB.
+double ResidentMB()
+{
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Edits beyond the history's memory budget move the oldest states' pixels to their session files:
+// "history_MB" is what the history keeps in memory after the edits, against the budget's default.
+void BM_HistoryMemory(benchmark::State& state)
+{
+    const auto flip = IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, false));
+    const int edits = int(state.range(0));
+    std::uint64_t bytes = 0;
+    double resident = 0.0;
+    for (auto _ : state) {
+        auto core = IPictureCore::Create(Env().Initializer("history-" + std::to_string(edits)));
+        for (int i = 0; i < edits; ++i)
+            core->ApplyEffect(flip, {});
+        bytes = core->GetMemorySize();
+        resident = ResidentMB();
+    }
+    state.counters["history_MB"] = double(bytes) / (1024.0 * 1024.0);
+    state.counters["resident_MB"] = resident;
+    state.counters["s_per_edit"] = benchmark::Counter(double(edits) * double(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportPeak(state);
+}
+BENCHMARK(BM_HistoryMemory)->Arg(20)->Arg(100)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace

@@ -21,7 +21,8 @@
 namespace Zantro::PictureCore::Internal {
 
 // The engine: the history of states (each with its whole frame, so undo and redo restore exact
-// pixels), the open painting run, shapes, files and events. Every public operation takes the
+// pixels; beyond the memory budget some frames wait in the session folder's lossless state
+// files), the open painting run, shapes, files and events. Every public operation takes the
 // engine's lock; events are published after it is released, on the calling thread.
 class PictureCoreImpl final : public RefCounted<IPictureCore>,
                               private IPictureCoreIO,
@@ -106,10 +107,10 @@ public:
 private:
     // IPictureCoreIO
     const ioPath& GetFilePath() const override { return filePath_; }
-    const MetadataSettings& GetMetadataSettings() const override { return metadata_; }
-    MetadataSettings& GetMetadataSettings() override { return metadata_; }
+    MetadataSettings GetMetadataSettings() const override;
     SettingsSave GetSaveSettings(bool current) const override;
-    SettingsSave& GetWritableSaveSettings() override { return saveSettings_; }
+    void SetSaveSettings(const SettingsSave& settings) override;
+    void SetSaveFileName(const std::string& fileName) override;
     SaveResult Save(const SettingsSave& settings) override;
     void SaveSession() override;
     ioPath GetSessionFolder() const override { return sessionFolder_; }
@@ -144,6 +145,17 @@ private:
     std::size_t IndexOf(int position) const;
     // Makes `state` the newest entry after `base`, dropping what followed `base`.
     void PushState(std::size_t base, SessionState state);
+    // The pixels of the state at `index`, read back from its session file when they had left
+    // memory. Call with the engine locked.
+    const boost::intrusive_ptr<Proc::IDataVideo>& FrameAt(std::size_t index) const;
+    // Bytes the history's states hold in memory.
+    std::uint64_t HistoryBytes() const;
+    // The oldest state whose pixels may leave memory while the history is over its budget;
+    // states_.size() when none. Call with the engine locked.
+    std::size_t NextToEvict() const;
+    // Brings the history within its budget: the chosen states' files are written when they are
+    // not on disk yet, then their pixels are dropped. Call without the engine locked.
+    void TrimHistory();
     SessionData MakeSessionData() const;
     // A copy of `frame` with the pixels outside `selection` dimmed.
     boost::intrusive_ptr<Proc::IDataVideo> DimOutside(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
@@ -157,7 +169,8 @@ private:
     void Track(const StatisticSettings& statistics);
 
     mutable std::recursive_mutex mutex_;
-    // Serialises session writes (timer, cache and projects may ask at once).
+    // Serialises session writes (timer, cache and projects may ask at once) and the history's
+    // own state files. Taken before the engine's lock, never while holding it.
     std::mutex sessionMutex_;
     CoreEventForwarder coreEvents_;
     DrawerEventForwarder drawerEvents_;
@@ -170,7 +183,9 @@ private:
     boost::intrusive_ptr<const Proc::IFactoryDataVideo> frameFactory_;
     EffectRunner runner_;
 
-    std::vector<SessionState> states_;
+    // Readers that are const still read evicted pixels back into their state.
+    mutable std::vector<SessionState> states_;
+    std::uint64_t historyBudget_;
     std::size_t position_ = 0;
     std::uint64_t nextStateId_ = 1;
     std::uint64_t savedStateId_ = 0;

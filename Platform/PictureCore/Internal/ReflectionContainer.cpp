@@ -1,16 +1,6 @@
-#include "MetaClass.h"
-
 #include <PictureCore/Reflection/IMetaClassContainer.h>
+#include <PictureCore/Reflection/MetaClass.h>
 
-#include <EffectParams/SettingsEffectAcid.h>
-#include <EffectParams/SettingsEffectBlackWhite.h>
-#include <EffectParams/SettingsEffectBlurAdaptive.h>
-#include <EffectParams/SettingsEffectDirectionalAreaDeformation.h>
-#include <EffectParams/SettingsEffectEyeExtending.h>
-#include <EffectParams/SettingsEffectFaceThinning.h>
-#include <EffectParams/SettingsEffectImplode.h>
-#include <EffectParams/SettingsEffectPixelate.h>
-#include <EffectParams/SettingsEffectTexture.h>
 #include <Paramstore/SettingsEffectBlur.h>
 #include <Paramstore/SettingsEffectColorBalance.h>
 #include <Paramstore/SettingsEffectFlip.h>
@@ -21,6 +11,8 @@
 #include <Paramstore/SettingsResizer.h>
 
 #include <map>
+#include <mutex>
+#include <vector>
 
 namespace Zantro::Reflection {
 
@@ -34,10 +26,9 @@ namespace Zantro::PictureCore {
 namespace {
 
 using namespace Proc;
-using Internal::MetaClass;
+using Reflection::MetaClass;
 
 // Member names are the accessors' names without Get or Is: the names presets and sliders use.
-// The tilt-shift and vignette masks are left to the framework's own accessor table.
 class ReflectionContainer final : public Reflection::IMetaClassContainer
 {
 public:
@@ -78,50 +69,22 @@ public:
         using Transpose = SettingsEffectTranspose;
         Add(MetaClass<Transpose>(true).Member("Rotation", &Transpose::GetRotation, &Transpose::SetAngle));
         AddResizer();
-
-        using Acid = SettingsEffectAcid;
-        Add(MetaClass<Acid>(true)
-                .Member("Radius", &Acid::GetRadius, &Acid::SetRadius)
-                .Member("Sigma", &Acid::GetSigma, &Acid::SetSigma));
-        using BlackWhite = SettingsEffectBlackWhite;
-        Add(MetaClass<BlackWhite>(false).Member("Threshold", &BlackWhite::GetThreshold, &BlackWhite::SetThreshold));
-        using Adaptive = SettingsEffectBlurAdaptive;
-        Add(MetaClass<Adaptive>(true)
-                .Member("Radius", &Adaptive::GetRadius, &Adaptive::SetRadius)
-                .Member("Sigma", &Adaptive::GetSigma, &Adaptive::SetSigma));
-        using Deformation = SettingsEffectDirectionalAreaDeformation;
-        Add(MetaClass<Deformation>(true)
-                .Member("Strength", &Deformation::GetStrength, &Deformation::SetStrength)
-                .Member("FromX", &Deformation::GetFromX, &Deformation::SetFromX)
-                .Member("FromY", &Deformation::GetFromY, &Deformation::SetFromY)
-                .Member("ToX", &Deformation::GetToX, &Deformation::SetToX)
-                .Member("ToY", &Deformation::GetToY, &Deformation::SetToY)
-                .Member("Size", &Deformation::GetSize, &Deformation::SetSize));
-        using Eyes = SettingsEffectEyeExtending;
-        Add(MetaClass<Eyes>(false).Member("Strength", &Eyes::GetStrength, &Eyes::SetStrength));
-        using Thinning = SettingsEffectFaceThinning;
-        Add(MetaClass<Thinning>(false).Member("Strength", &Thinning::GetStrength, &Thinning::SetStrength));
-        using Implode = SettingsEffectImplode;
-        Add(MetaClass<Implode>(true)
-                .Member("Strength", &Implode::GetStrength, &Implode::SetStrength)
-                .Member("Mode", &Implode::GetMode, &Implode::SetMode));
-        using Pixelate = SettingsEffectPixelate;
-        Add(MetaClass<Pixelate>(true)
-                .Member("Strength", &Pixelate::GetStrength, &Pixelate::SetStrength)
-                .Member("MethodDownscale", &Pixelate::GetMethodDownscale, &Pixelate::SetMethodDownscale)
-                .Member("MethodUpscale", &Pixelate::GetMethodUpscale, &Pixelate::SetMethodUpscale));
-        using Texture = SettingsEffectTexture;
-        Add(MetaClass<Texture>(false)
-                .Member("Alpha", &Texture::GetAlpha, &Texture::SetAlpha)
-                .Member("PosX", &Texture::GetPosX, &Texture::SetPosX)
-                .Member("PosY", &Texture::GetPosY, &Texture::SetPosY)
-                .Member("ResizeMode", &Texture::GetResizeMode, &Texture::SetResizeMode));
     }
 
     std::shared_ptr<const Reflection::IMetaClass> GetMetaClass(const std::string& classId) const override
     {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto& metaClass : registered_)
+            classes_[metaClass->GetClassId()] = std::move(metaClass);
+        registered_.clear();
         const auto it = classes_.find(classId);
         return it == classes_.end() ? nullptr : it->second;
+    }
+
+    void Register(std::shared_ptr<const Reflection::IMetaClass> metaClass)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        registered_.push_back(std::move(metaClass));
     }
 
 private:
@@ -163,15 +126,35 @@ private:
         classes_[T::CLASS_ID] = std::make_shared<MetaClass<T>>(std::move(metaClass));
     }
 
-    std::map<std::string, std::shared_ptr<const Reflection::IMetaClass>> classes_;
+    // Libraries register from their loaders, which may run on any thread.
+    mutable std::mutex mutex_;
+    mutable std::map<std::string, std::shared_ptr<const Reflection::IMetaClass>> classes_;
+    // Filed by class id at the next lookup: a library registers while its statics, the class
+    // ids among them, may still be under construction.
+    mutable std::vector<std::shared_ptr<const Reflection::IMetaClass>> registered_;
 };
+
+} // namespace
+
+namespace {
+
+const std::shared_ptr<ReflectionContainer>& Container()
+{
+    static const std::shared_ptr<ReflectionContainer> container = std::make_shared<ReflectionContainer>();
+    return container;
+}
 
 } // namespace
 
 std::shared_ptr<Reflection::IMetaClassContainer> GetReflectionContainer()
 {
-    static const std::shared_ptr<Reflection::IMetaClassContainer> container = std::make_shared<ReflectionContainer>();
-    return container;
+    return Container();
+}
+
+void RegisterMetaClass(std::shared_ptr<const Reflection::IMetaClass> metaClass)
+{
+    if (metaClass)
+        Container()->Register(std::move(metaClass));
 }
 
 } // namespace Zantro::PictureCore

@@ -149,7 +149,7 @@ QJsonObject StateToJson(const SessionState& state)
     QJsonObject object;
     object["id"] = QString::number(state.id);
     object["file"] = StateFileName(state.id);
-    object["pixfmt"] = state.frame ? int(state.frame->GetPixFmt()) : int(PIX_FMT_NONE);
+    object["pixfmt"] = state.frame ? int(state.frame->GetPixFmt()) : int(s.GetGeneralSettings().GetPixFmt());
     object["package"] = QString::fromStdString(s.GetPackageName());
     object["preset"] = QString::fromStdString(s.GetPresetName());
     object["drawingTool"] = QString::fromStdString(s.GetDrawingToolName());
@@ -312,8 +312,11 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
     for (const SessionState& state : data.states) {
         const QString name = StateFileName(state.id);
         files.insert(name);
-        if (!QFileInfo::exists(folder.filePath(name)))
+        if (!QFileInfo::exists(folder.filePath(name))) {
+            if (!state.frame)
+                ThrowSession("The pixels of history state " + std::to_string(state.id) + " are lost");
             WriteStateFile(folder.filePath(name), state.frame, frames);
+        }
         states.append(StateToJson(state));
     }
 
@@ -495,6 +498,27 @@ void SessionStore::ExtractProject(const ioPath& project, const ioPath& folderPat
             QDir().rmdir(folder.absolutePath());
         throw;
     }
+}
+
+void SessionStore::WriteState(const ioPath& folderPath, const EffectRunner& frames, const SessionState& state)
+{
+    QDir folder(ToQString(folderPath));
+    if (!folder.exists() && !folder.mkpath(QStringLiteral(".")))
+        ThrowSession("Cannot create the session folder " + folderPath.utf8string());
+    const QString path = folder.filePath(StateFileName(state.id));
+    if (!QFileInfo::exists(path))
+        WriteStateFile(path, state.frame, frames);
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> SessionStore::ReadState(const ioPath& folderPath, const EffectRunner& frames,
+                                                               std::uint64_t id, PixFmt format)
+{
+    const QString file = StateFileName(id);
+    QImageReader reader(QDir(ToQString(folderPath)).filePath(file));
+    QImage image;
+    if (!reader.read(&image))
+        ThrowSession("Cannot read the session state " + file.toStdString() + ": " + reader.errorString().toStdString());
+    return frames.ImageToFrame(image, format);
 }
 
 } // namespace Zantro::PictureCore::Internal

@@ -21,6 +21,7 @@ struct SessionState
 {
     std::uint64_t id = 0;
     SettingsCore settings;
+    // Null while the pixels are only in the state's file.
     boost::intrusive_ptr<Proc::IDataVideo> frame;
 };
 
@@ -66,6 +67,13 @@ public:
     // all, or an entry whose size or CRC does not match, throws OpenExceptionVarnel; nothing of
     // a refused project stays in the folder.
     static void ExtractProject(const ioPath& project, const ioPath& folder);
+
+    // One state's pixels on their own, for a history that keeps only some states in memory:
+    // WriteState writes the state's file unless it is on disk already, ReadState reads it back
+    // in `format`. Both throw IOExceptionVarnel on failure.
+    static void WriteState(const ioPath& folder, const EffectRunner& frames, const SessionState& state);
+    static boost::intrusive_ptr<Proc::IDataVideo> ReadState(const ioPath& folder, const EffectRunner& frames,
+                                                            std::uint64_t id, PixFmt format);
 };
 
 } // namespace Zantro::PictureCore::Internal

@@ -25,7 +25,12 @@ public:
 
 namespace Zantro::PictureCore {
 
-// The engine's container, built once and shared.
+// The engine's container, built once and shared. It describes the platform's own settings
+// classes; every other settings library adds its classes through RegisterMetaClass.
 PICTURECORE_EXPORT std::shared_ptr<Reflection::IMetaClassContainer> GetReflectionContainer();
+
+// Makes `metaClass` known to the engine's container, in place of one with the same class id. A
+// settings library registers its classes when it loads; any thread may call it.
+PICTURECORE_EXPORT void RegisterMetaClass(std::shared_ptr<const Reflection::IMetaClass> metaClass);
 
 } // namespace Zantro::PictureCore

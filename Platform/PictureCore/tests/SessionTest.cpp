@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <PictureCore/IImageMetadata.h>
 #include <PictureCore/IPictureCoreIO.h>
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/Settings.h>
@@ -142,6 +143,31 @@ TEST_F(SessionTest, AnotherSessionIdOpensTheFileAfresh)
     }
     auto other = IPictureCore::Create(MakeInitializer(dir, path, "two"));
     EXPECT_EQ(other->GetHistoryCount(), 0);
+}
+
+// The session is written from a worker while the window changes where the document is saved.
+TEST_F(SessionTest, SaveSettingsChangeWhileAWorkerWritesTheSession)
+{
+    auto core = IPictureCore::Create(MakeInitializer(dir, path, "threads"));
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int i = 0; i < 10; ++i)
+            core->GetIO().SaveSession();
+        done = true;
+    });
+    int changes = 0;
+    while (!done || changes == 0) {
+        const std::string name = dir.filePath(QString("copy%1.png").arg(++changes)).toStdString();
+        core->GetIO().SetSaveFileName(name);
+        SettingsSave settings = core->GetIO().GetSaveSettings(true);
+        EXPECT_EQ(settings.GetFileName(), name);
+        settings.SetForceSuffix(changes % 2 == 0);
+        core->GetIO().SetSaveSettings(settings);
+        EXPECT_TRUE(core->GetIO().GetMetadataSettings().GetMetadata());
+    }
+    writer.join();
+    EXPECT_EQ(core->GetIO().GetSaveSettings(true).IsForceSuffix(), changes % 2 == 0);
+    EXPECT_EQ(IPictureCore::Create(MakeInitializer(dir, path, "threads"))->GetHistoryCount(), 0);
 }
 
 TEST_F(SessionTest, ASavedSessionNamesTheProgramVersionThatWroteIt)

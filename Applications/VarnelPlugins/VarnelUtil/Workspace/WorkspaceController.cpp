@@ -142,6 +142,8 @@ struct WorkspaceController::Impl
     std::unique_ptr<WorkspaceScenePropertyHelper> scenePropertyHelper;
     std::unique_ptr<WorkspaceScene> scene;
     IStatisticsEventHandler* statisticsHandler = nullptr;
+    // The document's metadata as the user edits it, taken from the engine once.
+    PictureCore::MetadataSettings documentMetadata;
     std::unique_ptr<WorkspaceMetadata> metadata;
     std::unique_ptr<QTimer> sessionTimer;
     // True until the first failed free-space check.
@@ -195,7 +197,8 @@ WorkspaceController::WorkspaceController(IStatisticsEventHandler* statisticsHand
     d->scenePropertyHelper = std::make_unique<WorkspaceScenePropertyHelper>();
     d->scene = std::make_unique<WorkspaceScene>(d->imageUtils, *this);
     d->statisticsHandler = statisticsHandler;
-    d->metadata = std::make_unique<WorkspaceMetadata>(engine->GetIO().GetMetadataSettings());
+    d->documentMetadata = engine->GetIO().GetMetadataSettings();
+    d->metadata = std::make_unique<WorkspaceMetadata>(d->documentMetadata);
     d->sessionTimer = std::make_unique<QTimer>();
 
     if (statisticsHandler) {
@@ -569,7 +572,7 @@ const PictureCore::SettingsCore& WorkspaceController::GetFrameInfo() const
 
 Core::Property WorkspaceController::GetFileInfo()
 {
-    const auto metadata = d->engine->GetIO().GetMetadataSettings().GetMetadata();
+    const auto metadata = d->documentMetadata.GetMetadata();
     return metadata ? metadata->GetProperty() : Core::Property();
 }
 

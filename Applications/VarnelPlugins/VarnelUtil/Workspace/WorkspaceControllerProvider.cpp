@@ -221,7 +221,7 @@ boost::intrusive_ptr<IPictureCore> WorkspaceControllerProvider::GetCore(const io
     if (engine->GetToolId() == -1)
         engine->SetToolId(d->cache->GetCurrentToolId());
     if (!path.exists())
-        engine->GetIO().GetWritableSaveSettings().SetFileName(path.utf8string());
+        engine->GetIO().SetSaveFileName(path.utf8string());
     if (d->sendOpenStatistics) {
         try {
             SendOpenStatistics(*engine, sessionId);
@@ -316,7 +316,7 @@ WorkspaceControllerProvider::CreateCoreImpl(const ioPath& path, std::string sess
         throw;
     }
     if (!pixmap.isNull())
-        engine->GetIO().GetWritableSaveSettings().SetFileName(path.utf8string());
+        engine->GetIO().SetSaveFileName(path.utf8string());
     d->cache->Add(GetPlatformFileName(engine->GetIO().GetSaveSettings(true).GetFileName()), engine);
     return engine;
 }

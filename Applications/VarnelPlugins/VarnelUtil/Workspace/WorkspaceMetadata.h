@@ -21,7 +21,7 @@ namespace Zantro::Varnel {
 class VARNELUTIL_EXPORT WorkspaceMetadata
 {
 public:
-    // Works on the engine's own metadata of the open image, which must outlive this object.
+    // Works on `settings`, the controller's copy of the open image's metadata, which must outlive this object.
     explicit WorkspaceMetadata(PictureCore::MetadataSettings& settings);
     WorkspaceMetadata(const WorkspaceMetadata& other);
     ~WorkspaceMetadata();

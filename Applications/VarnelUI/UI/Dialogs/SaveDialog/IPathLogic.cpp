@@ -73,7 +73,7 @@ void IPathLogic::ProposeDefaultPath(bool projectMode, const QString& extension)
 
 QString IPathLogic::MakeUniquePath(const QString& path, const QString& extension) const
 {
-    if (!controller->GetIOEngine().GetWritableSaveSettings().IsForceSuffix())
+    if (!controller->GetIOEngine().GetSaveSettings(true).IsForceSuffix())
         return path;
     if (!QFileInfo::exists(path + "." + extension))
         return path;

@@ -158,14 +158,16 @@ struct SaveDialog::Impl
     }
     std::string FormatName() const { return formatComboBox->GetCurrentFormatName().toStdString(); }
 
-    void FillEngineSaveSettings(const std::string& codec, const QString& path, bool waitMode)
+    // The engine's save settings with the dialog's destination, format and options.
+    PictureCore::SettingsSave ChosenSaveSettings(const std::string& codec, const QString& path, bool waitMode) const
     {
-        PictureCore::SettingsSave& save = controller->GetIOEngine().GetWritableSaveSettings();
+        PictureCore::SettingsSave save = controller->GetIOEngine().GetSaveSettings(true);
         save.SetWaitMode(waitMode);
         save.SetFileName(path.toUtf8().toStdString());
         save.SetFileExt(QFileInfo(path).suffix().toUtf8().toStdString());
         save.SetCodecID(codec);
         save.SetFormatSettings(formatSettings);
+        return save;
     }
 
     void FillMetadata(WorkspaceMetadata& metadata) const
@@ -193,7 +195,7 @@ struct SaveDialog::Impl
 
     bool ShowCurrentResult(bool showWaitLabel)
     {
-        const PictureCore::SettingsSave& save = controller->GetIOEngine().GetWritableSaveSettings();
+        const PictureCore::SettingsSave save = controller->GetIOEngine().GetSaveSettings(true);
         return previewUpdater->ShowResult(FormatName(), FormatSettingsFor(formatSettings, FormatName()),
                                           save.GetMetadataSettings(),
                                           formatComboBox->CurrentFormatSupportsTransparency(), showWaitLabel);
@@ -211,16 +213,18 @@ struct SaveDialog::Impl
 
     void StartPreview(SaveDialog* dialog, bool showWaitLabel)
     {
-        FillEngineSaveSettings(formatComboBox->GetCurrentCodec(), GetDestinationPath(), false);
         PictureCore::IPictureCoreIO& io = controller->GetIOEngine();
-        PictureCore::SettingsSave& save = io.GetWritableSaveSettings();
-        PictureCore::MetadataSettings& metadata = io.GetMetadataSettings();
+        PictureCore::SettingsSave save =
+            ChosenSaveSettings(formatComboBox->GetCurrentCodec(), GetDestinationPath(), false);
+        // The preview's own copy: the dialog's choices reach the document only when it saves.
+        PictureCore::MetadataSettings metadata = io.GetMetadataSettings();
         const QString fileName = controller->GetFileName();
         if (!QFileInfo::exists(fileName))
             metadata.CreateMetadata(ioPath(fileName.toUtf8().toStdString()), nullptr);
         WorkspaceMetadata workspaceMetadata(metadata);
         FillMetadata(workspaceMetadata);
         workspaceMetadata.FillSaveSettings(save);
+        io.SetSaveSettings(save);
         if (ShowCurrentResult(showWaitLabel))
             return;
 
@@ -256,7 +260,7 @@ struct SaveDialog::Impl
         metadata.SetStatisticsParameters(statistics);
         FillMetadata(metadata);
         const QString path = GetDestinationPath();
-        FillEngineSaveSettings(formatComboBox->GetCurrentCodec(), path, true);
+        controller->GetIOEngine().SetSaveSettings(ChosenSaveSettings(formatComboBox->GetCurrentCodec(), path, true));
         if (!QFileInfo::exists(path))
             return true;
         Util::AlertBox question(Util::AlertBox::Question, tr("Attention"), tr("Overwrite existing file?"),

@@ -117,7 +117,7 @@ TEST_F(SaveDialogTest, SavingOverAnExistingFileNeedsAYes)
     save->click();
     EXPECT_EQ(questions, 2);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    const PictureCore::SettingsSave& engine = controller->GetIOEngine().GetWritableSaveSettings();
+    const PictureCore::SettingsSave engine = controller->GetIOEngine().GetSaveSettings(true);
     EXPECT_EQ(QString::fromStdString(engine.GetFileName()), source);
     EXPECT_TRUE(engine.IsWaitMode());
 }
@@ -184,7 +184,7 @@ TEST_F(SaveDialogTest, TheAuthorReachesTheEncodingOnlyAfterTypingPauses)
     const auto controller = Open("photo.png");
     SaveDialog dialog(controller.get(), {}, {}, nullptr);
     const auto encodedAuthor = [&] {
-        return WorkspaceMetadata::GetAuthor(controller->GetIOEngine().GetWritableSaveSettings().GetMetadataSettings());
+        return WorkspaceMetadata::GetAuthor(controller->GetIOEngine().GetSaveSettings(true).GetMetadataSettings());
     };
     auto* size = dialog.findChild<QLabel*>("fileSizeLabel");
     QTest::keyClicks(dialog.findChild<QLineEdit*>("authorLineEdit"), "Ann B");
@@ -263,7 +263,13 @@ protected:
     {
         controller = Open("photo.png");
         logic.reset(PathLogicCreator::CreatePathLogic(controller.get(), {&fileName, &path, {}, {}, nullptr}));
-        controller->GetIOEngine().GetWritableSaveSettings().SetForceSuffix(true);
+        SetForceSuffix(true);
+    }
+    void SetForceSuffix(bool force) const
+    {
+        PictureCore::SettingsSave save = controller->GetIOEngine().GetSaveSettings(true);
+        save.SetForceSuffix(force);
+        controller->GetIOEngine().SetSaveSettings(save);
     }
     void Touch(const QString& name) const { QFile(Folder() + "/" + name).open(QIODevice::WriteOnly); }
 
@@ -299,7 +305,7 @@ TEST_F(PathLogicTest, ExistingNamesAreNumberedKeepingTheirWidth)
             << c.name.toStdString();
     }
 
-    controller->GetIOEngine().GetWritableSaveSettings().SetForceSuffix(false);
+    SetForceSuffix(false);
     EXPECT_EQ(logic->MakeUniquePath(Folder() + "/a", "jpg"), Folder() + "/a");
 }
 

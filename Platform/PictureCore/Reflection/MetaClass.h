@@ -11,12 +11,12 @@
 #include <stdexcept>
 #include <type_traits>
 
-namespace Zantro::PictureCore::Internal {
+namespace Zantro::Reflection {
 
 // The meta-class of settings class T, built from T's getter and setter pairs:
 //     MetaClass<SettingsEffectBlur>(true).Member("DevX", &SettingsEffectBlur::GetDevX, &SettingsEffectBlur::SetDevX)
 template <class T>
-class MetaClass final : public Reflection::IMetaClass
+class MetaClass final : public IMetaClass
 {
 public:
     explicit MetaClass(bool wholeValue) : wholeValue_(wholeValue) {}
@@ -45,7 +45,7 @@ public:
     int GetMemberKind(const std::string& name) const override
     {
         const auto it = members_.find(name);
-        return it == members_.end() ? Reflection::MEMBER_KIND_NONE : it->second.kind;
+        return it == members_.end() ? MEMBER_KIND_NONE : it->second.kind;
     }
     bool DescribesWholeValue() const override { return wholeValue_; }
     std::unique_ptr<Proc::SettingsBase> Create() const override { return std::make_unique<T>(); }
@@ -62,7 +62,7 @@ public:
 private:
     struct Accessor
     {
-        int kind = Reflection::MEMBER_KIND_NONE;
+        int kind = MEMBER_KIND_NONE;
         std::function<double(const T&)> get;
         std::function<void(T&, double)> set;
     };
@@ -72,9 +72,9 @@ private:
     {
         static_assert(std::is_arithmetic_v<Value> || std::is_enum_v<Value>, "members are scalar");
         Accessor accessor;
-        accessor.kind = std::is_same_v<Value, bool>       ? Reflection::MEMBER_KIND_FLAG
-                        : std::is_floating_point_v<Value> ? Reflection::MEMBER_KIND_DOUBLE
-                                                          : Reflection::MEMBER_KIND_INTEGER;
+        accessor.kind = std::is_same_v<Value, bool>       ? MEMBER_KIND_FLAG
+                        : std::is_floating_point_v<Value> ? MEMBER_KIND_DOUBLE
+                                                          : MEMBER_KIND_INTEGER;
         accessor.get = std::move(get);
         accessor.set = std::move(set);
         if (members_.emplace(name, std::move(accessor)).second)
@@ -114,4 +114,4 @@ private:
     std::map<std::string, Accessor> members_;
 };
 
-} // namespace Zantro::PictureCore::Internal
+} // namespace Zantro::Reflection

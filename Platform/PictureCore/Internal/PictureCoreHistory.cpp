@@ -1,0 +1,237 @@
+#include "PictureCoreImpl.h"
+#include "PictureCoreSupport.h"
+
+#include <PictureCore/IDrawerEventHandler.h>
+#include <PictureCore/PictureCoreException.h>
+#include <PictureCore/ResetSettings.h>
+
+#include <Paramstore/SettingsBase.h>
+
+#include <boost/exception/diagnostic_information.hpp>
+#include <glog/logging.h>
+
+namespace Zantro::PictureCore::Internal {
+
+// --- history entries
+
+int PictureCoreImpl::FindPackagePosition(const std::string& packageName) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    for (std::size_t i = position_; i > 0; --i) {
+        if (states_[i].settings.GetPackageName() == packageName)
+            return int(i) - 1;
+    }
+    return -1;
+}
+
+int PictureCoreImpl::GetNewPackagePosition() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return int(position_);
+}
+
+boost::intrusive_ptr<ISettingsPainter> PictureCoreImpl::GetPaintSettings(int position) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const auto& painter = states_[IndexOf(position)].settings.GetPaintSettings();
+    return painter ? painter->Clone() : nullptr;
+}
+
+void PictureCoreImpl::ApplyEffectsSettings(const EffectsSettings& settings, const Options&)
+{
+    if (settings.IsWaitApply())
+        coreEvents_.Wait(true);
+    try {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        painting_ = false;
+        preview_.reset();
+        const unsigned int index = settings.GetFrameIndex();
+        const std::size_t base = index == EffectsSettings::FRAME_INDEX_CURRENT || index > position_ ? position_ : index;
+        boost::intrusive_ptr<Proc::IDataVideo> result = runner_.Run(settings.EffectsConst(), FrameAt(base));
+        PushState(base, MakeState(settings, unsigned(base), result));
+    } catch (...) {
+        if (settings.IsWaitApply())
+            coreEvents_.Wait(false);
+        throw;
+    }
+    if (settings.IsWaitApply())
+        coreEvents_.Wait(false);
+    PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY);
+    TrimHistory();
+}
+
+void PictureCoreImpl::ApplyEffect(const boost::intrusive_ptr<const IEffectSettings>& effect, const Options& options)
+{
+    if (!effect || effect->GetSettings().IsEmpty()) {
+        EndPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS, 0);
+        return;
+    }
+    EffectsSettings settings(effect);
+    settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_NONE);
+    ApplyEffectsSettings(settings, options);
+}
+
+void PictureCoreImpl::ProcessFrame(std::vector<ShapeInfo>& shapes,
+                                   std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames,
+                                   const SettingsCore& settings, int) const
+{
+    const EffectSettingsConstList effects = settings.EffectsConst();
+    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> results;
+    results.reserve(frames.size());
+    // All or nothing: a failing effect leaves the caller's frames as they were.
+    for (const auto& frame : frames)
+        results.push_back(frame ? runner_.Run(effects, frame) : frame);
+    frames.swap(results);
+    shapes.clear();
+}
+
+// --- undo
+
+bool PictureCoreImpl::CanUndo() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return position_ > 0;
+}
+
+bool PictureCoreImpl::CanRedo() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return position_ + 1 < states_.size();
+}
+
+void PictureCoreImpl::Undo()
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        painting_ = false;
+        preview_.reset();
+        if (position_ == 0)
+            return;
+        // Read back first: a state that cannot be read leaves the position as it was.
+        FrameAt(position_ - 1);
+        --position_;
+    }
+    PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_UNDO);
+    TrimHistory();
+}
+
+void PictureCoreImpl::Redo()
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        painting_ = false;
+        preview_.reset();
+        if (position_ + 1 >= states_.size())
+            return;
+        FrameAt(position_ + 1);
+        ++position_;
+    }
+    PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_REDO);
+    TrimHistory();
+}
+
+void PictureCoreImpl::Reset(const ResetSettings& settings)
+{
+    bool toolChanged = false;
+    int toolId = -1;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        painting_ = false;
+        preview_.reset();
+        const unsigned int position = settings.GetPosition();
+        const std::size_t target =
+            position == ResetSettings::RESET_ALL ? 0 : std::min<std::size_t>(position, position_);
+        FrameAt(target);
+        states_.erase(states_.begin() + std::ptrdiff_t(target) + 1, states_.end());
+        position_ = target;
+        if (!settings.GetToolId().IsPreserveToolIdOnUndo() && settings.GetToolId().GetValue() != toolId_ &&
+            position == ResetSettings::RESET_ALL) {
+            toolId_ = settings.GetToolId().GetValue();
+            toolId = toolId_;
+            toolChanged = true;
+        }
+    }
+    PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_HISTORY_RESET);
+    if (toolChanged) {
+        auto event = Raised<IDrawerEventHandler::DrawerEventToolIdChange>(__func__, __LINE__);
+        event.toolId = toolId;
+        drawerEvents_.HandleToolIdChange(event);
+    }
+}
+
+std::uint64_t PictureCoreImpl::GetMemorySize() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::uint64_t bytes = HistoryBytes();
+    if (preview_)
+        bytes += EffectRunner::FrameBytes(*preview_);
+    if (selection_)
+        bytes += EffectRunner::FrameBytes(*selection_);
+    return bytes;
+}
+
+// --- memory budget
+
+const boost::intrusive_ptr<Proc::IDataVideo>& PictureCoreImpl::FrameAt(std::size_t index) const
+{
+    SessionState& state = states_[index];
+    if (!state.frame)
+        state.frame = SessionStore::ReadState(sessionFolder_, runner_, state.id,
+                                              static_cast<PixFmt>(state.settings.GetGeneralSettings().GetPixFmt()));
+    return state.frame;
+}
+
+std::uint64_t PictureCoreImpl::HistoryBytes() const
+{
+    std::uint64_t bytes = 0;
+    for (const SessionState& state : states_) {
+        if (state.frame)
+            bytes += EffectRunner::FrameBytes(*state.frame);
+    }
+    return bytes;
+}
+
+std::size_t PictureCoreImpl::NextToEvict() const
+{
+    if (HistoryBytes() <= historyBudget_)
+        return states_.size();
+    // The original, the newest state, the current one and a painting run's base stay.
+    for (std::size_t i = 1; i + 1 < states_.size(); ++i) {
+        if (states_[i].frame && i != position_ && !(painting_ && i == runBase_))
+            return i;
+    }
+    return states_.size();
+}
+
+void PictureCoreImpl::TrimHistory()
+{
+    // A session write in progress writes the same files: the next step trims instead of waiting.
+    std::unique_lock<std::mutex> session(sessionMutex_, std::try_to_lock);
+    if (!session.owns_lock())
+        return;
+    for (;;) {
+        SessionState victim;
+        {
+            std::lock_guard<std::recursive_mutex> lock(mutex_);
+            const std::size_t index = NextToEvict();
+            if (index == states_.size())
+                return;
+            victim = states_[index];
+        }
+        try {
+            SessionStore::WriteState(sessionFolder_, runner_, victim);
+        } catch (...) {
+            // Nothing is lost: the pixels stay in memory, over the budget.
+            LOG(WARNING) << "The history keeps state " << victim.id
+                         << " in memory: " << boost::current_exception_diagnostic_information();
+            return;
+        }
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        for (SessionState& state : states_) {
+            if (state.id == victim.id && state.frame == victim.frame)
+                state.frame.reset();
+        }
+    }
+}
+
+} // namespace Zantro::PictureCore::Internal

@@ -1,0 +1,240 @@
+#include "PictureCoreImpl.h"
+#include "PictureCoreSupport.h"
+
+#include "ExivImageMetadata.h"
+#include "ImageWriter.h"
+
+#include <PictureCore/IDrawable.h>
+#include <PictureCore/IDrawerEventHandler.h>
+#include <PictureCore/IStatisticsEventHandler.h>
+#include <PictureCore/PictureCoreException.h>
+
+#include <CoreIface/Logging.h>
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QThread>
+
+#include <boost/exception_ptr.hpp>
+#include <glog/logging.h>
+
+#include <cmath>
+
+namespace Zantro::PictureCore::Internal {
+
+// --- input and output
+
+MetadataSettings PictureCoreImpl::GetMetadataSettings() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return metadata_;
+}
+
+SettingsSave PictureCoreImpl::GetSaveSettings(bool current) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (current)
+        return saveSettings_;
+    SettingsSave defaults;
+    defaults.SetFileName(saveSettings_.GetFileName());
+    defaults.SetFileExt(saveSettings_.GetFileExt());
+    defaults.SetCodecID(saveSettings_.GetCodecID());
+    defaults.SetMetadataSettings(metadata_);
+    return defaults;
+}
+
+void PictureCoreImpl::SetSaveSettings(const SettingsSave& settings)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    saveSettings_ = settings;
+}
+
+void PictureCoreImpl::SetSaveFileName(const std::string& fileName)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    saveSettings_.SetFileName(fileName);
+}
+
+QImage PictureCoreImpl::RenderForSave()
+{
+    IDrawable* drawable = GetDrawable();
+    boost::intrusive_ptr<Proc::IDataVideo> frame;
+    if (drawable) {
+        // The scene paints with Qt's widgets classes: it renders on the GUI thread only.
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application || QThread::currentThread() == application->thread())
+            frame = drawable->Render({});
+        else
+            QMetaObject::invokeMethod(
+                application, [&] { frame = drawable->Render({}); }, Qt::BlockingQueuedConnection);
+    }
+    if (!frame)
+        frame = GetCurrentImage({});
+    return runner_.FrameToImage(frame);
+}
+
+IPictureCoreIO::SaveResult PictureCoreImpl::Save(const SettingsSave& requested)
+{
+    if (!requested.IsEncodeMode())
+        return SaveProject(requested);
+    if (requested.IsWaitMode())
+        coreEvents_.Wait(true);
+    SettingsSave settings = requested;
+    std::string fileName = settings.GetFileName();
+    try {
+        if (settings.IsForceSuffix() && Suffix(ioPath(fileName)) != settings.GetFileExt())
+            fileName = ioPath(fileName).replace_extension("." + settings.GetFileExt()).utf8string();
+        QImage image = RenderForSave();
+        bool edited = false;
+        std::uint64_t stateId = 0;
+        {
+            std::lock_guard<std::recursive_mutex> lock(mutex_);
+            edited = position_ > 0 || !shapes_.empty() || source_ != IMAGE_SOURCE_FILE;
+            stateId = states_[position_].id;
+            const double resolution = states_[position_].settings.GetPassThroughSettings().GetResolution();
+            if (resolution > 0.0) {
+                image.setDotsPerMeterX(int(std::lround(resolution / 0.0254)));
+                image.setDotsPerMeterY(int(std::lround(resolution / 0.0254)));
+            }
+        }
+        auto metadata = settings.GetMetadataSettings().GetMetadata();
+        WriteRequest request;
+        request.target = ioPath(fileName);
+        request.extension = settings.GetFileExt().empty() ? Suffix(request.target) : settings.GetFileExt();
+        request.formatSettings = settings.GetFormatSettings();
+        request.metadata = dynamic_cast<const ExivImageMetadata*>(metadata.get());
+        request.edited = edited;
+        WriteImageFile(image, request);
+        {
+            std::lock_guard<std::recursive_mutex> lock(mutex_);
+            saveSettings_.SetFileName(fileName);
+            saveSettings_.SetFileExt(request.extension);
+            saveSettings_.SetCodecID(settings.GetCodecID());
+            saveSettings_.SetFormatSettings(settings.GetFormatSettings());
+            savedStateId_ = stateId;
+            shapesChanged_ = false;
+        }
+    } catch (...) {
+        LOG(ERROR) << "Saving " << fileName << " failed: " << boost::current_exception_diagnostic_information();
+        if (requested.IsWaitMode())
+            coreEvents_.Wait(false);
+        PublishThrow(std::current_exception(), fileName);
+        coreEvents_.Saved({fileName, SAVE_RESULT_FAILED});
+        return SAVE_RESULT_FAILED;
+    }
+    if (requested.IsWaitMode())
+        coreEvents_.Wait(false);
+    coreEvents_.Saved({fileName, SAVE_RESULT_SUCCESS});
+    drawerEvents_.HandleChangeToSave(Raised<IDrawerEventHandler::DrawerEventChangeToSave>(__func__, __LINE__));
+    return SAVE_RESULT_SUCCESS;
+}
+
+IPictureCoreIO::SaveResult PictureCoreImpl::SaveProject(const SettingsSave& settings)
+{
+    if (settings.IsWaitMode())
+        coreEvents_.Wait(true);
+    SaveResult result = SAVE_RESULT_SUCCESS;
+    try {
+        SaveSession();
+        std::lock_guard<std::mutex> lock(sessionMutex_);
+        SessionStore::WriteProject(sessionFolder_, ioPath(settings.GetFileName()));
+    } catch (...) {
+        LOG(ERROR) << "Saving the project " << settings.GetFileName()
+                   << " failed: " << boost::current_exception_diagnostic_information();
+        PublishThrow(std::current_exception(), settings.GetFileName());
+        result = SAVE_RESULT_FAILED;
+    }
+    if (settings.IsWaitMode())
+        coreEvents_.Wait(false);
+    coreEvents_.Saved({settings.GetFileName(), result});
+    return result;
+}
+
+SessionData PictureCoreImpl::MakeSessionData() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    SessionData data;
+    data.sessionId = sessionId_;
+    data.filePath = filePath_;
+    data.source = source_;
+    data.codec = codec_;
+    data.reduced = reduced_;
+    data.toolId = toolId_;
+    data.position = int(position_);
+    data.savedStateId = savedStateId_;
+    data.states = states_;
+    data.shapes = shapes_;
+    data.shapesChanged = shapesChanged_;
+    for (SessionState& state : data.states)
+        state.settings.GeneralSettings().SetFileName(ioPath(saveSettings_.GetFileName()));
+    return data;
+}
+
+void PictureCoreImpl::SaveSession()
+{
+    // The frames are shared, never changed: the files are written without holding the engine.
+    // The snapshot is taken under the session lock, so writes land in the order of their
+    // snapshots and no write removes a state file a later snapshot lists.
+    std::lock_guard<std::mutex> lock(sessionMutex_);
+    const SessionData data = MakeSessionData();
+    SessionStore::Write(sessionFolder_, runner_, data);
+}
+
+void PictureCoreImpl::LoadSelection(const ioPath& path)
+{
+    boost::intrusive_ptr<Proc::IDataVideo> selection = ReadSelection(path);
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        selection_ = selection;
+    }
+    PublishFrame(IDrawerEventHandler::FRAME_REASON_NONE);
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ReadSelection(const ioPath& path) const
+{
+    QImageReader reader(QString::fromStdString(path.utf8string()));
+    QImage image;
+    if (!reader.read(&image))
+        throw IOExceptionVarnel() << TagDescription("Cannot read the selection " + path.utf8string() + ": " +
+                                                    reader.errorString().toStdString())
+                                  << TagFilename(path.utf8string());
+    return runner_.ImageToFrame(image.convertToFormat(QImage::Format_Grayscale8), PIX_FMT_GRAY8);
+}
+
+void PictureCoreImpl::SaveSelection(const ioPath& path, const boost::intrusive_ptr<Proc::IDataVideo>& given) const
+{
+    boost::intrusive_ptr<Proc::IDataVideo> selection = given;
+    if (!selection) {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        selection = selection_;
+    }
+    if (!selection)
+        throw IOExceptionVarnel() << TagDescription("There is no selection to save");
+    const QImage image = runner_.FrameToImage(selection).convertToFormat(QImage::Format_Grayscale8);
+    QSaveFile file(QString::fromStdString(path.utf8string()));
+    if (!file.open(QIODevice::WriteOnly) || !QImageWriter(&file, "png").write(image) || !file.commit())
+        throw IOExceptionVarnel() << TagDescription("Cannot write the selection " + path.utf8string())
+                                  << TagFilename(path.utf8string());
+}
+
+bool PictureCoreImpl::IsDocumentUnchanged() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return !painting_ && !shapesChanged_ && states_[position_].id == savedStateId_;
+}
+
+bool PictureCoreImpl::FinishOpen()
+{
+    try {
+        SaveSession();
+        return true;
+    } catch (...) {
+        LOG(WARNING) << "The opened image was not recorded in its session: "
+                     << boost::current_exception_diagnostic_information();
+        return false;
+    }
+}
+
+} // namespace Zantro::PictureCore::Internal

@@ -1,0 +1,163 @@
+#include "TestSupport.h"
+
+#include <PictureCore/IPictureCoreIO.h>
+
+#include <Paramstore/SettingsEffectColorBalance.h>
+
+#include <QDir>
+
+using namespace Zantro;
+using namespace Zantro::PictureCore;
+using namespace Zantro::PictureCore::Test;
+
+namespace {
+
+constexpr int WIDTH = 32;
+constexpr int HEIGHT = 24;
+constexpr int EDITS = 8;
+
+struct BudgetCase
+{
+    const char* name;
+    bool alpha;
+    std::uint64_t frameBytes;
+};
+
+const BudgetCase CASES[] = {
+    {"opaque", false, WIDTH* HEIGHT * 3},
+    {"with alpha", true, WIDTH* HEIGHT * 4},
+};
+
+class HistoryBudgetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    boost::intrusive_ptr<IPictureCore> Open(const BudgetCase& c, std::uint64_t budget,
+                                            const std::string& session = "budget")
+    {
+        IPictureCore::Initializer init =
+            MakeInitializer(dir, WriteImage(dir, "photo.png", MakeImage(WIDTH, HEIGHT, c.alpha)), session);
+        init.historyMemoryBudget = budget;
+        return IPictureCore::Create(init);
+    }
+
+    // Each edit gives pixels of its own: mirrors alternate with brightness steps.
+    static void Edit(IPictureCore& core, int step)
+    {
+        EffectsSettings settings;
+        if (step % 2 == 0)
+            settings.Effects().push_back(Flip());
+        else
+            settings.Effects().push_back(
+                IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(4 * step, 0, 0, 0)));
+        core.ApplyEffectsSettings(settings, {});
+    }
+
+    // The pixels after each edit, position 0 first.
+    static std::vector<std::vector<std::uint8_t>> EditAll(IPictureCore& core, std::uint64_t budget)
+    {
+        std::vector<std::vector<std::uint8_t>> states{Pixels(core.GetCurrentImage())};
+        for (int step = 1; step <= EDITS; ++step) {
+            Edit(core, step);
+            states.push_back(Pixels(core.GetCurrentImage()));
+            EXPECT_LE(core.GetMemorySize(), budget) << "after edit " << step;
+        }
+        return states;
+    }
+
+    int StateFiles(const std::string& session) const
+    {
+        return int(QDir(dir.filePath(QString::fromStdString(session))).entryList({"state-*.png"}, QDir::Files).size());
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(HistoryBudgetTest, UndoAndRedoAcrossEvictedStatesAreExact)
+{
+    REQUIRE_FLIP_EFFECT();
+    for (const BudgetCase& c : CASES) {
+        SCOPED_TRACE(c.name);
+        // Room for the original, the newest state and one more.
+        const std::uint64_t budget = 3 * c.frameBytes;
+        auto core = Open(c, budget, std::string("undo-") + (c.alpha ? "alpha" : "opaque"));
+        const auto states = EditAll(*core, budget);
+        ASSERT_EQ(core->GetHistoryCount(), EDITS);
+        for (std::size_t i = 1; i < states.size(); ++i)
+            ASSERT_NE(states[i], states[i - 1]) << "edit " << i << " changed nothing";
+
+        for (int position = EDITS - 1; position >= 0; --position) {
+            core->Undo();
+            ASSERT_EQ(core->GetHistoryPosition(), position);
+            EXPECT_EQ(Pixels(core->GetCurrentImage()), states[std::size_t(position)]) << "undo to " << position;
+            EXPECT_LE(core->GetMemorySize(), budget) << "undo to " << position;
+        }
+        for (int position = 1; position <= EDITS; ++position) {
+            core->Redo();
+            EXPECT_EQ(Pixels(core->GetCurrentImage()), states[std::size_t(position)]) << "redo to " << position;
+            EXPECT_LE(core->GetMemorySize(), budget) << "redo to " << position;
+        }
+        for (int position = 0; position <= EDITS; ++position) {
+            const Conf::FrameInfo info = core->GetImageFrameInfo(position);
+            EXPECT_EQ(info.width, std::uint32_t(WIDTH)) << position;
+            EXPECT_EQ(info.height, std::uint32_t(HEIGHT)) << position;
+        }
+    }
+}
+
+TEST_F(HistoryBudgetTest, WithinTheBudgetEveryStateStaysInMemory)
+{
+    REQUIRE_FLIP_EFFECT();
+    const BudgetCase& c = CASES[0];
+    auto core = Open(c, 0);
+    EditAll(*core, std::uint64_t(EDITS + 1) * c.frameBytes);
+    EXPECT_EQ(core->GetMemorySize(), std::uint64_t(EDITS + 1) * c.frameBytes);
+    EXPECT_EQ(StateFiles("budget"), 0) << "nothing is written while the history fits";
+}
+
+TEST_F(HistoryBudgetTest, AnEditNeverBranchesFromAnEvictedStateWithWrongPixels)
+{
+    REQUIRE_FLIP_EFFECT();
+    const BudgetCase& c = CASES[0];
+    const std::uint64_t budget = 3 * c.frameBytes;
+    auto core = Open(c, budget);
+    const auto states = EditAll(*core, budget);
+    for (int i = 0; i < EDITS - 2; ++i)
+        core->Undo();
+    ASSERT_EQ(core->GetHistoryPosition(), 2);
+    // A new entry replaces the states after position 2, starting from position 2's pixels.
+    EffectsSettings settings;
+    settings.Effects().push_back(Flip());
+    core->ApplyEffectsSettings(settings, {});
+    EXPECT_EQ(core->GetHistoryCount(), 3);
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), states[1]) << "a mirror of position 2 is position 1 again";
+    core->Undo();
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), states[2]);
+}
+
+TEST_F(HistoryBudgetTest, ASessionWithEvictedStatesIsRestoredExactly)
+{
+    REQUIRE_FLIP_EFFECT();
+    const BudgetCase& c = CASES[1];
+    const std::uint64_t budget = 3 * c.frameBytes;
+    std::vector<std::vector<std::uint8_t>> states;
+    {
+        auto core = Open(c, budget, "restored");
+        states = EditAll(*core, budget);
+        EXPECT_GT(StateFiles("restored"), 0) << "the evicted states wait in their files";
+        core->GetIO().SaveSession();
+    }
+    auto restored = Open(c, budget, "restored");
+    ASSERT_EQ(restored->GetHistoryCount(), EDITS);
+    EXPECT_LE(restored->GetMemorySize(), budget);
+    for (int position = EDITS; position >= 0; --position) {
+        EXPECT_EQ(Pixels(restored->GetCurrentImage()), states[std::size_t(position)]) << position;
+        restored->Undo();
+    }
+}
+
+} // namespace
