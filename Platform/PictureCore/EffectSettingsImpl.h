@@ -3,6 +3,7 @@
 #include <PictureCore/IEffectSettings.h>
 #include <PictureCore/ResizeSettings.h>
 
+#include <string>
 #include <type_traits>
 
 namespace Zantro::PictureCore {
@@ -10,7 +11,11 @@ namespace Zantro::PictureCore {
 // Roles of a settings object in the engine: EffectSettingsImpl<SettingsEffectX, XSettings>. A role
 // with data of its own (ResizeSettings) is a class of its own; the others are tags.
 struct EmptySettings
-{};
+{
+    // SettingsEffectEmpty's class id (the effect settings library links the engine, not the
+    // other way round). An entry of nothing but it clears the selection.
+    static PICTURECORE_EXPORT const std::string CLASS_ID;
+};
 struct ColorspaceConverterSettings
 {};
 struct CropSettings

@@ -43,6 +43,20 @@ struct FrameRequest
 
 // The document as tools see it: its history of states, its frames, painting runs and shapes.
 //
+// The tools call several operations by other names; each maps to the one operation here:
+//   StartPaint                               -> SetPainter
+//   ContinuePaint                            -> Paint
+//   SetPaintSettings, ApplyEffects           -> UpdateSettings
+//   ApplyPackage, ApplySettings              -> ApplyEffectsSettings
+//   GetPackageAt, GetHistorySettings,
+//   GetSettingsPackage                       -> GetEffectsSettings
+//   GetHistoryIndex                          -> GetHistoryPosition
+//   GetSettingsPackageCount                  -> GetHistoryCount
+//   GetHistoryPainter                        -> GetPaintSettings
+//   GetCurrentFrame                          -> GetCurrentImage
+//   GetPreview                               -> RenderPreview
+//   ResetTo, ResetHistory                    -> Reset (IPictureCoreUndoBase)
+//
 // History positions: position 0 is the opened image, entries sit at 1..N and the entry count is
 // N; POSITION_CURRENT (-1, all ones as unsigned) means the current state. Undo moves the current
 // position back without dropping entries; a new entry drops the entries after the current one.
@@ -91,6 +105,9 @@ public:
     virtual boost::intrusive_ptr<Proc::IDataVideo> GetCurrentImage(const FrameRequest& request = {}) const = 0;
     // The image as opened (position 0), shared like GetCurrentImage's; null in the base.
     virtual boost::intrusive_ptr<Proc::IDataVideo> GetOriginalImage() const;
+    // A new 8-bit grey frame of the image's size, every pixel 0. The base throws
+    // PictureCoreException.
+    virtual boost::intrusive_ptr<Proc::IDataVideo> CreateMask() const;
     virtual AlphaStatistics GetAlphaStatistics(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const = 0;
     virtual int GetHistoryPosition() const = 0;
     virtual int GetHistoryCount() const = 0;

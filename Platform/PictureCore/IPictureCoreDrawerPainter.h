@@ -3,10 +3,15 @@
 #include <PictureCore/EffectsSettings.h>
 #include <PictureCore/ISettingsPainter.h>
 #include <PictureCore/PictureCoreExport.h>
+#include <PictureCore/SettingsBrush.h>
 
 #include <CoreIface/IRefCountable.h>
+#include <Paramstore/Color.h>
 
 #include <boost/intrusive_ptr.hpp>
+
+#include <cstdint>
+#include <vector>
 
 namespace Zantro::Proc {
 class IDataVideo;
@@ -14,32 +19,87 @@ class IDataVideo;
 
 namespace Zantro::PictureCore {
 
-class SettingsBrush;
-
-// Painting runs and the brush: a run opens with BeginPaint, takes its effects with UpdateSettings (each call
-// re-renders the preview and publishes it as a temporary frame), and closes with EndPaint
-// (one history entry) or CancelPaint (nothing recorded).
+// Painting runs and the brush: a run opens with BeginPaint, paints its stroke with Paint, takes
+// its effects with UpdateSettings (each call re-renders the preview and publishes it as a
+// temporary frame), and closes with EndPaint (one history entry) or CancelPaint (nothing
+// recorded). A run opened at (MAX_POS, MAX_POS) renders its effects on the whole image within
+// the current selection; one opened at an image point paints the stroke of the painter set
+// with SetPainter. Setting a painter or a brush publishes no event.
 class PICTURECORE_EXPORT IPictureCoreDrawerPainter : public virtual IRefCountable
 {
 public:
     // A position meaning "the whole image" rather than a point.
     static constexpr int MAX_POS = 0x7FFFFFFF;
 
-    // Installs the painter of the next runs; `mask` limits them to a region (null: none).
+    // The part of the canvas one painting step changed: the pixels of the columns
+    // left..right - 1 and rows top..bottom - 1, as the canvas shows them. A null frame: the
+    // step changed nothing.
+    struct PICTURECORE_EXPORT PaintPatch
+    {
+        // Out of line: callers need not see the frame's class.
+        PaintPatch();
+        PaintPatch(const PaintPatch& other);
+        PaintPatch(PaintPatch&& other) noexcept;
+        PaintPatch& operator=(const PaintPatch& other);
+        PaintPatch& operator=(PaintPatch&& other) noexcept;
+        ~PaintPatch();
+
+        boost::intrusive_ptr<Proc::IDataVideo> frame;
+        std::uint32_t left = 0;
+        std::uint32_t right = 0;
+        std::uint32_t top = 0;
+        std::uint32_t bottom = 0;
+
+        // In 64 bits: a patch of a large image overflows 32.
+        std::uint64_t GetArea() const { return std::uint64_t(right - left) * std::uint64_t(bottom - top); }
+    };
+
+    struct PaintPoint
+    {
+        int x = 0;
+        int y = 0;
+    };
+
+    // One stroke of a run: its points in order and the brush it was painted with.
+    struct PaintStroke
+    {
+        std::vector<PaintPoint> points;
+        SettingsBrush brush;
+    };
+
+    // Installs (a copy of) the painter of the next runs; `mask` limits them to a region (null:
+    // none). An open run keeps the painter it began with; a painter of another class while a
+    // stroke is painted cancels the stroke and throws PictureCoreException.
     virtual void SetPainter(const boost::intrusive_ptr<ISettingsPainter>& painter,
                             const boost::intrusive_ptr<Proc::IDataVideo>& mask = {}) = 0;
     virtual boost::intrusive_ptr<ISettingsPainter> GetPainter() const = 0;
-    // Opens a run at (x, y). An open run is cancelled first. The result is the run's handle;
-    // callers may drop it at once.
-    virtual boost::intrusive_ptr<IRefCountable> BeginPaint(int x, int y) = 0;
-    // Continues the open run's stroke to (x, y).
-    virtual boost::intrusive_ptr<IRefCountable> Paint(int x, int y) = 0;
+    // Opens a run at (x, y). An open run is cancelled first.
+    virtual PaintPatch BeginPaint(int x, int y) = 0;
+    // Continues the open run's stroke to (x, y); a whole-image run paints nothing.
+    virtual PaintPatch Paint(int x, int y) = 0;
     // New effects for the open run (copied); `wait` asks to publish the busy state meanwhile.
     virtual void UpdateSettings(const EffectsSettings& settings, bool wait) = 0;
-    // Commits the open run as one history entry; without a run, or with no effects, nothing happens.
+    // Commits the open run as one history entry; without a run, or with neither effects nor a
+    // changed mask, nothing happens. An outline painter ending at (-1, -1) cancels the run.
     virtual void EndPaint(int x, int y, int flags) = 0;
     virtual void CancelPaint(int flags) = 0;
     virtual bool IsPainting() const = 0;
+
+    // The open run's mask becomes empty or its inverse; without a run PictureCoreException.
+    // The base throws PictureCoreException.
+    virtual void ClearMask();
+    virtual void InvertMask();
+    // Whether ending the open run takes long enough to show the busy state.
+    virtual bool IsLongOperation() const;
+    // Whether the current state has a selection; `masks` receives its mask (one layer).
+    virtual bool HasSelection(std::vector<boost::intrusive_ptr<const Proc::IDataVideo>>& masks) const;
+    // Whether the current selection holds a pixel marked with one of `indexes`.
+    virtual bool HasMarks(const std::vector<std::uint8_t>& indexes) const;
+    // The strokes of the open run; false when there are none.
+    virtual bool GetStrokes(std::vector<PaintStroke>& strokes) const;
+    // The colour of the current image at (x, y); PictureCoreException outside the image. The
+    // base throws PictureCoreException.
+    virtual Color GetPixelColor(int x, int y) const;
 
     // The brush of the next strokes (copied). The base throws PictureCoreException: a drawer
     // without brushes refuses one.

@@ -13,12 +13,12 @@ class IDataVideo;
 namespace Zantro::PictureCore {
 
 // The document's selection: an 8-bit grey mask of the image's size, selected where it is not 0.
-// The engine keeps one selection for the whole history.
+// Every history state has its own selection: undo, redo and resets bring back the state's mask.
 class PICTURECORE_EXPORT IPictureCoreSelection : public virtual IRefCountable
 {
 public:
-    // The mask (shared, never written to); null without a selection. `position` is a history
-    // position or -1; every position answers the one selection. Null in the base.
+    // The mask of the state at `position` (a history position or -1 for the current one;
+    // shared, never written to); null without a selection. Null in the base.
     virtual boost::intrusive_ptr<const Proc::IDataVideo> GetSelectionMask(int position) const;
     // Grows the selection by `steps` pixels at its edges (shrinks for a negative count) and
     // publishes a frame event; without a selection nothing happens. The base throws

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <PictureCore/IBlender.h>
 #include <PictureCore/PictureCoreExport.h>
 #include <PictureCore/StatisticSettings.h>
 
@@ -25,6 +26,11 @@ public:
     // The usage event sent when the run is committed (empty name: none).
     virtual const StatisticSettings& GetStatisticSettings() const = 0;
     virtual void SetStatisticSettings(const StatisticSettings& settings) = 0;
+    // How the painter shows its mask while painting.
+    virtual Blender::IBlender& GetBlender() = 0;
+    virtual const Blender::IBlender& GetBlender() const = 0;
+    // The colour the painter marks with (its blender's colour); the brush cursor is filled with it.
+    virtual Color GetColor() const = 0;
 
 protected:
     ~ISettingsPainter() override;

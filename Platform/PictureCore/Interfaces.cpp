@@ -1,5 +1,6 @@
 // Out-of-line destructors and constants of the engine's interfaces, so that their type
 // information is emitted once, in this library.
+#include "EffectSettingsImpl.h"
 #include "IDebug.h"
 #include "IDrawable.h"
 #include "IImageMetadata.h"
@@ -18,6 +19,13 @@ namespace Zantro::PictureCore {
 IDebug::~IDebug() = default;
 IDrawable::~IDrawable() = default;
 IPictureCoreDrawerPainter::~IPictureCoreDrawerPainter() = default;
+IPictureCoreDrawerPainter::PaintPatch::PaintPatch() = default;
+IPictureCoreDrawerPainter::PaintPatch::PaintPatch(const PaintPatch&) = default;
+IPictureCoreDrawerPainter::PaintPatch::PaintPatch(PaintPatch&&) noexcept = default;
+IPictureCoreDrawerPainter::PaintPatch& IPictureCoreDrawerPainter::PaintPatch::operator=(const PaintPatch&) = default;
+IPictureCoreDrawerPainter::PaintPatch&
+IPictureCoreDrawerPainter::PaintPatch::operator=(PaintPatch&&) noexcept = default;
+IPictureCoreDrawerPainter::PaintPatch::~PaintPatch() = default;
 IPictureCoreShape::~IPictureCoreShape() = default;
 IPictureCoreSelection::~IPictureCoreSelection() = default;
 IPictureCoreDrawer::~IPictureCoreDrawer() = default;
@@ -25,6 +33,8 @@ IPictureCoreUndoBase::~IPictureCoreUndoBase() = default;
 IPictureCoreTracker::~IPictureCoreTracker() = default;
 IPictureCoreIO::~IPictureCoreIO() = default;
 IPictureCore::~IPictureCore() = default;
+
+const std::string EmptySettings::CLASS_ID = "EFFECT_EMPTY";
 
 ShapeInfo IPictureCoreShape::FindShape(int typeMask) const
 {
@@ -44,6 +54,58 @@ void IPictureCoreDrawerPainter::SetBrushSettings(const SettingsBrush&)
 boost::intrusive_ptr<const SettingsBrush> IPictureCoreDrawerPainter::GetBrushSettings() const
 {
     return {};
+}
+
+namespace {
+
+[[noreturn]] void ThrowNoMasks()
+{
+    throw PictureCoreException() << TagDescription("This drawer paints no masks")
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+}
+
+} // namespace
+
+void IPictureCoreDrawerPainter::ClearMask()
+{
+    ThrowNoMasks();
+}
+
+void IPictureCoreDrawerPainter::InvertMask()
+{
+    ThrowNoMasks();
+}
+
+bool IPictureCoreDrawerPainter::IsLongOperation() const
+{
+    return false;
+}
+
+bool IPictureCoreDrawerPainter::HasSelection(std::vector<boost::intrusive_ptr<const Proc::IDataVideo>>&) const
+{
+    return false;
+}
+
+bool IPictureCoreDrawerPainter::HasMarks(const std::vector<std::uint8_t>&) const
+{
+    return false;
+}
+
+bool IPictureCoreDrawerPainter::GetStrokes(std::vector<PaintStroke>&) const
+{
+    return false;
+}
+
+Color IPictureCoreDrawerPainter::GetPixelColor(int, int) const
+{
+    throw PictureCoreException() << TagDescription("This drawer has no pixels to read")
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> IPictureCoreDrawer::CreateMask() const
+{
+    throw PictureCoreException() << TagDescription("This drawer keeps no masks")
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
 }
 
 boost::intrusive_ptr<const Proc::IDataVideo> IPictureCoreSelection::GetSelectionMask(int) const

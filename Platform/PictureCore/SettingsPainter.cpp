@@ -1,12 +1,10 @@
-#include "ISettingsPainter.h"
-
-#include <CoreIface/RefCounted.h>
+#include "SettingsPainterBase.h"
 
 namespace Zantro::PictureCore {
 
 namespace {
 
-class PlainPainter final : public RefCounted<ISettingsPainter>
+class PlainPainter final : public SettingsPainterBase
 {
 public:
     boost::intrusive_ptr<ISettingsPainter> Clone() const override
@@ -14,21 +12,6 @@ public:
         return boost::intrusive_ptr<ISettingsPainter>(new PlainPainter(*this));
     }
     const std::string& GetClassId() const override { return SettingsPainter::CLASS_ID; }
-    const std::string& GetPaintModeName() const override { return paintModeName_; }
-    void SetPaintModeName(const std::string& name) override { paintModeName_ = name; }
-    int GetToolId() const override { return toolId_; }
-    void SetToolId(int toolId) override { toolId_ = toolId; }
-    const StatisticSettings& GetStatisticSettings() const override { return statistics_; }
-    void SetStatisticSettings(const StatisticSettings& settings) override { statistics_ = settings; }
-
-    PlainPainter() = default;
-
-private:
-    PlainPainter(const PlainPainter&) = default;
-
-    std::string paintModeName_;
-    int toolId_ = -1;
-    StatisticSettings statistics_;
 };
 
 } // namespace
@@ -36,6 +19,15 @@ private:
 const std::string SettingsPainter::CLASS_ID = "SettingsPainter";
 
 ISettingsPainter::~ISettingsPainter() = default;
+Blender::IBlender::~IBlender() = default;
+
+// The count belongs to the object: a copy starts unreferenced.
+SettingsPainterBase::SettingsPainterBase(const SettingsPainterBase& other)
+    : RefCounted<ISettingsPainter>(), Blender::IBlender(), paintModeName_(other.paintModeName_), toolId_(other.toolId_),
+      statistics_(other.statistics_), blender_(other.blender_)
+{}
+
+SettingsPainterBase::~SettingsPainterBase() = default;
 
 boost::intrusive_ptr<ISettingsPainter> SettingsPainter::Create()
 {

@@ -24,6 +24,7 @@ OneInputPtr CreateExtraAlphaExtractor(const EffectFactoryPtr&, const FrameFactor
 OneInputPtr CreatePosterize(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
 OneInputPtr CreateNoiseVideo(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
 OneInputPtr CreateRotate(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateMaskBlender(const EffectFactoryPtr& effects, const FrameFactoryPtr& frames);
 TwoInputPtr CreateImageBlender(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
 TwoInputPtr CreateAlphaInserter(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
 TwoInputPtr CreateMidEqualizer(const EffectFactoryPtr&, const FrameFactoryPtr& frames);

@@ -18,6 +18,7 @@
 #include <Paramstore/SettingsEffectRotate.h>
 #include <Paramstore/SettingsEffectTranspose.h>
 #include <Paramstore/SettingsResizer.h>
+#include <PictureCore/SettingsEffectMaskBlender.h>
 #include <ProcIface/IEffectRegistrar.h>
 
 #include <ConfIface/ImplNames.h>
@@ -50,6 +51,7 @@ extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
         {SettingsEffectPosterize::CLASS_ID, &CreatePosterize},
         {SettingsEffectNoiseVideo::CLASS_ID, &CreateNoiseVideo},
         {SettingsEffectRotate::CLASS_ID, &CreateRotate},
+        {PictureCore::SettingsEffectMaskBlender::CLASS_ID, &CreateMaskBlender},
     };
     for (const auto& e : oneInput)
         registrar->RegisterEffect(e.classId, impl, e.creator, 0);

@@ -34,9 +34,11 @@ struct Environment
         static int argc = 1;
         static char name[] = "PictureCoreBench";
         static char* argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
         Core::ModuleLoader::Instance().SetModulesFolder(PROC_EFFECTS_DIR);
-        Core::ServiceHub::Instance().Initialize({"ProcEffects"});
+        if (!Core::ServiceHub::Instance().IsInitialized())
+            Core::ServiceHub::Instance().Initialize({"ProcEffects"});
         // A gradient with fine detail, so the encoder has real work to do.
         QImage image(kWidth, kHeight, QImage::Format_RGB32);
         for (int y = 0; y < kHeight; ++y) {

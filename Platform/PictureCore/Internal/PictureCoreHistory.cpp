@@ -1,6 +1,7 @@
 #include "PictureCoreImpl.h"
 #include "PictureCoreSupport.h"
 
+#include <PictureCore/EffectSettingsImpl.h>
 #include <PictureCore/IDrawerEventHandler.h>
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/ResetSettings.h>
@@ -9,6 +10,9 @@
 
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
+
+#include <algorithm>
+#include <set>
 
 namespace Zantro::PictureCore::Internal {
 
@@ -43,12 +47,25 @@ void PictureCoreImpl::ApplyEffectsSettings(const EffectsSettings& settings, cons
         coreEvents_.Wait(true);
     try {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        painting_ = false;
-        preview_.reset();
+        DropRun();
         const unsigned int index = settings.GetFrameIndex();
         const std::size_t base = index == EffectsSettings::FRAME_INDEX_CURRENT || index > position_ ? position_ : index;
-        boost::intrusive_ptr<Proc::IDataVideo> result = runner_.Run(settings.EffectsConst(), FrameAt(base));
-        PushState(base, MakeState(settings, unsigned(base), result));
+        const SessionState& from = states_[base];
+        const boost::intrusive_ptr<Proc::IDataVideo>& fromFrame = FrameAt(base);
+        // An entry of nothing but the empty effect is the clearing of the selection.
+        const EffectSettingsConstList effects = settings.EffectsConst();
+        const bool clearsSelection =
+            !effects.empty() && std::all_of(effects.begin(), effects.end(), [](const auto& effect) {
+                return effect && effect->GetClassId() == EmptySettings::CLASS_ID;
+            });
+        boost::intrusive_ptr<Proc::IDataVideo> result =
+            clearsSelection ? fromFrame : RunEffects(effects, fromFrame, from.mask);
+        SessionState state = MakeState(settings, unsigned(base), result);
+        if (!clearsSelection) {
+            state.mask = from.mask;
+            state.maskId = from.maskId;
+        }
+        PushState(base, std::move(state));
     } catch (...) {
         if (settings.IsWaitApply())
             coreEvents_.Wait(false);
@@ -103,8 +120,7 @@ void PictureCoreImpl::Undo()
 {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        painting_ = false;
-        preview_.reset();
+        DropRun();
         if (position_ == 0)
             return;
         // Read back first: a state that cannot be read leaves the position as it was.
@@ -119,8 +135,7 @@ void PictureCoreImpl::Redo()
 {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        painting_ = false;
-        preview_.reset();
+        DropRun();
         if (position_ + 1 >= states_.size())
             return;
         FrameAt(position_ + 1);
@@ -136,14 +151,20 @@ void PictureCoreImpl::Reset(const ResetSettings& settings)
     int toolId = -1;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        painting_ = false;
-        preview_.reset();
+        DropRun();
         const unsigned int position = settings.GetPosition();
         const std::size_t target =
             position == ResetSettings::RESET_ALL ? 0 : std::min<std::size_t>(position, position_);
         FrameAt(target);
+        const SessionState current = states_[position_];
         states_.erase(states_.begin() + std::ptrdiff_t(target) + 1, states_.end());
         position_ = target;
+        if (settings.IsKeepCurrentMask()) {
+            states_[target].mask = current.mask;
+            states_[target].maskId = current.maskId;
+        }
+        blendRunner_.Clear();
+        wandColours_.Clear();
         if (!settings.GetToolId().IsPreserveToolIdOnUndo() && settings.GetToolId().GetValue() != toolId_ &&
             position == ResetSettings::RESET_ALL) {
             toolId_ = settings.GetToolId().GetValue();
@@ -165,8 +186,12 @@ std::uint64_t PictureCoreImpl::GetMemorySize() const
     std::uint64_t bytes = HistoryBytes();
     if (preview_)
         bytes += EffectRunner::FrameBytes(*preview_);
-    if (selection_)
-        bytes += EffectRunner::FrameBytes(*selection_);
+    // Masks are shared by the states a stroke did not change: each counts once.
+    std::set<const Proc::IDataVideo*> masks;
+    for (const SessionState& state : states_) {
+        if (state.mask && masks.insert(state.mask.get()).second)
+            bytes += EffectRunner::FrameBytes(*state.mask);
+    }
     return bytes;
 }
 

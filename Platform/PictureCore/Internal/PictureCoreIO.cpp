@@ -187,7 +187,7 @@ void PictureCoreImpl::LoadSelection(const ioPath& path)
     boost::intrusive_ptr<Proc::IDataVideo> selection = ReadSelection(path);
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        selection_ = selection;
+        SetMask(states_[position_], selection);
     }
     PublishFrame(IDrawerEventHandler::FRAME_REASON_NONE);
 }
@@ -208,7 +208,7 @@ void PictureCoreImpl::SaveSelection(const ioPath& path, const boost::intrusive_p
     boost::intrusive_ptr<Proc::IDataVideo> selection = given;
     if (!selection) {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        selection = selection_;
+        selection = states_[position_].mask;
     }
     if (!selection)
         throw IOExceptionVarnel() << TagDescription("There is no selection to save");

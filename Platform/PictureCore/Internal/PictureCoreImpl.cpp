@@ -77,6 +77,7 @@ PictureCoreImpl::PictureCoreImpl(const Initializer& initializer)
       decodePixelLimit_(initializer.decodePixelLimit ? initializer.decodePixelLimit : DEFAULT_DECODE_PIXELS),
       memoryLimit_(initializer.memoryLimit), frameFactory_(Core::ServiceHub::Instance().GetDataVideoFFFactory()),
       runner_(Core::ServiceHub::Instance().GetEffectFactory(), frameFactory_, DEFAULT_WORKING_FORMATS),
+      blendRunner_(runner_),
       historyBudget_(initializer.historyMemoryBudget ? initializer.historyMemoryBudget : DefaultHistoryBudget())
 {
     Open(initializer);
@@ -165,7 +166,7 @@ void PictureCoreImpl::Restore(const SessionData& data)
     position_ = std::size_t(data.position);
     savedStateId_ = data.savedStateId;
     for (const SessionState& state : states_)
-        nextStateId_ = std::max(nextStateId_, state.id + 1);
+        nextStateId_ = std::max({nextStateId_, state.id + 1, state.maskId + 1});
     shapes_ = data.shapes;
     shapesChanged_ = data.shapesChanged;
     for (const ShapeInfo& shape : shapes_)
@@ -343,9 +344,10 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetCurrentImage(const Fr
     boost::intrusive_ptr<Proc::IDataVideo> selection;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        frame = request.layer == -1 ? selection_ : (painting_ && preview_ ? preview_ : FrameAt(position_));
+        const boost::intrusive_ptr<Proc::IDataVideo>& mask = states_[position_].mask;
+        frame = request.layer == -1 ? mask : (painting_ && preview_ ? preview_ : FrameAt(position_));
         if (request.layer != -1 && (request.flags & FrameRequest::FLAG_WITH_MASK) != 0)
-            selection = selection_;
+            selection = mask;
     }
     if (frame && selection)
         return DimOutside(frame, selection);

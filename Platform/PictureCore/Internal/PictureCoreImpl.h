@@ -1,6 +1,8 @@
 #pragma once
 
 #include "EffectRunner.h"
+#include "MaskBlendRunner.h"
+#include "PaintRun.h"
 #include "SessionStore.h"
 
 #include <PictureCore/CoreEventForwarder.h>
@@ -15,6 +17,7 @@
 
 #include <QImage>
 
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -50,6 +53,7 @@ public:
     Conf::FrameInfo GetImageFrameInfo(int position) const override;
     boost::intrusive_ptr<Proc::IDataVideo> GetCurrentImage(const FrameRequest& request) const override;
     boost::intrusive_ptr<Proc::IDataVideo> GetOriginalImage() const override;
+    boost::intrusive_ptr<Proc::IDataVideo> CreateMask() const override;
     AlphaStatistics GetAlphaStatistics(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const override;
     int GetHistoryPosition() const override;
     int GetHistoryCount() const override;
@@ -74,12 +78,19 @@ public:
     void SetPainter(const boost::intrusive_ptr<ISettingsPainter>& painter,
                     const boost::intrusive_ptr<Proc::IDataVideo>& mask) override;
     boost::intrusive_ptr<ISettingsPainter> GetPainter() const override;
-    boost::intrusive_ptr<IRefCountable> BeginPaint(int x, int y) override;
-    boost::intrusive_ptr<IRefCountable> Paint(int x, int y) override;
+    PaintPatch BeginPaint(int x, int y) override;
+    PaintPatch Paint(int x, int y) override;
     void UpdateSettings(const EffectsSettings& settings, bool wait) override;
     void EndPaint(int x, int y, int flags) override;
     void CancelPaint(int flags) override;
     bool IsPainting() const override;
+    void ClearMask() override;
+    void InvertMask() override;
+    bool IsLongOperation() const override;
+    bool HasSelection(std::vector<boost::intrusive_ptr<const Proc::IDataVideo>>& masks) const override;
+    bool HasMarks(const std::vector<std::uint8_t>& indexes) const override;
+    bool GetStrokes(std::vector<PaintStroke>& strokes) const override;
+    Color GetPixelColor(int x, int y) const override;
     void SetBrushSettings(const SettingsBrush& brush) override;
     boost::intrusive_ptr<const SettingsBrush> GetBrushSettings() const override;
 
@@ -162,6 +173,14 @@ private:
                                                       const boost::intrusive_ptr<Proc::IDataVideo>& selection) const;
     QImage RenderForSave();
     SaveResult SaveProject(const SettingsSave& settings);
+    // Gives `state` a new selection mask (null: none) with a mask id of its own.
+    void SetMask(SessionState& state, boost::intrusive_ptr<Proc::IDataVideo> mask);
+    // Ends the open painting run, if any, without an entry and without an event.
+    void DropRun();
+    // Runs `effects` on `frame` with the history's frames and the selection `mask`.
+    boost::intrusive_ptr<Proc::IDataVideo> RunEffects(const EffectSettingsConstList& effects,
+                                                      const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
+                                                      const boost::intrusive_ptr<const Proc::IDataVideo>& mask) const;
     void PublishHistoryChanged(int reason);
     void PublishFrame(int reason);
     void PublishShape(const ShapeInfo& shape, int change);
@@ -182,6 +201,7 @@ private:
     std::uint64_t memoryLimit_;
     boost::intrusive_ptr<const Proc::IFactoryDataVideo> frameFactory_;
     EffectRunner runner_;
+    MaskBlendRunner blendRunner_;
 
     // Readers that are const still read evicted pixels back into their state.
     mutable std::vector<SessionState> states_;
@@ -197,13 +217,14 @@ private:
     boost::intrusive_ptr<Proc::IDataVideo> preview_;
     boost::intrusive_ptr<ISettingsPainter> painter_;
     boost::intrusive_ptr<Proc::IDataVideo> paintMask_;
+    std::unique_ptr<PaintRun> run_;
+    PaintRun::ColourCache wandColours_;
     // Replaced, never changed: callers may keep the one they were given.
     boost::intrusive_ptr<const SettingsBrush> brush_;
 
     std::vector<ShapeInfo> shapes_;
     int nextShapeId_ = 1;
     bool shapesChanged_ = false;
-    boost::intrusive_ptr<Proc::IDataVideo> selection_;
 
     ioPath filePath_;
     int source_ = IMAGE_SOURCE_FILE;

@@ -153,24 +153,24 @@ ShapeInfo PictureCoreImpl::GetShape(int shapeId, int) const
 boost::intrusive_ptr<const Proc::IDataVideo> PictureCoreImpl::GetSelectionMask(int position) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    IndexOf(position);
-    return selection_;
+    return states_[IndexOf(position)].mask;
 }
 
 void PictureCoreImpl::ChangeSelectionSize(int steps)
 {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        if (!selection_ || steps == 0)
+        const boost::intrusive_ptr<Proc::IDataVideo> selection = states_[position_].mask;
+        if (!selection || steps == 0)
             return;
-        QImage mask = runner_.FrameToImage(selection_).convertToFormat(QImage::Format_Grayscale8);
+        QImage mask = runner_.FrameToImage(selection).convertToFormat(QImage::Format_Grayscale8);
         // More passes than the mask is wide change nothing further.
         const long long count = steps < 0 ? -static_cast<long long>(steps) : steps;
         const long long passes = std::min<long long>(count, std::max(mask.width(), mask.height()));
         for (long long i = 0; i < passes; ++i)
             mask = MorphOnce(mask, steps > 0);
         // A new mask, not a changed one: masks handed out stay as they were.
-        selection_ = runner_.ImageToFrame(mask, PIX_FMT_GRAY8);
+        SetMask(states_[position_], runner_.ImageToFrame(mask, PIX_FMT_GRAY8));
     }
     PublishFrame(IDrawerEventHandler::FRAME_REASON_NONE);
 }

@@ -62,6 +62,11 @@ QString StateFileName(std::uint64_t id)
     return QStringLiteral("state-%1.png").arg(id);
 }
 
+QString MaskFileName(std::uint64_t id)
+{
+    return QStringLiteral("mask-%1.png").arg(id);
+}
+
 [[noreturn]] void ThrowSession(const std::string& text, PictureCoreError code = PICTURE_CORE_ERROR_SESSION)
 {
     throw IOExceptionVarnel() << TagDescription(text) << TagPictureCoreErrorCode(code);
@@ -78,6 +83,33 @@ void WriteStateFile(const QString& path, const boost::intrusive_ptr<Proc::IDataV
     writer.setQuality(80); // Fast compression: sessions are saved every minute.
     if (!writer.write(image) || !file.commit())
         ThrowSession("Cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
+}
+
+// A selection mask as an 8-bit grey PNG, lossless like the states.
+void WriteMaskFile(const QDir& folder, const SessionState& state, const EffectRunner& frames)
+{
+    const QString path = folder.filePath(MaskFileName(state.maskId));
+    if (QFileInfo::exists(path))
+        return;
+    const QImage image = frames.FrameToImage(state.mask).convertToFormat(QImage::Format_Grayscale8);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !QImageWriter(&file, "png").write(image) || !file.commit())
+        ThrowSession("Cannot write " + path.toStdString());
+}
+
+void ReadMaskFile(const QJsonObject& object, const QDir& folder, const EffectRunner& frames, SessionState& state)
+{
+    if (!object.contains("mask"))
+        return;
+    state.maskId = object["mask"].toString().toULongLong();
+    const QString file = MaskFileName(state.maskId);
+    QImageReader reader(folder.filePath(file));
+    QImage image;
+    if (state.maskId == 0 || !reader.read(&image))
+        ThrowSession("Cannot read the session mask " + file.toStdString() + ": " + reader.errorString().toStdString());
+    if (image.size() != QSize(int(state.frame->GetFrameInfo().width), int(state.frame->GetFrameInfo().height)))
+        ThrowSession("The session mask " + file.toStdString() + " does not fit its state");
+    state.mask = frames.ImageToFrame(image.convertToFormat(QImage::Format_Grayscale8), PIX_FMT_GRAY8);
 }
 
 // An effect as its class id and its members by name. Only classes the engine describes whole
@@ -157,6 +189,8 @@ QJsonObject StateToJson(const SessionState& state)
     object["toolId"] = s.GetToolId();
     object["fileName"] = QString::fromStdString(s.GetGeneralSettings().GetFileName().utf8string());
     object["resolution"] = s.GetPassThroughSettings().GetResolution();
+    if (state.mask)
+        object["mask"] = QString::number(state.maskId);
     if (const auto& painter = s.GetPaintSettings())
         object["paintMode"] = QString::fromStdString(painter->GetPaintModeName());
     QJsonArray effects;
@@ -181,6 +215,7 @@ SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const 
     if (!reader.read(&image))
         ThrowSession("Cannot read the session state " + file.toStdString() + ": " + reader.errorString().toStdString());
     state.frame = frames.ImageToFrame(image, static_cast<PixFmt>(object["pixfmt"].toInt(PIX_FMT_NONE)));
+    ReadMaskFile(object, folder, frames, state);
 
     SettingsCore& s = state.settings;
     s.SetPackageName(object["package"].toString().toStdString());
@@ -317,6 +352,10 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
                 ThrowSession("The pixels of history state " + std::to_string(state.id) + " are lost");
             WriteStateFile(folder.filePath(name), state.frame, frames);
         }
+        if (state.mask) {
+            files.insert(MaskFileName(state.maskId));
+            WriteMaskFile(folder, state, frames);
+        }
         states.append(StateToJson(state));
     }
 
@@ -349,7 +388,8 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
         WriteVersion(folder, data.sessionId);
 
     // States dropped from the history are no longer needed once the manifest is in place.
-    for (const QString& name : folder.entryList({QStringLiteral("state-*.png")}, QDir::Files)) {
+    for (const QString& name :
+         folder.entryList({QStringLiteral("state-*.png"), QStringLiteral("mask-*.png")}, QDir::Files)) {
         if (!files.count(name))
             folder.remove(name);
     }
@@ -414,7 +454,8 @@ void SessionStore::WriteProject(const ioPath& folderPath, const ioPath& target)
         QuaZip zip(temporary.fileName());
         if (!zip.open(QuaZip::mdCreate))
             ThrowSession("Cannot create the project " + target.utf8string(), PICTURE_CORE_ERROR_PROJECT);
-        QStringList names = folder.entryList({QStringLiteral("state-*.png")}, QDir::Files, QDir::Name);
+        QStringList names =
+            folder.entryList({QStringLiteral("state-*.png"), QStringLiteral("mask-*.png")}, QDir::Files, QDir::Name);
         names.append(MANIFEST_NAME);
         for (const QString& name : names) {
             QFile source(folder.filePath(name));

@@ -23,6 +23,10 @@ struct SessionState
     SettingsCore settings;
     // Null while the pixels are only in the state's file.
     boost::intrusive_ptr<Proc::IDataVideo> frame;
+    // The state's selection (8-bit grey, selected where not 0); null without one.
+    boost::intrusive_ptr<Proc::IDataVideo> mask;
+    // Names the mask's file; states that share a mask share it.
+    std::uint64_t maskId = 0;
 };
 
 struct SessionData
@@ -42,7 +46,8 @@ struct SessionData
     bool shapesChanged = false;
 };
 
-// A session folder: "manifest.json" and one lossless PNG per state ("state-<id>.png"). The
+// A session folder: "manifest.json", one lossless PNG per state ("state-<id>.png") and one per
+// selection mask ("mask-<mask id>.png"). The
 // manifest holds the history's settings and the shapes; shapes of kinds no longer registered
 // are dropped on reading, with a warning. Every
 // file is written beside its final name and renamed; the manifest goes last, so a crash while

@@ -51,8 +51,8 @@ public:
     {
         return painters.empty() ? nullptr : painters.back();
     }
-    boost::intrusive_ptr<IRefCountable> BeginPaint(int, int) override { return {}; }
-    boost::intrusive_ptr<IRefCountable> Paint(int, int) override { return {}; }
+    PaintPatch BeginPaint(int, int) override { return {}; }
+    PaintPatch Paint(int, int) override { return {}; }
     void UpdateSettings(const PictureCore::EffectsSettings&, bool) override {}
     void EndPaint(int, int, int) override {}
     void CancelPaint(int) override {}

@@ -21,11 +21,8 @@ class QTimer;
 namespace Zantro::PictureCore {
 class IPictureCoreDrawer;
 class SettingsCore;
-} // namespace Zantro::PictureCore
-
-namespace Zantro::Proc {
 class SettingsEffectMaskBlender;
-}
+} // namespace Zantro::PictureCore
 
 namespace Zantro::Varnel {
 
@@ -40,7 +37,7 @@ class OneAdjustEffectSettingsBaseWidget : public Slider,
                                           public virtual Core::EventHandlerList<PictureCore::IStatisticsEventHandler>
 {
 public:
-    using MaskFunction = std::function<void(Proc::SettingsEffectMaskBlender&)>;
+    using MaskFunction = std::function<void(PictureCore::SettingsEffectMaskBlender&)>;
 
     // The viewed package names must outlive the panel.
     OneAdjustEffectSettingsBaseWidget(std::vector<std::string_view>&& packageNames, QWidget* parent);

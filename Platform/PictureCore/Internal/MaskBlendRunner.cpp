@@ -1,0 +1,92 @@
+#include "MaskBlendRunner.h"
+
+#include <PictureCore/SettingsEffectMaskBlender.h>
+
+#include <Paramstore/SettingsBase.h>
+
+namespace Zantro::PictureCore::Internal {
+
+namespace {
+
+bool SameChain(const EffectSettingsConstList& a, const EffectSettingsConstList& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!a[i]->GetSettings().IsEqualTo(b[i]->GetSettings()))
+            return false;
+    }
+    return true;
+}
+
+EffectSettingsConstList DeepCopy(const EffectSettingsConstList& list)
+{
+    EffectSettingsConstList copy;
+    for (const auto& effect : list)
+        copy.push_back(effect->Clone());
+    return copy;
+}
+
+} // namespace
+
+MaskBlendRunner::MaskBlendRunner(const EffectRunner& runner) : runner_(runner) {}
+
+void MaskBlendRunner::Clear()
+{
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    cachedInput_.reset();
+    cachedChain_.clear();
+    cachedResult_.reset();
+}
+
+boost::intrusive_ptr<const Proc::IDataVideo>
+MaskBlendRunner::Background(const EffectSettingsConstList& chain,
+                            const boost::intrusive_ptr<const Proc::IDataVideo>& input) const
+{
+    {
+        std::lock_guard<std::mutex> lock(cacheMutex_);
+        if (cachedInput_ == input && SameChain(cachedChain_, chain))
+            return cachedResult_;
+    }
+    boost::intrusive_ptr<const Proc::IDataVideo> result = runner_.Run(chain, input);
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    cachedInput_ = input;
+    cachedChain_ = DeepCopy(chain);
+    cachedResult_ = result;
+    return result;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> MaskBlendRunner::Run(const EffectSettingsConstList& effects,
+                                                            const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
+                                                            const boost::intrusive_ptr<const Proc::IDataVideo>& mask,
+                                                            const StateFrame& stateFrame) const
+{
+    boost::intrusive_ptr<const Proc::IDataVideo> current = frame;
+    EffectSettingsConstList pending;
+    auto flush = [&] {
+        if (!pending.empty())
+            current = runner_.Run(pending, current);
+        pending.clear();
+    };
+    for (const auto& effect : effects) {
+        const auto* blender = effect ? dynamic_cast<const SettingsEffectMaskBlender*>(&effect->GetSettings()) : nullptr;
+        if (blender == nullptr) {
+            pending.push_back(effect);
+            continue;
+        }
+        flush();
+        if (blender->IsEmpty())
+            continue;
+        const unsigned int index = blender->GetBackgroundFrameIndex();
+        const boost::intrusive_ptr<const Proc::IDataVideo> input =
+            index == EffectsSettings::FRAME_INDEX_CURRENT ? current : stateFrame(index);
+        SettingsEffectMaskBlender run(*blender);
+        run.SetMask(blender->IsUseExternalMask() ? mask : nullptr);
+        run.SetBackgroundFrame(Background(blender->GetBackgroundEffects(), input));
+        current = runner_.Run({IEffectSettings::CreateEffectSettings(run)}, input);
+    }
+    flush();
+    return runner_.ToWorkingFormat(current->Clone(Proc::IDataVideo::CLONE_VIEW));
+}
+
+} // namespace Zantro::PictureCore::Internal

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "EffectRunner.h"
+
+#include <functional>
+#include <mutex>
+
+namespace Zantro::PictureCore::Internal {
+
+// Runs history entries whose effects may be mask blenders. A blender gets the selection mask
+// (when it uses the external mask), runs on the state its background frame index names
+// (when set), and takes its background chain's result from the last run when the same chain
+// ran on the same frame then: dragging a blender's strength repaints without the chain.
+class MaskBlendRunner
+{
+public:
+    using StateFrame = std::function<boost::intrusive_ptr<const Proc::IDataVideo>(unsigned int index)>;
+
+    explicit MaskBlendRunner(const EffectRunner& runner);
+
+    // As EffectRunner::Run. `stateFrame` gives the frame of a history position; it throws for
+    // one that does not exist.
+    boost::intrusive_ptr<Proc::IDataVideo> Run(const EffectSettingsConstList& effects,
+                                               const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
+                                               const boost::intrusive_ptr<const Proc::IDataVideo>& mask,
+                                               const StateFrame& stateFrame) const;
+    // Forgets the kept result (its frame is no longer in the history).
+    void Clear();
+
+private:
+    boost::intrusive_ptr<const Proc::IDataVideo>
+    Background(const EffectSettingsConstList& chain, const boost::intrusive_ptr<const Proc::IDataVideo>& input) const;
+
+    const EffectRunner& runner_;
+    mutable std::mutex cacheMutex_;
+    mutable boost::intrusive_ptr<const Proc::IDataVideo> cachedInput_;
+    mutable EffectSettingsConstList cachedChain_;
+    mutable boost::intrusive_ptr<const Proc::IDataVideo> cachedResult_;
+};
+
+} // namespace Zantro::PictureCore::Internal

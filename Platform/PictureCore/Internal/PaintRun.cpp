@@ -1,0 +1,349 @@
+#include "PaintRun.h"
+
+#include "StrokeRaster.h"
+
+#include <PictureCore/PictureCoreException.h>
+#include <PictureCore/SettingsPainterClone.h>
+#include <PictureCore/SettingsPainterOneInputEffect.h>
+
+#include <ConfIface/PixFmtDescription.h>
+
+#include <opencv2/core.hpp>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Zantro::PictureCore::Internal {
+
+using StrokeRaster::Combine;
+
+namespace {
+
+const PixFmtDescription& Describe(const Proc::IDataVideo& frame)
+{
+    const PixFmtDescription* d = PixFmtDescription::Find(frame.GetPixFmt());
+    if (d == nullptr || d->IsPlanar())
+        throw PictureCoreException() << TagDescription("Painting needs a packed frame")
+                                     << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+    return *d;
+}
+
+// A matrix over the pixels of a packed frame (no copy); valid while the frame lives.
+cv::Mat PixelsOf(const Proc::IDataVideo& frame)
+{
+    const Proc::PlaneReadOnly plane = frame.GetConstPlane(0);
+    const Conf::FrameInfo& info = frame.GetFrameInfo();
+    return cv::Mat(int(info.height), int(info.width), CV_8UC(Describe(frame).GetBytesPerPixel(0)),
+                   const_cast<std::uint8_t*>(plane.GetData()), std::size_t(plane.GetPitch()));
+}
+
+inline int Div255(int v)
+{
+    v += 128;
+    return (v + (v >> 8)) >> 8;
+}
+
+// Lays the blender's colour over `pixels` by `mask` (the same size), as the canvas shows a
+// selection while it is painted.
+void Tint(cv::Mat pixels, const cv::Mat& mask, const PixFmtDescription& d, const Blender::IBlender::Initializer& blend)
+{
+    const int channels = pixels.channels();
+    const int offsets[3] = {d.GetRed().offset, d.GetGreen().offset, d.GetBlue().offset};
+    const int colour[3] = {blend.color.r, blend.color.g, blend.color.b};
+    for (int y = 0; y < pixels.rows; ++y) {
+        std::uint8_t* p = pixels.ptr<std::uint8_t>(y);
+        const std::uint8_t* m = mask.ptr<std::uint8_t>(y);
+        for (int x = 0; x < pixels.cols; ++x, p += channels) {
+            const int w = Div255(blend.color.a * (blend.tintSelected ? m[x] : 255 - m[x]));
+            for (int c = 0; c < 3; ++c)
+                p[offsets[c]] = static_cast<std::uint8_t>(Div255(p[offsets[c]] * (255 - w) + colour[c] * w));
+        }
+    }
+}
+
+cv::Rect Unite(const cv::Rect& a, const cv::Rect& b)
+{
+    if (a.empty())
+        return b;
+    if (b.empty())
+        return a;
+    return a | b;
+}
+
+bool IsPoint(int x, int y)
+{
+    return x != IPictureCoreDrawerPainter::MAX_POS && y != IPictureCoreDrawerPainter::MAX_POS && !(x == -1 && y == -1);
+}
+
+} // namespace
+
+cv::Mat PaintRun::ColourCache::Get(const boost::intrusive_ptr<const Proc::IDataVideo>& frame)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (frame != frame_) {
+        colour_ = StrokeRaster::ColourOf(PixelsOf(*frame));
+        frame_ = frame;
+    }
+    return colour_;
+}
+
+void PaintRun::ColourCache::Clear()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    frame_.reset();
+    colour_ = cv::Mat();
+}
+
+PaintRun::PaintRun(const boost::intrusive_ptr<ISettingsPainter>& painter, const SettingsBrush& brush,
+                   boost::intrusive_ptr<const Proc::IDataVideo> frame, boost::intrusive_ptr<Proc::IDataVideo> mask,
+                   boost::intrusive_ptr<const Proc::IFactoryDataVideo> frames, ColourCache& colours, bool wholeImage)
+    : colours_(colours), painter_(painter), package_(dynamic_cast<const SettingsPainterEffectsPackage*>(painter.get())),
+      brush_(brush), frame_(std::move(frame)), baseMask_(std::move(mask)), frames_(std::move(frames)),
+      wholeImage_(wholeImage)
+{}
+
+SettingsPainterEffectsPackage::StrokeKind PaintRun::Kind() const
+{
+    return wholeImage_ || package_ == nullptr ? SettingsPainterEffectsPackage::STROKE_NONE : package_->GetStrokeKind();
+}
+
+cv::Mat& PaintRun::Mask()
+{
+    if (mask_.empty()) {
+        const Conf::FrameInfo& info = frame_->GetFrameInfo();
+        if (baseMask_)
+            PixelsOf(*baseMask_).copyTo(mask_);
+        else
+            mask_ = cv::Mat::zeros(int(info.height), int(info.width), CV_8U);
+    }
+    return mask_;
+}
+
+int PaintRun::Value() const
+{
+    const int index = std::clamp(brush_.GetIndex(), 0, 255);
+    if (const auto* nonIndexed = dynamic_cast<const SettingsPainterSelBrushNonIndexed*>(package_))
+        return index * nonIndexed->GetOpacityPct() / 100;
+    return index;
+}
+
+void PaintRun::AddPoint(int x, int y)
+{
+    if (strokes_.empty())
+        strokes_.push_back({{}, brush_});
+    strokes_.back().points.push_back({x, y});
+}
+
+IPictureCoreDrawerPainter::PaintPatch PaintRun::Begin(int x, int y)
+{
+    const cv::Point point(x, y);
+    switch (Kind()) {
+    case SettingsPainterEffectsPackage::STROKE_NONE:
+        return {};
+    case SettingsPainterEffectsPackage::STROKE_LASSO:
+    case SettingsPainterEffectsPackage::STROKE_POLYGON:
+    case SettingsPainterEffectsPackage::STROKE_RECTANGLE:
+        AddPoint(x, y);
+        outline_ = {point};
+        return {};
+    case SettingsPainterEffectsPackage::STROKE_WAND: {
+        AddPoint(x, y);
+        const auto& wand = static_cast<const SettingsPainterSelWand&>(*package_);
+        cv::Rect area;
+        cv::Mat coverage = StrokeRaster::WandRegion(colours_.Get(frame_), point, wand.GetColorDistance(),
+                                                    wand.GetMorphologySettings(), area);
+        return MakePatch(FillArea(coverage, area));
+    }
+    case SettingsPainterEffectsPackage::STROKE_CLONE:
+        painted_ = frame_->Clone(Proc::IDataVideo::CLONE_DEEP);
+        paintedPixels_ = PixelsOf(*painted_);
+        break;
+    default:
+        break;
+    }
+    stamp_ = StrokeRaster::MakeStamp(brush_.GetSize(), brush_.GetSmooth());
+    AddPoint(x, y);
+    // The first disc sits on the first point: a stroke from it to itself.
+    return MakePatch(StampTo(point));
+}
+
+cv::Rect PaintRun::StampTo(cv::Point point)
+{
+    const auto& points = strokes_.back().points;
+    const cv::Point from =
+        points.size() > 1 ? cv::Point(points[points.size() - 2].x, points[points.size() - 2].y) : point;
+    const double spacing = std::max(1.0, brush_.GetSize() / 8.0);
+    std::vector<cv::Point> centres = StrokeRaster::StampCentres(from, point, spacing);
+    if (points.size() > 1 && from == point)
+        return {};
+    cv::Rect changed;
+    if (Kind() == SettingsPainterEffectsPackage::STROKE_CLONE) {
+        const auto& clone = static_cast<const SettingsPainterClone&>(*package_);
+        const cv::Mat source = PixelsOf(*frame_);
+        const cv::Point offset(clone.GetOffsetX(), clone.GetOffsetY());
+        for (const cv::Point& centre : centres)
+            changed = Unite(changed, StrokeRaster::CloneStamp(paintedPixels_, source, stamp_, centre, offset, Value()));
+        pixelsChanged_ = pixelsChanged_ || !changed.empty();
+        return changed;
+    }
+    const bool erase = Kind() == SettingsPainterEffectsPackage::STROKE_ERASE;
+    const Combine combine =
+        package_->IsIndexed() ? (erase ? Combine::Unmark : Combine::Mark) : (erase ? Combine::Subtract : Combine::Add);
+    cv::Mat& mask = Mask();
+    for (const cv::Point& centre : centres)
+        changed = Unite(changed, StrokeRaster::ApplyStamp(mask, stamp_, centre, Value(), combine));
+    maskChanged_ = maskChanged_ || !changed.empty();
+    return changed;
+}
+
+cv::Rect PaintRun::FillArea(cv::Mat& coverage, cv::Rect area)
+{
+    // Marks are written whole; soft masks get the brush's smoothness at their edge.
+    if (!package_->IsIndexed())
+        StrokeRaster::Feather(coverage, area, StrokeRaster::FillSigma(brush_.GetSmooth()));
+    const cv::Rect changed =
+        StrokeRaster::Merge(Mask(), coverage, area, Value(), package_->IsIndexed() ? Combine::Mark : Combine::Add);
+    maskChanged_ = maskChanged_ || !changed.empty();
+    return changed;
+}
+
+IPictureCoreDrawerPainter::PaintPatch PaintRun::Continue(int x, int y)
+{
+    switch (Kind()) {
+    case SettingsPainterEffectsPackage::STROKE_STAMP:
+    case SettingsPainterEffectsPackage::STROKE_ERASE:
+    case SettingsPainterEffectsPackage::STROKE_CLONE:
+        AddPoint(x, y);
+        return MakePatch(StampTo(cv::Point(x, y)));
+    case SettingsPainterEffectsPackage::STROKE_LASSO:
+    case SettingsPainterEffectsPackage::STROKE_POLYGON:
+        AddPoint(x, y);
+        if (outline_.back() != cv::Point(x, y))
+            outline_.emplace_back(x, y);
+        return {};
+    case SettingsPainterEffectsPackage::STROKE_RECTANGLE:
+        AddPoint(x, y);
+        outline_.resize(1);
+        outline_.emplace_back(x, y);
+        return {};
+    case SettingsPainterEffectsPackage::STROKE_WAND:
+        // The region was chosen by the click; a drag only records its points.
+        AddPoint(x, y);
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool PaintRun::Finish(int x, int y)
+{
+    const SettingsPainterEffectsPackage::StrokeKind kind = Kind();
+    const bool outline = kind == SettingsPainterEffectsPackage::STROKE_LASSO ||
+                         kind == SettingsPainterEffectsPackage::STROKE_POLYGON ||
+                         kind == SettingsPainterEffectsPackage::STROKE_RECTANGLE;
+    if (outline && x == -1 && y == -1)
+        return false;
+    const bool hasPoint = IsPoint(x, y);
+    const cv::Size size = Mask().size();
+    cv::Rect area;
+    cv::Mat coverage;
+    switch (kind) {
+    case SettingsPainterEffectsPackage::STROKE_STAMP:
+    case SettingsPainterEffectsPackage::STROKE_ERASE:
+    case SettingsPainterEffectsPackage::STROKE_CLONE:
+        if (hasPoint)
+            Continue(x, y);
+        break;
+    case SettingsPainterEffectsPackage::STROKE_LASSO:
+    case SettingsPainterEffectsPackage::STROKE_POLYGON:
+        if (hasPoint && outline_.back() != cv::Point(x, y))
+            outline_.emplace_back(x, y);
+        coverage = StrokeRaster::FillOutline(size, outline_, area);
+        FillArea(coverage, area);
+        break;
+    case SettingsPainterEffectsPackage::STROKE_RECTANGLE: {
+        const cv::Point first = outline_.front();
+        const cv::Point last = hasPoint ? cv::Point(x, y) : outline_.back();
+        // A click without a drag encloses nothing.
+        if (first.x != last.x && first.y != last.y) {
+            const int radius = static_cast<const SettingsPainterOneInputEffectRectangle&>(*package_).GetRadius();
+            coverage = StrokeRaster::FillRoundedRectangle(size, first, last, radius, area);
+            FillArea(coverage, area);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+void PaintRun::ClearMask()
+{
+    cv::Mat& mask = Mask();
+    maskChanged_ = maskChanged_ || cv::countNonZero(mask) > 0;
+    mask.setTo(0);
+}
+
+void PaintRun::InvertMask()
+{
+    cv::Mat& mask = Mask();
+    cv::bitwise_not(mask, mask);
+    maskChanged_ = true;
+}
+
+bool PaintRun::IsLongOperation() const
+{
+    switch (Kind()) {
+    case SettingsPainterEffectsPackage::STROKE_STAMP:
+    case SettingsPainterEffectsPackage::STROKE_ERASE:
+    case SettingsPainterEffectsPackage::STROKE_CLONE:
+        return false;
+    default:
+        // Outlines and the wand fill the whole image at the end; whole-image runs render it.
+        return true;
+    }
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> PaintRun::GetMaskFrame() const
+{
+    if (!maskChanged_)
+        return baseMask_;
+    if (cv::countNonZero(mask_) == 0)
+        return {};
+    const Conf::FrameInfo& info = frame_->GetFrameInfo();
+    boost::intrusive_ptr<Proc::IDataVideo> frame =
+        frames_->CreateFrame(PIX_FMT_GRAY8, Conf::FrameInfo(info.width, info.height, info.aspectNum, info.aspectDen));
+    cv::Mat target = PixelsOf(*frame);
+    mask_.copyTo(target);
+    return frame;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> PaintRun::GetPaintedFrame() const
+{
+    return pixelsChanged_ ? painted_ : nullptr;
+}
+
+IPictureCoreDrawerPainter::PaintPatch PaintRun::MakePatch(cv::Rect changed) const
+{
+    const Conf::FrameInfo& info = frame_->GetFrameInfo();
+    changed &= cv::Rect(0, 0, int(info.width), int(info.height));
+    if (changed.empty())
+        return {};
+    const boost::intrusive_ptr<const Proc::IDataVideo> source = painted_ ? painted_ : frame_;
+    boost::intrusive_ptr<Proc::IDataVideo> view = source->Clone(Proc::IDataVideo::CLONE_VIEW);
+    view->SetRegion(std::uint32_t(changed.x), std::uint32_t(changed.y), std::uint32_t(changed.width),
+                    std::uint32_t(changed.height));
+    PaintPatch patch;
+    patch.frame = view->Clone(Proc::IDataVideo::CLONE_DEEP);
+    patch.left = std::uint32_t(changed.x);
+    patch.top = std::uint32_t(changed.y);
+    patch.right = std::uint32_t(changed.x + changed.width);
+    patch.bottom = std::uint32_t(changed.y + changed.height);
+    if (!mask_.empty() && painter_ &&
+        painter_->GetBlender().GetInitializer().maskType == Blender::IBlender::MASK_TYPE_OVERLAY)
+        Tint(PixelsOf(*patch.frame), mask_(changed), Describe(*patch.frame), painter_->GetBlender().GetInitializer());
+    return patch;
+}
+
+} // namespace Zantro::PictureCore::Internal

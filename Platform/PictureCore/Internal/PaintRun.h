@@ -1,0 +1,90 @@
+#pragma once
+
+#include <PictureCore/IPictureCoreDrawerPainter.h>
+#include <PictureCore/SettingsPainterEffectsPackage.h>
+
+#include <ProcIface/IDataVideo.h>
+#include <ProcIface/IFactoryDataVideo.h>
+
+#include <opencv2/core/mat.hpp>
+
+#include <mutex>
+#include <vector>
+
+namespace Zantro::PictureCore::Internal {
+
+// The stroke of one painting run: the mask it builds from the state it started on, or, for
+// the clone stamp, the pixels it copies. Patches show each step as the canvas shows it.
+class PaintRun
+{
+public:
+    using PaintPatch = IPictureCoreDrawerPainter::PaintPatch;
+
+    // The colour channels of the frame the wand read last: clicks on one state convert it once.
+    class ColourCache
+    {
+    public:
+        cv::Mat Get(const boost::intrusive_ptr<const Proc::IDataVideo>& frame);
+        void Clear();
+
+    private:
+        std::mutex mutex_;
+        boost::intrusive_ptr<const Proc::IDataVideo> frame_;
+        cv::Mat colour_;
+    };
+
+    // `wholeImage`: the run was opened at MAX_POS and paints no stroke.
+    PaintRun(const boost::intrusive_ptr<ISettingsPainter>& painter, const SettingsBrush& brush,
+             boost::intrusive_ptr<const Proc::IDataVideo> frame, boost::intrusive_ptr<Proc::IDataVideo> mask,
+             boost::intrusive_ptr<const Proc::IFactoryDataVideo> frames, ColourCache& colours, bool wholeImage);
+
+    PaintPatch Begin(int x, int y);
+    PaintPatch Continue(int x, int y);
+    // Closes the stroke at (x, y); false when an outline ended at (-1, -1), which cancels it.
+    bool Finish(int x, int y);
+    void ClearMask();
+    void InvertMask();
+
+    bool IsLongOperation() const;
+    bool IsWholeImage() const { return wholeImage_; }
+    // The painter the run began with; painters set later serve the next runs.
+    const boost::intrusive_ptr<ISettingsPainter>& GetPainter() const { return painter_; }
+    bool IsMaskChanged() const { return maskChanged_; }
+    // The run's mask as a frame (the state's own while unchanged); null when it selects nothing.
+    boost::intrusive_ptr<Proc::IDataVideo> GetMaskFrame() const;
+    // The painted pixels; null when the run changed none.
+    boost::intrusive_ptr<Proc::IDataVideo> GetPaintedFrame() const;
+    const std::vector<IPictureCoreDrawerPainter::PaintStroke>& GetStrokes() const { return strokes_; }
+
+private:
+    SettingsPainterEffectsPackage::StrokeKind Kind() const;
+    cv::Mat& Mask();
+    int Value() const;
+    // Stamps from the last point to (x, y); the box of what changed.
+    cv::Rect StampTo(cv::Point point);
+    // Merges coverage that is 0 outside `area`; the box of what changed.
+    cv::Rect FillArea(cv::Mat& coverage, cv::Rect area);
+    PaintPatch MakePatch(cv::Rect changed) const;
+    void AddPoint(int x, int y);
+
+    ColourCache& colours_;
+    boost::intrusive_ptr<ISettingsPainter> painter_;
+    const SettingsPainterEffectsPackage* package_ = nullptr;
+    SettingsBrush brush_;
+    boost::intrusive_ptr<const Proc::IDataVideo> frame_;
+    boost::intrusive_ptr<Proc::IDataVideo> baseMask_;
+    boost::intrusive_ptr<const Proc::IFactoryDataVideo> frames_;
+    bool wholeImage_;
+
+    cv::Mat mask_;
+    bool maskChanged_ = false;
+    // The clone stamp's copy of the frame and its matrix.
+    boost::intrusive_ptr<Proc::IDataVideo> painted_;
+    cv::Mat paintedPixels_;
+    bool pixelsChanged_ = false;
+    cv::Mat stamp_;
+    std::vector<cv::Point> outline_;
+    std::vector<IPictureCoreDrawerPainter::PaintStroke> strokes_;
+};
+
+} // namespace Zantro::PictureCore::Internal

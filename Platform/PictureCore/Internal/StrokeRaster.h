@@ -1,0 +1,62 @@
+#pragma once
+
+#include <PictureCore/SettingsPainterSel.h>
+
+#include <opencv2/core/mat.hpp>
+
+#include <vector>
+
+// The pixel work of the painters, on 8-bit masks and packed colour pixels.
+namespace Zantro::PictureCore::Internal::StrokeRaster {
+
+// How a painter's coverage enters a mask of 0..255.
+enum class Combine
+{
+    Add,      // the larger of the mask and coverage x value / 255
+    Subtract, // the mask less coverage x value / 255, not below 0
+    Mark,     // `value` where the coverage is at least half
+    Unmark,   // 0 where the coverage is at least half
+};
+
+// The Gaussian that softens a stamp: sigma = radius x softness / 300 (0 for a hard edge).
+double StampSigma(unsigned int diameter, unsigned int smooth);
+// A brush disc: a filled circle of radius diameter / 2 (whole pixels) around the kernel's
+// centre pixel, softened by
+// StampSigma; square, with room for the soft edge, coverage 0..255.
+cv::Mat MakeStamp(unsigned int diameter, unsigned int smooth);
+
+// The kernel laid on `mask` with its centre at `centre`, clipped to the mask; the result is
+// the bounding box of the pixels that changed (empty when none did).
+cv::Rect ApplyStamp(cv::Mat& mask, const cv::Mat& stamp, cv::Point centre, int value, Combine combine);
+// Clone: the pixels of `source` at (p - offset) mixed into `target` at p by the stamp's
+// coverage x opacity / 255, for the pixels of the stamp whose source lies inside the image.
+// `target` and `source` are packed pixels of the same size and type; the result as above.
+cv::Rect CloneStamp(cv::Mat& target, const cv::Mat& source, const cv::Mat& stamp, cv::Point centre, cv::Point offset,
+                    int opacity);
+// The stamp centres after `from` up to `to`, `spacing` pixels apart, `to` always last.
+std::vector<cv::Point> StampCentres(cv::Point from, cv::Point to, double spacing);
+
+// Coverage 0..255 of the closed outline through the points (fewer than three: nothing) or of
+// the rectangle through two corners whose corners are rounded by `radiusPercent` of half its
+// shorter side. `area` receives the box outside which the coverage is 0.
+cv::Mat FillOutline(cv::Size size, const std::vector<cv::Point>& points, cv::Rect& area);
+cv::Mat FillRoundedRectangle(cv::Size size, cv::Point first, cv::Point last, int radiusPercent, cv::Rect& area);
+// The 4-connected region around `seed` whose pixels differ from the seed's by at most
+// `distance` in each channel of `colour` (3 bytes a pixel), as coverage 255, then the
+// morphology: operation 1 erodes, 2 dilates, 3 opens, 4 closes, by a (2k + 1)-square kernel of
+// the settings' shape (0 rectangle, 1 cross, 2 ellipse). `area` receives the box outside which
+// the coverage is 0.
+cv::Mat WandRegion(const cv::Mat& colour, cv::Point seed, int distance,
+                   const SettingsPainterSelWand::Morphology& morphology, cv::Rect& area);
+// The colour channels of packed pixels (3 or 4 bytes, the 4th dropped) as WandRegion reads them.
+cv::Mat ColourOf(const cv::Mat& pixels);
+// Softens coverage within `area`, which grows by the blur's reach (clipped to the coverage).
+void Feather(cv::Mat& coverage, cv::Rect& area, double sigma);
+// Softens coverage by the brush smoothness of a filled area: sigma = smooth / 10 pixels.
+double FillSigma(unsigned int smooth);
+
+// Brings `coverage` (0..255, the mask's size, 0 outside `area`) into `mask` as ApplyStamp
+// does; the result is the bounding box of the changed pixels.
+cv::Rect Merge(cv::Mat& mask, const cv::Mat& coverage, cv::Rect area, int value, Combine combine);
+
+} // namespace Zantro::PictureCore::Internal::StrokeRaster

@@ -1,0 +1,592 @@
+#include "TestSupport.h"
+
+#include <PictureCore/EffectSettingsImpl.h>
+#include <PictureCore/IPictureCoreBrush.h>
+#include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/PictureCoreException.h>
+#include <PictureCore/ResetSettings.h>
+#include <PictureCore/SettingsEffectMaskBlender.h>
+#include <PictureCore/SettingsPainterClone.h>
+#include <PictureCore/SettingsPainterOneInputEffect.h>
+
+#include <ConfIface/PixFmtDescription.h>
+#include <EffectParams/SettingsEffectEmpty.h>
+#include <EffectParams/SettingsEffectMorphology.h>
+#include <Paramstore/SettingsEffectColorBalance.h>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <functional>
+
+using namespace Zantro;
+using namespace Zantro::PictureCore;
+using namespace Zantro::PictureCore::Test;
+
+namespace {
+
+using Patch = IPictureCoreDrawerPainter::PaintPatch;
+const int MAX = IPictureCoreDrawerPainter::MAX_POS;
+
+// A real photo (600 x 400) from the scikit-image samples.
+const char* const PHOTO = SKIMAGE_DATA_DIR "/coffee.png";
+
+// A copy of plane 0 of a frame, one matrix channel per byte.
+cv::Mat MatOf(const boost::intrusive_ptr<const Proc::IDataVideo>& frame)
+{
+    const PixFmtDescription* d = PixFmtDescription::Find(frame->GetPixFmt());
+    const Proc::PlaneReadOnly plane = frame->GetConstPlane(0);
+    const int channels = d->GetBytesPerPixel(0);
+    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth()) / channels, CV_8UC(channels),
+                   const_cast<std::uint8_t*>(plane.GetData()), std::size_t(plane.GetPitch()))
+        .clone();
+}
+
+int Differing(const cv::Mat& a, const cv::Mat& b)
+{
+    cv::Mat diff;
+    cv::absdiff(a, b, diff);
+    return cv::countNonZero(diff.reshape(1));
+}
+
+class PaintingTest : public ::testing::Test
+{
+public:
+    cv::Mat Zeros() const { return cv::Mat::zeros(photo.rows, photo.cols, CV_8U); }
+
+protected:
+    void SetUp() override
+    {
+        EnsureApplication();
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QFile::exists(PHOTO)) << PHOTO;
+        core = IPictureCore::Create(MakeInitializer(dir, PHOTO));
+        photo = MatOf(core->GetCurrentImage());
+        core->RegisterDrawerEventHandler(&events);
+    }
+    void TearDown() override { core->UnregisterDrawerEventHandler(&events); }
+
+    void UseBrush(unsigned int size, unsigned int smooth, int index = IPictureCoreBrush::INDEX_OPAQUE)
+    {
+        SettingsBrush brush;
+        brush.SetSize(size);
+        brush.SetSmooth(smooth);
+        brush.SetIndex(index);
+        core->SetBrushSettings(brush);
+    }
+
+    // One stroke through the points, ended at the last one.
+    std::vector<Patch> Stroke(const boost::intrusive_ptr<ISettingsPainter>& painter,
+                              const std::vector<cv::Point>& points)
+    {
+        core->SetPainter(painter);
+        std::vector<Patch> patches{core->BeginPaint(points.front().x, points.front().y)};
+        for (std::size_t i = 1; i < points.size(); ++i)
+            patches.push_back(core->Paint(points[i].x, points[i].y));
+        core->EndPaint(points.back().x, points.back().y, 0);
+        return patches;
+    }
+
+    cv::Mat Mask(int position = -1) const
+    {
+        const auto mask = core->GetSelectionMask(position);
+        return mask ? MatOf(mask) : cv::Mat::zeros(photo.rows, photo.cols, CV_8U);
+    }
+    // The photo as 3 colour channels in its own byte order.
+    cv::Mat Colour() const
+    {
+        cv::Mat colour;
+        if (photo.channels() == 4)
+            cv::cvtColor(photo, colour, cv::COLOR_BGRA2BGR);
+        else
+            colour = photo.clone();
+        return colour;
+    }
+
+    QTemporaryDir dir;
+    boost::intrusive_ptr<IPictureCore> core;
+    cv::Mat photo;
+    EventRecorder events;
+};
+
+TEST_F(PaintingTest, SelectionStrokesMatchOpenCvDrawings)
+{
+    const std::vector<cv::Point> outline = {{50, 40}, {320, 60}, {280, 330}, {90, 250}, {50, 40}};
+    struct Case
+    {
+        const char* name;
+        std::function<boost::intrusive_ptr<ISettingsPainter>()> painter;
+        unsigned int size;
+        unsigned int smooth;
+        std::vector<cv::Point> points;
+        std::function<cv::Mat(const PaintingTest&)> expected;
+        // Largest difference allowed per pixel, and how many pixels may differ.
+        double tolerance;
+        int outliers;
+    };
+    const Case cases[] = {
+        {"hard brush: a disc of the brush size",
+         [] { return SettingsPainterOneInputEffectBrush::Create(); },
+         40,
+         0,
+         {{100, 100}},
+         [](const PaintingTest& t) {
+             cv::Mat m = t.Zeros();
+             cv::circle(m, {100, 100}, 20, cv::Scalar(255), cv::FILLED, cv::LINE_8);
+             return m;
+         },
+         0,
+         0},
+        {"soft brush: the disc blurred by its softness",
+         [] { return SettingsPainterOneInputEffectBrush::Create(); },
+         60,
+         50,
+         {{200, 200}},
+         [](const PaintingTest& t) {
+             cv::Mat m = t.Zeros();
+             cv::circle(m, {200, 200}, 30, cv::Scalar(255), cv::FILLED, cv::LINE_8);
+             cv::GaussianBlur(m, m, cv::Size(0, 0), 30 * 50 / 300.0);
+             return m;
+         },
+         2,
+         0},
+        {"brush drag: a band of discs",
+         [] { return SettingsPainterOneInputEffectBrush::Create(); },
+         20,
+         0,
+         {{100, 300}, {400, 300}},
+         [](const PaintingTest& t) {
+             cv::Mat m = t.Zeros();
+             // Discs at every pixel of the way. The stroke's discs lie 2.5 pixels apart, so
+             // only the band's outermost rows (2 x 301 pixels) may be dotted between them.
+             for (int x = 100; x <= 400; ++x)
+                 cv::circle(m, {x, 300}, 10, cv::Scalar(255), cv::FILLED, cv::LINE_8);
+             return m;
+         },
+         0,
+         602},
+        {"lasso: the filled outline", [] { return SettingsPainterOneInputEffectLasso::Create(); }, 10, 0, outline,
+         [&outline](const PaintingTest& t) {
+             cv::Mat m = t.Zeros();
+             cv::fillPoly(m, std::vector<std::vector<cv::Point>>{outline}, cv::Scalar(255), cv::LINE_8);
+             return m;
+         },
+         0, 0},
+        {"polygon, feathered by smooth", [] { return SettingsPainterOneInputEffectPolygon::Create(); }, 10, 30, outline,
+         [&outline](const PaintingTest& t) {
+             cv::Mat m = t.Zeros();
+             cv::fillPoly(m, std::vector<std::vector<cv::Point>>{outline}, cv::Scalar(255), cv::LINE_8);
+             cv::GaussianBlur(m, m, cv::Size(0, 0), 3.0);
+             return m;
+         },
+         0, 0},
+        {"rectangle with square corners",
+         [] {
+             auto rectangle = SettingsPainterOneInputEffectRectangle::Create();
+             rectangle->SetRadius(0);
+             return rectangle;
+         },
+         10,
+         0,
+         {{420, 80}, {500, 150}, {560, 200}},
+         [](const PaintingTest& t) {
+             cv::Mat m = t.Zeros();
+             cv::rectangle(m, cv::Point(420, 80), cv::Point(560, 200), cv::Scalar(255), cv::FILLED);
+             return m;
+         },
+         0,
+         0},
+        {"rectangle rounded to half its shorter side",
+         [] {
+             auto rectangle = SettingsPainterOneInputEffectRectangle::Create();
+             rectangle->SetRadius(100);
+             return rectangle;
+         },
+         10,
+         0,
+         {{100, 100}, {300, 180}},
+         [](const PaintingTest& t) {
+             // A stadium: the shorter side (80) ends in half circles of radius 40.
+             cv::Mat m = t.Zeros();
+             cv::rectangle(m, cv::Point(140, 100), cv::Point(260, 180), cv::Scalar(255), cv::FILLED);
+             cv::circle(m, {140, 140}, 40, cv::Scalar(255), cv::FILLED, cv::LINE_8);
+             cv::circle(m, {260, 140}, 40, cv::Scalar(255), cv::FILLED, cv::LINE_8);
+             return m;
+         },
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core->Reset(ResetSettings());
+        UseBrush(c.size, c.smooth);
+        Stroke(c.painter(), c.points);
+        ASSERT_EQ(core->GetHistoryCount(), 1);
+        const cv::Mat expected = c.expected(*this);
+        const cv::Mat mask = Mask();
+        cv::Mat diff;
+        cv::absdiff(mask, expected, diff);
+        EXPECT_LE(cv::countNonZero(diff > c.tolerance), c.outliers);
+        // The stroke selects; it leaves the pixels alone.
+        EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), photo), 0);
+    }
+}
+
+TEST_F(PaintingTest, WandSelectsWhatFloodFillSelects)
+{
+    const cv::Mat colour = Colour();
+    for (const int sensitivity : {10, 29, 100}) {
+        SCOPED_TRACE(sensitivity);
+        core->Reset(ResetSettings());
+        UseBrush(30, 0);
+        auto wand = SettingsPainterOneInputEffectWand::Create();
+        wand->SetSensitivity(sensitivity);
+        const int distance = wand->GetColorDistance();
+        Stroke(wand, {{300, 200}});
+
+        cv::Mat fill = cv::Mat::zeros(photo.rows + 2, photo.cols + 2, CV_8U);
+        cv::Mat image = colour.clone();
+        cv::floodFill(image, fill, {300, 200}, cv::Scalar(), nullptr, cv::Scalar::all(distance),
+                      cv::Scalar::all(distance), 4 | cv::FLOODFILL_FIXED_RANGE | cv::FLOODFILL_MASK_ONLY | (255 << 8));
+        const cv::Mat expected = fill(cv::Rect(1, 1, photo.cols, photo.rows));
+        ASSERT_GT(cv::countNonZero(expected), 0);
+        EXPECT_EQ(Differing(Mask(), expected), 0);
+    }
+    // The morphology the adjust and object-removal tools give the wand: dilated twice by 5 x 5.
+    core->Reset(ResetSettings());
+    auto grown = SettingsPainterSelWand::Create();
+    grown->SetSensitivity(29);
+    grown->SetMorphologySettings(Proc::SettingsEffectMorphology(Proc::SettingsEffectMorphology::Operation(2), 2,
+                                                                Proc::SettingsEffectMorphology::Kernel(0), 2));
+    const int distance = grown->GetColorDistance();
+    Stroke(grown, {{300, 200}});
+    cv::Mat fill = cv::Mat::zeros(photo.rows + 2, photo.cols + 2, CV_8U);
+    cv::Mat image = colour.clone();
+    cv::floodFill(image, fill, {300, 200}, cv::Scalar(), nullptr, cv::Scalar::all(distance), cv::Scalar::all(distance),
+                  4 | cv::FLOODFILL_FIXED_RANGE | cv::FLOODFILL_MASK_ONLY | (255 << 8));
+    cv::Mat dilated;
+    // The fill's frame holds floodFill's own border marks: dilate only the image's part.
+    cv::dilate(fill(cv::Rect(1, 1, photo.cols, photo.rows)).clone(), dilated,
+               cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5)), cv::Point(-1, -1), 2);
+    EXPECT_EQ(Differing(Mask(), dilated), 0);
+    EXPECT_EQ(EmptySettings::CLASS_ID, Proc::SettingsEffectEmpty::CLASS_ID);
+
+    // A lower sensitivity selects more.
+    auto wide = SettingsPainterSelWand::Create();
+    wide->SetSensitivity(10);
+    auto narrow = SettingsPainterSelWand::Create();
+    narrow->SetSensitivity(100);
+    EXPECT_GT(wide->GetColorDistance(), narrow->GetColorDistance());
+}
+
+TEST_F(PaintingTest, IndexedPaintersWriteMarksAndErasersTakeThemAway)
+{
+    UseBrush(40, 50, IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
+    Stroke(SettingsPainterSelBrush::Create(), {{100, 100}, {200, 100}});
+    const cv::Mat mask = Mask();
+    EXPECT_EQ(cv::countNonZero((mask != 0) & (mask != IPictureCoreBrush::INDEX_SELECT_BACKGROUND)), 0)
+        << "marks are written whole, softness or not";
+    EXPECT_TRUE(core->HasMarks({IPictureCoreBrush::INDEX_SELECT_BACKGROUND}));
+    EXPECT_FALSE(core->HasMarks({IPictureCoreBrush::INDEX_SELECT_FOREGROUND}));
+
+    Stroke(SettingsPainterSelEraser::Create(), {{100, 100}, {200, 100}});
+    EXPECT_FALSE(core->HasMarks({IPictureCoreBrush::INDEX_SELECT_BACKGROUND}));
+    std::vector<boost::intrusive_ptr<const Proc::IDataVideo>> masks;
+    EXPECT_FALSE(core->HasSelection(masks));
+    EXPECT_TRUE(masks.empty());
+
+    // The soft eraser subtracts its coverage.
+    UseBrush(40, 0);
+    Stroke(SettingsPainterOneInputEffectBrush::Create(), {{300, 200}});
+    UseBrush(40, 0, 100);
+    Stroke(SettingsPainterOneInputEffectEraser::Create(), {{300, 200}});
+    EXPECT_EQ(Mask().at<std::uint8_t>(200, 300), 155);
+    EXPECT_TRUE(core->HasSelection(masks));
+    ASSERT_EQ(masks.size(), 1u);
+    EXPECT_EQ(Differing(MatOf(masks.front()), Mask()), 0);
+}
+
+TEST_F(PaintingTest, PatchesAreTheBoxOfWhatEachStepChanged)
+{
+    UseBrush(41, 0);
+    auto brush = SettingsPainterOneInputEffectBrush::Create();
+    brush->Initialize(
+        Blender::IBlender::Initializer(Blender::IBlender::MASK_TYPE_OVERLAY, Color(255, 0, 0, 120), true));
+    core->SetPainter(brush);
+
+    const Patch first = core->BeginPaint(100, 100);
+    ASSERT_TRUE(first.frame);
+    EXPECT_EQ(std::vector<std::uint32_t>({first.left, first.top, first.right, first.bottom}),
+              std::vector<std::uint32_t>({80, 80, 121, 121}));
+    EXPECT_EQ(first.GetArea(), 41u * 41u);
+    EXPECT_EQ(first.frame->GetFrameInfo().width, 41u);
+    // The patch shows the selection as the blender tints it.
+    const PixFmtDescription* d = PixFmtDescription::Find(first.frame->GetPixFmt());
+    const cv::Mat shown = MatOf(first.frame);
+    const std::uint8_t red = shown.ptr<std::uint8_t>(20)[20 * shown.channels() + d->GetRed().offset];
+    const int before = photo.ptr<std::uint8_t>(100)[100 * photo.channels() + d->GetRed().offset];
+    EXPECT_NEAR(red, (before * 135 + 255 * 120) / 255.0, 1.0);
+
+    EXPECT_FALSE(core->Paint(100, 100).frame) << "a step that changes nothing has no patch";
+    const Patch step = core->Paint(130, 100);
+    ASSERT_TRUE(step.frame);
+    EXPECT_EQ(std::vector<std::uint32_t>({step.left, step.top, step.right, step.bottom}),
+              std::vector<std::uint32_t>({105, 80, 151, 121}));
+    const Patch corner = core->Paint(0, 0);
+    ASSERT_TRUE(corner.frame);
+    EXPECT_EQ(corner.left, 0u);
+    EXPECT_EQ(corner.top, 0u);
+    core->EndPaint(0, 0, 0);
+
+    // Every changed pixel lies in some patch, and the patches cover nothing more.
+    const cv::Rect all = cv::boundingRect(Mask());
+    EXPECT_EQ(all, cv::Rect(0, 0, 151, 121));
+}
+
+TEST_F(PaintingTest, UndoRedoAndResetGiveBackPixelsAndMasksExactly)
+{
+    UseBrush(50, 40);
+    Stroke(SettingsPainterOneInputEffectBrush::Create(), {{100, 100}, {200, 150}});
+    const cv::Mat first = Mask();
+    Stroke(SettingsPainterOneInputEffectLasso::Create(), {{300, 50}, {500, 60}, {450, 300}, {300, 50}});
+    const cv::Mat second = Mask();
+    ASSERT_GT(Differing(first, second), 0);
+    EXPECT_EQ(core->GetHistoryCount(), 2);
+
+    core->Undo();
+    EXPECT_EQ(Differing(Mask(), first), 0);
+    core->Undo();
+    EXPECT_FALSE(core->GetSelectionMask(-1));
+    core->Redo();
+    core->Redo();
+    EXPECT_EQ(Differing(Mask(), second), 0);
+    EXPECT_EQ(Differing(Mask(1), first), 0);
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), photo), 0);
+
+    ResetSettings keep(1);
+    keep.SetKeepCurrentMask(true);
+    core->Reset(keep);
+    EXPECT_EQ(core->GetHistoryPosition(), 1);
+    EXPECT_EQ(Differing(Mask(), second), 0) << "the current mask stays";
+    core->Reset(ResetSettings(0));
+    EXPECT_FALSE(core->GetSelectionMask(-1)) << "without keep, the state's own mask";
+}
+
+TEST_F(PaintingTest, ClearAndInvertChangeTheMaskAsOneEntry)
+{
+    core->SetPainter(SettingsPainterOneInputEffectStub::Create());
+    core->BeginPaint(MAX, MAX);
+    core->InvertMask();
+    core->EndPaint(MAX, MAX, 0);
+    EXPECT_EQ(cv::countNonZero(Mask() != 255), 0);
+    EXPECT_EQ(core->GetHistoryCount(), 1);
+
+    core->BeginPaint(MAX, MAX);
+    core->ClearMask();
+    core->EndPaint(MAX, MAX, 0);
+    EXPECT_FALSE(core->GetSelectionMask(-1));
+    EXPECT_EQ(core->GetHistoryCount(), 2);
+
+    EXPECT_THROW(core->InvertMask(), PictureCoreException) << "only inside a run";
+    EXPECT_EQ(core->GetHistoryCount(), 2);
+}
+
+TEST_F(PaintingTest, TheMaskBlenderChangesOnlySelectedPixels)
+{
+    UseBrush(120, 0);
+    Stroke(SettingsPainterOneInputEffectBrush::Create(), {{300, 200}});
+    const cv::Mat mask = Mask();
+
+    auto makeEntry = [](int strength) {
+        SettingsEffectMaskBlender blender;
+        blender.SetEffectImpl(IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(60)), true);
+        blender.SetUseExternalMask(true);
+        blender.SetSwapFramesIfMaskFound(true);
+        blender.SetBlendingStrength(strength);
+        EffectsSettings settings(
+            EffectSettingsImpl<SettingsEffectMaskBlender, EffectsPackageWithBrushSettings>::Create(blender));
+        settings.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST);
+        return settings;
+    };
+    core->SetPainter(SettingsPainterOneInputEffectStub::Create());
+    core->BeginPaint(MAX, MAX);
+    core->UpdateSettings(makeEntry(0), false);
+    core->EndPaint(MAX, MAX, 0);
+    const cv::Mat adjusted = MatOf(core->GetCurrentImage());
+
+    cv::Mat changed;
+    cv::absdiff(adjusted, photo, changed);
+    cv::Mat anyChange;
+    cv::cvtColor(changed.channels() == 4 ? changed : changed, anyChange,
+                 changed.channels() == 4 ? cv::COLOR_BGRA2GRAY : cv::COLOR_BGR2GRAY);
+    EXPECT_EQ(cv::countNonZero((anyChange != 0) & (mask == 0)), 0) << "no unselected pixel changes";
+    EXPECT_GT(cv::countNonZero((anyChange != 0) & (mask != 0)), cv::countNonZero(mask) / 2);
+    EXPECT_EQ(Differing(Mask(), mask), 0) << "the entry keeps the selection";
+
+    // Full strength keeps the photo; a strength drag reuses the chain rendered before.
+    core->Undo();
+    core->BeginPaint(MAX, MAX);
+    core->UpdateSettings(makeEntry(SettingsEffectMaskBlender::STRENGTH_MAX), false);
+    core->EndPaint(MAX, MAX, 0);
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), photo), 0);
+
+    // The empty effect alone keeps the pixels and drops the selection.
+    EffectsSettings clear(EffectSettingsImpl<Proc::SettingsEffectEmpty, EmptySettings>::Create());
+    core->ApplyEffectsSettings(clear, {});
+    EXPECT_FALSE(core->GetSelectionMask(-1));
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), photo), 0);
+}
+
+TEST_F(PaintingTest, TheBackgroundFrameIndexBlendsFromThatState)
+{
+    SettingsEffectMaskBlender blender;
+    blender.SetEffectImpl(IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(60)), true);
+    auto entry = [&](unsigned int index, int strength) {
+        SettingsEffectMaskBlender copy(blender);
+        copy.SetBackgroundFrameIndex(index);
+        copy.SetBlendingStrength(strength);
+        return EffectsSettings(IEffectSettings::CreateEffectSettings(copy));
+    };
+    core->ApplyEffectsSettings(entry(EffectsSettings::FRAME_INDEX_CURRENT, 0), {});
+    const cv::Mat once = MatOf(core->GetCurrentImage());
+    // From state 0 again: the look is replaced, not applied twice.
+    core->ApplyEffectsSettings(entry(0, 0), {});
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), once), 0);
+    core->ApplyEffectsSettings(entry(0, SettingsEffectMaskBlender::STRENGTH_MAX), {});
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), photo), 0);
+    EXPECT_THROW(core->ApplyEffectsSettings(entry(99, 0), {}), PictureCoreException);
+}
+
+TEST_F(PaintingTest, CloneCopiesFromTheOffsetAndClipsOutsideReads)
+{
+    UseBrush(21, 0);
+    auto clone = SettingsPainterClone::Create();
+    clone->SetOffsetX(100);
+    clone->SetOffsetY(0);
+    Stroke(clone, {{300, 200}});
+    const cv::Mat painted = MatOf(core->GetCurrentImage());
+    cv::Mat disc = Zeros();
+    cv::circle(disc, {300, 200}, 10, cv::Scalar(255), cv::FILLED, cv::LINE_8);
+    for (int y = 185; y < 215; ++y) {
+        for (int x = 285; x < 315; ++x) {
+            const cv::Mat target = painted(cv::Rect(x, y, 1, 1));
+            const cv::Mat expected =
+                disc.at<std::uint8_t>(y, x) ? photo(cv::Rect(x - 100, y, 1, 1)) : photo(cv::Rect(x, y, 1, 1));
+            ASSERT_EQ(Differing(target, expected), 0) << x << ", " << y;
+        }
+    }
+    EXPECT_FALSE(core->GetSelectionMask(-1)) << "the clone paints pixels, not the selection";
+
+    // A source off the image copies nothing there; the stroke still makes no half entry.
+    auto outside = SettingsPainterClone::Create();
+    outside->SetOffsetX(1000);
+    const int before = core->GetHistoryCount();
+    Stroke(outside, {{20, 20}});
+    EXPECT_EQ(core->GetHistoryCount(), before);
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), painted), 0);
+}
+
+TEST_F(PaintingTest, ASessionKeepsEveryMaskExactly)
+{
+    UseBrush(60, 70);
+    Stroke(SettingsPainterOneInputEffectBrush::Create(), {{100, 100}, {300, 200}});
+    Stroke(SettingsPainterOneInputEffectWand::Create(), {{500, 300}});
+    const cv::Mat first = Mask(1);
+    const cv::Mat second = Mask(2);
+    core->Undo();
+    core->GetIO().SaveSession();
+    const std::string id = core->GetIO().GetSessionId();
+    core.reset();
+
+    core = IPictureCore::Create(MakeInitializer(dir, "", id));
+    EXPECT_EQ(core->GetHistoryCount(), 2);
+    EXPECT_EQ(core->GetHistoryPosition(), 1);
+    EXPECT_EQ(Differing(Mask(), first), 0);
+    EXPECT_EQ(Differing(Mask(2), second), 0);
+    EXPECT_FALSE(core->GetSelectionMask(0));
+    core->Redo();
+    EXPECT_EQ(Differing(Mask(), second), 0);
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), photo), 0);
+}
+
+TEST_F(PaintingTest, PaintersAndBrushesRaiseNoEventsAndRunsStayWhole)
+{
+    events.Take();
+    core->SetPainter(SettingsPainterOneInputEffectBrush::Create());
+    UseBrush(30, 0);
+    EXPECT_TRUE(events.Take().empty());
+
+    core->BeginPaint(100, 100);
+    EXPECT_THROW(core->SetPainter(SettingsPainterOneInputEffectLasso::Create()), PictureCoreException);
+    EXPECT_FALSE(core->IsPainting()) << "the open stroke was cancelled";
+    core->EndPaint(120, 100, 0);
+    EXPECT_EQ(core->GetHistoryCount(), 0) << "no half entry";
+    EXPECT_FALSE(core->GetSelectionMask(-1));
+
+    // Tools refresh their painter on frame events while a whole-image run is open: the run
+    // goes on with the painter it began with, the new one serves the next run.
+    auto first = SettingsPainterOneInputEffectStub::Create();
+    first->SetPaintModeName("first");
+    core->SetPainter(first);
+    core->BeginPaint(MAX, MAX);
+    core->InvertMask();
+    auto second = SettingsPainterOneInputEffectBrush::Create();
+    second->SetPaintModeName("second");
+    EXPECT_NO_THROW(core->SetPainter(second));
+    core->EndPaint(MAX, MAX, 0);
+    ASSERT_EQ(core->GetHistoryCount(), 1);
+    EXPECT_EQ(core->GetPaintSettings(-1)->GetPaintModeName(), "first");
+    EXPECT_EQ(core->GetPainter()->GetPaintModeName(), "second");
+    // The entry keeps its own copy: changing the installed painter never changes it.
+    core->GetPainter()->SetPaintModeName("changed");
+    EXPECT_EQ(core->GetPaintSettings(-1)->GetPaintModeName(), "first");
+}
+
+TEST_F(PaintingTest, RunQueries)
+{
+    UseBrush(30, 0);
+    struct Case
+    {
+        boost::intrusive_ptr<ISettingsPainter> painter;
+        bool longEnd;
+    };
+    const Case cases[] = {{SettingsPainterOneInputEffectBrush::Create(), false},
+                          {SettingsPainterClone::Create(), false},
+                          {SettingsPainterOneInputEffectLasso::Create(), true},
+                          {SettingsPainterSelWand::Create(), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.painter->GetClassId());
+        core->SetPainter(c.painter);
+        core->BeginPaint(10, 20);
+        core->Paint(30, 40);
+        EXPECT_EQ(core->IsLongOperation(), c.longEnd);
+        std::vector<IPictureCoreDrawerPainter::PaintStroke> strokes;
+        ASSERT_TRUE(core->GetStrokes(strokes));
+        ASSERT_EQ(strokes.size(), 1u);
+        ASSERT_EQ(strokes[0].points.size(), 2u);
+        EXPECT_EQ(strokes[0].points[1].x, 30);
+        EXPECT_EQ(strokes[0].brush.GetSize(), 30u);
+        core->CancelPaint(0);
+    }
+    std::vector<IPictureCoreDrawerPainter::PaintStroke> none;
+    EXPECT_FALSE(core->GetStrokes(none));
+
+    const QImage image(PHOTO);
+    const QRgb expected = image.pixel(123, 45);
+    const Color colour = core->GetPixelColor(123, 45);
+    EXPECT_EQ(std::vector<int>({colour.r, colour.g, colour.b}),
+              std::vector<int>({qRed(expected), qGreen(expected), qBlue(expected)}));
+    EXPECT_THROW(core->GetPixelColor(600, 0), PictureCoreException);
+
+    const auto mask = core->CreateMask();
+    EXPECT_EQ(mask->GetPixFmt(), PIX_FMT_GRAY8);
+    EXPECT_EQ(cv::countNonZero(MatOf(mask)), 0);
+    EXPECT_EQ(MatOf(mask).size(), photo.size());
+
+    auto painter = SettingsPainterOneInputEffectBrush::Create();
+    painter->Initialize(Blender::IBlender::Initializer(1, Color(255, 0, 0, 120), true));
+    core->SetPainter(painter);
+    EXPECT_EQ(core->GetPainter()->GetColor(), Color(255, 0, 0, 120));
+}
+
+} // namespace
