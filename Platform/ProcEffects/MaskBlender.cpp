@@ -26,12 +26,10 @@ inline int Div255(int v)
 class MaskBlender final : public OneInputEffect<SettingsEffectMaskBlender>
 {
 public:
-    MaskBlender(EffectFactoryPtr effects, FrameFactoryPtr frames)
-        : OneInputEffect(std::move(frames)), effects_(std::move(effects))
-    {}
+    using OneInputEffectFrame::OneInputEffectFrame;
 
 protected:
-    void ProcessFrame(boost::intrusive_ptr<IDataVideo>& frame) override
+    void ProcessImpl(FramePtr& frame) override
     {
         const SettingsEffectMaskBlender& s = GetSettings();
         const PixFmtDescription& d = Describe(frame->GetPixFmt());
@@ -84,14 +82,12 @@ private:
         for (const auto& effect : s.GetBackgroundEffects()) {
             if (effect->GetSettings().IsEmpty())
                 continue;
-            effects_->CreateEffect(effect->GetClassId(), ImplNames::DEFAULT, &effect->GetSettings())->Process(result);
+            Effects().CreateEffect(effect->GetClassId(), ImplNames::DEFAULT, &effect->GetSettings())->Process(result);
             if (!result)
                 Fail("The background effect " + effect->GetClassId() + " gave no frame");
         }
         return result;
     }
-
-    EffectFactoryPtr effects_;
 };
 
 } // namespace

@@ -57,7 +57,6 @@ public:
 protected:
     void SetUp() override
     {
-        EnsureApplication();
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QFile::exists(PHOTO)) << PHOTO;
         core = IPictureCore::Create(MakeInitializer(dir, PHOTO));

@@ -13,6 +13,8 @@
 #include <ServiceHub/ServiceHub.h>
 
 #include <ConfIface/ImplNames.h>
+
+#include <QCoreApplication>
 #include <CoreIface/Property.h>
 #include <CoreIface/RefCounted.h>
 
