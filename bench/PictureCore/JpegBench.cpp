@@ -2,6 +2,8 @@
 // on the same file and pixels, in the same process. Each iteration times both; the reported time
 // is the engine's, "ratio" the engine's time over libjpeg-turbo's.
 
+#include "EngineBenchStart.h"
+
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/IPictureCoreIO.h>
 
@@ -34,12 +36,7 @@ struct JpegEnvironment
 {
     JpegEnvironment()
     {
-        static int argc = 1;
-        static char name[] = "PictureCoreJpegBench";
-        static char* argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
-        Core::ModuleLoader::Instance().SetModulesFolder(PROC_EFFECTS_DIR);
-        Core::ServiceHub::Instance().Initialize({"ProcEffects"});
+        Bench::StartEngine();
         // Smooth shading with noise, as a photo has, so both coders have real work.
         pixels.resize(std::size_t(kWidth) * kHeight * 3);
         std::uint32_t seed = 1;

@@ -1,6 +1,8 @@
 // The engine's painters on a 24-megapixel photo, each beside the same work done directly with
 // OpenCV: one soft-brush step, a magic-wand fill and a mask blend. Compare each pair's times.
 
+#include "EngineBenchStart.h"
+
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/SettingsEffectMaskBlender.h>
 #include <PictureCore/SettingsPainterOneInputEffect.h>
@@ -44,14 +46,7 @@ struct Environment
 {
     Environment()
     {
-        static int argc = 1;
-        static char name[] = "PaintingBench";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-        Core::ModuleLoader::Instance().SetModulesFolder(PROC_EFFECTS_DIR);
-        if (!Core::ServiceHub::Instance().IsInitialized())
-            Core::ServiceHub::Instance().Initialize({"ProcEffects"});
+        Bench::StartEngine();
         pixels = Landscape();
         frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_BGRA,
                                                                                   Conf::FrameInfo(kWidth, kHeight));

@@ -2,6 +2,8 @@
 // and the history's memory after many edits. Each benchmark reports the process's peak resident
 // memory ("peak_MB"). Run by hand: the long history takes minutes.
 
+#include "EngineBenchStart.h"
+
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/IPictureCoreIO.h>
 
@@ -31,14 +33,7 @@ struct Environment
 {
     Environment()
     {
-        static int argc = 1;
-        static char name[] = "PictureCoreBench";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-        Core::ModuleLoader::Instance().SetModulesFolder(PROC_EFFECTS_DIR);
-        if (!Core::ServiceHub::Instance().IsInitialized())
-            Core::ServiceHub::Instance().Initialize({"ProcEffects"});
+        Bench::StartEngine();
         // A gradient with fine detail, so the encoder has real work to do.
         QImage image(kWidth, kHeight, QImage::Format_RGB32);
         for (int y = 0; y < kHeight; ++y) {
@@ -136,7 +131,7 @@ void BM_HistoryMemory(benchmark::State& state)
     state.counters["history_MB"] = double(bytes) / (1024.0 * 1024.0);
     state.counters["resident_MB"] = resident;
     state.counters["s_per_edit"] = benchmark::Counter(double(edits) * double(state.iterations()),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     ReportPeak(state);
 }
 BENCHMARK(BM_HistoryMemory)->Arg(20)->Arg(100)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
