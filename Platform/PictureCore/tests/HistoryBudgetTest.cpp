@@ -31,10 +31,7 @@ const BudgetCase CASES[] = {
 class HistoryBudgetTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-    }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
     boost::intrusive_ptr<IPictureCore> Open(const BudgetCase& c, std::uint64_t budget,
                                             const std::string& session = "budget")

@@ -177,8 +177,8 @@ std::shared_ptr<IWorkspaceController> WorkspaceController::Create(WorkspaceContr
         SaveDirPath(QDir::fromNativeSeparators(IoPathToQString(path.parent_path())), PictureCore::Settings::OPEN);
 
     const auto engine = provider.GetCore(path, sessionId, pixmap, source);
-    engine->SetColorspaceSettings(Proc::SettingsColorspaceConverter(
-        std::vector<PixFmt>{PIX_FMT_BGR0, PIX_FMT_BGRA, PIX_FMT_RGB24}, true));
+    engine->SetColorspaceSettings(
+        Proc::SettingsColorspaceConverter(std::vector<PixFmt>{PIX_FMT_BGR0, PIX_FMT_BGRA, PIX_FMT_RGB24}, true));
 
     auto& settings = ApplicationServices::UserSettings();
     settings.SetString(UserKey(PictureCore::Settings::SESSION, PictureCore::Settings::ID),
@@ -371,8 +371,7 @@ IWorkspaceController::SaveResult WorkspaceController::Save(const SaveSettings& s
                     result = IPictureCoreIO::SAVE_RESULT_CANCELLED;
                     return result;
                 }
-                Proc::SettingsColorspaceConverter flatten(
-                    std::vector<PixFmt>{PIX_FMT_RGB24, PIX_FMT_BGR24}, true);
+                Proc::SettingsColorspaceConverter flatten(std::vector<PixFmt>{PIX_FMT_RGB24, PIX_FMT_BGR24}, true);
                 flatten.SetPadColor(255, 255, 255);
                 d->engine->ApplyEffect(
                     PictureCore::EffectSettingsImpl<Proc::SettingsColorspaceConverter,

@@ -14,9 +14,9 @@
 
 #include <ConfIface/ImplNames.h>
 
-#include <QCoreApplication>
 #include <CoreIface/Property.h>
 #include <CoreIface/RefCounted.h>
+#include <QCoreApplication>
 
 #include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/ObjectsConnector.h>
