@@ -10,12 +10,7 @@ namespace Zantro::Proc {
 
 namespace {
 
-// t / 255 rounded to nearest for every t up to 255 * 255.
-inline std::uint32_t Div255(std::uint32_t t)
-{
-    t += 128;
-    return (t + (t >> 8)) >> 8;
-}
+using Proc::Div255;
 
 inline std::uint8_t Mix(std::uint32_t s, std::uint32_t d, std::uint32_t a)
 {

@@ -10,6 +10,13 @@
 
 namespace Zantro::Proc {
 
+// t / 255 rounded to nearest for every t up to 255 * 255: the one rounding of every blend here.
+inline constexpr std::uint32_t Div255(std::uint32_t t)
+{
+    t += 128;
+    return (t + (t >> 8)) >> 8;
+}
+
 // dst = src * alpha + dst * (255 - alpha), per sample.
 void BlendPlaneConstAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* src, std::int32_t srcStride,
                           std::uint32_t width, std::uint32_t height, std::uint32_t alpha);

@@ -15,13 +15,6 @@ namespace Zantro::Proc::PlatformEffects {
 
 namespace {
 
-// v / 255 rounded, for v in 0 .. 255 * 255, as the kernels round.
-inline int Div255(int v)
-{
-    v += 128;
-    return (v + (v >> 8)) >> 8;
-}
-
 struct BlendRule
 {
     int alpha;        // opacity, 0 .. 255

@@ -1,3 +1,4 @@
+#include "BlendKernels.h"
 #include "ColorConvert.h"
 #include "Creators.h"
 #include "PlaneMat.h"
@@ -13,13 +14,6 @@ namespace Zantro::Proc::PlatformEffects {
 namespace {
 
 using PictureCore::SettingsEffectMaskBlender;
-
-// v / 255 rounded, for v in 0 .. 255 * 255.
-inline int Div255(int v)
-{
-    v += 128;
-    return (v + (v >> 8)) >> 8;
-}
 
 // Runs the blender's background chain and lays its result over the input by the mask and the
 // strength (the share of the input kept). The result is a new frame; the input is only read.
