@@ -42,7 +42,7 @@ protected:
         const boost::intrusive_ptr<const IDataVideo> processed = InFormat(background, frame->GetPixFmt(), Frames());
 
         // Written pixel by pixel from both inputs: no copy of the input first.
-        boost::intrusive_ptr<IDataVideo> out = Frames().CreateFrame(frame->GetPixFmt(), info);
+        boost::intrusive_ptr<IDataVideo> out = Frames().CreateFrameToOverwrite(frame->GetPixFmt(), info);
         const int channels = d.GetBytesPerPixel(0);
         const int alpha = d.HasAlpha() ? d.GetAlpha().offset : -1;
         cv::Mat target = PlaneMat(out->GetPlane(0), channels);

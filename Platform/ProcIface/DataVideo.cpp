@@ -16,11 +16,6 @@ namespace {
 constexpr std::uint64_t kMaxFrameBytes = std::uint64_t(1) << 40;
 constexpr std::uint32_t kMaxSide = std::uint32_t(1) << 24;
 
-std::size_t AlignUp(std::size_t value)
-{
-    return (value + kPixelAlignment - 1) & ~(kPixelAlignment - 1);
-}
-
 } // namespace
 
 DataVideo::DataVideo(PixFmt format, const Conf::FrameInfo& info)

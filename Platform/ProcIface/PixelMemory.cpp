@@ -18,11 +18,6 @@ constexpr std::size_t kPooledFrom = std::size_t(1) << 20;
 // What the pool keeps at most: a few frames of a camera photo (a 24-megapixel RGB frame is 72 MB).
 constexpr std::size_t kPoolBytes = std::size_t(384) << 20;
 
-std::size_t AlignUp(std::size_t value, std::size_t alignment)
-{
-    return (value + alignment - 1) & ~(alignment - 1);
-}
-
 class Pool
 {
 public:

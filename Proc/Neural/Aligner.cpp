@@ -11,9 +11,8 @@ namespace {
 double Decode(const Prediction& prediction, const Conf::FrameInfo& frame)
 {
     constexpr double pi = 3.141592653589793;
-    constexpr double patchSide = 256.0;
     const double onPatch = 26.4926 * double(FirstValue(prediction)) - 13.2463;
-    const double ratio = (double(frame.height) * patchSide) / (double(frame.width) * patchSide);
+    const double ratio = double(frame.height) / double(frame.width);
     return std::atan(std::tan(onPatch * pi / 180.0) * ratio) * 180.0 / pi;
 }
 
