@@ -61,15 +61,6 @@ void Tint(cv::Mat pixels, const cv::Mat& mask, const PixFmtDescription& d, const
     }
 }
 
-cv::Rect Unite(const cv::Rect& a, const cv::Rect& b)
-{
-    if (a.empty())
-        return b;
-    if (b.empty())
-        return a;
-    return a | b;
-}
-
 bool IsPoint(int x, int y)
 {
     return x != IPictureCoreDrawerPainter::MAX_POS && y != IPictureCoreDrawerPainter::MAX_POS && !(x == -1 && y == -1);
@@ -173,16 +164,18 @@ cv::Rect PaintRun::StampTo(cv::Point point)
     const cv::Point from =
         points.size() > 1 ? cv::Point(points[points.size() - 2].x, points[points.size() - 2].y) : point;
     const double spacing = std::max(1.0, brush_.GetSize() / 8.0);
-    std::vector<cv::Point> centres = StrokeRaster::StampCentres(from, point, spacing);
     if (points.size() > 1 && from == point)
         return {};
+    const std::vector<cv::Point> centres = StrokeRaster::StampCentres(from, point, spacing);
+    const int value = Value();
+    // cv::Rect's union keeps the other side when one is empty.
     cv::Rect changed;
     if (Kind() == SettingsPainterEffectsPackage::STROKE_CLONE) {
         const auto& clone = static_cast<const SettingsPainterClone&>(*package_);
         const cv::Mat source = PixelsOf(*frame_);
         const cv::Point offset(clone.GetOffsetX(), clone.GetOffsetY());
         for (const cv::Point& centre : centres)
-            changed = Unite(changed, StrokeRaster::CloneStamp(paintedPixels_, source, stamp_, centre, offset, Value()));
+            changed |= StrokeRaster::CloneStamp(paintedPixels_, source, stamp_, centre, offset, value);
         pixelsChanged_ = pixelsChanged_ || !changed.empty();
         return changed;
     }
@@ -191,7 +184,7 @@ cv::Rect PaintRun::StampTo(cv::Point point)
         package_->IsIndexed() ? (erase ? Combine::Unmark : Combine::Mark) : (erase ? Combine::Subtract : Combine::Add);
     cv::Mat& mask = Mask();
     for (const cv::Point& centre : centres)
-        changed = Unite(changed, StrokeRaster::ApplyStamp(mask, stamp_, centre, Value(), combine));
+        changed |= StrokeRaster::ApplyStamp(mask, stamp_, centre, value, combine);
     maskChanged_ = maskChanged_ || !changed.empty();
     return changed;
 }

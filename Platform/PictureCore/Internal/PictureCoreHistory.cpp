@@ -208,9 +208,11 @@ const boost::intrusive_ptr<Proc::IDataVideo>& PictureCoreImpl::FrameAt(std::size
 
 std::uint64_t PictureCoreImpl::HistoryBytes() const
 {
+    // A state that changed no pixels shares its frame with the one before: each counts once.
     std::uint64_t bytes = 0;
+    std::set<const Proc::IDataVideo*> frames;
     for (const SessionState& state : states_) {
-        if (state.frame)
+        if (state.frame && frames.insert(state.frame.get()).second)
             bytes += EffectRunner::FrameBytes(*state.frame);
     }
     return bytes;

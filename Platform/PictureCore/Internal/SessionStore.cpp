@@ -202,6 +202,18 @@ QJsonObject StateToJson(const SessionState& state)
     return object;
 }
 
+// A state's pixels as written, never turned by an orientation tag.
+boost::intrusive_ptr<Proc::IDataVideo> ReadStateFile(const QDir& folder, const QString& file,
+                                                     const EffectRunner& frames, PixFmt format)
+{
+    QImageReader reader(folder.filePath(file));
+    reader.setAutoTransform(false);
+    QImage image;
+    if (!reader.read(&image))
+        ThrowSession("Cannot read the session state " + file.toStdString() + ": " + reader.errorString().toStdString());
+    return frames.ImageToFrame(image, format);
+}
+
 SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const EffectRunner& frames)
 {
     SessionState state;
@@ -209,12 +221,7 @@ SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const 
     const QString file = object["file"].toString();
     if (file != StateFileName(state.id))
         ThrowSession("The session names an unexpected state file " + file.toStdString());
-    QImageReader reader(folder.filePath(file));
-    reader.setAutoTransform(false);
-    QImage image;
-    if (!reader.read(&image))
-        ThrowSession("Cannot read the session state " + file.toStdString() + ": " + reader.errorString().toStdString());
-    state.frame = frames.ImageToFrame(image, static_cast<PixFmt>(object["pixfmt"].toInt(PIX_FMT_NONE)));
+    state.frame = ReadStateFile(folder, file, frames, static_cast<PixFmt>(object["pixfmt"].toInt(PIX_FMT_NONE)));
     ReadMaskFile(object, folder, frames, state);
 
     SettingsCore& s = state.settings;
@@ -554,12 +561,7 @@ void SessionStore::WriteState(const ioPath& folderPath, const EffectRunner& fram
 boost::intrusive_ptr<Proc::IDataVideo> SessionStore::ReadState(const ioPath& folderPath, const EffectRunner& frames,
                                                                std::uint64_t id, PixFmt format)
 {
-    const QString file = StateFileName(id);
-    QImageReader reader(QDir(ToQString(folderPath)).filePath(file));
-    QImage image;
-    if (!reader.read(&image))
-        ThrowSession("Cannot read the session state " + file.toStdString() + ": " + reader.errorString().toStdString());
-    return frames.ImageToFrame(image, format);
+    return ReadStateFile(QDir(ToQString(folderPath)), StateFileName(id), frames, format);
 }
 
 } // namespace Zantro::PictureCore::Internal
