@@ -7,10 +7,10 @@
 
 namespace Zantro::PictureUtil {
 
-std::uint32_t crc32(const void* data, std::size_t size)
+std::uint32_t crc32(const void* data, std::size_t size, std::uint32_t previous)
 {
     // zlib takes 32-bit lengths: feed larger buffers in pieces.
-    uLong crc = ::crc32(0L, Z_NULL, 0);
+    uLong crc = previous;
     const auto* bytes = static_cast<const Bytef*>(data);
     while (size > 0) {
         const uInt piece = static_cast<uInt>(std::min<std::size_t>(size, std::numeric_limits<uInt>::max()));

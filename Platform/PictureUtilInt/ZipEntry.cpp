@@ -1,11 +1,11 @@
 #include "ZipEntry.h"
 
+#include "Checksum.h"
+
 #include <QIODevice>
 
 #include <quazip5/quazip.h>
 #include <quazip5/quazipfile.h>
-
-#include <zlib.h>
 
 namespace Zantro::PictureUtil {
 
@@ -27,7 +27,7 @@ bool CopyZipEntry(QuaZip& zip, QIODevice& out, std::uint64_t maxBytes, std::stri
         return false;
     }
     std::uint64_t copied = 0;
-    uLong crc = ::crc32(0L, Z_NULL, 0);
+    std::uint32_t crc = 0;
     while (true) {
         const QByteArray chunk = entry.read(CHUNK);
         if (chunk.isEmpty())
@@ -37,7 +37,7 @@ bool CopyZipEntry(QuaZip& zip, QIODevice& out, std::uint64_t maxBytes, std::stri
             error = "it holds more than it declares";
             return false;
         }
-        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(chunk.size()));
+        crc = crc32(chunk.constData(), std::size_t(chunk.size()), crc);
         if (out.write(chunk) != chunk.size()) {
             error = "it cannot be written: " + out.errorString().toStdString();
             return false;

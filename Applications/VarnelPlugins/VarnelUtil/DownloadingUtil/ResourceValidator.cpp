@@ -6,6 +6,8 @@
 
 #include <VarnelUtil/Utils/ThreadWorker.h>
 
+#include <PictureUtilInt/Checksum.h>
+
 #include <ConfStore/BaseConfig.h>
 #include <ZQtUtil/FunctorExecutionForwarder.h>
 
@@ -14,7 +16,6 @@
 #include <QFileInfo>
 
 #include <glog/logging.h>
-#include <zlib.h>
 
 #include <cstdint>
 #include <map>
@@ -193,16 +194,16 @@ QString CalculateFileCrc(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     std::vector<char> buffer(static_cast<std::size_t>(BUFFER_SIZE));
-    uLong crc = ::crc32(0L, Z_NULL, 0);
+    std::uint32_t crc = 0;
     while (true) {
         const qint64 read = file.read(buffer.data(), BUFFER_SIZE);
         if (read < 0)
             return {};
         if (read == 0)
             break;
-        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<uInt>(read));
+        crc = PictureUtil::crc32(buffer.data(), static_cast<std::size_t>(read), crc);
     }
-    return QString("%1").arg(static_cast<std::uint32_t>(crc), 8, 16, QChar('0')).toUpper();
+    return QString("%1").arg(crc, 8, 16, QChar('0')).toUpper();
 }
 
 QString GetConfiguredChecksum(const QString& path)
