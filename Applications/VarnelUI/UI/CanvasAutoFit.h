@@ -23,7 +23,6 @@ public:
 
     // Fits now and keeps fitting.
     void Start();
-    bool IsActive() const { return active_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -257,13 +257,15 @@ public:
         WriteAll(project, RawZip(entries));
         IPictureCore::Initializer init = MakeInitializer(dir, project.toStdString(), name);
         init.memoryLimit = memoryLimit;
-        if (memory)
+        if (memory) {
             EXPECT_THROW(IPictureCore::Create(init), Core::MemoryException);
-        else
+        } else {
             EXPECT_THROW(IPictureCore::Create(init), OpenExceptionVarnel);
+        }
         const QDir folder(dir.filePath(QString::fromStdString(name)));
-        if (!memory)
+        if (!memory) {
             EXPECT_TRUE(!folder.exists() || folder.isEmpty()) << folder.entryList().join(' ').toStdString();
+        }
     }
 
     // The name of the state entry in `entries`.
@@ -510,10 +512,11 @@ TEST_F(FileFaultsTest, AKilledSaveLeavesTheOldOrTheNewFileAndNoLeftover)
         // Between naming the temporary file and renaming it, a kill leaves it behind. Qt names
         // it only when asked (before the sync); where the folder's file system cannot hold an
         // unnamed file, it has a name from its creation.
-        if (step == 3)
+        if (step == 3) {
             EXPECT_EQ(leftovers().size(), 2) << leftovers().join(' ').toStdString();
-        else if (step == 0 || step == 4)
+        } else if (step == 0 || step == 4) {
             EXPECT_EQ(leftovers(), QStringList{"photo.jpg"});
+        }
         save(-1);
         EXPECT_EQ(ReadAll(target), saved);
         EXPECT_EQ(leftovers(), QStringList{"photo.jpg"});
