@@ -79,21 +79,20 @@ public:
             return;
         server_.setSocketOptions(QLocalServer::UserAccessOption);
         QObject::connect(&server_, &QLocalServer::newConnection, &context_, [this] { Accept(); });
-        Listen();
         QObject::connect(&retry_, &QTimer::timeout, &context_, [this] { ConnectToSiblings(); });
         retry_.start(RETRY_INTERVAL_MS);
         // An accept error (no descriptor left) makes Qt drop the listening socket and remove its
         // file, without a signal and still claiming to listen: the file is checked and the
-        // socket opened again.
+        // socket opened again. The check runs only while this copy serves the link.
         QObject::connect(&relisten_, &QTimer::timeout, &context_, [this] {
-            if (serving_ && !QFileInfo::exists(SocketPath(*ownId_))) {
+            if (!QFileInfo::exists(SocketPath(*ownId_))) {
                 LOG(WARNING) << "The application link stopped listening (" << server_.errorString().toStdString()
                              << "); listening again";
                 server_.close();
                 Listen();
             }
         });
-        relisten_.start(limits_.relistenDelayMs);
+        Listen();
         ConnectToSiblings();
     }
 
@@ -152,12 +151,12 @@ private:
             probe.connectToServer(path);
             if (probe.waitForConnected(PROBE_TIMEOUT_MS)) {
                 LOG(WARNING) << "Another copy of the application already serves the link; this one only connects out";
-                serving_ = false;
+                relisten_.stop();
                 return;
             }
             QLocalServer::removeServer(path);
         }
-        serving_ = true;
+        relisten_.start(limits_.relistenDelayMs);
         if (!server_.listen(path))
             LOG(WARNING) << "The application link cannot listen: " << server_.errorString().toStdString();
     }
@@ -337,8 +336,6 @@ private:
     QString folder_;
     QObject context_;
     QLocalServer server_;
-    // Whether this copy serves the link (no other copy already did).
-    bool serving_ = false;
     QTimer retry_;
     QTimer relisten_;
     quint64 lastSerial_ = 0;
