@@ -59,7 +59,8 @@ struct BaseProtocol::Impl
     struct Operation
     {
         Fail fail;
-        QTimer timer;
+        // Deleted later: the operation may end inside the timer's own signal.
+        QTimer* timer = nullptr;
         QPointer<QNetworkReply> reply;
         QPointer<OAuth2::RedirectListener> listener;
     };
@@ -95,7 +96,8 @@ struct BaseProtocol::Impl
             return nullptr;
         std::unique_ptr<Operation> operation = std::move(found->second);
         operations.erase(found);
-        operation->timer.stop();
+        operation->timer->stop();
+        operation->timer->deleteLater();
         if (operation->reply) {
             QObject::disconnect(operation->reply, nullptr, q, nullptr);
             operation->reply->abort();
@@ -134,8 +136,8 @@ struct BaseProtocol::Impl
             request.setRawHeader("Authorization", "Bearer " + accessToken.toUtf8());
         QNetworkReply* reply = start(request);
         operation->reply = reply;
-        operation->timer.start(requestTimeout);
-        QTimer* timer = &operation->timer;
+        operation->timer->start(requestTimeout);
+        QTimer* timer = operation->timer;
         const auto progress = [this, id, maxSize, timer](qint64 received) {
             if (received > maxSize) {
                 LOG(WARNING) << "A social network reply exceeded " << maxSize << " bytes.";
@@ -315,7 +317,7 @@ OperationId BaseProtocol::startLogin(const QMap<QString, QString>& parameters, A
                 callback(id, Success);
         });
     });
-    d->Find(id)->timer.start(d->loginTimeout);
+    d->Find(id)->timer->start(d->loginTimeout);
     if (!d->opener(page)) {
         LOG(ERROR) << "The browser did not open the social login page.";
         failLater(id);
@@ -335,8 +337,9 @@ OperationId BaseProtocol::newOperation(Fail fail)
     const OperationId id = d->nextId++;
     auto operation = std::make_unique<Impl::Operation>();
     operation->fail = std::move(fail);
-    operation->timer.setSingleShot(true);
-    connect(&operation->timer, &QTimer::timeout, this, [this, id] {
+    operation->timer = new QTimer(this);
+    operation->timer->setSingleShot(true);
+    connect(operation->timer, &QTimer::timeout, this, [this, id] {
         LOG(WARNING) << "A social network request timed out.";
         failOperation(id, Error);
     });
