@@ -74,6 +74,7 @@ struct BaseProtocol::Impl
     std::unique_ptr<O0AbstractStore> store;
     QString accessToken;
     QDateTime expiry;
+    QString userAgent;
     BrowserOpener opener = [](const QUrl& url) {
         return QDesktopServices::openUrl(url);
     };
@@ -132,6 +133,8 @@ struct BaseProtocol::Impl
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        if (!userAgent.isEmpty())
+            request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
         if (authorized)
             request.setRawHeader("Authorization", "Bearer " + accessToken.toUtf8());
         QNetworkReply* reply = start(request);
@@ -228,6 +231,11 @@ void BaseProtocol::setOAuthEndpoints(const QUrl& authorize, const QUrl& token, c
     d->authorize = authorize;
     d->token = token;
     d->api = api;
+}
+
+void BaseProtocol::setUserAgent(const QString& userAgent)
+{
+    d->userAgent = userAgent;
 }
 
 bool BaseProtocol::hasLogin() const

@@ -54,6 +54,9 @@ protected:
     // under api.
     void setOAuthEndpoints(const QUrl& authorize, const QUrl& token, const QUrl& api);
 
+    // Sent as the User-Agent of every request.
+    void setUserAgent(const QString& userAgent);
+
     bool hasLogin() const;
     OperationId startLogin(const QMap<QString, QString>& parameters, Ability::Callback callback);
     void forgetLogin();

@@ -85,7 +85,6 @@ QString PrivacyJson(const QString& value)
 struct FacebookProtocol::Impl
 {
     Endpoints endpoints;
-    QString programName;
 };
 
 FacebookProtocol::FacebookProtocol(const OAuth2::AuthInfo& info, QObject* parent)
@@ -109,7 +108,7 @@ const FacebookProtocol::Endpoints& FacebookProtocol::endpoints() const
 
 void FacebookProtocol::setProgramName(const QString& name)
 {
-    d->programName = name;
+    setUserAgent(name);
 }
 
 QString FacebookProtocol::serviceName() const

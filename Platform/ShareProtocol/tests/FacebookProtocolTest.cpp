@@ -68,6 +68,7 @@ protected:
         made->setEndpoints(endpoints);
         made->setStore(new MemoryStore(stored));
         made->setTimeouts(3000, 5000);
+        made->setProgramName("Zantro Solvari");
         made->setBrowserOpener([this](const QUrl& url) { return browser.Open(url); });
         return made;
     }
@@ -448,6 +449,7 @@ TEST_F(FacebookCallsTest, EachCallSucceedsFailsTimesOutAndCancelsOnce)
         EXPECT_FALSE(success.early);
         EXPECT_EQ(server.requests.value(0).headers.value("authorization"),
                   QByteArray("Bearer ") + StandInServer::TOKEN);
+        EXPECT_EQ(server.requests.value(0).headers.value("user-agent"), "Zantro Solvari");
 
         server.Serve(call.path, StandInServer::Reply{500, R"({"error":{}})"});
         Outcome& error = Start(call);

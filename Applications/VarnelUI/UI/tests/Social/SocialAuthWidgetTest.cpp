@@ -1,6 +1,9 @@
 #include <VarnelUI/UI/SocialAuthWidget.h>
 
+#include "StandInServer.h"
+
 #include <ShareProtocol/Ability.h>
+#include <ShareProtocol/FacebookProtocol.h>
 #include <TestSupport/WaitUntil.h>
 #include <ZQtUtil/AlertBox.h>
 
@@ -322,6 +325,46 @@ TEST_F(SocialAuthWidgetTest, WithoutAnAbilityThePanelStaysLoggedOut)
     panel.login();
     emit panel.findChild<QLabel*>("labelLog")->linkActivated({});
     EXPECT_EQ(panel.findChild<QLabel*>("label")->text(), "You are not authorised");
+}
+
+TEST(SocialAuthWidgetProtocolTest, ALoginThroughTheServiceShowsTheUserAndGoesWithRequestsInFlight)
+{
+    using Social::Testing::StandInServer;
+    StandInServer server;
+    Social::Testing::FollowingBrowser browser;
+    Social::FacebookProtocol protocol(
+        {StandInServer::CLIENT_ID, StandInServer::SECRET, "public_profile", "http://127.0.0.1:0/", {}, {}}, nullptr);
+    Social::FacebookProtocol::Endpoints endpoints;
+    endpoints.authorize = server.Url("/dialog/oauth");
+    endpoints.token = server.Url("/oauth/access_token");
+    endpoints.api = server.Url("/api/");
+    protocol.setEndpoints(endpoints);
+    protocol.setBrowserOpener([&](const QUrl& url) { return browser.Open(url); });
+    server.user = "<i>Jürgen</i>";
+
+    auto panel = std::make_unique<SocialAuthWidget>(&protocol, nullptr, true);
+    QSignalSpy loggedIn(panel.get(), &SocialAuthWidget::loggedIn);
+    panel->login();
+    auto* label = panel->findChild<QLabel*>("label");
+    auto* logo = panel->findChild<QLabel*>("logo");
+    const QImage defaultLogo = logo->pixmap(Qt::ReturnByValue).toImage();
+    ASSERT_TRUE(WaitUntil([&] {
+        return label->text().contains("&lt;i&gt;Jürgen&lt;/i&gt;") && label->text().contains("profile.php?id=42") &&
+               logo->pixmap(Qt::ReturnByValue).toImage() != defaultLogo;
+    }));
+    ASSERT_EQ(loggedIn.size(), 1);
+    EXPECT_TRUE(loggedIn.at(0).at(0).toBool());
+
+    // Answers that never come: the panel goes at once, and its requests with it.
+    server.Serve("/api/me", StandInServer::Reply::Hang());
+    server.Serve("/api/me/picture", StandInServer::Reply::Hang());
+    const int before = server.requests.size();
+    auto again = std::make_unique<SocialAuthWidget>(&protocol, nullptr, true);
+    ASSERT_TRUE(WaitUntil([&] { return server.requests.size() == before + 3; }));
+    again.reset();
+    panel.reset();
+    WaitUntil([] { return false; }, 300);
+    EXPECT_TRUE(protocol.isLoggedIn());
 }
 
 } // namespace
