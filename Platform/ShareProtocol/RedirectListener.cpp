@@ -36,7 +36,7 @@ quint16 RedirectListener::port() const
 void RedirectListener::accept()
 {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        if (done_ || findChildren<QTcpSocket*>(QString(), Qt::FindDirectChildrenOnly).size() > MAX_CONNECTIONS) {
+        if (done_ || findChildren<QTcpSocket*>(QString(), Qt::FindDirectChildrenOnly).size() >= MAX_CONNECTIONS) {
             socket->abort();
             socket->deleteLater();
             continue;
