@@ -101,11 +101,6 @@ void FacebookProtocol::setEndpoints(const Endpoints& endpoints)
     setOAuthEndpoints(endpoints.authorize, endpoints.token, endpoints.api);
 }
 
-const FacebookProtocol::Endpoints& FacebookProtocol::endpoints() const
-{
-    return d->endpoints;
-}
-
 void FacebookProtocol::setProgramName(const QString& name)
 {
     setUserAgent(name);

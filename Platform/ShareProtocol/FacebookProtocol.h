@@ -48,7 +48,6 @@ public:
     ~FacebookProtocol() override;
 
     void setEndpoints(const Endpoints& endpoints);
-    const Endpoints& endpoints() const;
     // Names the program to the service (the requests' User-Agent).
     void setProgramName(const QString& name);
     QString serviceName() const;

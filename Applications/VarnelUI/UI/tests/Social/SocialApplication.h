@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include <gtest/gtest.h>
-
 namespace Zantro::Varnel::Testing {
 
 // The application object of the social tests, with the user's settings in a file of the test's
@@ -37,20 +35,6 @@ private:
     inline static int argc_ = 1;
     inline static char name_[] = "social-test";
     inline static char* argv_[] = {name_, nullptr};
-};
-
-// One application object for the whole test process.
-class SocialEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = new SocialApplication;
-    }
-    void TearDown() override { delete application; }
-
-    static inline SocialApplication* application = nullptr;
 };
 
 } // namespace Zantro::Varnel::Testing

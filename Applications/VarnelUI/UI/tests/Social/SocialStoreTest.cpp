@@ -25,7 +25,21 @@ using Social::Testing::StandInServer;
 using SocialIntegration::Store;
 using Zantro::Testing::WaitUntil;
 
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new Testing::SocialEnvironment);
+// One application object for the whole test process.
+class SocialEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = new Testing::SocialApplication;
+    }
+    void TearDown() override { delete application; }
+
+    static inline Testing::SocialApplication* application = nullptr;
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new SocialEnvironment);
 
 class SocialStoreTest : public ::testing::Test
 {
@@ -56,13 +70,13 @@ protected:
 
     static QByteArray SettingsText()
     {
-        QFile file(Testing::SocialEnvironment::application->settings->FileName());
+        QFile file(SocialEnvironment::application->settings->FileName());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     static App::ISettingsManager& Settings()
     {
-        return *Testing::SocialEnvironment::application->settings;
+        return *SocialEnvironment::application->settings;
     }
 
     static inline std::optional<Testing::KeyringSession> keyring;
