@@ -221,16 +221,19 @@ TEST_F(SocialAuthWidgetTest, LongNamesAreElidedToTheStyledWidth)
 
 TEST_F(SocialAuthWidgetTest, FailedAnswersLeaveThePlaceholders)
 {
-    auth.loggedIn = true;
-    auth.picture = "/nonexistent/picture.png";
-    auto panel = Make();
-    const QImage defaultLogo = Logo(logo);
-    auth.Answer("name", Social::Error);
-    auth.Answer("profile", Social::Error);
-    auth.Answer("picture");
-    EXPECT_TRUE(label->text().contains("User Name"));
-    EXPECT_TRUE(label->text().contains(SocialAuthWidget::PROFILE_PLACEHOLDER));
-    EXPECT_EQ(Logo(logo), defaultLogo);
+    for (const char* picture : {"", "/nonexistent/picture.png"}) {
+        SCOPED_TRACE(picture);
+        auth.loggedIn = true;
+        auth.picture = picture;
+        auto panel = Make();
+        const QImage defaultLogo = Logo(logo);
+        auth.Answer("name", Social::Error);
+        auth.Answer("profile", Social::Error);
+        auth.Answer("picture");
+        EXPECT_TRUE(label->text().contains("User Name"));
+        EXPECT_TRUE(label->text().contains(SocialAuthWidget::PROFILE_PLACEHOLDER));
+        EXPECT_EQ(Logo(logo), defaultLogo);
+    }
 }
 
 TEST_F(SocialAuthWidgetTest, AFailedLoginShowsTheToolTipOnlyWhenAskedAndAlwaysSignals)
