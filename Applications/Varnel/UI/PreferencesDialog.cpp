@@ -6,6 +6,9 @@
 #include <Application/LanguageDisplayNames.h>
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/ISettingsManager.h>
+#include <ShareProtocol/FacebookProtocol.h>
+#include <VarnelUI/UI/SocialAuthWidget.h>
+#include <VarnelUI/UI/SocialIntegration.h>
 #include <VarnelUtil/DrawingTools/Constants/ApplicationSettingsKeys.h>
 #include <VarnelUtil/UI/Widgets/CheckBoxEmu.h>
 #include <VarnelUtil/Utils/PathUtils.h>
@@ -265,6 +268,11 @@ PreferencesDialog::PreferencesDialog(QMenu* languageMenu, PreferencesPage page, 
     form_->extendedLog->setChecked(state_->extendedLog.edited);
     form_->showLastSession->setChecked(state_->showLastSession.edited);
 
+    Social::FacebookProtocol* protocol = SocialIntegration::facebookProtocol();
+    auto* socialAuth = new SocialAuthWidget(protocol, form_->socialTab, true);
+    socialAuth->setObjectName(QStringLiteral("facebookAuth"));
+    static_cast<QVBoxLayout*>(form_->socialTab->layout())->insertWidget(0, socialAuth);
+
     form_->autoUpdate->setText(tr("Automatically check for updates"));
     form_->autoDownload->setText(tr("Download updates in the background"));
     form_->sendStatistics->setText(tr("Send anonymous data to Zantro about the work of the program"));
@@ -303,8 +311,7 @@ PreferencesDialog::PreferencesDialog(QMenu* languageMenu, PreferencesPage page, 
     form_->autoUpdate->setVisible(!customization->IsUpdatesDisabled());
     form_->autoDownload->setVisible(false);
 
-    // The login panel of the social page is not part of this build: the page is shown only
-    // when the style enables sharing.
+    // The social page is shown only when the style enables sharing.
     std::map<PreferencesPage, QWidget*> pages = {{General, form_->generalTab}, {Files, form_->filesTab}};
     if (StyleProvider::Option(StyleProvider::SharingIsEnabled).toBool())
         pages[Social] = form_->socialTab;

@@ -1,5 +1,6 @@
 #include <Engine/Application/Application.h>
 #include <UI/PreferencesDialog.h>
+#include <VarnelUI/UI/SocialAuthWidget.h>
 
 #include "TestApplication.h"
 
@@ -12,6 +13,8 @@
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -125,6 +128,17 @@ TEST_F(PreferencesDialogTest, WithoutSharingTheSocialPageIsGoneAndAskingForItOpe
     EXPECT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->currentWidget()->objectName(), "generalTab");
     EXPECT_EQ(Open(Files)->findChild<QTabWidget*>("tabWidget")->currentWidget()->objectName(), "filesTab");
+}
+
+TEST_F(PreferencesDialogTest, TheSocialPageStartsWithTheLoginPanel)
+{
+    auto dialog = Open(Social);
+    auto* socialTab = dialog->findChild<QWidget*>("socialTab");
+    ASSERT_NE(socialTab, nullptr);
+    auto* panel = socialTab->findChild<SocialAuthWidget*>("facebookAuth");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(socialTab->layout()->indexOf(panel), 0);
+    EXPECT_EQ(panel->findChild<QLabel*>("label")->text(), "You are not authorised");
 }
 
 TEST_F(PreferencesDialogTest, TheTabsAreNamedInTheChosenLanguageAndUntranslatedTextsStayEnglish)
