@@ -186,8 +186,9 @@ TEST_F(BrushTest, AStrokeShowsEachPatchAtOnceAndTheEnginesFrameReplacesThem)
         ASSERT_GE(at.x(), 100 - 16);
         ASSERT_GE(at.y(), 80 - 16);
         const cv::Mat region = canvas(cv::Rect(at.x(), at.y(), shown.width(), shown.height()));
-        cv::Mat rgb;
-        cv::cvtColor(region, rgb, region.channels() == 4 ? cv::COLOR_BGRA2RGB : cv::COLOR_BGR2RGB);
+        // The photo's frame is RGB24, byte for byte the layout of QImage::Format_RGB888.
+        ASSERT_EQ(region.channels(), 3);
+        const cv::Mat& rgb = region;
         const cv::Mat expected(shown.height(), shown.width(), CV_8UC3, const_cast<uchar*>(shown.constBits()),
                                std::size_t(shown.bytesPerLine()));
         EXPECT_EQ(Differing(rgb, expected), 0);
