@@ -5,8 +5,6 @@
 #include <QGraphicsItemGroup>
 #include <QToolButton>
 
-#include <cmath>
-
 namespace Zantro::Varnel::VarnelDrawingTools {
 
 CloseItem::CloseItem(ISceneItem* group, IClosable* closable, const Positionable::Initializer& init,
@@ -25,17 +23,13 @@ CloseItem::~CloseItem() = default;
 
 void CloseItem::CancelRotation()
 {
-    const double theta = closable_->GetGraphicsGroup()->rotation();
-    const double radians = theta * 3.141592653589793 / 180.0;
+    // Turning back about the anchor itself keeps the anchor where the recipe put it, on the
+    // group's corner; turning about a rotated centre would carry it off.
     const QRectF item = boundingRect();
     const Initializer& r = GetInitializer();
-    const QPointF origin(r.originX * item.right(), r.originY * item.bottom());
-    const QPointF v = origin - item.center();
-    const QPointF turned = item.center() + QPointF(v.x() * std::cos(radians) - v.y() * std::sin(radians),
-                                                   v.x() * std::sin(radians) + v.y() * std::cos(radians));
-    setPos(RecipePosition() + origin - turned);
-    setTransformOriginPoint(turned);
-    setRotation(-theta);
+    setPos(RecipePosition());
+    setTransformOriginPoint(r.originX * item.width(), r.originY * item.height());
+    setRotation(-closable_->GetGraphicsGroup()->rotation());
 }
 
 IPositionable* CloseItem::ToPositionable()
