@@ -45,6 +45,8 @@ class PixmapItemTest : public ::testing::Test
 protected:
     PixmapItemTest() : view(&scene)
     {
+        // The scene's corner stays at the viewport's at every zoom.
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
         view.resize(400, 300);
         view.show();
     }
@@ -52,7 +54,7 @@ protected:
     // What the view draws of `item` at its zoom, into a viewport-sized picture.
     QImage Painted(QGraphicsPixmapItem& item) const
     {
-        QImage out(view.viewport()->size(), QImage::Format_ARGB32);
+        QImage out(CANVAS, QImage::Format_ARGB32);
         out.fill(Qt::black);
         QPainter painter(&out);
         painter.setTransform(item.deviceTransform(view.viewportTransform()));
@@ -67,7 +69,7 @@ protected:
         plain.setTransform(like.transform());
         plain.setRotation(like.rotation());
         plain.setTransformationMode(static_cast<const QGraphicsPixmapItem&>(like).transformationMode());
-        QImage out(view.viewport()->size(), QImage::Format_ARGB32);
+        QImage out(CANVAS, QImage::Format_ARGB32);
         out.fill(Qt::black);
         QPainter painter(&out);
         painter.setTransform(like.deviceTransform(view.viewportTransform()));
@@ -79,7 +81,7 @@ protected:
     // The resampled copy drawn pixel for pixel at the item's place on the screen.
     QImage ExpectedCopy(const QImage& image, const QSize& size, const QGraphicsItem& item) const
     {
-        QImage out(view.viewport()->size(), QImage::Format_ARGB32);
+        QImage out(CANVAS, QImage::Format_ARGB32);
         out.fill(Qt::black);
         QPainter painter(&out);
         const QTransform t = item.deviceTransform(view.viewportTransform());
@@ -87,7 +89,9 @@ protected:
         return out;
     }
 
-    QGraphicsScene scene{0, 0, 1000, 1000};
+    // Large enough for the biggest zoom of the cases; larger than the viewport.
+    static inline const QSize CANVAS{1400, 1000};
+    QGraphicsScene scene{0, 0, 50, 50};
     QGraphicsView view;
 };
 
@@ -123,10 +127,12 @@ TEST_F(PixmapItemTest, TheViewsZoomDecidesWhetherTheScreenCopyIsResampled)
             scene.addItem(item.get());
         item->SetFastPaint(c.fastPaint);
         const QImage painted = Painted(*item);
+        ASSERT_NE(painted.pixel(qRound(25 * c.zoom), qRound(15 * c.zoom)), qRgb(0, 0, 0)) << "the item is drawn";
         if (c.resampled) {
             const QSize target(qRound(c.pixmap.width() * c.zoom), qRound(c.pixmap.height() * c.zoom));
             EXPECT_EQ(painted, ExpectedCopy(image, target, *item));
             EXPECT_NE(painted, Plain(item->pixmap(), *item)) << "Qt's own scaling looks different";
+
         } else {
             EXPECT_EQ(painted, Plain(item->pixmap(), *item));
         }
@@ -149,7 +155,7 @@ TEST_F(PixmapItemTest, ANewPixmapOfTheSameSizeGivesANewCopyAndATurnedPictureTheS
     // Turned by 90 degrees: the upright copy, drawn turned.
     item->setRotation(90);
     const QImage turned = Painted(*item);
-    QImage expected(view.viewport()->size(), QImage::Format_ARGB32);
+    QImage expected(CANVAS, QImage::Format_ARGB32);
     expected.fill(Qt::black);
     QPainter painter(&expected);
     const QTransform t = item->deviceTransform(view.viewportTransform());
