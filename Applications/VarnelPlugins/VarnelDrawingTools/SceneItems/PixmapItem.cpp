@@ -47,6 +47,9 @@ boost::intrusive_ptr<Proc::IOneInputEffectVideo> CreateResizer()
 struct PixmapItem::Impl
 {
     QPixmap screenCopy;
+    // The pixmap as a frame, kept while the pixmap stays: a zoom then costs the resize alone.
+    boost::intrusive_ptr<Proc::IDataVideo> sourceFrame;
+    qint64 sourceKey = 0;
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> resizer = CreateResizer();
     bool pixmapChanged = false;
     bool fastPaint = false;
@@ -111,32 +114,52 @@ void PixmapItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
         return;
     }
 
-    painter->save();
-    if (d->pixmapChanged || d->screenCopy.size() != target) {
-        d->pixmapChanged = false;
-        boost::intrusive_ptr<Proc::IDataVideo> frame =
-            PictureUtil::ImageUtils::ImageToFrame(source.toImage().convertToFormat(QImage::Format_ARGB32));
-        const Conf::FrameInfo& info = frame->GetFrameInfo();
-        Proc::SettingsResizer settings;
-        settings.SetResizeMode(Proc::SettingsResizer::RESIZE_TO_FRAME);
-        settings.SetCustomMode(Proc::SettingsResizer::CUSTOM_EXACT);
-        settings.SetOutputFrameInfo(Conf::FrameInfo(std::uint32_t(std::max(1, target.width())),
-                                                    std::uint32_t(std::max(1, target.height())), info.aspectNum,
-                                                    info.aspectDen));
-        settings.SetOddWidthAllowed(true);
-        settings.SetOddHeightAllowed(true);
-        settings.SetResizeMethod(Proc::SettingsResizer::METHOD_BICUBIC);
-        d->resizer->SetSettings(settings);
-        d->resizer->Process(frame);
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->setRenderHint(QPainter::Antialiasing);
-        d->screenCopy = Util::ImageUtils().FrameToPixmap(frame);
-        d->screenCopy.setDevicePixelRatio(ratio);
+    if ((d->pixmapChanged || d->screenCopy.size() != target) && !Resample(target, ratio)) {
+        QGraphicsPixmapItem::paint(painter, option, widget);
+        return;
     }
+    painter->save();
     // Only the rotation stays in the painter: the copy is drawn pixel for pixel.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::Antialiasing);
     painter->setTransform(QTransform(c, -s, s, c, t.dx(), t.dy()));
     painter->drawPixmap(0, 0, d->screenCopy);
     painter->restore();
+}
+
+bool PixmapItem::Resample(const QSize& target, double ratio)
+{
+    d->pixmapChanged = false;
+    const QPixmap& source = pixmap();
+    if (!d->sourceFrame || d->sourceKey != source.cacheKey()) {
+        d->sourceFrame = PictureUtil::ImageUtils::ImageToFrame(source.toImage());
+        d->sourceKey = source.cacheKey();
+    }
+    if (!d->sourceFrame)
+        return false;
+    Proc::SettingsResizer settings;
+    settings.SetResizeMode(Proc::SettingsResizer::RESIZE_TO_FRAME);
+    settings.SetCustomMode(Proc::SettingsResizer::CUSTOM_EXACT);
+    const Conf::FrameInfo& info = d->sourceFrame->GetFrameInfo();
+    settings.SetOutputFrameInfo(Conf::FrameInfo(std::uint32_t(std::max(1, target.width())),
+                                                std::uint32_t(std::max(1, target.height())), info.aspectNum,
+                                                info.aspectDen));
+    settings.SetOddWidthAllowed(true);
+    settings.SetOddHeightAllowed(true);
+    settings.SetResizeMethod(Proc::SettingsResizer::METHOD_BICUBIC);
+    try {
+        // A view: the resizer replaces it and leaves the source frame as it is.
+        boost::intrusive_ptr<Proc::IDataVideo> frame = d->sourceFrame->Clone(Proc::IDataVideo::CLONE_VIEW);
+        d->resizer->SetSettings(settings);
+        d->resizer->Process(frame);
+        d->screenCopy = Util::ImageUtils().FrameToPixmap(frame);
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "Resampling a pixmap item failed: " << error.what();
+        d->screenCopy = QPixmap();
+        return false;
+    }
+    d->screenCopy.setDevicePixelRatio(ratio);
+    return !d->screenCopy.isNull();
 }
 
 } // namespace Zantro::Varnel::VarnelDrawingTools

@@ -28,6 +28,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
+    // A new screen copy of `target` pixels; false when none could be made.
+    bool Resample(const QSize& target, double ratio);
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };
