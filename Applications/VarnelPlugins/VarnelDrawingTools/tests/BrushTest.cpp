@@ -89,8 +89,9 @@ TEST_F(PatchListTest, TheAreaCapEmptiesTheListOnThePatchAfterTheTotalPassesIt)
             ASSERT_TRUE(patches.DrawPatch(patch));
         EXPECT_EQ(patches.DrawPatch(MakePatch(1, 1, 3, 3)), c.shown);
         EXPECT_EQ(std::size_t(scene.items().size()), c.shown ? c.before.size() + 1 : 0u);
-        if (!c.shown)
+        if (!c.shown) {
             EXPECT_EQ(patches.GetTotalArea(), 0u);
+        }
     }
 }
 
