@@ -188,5 +188,18 @@ TEST_F(BrushEffectTest, TheSelectionPanelsInvertAndClearActOnTheMask)
     EXPECT_EQ(Differing(Mask(), inverted), 0) << "undo brings the inverted mask back";
 }
 
+TEST(DrawingToolsConnectorIds, EachIdIsItsOwnName)
+{
+    using Ids = VarnelDrawingTools::IObjectsConnectorID;
+    const std::pair<const QString&, const char*> ids[] = {
+        {Ids::DRAWING_TOOLS_EFFECT_CHANGE_STARTED, "DRAWING_TOOLS_EFFECT_CHANGE_STARTED"},
+        {Ids::DRAWING_TOOLS_EFFECT_CHANGING, "DRAWING_TOOLS_EFFECT_CHANGING"},
+        {Ids::DRAWING_TOOLS_EFFECT_CHANGE_FINISHED, "DRAWING_TOOLS_EFFECT_CHANGE_FINISHED"},
+        {Ids::DRAWING_TOOLS_SET_SHAPE_ALIGNMENT, "DRAWING_TOOLS_SET_SHAPE_ALIGNMENT"},
+    };
+    for (const auto& [id, name] : ids)
+        EXPECT_EQ(id, QString(name));
+}
+
 } // namespace
 } // namespace Zantro::Varnel::VarnelDrawingTools::Test
