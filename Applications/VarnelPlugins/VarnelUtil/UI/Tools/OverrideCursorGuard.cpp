@@ -1,6 +1,5 @@
 #include "OverrideCursorGuard.h"
 
-#include <QCursor>
 #include <QGuiApplication>
 
 namespace Zantro::Varnel {
@@ -10,9 +9,18 @@ OverrideCursorGuard::OverrideCursorGuard(const QCursor& cursor)
     QGuiApplication::setOverrideCursor(cursor);
 }
 
+OverrideCursorGuard::OverrideCursorGuard(QWidget* widget, const QCursor& cursor)
+    : widget_(widget), onWidget_(true), saved_(widget->cursor())
+{
+    widget->setCursor(cursor);
+}
+
 OverrideCursorGuard::~OverrideCursorGuard()
 {
-    QGuiApplication::restoreOverrideCursor();
+    if (!onWidget_)
+        QGuiApplication::restoreOverrideCursor();
+    else if (widget_)
+        widget_->setCursor(saved_);
 }
 
 } // namespace Zantro::Varnel

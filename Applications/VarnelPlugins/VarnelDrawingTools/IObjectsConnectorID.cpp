@@ -1,0 +1,14 @@
+#include "IObjectsConnectorID.h"
+
+namespace Zantro::Varnel::VarnelDrawingTools {
+
+#define ZANTRO_DRAWING_TOOLS_ID(name) const QString IObjectsConnectorID::name = QStringLiteral(#name);
+
+ZANTRO_DRAWING_TOOLS_ID(DRAWING_TOOLS_EFFECT_CHANGE_STARTED)
+ZANTRO_DRAWING_TOOLS_ID(DRAWING_TOOLS_EFFECT_CHANGING)
+ZANTRO_DRAWING_TOOLS_ID(DRAWING_TOOLS_EFFECT_CHANGE_FINISHED)
+ZANTRO_DRAWING_TOOLS_ID(DRAWING_TOOLS_SET_SHAPE_ALIGNMENT)
+
+#undef ZANTRO_DRAWING_TOOLS_ID
+
+} // namespace Zantro::Varnel::VarnelDrawingTools

@@ -1,0 +1,177 @@
+#include "DrawingToolsTestSupport.h"
+
+#include <VarnelDrawingTools/SceneItems/PixmapItem.h>
+
+#include <Paramstore/SettingsResizer.h>
+#include <ProcIface/IEffectFactory.h>
+#include <ProcIface/IOneInputEffectVideo.h>
+#include <QtPixmapUtil/ImageUtils.h>
+#include <ServiceHub/ServiceHub.h>
+#include <ZQtMediaUtil/ImageUtils.h>
+
+#include <ConfIface/ImplNames.h>
+
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+namespace Zantro::Varnel::VarnelDrawingTools::Test {
+namespace {
+
+QImage Photo(int width, int height)
+{
+    return QImage(PhotoPath()).convertToFormat(QImage::Format_ARGB32).copy(40, 20, width, height);
+}
+
+// The picture the engine's resizer makes of `image` at `size`.
+QImage Resampled(const QImage& image, const QSize& size)
+{
+    auto frame = PictureUtil::ImageUtils::ImageToFrame(image);
+    Proc::SettingsResizer settings;
+    settings.SetResizeMode(Proc::SettingsResizer::RESIZE_TO_FRAME);
+    settings.SetCustomMode(Proc::SettingsResizer::CUSTOM_EXACT);
+    settings.SetOutputFrameInfo(Conf::FrameInfo(std::uint32_t(size.width()), std::uint32_t(size.height()), 0, 0));
+    settings.SetOddWidthAllowed(true);
+    settings.SetOddHeightAllowed(true);
+    settings.SetResizeMethod(Proc::SettingsResizer::METHOD_BICUBIC);
+    Core::ServiceHub::Instance()
+        .GetEffectFactory()
+        ->CreateEffect(Proc::SettingsResizer::CLASS_ID, ImplNames::DEFAULT, &settings)
+        ->Process(frame);
+    return Util::ImageUtils().FrameToImage(frame).convertToFormat(QImage::Format_ARGB32);
+}
+
+class PixmapItemTest : public ::testing::Test
+{
+protected:
+    PixmapItemTest() : view(&scene)
+    {
+        // The scene's corner stays at the viewport's at every zoom.
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view.resize(400, 300);
+        view.show();
+    }
+
+    // What the view draws of `item` at its zoom, into a viewport-sized picture.
+    QImage Painted(QGraphicsPixmapItem& item) const
+    {
+        QImage out(CANVAS, QImage::Format_ARGB32);
+        out.fill(Qt::black);
+        QPainter painter(&out);
+        painter.setTransform(item.deviceTransform(view.viewportTransform()));
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = item.boundingRect();
+        item.paint(&painter, &option, nullptr);
+        return out;
+    }
+    QImage Plain(const QPixmap& pixmap, const QGraphicsItem& like) const
+    {
+        QGraphicsPixmapItem plain(pixmap);
+        plain.setTransform(like.transform());
+        plain.setRotation(like.rotation());
+        plain.setTransformationMode(static_cast<const QGraphicsPixmapItem&>(like).transformationMode());
+        QImage out(CANVAS, QImage::Format_ARGB32);
+        out.fill(Qt::black);
+        QPainter painter(&out);
+        painter.setTransform(like.deviceTransform(view.viewportTransform()));
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = plain.boundingRect();
+        plain.paint(&painter, &option, nullptr);
+        return out;
+    }
+    // The resampled copy drawn pixel for pixel at the item's place on the screen.
+    QImage ExpectedCopy(const QImage& image, const QSize& size, const QGraphicsItem& item) const
+    {
+        QImage out(CANVAS, QImage::Format_ARGB32);
+        out.fill(Qt::black);
+        QPainter painter(&out);
+        const QTransform t = item.deviceTransform(view.viewportTransform());
+        painter.drawImage(QPointF(t.dx(), t.dy()), Resampled(image, size));
+        return out;
+    }
+
+    // Large enough for the biggest zoom of the cases; larger than the viewport.
+    static inline const QSize CANVAS{1400, 1000};
+    QGraphicsScene scene{0, 0, 50, 50};
+    QGraphicsView view;
+};
+
+TEST_F(PixmapItemTest, TheViewsZoomDecidesWhetherTheScreenCopyIsResampled)
+{
+    struct Case
+    {
+        const char* name;
+        QSize pixmap;
+        double zoom;
+        bool inScene;
+        bool fastPaint;
+        bool resampled;
+    };
+    const Case cases[] = {
+        {"shown smaller", {200, 150}, 0.5, true, false, true},
+        {"at 1:1", {200, 150}, 1.0, true, false, false},
+        {"9 pixels wide is never resampled", {9, 200}, 0.5, true, false, false},
+        {"10 x 10 is", {10, 10}, 0.5, true, false, true},
+        {"not in a scene", {200, 150}, 0.5, false, false, false},
+        {"fast paint", {200, 150}, 0.5, true, true, false},
+        {"zoomed past the viewport both ways", {200, 150}, 3.0, true, false, false},
+        {"zoomed past the viewport's width only", {300, 40}, 2.0, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.resetTransform();
+        view.scale(c.zoom, c.zoom);
+        const QImage image = Photo(c.pixmap.width(), c.pixmap.height());
+        auto item = std::make_unique<PixmapItem>(nullptr, QPixmap::fromImage(image));
+        item->setPos(20, 10);
+        if (c.inScene)
+            scene.addItem(item.get());
+        item->SetFastPaint(c.fastPaint);
+        const QImage painted = Painted(*item);
+        ASSERT_NE(painted.pixel(qRound(25 * c.zoom), qRound(15 * c.zoom)), qRgb(0, 0, 0)) << "the item is drawn";
+        if (c.resampled) {
+            const QSize target(qRound(c.pixmap.width() * c.zoom), qRound(c.pixmap.height() * c.zoom));
+            EXPECT_EQ(painted, ExpectedCopy(image, target, *item));
+            EXPECT_NE(painted, Plain(item->pixmap(), *item)) << "Qt's own scaling looks different";
+
+        } else {
+            EXPECT_EQ(painted, Plain(item->pixmap(), *item));
+        }
+        if (c.inScene)
+            scene.removeItem(item.get());
+    }
+}
+
+TEST_F(PixmapItemTest, ANewPixmapOfTheSameSizeGivesANewCopyAndATurnedPictureTheSameOne)
+{
+    view.scale(0.5, 0.5);
+    const QImage first = Photo(200, 150);
+    auto* item = new PixmapItem(nullptr, QPixmap::fromImage(first));
+    scene.addItem(item);
+    Painted(*item);
+    QImage second = first.mirrored(true, false);
+    item->SetPixmap(QPixmap::fromImage(second));
+    EXPECT_EQ(Painted(*item), ExpectedCopy(second, {100, 75}, *item));
+
+    // Turned by 90 degrees: the upright copy, drawn turned.
+    item->setRotation(90);
+    const QImage turned = Painted(*item);
+    QImage expected(CANVAS, QImage::Format_ARGB32);
+    expected.fill(Qt::black);
+    QPainter painter(&expected);
+    const QTransform t = item->deviceTransform(view.viewportTransform());
+    painter.setTransform(QTransform(0, 1, -1, 0, t.dx(), t.dy()));
+    painter.drawImage(0, 0, Resampled(second, {100, 75}));
+    painter.end();
+    EXPECT_EQ(turned, expected);
+}
+
+TEST_F(PixmapItemTest, ShapeAndBoundsFollowTheItemsOwnTransform)
+{
+    PixmapItem item(nullptr, QPixmap(40, 20));
+    item.setTransform(QTransform::fromScale(2, 3));
+    EXPECT_EQ(item.GetTransformedBoundingRect(), QRectF(0, 0, 80, 60));
+    EXPECT_EQ(item.shape().boundingRect(), QRectF(0, 0, 80, 60));
+}
+
+} // namespace
+} // namespace Zantro::Varnel::VarnelDrawingTools::Test

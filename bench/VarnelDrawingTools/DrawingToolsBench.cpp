@@ -1,0 +1,184 @@
+// The drawing tools' costly paints side by side with their peers, as ratios:
+//  - a 24-megapixel picture's screen copy at viewport size by the pixmap item (the engine's
+//    resizer, conversions included) against cv::resize with INTER_AREA and QImage::scaled, with
+//    the copy's PSNR against the INTER_AREA result;
+//  - the grey region's paint of a 5000-vertex outline against a QPainterPath odd-even fill.
+#include <VarnelDrawingTools/SceneItems/GreyRegionItem.h>
+#include <VarnelDrawingTools/SceneItems/PixmapItem.h>
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <random>
+
+using namespace Zantro::Varnel::VarnelDrawingTools;
+
+namespace {
+
+void EnsureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "VarnelDrawingToolsBench";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+double Seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+cv::Mat Wrap(const QImage& image)
+{
+    return cv::Mat(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
+                   std::size_t(image.bytesPerLine()));
+}
+
+// PSNR over the colour channels.
+double Psnr(const cv::Mat& a, const cv::Mat& b)
+{
+    cv::Mat ca, cb;
+    cv::cvtColor(a, ca, cv::COLOR_BGRA2BGR);
+    cv::cvtColor(b, cb, cv::COLOR_BGRA2BGR);
+    return cv::PSNR(ca, cb);
+}
+
+// The photo enlarged to 6000 x 4000 (24 megapixels) with fine noise, so that detail is lost
+// when it is shown small.
+QImage LargePhoto()
+{
+    QImage photo = QImage(SKIMAGE_DATA_DIR "/chelsea.png")
+                       .convertToFormat(QImage::Format_ARGB32)
+                       .scaled(6000, 4000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    cv::Mat pixels = Wrap(photo);
+    cv::Mat noise(pixels.size(), CV_8UC4);
+    cv::randn(noise, cv::Scalar::all(0), cv::Scalar(12, 12, 12, 0));
+    cv::Mat signedNoise;
+    noise.convertTo(signedNoise, CV_16SC4);
+    cv::Mat sum;
+    pixels.convertTo(sum, CV_16SC4);
+    cv::Mat result;
+    cv::add(sum, signedNoise - 6, sum);
+    sum.convertTo(result, CV_8UC4);
+    result.copyTo(pixels);
+    return photo;
+}
+
+void BM_PixmapItemScreenCopy24Mpx(benchmark::State& state)
+{
+    EnsureApplication();
+    const QImage photo = LargePhoto();
+    const QPixmap pixmap = QPixmap::fromImage(photo);
+    const QSize target(1500, 1000);
+    QGraphicsScene scene(0, 0, photo.width(), photo.height());
+    QGraphicsView view(&scene);
+    view.resize(target.width() + 40, target.height() + 40);
+    auto* item = new PixmapItem(nullptr, pixmap);
+    scene.addItem(item);
+    QImage screen(target, QImage::Format_ARGB32_Premultiplied);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = item->boundingRect();
+    const double scale = double(target.width()) / photo.width();
+
+    const auto paint = [&](double factor) {
+        QPainter painter(&screen);
+        painter.setTransform(QTransform::fromScale(factor, factor));
+        item->paint(&painter, &option, nullptr);
+    };
+    // The first paint of a new pixmap also converts it once.
+    item->SetPixmap(pixmap);
+    state.counters["first_paint_ms"] = 1000.0 * Seconds([&] { paint(scale * 0.99); });
+
+    double ours = 0, area = 0, qt = 0;
+    cv::Mat areaResult;
+    for (auto _ : state) {
+        // A zoom step away and back: each paint makes a new screen copy.
+        paint(scale * 0.99);
+        const double t = Seconds([&] { paint(scale); });
+        state.SetIterationTime(t);
+        ours += t;
+        area += Seconds([&] {
+            cv::resize(Wrap(photo), areaResult, cv::Size(target.width(), target.height()), 0, 0, cv::INTER_AREA);
+        });
+        qt += Seconds(
+            [&] { benchmark::DoNotOptimize(photo.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)); });
+    }
+    const double faster = std::min(area, qt);
+    state.counters["vs_faster_peer"] = ours / faster;
+    state.counters["vs_cv_area"] = ours / area;
+    state.counters["vs_qimage_scaled"] = ours / qt;
+    const QImage copy = screen.convertToFormat(QImage::Format_ARGB32);
+    state.counters["psnr_vs_area_db"] = Psnr(Wrap(copy), areaResult);
+    const QImage qtCopy = photo.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    state.counters["qimage_psnr_vs_area_db"] = Psnr(Wrap(qtCopy), areaResult);
+}
+BENCHMARK(BM_PixmapItemScreenCopy24Mpx)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+
+// A closed, jagged outline of `vertices` corners around the centre.
+QPolygon Outline(int vertices, const QSize& size)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> jitter(0.75, 1.0);
+    QPolygon outline;
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    for (int i = 0; i < vertices; ++i) {
+        const double angle = 2.0 * M_PI * i / vertices;
+        const double r = jitter(random) * std::min(size.width(), size.height()) * 0.45;
+        outline << (centre + QPointF(std::cos(angle) * r, std::sin(angle) * r)).toPoint();
+    }
+    return outline;
+}
+
+void BM_GreyRegionPaint5000Vertices(benchmark::State& state)
+{
+    EnsureApplication();
+    const QSize size(2000, 1500);
+    QGraphicsScene scene(0, 0, size.width(), size.height());
+    auto* item = new GreyRegionItem;
+    scene.addItem(item);
+    const QPolygon outline = Outline(5000, size);
+    item->Update({{outline, true}});
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    path.addPolygon(outline);
+    path.closeSubpath();
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    QStyleOptionGraphicsItem option;
+
+    double ours = 0, peer = 0;
+    for (auto _ : state) {
+        canvas.fill(Qt::white);
+        const double t = Seconds([&] {
+            QPainter painter(&canvas);
+            item->paint(&painter, &option, nullptr);
+        });
+        state.SetIterationTime(t);
+        ours += t;
+        canvas.fill(Qt::white);
+        peer += Seconds([&] {
+            QPainter painter(&canvas);
+            painter.fillPath(path, QColor(0, 0, 0, 128));
+        });
+    }
+    state.counters["vs_path_fill"] = ours / peer;
+}
+BENCHMARK(BM_GreyRegionPaint5000Vertices)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+} // namespace
