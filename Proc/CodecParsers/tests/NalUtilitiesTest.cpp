@@ -89,16 +89,6 @@ TEST(RemoveEmulationPrevention, DropsOnlyPreventionBytes)
         EXPECT_EQ(RemoveEmulationPrevention(input.data(), input.size()), output) << ::testing::PrintToString(input);
 }
 
-Bytes PackBits(const std::string& bits)
-{
-    Bytes bytes((bits.size() + 7) / 8, 0);
-    for (std::size_t i = 0; i < bits.size(); ++i) {
-        if (bits[i] == '1')
-            bytes[i / 8] |= static_cast<std::uint8_t>(0x80 >> (i % 8));
-    }
-    return bytes;
-}
-
 // Tables 9-2 (bit strings to codeNum) and 9-3 (codeNum to se(v)) of H.264 clause 9.1.
 TEST(ExpGolomb, ReadsClauseNineCodes)
 {
@@ -123,7 +113,7 @@ TEST(ExpGolomb, ReadsClauseNineCodes)
         {std::string(31, '0') + "1" + std::string(31, '1'), 0xFFFFFFFEu, -2147483647},
     };
     for (const Case& c : cases) {
-        const Bytes bytes = PackBits(c.bits);
+        const Bytes bytes = BitsToBytes(c.bits);
         Core::DataBitInput ue(Core::DataInputMemory::Create(bytes.data(), bytes.size()));
         EXPECT_EQ(ReadUE(ue), c.ue) << c.bits;
         EXPECT_FALSE(ue.IsOverrun()) << c.bits;
@@ -138,11 +128,11 @@ TEST(ExpGolomb, ReadsClauseNineCodes)
 
 TEST(ExpGolomb, ReadsCodesBackToBack)
 {
-    const Bytes bytes = PackBits("1"
-                                 "010"
-                                 "011"
-                                 "00100"
-                                 "1");
+    const Bytes bytes = BitsToBytes("1"
+                                    "010"
+                                    "011"
+                                    "00100"
+                                    "1");
     Core::DataBitInput bits(Core::DataInputMemory::Create(bytes.data(), bytes.size()));
     EXPECT_EQ(ReadUE(bits), 0u);
     EXPECT_EQ(ReadUE(bits), 1u);

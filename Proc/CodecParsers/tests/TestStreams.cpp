@@ -31,7 +31,7 @@ const std::string& WorkDir()
     return dir;
 }
 
-std::string Run(const std::string& command)
+std::string RunTool(const std::string& command)
 {
     std::string output;
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");
@@ -58,14 +58,14 @@ Bytes ReadBytes(const std::string& path)
 std::string Encode(const std::string& name, const std::string& size, int frames, const std::string& options)
 {
     const std::string path = WorkDir() + "/" + name;
-    Run("ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=" + size + ":rate=25 -frames:v " +
-        std::to_string(frames) + " " + options + " '" + path + "'");
+    RunTool("ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=" + size + ":rate=25 -frames:v " +
+            std::to_string(frames) + " " + options + " '" + path + "'");
     return path;
 }
 
 TraceUnits TraceHeaders(const std::string& path)
 {
-    const std::string output = Run("ffmpeg -hide_banner -i '" + path + "' -c copy -bsf:v trace_headers -f null -");
+    const std::string output = RunTool("ffmpeg -hide_banner -i '" + path + "' -c copy -bsf:v trace_headers -f null -");
     static const std::regex FIELD(R"(^\[trace_headers @ 0x[0-9a-f]+\] \d+\s+(\S+)\s+([01]+) = (-?\d+)$)");
     static const std::regex TITLE(R"(^\[trace_headers @ 0x[0-9a-f]+\] ([A-Z][A-Za-z ]+)$)");
     TraceUnits units;
@@ -128,7 +128,7 @@ Demuxed Demux(const std::string& path)
         if (packet->stream_index == stream) {
             result.packets.push_back({Bytes(packet->data, packet->data + packet->size),
                                       (packet->flags & AV_PKT_FLAG_KEY) != 0, packet->pts, packet->dts,
-                                      packet->duration});
+                                      packet->duration, packet->pos});
         }
         av_packet_unref(packet);
     }
@@ -210,6 +210,16 @@ Bytes PayloadBytes(const ConstPacketPtr& packet)
 Bytes BlobBytes(const ConstBlobPtr& blob)
 {
     return Bytes(blob->GetConstData(), blob->GetConstData() + blob->GetSize());
+}
+
+Bytes BitsToBytes(const std::string& bits)
+{
+    Bytes bytes((bits.size() + 7) / 8, 0);
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+        if (bits[i] == '1')
+            bytes[i / 8] |= static_cast<std::uint8_t>(0x80 >> (i % 8));
+    }
+    return bytes;
 }
 
 std::vector<Bytes> AnnexBUnits(const Bytes& data)

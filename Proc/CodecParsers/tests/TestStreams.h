@@ -21,7 +21,7 @@ using Bytes = std::vector<std::uint8_t>;
 const std::string& WorkDir();
 // Runs a shell command of fixed text; returns its standard output and error, fails the test on
 // a non-zero exit.
-std::string Run(const std::string& command);
+std::string RunTool(const std::string& command);
 Bytes ReadBytes(const std::string& path);
 
 // Encodes a few frames of a test pattern: ffmpeg -f lavfi -i testsrc2=size=..., then options,
@@ -51,6 +51,7 @@ struct DemuxedPacket
     std::int64_t pts = 0;
     std::int64_t dts = 0;
     std::int64_t duration = 0;
+    std::int64_t position = -1; // byte position in the file
 };
 struct Demuxed
 {
@@ -69,6 +70,8 @@ PacketPtr MakePacket(const Bytes& payload, bool key = false, std::int64_t pts = 
 ConstBlobPtr MakeBlob(const Bytes& bytes);
 Bytes PayloadBytes(const ConstPacketPtr& packet);
 Bytes BlobBytes(const ConstBlobPtr& blob);
+// "0100..." as bytes, the first bit the most significant, the last byte padded with 0 bits.
+Bytes BitsToBytes(const std::string& bits);
 // Annex B NAL units as byte vectors, for comparing NAL sequences.
 std::vector<Bytes> AnnexBUnits(const Bytes& data);
 
