@@ -1,6 +1,7 @@
 #include "TestStreams.h"
 
 #include <AvBridge/Packets.h>
+#include <ConfIface/IFormatCodec.h>
 #include <MediaKinds/BlobFF.h>
 
 #include <gtest/gtest.h>
@@ -137,7 +138,7 @@ Demuxed Demux(const std::string& path)
     return result;
 }
 
-Demuxed Filter(const std::string& filter, const Demuxed& input)
+Demuxed Filter(const std::string& filter, const Demuxed& input, const std::string& codecId)
 {
     Demuxed result;
     AVBSFContext* context = nullptr;
@@ -146,7 +147,7 @@ Demuxed Filter(const std::string& filter, const Demuxed& input)
         return result;
     }
     context->par_in->codec_type = AVMEDIA_TYPE_VIDEO;
-    context->par_in->codec_id = filter.rfind("hevc", 0) == 0 ? AV_CODEC_ID_HEVC : AV_CODEC_ID_H264;
+    context->par_in->codec_id = codecId == Conf::IFormatCodecVideo::CODEC_ID_H264 ? AV_CODEC_ID_H264 : AV_CODEC_ID_HEVC;
     if (!input.extradata.empty()) {
         context->par_in->extradata =
             static_cast<std::uint8_t*>(av_mallocz(input.extradata.size() + AV_INPUT_BUFFER_PADDING_SIZE));

@@ -60,9 +60,10 @@ struct Demuxed
 };
 Demuxed Demux(const std::string& path);
 
-// Runs one of FFmpeg's bitstream filters over the packets, with the extradata as the stream's;
+// Runs one of FFmpeg's bitstream filters over packets of the codec (IFormatCodecVideo's ids),
+// with the extradata as the stream's;
 // returns the filtered packets (new extradata side data, when the filter gives it, in extradata).
-Demuxed Filter(const std::string& filter, const Demuxed& input);
+Demuxed Filter(const std::string& filter, const Demuxed& input, const std::string& codecId);
 
 // A processing-layer packet holding a copy of the bytes.
 PacketPtr MakePacket(const Bytes& payload, bool key = false, std::int64_t pts = 0, std::int64_t dts = 0,
