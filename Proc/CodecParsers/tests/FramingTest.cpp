@@ -83,11 +83,11 @@ TEST(Mp4toAnnexB, HeadersAreWhatExtractExtradataFinds)
             found.back().pop_back();
         // extract_extradata keeps only parameter sets; the record also carries the encoder's SEI.
         std::vector<Bytes> sets = AnnexBUnits(BlobBytes(header));
-        sets.erase(std::remove_if(sets.begin(), sets.end(),
-                                  [&](const Bytes& unit) {
-                                      return codec == HEVC && GetHEVCNaluType({unit.data(), unit.size()}) ==
-                                                                  HEVC_NALU_SEI_PREFIX;
-                                  }),
+        sets.erase(std::remove_if(
+                       sets.begin(), sets.end(),
+                       [&](const Bytes& unit) {
+                           return codec == HEVC && GetHEVCNaluType({unit.data(), unit.size()}) == HEVC_NALU_SEI_PREFIX;
+                       }),
                    sets.end());
         EXPECT_EQ(sets, found) << name;
     }
@@ -141,7 +141,9 @@ TEST(PacketFraming, EdgeCases)
     EXPECT_EQ(ErrorOf([&] { Mp4toAnnexBInplace(twoByte, 2); }), "Invalid header size");
     EXPECT_EQ(ErrorOf([&] { Mp4toAnnexB(nonKey, 0, MakeBlob(header), H264); }), "Invalid header size");
     // A broken header fails before the payload is looked at.
-    EXPECT_EQ(ErrorOf([&] { Mp4toAnnexB(MakePacket({0, 0, 0, 9}, true), 4, MakeBlob({1, 0x64}), H264); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  Mp4toAnnexB(MakePacket({0, 0, 0, 9}, true), 4, MakeBlob({1, 0x64}), H264);
+              }),
               "avcC header is too small");
 
     const PacketPtr annexB = MakePacket({0, 0, 1, 0, 0, 1, 0x41, 0x9A, 0, 0, 0, 1}, true);
