@@ -10,6 +10,26 @@ target_include_directories(Fuzz_codec_parsers PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
 target_link_libraries(Fuzz_codec_parsers PUBLIC CodecParsers MediaKinds AvBridge ZantroIO PkgConfig::FFMPEG)
 list(APPEND fuzz_libraries Fuzz_codec_parsers)
 
+# The whole-tree clang build of ./solvari fuzz makes the binaries with the other targets.
+if(SOLVARI_FUZZ)
+    foreach(entry IN LISTS SOLVARI_CODEC_FUZZ_TARGETS)
+        string(REPLACE " " ";" entry "${entry}")
+        list(GET entry 0 target)
+        list(GET entry 1 function)
+        add_executable(fuzz_${target} LibFuzzerMain.cpp)
+        target_compile_definitions(fuzz_${target} PRIVATE SOLVARI_FUZZ_FUNCTION=${function})
+        target_link_libraries(fuzz_${target} PRIVATE Fuzz_codec_parsers)
+        target_link_options(fuzz_${target} PRIVATE -fsanitize=fuzzer)
+        set_target_properties(fuzz_${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+    endforeach()
+endif()
+
+# A sanitizer build's libraries carry gcc's sanitizer runtime, which cannot share a process with
+# clang's; the whole-tree clang build has its binaries already.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    return()
+endif()
+
 set(codec_fuzz_dir ${CMAKE_BINARY_DIR}/fuzz-codec-parsers)
 set(codec_fuzz_run ${CMAKE_CURRENT_SOURCE_DIR}/codec-parsers/run-fuzz)
 add_test(NAME Fuzz.CodecParsers.Build
@@ -24,16 +44,4 @@ foreach(entry IN LISTS SOLVARI_CODEC_FUZZ_TARGETS)
              COMMAND ${codec_fuzz_run} run ${CMAKE_SOURCE_DIR} ${codec_fuzz_dir} ${target} ${SOLVARI_CODEC_FUZZ_SECONDS})
     set_tests_properties(Fuzz.CodecParsers.${target} PROPERTIES
         LABELS fuzz FIXTURES_REQUIRED CodecParserFuzzBuild SKIP_RETURN_CODE 77 TIMEOUT 300)
-    # The whole-tree clang build of ./solvari fuzz makes the same binaries.
-    if(SOLVARI_FUZZ)
-        add_executable(fuzz_${target} LibFuzzerMain.cpp)
-        target_compile_definitions(fuzz_${target} PRIVATE SOLVARI_FUZZ_FUNCTION=${function})
-        target_link_libraries(fuzz_${target} PRIVATE Fuzz_codec_parsers)
-        target_link_options(fuzz_${target} PRIVATE -fsanitize=fuzzer)
-        set_tests_properties(Fuzz.CodecParsers.${target} PROPERTIES DISABLED ON)
-        set_target_properties(fuzz_${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
-    endif()
 endforeach()
-if(SOLVARI_FUZZ)
-    set_tests_properties(Fuzz.CodecParsers.Build PROPERTIES DISABLED ON)
-endif()

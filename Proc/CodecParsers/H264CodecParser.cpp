@@ -172,6 +172,7 @@ void FindAvccHeaderNalus(const std::uint8_t* data, std::size_t size, NaluList& n
         }
     };
     readSets(data[position++] & 0x1Fu);
+    // The PPS count must follow, as FFmpeg's h264_mp4toannexb requires.
     if (position >= size)
         CODEC_PARSERS_THROW("avcC header has wrong structure");
     readSets(data[position++]);
