@@ -21,8 +21,7 @@ const std::uint8_t START_CODE_3[3] = {0, 0, 1};
 // The first three-byte start code at or after from, or end.
 const std::uint8_t* FindStartCode(const std::uint8_t* from, const std::uint8_t* end)
 {
-    const std::uint8_t* found = std::search(from, end, std::begin(START_CODE_3), std::end(START_CODE_3));
-    return found;
+    return std::search(from, end, std::begin(START_CODE_3), std::end(START_CODE_3));
 }
 
 ConstBlobPtr HeaderToAnnexB(const ConstBlobPtr& header, const std::string& codecId)

@@ -11,29 +11,23 @@ struct Stream
 {
     const char* name;
     const char* size;
-    const char* options;
+    const char* pixelFormat;
+    const char* x265Params; // after log-level=error
 };
 
-const char* const X265 = "-c:v libx265 -x265-params log-level=error";
-
 const Stream HEVC_STREAMS[] = {
-    {"main.hevc", "64x48", "-pix_fmt yuv420p"},
-    {"main10.hevc", "64x48", "-pix_fmt yuv420p10le"},
-    {"rext444.hevc", "64x48", "-pix_fmt yuv444p"},
-    {"rext444-10.hevc", "64x48", "-pix_fmt yuv444p10le"},
-    {"odd-size.hevc", "66x50", "-pix_fmt yuv420p"},
-    {"temporal-layers.hevc", "64x48", "-pix_fmt yuv420p -bf 3 -temporal-layers 1"},
+    {"main.hevc", "64x48", "yuv420p", ""},
+    {"main10.hevc", "64x48", "yuv420p10le", ""},
+    {"rext444.hevc", "64x48", "yuv444p", ""},
+    {"rext444-10.hevc", "64x48", "yuv444p10le", ""},
+    {"odd-size.hevc", "66x50", "yuv420p", ""},
+    {"temporal-layers.hevc", "64x48", "yuv420p", ":bframes=3:temporal-layers=1"},
 };
 
 std::string Options(const Stream& stream)
 {
-    std::string options = stream.options;
-    // x265 takes temporal layers among its own parameters.
-    const std::string layers = " -temporal-layers 1";
-    const std::size_t at = options.find(layers);
-    if (at != std::string::npos)
-        return options.erase(at, layers.size()) + " " + X265 + ":temporal-layers=1";
-    return options + " " + X265;
+    return std::string("-pix_fmt ") + stream.pixelFormat + " -c:v libx265 -x265-params log-level=error" +
+           stream.x265Params;
 }
 
 void ExpectProfileTierLevel(const HEVC_ProfileTierLevel& ptl, const std::vector<TraceField>& trace,
@@ -68,6 +62,13 @@ TEST(HEVCParse, ReadsVpsAndSpsAsFFmpegDoes)
         EXPECT_EQ(vps.vps_temporal_id_nesting_flag, FieldValue(vpsTrace, "vps_temporal_id_nesting_flag"))
             << stream.name;
         ExpectProfileTierLevel(vps.profile_tier_level, vpsTrace, stream.name);
+        // The streams cover the sub-layer and conformance-window paths of the readers.
+        if (std::string(stream.name) == "temporal-layers.hevc") {
+            EXPECT_EQ(vps.vps_max_sub_layers, 2);
+        }
+        if (std::string(stream.name) == "odd-size.hevc") {
+            EXPECT_EQ(FieldValue(spsTrace, "conformance_window_flag"), 1);
+        }
 
         HEVC_SPS sps;
         HEVC_ParseSPS(data.data(), data.size(), sps);
@@ -218,7 +219,7 @@ TEST(HEVCHeader, ClassifiesNalUnitTypes)
 
 TEST(HEVCHeader, WritesTenBitRecordFields)
 {
-    const Bytes data = ReadBytes(Encode("ten.hevc", "64x48", 2, "-pix_fmt yuv420p10le " + std::string(X265)));
+    const Bytes data = ReadBytes(Encode("ten.hevc", "64x48", 2, Options(HEVC_STREAMS[1])));
     NaluList units;
     FindAnnexBNalus(data.data(), data.size(), units);
     // The parameter sets without the PPS still convert: two arrays.
