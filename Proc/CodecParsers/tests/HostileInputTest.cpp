@@ -168,6 +168,31 @@ TEST(HostileInput, EndsInAClearException)
              H264_ParsePPS(p.data(), p.size(), h264Pps);
          },
          "PPS value out of range: pic_size_in_map_units_minus1"},
+        {"HEVC chroma_format_idc 4",
+         [&] {
+             const Bytes s = AnnexB(Unit(0x42, "00000001"
+                                               "0000"
+                                               "000"
+                                               "1" +
+                                                   std::string(96, '0') +
+                                                   "1"
+                                                   "00101" +
+                                                   std::string(40, '1')));
+             HEVC_ParseSPS(s.data(), s.size(), hevcSps);
+         },
+         "SPS value out of range: chroma_format_idc"},
+        {"eight HEVC sub-layers",
+         [&] {
+             const Bytes v =
+                 AnnexB(Unit(0x40, "00000001"
+                                   "0000"
+                                   "11000000"
+                                   "111"
+                                   "1" +
+                                       std::string(16, '1') + std::string(96 + 14 + 2, '0') + std::string(16, '1')));
+             HEVC_ParseVPS(v.data(), v.size(), hevcVps);
+         },
+         "VPS value out of range: vps_max_sub_layers_minus1"},
         // Bit flips in records and length fields: counts and lengths that run past the data.
         {"avcC SPS count flipped to 31",
          [&] {
