@@ -22,6 +22,14 @@ const Target TARGETS[] = {
     {"resource_catalogue", &FuzzResourceCatalogue},
     {"hotkey_file", &FuzzHotkeyFile},
     {"preset_file", &FuzzPresetFile},
+    {"codec_nal_split", &FuzzCodecNalSplit},
+    {"codec_emulation", &FuzzCodecEmulation},
+    {"codec_exp_golomb", &FuzzCodecExpGolomb},
+    {"codec_hvcc", &FuzzCodecHvcC},
+    {"codec_hevc_parameter_sets", &FuzzCodecHevcParameterSets},
+    {"codec_h264_parameter_sets", &FuzzCodecH264ParameterSets},
+    {"codec_conversions", &FuzzCodecConversions},
+    {"codec_frame_info", &FuzzCodecFrameInfo},
 };
 
 class CorpusReplay : public ::testing::TestWithParam<Target>

@@ -19,3 +19,4 @@ int FuzzHotkeyFile(const std::uint8_t* data, std::size_t size);
 int FuzzPresetFile(const std::uint8_t* data, std::size_t size);
 
 } // namespace Zantro::Fuzz
+#include "CodecParserTargets.h"
