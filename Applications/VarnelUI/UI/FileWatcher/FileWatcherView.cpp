@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
@@ -110,6 +111,8 @@ FileWatcherView::~FileWatcherView()
 
 void FileWatcherView::SetupLayout(bool vertical)
 {
+    // The style sheet's values for the properties below arrive with polishing.
+    ensurePolished();
     auto* box = new QBoxLayout(vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
     box->setContentsMargins(0, marginTop, 0, 0);
     box->setSpacing(0);
@@ -132,6 +135,9 @@ void FileWatcherView::SetupLayout(bool vertical)
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->viewport()->setAttribute(Qt::WA_Hover);
+    // One row of cells and the scroll bar: the band never takes height from the canvas.
+    list->setFixedHeight(gridHeight + list->horizontalScrollBar()->sizeHint().height());
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     d->model->setData({}, QSize(previewWidth, previewHeight), ModelFilePreview::IconSizeRole);
     d->model->setData({}, borderWidth, ModelFilePreview::BorderWidthRole);

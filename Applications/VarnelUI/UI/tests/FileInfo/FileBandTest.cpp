@@ -5,6 +5,7 @@
 #include <VarnelUI/UI/FileWatcher/FileWatcherWidget.h>
 #include <VarnelUI/UI/FileWatcher/ModelFilePreview.h>
 
+#include <VarnelUtil/DrawingTools/Constants/ConnectorIds.h>
 #include <VarnelUtil/Workspace/IObjectsConnectorID.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
@@ -227,6 +228,41 @@ TEST_F(FileBandTest, AReadOnlyFileCannotBeDeleted)
     EXPECT_TRUE(QFile::exists(photos[2]));
 }
 
+// Stands for the inter-process link to a sibling application that sends its own list.
+class SiblingLink : public QObject
+{
+    Q_OBJECT
+public:
+    SiblingLink()
+    {
+        Util::ObjectsConnector::RegisterEmitter(IPC::IObjectsConnectorID::SEND_FILE_LIST, this,
+                                                &SiblingLink::sendFileList);
+        Util::ObjectsConnector::RegisterReceiver(IPC::IObjectsConnectorID::CHECK_CONNECTION, this,
+                                                 &SiblingLink::OnCheckConnection);
+    }
+signals:
+    void sendFileList(const QStringList& files);
+
+public slots:
+    void OnCheckConnection(int, bool& connected) { connected = true; }
+};
+
+TEST_F(FileBandTest, TheDeleteHotkeyNeverTrashesAFileOfASiblingsList)
+{
+    SiblingLink link;
+    FileWatcherWidget strip;
+    auto controller = Open(photos[0]);
+    strip.SetWorkspaceController(controller);
+    emit link.sendFileList({photos[0], photos[1]});
+    EXPECT_TRUE(strip.findChild<QToolButton*>("deleteImageButton")->isHidden());
+    EXPECT_TRUE(strip.findChild<QToolButton*>("nextImageButton")->isEnabled());
+    Canvas canvas;
+    emit canvas.delFile();
+    QTest::qWait(200);
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(QFile::exists(photos[0]));
+}
+
 TEST_F(FileBandTest, TheBandsShownStateSurvivesARestart)
 {
     auto controller = Open(photos[0]);
@@ -258,10 +294,9 @@ protected:
         ASSERT_TRUE(placeholder.save(Folder() + "/empty.png"));
         band.setProperty("EmptyPreviewPath", Folder() + "/empty.png");
         band.setProperty("ErrorPreviewPath", Folder() + "/empty.png");
-        band.setProperty("PreviewWidth", 40);
-        band.setProperty("PreviewHeight", 30);
-        band.setProperty("GridWidth", 50);
-        band.setProperty("GridHeight", 40);
+        // Set as the application's style sheet sets them.
+        band.setStyleSheet("Zantro--Varnel--FileWatcherView { qproperty-PreviewWidth: 40; qproperty-PreviewHeight: 30;"
+                           " qproperty-GridWidth: 50; qproperty-GridHeight: 40; }");
         band.resize(400, 60);
         band.SetupLayout(false);
         band.show();
@@ -281,6 +316,8 @@ TEST_F(BandViewTest, ListsTheFolderHighlightsTheOpenImageAndOpensAClickedOne)
     Style(band);
     QSignalSpy opened(&band, &FileWatcherView::openFile);
     auto* list = band.findChild<QListView*>("previewView");
+    EXPECT_EQ(list->iconSize(), QSize(40, 30));
+    EXPECT_EQ(list->gridSize(), QSize(50, 40));
     ASSERT_EQ(list->model()->rowCount(), 3);
     EXPECT_EQ(list->model()->index(2, 0).data(ModelFilePreview::FilePathRole).toString(),
               QDir::toNativeSeparators(photos[2]));

@@ -85,7 +85,7 @@ TEST_F(FileInfoTest, ShowsTheFileAndTheExifOfATaggedPhotoInReadableForm)
     Testing::RunTool("exiftool", {"-q", "-overwrite_original", "-Make=Acme", "-Model=X100", "-FNumber=2.8",
                                   "-ExposureTime=1/200", "-ExifIFD:Flash#=16", "-ColorSpace#=65535", "-FocalLength=50",
                                   "-ISO=200", "-Contrast#=1", "-Sharpness#=1", "-EXIF:XResolution=72",
-                                  "-YResolution=72", "-ResolutionUnit=inches", "-IFD0:Orientation#=1", path});
+                                  "-EXIF:YResolution=72", "-EXIF:ResolutionUnit=inches", "-IFD0:Orientation#=1", path});
     // The same tag in the thumbnail's directory: shown once, with the main image's value.
     const QString thumbnail = WritePhoto("thumb.jpg");
     Testing::RunTool("exiftool", {"-q", "-overwrite_original", "-ThumbnailImage<=" + thumbnail, path});
