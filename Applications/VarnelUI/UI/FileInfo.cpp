@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -489,7 +490,10 @@ FileInfo::FileInfo(const std::shared_ptr<IWorkspaceController>& controller, QWid
     : QDialog(parent, flags), RestorableGeometry(QPointer<QWidget>(this)), d(std::make_unique<Impl>())
 {
     d->SetupUi(this);
-    d->tableWidget->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // A widget does not own the style it is given: the dialog does, and deletes it after the table.
+    QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    fusion->setParent(this);
+    d->tableWidget->setStyle(fusion);
     d->tableWidget->setFocusPolicy(Qt::NoFocus);
     d->tableWidget->setColumnCount(2);
 
