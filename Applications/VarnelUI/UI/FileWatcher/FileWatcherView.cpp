@@ -179,6 +179,11 @@ void FileWatcherView::OnFileListChanged(const std::vector<std::string>& files, i
     if (!d->model)
         return;
     d->model->setData({}, QVariant::fromValue(files), ModelFilePreview::FilePathRole);
+    // Without another photo there is nothing to browse: the band takes no room from the canvas.
+    const bool shown = files.size() > 1;
+    for (QWidget* part : {static_cast<QWidget*>(d->previewView), static_cast<QWidget*>(d->prevButton),
+                          static_cast<QWidget*>(d->nextButton)})
+        part->setVisible(shown);
     OnFileIndexChanged(d->watcher->GetCurrentIndex());
 }
 

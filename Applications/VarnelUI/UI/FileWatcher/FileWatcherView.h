@@ -20,8 +20,8 @@ class IWorkspaceController;
 // It mirrors the process's folder watcher: its list, the open image highlighted, the arrows
 // enabled when there is somewhere to go. A click on a thumbnail opens that file; the highlight
 // moves when the workspace reports the file open. The context menu shows a file in the file
-// manager or moves it to the trash. The style sheet sets the sizes, colours and images below
-// before SetupLayout.
+// manager or moves it to the trash. While the list holds no other photo the band takes no room.
+// The style sheet sets the sizes, colours and images below before SetupLayout.
 class VARNELUI_EXPORT FileWatcherView : public QFrame, public virtual IFileWatcherCallback
 {
     Q_OBJECT
