@@ -342,6 +342,27 @@ TEST_F(BandViewTest, ListsTheFolderHighlightsTheOpenImageAndOpensAClickedOne)
     EXPECT_EQ(opened.last().at(0).toString(), QDir::toNativeSeparators(photos[0]));
 }
 
+TEST_F(BandViewTest, AFolderWithNoOtherPhotoLeavesTheBandEmptyAndFlat)
+{
+    const QString alone = WritePhoto("alone/only.jpg");
+    FileWatcherWidget strip;
+    auto controller = Open(alone);
+    strip.SetWorkspaceController(controller);
+    FileWatcherView band;
+    Style(band);
+    auto* list = band.findChild<QListView*>("previewView");
+    EXPECT_EQ(list->model()->rowCount(), 1);
+    EXPECT_TRUE(list->isHidden());
+    EXPECT_TRUE(band.findChild<QToolButton*>("nextButton")->isHidden());
+
+    // A second photo brings the band back, one row high.
+    const auto another = Open(photos[0]);
+    strip.SetWorkspaceController(another);
+    EXPECT_FALSE(list->isHidden());
+    EXPECT_EQ(band.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    EXPECT_LT(list->height(), 100);
+}
+
 TEST_F(BandViewTest, TheMenuDeletesAWritableFileAndOffersNoDeletionOfAReadOnlyOne)
 {
     FakeWorkspace workspace;
