@@ -33,6 +33,11 @@ public:
     static const std::string BASE_INFO_MAIN;
     static const std::string BASE_INFO;
     static const std::string TAG_FILE_SIZE;
+    // The file's times, a group of the file information beside BASE_INFO_MAIN and EXIF.
+    static const std::string BASE_INFO_FILE_TIME;
+    // The children of one entry of the file information: its tag and its raw value.
+    static const std::string TAG_NAME;
+    static const std::string VALUE;
 
     // The entry (domain, block, tag); an empty property when there is none.
     virtual Core::Property Get(const std::string& domain, const std::string& block, const std::string& tag) const = 0;

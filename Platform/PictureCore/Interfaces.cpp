@@ -171,5 +171,8 @@ const std::string IImageMetadata::TEXT_VALUE = "TextValue";
 const std::string IImageMetadata::BASE_INFO_MAIN = "BaseInfoMain";
 const std::string IImageMetadata::BASE_INFO = "BaseInfo";
 const std::string IImageMetadata::TAG_FILE_SIZE = "FileSize";
+const std::string IImageMetadata::BASE_INFO_FILE_TIME = "BaseInfoFileTime";
+const std::string IImageMetadata::TAG_NAME = "TagName";
+const std::string IImageMetadata::VALUE = "Value";
 
 } // namespace Zantro::Proc

@@ -8,6 +8,7 @@
 #include "WorkspaceWidgetUi.h"
 
 #include <VarnelUI/UI/Demo/OfferDemoWidget.h>
+#include <VarnelUI/UI/FileInfo.h>
 #include <VarnelUI/UI/FileWatcher/FileWatcherView.h>
 #include <VarnelUI/UI/FileWatcher/FileWatcherWidget.h>
 
@@ -141,6 +142,7 @@ WorkspaceWidget::WorkspaceWidget(QWidget* parent, Qt::WindowFlags flags)
             emit trackEventString(Stats::NAME_BEFORE_AFTER + Stats::SUFFIX_APPLIED, {});
     });
     connect(ui->fileWatcherWidget, &FileWatcherWidget::showBand, this, &WorkspaceWidget::OnShowBand);
+    connect(ui->infoButton, &QAbstractButton::clicked, this, &WorkspaceWidget::OnFileInfo);
 
     using Util::ObjectsConnector;
     ObjectsConnector::registerEmitter(Varnel::IObjectsConnectorID::SHARE_FILE, ui->shareButton,
@@ -426,6 +428,14 @@ void WorkspaceWidget::OnCompareButtonsDisabled(bool value)
 {
     ui->compareOverlayBtn->setDisabled(value);
     ui->compareSideBySideBtn->setDisabled(value);
+}
+
+void WorkspaceWidget::OnFileInfo()
+{
+    FileInfo dialog(GetWorkspaceController(true), this,
+                    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                        Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    dialog.exec();
 }
 
 void WorkspaceWidget::OnShowBand(bool visible, BandPosition position)

@@ -93,6 +93,7 @@ private slots:
     void OnShowBand(bool visible, Varnel::BandPosition position);
 
 private:
+    void OnFileInfo();
     void ResetAllChangesButtonClicked();
     // Offers the last session on the start page when its snapshot can be restored, else the
     // demo photo.

@@ -8,6 +8,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WorkspaceControllerHelper.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorkspaceControllerProviderCache.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorkspaceEventRegistration.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorkspaceFileInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorkspaceMetadata.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorkspacePaths.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorkspaceScene.cpp)

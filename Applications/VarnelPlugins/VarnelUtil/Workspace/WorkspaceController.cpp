@@ -3,6 +3,7 @@
 #include "GuardedEventForwarders.h"
 #include "IScalableView.h"
 #include "WorkspaceControllerProvider.h"
+#include "WorkspaceFileInfo.h"
 #include "WorkspaceMetadata.h"
 #include "WorkspacePaths.h"
 #include "WorkspaceScene.h"
@@ -572,7 +573,8 @@ const PictureCore::SettingsCore& WorkspaceController::GetFrameInfo() const
 Core::Property WorkspaceController::GetFileInfo()
 {
     const auto metadata = d->documentMetadata.GetMetadata();
-    return metadata ? metadata->GetProperty() : Core::Property();
+    const Conf::FrameInfo size = d->engine->GetImageFrameInfo(PictureCore::IPictureCoreDrawer::POSITION_CURRENT);
+    return MakeFileInfo(GetFileName(), metadata ? metadata->GetProperty() : Core::Property(), size.width, size.height);
 }
 
 IStatisticsEventHandler* WorkspaceController::GetStatisticsEventHandler() const

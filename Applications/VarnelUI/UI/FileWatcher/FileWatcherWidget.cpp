@@ -1,23 +1,41 @@
 #include "FileWatcherWidget.h"
 
+#include "FileDeletion.h"
+
+#include <VarnelUI/Engine/Application/FileWatcher/FileWatcherFactory.h>
+#include <VarnelUI/Engine/Application/FileWatcher/IFileWatcher.h>
+
 #include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Workspace/IObjectsConnectorID.h>
 
 #include <AppBase/ICustomizationManager.h>
+#include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IWorkspaceController.h>
+#include <PictureCore/IStatisticsEventHandler.h>
 #include <PrefsHub/ISettingsManager.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 #include <QToolButton>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace Zantro::Varnel {
 
 namespace {
+
+using Stats = PictureCore::IStatisticsEventHandler;
+
+// How long a hotkey shows the press of its button.
+constexpr int HOTKEY_CLICK_MS = 100;
 
 const std::string BAND_POSITION_KEY = "bandPosition";
 const std::string BAND_SHOW_KEY = "bandShow";
@@ -41,6 +59,7 @@ QToolButton* MakeButton(QWidget* parent, const char* name)
 
 struct FileWatcherWidget::Impl
 {
+    std::shared_ptr<IFileWatcher> watcher;
     QToolButton* prevImageButton = nullptr;
     QToolButton* nextImageButton = nullptr;
     QFrame* lineShowBand = nullptr;
@@ -48,6 +67,8 @@ struct FileWatcherWidget::Impl
     QToolButton* deleteImageButton = nullptr;
 
     int bandPosition = BandBelowCanvas;
+    // Set while a hotkey animates a button: the animated click must not navigate again.
+    bool hotkeyClick = false;
     bool suspended = false;
     bool bandEnabled = true;
     bool firstShow = true;
@@ -78,6 +99,7 @@ struct FileWatcherWidget::Impl
 FileWatcherWidget::FileWatcherWidget(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), d(std::make_unique<Impl>())
 {
+    d->watcher = FileWatcherFactory().GetFileWatcher();
     if (const auto& customization = ApplicationServices::Get().customization)
         d->bandEnabled = customization->GetStoreType() != App::ICustomizationManager::AppStore;
 
@@ -125,20 +147,46 @@ FileWatcherWidget::FileWatcherWidget(QWidget* parent, Qt::WindowFlags flags)
     d->lineShowBand->setVisible(d->bandEnabled);
     d->showBandButton->setVisible(d->bandEnabled);
     d->showBandButton->setEnabled(d->bandEnabled);
-    // Nothing to navigate or delete without a folder watcher.
+    // Nothing to go to or delete until the watcher knows the open image.
     SetNavigationEnabled(false);
-    SetDeleteVisible(false);
+    SetDeleteEnabled(false);
+    d->watcher->AddCallback(this);
 
-    Util::ObjectsConnector::RegisterReceiver(Workspace::IObjectsConnectorID::GET_BAND_VISIBLE_CONTROLLER, this,
-                                             &FileWatcherWidget::OnGetBandVisibleController, false);
+    using Util::ObjectsConnector;
+    using WorkspaceIds = Workspace::IObjectsConnectorID;
+    ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::OPEN_FILE, this, &FileWatcherWidget::openFile,
+                                      false);
+    ObjectsConnector::RegisterEmitter(WorkspaceIds::OPEN_FILE_AFTER_ERROR, this, &FileWatcherWidget::openFileAfterError,
+                                      false);
+    ObjectsConnector::RegisterEmitter(WorkspaceIds::FILE_LIST_CHANGED, this, &FileWatcherWidget::fileListChanged,
+                                      false);
+    ObjectsConnector::RegisterEmitter(WorkspaceIds::FILE_INDEX_CHANGED, this, &FileWatcherWidget::fileIndexChanged,
+                                      false);
+    ObjectsConnector::RegisterEmitter(WorkspaceIds::FOLDER_EMPTY, this, &FileWatcherWidget::folderEmpty, false);
+    ObjectsConnector::RegisterReceiver(WorkspaceIds::PREVIOUS_FILE_ARROW, this, &FileWatcherWidget::OnPrevImageArrow,
+                                       false);
+    ObjectsConnector::RegisterReceiver(WorkspaceIds::NEXT_FILE_ARROW, this, &FileWatcherWidget::OnNextImageArrow,
+                                       false);
+    ObjectsConnector::RegisterReceiver(WorkspaceIds::PREVIOUS_FILE_PAGE, this, &FileWatcherWidget::OnPrevImagePage,
+                                       false);
+    ObjectsConnector::RegisterReceiver(WorkspaceIds::NEXT_FILE_PAGE, this, &FileWatcherWidget::OnNextImagePage, false);
+    ObjectsConnector::RegisterReceiver(WorkspaceIds::DELETE_FILE, this, &FileWatcherWidget::OnDeleteImageHotkey, false);
+    ObjectsConnector::RegisterReceiver(WorkspaceIds::GET_BAND_VISIBLE_CONTROLLER, this,
+                                       &FileWatcherWidget::OnGetBandVisibleController, false);
+    ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::SAVE_FILE_AFTER, this,
+                                       &FileWatcherWidget::OnFileSaved, false);
     if (const auto& settings = ApplicationServices::Get().userSettings)
         d->bandPosition = settings->GetInt(BAND_POSITION_KEY, BandBelowCanvas);
     connect(d->showBandButton, &QAbstractButton::toggled, this,
             [this](bool checked) { emit showBand(checked, static_cast<BandPosition>(d->bandPosition)); });
+    connect(d->deleteImageButton, &QAbstractButton::clicked, this, &FileWatcherWidget::OnDeleteImageButtonClicked);
+    connect(d->nextImageButton, &QAbstractButton::clicked, this, &FileWatcherWidget::OnNextImageButtonClicked);
+    connect(d->prevImageButton, &QAbstractButton::clicked, this, &FileWatcherWidget::OnPrevImageButtonClicked);
 }
 
 FileWatcherWidget::~FileWatcherWidget()
 {
+    d->watcher->RemoveCallback(this);
     const auto& settings = ApplicationServices::Get().userSettings;
     if (d->firstShow || !settings)
         return;
@@ -154,6 +202,7 @@ FileWatcherWidget::~FileWatcherWidget()
 void FileWatcherWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller)
 {
     IWorkspaceUser::SetWorkspaceController(controller);
+    d->watcher->SetWorkspaceController(controller);
     if (d->suspended)
         return;
     const bool open = bool(GetWorkspaceController(false));
@@ -197,6 +246,12 @@ void FileWatcherWidget::SetBandVisible(bool visible)
     d->showBandButton->setChecked(visible);
 }
 
+void FileWatcherWidget::OnWatcherCreated(QObject* watcher)
+{
+    if (auto* folder = qobject_cast<QFileSystemWatcher*>(watcher))
+        connect(folder, &QFileSystemWatcher::directoryChanged, this, &FileWatcherWidget::OnDirectoryChanged);
+}
+
 void FileWatcherWidget::SetNavigationEnabled(bool enabled)
 {
     for (QToolButton* button : {d->prevImageButton, d->nextImageButton})
@@ -211,6 +266,146 @@ void FileWatcherWidget::SetDeleteEnabled(bool enabled)
 void FileWatcherWidget::SetDeleteVisible(bool visible)
 {
     d->deleteImageButton->setVisible(visible);
+}
+
+void FileWatcherWidget::OnFileListChanged(const std::vector<std::string>& files, int currentIndex)
+{
+    emit fileListChanged(files, currentIndex);
+}
+
+void FileWatcherWidget::OnFileIndexChanged(int currentIndex)
+{
+    emit fileIndexChanged(currentIndex);
+}
+
+void FileWatcherWidget::OnDirectoryChanged()
+{
+    d->watcher->Update(true);
+}
+
+void FileWatcherWidget::OnFileSaved(const QString& path)
+{
+    if (GetWorkspaceController(false))
+        d->watcher->NotifyFileSaved(path);
+}
+
+void FileWatcherWidget::TrackNavigation(const std::string& event, const std::string& source)
+{
+    if (source.empty())
+        return;
+    if (const auto controller = GetWorkspaceController(false))
+        if (Stats* statistics = controller->GetStatisticsEventHandler())
+            statistics->TrackEventString(event, {{Stats::KEY_SOURCE, source}});
+}
+
+void FileWatcherWidget::ShowNext(const std::string& event, const std::string& source)
+{
+    const int count = d->watcher->GetCount();
+    if (count <= 1)
+        return;
+    TrackNavigation(event, source);
+    emit openFileAfterError(d->watcher->GetFiles(), (count + d->watcher->GetCurrentIndex() + 2) % count, 1);
+    emit openFile(QString::fromStdString(d->watcher->GetNext()));
+}
+
+void FileWatcherWidget::ShowPrevious(const std::string& event, const std::string& source)
+{
+    const int count = d->watcher->GetCount();
+    if (count <= 1)
+        return;
+    TrackNavigation(event, source);
+    emit openFileAfterError(d->watcher->GetFiles(), (count + d->watcher->GetCurrentIndex() - 2) % count, -1);
+    emit openFile(QString::fromStdString(d->watcher->GetPrev()));
+}
+
+void FileWatcherWidget::OnNextImageArrow()
+{
+    d->hotkeyClick = true;
+    d->nextImageButton->animateClick(HOTKEY_CLICK_MS);
+    ShowNext(Stats::NAME_LIST_IMAGE, Stats::VAL_SOURCE_HOTKEY_ARROW);
+}
+
+void FileWatcherWidget::OnNextImagePage()
+{
+    d->hotkeyClick = true;
+    d->nextImageButton->animateClick(HOTKEY_CLICK_MS);
+    ShowNext(Stats::NAME_LIST_IMAGE, Stats::VAL_SOURCE_HOTKEY_PAGE);
+}
+
+void FileWatcherWidget::OnPrevImageArrow()
+{
+    d->hotkeyClick = true;
+    d->prevImageButton->animateClick(HOTKEY_CLICK_MS);
+    ShowPrevious(Stats::NAME_LIST_IMAGE, Stats::VAL_SOURCE_HOTKEY_ARROW);
+}
+
+void FileWatcherWidget::OnPrevImagePage()
+{
+    d->hotkeyClick = true;
+    d->prevImageButton->animateClick(HOTKEY_CLICK_MS);
+    ShowPrevious(Stats::NAME_LIST_IMAGE, Stats::VAL_SOURCE_HOTKEY_PAGE);
+}
+
+void FileWatcherWidget::OnNextImageButtonClicked()
+{
+    if (!d->hotkeyClick)
+        ShowNext(Stats::NAME_LIST_IMAGE, Stats::VAL_SOURCE_TOOLBAR);
+    d->hotkeyClick = false;
+}
+
+void FileWatcherWidget::OnPrevImageButtonClicked()
+{
+    if (!d->hotkeyClick)
+        ShowPrevious(Stats::NAME_LIST_IMAGE, Stats::VAL_SOURCE_TOOLBAR);
+    d->hotkeyClick = false;
+}
+
+void FileWatcherWidget::OnDeleteImageHotkey()
+{
+    // The hotkey deletes only what the button would: never a file of a sibling's list, nor one
+    // the watcher found read-only.
+    if (d->deleteImageButton->isHidden() || !d->deleteImageButton->isEnabled())
+        return;
+    d->hotkeyClick = true;
+    d->deleteImageButton->animateClick(HOTKEY_CLICK_MS);
+    DeleteCurrentFile(Stats::NAME_REMOVE_IMAGE, Stats::VAL_LAUNCH_MODE_SHORTCUT);
+}
+
+void FileWatcherWidget::OnDeleteImageButtonClicked()
+{
+    if (!d->hotkeyClick)
+        DeleteCurrentFile(Stats::NAME_REMOVE_IMAGE, Stats::VAL_SOURCE_TOOLBAR);
+    d->hotkeyClick = false;
+}
+
+void FileWatcherWidget::DeleteCurrentFile(const std::string& event, const std::string& source)
+{
+    TrackNavigation(event, source);
+    const auto controller = GetWorkspaceController(false);
+    if (!controller)
+        return;
+    const QString file = controller->GetFileName();
+    if (QFileInfo::exists(file)) {
+        if (!ConfirmFileDeletion(metaObject()->className(), file, controller.get(), this))
+            return;
+        if (!MoveFileToTrash(file))
+            return;
+    }
+    ForgetStoredSession();
+    if (d->watcher->GetCount() > 1) {
+        const QFileInfo original(controller->GetOriginalFileName());
+        if (original.exists()) {
+            // Saved under another name: the image it came from is still listed.
+            const std::vector<std::string>& files = d->watcher->GetFiles();
+            const auto found = std::find(files.begin(), files.end(),
+                                         QDir::toNativeSeparators(original.absoluteFilePath()).toStdString());
+            emit fileIndexChanged(found == files.end() ? 0 : int(found - files.begin()));
+        } else {
+            ShowNext(event, source);
+        }
+    } else {
+        emit folderEmpty();
+    }
 }
 
 void FileWatcherWidget::OnGetBandVisibleController(IBandVisibleController*& controller)

@@ -1,0 +1,188 @@
+#include "ModelFilePreview.h"
+
+#include <VarnelUtil/Workspace/PreviewRequester.h>
+
+#include <QColor>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+
+namespace Zantro::Varnel {
+
+namespace {
+
+// One outstanding preview request for one file.
+class Previewer : public PreviewRequester, public std::enable_shared_from_this<Previewer>
+{
+public:
+    using Callback = std::function<void(const std::string& path, Mode mode)>;
+
+    explicit Previewer(std::string path) : path(std::move(path)) {}
+
+    void OnPreviewReady(Mode mode, const QPixmap& preview) override
+    {
+        // The callback may drop the model's reference: both stay alive until it returns.
+        const auto self = shared_from_this();
+        const Callback call = callback;
+        pixmap = preview;
+        call(path, mode);
+    }
+
+    const std::string path;
+    QPixmap pixmap;
+    Callback callback = [](const std::string&, Mode) {
+    };
+};
+
+} // namespace
+
+struct ModelFilePreview::Impl
+{
+    ModelFilePreview* model = nullptr;
+    std::vector<std::string> files;
+    QSize iconSize;
+    int borderWidth = 0;
+    QColor borderColor;
+    QString errorPreviewPath;
+    QString emptyPreviewPath;
+    std::map<std::string, std::shared_ptr<Previewer>> pending;
+    std::set<std::string> failed;
+
+    bool Listed(const std::string& path) const { return std::find(files.begin(), files.end(), path) != files.end(); }
+
+    void OnPreviewAnswered(const std::string& path, PictureUtil::IPreviewRequester::Mode mode)
+    {
+        using Mode = PictureUtil::IPreviewRequester;
+        if (mode == Mode::FULL || mode == Mode::FAILED)
+            pending.erase(path);
+        if (mode == Mode::FAILED && Listed(path))
+            failed.insert(path);
+        emit model->layoutChanged();
+    }
+
+    QIcon MakeIcon(const QPixmap& pixmap) const
+    {
+        QIcon icon;
+        if (pixmap.isNull())
+            return icon;
+        const auto scaled = [this](const QPixmap& source) {
+            return source.scaled(iconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        icon.addPixmap(scaled(pixmap), QIcon::Active, QIcon::Off);
+
+        QPixmap normal = pixmap;
+        {
+            QPainter painter(&normal);
+            QLinearGradient shade(0, 0, 0, normal.height());
+            shade.setColorAt(0, QColor(0, 0, 0, 71));
+            shade.setColorAt(1, QColor(0, 0, 0, 2));
+            painter.fillRect(normal.rect(), shade);
+        }
+        icon.addPixmap(scaled(normal), QIcon::Normal, QIcon::Off);
+
+        QPixmap selected = pixmap;
+        {
+            QPainter painter(&selected);
+            painter.setPen(QPen(QBrush(borderColor), borderWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            painter.drawRect(0, 0, iconSize.width() - borderWidth, iconSize.height() - borderWidth);
+        }
+        icon.addPixmap(scaled(selected), QIcon::Selected, QIcon::Off);
+        return icon;
+    }
+
+    QIcon Decoration(const std::string& path)
+    {
+        if (failed.count(path) != 0)
+            return MakeIcon(QPixmap(errorPreviewPath));
+        if (const auto request = pending.find(path); request != pending.end())
+            return MakeIcon(request->second->pixmap.isNull() ? QPixmap(emptyPreviewPath) : request->second->pixmap);
+        auto previewer = std::make_shared<Previewer>(path);
+        previewer->RegisterPreviewRequest(QString(), ioPath(path), iconSize.width(), iconSize.height());
+        // The manager answers from its cache during the call.
+        if (!previewer->pixmap.isNull())
+            return MakeIcon(previewer->pixmap);
+        previewer->callback = [this](const std::string& file, PictureUtil::IPreviewRequester::Mode mode) {
+            OnPreviewAnswered(file, mode);
+        };
+        pending.emplace(path, std::move(previewer));
+        return MakeIcon(QPixmap(emptyPreviewPath));
+    }
+};
+
+ModelFilePreview::ModelFilePreview(QObject* parent) : QAbstractListModel(parent), d(std::make_unique<Impl>())
+{
+    d->model = this;
+}
+
+ModelFilePreview::~ModelFilePreview() = default;
+
+int ModelFilePreview::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(d->files.size());
+}
+
+QVariant ModelFilePreview::data(const QModelIndex& index, int role) const
+{
+    if (role == IconSizeRole)
+        return d->iconSize;
+    if (!index.isValid() || index.row() < 0 || std::size_t(index.row()) >= d->files.size())
+        return {};
+    const std::string& path = d->files[std::size_t(index.row())];
+    switch (role) {
+    case Qt::DecorationRole:
+        return d->Decoration(path);
+    case Qt::ToolTipRole:
+        return QFileInfo(QString::fromStdString(path)).fileName();
+    case FilePathRole:
+        return QString::fromStdString(path);
+    default:
+        return {};
+    }
+}
+
+bool ModelFilePreview::setData(const QModelIndex&, const QVariant& value, int role)
+{
+    switch (role) {
+    case FilePathRole: {
+        beginResetModel();
+        d->files = value.value<std::vector<std::string>>();
+        const std::set<std::string> listed(d->files.begin(), d->files.end());
+        std::set<std::string> kept;
+        std::set_intersection(d->failed.begin(), d->failed.end(), listed.begin(), listed.end(),
+                              std::inserter(kept, kept.begin()));
+        d->failed = std::move(kept);
+        // Requests for files that left the list are withdrawn; the others stay with their file.
+        for (auto request = d->pending.begin(); request != d->pending.end();)
+            request = listed.count(request->first) ? std::next(request) : d->pending.erase(request);
+        endResetModel();
+        return true;
+    }
+    case IconSizeRole:
+        d->iconSize = value.toSize();
+        return true;
+    case BorderWidthRole:
+        d->borderWidth = value.toInt();
+        return true;
+    case BorderColorRole:
+        d->borderColor = value.value<QColor>();
+        return true;
+    case ErrorPreviewPathRole:
+        d->errorPreviewPath = value.toString();
+        return true;
+    case EmptyPreviewPathRole:
+        d->emptyPreviewPath = value.toString();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace Zantro::Varnel
