@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
@@ -191,9 +192,13 @@ TEST_F(StartPageTest, TheCardOffersTheLastSessionOnlyWhenItsSnapshotCanBeRestore
         if (c.lock == Lock::OtherProcess) {
             holder.start("flock", {"-n", LockFile(), "sleep", "60"});
             ASSERT_TRUE(holder.waitForStarted());
-            // flock takes the lock before it runs sleep.
-            while (QProcess::execute("flock", {"-n", LockFile(), "true"}) == 0)
+            // flock takes the lock before it runs sleep; a holder that never gets it fails the case.
+            QElapsedTimer waited;
+            waited.start();
+            while (QProcess::execute("flock", {"-n", LockFile(), "true"}) == 0) {
+                ASSERT_LT(waited.elapsed(), 20000) << "the second process never took the lock";
                 QThread::msleep(10);
+            }
         } else if (c.lock == Lock::OwnFd) {
             fd = ::open(QFile::encodeName(LockFile()).constData(), O_RDONLY | O_CLOEXEC);
             ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
