@@ -33,6 +33,8 @@ const PixFmtDescription& Describe(int format);
 
 // Throws EffectException with text as its description and the call stack.
 [[noreturn]] void Fail(const std::string& text);
+// Throws EffectException unless a and b have the same width and height; what names the pair.
+void RequireSameSize(const IDataVideo& a, const IDataVideo& b, const std::string& what);
 
 // Runs op(source, target, plane) over the planes of in and out, which share a format: each as
 // a matrix of its pixels. A palette is copied as it is.
