@@ -12,6 +12,9 @@ namespace {
 
 // GrabCut refinements of the label map.
 constexpr int kIterations = 5;
+// GrabCut seeds its colour models from OpenCV's random generator: a fixed seed gives the same
+// cut for the same marks every time.
+constexpr std::uint64_t kSeed = 0x5eed;
 
 // The segmentation registered under ImplPhotoNames::OPENCV: GrabCut (cv::grabCut) of the image,
 // the first frame, from the label map, the second (one byte a pixel, the image's size). A label
@@ -50,8 +53,12 @@ protected:
             Fail("The segmentation's label map needs both foreground and background labels");
         const auto bgr = InFormat(WithoutPalette(first, Frames()), PIX_FMT_BGR24, Frames());
         cv::Mat background, foreground;
+        cv::RNG& random = cv::theRNG();
+        const cv::RNG saved = random;
+        random = cv::RNG(kSeed);
         cv::grabCut(PlaneMat(bgr->GetConstPlane(0), 3), labels, cv::Rect(), background, foreground, kIterations,
                     cv::GC_INIT_WITH_MASK);
+        random = saved;
         FramePtr mask =
             NewFrame(Frames(), PIX_FMT_GRAY8, first->GetFrameInfo().width, first->GetFrameInfo().height, *first);
         cv::Mat out = PlaneMat(mask->GetPlane(0));

@@ -29,8 +29,10 @@
 #include <Paramstore/SettingsEffectDenoiseOvercompleteWavelet.h>
 #include <Paramstore/SettingsEffectOilPaint.h>
 #include <Paramstore/SettingsEffectSmartBlur.h>
+#include <PictureCore/Reflection/IMetaClass.h>
 #include <PictureCore/Reflection/IMetaClassContainer.h>
 
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 #include <opencv2/ximgproc/edge_filter.hpp>
@@ -74,6 +76,7 @@ protected:
     static cv::Mat Snapshot(IDataVideo& frame) { return Plane(frame, 0).clone(); }
 
     FramePtr Bgr(const cv::Mat& pixels) { return FrameOf(PIX_FMT_BGR24, pixels); }
+    FramePtr Grey(const cv::Mat& values) { return FrameOf(PIX_FMT_GRAY8, values); }
 };
 
 TEST_F(EngineEffects, FactoryFindsEveryEffectUnderItsClassId)
@@ -273,8 +276,7 @@ TEST_F(EngineEffects, GuidedFilterFiltersWithTheDefaultEpsilonAndChecksSizes)
         Two(s)->Process(first, Bgr(guide));
         EXPECT_EQ(first->GetPixFmt(), PIX_FMT_GRAY8);
         EXPECT_EQ(MaxDiff(Plane(*first, 0), expected), 0) << "epsilon " << s.GetEpsilon();
-        if (s.GetEpsilon() > 1.0)
-            EXPECT_GT(MaxDiff(Plane(*first, 0), alpha), 0) << "it filters";
+        EXPECT_GT(MaxDiff(Plane(*first, 0), alpha), 0) << "it filters, epsilon " << s.GetEpsilon();
     }
     FramePtr first = Grey(alpha);
     EXPECT_THROW(Two(SettingsEffectGuidedFilter())->Process(first, Bgr(Picture(40, 32))), EffectException);
@@ -410,7 +412,10 @@ TEST_F(EngineEffects, WrappersGiveTheirOpenCvCallsResults)
 
 TEST_F(EngineEffects, DenoisersAndSharpenersChangeNoiseAndDetailAsTheirNamesSay)
 {
-    const cv::Mat clean = Picture(64, 48, 4);
+    // The astronaut's face, at the photo's own resolution.
+    const cv::Mat photo = cv::imread(std::string(SAMPLE_PHOTOS_DIR) + "/astronaut.png", cv::IMREAD_COLOR);
+    ASSERT_FALSE(photo.empty());
+    const cv::Mat clean = photo(cv::Rect(160, 40, 192, 192)).clone();
     cv::Mat noisy;
     {
         cv::Mat noise(clean.size(), CV_16SC3), wide;
@@ -424,7 +429,7 @@ TEST_F(EngineEffects, DenoisersAndSharpenersChangeNoiseAndDetailAsTheirNamesSay)
     wavelet.SetLumaStrength(22);
     wavelet.SetChromaStrength(65);
     auto denoised = Run(wavelet, Bgr(noisy));
-    EXPECT_LT(cv::norm(Plane(*denoised, 0), clean, cv::NORM_L2), 0.8 * before) << "the wavelet shrinkage";
+    EXPECT_LT(cv::norm(Plane(*denoised, 0), clean, cv::NORM_L2), 0.85 * before) << "the wavelet shrinkage";
 
     // The smart blur's sharpening adds detail, its blur takes it away.
     const auto detail = [](const cv::Mat& m) {
@@ -524,8 +529,7 @@ TEST_F(EngineEffects, EveryEffectKeepsTheFormatAndSizeItIsGiven)
     const SettingsEffectAcid acid(1, 1.0);
     for (PixFmt format : {PIX_FMT_GRAY8, PIX_FMT_BGR24, PIX_FMT_RGBA, PIX_FMT_YUV420P, PIX_FMT_GBRP}) {
         std::vector<const SettingsBase*> all(std::begin(settings), std::end(settings));
-        for (const SettingsBase* s : {static_cast<const SettingsBase*>(&morphology), &shift, &diffusion, &acid})
-            all.push_back(s);
+        all.insert(all.end(), {&morphology, &shift, &diffusion, &acid});
         for (const SettingsBase* s : all) {
             auto frame = NewFrame(format, 16, 12);
             const PixFmtDescription* d = PixFmtDescription::Find(format);

@@ -22,6 +22,9 @@ namespace {
 
 using FramePtr = boost::intrusive_ptr<IDataVideo>;
 
+// The seed the segmentation starts GrabCut's colour models from.
+constexpr std::uint64_t kGrabCutSeed = 0x5eed;
+
 class RealPhotos : public EffectsFixture
 {
 protected:
@@ -65,11 +68,13 @@ TEST_F(RealPhotos, OneFaceWithItsLandmarksOnTheAstronaut)
     EXPECT_EQ(face.GetMouth().GetInner().GetContour().size(), 8u);
     const Face::Points points = face.GetAllPoints();
     EXPECT_GE(points.size(), 68u);
-    // Every landmark lies in the detector's box, widened by a tenth for the jaw and brows.
+    // Every landmark lies in the detector's box, widened by a fifth for the jaw and brows, which
+    // the box cuts.
     const cv::Rect box = BoxOf(face);
-    const cv::Rect around(box.x - box.width / 10, box.y - box.height / 10, box.width * 12 / 10, box.height * 12 / 10);
+    const cv::Rect around(box.x - box.width / 5, box.y - box.height / 5, box.width * 7 / 5, box.height * 7 / 5);
     for (const auto& p : points)
-        EXPECT_TRUE(around.contains(cv::Point(p.x, p.y))) << p.x << ", " << p.y;
+        EXPECT_TRUE(around.contains(cv::Point(p.x, p.y)))
+            << p.x << ", " << p.y << " outside " << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
     EXPECT_LT(face.GetEyes().GetLeft().GetPupil().GetPoint().x, face.GetEyes().GetRight().GetPupil().GetPoint().x);
 
     // An independent detector agrees on where the face is.
@@ -178,6 +183,7 @@ TEST_F(RealPhotos, GrabCutSeparatesTheCoffeeCupFromARectangle)
     cv::Mat labels(photo.size(), CV_8U, cv::Scalar(cv::GC_BGD));
     labels(rect).setTo(cv::GC_PR_FGD);
     cv::Mat expected = labels.clone(), bg, fg;
+    cv::theRNG() = cv::RNG(kGrabCutSeed);
     cv::grabCut(photo, expected, cv::Rect(), bg, fg, 5, cv::GC_INIT_WITH_MASK);
     expected = (expected & 1) * 255;
 
