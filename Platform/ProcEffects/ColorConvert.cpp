@@ -35,7 +35,7 @@ constexpr PackedLayout kBgra{4, 2, 1, 0, 3};
 
 bool IsYuv(const PixFmtDescription& d)
 {
-    return d.IsPlanar() && !d.IsRgb();
+    return IsLumaChroma(d);
 }
 
 bool IsPlanarRgb(const PixFmtDescription& d)

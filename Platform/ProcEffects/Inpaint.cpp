@@ -48,9 +48,17 @@ protected:
         result->SetExtraAlphaPlane(0, PlaneReadOnly());
         const int margin =
             std::max(s.GetPatchSize(), int(std::ceil(std::max(box.width, box.height) * s.GetLookupSize() / 10.0)));
-        const cv::Rect area =
-            cv::Rect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin) &
-            cv::Rect(0, 0, hole.cols, hole.rows);
+        cv::Rect area = cv::Rect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin) &
+                        cv::Rect(0, 0, hole.cols, hole.rows);
+        // Subsampled chroma: the area starts and ends on chroma samples.
+        const PixFmtDescription& d = Describe(frame->GetPixFmt());
+        if (IsLumaChroma(d)) {
+            const int mw = (1 << d.GetChromaShiftW()) - 1, mh = (1 << d.GetChromaShiftH()) - 1;
+            const int x0 = area.x & ~mw, y0 = area.y & ~mh;
+            const int x1 = std::min(hole.cols, (area.br().x + mw) & ~mw);
+            const int y1 = std::min(hole.rows, (area.br().y + mh) & ~mh);
+            area = cv::Rect(x0, y0, x1 - x0, y1 - y0);
+        }
         FramePtr part = frame->Clone(IDataVideo::CLONE_VIEW);
         part->SetExtraAlphaPlane(0, PlaneReadOnly());
         part->SetRegion(std::uint32_t(area.x), std::uint32_t(area.y), std::uint32_t(area.width),

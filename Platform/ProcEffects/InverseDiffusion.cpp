@@ -15,8 +15,8 @@ namespace {
 // One step of the heat equation run backwards: each colour loses amplitude / 100 times its
 // Laplacian, which steepens edges. Algorithm 0 takes the Laplacian of the picture itself;
 // algorithm 1 takes it of the picture smoothed by sigma and damps it at strong gradients
-// (weight 1 / (1 + (|gradient| / (255 * edge))^2), the Perona-Malik edge stop), then mixes alpha
-// parts of the input back in.
+// (weight 1 / (1 + (|gradient| / (255 * edge))^2), the Perona-Malik edge stop), then mixes the
+// fraction alpha of the input back in.
 class InverseDiffusion final : public OneInputEffect<SettingsEffectInverseDiffusion>
 {
 public:

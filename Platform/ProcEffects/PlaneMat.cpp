@@ -41,9 +41,14 @@ bool IsPalettePlane(const PixFmtDescription& d, int plane)
     return IsPalette(d) && plane == 1;
 }
 
+bool IsLumaChroma(const PixFmtDescription& d)
+{
+    return d.IsPlanar() && !d.IsRgb();
+}
+
 bool IsChromaPlane(const PixFmtDescription& d, int plane)
 {
-    return d.IsPlanar() && !d.IsRgb() && (plane == 1 || plane == 2);
+    return IsLumaChroma(d) && (plane == 1 || plane == 2);
 }
 
 const PixFmtDescription& Describe(int format)
@@ -70,7 +75,7 @@ void MapLevels(const IDataVideo& in, IDataVideo& out, const cv::Mat& table, cons
 {
     const PixFmtDescription& d = Describe(in.GetPixFmt());
     MapPlanes(in, out, [&](const cv::Mat& src, cv::Mat& dst, int plane) {
-        if (d.IsPlanar() && !d.IsRgb()) {
+        if (IsLumaChroma(d)) {
             const cv::Mat& t = plane == 0 ? table : (IsChromaPlane(d, plane) ? chromaTable : cv::Mat());
             if (t.empty())
                 src.copyTo(dst);

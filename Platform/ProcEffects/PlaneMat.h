@@ -25,6 +25,8 @@ const cv::Mat PlaneMat(const PlaneReadOnly& plane, int channels = 1);
 int PlaneChannels(const PixFmtDescription& d, int plane);
 bool IsPalette(const PixFmtDescription& d);
 bool IsPalettePlane(const PixFmtDescription& d, int plane);
+// Whether the format is planar luma/chroma (planar RGB is not).
+bool IsLumaChroma(const PixFmtDescription& d);
 // Whether `plane` of `format` is a chroma plane of a planar luma/chroma format.
 bool IsChromaPlane(const PixFmtDescription& d, int plane);
 

@@ -7,6 +7,7 @@
 #include <EffectParams/ImplPhotoNames.h>
 #include <EffectParams/SettingsEffectAcid.h>
 #include <EffectParams/SettingsEffectBlurAdaptive.h>
+#include <EffectParams/SettingsEffectCLAHE.h>
 #include <EffectParams/SettingsEffectCharcoal.h>
 #include <EffectParams/SettingsEffectCompose.h>
 #include <EffectParams/SettingsEffectDetailsEnhanceEx.h>
@@ -23,11 +24,13 @@
 #include <EffectParams/SettingsEffectSegmentation.h>
 #include <EffectParams/SettingsEffectSepia.h>
 #include <Paramstore/SettingsColorspaceConverter.h>
+#include <Paramstore/SettingsEffectColorBalance.h>
 #include <Paramstore/SettingsEffectCrop.h>
 #include <Paramstore/SettingsEffectDenoiseChromaLuma.h>
 #include <Paramstore/SettingsEffectDenoiseDct.h>
 #include <Paramstore/SettingsEffectDenoiseOvercompleteWavelet.h>
 #include <Paramstore/SettingsEffectOilPaint.h>
+#include <Paramstore/SettingsEffectRotate.h>
 #include <Paramstore/SettingsEffectSmartBlur.h>
 #include <PictureCore/Reflection/IMetaClass.h>
 #include <PictureCore/Reflection/IMetaClassContainer.h>
@@ -572,6 +575,23 @@ TEST_F(EngineEffects, ThePlanarRgbFormatHoldsGreenBlueAndRedPlanes)
     auto fromYuv = Run(toPlanar, Run(SettingsColorspaceConverter(PIX_FMT_YUVJ444P, true), Bgr(picture)));
     EXPECT_EQ(fromYuv->GetPixFmt(), PIX_FMT_GBRP);
     EXPECT_LE(MaxDiff(Plane(*fromYuv, 0), bgr[1]), 2);
+
+    // The colour effects treat its planes as colours, not as luma and chroma.
+    SettingsEffectColorBalance balance;
+    balance.SetBrightness(20);
+    balance.SetHue(40);
+    SettingsEffectCLAHE clahe;
+    clahe.SetClipLimit(2.0);
+    SettingsEffectRotate rotate;
+    rotate.SetAngle(10.0);
+    const SettingsBase* colourEffects[] = {&balance, &clahe, &rotate};
+    for (const SettingsBase* s : colourEffects) {
+        auto onPlanes = Run(*s, Run(toPlanar, Bgr(picture)));
+        ASSERT_EQ(onPlanes->GetPixFmt(), PIX_FMT_GBRP) << s->GetClassId();
+        const cv::Mat packed = Plane(*Run(*s, Bgr(picture)), 0);
+        EXPECT_LE(MaxDiff(Plane(*Run(SettingsColorspaceConverter(PIX_FMT_BGR24, true), onPlanes), 0), packed), 2)
+            << s->GetClassId();
+    }
 }
 
 TEST_F(EngineEffects, PresetsAndSlidersReachTheNewSettingsByName)

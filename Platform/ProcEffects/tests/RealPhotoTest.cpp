@@ -6,6 +6,7 @@
 #include <EffectParams/SettingsEffectFaceDetection.h>
 #include <EffectParams/SettingsEffectInpaint.h>
 #include <EffectParams/SettingsEffectSegmentation.h>
+#include <Paramstore/SettingsColorspaceConverter.h>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -173,6 +174,23 @@ TEST_F(RealPhotos, RemovedObjectTakesTheTextureAroundIt)
                                       << ", diffusion by " << smeared;
     // And no trace of the object's colour stays.
     EXPECT_LT(cv::mean(filled, inner)[2] - cv::mean(scene, ring)[2], 40);
+
+    // A subsampled frame with a selection at odd positions keeps its format and, outside the
+    // selection, its luma.
+    SettingsColorspaceConverter toYuv(PIX_FMT_YUV420P, true);
+    FramePtr yuv = FrameOf(PIX_FMT_BGR24, marked);
+    One(toYuv)->Process(yuv);
+    cv::Mat odd = cv::Mat::zeros(scene.size(), CV_8U);
+    cv::circle(odd, cv::Point(101, 77), 13, cv::Scalar(255), -1);
+    yuv->SetExtraAlphaPlane(
+        0, PlaneReadOnly(odd.data, std::ptrdiff_t(odd.step), std::uint32_t(odd.cols), std::uint32_t(odd.rows)));
+    const cv::Mat lumaBefore = Plane(*yuv, 0).clone();
+    One(settings)->Process(yuv);
+    ASSERT_EQ(yuv->GetPixFmt(), PIX_FMT_YUV420P);
+    cv::Mat lumaChange;
+    cv::absdiff(Plane(*yuv, 0), lumaBefore, lumaChange);
+    lumaChange.setTo(0, odd);
+    EXPECT_EQ(cv::countNonZero(lumaChange), 0);
 }
 
 TEST_F(RealPhotos, GrabCutSeparatesTheCoffeeCupFromARectangle)
