@@ -23,6 +23,7 @@ enum PixFmt : int
     PIX_FMT_BGRA = 28,     // packed blue, green, red, alpha
     PIX_FMT_YUV440P = 31,  // planar, chroma 1x2 subsampled, limited range
     PIX_FMT_YUVA420P = 33, // as 0 with a full-resolution alpha plane 3
+    PIX_FMT_GBRP = 73,     // planar green, blue, red: three full-size byte planes
     PIX_FMT_YUVA444P = 81, // as 5 with an alpha plane 3
     PIX_FMT_0RGB = 120,    // packed unused byte, red, green, blue
     PIX_FMT_RGB0 = 121,    // packed red, green, blue, unused byte

@@ -50,6 +50,8 @@ std::vector<PixFmtDescription> MakeList()
         Planar(PIX_FMT_YUV440P, "yuv440p", 0, 3, 0, 1),
         Planar(PIX_FMT_YUVA420P, "yuva420p", 0, 4, 1, 1),
         Planar(PIX_FMT_YUVA444P, "yuva444p", 0, 4, 0, 0),
+        PixFmtDescription(PIX_FMT_GBRP, "gbrp", kRgb | kPlanar | kFull, 3, 0, 0, {1, 1, 1}, C{2, 0}, C{0, 0}, C{1, 0},
+                          kNone),
         Packed(PIX_FMT_0RGB, "0rgb", 4, 1, 2, 3, -1),
         Packed(PIX_FMT_RGB0, "rgb0", 4, 0, 1, 2, -1),
         Packed(PIX_FMT_0BGR, "0bgr", 4, 3, 2, 1, -1),

@@ -22,7 +22,7 @@ protected:
     {
         const PixFmt format = frame->GetPixFmt();
         const PixFmtDescription& d = Describe(format);
-        const bool direct = d.IsPlanar() || !d.IsRgb();
+        const bool direct = IsLumaChroma(d) || !d.IsRgb();
         const PixFmt work = direct ? format : (d.HasAlpha() || IsPalette(d) ? PIX_FMT_YUVA444P : PIX_FMT_YUVJ444P);
         const boost::intrusive_ptr<const IDataVideo> source = InFormat(frame, work, Frames());
         boost::intrusive_ptr<IDataVideo> result = Frames().CreateFrame(work, source->GetFrameInfo());

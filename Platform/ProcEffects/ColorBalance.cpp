@@ -44,7 +44,7 @@ boost::intrusive_ptr<IDataVideo> TurnHue(const boost::intrusive_ptr<IDataVideo>&
     const double a = degrees * CV_PI / 180.0;
     const double c = std::cos(a), s = std::sin(a);
     const PixFmtDescription& d = Describe(frame->GetPixFmt());
-    if (d.IsPlanar()) {
+    if (IsLumaChroma(d)) {
         std::vector<cv::Mat> chroma{PlaneMat(frame->GetPlane(1)), PlaneMat(frame->GetPlane(2))};
         cv::Mat uv;
         cv::merge(chroma, uv);
@@ -83,7 +83,7 @@ protected:
         const SettingsEffectColorBalance& s = GetSettings();
         const boost::intrusive_ptr<const IDataVideo> source = WithoutPalette(frame, Frames());
         const PixFmtDescription& d = Describe(source->GetPixFmt());
-        const bool limited = d.IsPlanar() && (d.GetFlags() & PixFmtDescription::FLAG_FULL_RANGE) == 0;
+        const bool limited = IsLumaChroma(d) && (d.GetFlags() & PixFmtDescription::FLAG_FULL_RANGE) == 0;
         boost::intrusive_ptr<IDataVideo> result = Frames().CreateFrame(source->GetPixFmt(), source->GetFrameInfo());
         MapLevels(*source, *result, LevelTable(s, limited));
         if (s.GetHue() % 360 != 0)

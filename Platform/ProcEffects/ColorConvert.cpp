@@ -35,7 +35,33 @@ constexpr PackedLayout kBgra{4, 2, 1, 0, 3};
 
 bool IsYuv(const PixFmtDescription& d)
 {
-    return d.IsPlanar();
+    return IsLumaChroma(d);
+}
+
+bool IsPlanarRgb(const PixFmtDescription& d)
+{
+    return d.IsPlanar() && d.IsRgb();
+}
+
+constexpr PackedLayout kBgr{3, 2, 1, 0, -1};
+
+// The colour planes of a planar RGB frame as one packed BGR matrix.
+cv::Mat MergePlanarRgb(const IDataVideo& frame, const PixFmtDescription& d)
+{
+    const cv::Mat planes[] = {PlaneMat(frame.GetConstPlane(std::uint8_t(d.GetBlue().plane))),
+                              PlaneMat(frame.GetConstPlane(std::uint8_t(d.GetGreen().plane))),
+                              PlaneMat(frame.GetConstPlane(std::uint8_t(d.GetRed().plane)))};
+    cv::Mat bgr;
+    cv::merge(planes, 3, bgr);
+    return bgr;
+}
+
+void SplitToPlanarRgb(const cv::Mat& bgr, IDataVideo& out, const PixFmtDescription& d)
+{
+    std::vector<cv::Mat> planes = {PlaneMat(out.GetPlane(std::uint8_t(d.GetBlue().plane))),
+                                   PlaneMat(out.GetPlane(std::uint8_t(d.GetGreen().plane))),
+                                   PlaneMat(out.GetPlane(std::uint8_t(d.GetRed().plane)))};
+    cv::split(bgr, planes);
 }
 
 bool IsFullRange(const PixFmtDescription& d)
@@ -586,7 +612,14 @@ boost::intrusive_ptr<IDataVideo> ConvertFrame(const IDataVideo& source, PixFmt t
     flatten.a = pad.a;
     const Geometry g{int(info.width), int(info.height)};
 
-    if (IsPalette(sd)) {
+    if (IsPlanarRgb(td)) {
+        // Through packed BGR, which every source reaches.
+        const auto bgr =
+            source.GetPixFmt() == PIX_FMT_BGR24 ? nullptr : ConvertFrame(source, PIX_FMT_BGR24, pad, frames);
+        SplitToPlanarRgb(PlaneMat((bgr ? *bgr : source).GetConstPlane(0), 3), *out, td);
+    } else if (IsPlanarRgb(sd)) {
+        FromPacked(MergePlanarRgb(source, sd), kBgr, *out, flatten);
+    } else if (IsPalette(sd)) {
         if (IsYuv(td))
             FromPacked(ExpandPalette(source), kBgra, *out, flatten);
         else
@@ -658,6 +691,24 @@ boost::intrusive_ptr<IDataVideo> ProcessInBgr(const IDataVideo& frame, const IFa
     if (format == work || IsPalette(Describe(format)))
         return copy;
     return ConvertFrame(*copy, format, kDropAlpha, frames);
+}
+
+boost::intrusive_ptr<IDataVideo> ProcessColoursInBgr(const IDataVideo& frame, const IFactoryDataVideo& frames,
+                                                     const std::function<void(cv::Mat& bgr)>& op)
+{
+    return ProcessInBgr(frame, frames, [&](cv::Mat& pixels) {
+        if (pixels.channels() == 3) {
+            op(pixels);
+            return;
+        }
+        cv::Mat bgr, alpha;
+        cv::cvtColor(pixels, bgr, cv::COLOR_BGRA2BGR);
+        cv::extractChannel(pixels, alpha, 3);
+        op(bgr);
+        const cv::Mat parts[] = {bgr, alpha};
+        const int pairs[] = {0, 0, 1, 1, 2, 2, 3, 3};
+        cv::mixChannels(parts, 2, &pixels, 1, pairs, 4);
+    });
 }
 
 void ReducePlane(const cv::Mat& full, int sw, int sh, cv::Mat& reduced)

@@ -42,6 +42,11 @@ boost::intrusive_ptr<const IDataVideo> WithoutPalette(const boost::intrusive_ptr
 boost::intrusive_ptr<IDataVideo> ProcessInBgr(const IDataVideo& frame, const IFactoryDataVideo& frames,
                                               const std::function<void(cv::Mat& bgr)>& op);
 
+// As ProcessInBgr for an op that takes three-channel BGR only: the alpha of a frame that has
+// one is set aside and put back unchanged.
+boost::intrusive_ptr<IDataVideo> ProcessColoursInBgr(const IDataVideo& frame, const IFactoryDataVideo& frames,
+                                                     const std::function<void(cv::Mat& bgr)>& op);
+
 // Where the colours of a packed pixel lie.
 struct RgbOrder
 {

@@ -28,5 +28,28 @@ OneInputPtr CreateMaskBlender(const EffectFactoryPtr& effects, const FrameFactor
 TwoInputPtr CreateImageBlender(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
 TwoInputPtr CreateAlphaInserter(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
 TwoInputPtr CreateMidEqualizer(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateDrawContours(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateDrawShape(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateFindContours(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateMorphology(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateRemapping(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateGrayscale(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateCrop(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateInverseDiffusion(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateBlurAdaptive(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateAcid(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateSepia(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateDetailsEnhanceEx(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateSmartBlur(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateDenoiseChromaLuma(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateDenoiseDct(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateDenoiseOvercompleteWavelet(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateCharcoal(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateInpaint(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateOilPaint(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateFaceDetection(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+TwoInputPtr CreateGuidedFilter(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+TwoInputPtr CreateCompose(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+TwoInputPtr CreateGrabCut(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
 
 } // namespace Zantro::Proc::PlatformEffects

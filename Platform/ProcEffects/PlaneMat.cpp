@@ -41,9 +41,14 @@ bool IsPalettePlane(const PixFmtDescription& d, int plane)
     return IsPalette(d) && plane == 1;
 }
 
+bool IsLumaChroma(const PixFmtDescription& d)
+{
+    return d.IsPlanar() && !d.IsRgb();
+}
+
 bool IsChromaPlane(const PixFmtDescription& d, int plane)
 {
-    return d.IsPlanar() && (plane == 1 || plane == 2);
+    return IsLumaChroma(d) && (plane == 1 || plane == 2);
 }
 
 const PixFmtDescription& Describe(int format)
@@ -70,7 +75,7 @@ void MapLevels(const IDataVideo& in, IDataVideo& out, const cv::Mat& table, cons
 {
     const PixFmtDescription& d = Describe(in.GetPixFmt());
     MapPlanes(in, out, [&](const cv::Mat& src, cv::Mat& dst, int plane) {
-        if (d.IsPlanar()) {
+        if (IsLumaChroma(d)) {
             const cv::Mat& t = plane == 0 ? table : (IsChromaPlane(d, plane) ? chromaTable : cv::Mat());
             if (t.empty())
                 src.copyTo(dst);
@@ -95,6 +100,15 @@ void MapLevels(const IDataVideo& in, IDataVideo& out, const cv::Mat& table, cons
 void Fail(const std::string& text)
 {
     BOOST_THROW_EXCEPTION(EffectException() << TagDescription(text) << TagCallStack(GetCallStack()));
+}
+
+void RequireSameSize(const IDataVideo& a, const IDataVideo& b, const std::string& what)
+{
+    const Conf::FrameInfo& ia = a.GetFrameInfo();
+    const Conf::FrameInfo& ib = b.GetFrameInfo();
+    if (ia.width != ib.width || ia.height != ib.height)
+        Fail(what + " differ in size: " + std::to_string(ia.width) + " x " + std::to_string(ia.height) + " and " +
+             std::to_string(ib.width) + " x " + std::to_string(ib.height));
 }
 
 boost::intrusive_ptr<IDataVideo> NewFrame(const IFactoryDataVideo& frames, PixFmt format, std::uint32_t width,

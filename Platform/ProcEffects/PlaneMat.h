@@ -25,6 +25,8 @@ const cv::Mat PlaneMat(const PlaneReadOnly& plane, int channels = 1);
 int PlaneChannels(const PixFmtDescription& d, int plane);
 bool IsPalette(const PixFmtDescription& d);
 bool IsPalettePlane(const PixFmtDescription& d, int plane);
+// Whether the format is planar luma/chroma (planar RGB is not).
+bool IsLumaChroma(const PixFmtDescription& d);
 // Whether `plane` of `format` is a chroma plane of a planar luma/chroma format.
 bool IsChromaPlane(const PixFmtDescription& d, int plane);
 
@@ -33,6 +35,8 @@ const PixFmtDescription& Describe(int format);
 
 // Throws EffectException with text as its description and the call stack.
 [[noreturn]] void Fail(const std::string& text);
+// Throws EffectException unless a and b have the same width and height; what names the pair.
+void RequireSameSize(const IDataVideo& a, const IDataVideo& b, const std::string& what);
 
 // Runs op(source, target, plane) over the planes of in and out, which share a format: each as
 // a matrix of its pixels. A palette is copied as it is.

@@ -1,6 +1,24 @@
 #include "Creators.h"
 
+#include <EffectParams/ImplPhotoNames.h>
+#include <EffectParams/SettingsEffectAcid.h>
+#include <EffectParams/SettingsEffectBlurAdaptive.h>
 #include <EffectParams/SettingsEffectCLAHE.h>
+#include <EffectParams/SettingsEffectCharcoal.h>
+#include <EffectParams/SettingsEffectCompose.h>
+#include <EffectParams/SettingsEffectDetailsEnhanceEx.h>
+#include <EffectParams/SettingsEffectDrawContours.h>
+#include <EffectParams/SettingsEffectDrawShape.h>
+#include <EffectParams/SettingsEffectFaceDetection.h>
+#include <EffectParams/SettingsEffectFindContours.h>
+#include <EffectParams/SettingsEffectGrayscale.h>
+#include <EffectParams/SettingsEffectGuidedFilter.h>
+#include <EffectParams/SettingsEffectInpaint.h>
+#include <EffectParams/SettingsEffectInverseDiffusion.h>
+#include <EffectParams/SettingsEffectMorphology.h>
+#include <EffectParams/SettingsEffectRemapping.h>
+#include <EffectParams/SettingsEffectSegmentation.h>
+#include <EffectParams/SettingsEffectSepia.h>
 #include <EffectParams/SettingsEffectSplitToning.h>
 #include <EffectParams/SettingsEffectVibrance.h>
 #include <Paramstore/SettingsColorspaceConverter.h>
@@ -8,14 +26,20 @@
 #include <Paramstore/SettingsEffectAlphaInserter.h>
 #include <Paramstore/SettingsEffectBlur.h>
 #include <Paramstore/SettingsEffectColorBalance.h>
+#include <Paramstore/SettingsEffectCrop.h>
+#include <Paramstore/SettingsEffectDenoiseChromaLuma.h>
+#include <Paramstore/SettingsEffectDenoiseDct.h>
+#include <Paramstore/SettingsEffectDenoiseOvercompleteWavelet.h>
 #include <Paramstore/SettingsEffectExtraAlphaExtractor.h>
 #include <Paramstore/SettingsEffectFlip.h>
 #include <Paramstore/SettingsEffectImageBlender.h>
 #include <Paramstore/SettingsEffectMidEqualizer.h>
 #include <Paramstore/SettingsEffectNoiseVideo.h>
+#include <Paramstore/SettingsEffectOilPaint.h>
 #include <Paramstore/SettingsEffectPad.h>
 #include <Paramstore/SettingsEffectPosterize.h>
 #include <Paramstore/SettingsEffectRotate.h>
+#include <Paramstore/SettingsEffectSmartBlur.h>
 #include <Paramstore/SettingsEffectTranspose.h>
 #include <Paramstore/SettingsResizer.h>
 #include <PictureCore/SettingsEffectMaskBlender.h>
@@ -52,6 +76,25 @@ extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
         {SettingsEffectNoiseVideo::CLASS_ID, &CreateNoiseVideo},
         {SettingsEffectRotate::CLASS_ID, &CreateRotate},
         {PictureCore::SettingsEffectMaskBlender::CLASS_ID, &CreateMaskBlender},
+        {SettingsEffectDrawContours::CLASS_ID, &CreateDrawContours},
+        {SettingsEffectDrawShape::CLASS_ID, &CreateDrawShape},
+        {SettingsEffectFindContours::CLASS_ID, &CreateFindContours},
+        {SettingsEffectMorphology::CLASS_ID, &CreateMorphology},
+        {SettingsEffectRemapping::CLASS_ID, &CreateRemapping},
+        {SettingsEffectGrayscale::CLASS_ID, &CreateGrayscale},
+        {SettingsEffectCrop::CLASS_ID, &CreateCrop},
+        {SettingsEffectInverseDiffusion::CLASS_ID, &CreateInverseDiffusion},
+        {SettingsEffectBlurAdaptive::CLASS_ID, &CreateBlurAdaptive},
+        {SettingsEffectAcid::CLASS_ID, &CreateAcid},
+        {SettingsEffectSepia::CLASS_ID, &CreateSepia},
+        {SettingsEffectDetailsEnhanceEx::CLASS_ID, &CreateDetailsEnhanceEx},
+        {SettingsEffectSmartBlur::CLASS_ID, &CreateSmartBlur},
+        {SettingsEffectDenoiseChromaLuma::CLASS_ID, &CreateDenoiseChromaLuma},
+        {SettingsEffectDenoiseDct::CLASS_ID, &CreateDenoiseDct},
+        {SettingsEffectDenoiseOvercompleteWavelet::CLASS_ID, &CreateDenoiseOvercompleteWavelet},
+        {SettingsEffectCharcoal::CLASS_ID, &CreateCharcoal},
+        {SettingsEffectInpaint::CLASS_ID, &CreateInpaint},
+        {SettingsEffectFaceDetection::CLASS_ID, &CreateFaceDetection},
     };
     for (const auto& e : oneInput)
         registrar->RegisterEffect(e.classId, impl, e.creator, 0);
@@ -59,4 +102,11 @@ extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
     registrar->RegisterTwoInputEffect(SettingsEffectImageBlender::CLASS_ID, impl, &CreateImageBlender, 0);
     registrar->RegisterTwoInputEffect(SettingsEffectAlphaInserter::CLASS_ID, impl, &CreateAlphaInserter, 0);
     registrar->RegisterTwoInputEffect(SettingsEffectMidEqualizer::CLASS_ID, impl, &CreateMidEqualizer, 0);
+    registrar->RegisterTwoInputEffect(SettingsEffectGuidedFilter::CLASS_ID, impl, &CreateGuidedFilter, 0);
+    registrar->RegisterTwoInputEffect(SettingsEffectCompose::CLASS_ID, impl, &CreateCompose, 0);
+
+    // The painter and the segmentation that the effect library's own oil paint and segmentation
+    // wrap, under the implementation names those ask for.
+    registrar->RegisterEffect(SettingsEffectOilPaint::CLASS_ID, ImplPhotoNames::IMAGEMAGICK, &CreateOilPaint, 0);
+    registrar->RegisterTwoInputEffect(SettingsEffectSegmentation::CLASS_ID, ImplPhotoNames::OPENCV, &CreateGrabCut, 0);
 }

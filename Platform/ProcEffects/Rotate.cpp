@@ -34,7 +34,7 @@ cv::Size OutputSize(SettingsEffectRotate::OutputSizeMode mode, double w, double 
 // What uncovered corners become in a plane: transparent black.
 cv::Scalar Background(const PixFmtDescription& d, int plane)
 {
-    if (!d.IsPlanar())
+    if (!IsLumaChroma(d))
         return cv::Scalar::all(0);
     const YuvSample black = RgbToYuv(0, 0, 0, (d.GetFlags() & PixFmtDescription::FLAG_FULL_RANGE) != 0);
     const int samples[4] = {black.y, black.u, black.v, 0};

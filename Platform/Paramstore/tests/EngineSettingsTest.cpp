@@ -3,14 +3,20 @@
 #include <Paramstore/SettingsEffectAlphaInserter.h>
 #include <Paramstore/SettingsEffectBlur.h>
 #include <Paramstore/SettingsEffectColorBalance.h>
+#include <Paramstore/SettingsEffectCrop.h>
+#include <Paramstore/SettingsEffectDenoiseChromaLuma.h>
+#include <Paramstore/SettingsEffectDenoiseDct.h>
+#include <Paramstore/SettingsEffectDenoiseOvercompleteWavelet.h>
 #include <Paramstore/SettingsEffectExtraAlphaExtractor.h>
 #include <Paramstore/SettingsEffectFlip.h>
 #include <Paramstore/SettingsEffectImageBlender.h>
 #include <Paramstore/SettingsEffectMidEqualizer.h>
 #include <Paramstore/SettingsEffectNoiseVideo.h>
+#include <Paramstore/SettingsEffectOilPaint.h>
 #include <Paramstore/SettingsEffectPad.h>
 #include <Paramstore/SettingsEffectPosterize.h>
 #include <Paramstore/SettingsEffectRotate.h>
+#include <Paramstore/SettingsEffectSmartBlur.h>
 #include <Paramstore/SettingsEffectTranspose.h>
 #include <Paramstore/SettingsResizer.h>
 
@@ -157,6 +163,19 @@ TEST(EngineSettings, ClonesAreEqualAndIndependent)
          ChangeAs<SettingsEffectPosterize>([](auto& s) { s.SetIndexOutput(true); })},
         {"rotate", MakeWith<SettingsEffectRotate>([](auto& s) { s.SetAngle(2.5); }),
          ChangeAs<SettingsEffectRotate>([](auto& s) { s.SetOutputSizeMode(SettingsEffectRotate::OUTPUT_SIZE_CROP); })},
+        {"crop", MakeWith<SettingsEffectCrop>([](auto& s) { s = SettingsEffectCrop(1, 2, 30, 40); }),
+         ChangeAs<SettingsEffectCrop>([](auto& s) { s.SetHeight(41); })},
+        {"smart blur", MakeWith<SettingsEffectSmartBlur>([](auto& s) { s.SetLumaSharpen(30); }),
+         ChangeAs<SettingsEffectSmartBlur>([](auto& s) { s.SetChromaRadius(50); })},
+        {"oil paint", MakeWith<SettingsEffectOilPaint>([](auto& s) { s.SetRadius(4); }),
+         ChangeAs<SettingsEffectOilPaint>([](auto& s) { s.SetDynRatio(3); })},
+        {"chroma-luma denoise", MakeWith<SettingsEffectDenoiseChromaLuma>([](auto& s) { s.SetLumaStrength(8.0); }),
+         ChangeAs<SettingsEffectDenoiseChromaLuma>([](auto& s) { s.SetChromaStrength(8.0); })},
+        {"DCT denoise", MakeWith<SettingsEffectDenoiseDct>([](auto& s) { s.SetSigma(20.0); }),
+         ChangeAs<SettingsEffectDenoiseDct>([](auto& s) { s.SetSigma(20.1); })},
+        {"wavelet denoise",
+         MakeWith<SettingsEffectDenoiseOvercompleteWavelet>([](auto& s) { s.SetLumaStrength(15.0); }),
+         ChangeAs<SettingsEffectDenoiseOvercompleteWavelet>([](auto& s) { s.SetDepth(4); })},
     };
     for (const auto& c : cases) {
         const auto original = c.make();
@@ -187,6 +206,12 @@ TEST(EngineSettings, ClassIdsDiffer)
         &SettingsEffectPosterize::CLASS_ID,
         &SettingsEffectMidEqualizer::CLASS_ID,
         &SettingsEffectRotate::CLASS_ID,
+        &SettingsEffectCrop::CLASS_ID,
+        &SettingsEffectSmartBlur::CLASS_ID,
+        &SettingsEffectOilPaint::CLASS_ID,
+        &SettingsEffectDenoiseChromaLuma::CLASS_ID,
+        &SettingsEffectDenoiseDct::CLASS_ID,
+        &SettingsEffectDenoiseOvercompleteWavelet::CLASS_ID,
     };
     for (const auto* a : ids)
         for (const auto* b : ids)
@@ -211,6 +236,25 @@ TEST(EngineSettings, EmptinessOfTheDefaults)
         {"pad with a margin", MakeWith<SettingsEffectPad>([](auto& s) { s.SetCropInfo(CropInfo(0, 1, 0, 0)); }), false},
         {"full turn of the hue", MakeWith<SettingsEffectColorBalance>([](auto& s) { s.SetHue(360); }), true},
         {"alpha extractor", MakeWith<SettingsEffectAlphaExtractor>([](auto&) {}), false},
+        {"default crop", MakeWith<SettingsEffectCrop>([](auto&) {}), true},
+        {"crop of no height", MakeWith<SettingsEffectCrop>([](auto& s) { s = SettingsEffectCrop(0, 0, 5, 0); }), true},
+        {"crop of one pixel", MakeWith<SettingsEffectCrop>([](auto& s) { s = SettingsEffectCrop(3, 3, 1, 1); }), false},
+        {"default smart blur", MakeWith<SettingsEffectSmartBlur>([](auto&) {}), true},
+        {"smart blur sharpening chroma", MakeWith<SettingsEffectSmartBlur>([](auto& s) { s.SetChromaSharpen(1); }),
+         false},
+        {"default oil paint", MakeWith<SettingsEffectOilPaint>([](auto&) {}), true},
+        {"oil paint of radius 1", MakeWith<SettingsEffectOilPaint>([](auto& s) { s.SetRadius(1); }), false},
+        {"default chroma-luma denoise", MakeWith<SettingsEffectDenoiseChromaLuma>([](auto&) {}), true},
+        {"chroma denoise alone", MakeWith<SettingsEffectDenoiseChromaLuma>([](auto& s) { s.SetChromaStrength(1.0); }),
+         false},
+        {"DCT sigma 1e-5", MakeWith<SettingsEffectDenoiseDct>([](auto& s) { s.SetSigma(1e-5); }), true},
+        {"wavelet without levels", MakeWith<SettingsEffectDenoiseOvercompleteWavelet>([](auto& s) {
+             s.SetLumaStrength(15.0);
+             s.SetDepth(0);
+         }),
+         true},
+        {"wavelet of eight levels",
+         MakeWith<SettingsEffectDenoiseOvercompleteWavelet>([](auto& s) { s.SetLumaStrength(15.0); }), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.make()->IsEmpty(), c.empty) << c.name;

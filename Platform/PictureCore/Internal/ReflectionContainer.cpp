@@ -9,6 +9,13 @@
 #include <Paramstore/SettingsEffectRotate.h>
 #include <Paramstore/SettingsEffectTranspose.h>
 #include <Paramstore/SettingsResizer.h>
+// The settings of the platform's crop, smart blur, oil paint and denoise effects.
+#include <Paramstore/SettingsEffectCrop.h>
+#include <Paramstore/SettingsEffectDenoiseChromaLuma.h>
+#include <Paramstore/SettingsEffectDenoiseDct.h>
+#include <Paramstore/SettingsEffectDenoiseOvercompleteWavelet.h>
+#include <Paramstore/SettingsEffectOilPaint.h>
+#include <Paramstore/SettingsEffectSmartBlur.h>
 
 #include <map>
 #include <mutex>
@@ -69,6 +76,52 @@ public:
         using Transpose = SettingsEffectTranspose;
         Add(MetaClass<Transpose>(true).Member("Rotation", &Transpose::GetRotation, &Transpose::SetAngle));
         AddResizer();
+
+        // Crop, smart blur, oil paint and the denoise effects. The denoise presets name the smart
+        // blur's amounts in capitals ("LUMA_SHARPEN"), its sliders as the accessors do
+        // ("LumaSharpen"): both names reach one member.
+        {
+            using Crop = SettingsEffectCrop;
+            Add(MetaClass<Crop>(true)
+                    .Member("X", &Crop::GetX, &Crop::SetX)
+                    .Member("Y", &Crop::GetY, &Crop::SetY)
+                    .Member("Width", &Crop::GetWidth, &Crop::SetWidth)
+                    .Member("Height", &Crop::GetHeight, &Crop::SetHeight));
+            using Smart = SettingsEffectSmartBlur;
+            MetaClass<Smart> smart(true);
+            const struct
+            {
+                const char* name;
+                const char* presetName;
+                int (Smart::*get)() const;
+                void (Smart::*set)(int);
+            } smartMembers[] = {
+                {"LumaRadius", "LUMA_RADIUS", &Smart::GetLumaRadius, &Smart::SetLumaRadius},
+                {"ChromaRadius", "CHROMA_RADIUS", &Smart::GetChromaRadius, &Smart::SetChromaRadius},
+                {"LumaBlur", "LUMA_BLUR", &Smart::GetLumaBlur, &Smart::SetLumaBlur},
+                {"ChromaBlur", "CHROMA_BLUR", &Smart::GetChromaBlur, &Smart::SetChromaBlur},
+                {"LumaSharpen", "LUMA_SHARPEN", &Smart::GetLumaSharpen, &Smart::SetLumaSharpen},
+                {"ChromaSharpen", "CHROMA_SHARPEN", &Smart::GetChromaSharpen, &Smart::SetChromaSharpen},
+            };
+            for (const auto& m : smartMembers)
+                smart.Member(m.name, m.get, m.set).Member(m.presetName, m.get, m.set);
+            Add(smart);
+            using Oil = SettingsEffectOilPaint;
+            Add(MetaClass<Oil>(true)
+                    .Member("Radius", &Oil::GetRadius, &Oil::SetRadius)
+                    .Member("DynRatio", &Oil::GetDynRatio, &Oil::SetDynRatio));
+            using ChromaLuma = SettingsEffectDenoiseChromaLuma;
+            Add(MetaClass<ChromaLuma>(true)
+                    .Member("LumaStrength", &ChromaLuma::GetLumaStrength, &ChromaLuma::SetLumaStrength)
+                    .Member("ChromaStrength", &ChromaLuma::GetChromaStrength, &ChromaLuma::SetChromaStrength));
+            using Dct = SettingsEffectDenoiseDct;
+            Add(MetaClass<Dct>(true).Member("Sigma", &Dct::GetSigma, &Dct::SetSigma));
+            using Wavelet = SettingsEffectDenoiseOvercompleteWavelet;
+            Add(MetaClass<Wavelet>(true)
+                    .Member("Depth", &Wavelet::GetDepth, &Wavelet::SetDepth)
+                    .Member("LumaStrength", &Wavelet::GetLumaStrength, &Wavelet::SetLumaStrength)
+                    .Member("ChromaStrength", &Wavelet::GetChromaStrength, &Wavelet::SetChromaStrength));
+        }
     }
 
     std::shared_ptr<const Reflection::IMetaClass> GetMetaClass(const std::string& classId) const override

@@ -281,7 +281,7 @@ TEST_F(Converter, RejectsWhatItCannotProduce)
 {
     auto frame = NewFrame(PIX_FMT_RGB24, 4, 4);
     EXPECT_THROW(Run(SettingsColorspaceConverter(PIX_FMT_PAL8, true), frame), EffectException);
-    EXPECT_THROW(Run(SettingsColorspaceConverter(PixFmt(73), true), frame), EffectException);
+    EXPECT_THROW(Run(SettingsColorspaceConverter(PixFmt(74), true), frame), EffectException);
 }
 
 } // namespace

@@ -1,0 +1,230 @@
+// Face finding, object removal and GrabCut on real photographs.
+
+#include "EffectsFixture.h"
+
+#include <EffectParams/ImplPhotoNames.h>
+#include <EffectParams/SettingsEffectFaceDetection.h>
+#include <EffectParams/SettingsEffectInpaint.h>
+#include <EffectParams/SettingsEffectSegmentation.h>
+#include <Paramstore/SettingsColorspaceConverter.h>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/objdetect.hpp>
+#include <opencv2/photo.hpp>
+
+#include <filesystem>
+
+using namespace Zantro;
+using namespace Zantro::Proc;
+using Zantro::Proc::Testing::EffectsFixture;
+
+namespace {
+
+using FramePtr = boost::intrusive_ptr<IDataVideo>;
+
+// The seed the segmentation starts GrabCut's colour models from.
+constexpr std::uint64_t kGrabCutSeed = 0x5eed;
+
+class RealPhotos : public EffectsFixture
+{
+protected:
+    static cv::Mat Photo(const std::string& name)
+    {
+        cv::Mat photo = cv::imread(std::string(SAMPLE_PHOTOS_DIR) + "/" + name, cv::IMREAD_COLOR);
+        EXPECT_FALSE(photo.empty()) << name;
+        return photo;
+    }
+
+    std::vector<Face> FindFaces(const cv::Mat& bgr, const std::string& modelPath = std::string())
+    {
+        const SettingsEffectFaceDetection settings(modelPath);
+        auto detector = One(settings);
+        FramePtr frame = FrameOf(PIX_FMT_BGR24, bgr);
+        detector->Process(frame);
+        return dynamic_cast<const SettingsEffectFaceDetection&>(detector->GetSettingsBase()).GetFaces();
+    }
+
+    static cv::Rect BoxOf(const Face& face)
+    {
+        const auto& [tl, br] = face.GetFramePoints();
+        return cv::Rect(cv::Point(tl.x, tl.y), cv::Point(br.x + 1, br.y + 1));
+    }
+};
+
+TEST_F(RealPhotos, OneFaceWithItsLandmarksOnTheAstronaut)
+{
+    const cv::Mat photo = Photo("astronaut.png");
+    const std::vector<Face> faces = FindFaces(photo);
+    ASSERT_EQ(faces.size(), 1u);
+    const Face& face = faces[0];
+    EXPECT_FALSE(face.IsEmpty());
+    EXPECT_EQ(face.GetOutline().GetContour().size(), 17u);
+    EXPECT_EQ(face.GetEyebrows().GetLeft().GetContour().size(), 5u);
+    EXPECT_EQ(face.GetNose().GetVertical().GetContour().size(), 4u);
+    EXPECT_EQ(face.GetNose().GetHorizontal().GetContour().size(), 5u);
+    EXPECT_EQ(face.GetEyes().GetLeft().GetContour().GetContour().size(), 6u);
+    EXPECT_TRUE(face.GetEyes().HasPupils());
+    EXPECT_EQ(face.GetMouth().GetOuter().GetContour().size(), 12u);
+    EXPECT_EQ(face.GetMouth().GetInner().GetContour().size(), 8u);
+    const Face::Points points = face.GetAllPoints();
+    EXPECT_GE(points.size(), 68u);
+    // Every landmark lies in the detector's box, widened by a fifth for the jaw and brows, which
+    // the box cuts.
+    const cv::Rect box = BoxOf(face);
+    const cv::Rect around(box.x - box.width / 5, box.y - box.height / 5, box.width * 7 / 5, box.height * 7 / 5);
+    for (const auto& p : points)
+        EXPECT_TRUE(around.contains(cv::Point(p.x, p.y)))
+            << p.x << ", " << p.y << " outside " << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
+    EXPECT_LT(face.GetEyes().GetLeft().GetPupil().GetPoint().x, face.GetEyes().GetRight().GetPupil().GetPoint().x);
+
+    // An independent detector agrees on where the face is.
+    cv::CascadeClassifier haar(std::string(HAAR_CASCADES_DIR) + "/haarcascade_frontalface_default.xml");
+    ASSERT_FALSE(haar.empty());
+    cv::Mat grey;
+    cv::cvtColor(photo, grey, cv::COLOR_BGR2GRAY);
+    std::vector<cv::Rect> found;
+    haar.detectMultiScale(grey, found, 1.1, 5, 0, cv::Size(60, 60));
+    ASSERT_FALSE(found.empty());
+    double best = 0.0;
+    for (const cv::Rect& r : found)
+        best = std::max(best, double((r & box).area()) / double((r | box).area()));
+    EXPECT_GT(best, 0.4);
+}
+
+TEST_F(RealPhotos, NoFaceInCoffeeAndTwoFacesLeftToRight)
+{
+    EXPECT_TRUE(FindFaces(Photo("coffee.png")).empty());
+    const cv::Mat astronaut = Photo("astronaut.png");
+    const cv::Mat crop = astronaut(cv::Rect(110, 0, 300, 300));
+    cv::Mat pair;
+    cv::hconcat(crop, crop, pair);
+    const std::vector<Face> faces = FindFaces(pair);
+    ASSERT_EQ(faces.size(), 2u);
+    EXPECT_LT(BoxOf(faces[0]).x + BoxOf(faces[0]).width, 300 + 20);
+    EXPECT_GT(BoxOf(faces[1]).x, 300 - 20);
+    // The same face twice: the right one is the left one moved by the crop's width.
+    EXPECT_NEAR(faces[1].GetOutline().GetContour()[8].x - faces[0].GetOutline().GetContour()[8].x, 300, 2);
+}
+
+TEST_F(RealPhotos, TheModelComesFromAFileAFolderOrThePackage)
+{
+    const cv::Mat photo = Photo("astronaut.png");
+    const std::string packaged = std::string(DLIB_MODEL_DIR) + "/shape_predictor_68_face_landmarks.dat";
+    const std::vector<Face> fromPackage = FindFaces(photo);
+    ASSERT_EQ(fromPackage.size(), 1u);
+    EXPECT_EQ(FindFaces(photo, packaged)[0], fromPackage[0]);
+    EXPECT_EQ(FindFaces(photo, DLIB_MODEL_DIR)[0], fromPackage[0]);
+    // A folder without the model falls back to the packaged one.
+    EXPECT_EQ(FindFaces(photo, std::filesystem::temp_directory_path().string())[0], fromPackage[0]);
+    // A named file that is not there is a clear error, not a silent fallback.
+    try {
+        FindFaces(photo, "/nonexistent/shape_predictor.dat");
+        ADD_FAILURE() << "no error for a missing model";
+    } catch (const EffectException& e) {
+        const std::string* text = boost::get_error_info<TagDescription>(e);
+        ASSERT_NE(text, nullptr);
+        EXPECT_NE(text->find("/nonexistent/shape_predictor.dat"), std::string::npos) << *text;
+    }
+}
+
+TEST_F(RealPhotos, RemovedObjectTakesTheTextureAroundIt)
+{
+    // A dark disc on the brick wall, marked as the selection.
+    const cv::Mat wall = Photo("brick.png");
+    ASSERT_FALSE(wall.empty());
+    const cv::Mat scene = wall(cv::Rect(0, 0, 256, 192)).clone();
+    cv::Mat marked = scene.clone();
+    cv::Mat selection = cv::Mat::zeros(scene.size(), CV_8U);
+    cv::circle(marked, cv::Point(128, 96), 28, cv::Scalar(20, 20, 200), -1);
+    cv::circle(selection, cv::Point(128, 96), 31, cv::Scalar(255), -1);
+    FramePtr frame = FrameOf(PIX_FMT_BGR24, marked);
+    frame->SetExtraAlphaPlane(0, PlaneReadOnly(selection.data, std::ptrdiff_t(selection.step),
+                                               std::uint32_t(selection.cols), std::uint32_t(selection.rows)));
+    SettingsEffectInpaint settings;
+    settings.SetLookupSize(15.0);
+    FramePtr out = frame;
+    One(settings)->Process(out);
+    ASSERT_EQ(out->GetPixFmt(), PIX_FMT_BGR24);
+    EXPECT_TRUE(out->GetExtraAlphaPlane(0).IsEmpty()) << "the selection is cleared";
+    const cv::Mat filled = Plane(*out, 0).clone();
+    EXPECT_EQ(MaxDiff(Plane(*frame, 0), marked), 0) << "the input stays as it was";
+    cv::Mat outside;
+    cv::absdiff(filled, marked, outside);
+    outside.setTo(cv::Scalar::all(0), selection);
+    EXPECT_EQ(cv::norm(outside, cv::NORM_INF), 0) << "only the selection changes";
+
+    // Texture: the filled disc's local contrast against that of the untouched ring around it.
+    const auto contrast = [](const cv::Mat& bgr, const cv::Mat& where) {
+        cv::Mat grey, lap;
+        cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+        cv::Laplacian(grey, lap, CV_32F, 3);
+        return cv::mean(cv::abs(lap), where)[0];
+    };
+    cv::Mat inner = cv::Mat::zeros(scene.size(), CV_8U), ring = cv::Mat::zeros(scene.size(), CV_8U);
+    cv::circle(inner, cv::Point(128, 96), 26, cv::Scalar(255), -1);
+    cv::circle(ring, cv::Point(128, 96), 60, cv::Scalar(255), -1);
+    cv::circle(ring, cv::Point(128, 96), 34, cv::Scalar(0), -1);
+    cv::Mat diffused;
+    cv::inpaint(marked, selection, diffused, 5, cv::INPAINT_TELEA);
+    const double background = contrast(scene, ring);
+    const double patched = std::abs(contrast(filled, inner) - background);
+    const double smeared = std::abs(contrast(diffused, inner) - background);
+    EXPECT_LT(patched, 0.5 * smeared) << "background " << background << ", patch fill differs by " << patched
+                                      << ", diffusion by " << smeared;
+    // And no trace of the object's colour stays.
+    EXPECT_LT(cv::mean(filled, inner)[2] - cv::mean(scene, ring)[2], 40);
+
+    // A subsampled frame with a selection at odd positions keeps its format and, outside the
+    // selection, its luma.
+    SettingsColorspaceConverter toYuv(PIX_FMT_YUV420P, true);
+    FramePtr yuv = FrameOf(PIX_FMT_BGR24, marked);
+    One(toYuv)->Process(yuv);
+    cv::Mat odd = cv::Mat::zeros(scene.size(), CV_8U);
+    cv::circle(odd, cv::Point(101, 77), 13, cv::Scalar(255), -1);
+    yuv->SetExtraAlphaPlane(
+        0, PlaneReadOnly(odd.data, std::ptrdiff_t(odd.step), std::uint32_t(odd.cols), std::uint32_t(odd.rows)));
+    const cv::Mat lumaBefore = Plane(*yuv, 0).clone();
+    One(settings)->Process(yuv);
+    ASSERT_EQ(yuv->GetPixFmt(), PIX_FMT_YUV420P);
+    cv::Mat lumaChange;
+    cv::absdiff(Plane(*yuv, 0), lumaBefore, lumaChange);
+    lumaChange.setTo(0, odd);
+    EXPECT_EQ(cv::countNonZero(lumaChange), 0);
+}
+
+TEST_F(RealPhotos, GrabCutSeparatesTheCoffeeCupFromARectangle)
+{
+    cv::Mat photo;
+    cv::resize(Photo("coffee.png"), photo, cv::Size(200, 134), 0, 0, cv::INTER_AREA);
+    const cv::Rect rect(40, 10, 120, 110);
+    cv::Mat labels(photo.size(), CV_8U, cv::Scalar(cv::GC_BGD));
+    labels(rect).setTo(cv::GC_PR_FGD);
+    cv::Mat expected = labels.clone(), bg, fg;
+    cv::theRNG() = cv::RNG(kGrabCutSeed);
+    cv::grabCut(photo, expected, cv::Rect(), bg, fg, 5, cv::GC_INIT_WITH_MASK);
+    expected = (expected & 1) * 255;
+
+    SettingsEffectSegmentation settings;
+    settings.SetAlgorithm(SettingsEffectSegmentation::Algorithm(1));
+    auto cut = Effects().CreateTwoInputEffect(SettingsEffectSegmentation::CLASS_ID, ImplPhotoNames::OPENCV, &settings);
+    FramePtr first = FrameOf(PIX_FMT_BGR24, photo);
+    cut->Process(first, FrameOf(PIX_FMT_GRAY8, labels));
+    ASSERT_EQ(first->GetPixFmt(), PIX_FMT_GRAY8);
+    const cv::Mat mask = Plane(*first, 0);
+    EXPECT_EQ(MaxDiff(mask, expected), 0);
+    EXPECT_EQ(cv::countNonZero(mask(cv::Rect(0, 0, 40, 134))), 0) << "sure background stays background";
+    const double inside = double(cv::countNonZero(mask(rect))) / rect.area();
+    EXPECT_GT(inside, 0.2);
+    EXPECT_LT(inside, 0.95);
+
+    // Labels of another size, or none of one kind, are refused.
+    FramePtr again = FrameOf(PIX_FMT_BGR24, photo);
+    EXPECT_THROW(cut->Process(again, FrameOf(PIX_FMT_GRAY8, labels(cv::Rect(0, 0, 100, 100)).clone())),
+                 EffectException);
+    EXPECT_THROW(cut->Process(again, FrameOf(PIX_FMT_GRAY8, cv::Mat(photo.size(), CV_8U, cv::Scalar(0)))),
+                 EffectException);
+    EXPECT_EQ(again->GetPixFmt(), PIX_FMT_BGR24);
+}
+
+} // namespace

@@ -1,0 +1,280 @@
+// The engine-side effects beside the raw OpenCV or dlib calls they wrap, on one 24-megapixel
+// frame (the face finder on a 12-megapixel photo). Runs are named "<case>/wrapper" and
+// "<case>/raw"; a table after them gives each wrapper's wall time as a ratio to its raw call.
+
+#include <EffectParams/SettingsEffectBlurAdaptive.h>
+#include <EffectParams/SettingsEffectDrawContours.h>
+#include <EffectParams/SettingsEffectFaceDetection.h>
+#include <EffectParams/SettingsEffectGuidedFilter.h>
+#include <EffectParams/SettingsEffectMorphology.h>
+#include <EffectParams/SettingsEffectRemapping.h>
+#include <Paramstore/SettingsEffectDenoiseDct.h>
+#include <Paramstore/SettingsEffectOilPaint.h>
+#include <ProcIface/IEffectFactory.h>
+
+#include <ConfIface/ImplNames.h>
+#include <ConfIface/PixFmtDescription.h>
+
+#include <BenchEffects.h>
+
+#include <benchmark/benchmark.h>
+#include <dlib/image_processing/frontal_face_detector.h>
+#include <dlib/opencv/cv_image.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/ximgproc/edge_filter.hpp>
+#include <opencv2/xphoto/dct_image_denoising.hpp>
+#include <opencv2/xphoto/oilpainting.hpp>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+using namespace Zantro;
+using namespace Zantro::Proc;
+
+namespace {
+
+constexpr std::uint32_t kWidth = 6000, kHeight = 4000; // 24 megapixels
+
+IEffectFactory& Effects()
+{
+    return Bench::Effects({"ProcEffects"});
+}
+
+using FramePtr = boost::intrusive_ptr<IDataVideo>;
+
+const FramePtr& Photo(PixFmt format)
+{
+    static std::map<PixFmt, FramePtr> photos;
+    auto& photo = photos[format];
+    if (!photo) {
+        Effects();
+        photo = Bench::NoiseFrame(format, kWidth, kHeight);
+        // Smooth noise: the flat and edged parts a photo has, not pure static.
+        const PixFmtDescription* d = PixFmtDescription::Find(format);
+        const PlaneWritable p = photo->GetPlane(0);
+        cv::Mat m(int(p.GetHeight()), int(p.GetWidth()) / d->GetBytesPerPixel(0), CV_8UC(d->GetBytesPerPixel(0)),
+                  p.GetData(), std::size_t(p.GetPitch()));
+        cv::GaussianBlur(m, m, cv::Size(0, 0), 3.0);
+    }
+    return photo;
+}
+
+cv::Mat MatOf(const FramePtr& frame, int channels)
+{
+    const PlaneWritable p = frame->GetPlane(0);
+    return cv::Mat(int(p.GetHeight()), int(p.GetWidth()) / channels, CV_8UC(channels), p.GetData(),
+                   std::size_t(p.GetPitch()));
+}
+
+void Wrapper(benchmark::State& state, const SettingsBase& settings, PixFmt format,
+             const std::string& impl = ImplNames::DEFAULT)
+{
+    auto effect = Effects().CreateEffect(settings.GetClassId(), impl, &settings);
+    const FramePtr& input = Photo(format);
+    for (auto _ : state) {
+        FramePtr frame = input;
+        effect->Process(frame);
+        benchmark::DoNotOptimize(frame.get());
+    }
+    Bench::CountPixels(state, std::uint64_t(kWidth) * kHeight);
+}
+
+template <class Op>
+void Raw(benchmark::State& state, PixFmt format, int channels, Op op)
+{
+    const cv::Mat input = MatOf(Photo(format), channels);
+    for (auto _ : state) {
+        cv::Mat out;
+        op(input, out);
+        benchmark::DoNotOptimize(out.data);
+    }
+    Bench::CountPixels(state, std::uint64_t(kWidth) * kHeight);
+}
+
+const SettingsEffectMorphology kMorphology(SettingsEffectMorphology::Operation(4), 2,
+                                           SettingsEffectMorphology::Kernel(0), 2);
+
+void BM_MorphologyWrapper(benchmark::State& state)
+{
+    Wrapper(state, kMorphology, PIX_FMT_GRAY8);
+}
+void BM_MorphologyRaw(benchmark::State& state)
+{
+    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5));
+    Raw(state, PIX_FMT_GRAY8, 1, [&](const cv::Mat& in, cv::Mat& out) {
+        cv::morphologyEx(in, out, cv::MORPH_CLOSE, kernel, cv::Point(-1, -1), 2, cv::BORDER_REPLICATE);
+    });
+}
+
+void BM_GuidedFilterWrapper(benchmark::State& state)
+{
+    auto effect = Effects().CreateTwoInputEffect(SettingsEffectGuidedFilter::CLASS_ID, ImplNames::DEFAULT,
+                                                 &static_cast<const SettingsBase&>(SettingsEffectGuidedFilter()));
+    const FramePtr& alpha = Photo(PIX_FMT_GRAY8);
+    const FramePtr& guide = Photo(PIX_FMT_BGR24);
+    for (auto _ : state) {
+        FramePtr first = alpha;
+        effect->Process(first, guide);
+        benchmark::DoNotOptimize(first.get());
+    }
+    Bench::CountPixels(state, std::uint64_t(kWidth) * kHeight);
+}
+void BM_GuidedFilterRaw(benchmark::State& state)
+{
+    const cv::Mat guide = MatOf(Photo(PIX_FMT_BGR24), 3);
+    Raw(state, PIX_FMT_GRAY8, 1,
+        [&](const cv::Mat& in, cv::Mat& out) { cv::ximgproc::guidedFilter(guide, in, out, 10, 1e-5, -1); });
+}
+
+void BM_RemappingWrapper(benchmark::State& state)
+{
+    const SettingsEffectRemapping settings([](int x, int y) { return std::make_pair(x * 0.99f + 2.f, y + 1.5f); });
+    Wrapper(state, settings, PIX_FMT_BGR24);
+}
+void BM_RemappingRaw(benchmark::State& state)
+{
+    Raw(state, PIX_FMT_BGR24, 3, [](const cv::Mat& in, cv::Mat& out) {
+        cv::Mat mx(in.size(), CV_32F), my(in.size(), CV_32F);
+        cv::parallel_for_(cv::Range(0, in.rows), [&](const cv::Range& rows) {
+            for (int y = rows.start; y < rows.end; ++y)
+                for (int x = 0; x < in.cols; ++x) {
+                    mx.at<float>(y, x) = x * 0.99f + 2.f;
+                    my.at<float>(y, x) = y + 1.5f;
+                }
+        });
+        cv::remap(in, out, mx, my, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    });
+}
+
+void BM_DrawContoursWrapper(benchmark::State& state)
+{
+    SettingsEffectDrawContours settings({{100, 100}, {5800, 300}, {5000, 3900}, {200, 3500}}, Color(9, 9, 9, 255));
+    Wrapper(state, settings, PIX_FMT_GRAY8);
+}
+void BM_DrawContoursRaw(benchmark::State& state)
+{
+    const std::vector<std::vector<cv::Point>> contours = {{{100, 100}, {5800, 300}, {5000, 3900}, {200, 3500}}};
+    Raw(state, PIX_FMT_GRAY8, 1, [&](const cv::Mat& in, cv::Mat& out) {
+        in.copyTo(out);
+        cv::drawContours(out, contours, -1, cv::Scalar(9), -1, cv::LINE_8);
+    });
+}
+
+void BM_AdaptiveBlurWrapper(benchmark::State& state)
+{
+    SettingsEffectBlurAdaptive settings;
+    settings.SetRadius(2.9);
+    settings.SetSigma(70);
+    Wrapper(state, settings, PIX_FMT_BGR24);
+}
+void BM_AdaptiveBlurRaw(benchmark::State& state)
+{
+    Raw(state, PIX_FMT_BGR24, 3, [](const cv::Mat& in, cv::Mat& out) { cv::bilateralFilter(in, out, 7, 70.0, 2.9); });
+}
+
+void BM_DenoiseDctWrapper(benchmark::State& state)
+{
+    SettingsEffectDenoiseDct settings;
+    settings.SetSigma(20);
+    Wrapper(state, settings, PIX_FMT_BGR24);
+}
+void BM_DenoiseDctRaw(benchmark::State& state)
+{
+    Raw(state, PIX_FMT_BGR24, 3, [](const cv::Mat& in, cv::Mat& out) { cv::xphoto::dctDenoising(in, out, 20.0, 16); });
+}
+
+void BM_OilPaintWrapper(benchmark::State& state)
+{
+    SettingsEffectOilPaint settings;
+    settings.SetRadius(4);
+    Wrapper(state, settings, PIX_FMT_BGR24, "IMAGEMAGICK_IMPL");
+}
+void BM_OilPaintRaw(benchmark::State& state)
+{
+    Raw(state, PIX_FMT_BGR24, 3, [](const cv::Mat& in, cv::Mat& out) { cv::xphoto::oilPainting(in, out, 4, 1); });
+}
+
+// Faces on a 12-megapixel photo: the astronaut enlarged, searched at a reduced size, the
+// landmarks placed at full size. Reported beside dlib's detector alone on the full frame.
+cv::Mat FacePhoto()
+{
+    cv::Mat photo = cv::imread(std::string(SAMPLE_PHOTOS_DIR) + "/astronaut.png", cv::IMREAD_COLOR), big;
+    cv::resize(photo, big, cv::Size(4000, 3000), 0, 0, cv::INTER_CUBIC);
+    return big;
+}
+
+void BM_FaceDetectionWrapper(benchmark::State& state)
+{
+    const cv::Mat photo = FacePhoto();
+    Effects();
+    FramePtr frame = Bench::NoiseFrame(PIX_FMT_BGR24, std::uint32_t(photo.cols), std::uint32_t(photo.rows));
+    cv::Mat target = MatOf(frame, 3);
+    photo.copyTo(target);
+    const SettingsEffectFaceDetection settings;
+    auto effect = Effects().CreateEffect(settings.GetClassId(), ImplNames::DEFAULT, &settings);
+    for (auto _ : state) {
+        FramePtr f = frame;
+        effect->Process(f);
+    }
+    state.counters["faces"] =
+        double(dynamic_cast<const SettingsEffectFaceDetection&>(effect->GetSettingsBase()).GetFacesCount());
+    Bench::CountPixels(state, photo.total());
+}
+void BM_FaceDetectionRaw(benchmark::State& state)
+{
+    cv::Mat grey;
+    cv::cvtColor(FacePhoto(), grey, cv::COLOR_BGR2GRAY);
+    dlib::frontal_face_detector detector = dlib::get_frontal_face_detector();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(detector(dlib::cv_image<unsigned char>(cvIplImage(grey))).size());
+    Bench::CountPixels(state, grey.total());
+}
+
+#define PAIR(name, label)                                                                                              \
+    BENCHMARK(BM_##name##Wrapper)->Name(label "/wrapper")->Unit(benchmark::kMillisecond)->UseRealTime();               \
+    BENCHMARK(BM_##name##Raw)->Name(label "/raw")->Unit(benchmark::kMillisecond)->UseRealTime()
+
+PAIR(Morphology, "morphology");
+PAIR(GuidedFilter, "guided_filter");
+PAIR(Remapping, "remapping");
+PAIR(DrawContours, "draw_contours");
+PAIR(AdaptiveBlur, "adaptive_blur");
+PAIR(DenoiseDct, "denoise_dct");
+PAIR(OilPaint, "oil_paint");
+PAIR(FaceDetection, "face_detection_12mp");
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+                seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
+    }
+    std::map<std::string, double> seconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n%-22s %12s %12s %8s\n", "case (wall)", "wrapper ms", "raw ms", "ratio");
+    for (const auto& [name, time] : reporter.seconds) {
+        const std::size_t slash = name.find('/');
+        if (name.compare(slash + 1, std::string::npos, "wrapper") != 0)
+            continue;
+        const auto raw = reporter.seconds.find(name.substr(0, slash) + "/raw");
+        if (raw != reporter.seconds.end())
+            std::printf("%-22s %12.1f %12.1f %8.2f\n", name.substr(0, slash).c_str(), 1e3 * time, 1e3 * raw->second,
+                        time / raw->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
