@@ -22,6 +22,7 @@ const Target TARGETS[] = {
     {"resource_catalogue", &FuzzResourceCatalogue},
     {"hotkey_file", &FuzzHotkeyFile},
     {"preset_file", &FuzzPresetFile},
+    {"project_reader", &FuzzProjectReader},
     {"codec_nal_split", &FuzzCodecNalSplit},
     {"codec_emulation", &FuzzCodecEmulation},
     {"codec_exp_golomb", &FuzzCodecExpGolomb},

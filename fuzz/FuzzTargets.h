@@ -17,6 +17,8 @@ int FuzzResourceCatalogue(const std::uint8_t* data, std::size_t size);
 int FuzzHotkeyFile(const std::uint8_t* data, std::size_t size);
 // A tool's grouped preset file.
 int FuzzPresetFile(const std::uint8_t* data, std::size_t size);
+// A saved project opened by the engine.
+int FuzzProjectReader(const std::uint8_t* data, std::size_t size);
 
 } // namespace Zantro::Fuzz
 #include "CodecParserTargets.h"

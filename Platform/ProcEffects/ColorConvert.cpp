@@ -1,8 +1,10 @@
 #include "ColorConvert.h"
 
+#include "ColorConvertFixedPoint.h"
 #include "PlaneMat.h"
 
 #include <opencv2/core.hpp>
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -14,6 +16,8 @@
 namespace Zantro::Proc::PlatformEffects {
 
 namespace {
+
+using namespace ColorConvertFixedPoint;
 
 // Where red, green, blue and alpha (or -1) lie in a packed pixel of bpp bytes. Grey is a
 // one-byte pixel whose three colours are that byte.
@@ -67,72 +71,6 @@ void SplitToPlanarRgb(const cv::Mat& bgr, IDataVideo& out, const PixFmtDescripti
 bool IsFullRange(const PixFmtDescription& d)
 {
     return (d.GetFlags() & PixFmtDescription::FLAG_FULL_RANGE) != 0;
-}
-
-std::uint8_t Clamp(int v)
-{
-    return static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
-}
-
-// BT.601 in 16-bit fixed point. Each row of the forward matrix sums exactly to its scale
-// (luma) or to 0 (chroma), so grey stays grey and neutral chroma stays 128.
-constexpr int kShift = 16;
-constexpr int kHalf = 1 << (kShift - 1);
-
-struct ForwardCoeffs
-{
-    int yr, yg, yb, yOffset;
-    int ur, ug, ub;
-    int vr, vg, vb;
-};
-
-struct InverseCoeffs
-{
-    int y, yOffset;
-    int rv, gu, gv, bu;
-};
-
-int Fixed(double v)
-{
-    return static_cast<int>(std::lround(v * (1 << kShift)));
-}
-
-ForwardCoeffs MakeForward(bool full)
-{
-    const double ys = full ? 1.0 : 219.0 / 255.0;
-    const double cs = full ? 1.0 : 224.0 / 255.0;
-    ForwardCoeffs c{};
-    c.yr = Fixed(0.299 * ys);
-    c.yg = Fixed(0.587 * ys);
-    c.yb = Fixed(ys) - c.yr - c.yg;
-    c.yOffset = full ? 0 : 16;
-    c.ub = Fixed(0.5 * cs);
-    c.ur = Fixed(-0.168736 * cs);
-    c.ug = -c.ub - c.ur;
-    c.vr = Fixed(0.5 * cs);
-    c.vb = Fixed(-0.081312 * cs);
-    c.vg = -c.vr - c.vb;
-    return c;
-}
-
-InverseCoeffs MakeInverse(bool full)
-{
-    const double ys = full ? 1.0 : 255.0 / 219.0;
-    const double cs = full ? 1.0 : 255.0 / 224.0;
-    return InverseCoeffs{
-        Fixed(ys), full ? 0 : 16, Fixed(1.402 * cs), Fixed(-0.344136 * cs), Fixed(-0.714136 * cs), Fixed(1.772 * cs)};
-}
-
-const ForwardCoeffs& Forward(bool full)
-{
-    static const ForwardCoeffs limited = MakeForward(false), fullRange = MakeForward(true);
-    return full ? fullRange : limited;
-}
-
-const InverseCoeffs& Inverse(bool full)
-{
-    static const InverseCoeffs limited = MakeInverse(false), fullRange = MakeInverse(true);
-    return full ? fullRange : limited;
 }
 
 // Laying a pixel with alpha on the pad colour; the pad's own alpha scales how far.
@@ -326,7 +264,7 @@ void PackedToYuvImpl(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, const 
                 const int a = sl.a >= 0 ? s[sl.a] : 255;
                 if (flatten.on)
                     flatten.Apply(r, g, b, a);
-                py[x] = static_cast<std::uint8_t>(c.yOffset + ((c.yr * r + c.yg * g + c.yb * b + kHalf) >> kShift));
+                py[x] = Luma(c, r, g, b);
                 if (pa != nullptr)
                     pa[x] = static_cast<std::uint8_t>(a);
                 int* sum = &sums[3 * std::size_t(x >> dst.sw)];
@@ -341,14 +279,13 @@ void PackedToYuvImpl(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, const 
         // blocks divide by a power of two, a shift; they stay within 32 bits (at most 16
         // samples a block, each term below 2^23 a sample). Blocks cut by the edge divide.
         const int wholeRows = y1 - y0 == (1 << dst.sh);
-        const int wholeShift = kShift + dst.sw + dst.sh;
-        const int wholeBias = (128 << wholeShift) + (kHalf << (dst.sw + dst.sh));
+        const int blockShift = dst.sw + dst.sh;
         const int wholeCols = wholeRows ? width >> dst.sw : 0;
         int cx = 0;
         for (; cx < wholeCols; ++cx) {
             const int* sum = &sums[3 * std::size_t(cx)];
-            pu[cx] = Clamp((c.ur * sum[0] + c.ug * sum[1] + c.ub * sum[2] + wholeBias) >> wholeShift);
-            pv[cx] = Clamp((c.vr * sum[0] + c.vg * sum[1] + c.vb * sum[2] + wholeBias) >> wholeShift);
+            pu[cx] = ChromaU(c, sum[0], sum[1], sum[2], blockShift);
+            pv[cx] = ChromaV(c, sum[0], sum[1], sum[2], blockShift);
         }
         for (; cx < chromaCols; ++cx) {
             const int cols = std::min(width, (cx + 1) << dst.sw) - (cx << dst.sw);
@@ -378,6 +315,67 @@ void PackedToYuv(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, const Flat
     }
 }
 
+#if CV_SIMD128
+// The same sums as the scalar loop of YuvToPackedImpl, 16 pixels at a time in 32-bit lanes:
+// the arithmetic shift and the saturating packs clamp as Clamp does. Handles chroma at full
+// and at half width; returns how many pixels of the row it converted.
+template <int DB>
+int YuvToPackedRowSimd(const std::uint8_t* py, const std::uint8_t* pu, const std::uint8_t* pv, const std::uint8_t* pa,
+                       std::uint8_t* d, int width, int sw, const InverseCoeffs& c, PackedLayout dl, int fourth)
+{
+    if (sw > 1)
+        return 0;
+    const cv::v_int32x4 cy = cv::v_setall_s32(c.y), rv = cv::v_setall_s32(c.rv), gu = cv::v_setall_s32(c.gu),
+                        gv = cv::v_setall_s32(c.gv), bu = cv::v_setall_s32(c.bu), half = cv::v_setall_s32(kHalf);
+    const cv::v_int16x8 yOffset = cv::v_setall_s16(std::int16_t(c.yOffset)), neutral = cv::v_setall_s16(128);
+    // Eight pixels: their colours as 16-bit lanes.
+    const auto eight = [&](const cv::v_uint16x8& y16, const cv::v_uint16x8& u16, const cv::v_uint16x8& v16,
+                           cv::v_int16x8& r, cv::v_int16x8& g, cv::v_int16x8& b) {
+        cv::v_int32x4 y0, y1, u0, u1, v0, v1;
+        cv::v_expand(cv::v_reinterpret_as_s16(y16) - yOffset, y0, y1);
+        cv::v_expand(cv::v_reinterpret_as_s16(u16) - neutral, u0, u1);
+        cv::v_expand(cv::v_reinterpret_as_s16(v16) - neutral, v0, v1);
+        y0 = cy * y0 + half;
+        y1 = cy * y1 + half;
+        r = cv::v_pack((y0 + rv * v0) >> kShift, (y1 + rv * v1) >> kShift);
+        g = cv::v_pack((y0 + gu * u0 + gv * v0) >> kShift, (y1 + gu * u1 + gv * v1) >> kShift);
+        b = cv::v_pack((y0 + bu * u0) >> kShift, (y1 + bu * u1) >> kShift);
+    };
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        cv::v_uint8x16 u8, v8;
+        if (sw == 0) {
+            u8 = cv::v_load(pu + x);
+            v8 = cv::v_load(pv + x);
+        } else {
+            // Each chroma sample serves two pixels.
+            cv::v_uint8x16 unused;
+            const cv::v_uint8x16 u = cv::v_load_low(pu + x / 2), v = cv::v_load_low(pv + x / 2);
+            cv::v_zip(u, u, u8, unused);
+            cv::v_zip(v, v, v8, unused);
+        }
+        cv::v_uint16x8 y16[2], u16[2], v16[2];
+        cv::v_expand(cv::v_load(py + x), y16[0], y16[1]);
+        cv::v_expand(u8, u16[0], u16[1]);
+        cv::v_expand(v8, v16[0], v16[1]);
+        cv::v_int16x8 r[2], g[2], b[2];
+        eight(y16[0], u16[0], v16[0], r[0], g[0], b[0]);
+        eight(y16[1], u16[1], v16[1], r[1], g[1], b[1]);
+        cv::v_uint8x16 channels[4];
+        channels[dl.r] = cv::v_pack_u(r[0], r[1]);
+        channels[dl.g] = cv::v_pack_u(g[0], g[1]);
+        channels[dl.b] = cv::v_pack_u(b[0], b[1]);
+        if constexpr (DB == 4) {
+            channels[fourth] = dl.a >= 0 && pa != nullptr ? cv::v_load(pa + x) : cv::v_setall_u8(255);
+            cv::v_store_interleave(d + 4 * x, channels[0], channels[1], channels[2], channels[3]);
+        } else {
+            cv::v_store_interleave(d + 3 * x, channels[0], channels[1], channels[2]);
+        }
+    }
+    return x;
+}
+#endif
+
 template <int DB>
 void YuvToPackedImpl(const YuvPlanes& src, cv::Mat& dst, PackedLayout dl)
 {
@@ -388,8 +386,12 @@ void YuvToPackedImpl(const YuvPlanes& src, cv::Mat& dst, PackedLayout dl)
         const std::uint8_t* pu = src.planes[1].ptr<std::uint8_t>(y >> src.sh);
         const std::uint8_t* pv = src.planes[2].ptr<std::uint8_t>(y >> src.sh);
         const std::uint8_t* pa = src.alpha ? src.planes[3].ptr<std::uint8_t>(y) : nullptr;
-        std::uint8_t* d = dst.ptr<std::uint8_t>(y);
-        for (int x = 0; x < dst.cols; ++x, d += DB) {
+        std::uint8_t* row = dst.ptr<std::uint8_t>(y);
+        int x = 0;
+#if CV_SIMD128
+        x = YuvToPackedRowSimd<DB>(py, pu, pv, pa, row, dst.cols, src.sw, c, dl, fourth);
+#endif
+        for (std::uint8_t* d = row + DB * x; x < dst.cols; ++x, d += DB) {
             const int yy = c.y * (py[x] - c.yOffset) + kHalf;
             const int u = pu[x >> src.sw] - 128;
             const int v = pv[x >> src.sw] - 128;

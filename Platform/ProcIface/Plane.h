@@ -11,7 +11,7 @@ namespace Zantro::Proc {
 
 namespace Details {
 
-PROCIFACE_EXPORT [[noreturn]] void ThrowSubplaneOutside();
+[[noreturn]] PROCIFACE_EXPORT void ThrowSubplaneOutside();
 
 // A view of one plane of a frame: the address of its first sample, the byte distance between
 // rows (pitch), the bytes of one row and the number of rows. PlaneTemplate<0> may be written

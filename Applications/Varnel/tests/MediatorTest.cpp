@@ -30,11 +30,15 @@
 #include <ZQtUtil/AlertBox.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QKeySequence>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -480,6 +484,31 @@ TEST(MediatorHotkeys, TheEditorIsCountedAndItsTableSavedAndAppliedEvenWhenCancel
     const QByteArray content = saved.readAll();
     EXPECT_TRUE(content.contains("File actions")) << content.toStdString();
     EXPECT_TRUE(content.contains("Ctrl+Shift+S")) << content.toStdString();
+}
+
+TEST(MediatorHotkeys, TheUsersFileIsAppliedToTheWindowWhenTheMediatorStarts)
+{
+    TheApplication();
+    const QString path = HotkeysHelper::UserHotkeysPath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"config": {"schemaVersion": 0, "HotkeyGroups": [{"Group": "File actions", "Sequences": [
+            {"name": "open", "primary": "Ctrl+Shift+O", "secondary": "F3"}]}]}})");
+    }
+    MainWindow window;
+    const auto* open = window.findChild<QAction*>("actionOpen");
+    const auto* save = window.findChild<QAction*>("actionSave");
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(save, nullptr);
+    const auto mediator = MakeMediator({});
+    mediator->Initialize(&window, nullptr);
+
+    EXPECT_EQ(open->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Shift+O"), QKeySequence("F3")}));
+    // What the file leaves out keeps the shipped default.
+    EXPECT_EQ(save->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+S")});
+    QFile::remove(path);
 }
 
 // Sets the address of the e-mail confirmation before anything has asked for a link.

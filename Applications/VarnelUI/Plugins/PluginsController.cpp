@@ -11,7 +11,11 @@
 #include <Application/Application.h>
 #include <PrefsHub/ISettingsManager.h>
 
+#include <boost/throw_exception.hpp>
 #include <glog/logging.h>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace Zantro::Varnel {
 
@@ -60,10 +64,18 @@ struct PluginsController::Impl
     // Declared before the paint tools, so the plug-ins outlive the registry they registered with.
     IPluginFactory::PluginsCollection plugins;
     std::shared_ptr<PaintDrawingTools> paintTools;
+    std::vector<std::string> builtModules;
+
+    bool IsBuilt(const std::string& module) const
+    {
+        return std::find(builtModules.begin(), builtModules.end(), module) != builtModules.end();
+    }
 };
 
-PluginsController::PluginsController(QGraphicsView& view, IToolTip& toolTip) : d(std::make_unique<Impl>())
+PluginsController::PluginsController(QGraphicsView& view, IToolTip& toolTip, std::vector<std::string> builtModules)
+    : d(std::make_unique<Impl>())
 {
+    d->builtModules = std::move(builtModules);
     d->paintTools = std::make_shared<PaintDrawingTools>(view, toolTip);
     const boost::intrusive_ptr<IPluginFactory> factory =
         VarnelFactory::Create(VarnelUI::Constants::PLUGIN_MODULE_NAMES);
@@ -86,10 +98,14 @@ void PluginsController::RegisterPluginsGUI(ITabPanelRegistrator* tabs, IPluginBu
     for (const VarnelUI::PluginModule& module : VarnelUI::Constants::PLUGIN_MODULES) {
         const auto found = d->plugins.find(module.name);
         if (found == d->plugins.end()) {
-            // The window still opens without the tool, an optional part: only a custom edition
-            // expects gaps, the others note them.
-            if (!customEdition)
-                LOG(INFO) << "Cannot load plugin \"" << module.name << "\"";
+            // A custom edition expects gaps. A tool this build makes must load; one not built yet
+            // leaves the window opening without it, noted.
+            if (customEdition)
+                continue;
+            const std::string message = "Cannot load plugin \"" + module.name + "\"";
+            if (d->IsBuilt(module.name))
+                BOOST_THROW_EXCEPTION(std::invalid_argument(message));
+            LOG(INFO) << message;
             continue;
         }
         if (module.name == defaultModule)

@@ -25,15 +25,21 @@ class IToolTip;
 class VARNELUI_EXPORT PluginsController : public virtual IWorkspaceUser
 {
 public:
-    // view: the canvas; toolTip: its tip manager. Errors of the factory or of a plug-in propagate.
-    PluginsController(QGraphicsView& view, IToolTip& toolTip);
+    // The tool modules this build makes (generated from the build's targets).
+    static std::vector<std::string> BuiltModules();
+
+    // view: the canvas; toolTip: its tip manager; builtModules: the modules whose absence is an
+    // error rather than a tool still to be built. Errors of the factory or of a plug-in propagate.
+    PluginsController(QGraphicsView& view, IToolTip& toolTip, std::vector<std::string> builtModules = BuiltModules());
     ~PluginsController() override;
 
     PluginsController(const PluginsController&) = delete;
     PluginsController& operator=(const PluginsController&) = delete;
 
     // Registers every panel of every loaded plug-in, each first as a page and then as a button,
-    // and on the first launch the installer's default tool. A module that did not load is skipped.
+    // and on the first launch the installer's default tool. A module of the list that did not load
+    // throws std::invalid_argument when this build makes it, and is skipped with an information
+    // line otherwise; a custom edition skips it silently. Panels registered before stay.
     void RegisterPluginsGUI(ITabPanelRegistrator* tabs, IPluginButtonRegistrator* buttons);
 
     void SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller) override;

@@ -164,6 +164,31 @@ TEST_F(Converter, PlanarFormatsMatchBt601WithinOneLevel)
     }
 }
 
+// Rows of 16 pixels and more go through the vectorised loop, narrower ones through the plain
+// one: slices of a wide picture, cut on chroma blocks, come back as the same bytes.
+TEST_F(Converter, WideAndNarrowRowsComeBackFromLumaChromaAlike)
+{
+    cv::Mat bgra;
+    const cv::Mat alpha = Random(40, 6, 1, 5);
+    cv::merge(std::vector<cv::Mat>{BlockPicture(40, 6), alpha}, bgra);
+    const PixFmt planar[] = {PIX_FMT_YUV444P, PIX_FMT_YUVJ444P, PIX_FMT_YUV420P, PIX_FMT_YUVJ422P,
+                             PIX_FMT_YUV440P, PIX_FMT_YUVA444P, PIX_FMT_YUVA420P};
+    const PixFmt packed[] = {PIX_FMT_BGR24, PIX_FMT_RGB24, PIX_FMT_BGRA, PIX_FMT_RGBA,
+                             PIX_FMT_ARGB,  PIX_FMT_ABGR,  PIX_FMT_RGB0, PIX_FMT_0BGR};
+    for (const PixFmt from : planar) {
+        const auto wideFrame = Convert(FrameOf(PIX_FMT_BGRA, bgra), from);
+        for (const PixFmt to : packed) {
+            SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+            const auto wide = Convert(wideFrame, to);
+            for (int x0 = 0; x0 < bgra.cols; x0 += 8) {
+                const auto narrow =
+                    Convert(Convert(FrameOf(PIX_FMT_BGRA, bgra.colRange(x0, x0 + 8).clone()), from), to);
+                EXPECT_EQ(MaxDiff(Plane(*wide, 0).colRange(x0, x0 + 8), Plane(*narrow, 0)), 0.0) << "at " << x0;
+            }
+        }
+    }
+}
+
 TEST_F(Converter, FullRangeLumaChromaAgreesWithOpenCv)
 {
     const cv::Mat bgr = Random(40, 30, 3);

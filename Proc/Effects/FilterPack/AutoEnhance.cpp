@@ -100,10 +100,11 @@ private:
         colorBalanceAuto_->Process(frame);
     }
 
-    // Replaces f by the enhanced frame, in the luma format.
+    // Replaces f by the enhanced frame, in the luma format. The versions of f are views: each
+    // copies the pixels only if an effect writes into it instead of making a new frame.
     void Enhance(FramePtr& f)
     {
-        FramePtr y = f->Clone(IDataVideo::CLONE_DEEP);
+        FramePtr y = f->Clone(IDataVideo::CLONE_VIEW);
         lumaConverter_->Process(y);
         FramePtr luma = Frames().CreateFrame(PIX_FMT_GRAY8, y->GetFrameInfo());
         CopyPlane(y->GetConstPlane(0), luma->GetPlane(0));
@@ -125,16 +126,16 @@ private:
         blur_->SetSettings(blur);
         blur_->Process(luma);
 
-        FramePtr darker = f->Clone(IDataVideo::CLONE_DEEP);
+        FramePtr darker = f->Clone(IDataVideo::CLONE_VIEW);
         RunColorBalance(darker, -25);
-        FramePtr brighter = f->Clone(IDataVideo::CLONE_DEEP);
+        FramePtr brighter = f->Clone(IDataVideo::CLONE_VIEW);
         RunColorBalance(brighter, 25);
         SetBlendAlpha(127);
         blender_->Process(brighter, darker);
         lumaConverter_->Process(brighter);
         blender_->Process(y, brighter);
 
-        FramePtr balanced = f->Clone(IDataVideo::CLONE_DEEP);
+        FramePtr balanced = f->Clone(IDataVideo::CLONE_VIEW);
         RunColorBalance(balanced, 5);
         RunColorBalanceAuto(balanced, 10, false);
 

@@ -93,12 +93,22 @@ protected:
                 Compose(table, exposure);
         }
 
-        FramePtr out = source->Clone(IDataVideo::CLONE_DEEP);
-        ForEachPixel(plane, out->GetPlane(0), bpp, [&tables](const std::uint8_t* s, std::uint8_t* t) {
-            t[0] = tables[0][s[0]];
-            t[1] = tables[1][s[1]];
-            t[2] = tables[2][s[2]];
-        });
+        // Every byte of the result is written here: the colours through the tables, a fourth byte
+        // (alpha or padding) as it was.
+        FramePtr out = FrameToOverwrite(*source);
+        if (bpp == 4)
+            ForEachPixel(plane, out->GetPlane(0), bpp, [&tables](const std::uint8_t* s, std::uint8_t* t) {
+                t[0] = tables[0][s[0]];
+                t[1] = tables[1][s[1]];
+                t[2] = tables[2][s[2]];
+                t[3] = s[3];
+            });
+        else
+            ForEachPixel(plane, out->GetPlane(0), bpp, [&tables](const std::uint8_t* s, std::uint8_t* t) {
+                t[0] = tables[0][s[0]];
+                t[1] = tables[1][s[1]];
+                t[2] = tables[2][s[2]];
+            });
         frame = out;
     }
 

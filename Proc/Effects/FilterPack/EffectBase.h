@@ -42,6 +42,20 @@ public:
 protected:
     ~EffectBase() override = default;
     const char* FrameName() const override { return "Zantro::Proc::EffectBase"; }
+
+    // A frame such as a deep copy of like would be (format, size, time, duration, extra planes)
+    // but with pixels left for the caller to write, every one of them.
+    boost::intrusive_ptr<IDataVideo> FrameToOverwrite(const IDataVideo& like) const
+    {
+        const boost::intrusive_ptr<IDataVideo> frame =
+            this->Frames().CreateFrameToOverwrite(like.GetPixFmt(), like.GetFrameInfo());
+        frame->SetTime(like.GetTime());
+        frame->SetDuration(like.GetDuration());
+        for (int i = 0; i < 2; ++i)
+            if (const PlaneReadOnly extra = like.GetExtraAlphaPlane(i); extra.GetData() != nullptr)
+                frame->SetExtraAlphaPlane(i, extra);
+        return frame;
+    }
 };
 
 template <class S>

@@ -4,21 +4,27 @@
 
 #include <EffectParams/SettingsEffectTintTemperature.h>
 
+#include <ConfIface/PixFmtDescription.h>
+#include <ProcEffects/ColorConvertFixedPoint.h>
+
 namespace Zantro::Proc {
 
 namespace {
 
+namespace Fixed = ColorConvertFixedPoint;
+
 // Temperature adds to red and takes from blue, tint adds to green; the luma of the input is
-// put back afterwards, so only the colour changes.
-class TintTemperature final : public EffectBaseCSCLuma<SettingsEffectTintTemperature>
+// kept, so only the colour changes. One pass writes the luma/chroma result: the input's luma
+// and the chroma of the shifted colours, the bytes the converter would give for each.
+class TintTemperature final : public EffectBaseCSCOneInput<SettingsEffectTintTemperature>
 {
 public:
-    using EffectBaseCSCLuma::EffectBaseCSCLuma;
+    using EffectBaseCSCOneInput::EffectBaseCSCOneInput;
 
-    using EffectBaseCSCLuma::SetSettings;
+    using EffectBaseCSCOneInput::SetSettings;
     void SetSettings(const SettingsEffectTintTemperature& settings) override
     {
-        EffectBaseCSCLuma::SetSettings(settings);
+        EffectBaseCSCOneInput::SetSettings(settings);
         // In 64 bits: amounts beyond a slider's range saturate instead of overflowing.
         const std::int64_t temperature = GetSettings().GetTemperature();
         const std::int64_t tint = GetSettings().GetTint();
@@ -32,20 +38,40 @@ public:
 protected:
     const std::vector<PixFmt>& GetProcessingFormats() const override { return PackedFormats(); }
 
-    void ProcessInternalLuma(FramePtr& frame) override
+    void ProcessInternalCSC(FramePtr& frame, const ConstFramePtr&) override
     {
-        const PackedLayout layout = PackedFormatTable().at(frame->GetPixFmt());
-        FramePtr result = frame->Clone(IDataVideo::CLONE_DEEP);
-        const LevelTable& first = offsetTables_[layout.blueFirst ? 2 : 0];
-        const LevelTable& second = offsetTables_[1];
-        const LevelTable& third = offsetTables_[layout.blueFirst ? 0 : 2];
-        ForEachPixel(frame->GetConstPlane(0), result->GetPlane(0), std::uint32_t(layout.bytesPerPixel),
-                     [&](const std::uint8_t* s, std::uint8_t* t) {
-                         t[0] = first[s[0]];
-                         t[1] = second[s[1]];
-                         t[2] = third[s[2]];
-                     });
-        frame = result;
+        const PixFmt format = frame->GetPixFmt();
+        const PackedLayout layout = PackedFormatTable().at(format);
+        const PixFmtDescription* description = PixFmtDescription::Find(format);
+        const bool alpha = description && description->HasAlpha();
+        FramePtr out =
+            Frames().CreateFrameToOverwrite(alpha ? PIX_FMT_YUVA444P : PIX_FMT_YUV444P, frame->GetFrameInfo());
+        const Fixed::ForwardCoeffs& c = Fixed::Forward(false);
+        const int red = layout.blueFirst ? 2 : 0;
+        const int blue = 2 - red;
+        const PlaneReadOnly source = frame->GetConstPlane(0);
+        PlaneWritable planes[4];
+        for (int p = 0; p < (alpha ? 4 : 3); ++p)
+            planes[p] = out->GetPlane(std::uint8_t(p));
+        const std::uint32_t bpp = std::uint32_t(layout.bytesPerPixel);
+        const std::uint32_t width = source.GetWidth() / bpp;
+        for (std::uint32_t y = 0; y < source.GetHeight(); ++y) {
+            const std::uint8_t* s = source.GetOffsetPtr(0, y);
+            std::uint8_t* py = planes[0].GetOffsetPtr(0, y);
+            std::uint8_t* pu = planes[1].GetOffsetPtr(0, y);
+            std::uint8_t* pv = planes[2].GetOffsetPtr(0, y);
+            std::uint8_t* pa = alpha ? planes[3].GetOffsetPtr(0, y) : nullptr;
+            for (std::uint32_t x = 0; x < width; ++x, s += bpp) {
+                const int r = s[red], g = s[1], b = s[blue];
+                py[x] = Fixed::Luma(c, r, g, b);
+                const int tr = offsetTables_[0][r], tg = offsetTables_[1][g], tb = offsetTables_[2][b];
+                pu[x] = Fixed::ChromaU(c, tr, tg, tb);
+                pv[x] = Fixed::ChromaV(c, tr, tg, tb);
+                if (pa != nullptr)
+                    pa[x] = s[3];
+            }
+        }
+        frame = out;
     }
 
 private:

@@ -221,6 +221,9 @@ WorkspaceController::WorkspaceController(IStatisticsEventHandler* statisticsHand
         color.setNamedColor(name);
         d->scene->SetBackgroundColor(color);
     });
+    // A hidden widget is polished by nothing else: the application's style sheet reaches the
+    // helper here, and later changes of it once the helper is polished.
+    d->scenePropertyHelper->ensurePolished();
 
     using VarnelInt::IObjectsConnectorID;
     Util::ObjectsConnector::RegisterEmitter(IObjectsConnectorID::RECENT_PROJECTS_CHANGED, this,
@@ -461,6 +464,11 @@ void WorkspaceController::OnSessionTimer()
             d->coreEvents.Throw(PictureCore::ICoreEventHandler::ThrowEvent(boost::current_exception(), {}, {}));
         }
     }
+}
+
+QTimer& WorkspaceController::SessionTimer() const
+{
+    return *d->sessionTimer;
 }
 
 void WorkspaceController::DoPreview()

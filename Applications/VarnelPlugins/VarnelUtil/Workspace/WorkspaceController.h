@@ -11,6 +11,7 @@
 #include <memory>
 
 class QPixmap;
+class QTimer;
 
 namespace Zantro::PictureCore {
 class IPictureCore;
@@ -82,6 +83,9 @@ private:
                                                         PictureCore::ImageSource source);
     void OnSessionTimer();
     void DoPreview();
+    QTimer& SessionTimer() const;
+    // Lets the tests reach the session timer instead of waiting a minute for its tick.
+    friend struct WorkspaceControllerProbe;
 
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 namespace Zantro::Varnel {
 namespace {
@@ -87,16 +88,22 @@ class PluginsControllerTest : public ::testing::Test
 protected:
     void SetUp() override { Core::ModuleLoader::Instance().SetModulesFolder(TEST_MODULES_DIR); }
 
+    // builtModules: the modules this build would make; by default none, as for tools still to come.
     std::vector<std::string> Register(const QString& applicationName, App::Application::LaunchType launch,
-                                      const std::string& installerName)
+                                      const std::string& installerName,
+                                      const std::vector<std::string>& builtModules = {})
     {
         TestApplication application(applicationName, launch);
         application.GetPrefsHub()->SetString("InstallerName", installerName);
         QGraphicsView view;
         NoToolTip toolTip;
-        PluginsController controller(view, toolTip);
+        PluginsController controller(view, toolTip, builtModules);
         RecordingRegistrators registrators;
-        controller.RegisterPluginsGUI(&registrators, &registrators);
+        try {
+            controller.RegisterPluginsGUI(&registrators, &registrators);
+        } catch (const std::invalid_argument& e) {
+            registrators.calls.push_back(std::string("thrown: ") + e.what());
+        }
         return registrators.calls;
     }
 
@@ -127,6 +134,16 @@ TEST_F(PluginsControllerTest, MissingModulesAreSkippedWithAnInformationLineUnles
         // A tool module not there is optional: no error.
         EXPECT_TRUE(log.Errors().empty()) << c.applicationName.toStdString();
     }
+}
+
+TEST_F(PluginsControllerTest, AMissingModuleThatThisBuildMakesIsAnErrorUnlessTheEditionIsCustom)
+{
+    // Adjust loads; retouch, next in the list, is built but missing; crop and effects would follow.
+    const std::vector<std::string> built = {"VarnelAdjust", "VarnelRetouch", "VarnelCrop"};
+    EXPECT_EQ(Register("Solvari", App::Application::RegularLaunch, "", built),
+              (std::vector<std::string>{"tab adjust 0", "button adjust 0 0", "tab adjustSecond 100",
+                                        "button adjustSecond 100 0", "thrown: Cannot load plugin \"VarnelRetouch\""}));
+    EXPECT_EQ(Register("Solvari Custom", App::Application::RegularLaunch, "", built), panelsInListOrder);
 }
 
 TEST_F(PluginsControllerTest, FirstLaunchWithAnInstallerRecordOpensTheEffectsTool)

@@ -268,6 +268,46 @@ TEST_F(ColorTone, TintTemperatureSaturatesExtremeAmounts)
     EXPECT_GT(out[3], out[5]);
 }
 
+// The result is what the converter makes of the input's luma and the shifted colours' chroma,
+// back in the input's format: the tables, two conversions and a plane copy give the same bytes.
+TEST_F(ColorTone, TintTemperatureIsTheInputsLumaWithTheShiftedColoursChroma)
+{
+    SettingsEffectTintTemperature settings;
+    settings.SetTint(12);
+    settings.SetTemperature(-30);
+    const auto convert = [](boost::intrusive_ptr<IDataVideo> frame, std::vector<PixFmt> formats) {
+        const SettingsColorspaceConverter to(std::move(formats), true);
+        EffectFactory()->CreateEffect(to.GetClassId(), ImplNames::DEFAULT, &to)->Process(frame);
+        return frame;
+    };
+    for (const PixFmt format : {PIX_FMT_RGB24, PIX_FMT_BGR24, PIX_FMT_RGB0, PIX_FMT_BGRA, PIX_FMT_RGBA}) {
+        SCOPED_TRACE(format);
+        const bool blueFirst = format == PIX_FMT_BGR24 || format == PIX_FMT_BGRA;
+        const int bpp = PixFmtDescription::Find(format)->GetBytesPerPixel(0);
+        std::vector<std::uint8_t> bytes(std::size_t(37 * bpp));
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = std::uint8_t(i * 97 + 13);
+        std::vector<std::uint8_t> shifted = bytes;
+        for (std::size_t i = 0; i < shifted.size(); i += std::size_t(bpp)) {
+            const int red = blueFirst ? 2 : 0;
+            shifted[i + std::size_t(red)] = std::uint8_t(std::clamp(shifted[i + std::size_t(red)] - 30, 0, 255));
+            shifted[i + 1] = std::uint8_t(std::clamp(shifted[i + 1] + 12, 0, 255));
+            shifted[i + std::size_t(2 - red)] =
+                std::uint8_t(std::clamp(shifted[i + std::size_t(2 - red)] + 30, 0, 255));
+        }
+        const std::vector<PixFmt> luma = {PIX_FMT_YUV444P, PIX_FMT_YUVA444P};
+        const auto before = convert(Row(format, bytes), luma);
+        auto expected = convert(Row(format, shifted), luma);
+        std::memcpy(expected->GetPlane(0).GetData(), before->GetConstPlane(0).GetData(), 37);
+        expected = convert(expected, {format});
+
+        auto frame = Row(format, bytes);
+        One(settings)->Process(frame);
+        ASSERT_EQ(frame->GetPixFmt(), format);
+        EXPECT_EQ(Bytes(*frame), Bytes(*expected));
+    }
+}
+
 TEST_F(ColorTone, ReplaceChromaKeyedMaskFollowsTheThresholds)
 {
     SettingsEffectReplaceChroma settings(Color(255, 255, 255), Color(0, 0, 0));

@@ -10,6 +10,7 @@
 #include <ConfStore/BaseConfig.h>
 #include <ConfStore/IParserConfigBase.h>
 #include <CoreIface/JsonException.h>
+#include <CoreIface/Logging.h>
 #include <PictureUtilInt/ISerializer.h>
 
 #include <QCoreApplication>
@@ -220,7 +221,10 @@ HotkeysHelper::HotkeysHelper(App::AbstractParser& parser, const std::vector<std:
     : d(std::make_unique<HotkeysHelperImpl>(pluginNames))
 {
     d->Load(DefaultFileName, true);
-    d->userFileUnreadable = !d->Load(UserHotkeysPath().toStdString(), false);
+    const QString userPath = UserHotkeysPath();
+    d->userFileUnreadable = !d->Load(userPath.toStdString(), false);
+    if (!d->userFileUnreadable && QFile::exists(userPath))
+        VLOG(Core::LOG_LIFECYCLE) << "User hotkeys applied from " << userPath.toStdString();
     auto* handler = new CustomHotkeyButtonHandler(parent);
     parser.addHandler(handler);
     HotkeyManager::get().addHandler(handler);

@@ -145,19 +145,36 @@ TEST_F(ProgressControllerTest, EightThreadsReportAtMostOneHundredAndOneValues)
 
 TEST_F(ProgressControllerTest, OutlivesItsDisplayOnAWorkerThread)
 {
-    boost::intrusive_ptr<Core::IProgressController> held;
+    // The display's record outlives the display.
+    Calls seen;
+    struct ShortLivedBar : RecordingBar
     {
-        RecordingBar shortLived;
+        explicit ShortLivedBar(Calls& seen) : seen(seen) {}
+        ~ShortLivedBar() override { seen = calls; }
+        Calls& seen;
+    };
+    boost::intrusive_ptr<Core::IProgressController> held;
+    const ProgressController* controller = nullptr;
+    {
+        ShortLivedBar shortLived(seen);
+        controller = shortLived.controller.get();
         held = shortLived.GetProgressController();
         held->Notify(Core::IProgressController::START);
         held->SetMaximum(10);
     }
+    // The worker goes on reporting and lets go of the last reference but those of its queued
+    // calls, which then run on the GUI thread with no display to reach.
     std::thread([held = std::move(held)]() mutable {
         held->SetProgress(5);
+        EXPECT_FALSE(held->CheckForStop());
         held.reset();
     }).join();
+    // The calls queued for "started", "sized" and 50 % keep the controller until they have run.
+    EXPECT_EQ(controller->GetRefCount(), 3u);
     QCoreApplication::processEvents();
-    SUCCEED();
+    EXPECT_TRUE(seen.empty()) << seen.front();
+    // The display that stays is not reached either.
+    EXPECT_TRUE(Drain().empty());
 }
 
 } // namespace

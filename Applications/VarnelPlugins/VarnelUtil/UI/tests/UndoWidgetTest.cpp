@@ -4,11 +4,15 @@
 #include <PictureCore/IPictureCoreUndoBase.h>
 #include <PictureCore/ResetSettings.h>
 
+#include <TestSupport/WaitUntil.h>
+
 #include <QAction>
+#include <QCoreApplication>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -122,6 +126,46 @@ TEST_F(UndoWidgetTest, RedoCanBeSwitchedOff)
     EXPECT_FALSE(Action("MenuActionRedo")->isEnabled());
     QMetaObject::invokeMethod(&widget, "OnRedoDisable", Q_ARG(bool, false));
     EXPECT_TRUE(Button("redoButton")->isEnabled());
+}
+
+TEST_F(UndoWidgetTest, TemporaryFramesAndForegroundsSwitchRedoOffUntilTheNextUndoEvent)
+{
+    using Drawer = PictureCore::IDrawerEventHandler;
+    const std::function<void()> events[] = {
+        [this] { widget.HandleFrameTemporary(Drawer::DrawerEventFrameTemporary()); },
+        [this] { widget.HandleForeground(Drawer::DrawerEventForeground()); },
+    };
+    engine->redoSteps = 1;
+    for (const auto& event : events) {
+        widget.HandleUndo(Drawer::DrawerEventUndo());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(Button("redoButton")->isEnabled());
+        ASSERT_TRUE(Action("MenuActionRedo")->isEnabled());
+        event();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(Button("redoButton")->isEnabled());
+        EXPECT_FALSE(Action("MenuActionRedo")->isEnabled());
+        // The undo side is left alone.
+        EXPECT_TRUE(Button("undoButton")->isEnabled());
+        EXPECT_TRUE(Action("MenuActionUndo")->isEnabled());
+    }
+}
+
+TEST_F(UndoWidgetTest, TheHotkeysActionAnimatesAClickThatRunsTheButtonsPath)
+{
+    Action("MenuActionUndo")->trigger();
+    // The button shows as pressed first; the click comes when the animation ends.
+    EXPECT_TRUE(Button("undoButton")->isDown());
+    EXPECT_TRUE(log.empty());
+    ASSERT_TRUE(Testing::WaitUntil([this] { return !log.empty(); }, 2000));
+    EXPECT_EQ((std::vector<std::string>{"lock", "focus", "undo", "unlock"}), log);
+
+    log.clear();
+    widget.HandleUndo(PictureCore::IDrawerEventHandler::DrawerEventUndo());
+    QCoreApplication::processEvents();
+    Action("MenuActionRedo")->trigger();
+    ASSERT_TRUE(Testing::WaitUntil([this] { return !log.empty(); }, 2000));
+    EXPECT_EQ((std::vector<std::string>{"focus", "redo"}), log);
 }
 
 } // namespace

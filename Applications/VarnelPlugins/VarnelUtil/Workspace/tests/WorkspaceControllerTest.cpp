@@ -15,22 +15,77 @@
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/MetadataSettings.h>
 
+#include <PictureCore/PictureCoreException.h>
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/ISettingsManager.h>
+#include <TestSupport/WaitUntil.h>
 #include <ZQtUtil/AlertBox.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPixmap>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <boost/exception/get_error_info.hpp>
 
 #include <cmath>
 
 namespace Zantro::Varnel {
+
+// The session timer, so that a test need not wait a minute for its tick.
+struct WorkspaceControllerProbe
+{
+    static QTimer& SessionTimer(IWorkspaceController& controller)
+    {
+        return dynamic_cast<WorkspaceController&>(controller).SessionTimer();
+    }
+};
+
 namespace {
+
+// Counts the announcements of a changed recent-projects list on the objects connector.
+class RecentProjectsProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    RecentProjectsProbe()
+    {
+        Util::ObjectsConnector::registerReceiver(VarnelInt::IObjectsConnectorID::RECENT_PROJECTS_CHANGED, this,
+                                                 "1OnChanged()");
+    }
+    int changes = 0;
+
+public slots:
+    void OnChanged() { ++changes; }
+};
+
+// Records the error codes of the Throw events a controller passes on.
+struct ThrowRecorder : PictureCore::ICoreEventHandler
+{
+    void Throw(const ThrowEvent& event) override
+    {
+        try {
+            boost::rethrow_exception(event.exception);
+        } catch (const PictureCore::PictureCoreException& e) {
+            const PictureCore::PictureCoreError* code = boost::get_error_info<PictureCore::TagPictureCoreErrorCode>(e);
+            codes.push_back(code ? int(*code) : -1);
+        } catch (...) {
+            codes.push_back(-1);
+        }
+    }
+    void Wait(bool) override {}
+    void Saved(const SavedEvent&) override {}
+    std::vector<int> codes;
+};
 
 using PictureCore::IStatisticsEventHandler;
 using SaveSettings = IWorkspaceController::SaveSettings;
@@ -448,5 +503,107 @@ TEST_F(WorkspaceControllerTest, RegistrationFollowsTheBoundControllerAndEndsWith
     EXPECT_EQ(handler.saved, 1);
 }
 
+TEST_F(WorkspaceControllerTest, TheSessionTimerTicksEveryMinuteAndSavesWhatTheSettingAllows)
+{
+    const auto controller = Open(WriteImage("p.png", 30, 20));
+    QTimer& timer = WorkspaceControllerProbe::SessionTimer(*controller);
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 60000);
+    const QString manifest =
+        QString::fromStdString(controller->GetIOEngine().GetSessionFolder().utf8string()) + "manifest.json";
+    QFile::remove(manifest);
+    QFile::remove(PreviewOf(*controller));
+    ThrowRecorder throws;
+    controller->RegisterCoreEventHandler(&throws);
+    // Ticks come fast from here on.
+    timer.setInterval(1);
+
+    // Without the last session kept, a tick saves nothing, yet still checks the temporary
+    // folder: one short of space (one that cannot exist) is reported by the first tick only.
+    Settings().SetBool(PictureUtil::Settings::SHOW_LAST_SESSION, false);
+    Settings().SetString(PictureUtil::Settings::TEMP_DIR_PATH, "/proc/no-such-folder");
+    EXPECT_TRUE(Zantro::Testing::WaitUntil([&] { return !throws.codes.empty(); }));
+    QElapsedTimer more;
+    more.start();
+    while (more.elapsed() < 100)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(throws.codes, std::vector<int>{PictureCore::PICTURE_CORE_ERROR_TEMP_FOLDER_SPACE});
+    EXPECT_FALSE(QFileInfo::exists(manifest));
+    EXPECT_FALSE(QFileInfo::exists(PreviewOf(*controller)));
+
+    Settings().SetBool(PictureUtil::Settings::SHOW_LAST_SESSION, true);
+    EXPECT_TRUE(Zantro::Testing::WaitUntil(
+        [&] { return QFileInfo::exists(manifest) && QFileInfo::exists(PreviewOf(*controller)); }));
+    EXPECT_EQ(throws.codes.size(), 1u);
+    controller->UnregisterCoreEventHandler(&throws);
+}
+
+TEST_F(WorkspaceControllerTest, TheStyleSheetsSceneColourPaintsAroundTheImage)
+{
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    ASSERT_NE(application, nullptr);
+    const auto sheet = [](const char* colour) {
+        return QString("Zantro--Varnel--WorkspaceScenePropertyHelper { qproperty-sceneColor: \"%1\"; }").arg(colour);
+    };
+    application->setStyleSheet(sheet("#204060"));
+    const auto controller = Open(WriteImage("p.png", 20, 20));
+    QGraphicsView view(controller->GetScene());
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(120, 120);
+    view.setSceneRect(-50, -50, 120, 120);
+    view.show();
+    const auto corner = [&view] {
+        return view.viewport()->grab().toImage().pixel(3, 3);
+    };
+    EXPECT_EQ(corner(), qRgb(0x20, 0x40, 0x60));
+
+    // A later change of the application's sheet reaches the scene too; an empty colour is ignored.
+    application->setStyleSheet(sheet("#a0b0c0"));
+    EXPECT_EQ(corner(), qRgb(0xa0, 0xb0, 0xc0));
+    application->setStyleSheet(sheet(""));
+    EXPECT_EQ(corner(), qRgb(0xa0, 0xb0, 0xc0));
+    application->setStyleSheet(QString());
+}
+
+TEST_F(WorkspaceControllerTest, AProjectSaveEntersTheRecentListAndAnImageSaveDoesNot)
+{
+    const auto controller = Open(WriteImage("photo.png", 40, 30));
+    RecentProjectsProbe probe;
+    const std::string recentKey =
+        PictureUtil::Settings::Name(PictureCore::Settings::RECENT_PROJECTS, PictureCore::Settings::FILES, "");
+    const QString project = Folder() + "/work.zpp";
+    ASSERT_EQ(controller->Save(SaveSettings(project)), PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    EXPECT_EQ(QString::fromStdString(Settings().GetString(recentKey, "")).split(';').front(), project);
+    EXPECT_EQ(probe.changes, 1);
+
+    ASSERT_EQ(controller->Save(SaveSettings(Folder() + "/copy.png")), PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    EXPECT_EQ(QString::fromStdString(Settings().GetString(recentKey, "")), project);
+    EXPECT_EQ(probe.changes, 1);
+}
+
+TEST_F(WorkspaceControllerTest, ASavedImageIsDatedWhenItsPhotoWasTaken)
+{
+    if (QStandardPaths::findExecutable("exiv2").isEmpty())
+        GTEST_SKIP() << "exiv2 is not installed";
+    const QString source = Folder() + "/taken.jpg";
+    QImage(40, 30, QImage::Format_RGB32).save(source);
+    Exiv2({"-M", "set Exif.Photo.DateTimeOriginal 2019:05:04 03:02:01", source});
+    const auto controller = Open(source.toStdString());
+    const QString target = Folder() + "/saved.jpg";
+    ASSERT_EQ(controller->Save(SaveSettings(target)), PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    EXPECT_EQ(QFileInfo(target).lastModified(), QDateTime(QDate(2019, 5, 4), QTime(3, 2, 1)));
+
+    // Without a date of its own the file keeps the time of the save.
+    const auto undated = Open(WriteImage("undated.png", 20, 20));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    const QString plain = Folder() + "/undated-saved.png";
+    ASSERT_EQ(undated->Save(SaveSettings(plain)), PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    EXPECT_GE(QFileInfo(plain).lastModified(), before);
+}
+
 } // namespace
 } // namespace Zantro::Varnel
+
+#include "WorkspaceControllerTest.moc"
