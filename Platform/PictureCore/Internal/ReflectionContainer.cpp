@@ -74,11 +74,20 @@ public:
     std::shared_ptr<const Reflection::IMetaClass> GetMetaClass(const std::string& classId) const override
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (auto& metaClass : registered_)
-            classes_[metaClass->GetClassId()] = std::move(metaClass);
-        registered_.clear();
+        FileRegistered();
         const auto it = classes_.find(classId);
         return it == classes_.end() ? nullptr : it->second;
+    }
+
+    std::vector<std::string> GetClassIds() const override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        FileRegistered();
+        std::vector<std::string> ids;
+        ids.reserve(classes_.size());
+        for (const auto& entry : classes_)
+            ids.push_back(entry.first);
+        return ids;
     }
 
     void Register(std::shared_ptr<const Reflection::IMetaClass> metaClass)
@@ -88,6 +97,14 @@ public:
     }
 
 private:
+    // Call with the container locked.
+    void FileRegistered() const
+    {
+        for (auto& metaClass : registered_)
+            classes_[metaClass->GetClassId()] = std::move(metaClass);
+        registered_.clear();
+    }
+
     // Described whole so that resize entries keep their settings in sessions.
     void AddResizer()
     {
