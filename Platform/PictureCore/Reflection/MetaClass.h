@@ -43,9 +43,11 @@ class MetaClass final : public IMetaClass
 public:
     explicit MetaClass(bool wholeValue) : wholeValue_(wholeValue) {}
 
-    template <class R, class P>
-    MetaClass& Member(const std::string& name, R (T::*get)() const, void (T::*set)(P))
+    // B: T or a base of T that declares the accessors.
+    template <class R, class P, class B>
+    MetaClass& Member(const std::string& name, R (B::*get)() const, void (B::*set)(P))
     {
+        static_assert(std::is_base_of_v<B, T>, "the accessors belong to the class or its bases");
         using V = std::decay_t<R>;
         if constexpr (std::is_same_v<V, std::string>) {
             return Text(
