@@ -22,6 +22,8 @@ namespace Zantro::PictureCore::Internal {
 
 namespace {
 
+const unsigned int NONE = EffectsSettings::RESET_INDEX_NONE;
+
 [[noreturn]] void ThrowNoRun(const char* what)
 {
     throw PictureCoreException() << TagDescription(std::string(what) + " needs an open painting run")
@@ -232,6 +234,25 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderPackageRun(const EffectsSettin
         render.entry.SetEffectsConst(base.settings.EffectsConst());
         render.entry.SetPresetName(base.settings.GetPresetName());
         render.entry.SetPackageName(base.settings.GetPackageName());
+        render.entry.SetResetIndex(unsigned(source));
+    }
+    // A whole-image run of the package on top continues it: its values are absolute, so it
+    // renders on the package's source with its effects in place of those of their class.
+    const auto* package = dynamic_cast<const SettingsPainterEffectsPackage*>(painter);
+    if (package && run_->IsWholeImage() && !given.IsEmpty() && given.GetResetIndex() == NONE &&
+        !package->IsResetBasicFrameIndex() && runBase_ > 0 && SamePackage(base.settings, PackageOf(painter))) {
+        source = SourceOf(base.settings.GetResetIndex(), base.settings.GetFrameIndex());
+        EffectSettingsConstList merged = base.settings.EffectsConst();
+        for (const auto& effect : given.EffectsConst()) {
+            const auto same = std::find_if(merged.begin(), merged.end(), [&effect](const auto& earlier) {
+                return earlier->GetClassId() == effect->GetClassId();
+            });
+            if (same == merged.end())
+                merged.push_back(effect);
+            else
+                *same = effect;
+        }
+        render.entry.SetEffectsConst(merged);
         render.entry.SetResetIndex(unsigned(source));
     }
     const auto* withBrush = dynamic_cast<const SettingsPainterEffectsPackageWithBrush*>(painter);

@@ -266,11 +266,10 @@ SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const 
     s.PassThrough().SetResolution(object["resolution"].toDouble());
     if (object.contains("paintMode")) {
         // The painter's class and mode come back; its other settings were the tool's.
-        auto painter = object.contains("painter") ? CreatePainter(object["painter"].toString().toStdString())
-                                                  : SettingsPainter::Create();
+        auto painter = CreatePainter(object["painter"].toString().toStdString());
+        // A painter of a class the engine does not make (a tool's own) comes back plain.
         if (!painter)
-            ThrowSession("The session holds a painter of the unknown class " +
-                         object["painter"].toString().toStdString());
+            painter = SettingsPainter::Create();
         painter->SetPaintModeName(object["paintMode"].toString().toStdString());
         painter->SetToolId(s.GetToolId());
         s.SetPaintSettings(painter);

@@ -4,6 +4,7 @@
 #include <PictureCore/IUndoTransactionManager.h>
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/ResetSettings.h>
+#include <PictureCore/SettingsPainterOneInputEffect.h>
 
 #include <EffectParams/SettingsEffectFaceDetection.h>
 #include <Paramstore/SettingsEffectBlur.h>
@@ -148,6 +149,38 @@ TEST_F(PackageTest, AResetBelowOtherToolsEntriesKeepsThemUndoable)
     // Reset All is still the plain return to the opened image.
     core->Reset(ResetSettings(ResetSettings::RESET_ALL));
     EXPECT_EQ(core->GetHistoryCount(), 0);
+}
+
+TEST_F(PackageTest, SliderStrokesOfOnePackageAreAbsolute)
+{
+    const int MAX = IPictureCoreDrawerPainter::MAX_POS;
+    auto painter = SettingsPainterOneInputEffectStub::Create();
+    painter->SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST);
+    const auto slide = [&](const boost::intrusive_ptr<IEffectSettings>& effect) {
+        core->SetPainter(painter);
+        core->Paint(MAX, MAX);
+        core->UpdateSettings(EffectsSettings(effect), false);
+        core->EndPaint(MAX, MAX, 0);
+    };
+    Proc::SettingsEffectBlur blurSettings(Proc::SettingsEffectBlur::ALGORITHM_GAUSSIAN);
+    blurSettings.SetDevX(2.0);
+    blurSettings.SetDevY(2.0);
+    const auto blur = IEffectSettings::CreateEffectSettings(blurSettings);
+    slide(Brightness(30));
+    slide(blur);
+    EXPECT_EQ(Differing(Current(), Direct(core->GetOriginalImage(), {Brightness(30), blur})), 0)
+        << "the second slider keeps the first one's value";
+    slide(Brightness(10));
+    EXPECT_EQ(Differing(Current(), Direct(core->GetOriginalImage(), {Brightness(10), blur})), 0)
+        << "a slider's value replaces its own earlier one";
+    EXPECT_EQ(core->GetHistoryCount(), 3);
+    EXPECT_EQ(core->GetEffectsSettings(3).GetResetIndex(), 0u);
+
+    // A tool that changed its package starts a new look on top.
+    const boost::intrusive_ptr<Proc::IDataVideo> before = core->GetCurrentImage()->Clone(Proc::IDataVideo::CLONE_DEEP);
+    painter->SetResetBasicFrameIndex(true);
+    slide(Brightness(10));
+    EXPECT_EQ(Differing(Current(), Direct(before, {Brightness(10)})), 0);
 }
 
 TEST_F(PackageTest, AResetIndexWhoseStateIsGoneIsForgotten)
