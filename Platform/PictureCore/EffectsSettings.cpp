@@ -2,6 +2,8 @@
 
 #include <Paramstore/SettingsBase.h>
 
+#include <algorithm>
+
 namespace Zantro::PictureCore {
 
 namespace {
@@ -29,7 +31,7 @@ EffectsSettings::EffectsSettings(const boost::intrusive_ptr<const IEffectSetting
 
 EffectsSettings::EffectsSettings(const EffectsSettings& other)
     : EffectsSettingsPackage(other), effects_(DeepCopy(other.EffectsConst())), frameIndex_(other.frameIndex_),
-      waitApply_(other.waitApply_)
+      waitApply_(other.waitApply_), blendAmount_(other.blendAmount_), statistics_(other.statistics_)
 {}
 
 EffectsSettings& EffectsSettings::operator=(const EffectsSettings& other)
@@ -39,6 +41,8 @@ EffectsSettings& EffectsSettings::operator=(const EffectsSettings& other)
         effects_ = DeepCopy(other.EffectsConst());
         frameIndex_ = other.frameIndex_;
         waitApply_ = other.waitApply_;
+        blendAmount_ = other.blendAmount_;
+        statistics_ = other.statistics_;
     }
     return *this;
 }
@@ -55,6 +59,11 @@ EffectSettingsConstList EffectsSettings::EffectsConst() const
 void EffectsSettings::SetEffectsConst(const EffectSettingsConstList& effects)
 {
     effects_ = DeepCopy(effects);
+}
+
+void EffectsSettings::SetBlendAmount(int amount)
+{
+    blendAmount_ = std::clamp(amount, 0, BLEND_AMOUNT_MAX);
 }
 
 bool EffectsSettings::IsReset() const

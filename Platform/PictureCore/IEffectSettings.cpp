@@ -1,6 +1,10 @@
 #include "IEffectSettings.h"
 
 #include "Internal/EffectSettingsHolder.h"
+#include "Reflection/IMetaClass.h"
+#include "Reflection/IMetaClassContainer.h"
+
+#include <stdexcept>
 
 namespace Zantro::PictureCore {
 
@@ -36,6 +40,14 @@ EffectSettingsConstList IEffectSettings::ToConstList(const EffectSettingsList& l
 boost::intrusive_ptr<IEffectSettings> IEffectSettings::CreateEffectSettings(const Proc::SettingsBase& settings)
 {
     return boost::intrusive_ptr<IEffectSettings>(new Internal::EffectSettingsHolder<IEffectSettings>(settings));
+}
+
+boost::intrusive_ptr<IEffectSettings> IEffectSettings::CreateEffectSettings(const std::string& classId)
+{
+    const auto metaClass = GetReflectionContainer()->GetMetaClass(classId);
+    if (!metaClass)
+        throw std::invalid_argument("No effect settings class has the id \"" + classId + "\"");
+    return CreateEffectSettings(*metaClass->Create());
 }
 
 } // namespace Zantro::PictureCore

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <PictureCore/HelperSetting.h>
 #include <PictureCore/PictureCoreExport.h>
 
 #include <CoreIface/IRefCountable.h>
@@ -41,6 +42,9 @@ public:
     // Folds `later`, which runs after this effect, into it; throws std::invalid_argument for
     // an effect of another class or of a class that does not merge.
     virtual void Merge(const IEffectSettings& later) = 0;
+    // How the engine runs the effect (apply mode, max size); copied with the effect.
+    virtual HelperSetting& GetHelperSetting() = 0;
+    virtual const HelperSetting& GetHelperSetting() const = 0;
 
     // The first settings object of `list` whose class id is `classId`, or null.
     static boost::intrusive_ptr<IEffectSettings> Find(const EffectSettingsList& list, const std::string& classId);
@@ -49,6 +53,10 @@ public:
     static EffectSettingsConstList ToConstList(const EffectSettingsList& list);
     // A wrapper of a copy of `settings`, whatever its class.
     static boost::intrusive_ptr<IEffectSettings> CreateEffectSettings(const Proc::SettingsBase& settings);
+    // A wrapper of new default settings of the class `classId`, as the reflection container
+    // describes it. Throws std::invalid_argument naming the id when the container does not
+    // know the class.
+    static boost::intrusive_ptr<IEffectSettings> CreateEffectSettings(const std::string& classId);
 
 protected:
     ~IEffectSettings() override;

@@ -53,6 +53,9 @@ struct FrameRequest
 //   GetHistoryIndex                          -> GetHistoryPosition
 //   GetSettingsPackageCount                  -> GetHistoryCount
 //   GetHistoryPainter                        -> GetPaintSettings
+//   GetPainter, then GetPainterSettings      -> GetPainter
+//   SetPaintMode, SetModeName                -> SetPaintModeName (ISettingsPainter)
+//   GetPaintMode, GetModeName                -> GetPaintModeName (ISettingsPainter)
 //   GetCurrentFrame                          -> GetCurrentImage
 //   GetPreview                               -> RenderPreview
 //   ResetTo, ResetHistory                    -> Reset (IPictureCoreUndoBase)
@@ -119,8 +122,16 @@ public:
     virtual int FindPackagePosition(const std::string& packageName) const = 0;
     // Frame index a new entry takes (the current position).
     virtual int GetNewPackagePosition() const = 0;
-    // Painter settings of the entry at `position`; null when it was not painted.
+    // Painter settings of the entry at `position` (a copy); null when it was not painted.
     virtual boost::intrusive_ptr<ISettingsPainter> GetPaintSettings(int position) const = 0;
+    // What a run painted at image points left with the entry at `position`; null for an entry
+    // not painted so (applied, or rendered by a run at MAX_POS). The base answers null.
+    virtual boost::intrusive_ptr<const HistoryStroke> GetHistoryStroke(int position) const;
+    // The position a reset returns to for an entry's reset index: the index itself while its
+    // state is in the history at or below the current position, otherwise -1 (all ones), and
+    // `resetIndex` becomes -1 too, so a tool forgets an index whose state is gone. The base
+    // throws PictureCoreException.
+    virtual unsigned int FindResetPosition(unsigned int& resetIndex) const;
     // Adds an entry: the state at its frame index becomes current, later entries are dropped,
     // its effects run in order and the result becomes the new current state.
     virtual void ApplyEffectsSettings(const EffectsSettings& settings, const Options& options) = 0;
@@ -129,11 +140,14 @@ public:
     virtual void ApplyEffect(const boost::intrusive_ptr<const IEffectSettings>& effect, const Options& options) = 0;
 
     // Runs the effects of `settings` on every frame of `frames`, replacing each with its
-    // result; the document is not touched and no event is raised. `shapes` receives the shape
-    // records the run produced (none with the engine's own effects). The base throws
+    // result; the frames given are never written (the current image may be one of them), the
+    // document is not touched and no event is raised. What the effects found (the faces a
+    // detection wrote into its settings) is written back into the effects of `settings`, after
+    // the last frame; a failing run changes neither frames nor settings. `shapes` receives the
+    // shape records the run produced (none with the engine's own effects). The base throws
     // PictureCoreException.
     virtual void ProcessFrame(std::vector<ShapeInfo>& shapes,
-                              std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames, const SettingsCore& settings,
+                              std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames, SettingsCore& settings,
                               int flags) const;
 
     // --- previews

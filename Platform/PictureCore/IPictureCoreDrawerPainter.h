@@ -6,6 +6,7 @@
 #include <PictureCore/SettingsBrush.h>
 
 #include <CoreIface/IRefCountable.h>
+#include <CoreIface/RefCounted.h>
 #include <Paramstore/Color.h>
 
 #include <boost/intrusive_ptr.hpp>
@@ -67,11 +68,31 @@ public:
         SettingsBrush brush;
     };
 
-    // Installs (a copy of) the painter of the next runs; `mask` limits them to a region (null:
-    // none). An open run keeps the painter it began with; a painter of another class while a
-    // stroke is painted cancels the stroke and throws PictureCoreException.
+    // What a run painted at image points leaves with its history entry: its strokes and, for
+    // the painters that render through a mask of their own (the effect blenders), the mask of
+    // the package up to this entry (8-bit grey, shared, never written). Never changed once made.
+    class PICTURECORE_EXPORT HistoryStroke final : public RefCounted<IRefCountable>
+    {
+    public:
+        HistoryStroke(std::vector<PaintStroke> strokes, boost::intrusive_ptr<const Proc::IDataVideo> mask);
+        ~HistoryStroke() override;
+
+        const std::vector<PaintStroke>& GetStrokes() const { return strokes_; }
+        const boost::intrusive_ptr<const Proc::IDataVideo>& GetMask() const { return mask_; }
+
+    private:
+        std::vector<PaintStroke> strokes_;
+        boost::intrusive_ptr<const Proc::IDataVideo> mask_;
+    };
+
+    // Installs (a copy of) the painter of the next runs; `mask` (8-bit grey of the image's size,
+    // non-zero inside) limits their effects to a region in place of the selection (null: the
+    // selection). An open run keeps the painter, and the copy of it, it began with; a painter of
+    // another class while a stroke is painted cancels the stroke and throws PictureCoreException.
     virtual void SetPainter(const boost::intrusive_ptr<ISettingsPainter>& painter,
                             const boost::intrusive_ptr<Proc::IDataVideo>& mask = {}) = 0;
+    // The installed painter itself (not a copy): a tool may change it in place and hand it back
+    // with SetPainter. That changes the next runs only, never a history entry.
     virtual boost::intrusive_ptr<ISettingsPainter> GetPainter() const = 0;
     // Opens a run at (x, y). An open run is cancelled first.
     virtual PaintPatch BeginPaint(int x, int y) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <PictureCore/IUndoTransactionManager.h>
 #include <PictureCore/PictureCoreExport.h>
 #include <PictureCore/ResetSettings.h>
 
@@ -18,7 +19,11 @@ public:
     virtual bool CanRedo() const = 0;
     virtual void Undo() = 0;
     virtual void Redo() = 0;
+    // Returns the history to a position (ResetSettings says how the entries above it fare).
     virtual void Reset(const ResetSettings& settings) = 0;
+    // Groups steps into one entry (see UndoTransactionGuard). The base throws
+    // PictureCoreException: an undo engine without transactions refuses them.
+    virtual IUndoTransactionManager& GetTransactionManager();
     // Bytes the document holds (image, history, previews).
     virtual std::uint64_t GetMemorySize() const = 0;
 

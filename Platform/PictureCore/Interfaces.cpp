@@ -125,11 +125,35 @@ boost::intrusive_ptr<Proc::IDataVideo> IPictureCoreDrawer::GetOriginalImage() co
 }
 
 void IPictureCoreDrawer::ProcessFrame(std::vector<ShapeInfo>&, std::vector<boost::intrusive_ptr<Proc::IDataVideo>>&,
-                                      const SettingsCore&, int) const
+                                      SettingsCore&, int) const
 {
     throw PictureCoreException() << TagDescription("This drawer cannot process frames")
                                  << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_EFFECT);
 }
+
+boost::intrusive_ptr<const IPictureCoreDrawerPainter::HistoryStroke> IPictureCoreDrawer::GetHistoryStroke(int) const
+{
+    return {};
+}
+
+unsigned int IPictureCoreDrawer::FindResetPosition(unsigned int&) const
+{
+    throw PictureCoreException() << TagDescription("This drawer keeps no reset positions")
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_HISTORY);
+}
+
+IUndoTransactionManager& IPictureCoreUndoBase::GetTransactionManager()
+{
+    throw PictureCoreException() << TagDescription("This undo engine has no transactions")
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_HISTORY);
+}
+
+IPictureCoreDrawerPainter::HistoryStroke::HistoryStroke(std::vector<PaintStroke> strokes,
+                                                        boost::intrusive_ptr<const Proc::IDataVideo> mask)
+    : strokes_(std::move(strokes)), mask_(std::move(mask))
+{}
+
+IPictureCoreDrawerPainter::HistoryStroke::~HistoryStroke() = default;
 
 #define PACKAGE_NAME(name) const std::string IPictureCoreDrawer::name = #name;
 PACKAGE_NAME(VAL_EFFECT_SETTINGS_PACKAGE_NAME_NONE)

@@ -5,8 +5,11 @@
 
 namespace Zantro::PictureCore {
 
-// A return of the history to one position: the state at `position` becomes current and every
-// later entry is dropped (redo included). RESET_ALL (all ones) returns to the opened image.
+// A return of the history to one position: the state at `position` becomes current. The later
+// entries are dropped (redo included) while they all belong to the package of the first of them,
+// the tool's own; when another package's entries are among them, they stay undoable and a reset
+// entry (VAL_EFFECT_SETTINGS_PACKAGE_NAME_RESET, its reset index the position) shows the state
+// again on top. RESET_ALL (all ones) returns to the opened image and drops every entry.
 class PICTURECORE_EXPORT ResetSettings
 {
 public:

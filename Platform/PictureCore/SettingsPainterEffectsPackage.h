@@ -1,5 +1,6 @@
 #pragma once
 
+#include <PictureCore/EffectsSettings.h>
 #include <PictureCore/IEffectSettings.h>
 #include <PictureCore/SettingsPainterBase.h>
 
@@ -20,6 +21,7 @@ public:
         STROKE_RECTANGLE, // the rounded rectangle between the first and the last point
         STROKE_WAND,      // the region of similar colour around the point
         STROKE_CLONE,     // discs of the brush copy pixels from the point minus an offset
+        STROKE_POINT,     // the points are only recorded: the run's effects are placed at them
     };
 
     virtual StrokeKind GetStrokeKind() const { return STROKE_NONE; }
@@ -37,6 +39,10 @@ public:
     // Raised by a tool when its package changed: the next run starts a new look.
     bool IsResetBasicFrameIndex() const { return resetBasicFrameIndex_; }
     void SetResetBasicFrameIndex(bool reset) { resetBasicFrameIndex_ = reset; }
+    // The history position where the tool's open edit began, recorded as the reset index of
+    // the entries the runs make when their own settings carry none; RESET_INDEX_NONE: none.
+    unsigned int GetPackageIndex() const { return packageIndex_; }
+    void SetPackageIndex(unsigned int index) { packageIndex_ = index; }
 
 protected:
     SettingsPainterEffectsPackage() = default;
@@ -48,6 +54,7 @@ private:
     std::string presetName_;
     bool needRestoreAlpha_ = false;
     bool resetBasicFrameIndex_ = false;
+    unsigned int packageIndex_ = EffectsSettingsPackage::RESET_INDEX_NONE;
 };
 
 // Renders its effects on one input, the state the run starts from.

@@ -1,15 +1,18 @@
 #include "EffectRunner.h"
 
 #include <PictureCore/PictureCoreException.h>
+#include <PictureCore/SettingsEffectFacePackage.h>
 
 #include <ConfIface/ImplNames.h>
 #include <CoreIface/MemoryException.h>
 #include <Paramstore/SettingsColorspaceConverter.h>
+#include <Paramstore/SettingsResizer.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 
 #include <glog/logging.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Zantro::PictureCore::Internal {
 
@@ -31,18 +34,52 @@ void EffectRunner::SetProgressController(const boost::intrusive_ptr<Core::IProgr
     progress_ = controller;
 }
 
-boost::intrusive_ptr<Proc::IDataVideo>
-EffectRunner::Run(const EffectSettingsConstList& effects,
-                  const boost::intrusive_ptr<const Proc::IDataVideo>& frame) const
+boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::Run(const EffectSettingsConstList& effects,
+                                                         const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
+                                                         std::vector<std::unique_ptr<Proc::SettingsBase>>* found) const
 {
     boost::intrusive_ptr<Proc::IDataVideo> result = frame->Clone(Proc::IDataVideo::CLONE_VIEW);
+    // While effects run reduced (max size), the size to bring the chain back to.
+    bool reduced = false;
+    std::uint32_t fullWidth = 0;
+    std::uint32_t fullHeight = 0;
+    if (found)
+        found->clear();
     for (const auto& settings : effects) {
+        if (found)
+            found->emplace_back();
         if (!settings || settings->GetSettings().IsEmpty())
             continue;
+        if (const auto* package = dynamic_cast<const SettingsEffectFacePackage*>(&settings->GetSettings())) {
+            result = Run(package->GetEffects(), result);
+            continue;
+        }
+        const HelperSetting& helper = settings->GetHelperSetting();
+        if (helper.HasMaxSize()) {
+            const Conf::FrameInfo& info = result->GetFrameInfo();
+            const double scale = std::min(helper.GetMaxWidth() ? double(helper.GetMaxWidth()) / info.width : 1.0,
+                                          helper.GetMaxHeight() ? double(helper.GetMaxHeight()) / info.height : 1.0);
+            if (scale < 1.0) {
+                if (!reduced) {
+                    fullWidth = info.width;
+                    fullHeight = info.height;
+                    reduced = true;
+                }
+                result = Resize(result, std::max(1u, std::uint32_t(std::lround(info.width * scale))),
+                                std::max(1u, std::uint32_t(std::lround(info.height * scale))));
+            }
+        }
         try {
             auto effect = factory_->CreateEffect(settings->GetClassId(), ImplNames::DEFAULT, &settings->GetSettings());
             effect->SetProgressController(progress_);
             effect->Process(result);
+            if (found) {
+                try {
+                    found->back().reset(effect->GetSettingsBase().Clone());
+                } catch (const std::exception&) {
+                    // An effect that keeps no settings of its own finds nothing.
+                }
+            }
         } catch (const PictureCoreException&) {
             throw;
         } catch (const std::exception& error) {
@@ -54,8 +91,38 @@ EffectRunner::Run(const EffectSettingsConstList& effects,
         if (!result)
             throw PictureCoreException() << TagDescription("Effect " + settings->GetClassId() + " gave no frame")
                                          << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_EFFECT);
+        if (reduced && !helper.IsFollowed()) {
+            result = Resize(result, fullWidth, fullHeight);
+            reduced = false;
+        }
     }
+    if (reduced)
+        result = Resize(result, fullWidth, fullHeight);
     return ToWorkingFormat(result);
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::Resize(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                            std::uint32_t width, std::uint32_t height) const
+{
+    const Conf::FrameInfo& info = frame->GetFrameInfo();
+    if (info.width == width && info.height == height)
+        return frame;
+    Proc::SettingsResizer resizer;
+    resizer.SetResizeMode(Proc::SettingsResizer::RESIZE_TO_FRAME);
+    resizer.SetCustomMode(Proc::SettingsResizer::CUSTOM_EXACT);
+    resizer.SetOutputFrameInfo(Conf::FrameInfo(width, height, info.aspectNum, info.aspectDen));
+    resizer.SetOddWidthAllowed(true);
+    resizer.SetOddHeightAllowed(true);
+    resizer.SetResizeMethod(width < info.width ? Proc::SettingsResizer::METHOD_AREA
+                                               : Proc::SettingsResizer::METHOD_BICUBIC);
+    boost::intrusive_ptr<Proc::IDataVideo> result = frame;
+    try {
+        factory_->CreateEffect(resizer.GetClassId(), ImplNames::DEFAULT, &resizer)->Process(result);
+    } catch (const std::exception& error) {
+        throw PictureCoreException() << TagDescription(std::string("Cannot scale the frame: ") + error.what())
+                                     << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_EFFECT);
+    }
+    return result;
 }
 
 boost::intrusive_ptr<Proc::IDataVideo>

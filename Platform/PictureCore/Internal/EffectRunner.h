@@ -8,11 +8,13 @@
 
 #include <QImage>
 
+#include <memory>
 #include <vector>
 
 namespace Zantro::Proc {
+class SettingsBase;
 class SettingsColorspaceConverter;
-}
+} // namespace Zantro::Proc
 
 namespace Zantro::PictureCore::Internal {
 
@@ -27,9 +29,13 @@ public:
     void SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller);
 
     // Runs `effects` in order on a view of `frame` (which is never written) and brings the result
-    // into a working format. Effects whose settings are empty are skipped.
+    // into a working format. Effects whose settings are empty are skipped; a face package runs
+    // the effects of its entries; an effect with a max size runs scaled down (HelperSetting).
+    // `found`, when given, receives one element per effect: the settings the effect held after
+    // its run (what it found, such as detected faces), or null for one skipped or without them.
     boost::intrusive_ptr<Proc::IDataVideo> Run(const EffectSettingsConstList& effects,
-                                               const boost::intrusive_ptr<const Proc::IDataVideo>& frame) const;
+                                               const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
+                                               std::vector<std::unique_ptr<Proc::SettingsBase>>* found = nullptr) const;
     // The frame in a working format (the same frame when it is in one already).
     boost::intrusive_ptr<Proc::IDataVideo> ToWorkingFormat(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const;
     // The frame in `format` (the same frame when it is in it already).
@@ -45,6 +51,9 @@ public:
     static std::uint64_t FrameBytes(const Proc::IDataVideo& frame);
 
 private:
+    // The frame scaled to exactly width x height.
+    boost::intrusive_ptr<Proc::IDataVideo> Resize(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                  std::uint32_t width, std::uint32_t height) const;
     boost::intrusive_ptr<Proc::IDataVideo> Convert(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
                                                    const Proc::SettingsColorspaceConverter& converter) const;
 

@@ -19,7 +19,7 @@ class EffectSettingsHolder final : public RefCounted<Base>
 public:
     explicit EffectSettingsHolder(const Proc::SettingsBase& settings) : settings_(settings.Clone()) {}
     EffectSettingsHolder(const EffectSettingsHolder& other)
-        : RefCounted<Base>(other), settings_(other.settings_->Clone())
+        : RefCounted<Base>(other), settings_(other.settings_->Clone()), helper_(other.helper_)
     {}
     EffectSettingsHolder& operator=(const EffectSettingsHolder&) = delete;
 
@@ -39,9 +39,12 @@ public:
     }
     bool IsMergeable() const override { return settings_->IsMergeable(); }
     void Merge(const IEffectSettings& later) override { settings_->Merge(later.GetSettings()); }
+    HelperSetting& GetHelperSetting() override { return helper_; }
+    const HelperSetting& GetHelperSetting() const override { return helper_; }
 
 private:
     std::unique_ptr<Proc::SettingsBase> settings_;
+    HelperSetting helper_;
 };
 
 } // namespace Zantro::PictureCore::Internal

@@ -149,6 +149,9 @@ IPictureCoreDrawerPainter::PaintPatch PaintRun::Begin(int x, int y)
         painted_ = frame_->Clone(Proc::IDataVideo::CLONE_DEEP);
         paintedPixels_ = PixelsOf(*painted_);
         break;
+    case SettingsPainterEffectsPackage::STROKE_POINT:
+        AddPoint(x, y);
+        return {};
     default:
         break;
     }
@@ -220,7 +223,8 @@ IPictureCoreDrawerPainter::PaintPatch PaintRun::Continue(int x, int y)
         outline_.emplace_back(x, y);
         return {};
     case SettingsPainterEffectsPackage::STROKE_WAND:
-        // The region was chosen by the click; a drag only records its points.
+    case SettingsPainterEffectsPackage::STROKE_POINT:
+        // The wand's region was chosen by the click; a drag only records its points.
         AddPoint(x, y);
         return {};
     default:
@@ -247,6 +251,12 @@ bool PaintRun::Finish(int x, int y)
         if (hasPoint)
             Continue(x, y);
         break;
+    case SettingsPainterEffectsPackage::STROKE_POINT: {
+        const auto& points = strokes_.back().points;
+        if (hasPoint && (points.back().x != x || points.back().y != y))
+            AddPoint(x, y);
+        break;
+    }
     case SettingsPainterEffectsPackage::STROKE_LASSO:
     case SettingsPainterEffectsPackage::STROKE_POLYGON:
         if (hasPoint && outline_.back() != cv::Point(x, y))

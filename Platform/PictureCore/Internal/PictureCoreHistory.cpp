@@ -1,3 +1,4 @@
+#include "FrameMix.h"
 #include "PictureCoreImpl.h"
 #include "PictureCoreSupport.h"
 
@@ -41,6 +42,37 @@ boost::intrusive_ptr<ISettingsPainter> PictureCoreImpl::GetPaintSettings(int pos
     return painter ? painter->Clone() : nullptr;
 }
 
+boost::intrusive_ptr<const IPictureCoreDrawerPainter::HistoryStroke>
+PictureCoreImpl::GetHistoryStroke(int position) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return states_[IndexOf(position)].stroke;
+}
+
+unsigned int PictureCoreImpl::FindResetPosition(unsigned int& resetIndex) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (resetIndex != EffectsSettings::RESET_INDEX_NONE && resetIndex > position_)
+        resetIndex = EffectsSettings::RESET_INDEX_NONE;
+    return resetIndex;
+}
+
+std::size_t PictureCoreImpl::SourceOf(unsigned int resetIndex, std::size_t base)
+{
+    return resetIndex != EffectsSettings::RESET_INDEX_NONE && resetIndex <= base ? resetIndex : base;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo>
+PictureCoreImpl::RenderPackage(const EffectsSettings& settings,
+                               const boost::intrusive_ptr<const Proc::IDataVideo>& input,
+                               const boost::intrusive_ptr<const Proc::IDataVideo>& mask) const
+{
+    boost::intrusive_ptr<Proc::IDataVideo> result = RunEffects(settings.EffectsConst(), input, mask);
+    if (settings.GetBlendAmount() > 0 && CanMix(*result, *input))
+        MixBack(*result, *input, settings.GetBlendAmount());
+    return result;
+}
+
 void PictureCoreImpl::ApplyEffectsSettings(const EffectsSettings& settings, const Options&)
 {
     if (settings.IsWaitApply())
@@ -52,6 +84,8 @@ void PictureCoreImpl::ApplyEffectsSettings(const EffectsSettings& settings, cons
         const std::size_t base = index == EffectsSettings::FRAME_INDEX_CURRENT || index > position_ ? position_ : index;
         const SessionState& from = states_[base];
         const boost::intrusive_ptr<Proc::IDataVideo>& fromFrame = FrameAt(base);
+        // A package of a tool's consecutive entries renders on the state the first began on.
+        const boost::intrusive_ptr<Proc::IDataVideo>& source = FrameAt(SourceOf(settings.GetResetIndex(), base));
         // An entry of nothing but the empty effect is the clearing of the selection.
         const EffectSettingsConstList effects = settings.EffectsConst();
         const bool clearsSelection =
@@ -59,7 +93,7 @@ void PictureCoreImpl::ApplyEffectsSettings(const EffectsSettings& settings, cons
                 return effect && effect->GetClassId() == EmptySettings::CLASS_ID;
             });
         boost::intrusive_ptr<Proc::IDataVideo> result =
-            clearsSelection ? fromFrame : RunEffects(effects, fromFrame, from.mask);
+            clearsSelection ? fromFrame : RenderPackage(settings, source, from.mask);
         SessionState state = MakeState(settings, unsigned(base), result);
         if (!clearsSelection) {
             state.mask = from.mask;
@@ -75,6 +109,7 @@ void PictureCoreImpl::ApplyEffectsSettings(const EffectsSettings& settings, cons
         coreEvents_.Wait(false);
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY);
     TrimHistory();
+    Track(settings.GetStatisticSettings());
 }
 
 void PictureCoreImpl::ApplyEffect(const boost::intrusive_ptr<const IEffectSettings>& effect, const Options& options)
@@ -89,16 +124,22 @@ void PictureCoreImpl::ApplyEffect(const boost::intrusive_ptr<const IEffectSettin
 }
 
 void PictureCoreImpl::ProcessFrame(std::vector<ShapeInfo>& shapes,
-                                   std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames,
-                                   const SettingsCore& settings, int) const
+                                   std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames, SettingsCore& settings,
+                                   int) const
 {
     const EffectSettingsConstList effects = settings.EffectsConst();
     std::vector<boost::intrusive_ptr<Proc::IDataVideo>> results;
+    std::vector<std::unique_ptr<Proc::SettingsBase>> found;
     results.reserve(frames.size());
-    // All or nothing: a failing effect leaves the caller's frames as they were.
+    // All or nothing: a failing effect leaves the caller's frames and settings as they were.
     for (const auto& frame : frames)
-        results.push_back(frame ? runner_.Run(effects, frame) : frame);
+        results.push_back(frame ? runner_.Run(effects, frame, &found) : frame);
     frames.swap(results);
+    EffectSettingsList& targets = settings.Effects();
+    for (std::size_t i = 0; i < found.size() && i < targets.size(); ++i) {
+        if (found[i] && targets[i])
+            targets[i]->SetSettings(*found[i]);
+    }
     shapes.clear();
 }
 
@@ -157,11 +198,24 @@ void PictureCoreImpl::Reset(const ResetSettings& settings)
             position == ResetSettings::RESET_ALL ? 0 : std::min<std::size_t>(position, position_);
         FrameAt(target);
         const SessionState current = states_[position_];
-        states_.erase(states_.begin() + std::ptrdiff_t(target) + 1, states_.end());
-        position_ = target;
-        if (settings.IsKeepCurrentMask()) {
-            states_[target].mask = current.mask;
-            states_[target].maskId = current.maskId;
+        if (position != ResetSettings::RESET_ALL && KeepsEntriesAbove(target)) {
+            // Other tools edited after the entries reset: theirs stay undoable, below a
+            // reset entry that shows the state at the target again.
+            EffectsSettings reset;
+            reset.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_RESET);
+            reset.SetResetIndex(unsigned(target));
+            SessionState state = MakeState(reset, unsigned(position_), FrameAt(target));
+            const SessionState& kept = settings.IsKeepCurrentMask() ? current : states_[target];
+            state.mask = kept.mask;
+            state.maskId = kept.maskId;
+            PushState(position_, std::move(state));
+        } else {
+            states_.erase(states_.begin() + std::ptrdiff_t(target) + 1, states_.end());
+            position_ = target;
+            if (settings.IsKeepCurrentMask()) {
+                states_[target].mask = current.mask;
+                states_[target].maskId = current.maskId;
+            }
         }
         blendRunner_.Clear();
         wandColours_.Clear();
@@ -178,6 +232,69 @@ void PictureCoreImpl::Reset(const ResetSettings& settings)
         event.toolId = toolId;
         drawerEvents_.HandleToolIdChange(event);
     }
+}
+
+bool PictureCoreImpl::KeepsEntriesAbove(std::size_t target) const
+{
+    if (target + 1 > position_)
+        return false;
+    const std::string& own = states_[target + 1].settings.GetPackageName();
+    for (std::size_t i = target + 2; i <= position_; ++i) {
+        if (states_[i].settings.GetPackageName() != own)
+            return true;
+    }
+    return false;
+}
+
+// --- transactions
+
+void PictureCoreImpl::BeginTransaction()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    transactions_.push_back({states_, position_});
+}
+
+void PictureCoreImpl::CommitTransaction()
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (transactions_.empty())
+            throw PictureCoreException() << TagDescription("No undo transaction is open to commit")
+                                         << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_HISTORY);
+        const std::size_t base = transactions_.back().position;
+        const bool sameBase = base < states_.size() && states_[base].id == transactions_.back().states[base].id;
+        transactions_.pop_back();
+        if (!transactions_.empty() || !sameBase || position_ <= base + 1)
+            return;
+        // The last state stands for all: its pixels and selection are the transaction's outcome.
+        SessionState merged = states_[position_];
+        merged.settings.SetFrameIndex(unsigned(base));
+        PushState(base, std::move(merged));
+    }
+    PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY);
+}
+
+void PictureCoreImpl::RollbackTransaction()
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (transactions_.empty())
+            throw PictureCoreException() << TagDescription("No undo transaction is open to roll back")
+                                         << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_HISTORY);
+        DropRun();
+        states_ = std::move(transactions_.back().states);
+        position_ = transactions_.back().position;
+        transactions_.pop_back();
+        blendRunner_.Clear();
+        wandColours_.Clear();
+    }
+    PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_UNDO);
+}
+
+bool PictureCoreImpl::IsInTransaction() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return !transactions_.empty();
 }
 
 std::uint64_t PictureCoreImpl::GetMemorySize() const

@@ -28,6 +28,7 @@ namespace Zantro::PictureCore::Internal {
 // files), the open painting run, shapes, files and events. Every public operation takes the
 // engine's lock; events are published after it is released, on the calling thread.
 class PictureCoreImpl final : public RefCounted<IPictureCore>,
+                              private IUndoTransactionManager,
                               private IPictureCoreIO,
                               private IPictureCoreTracker,
                               private IDebug
@@ -61,10 +62,12 @@ public:
     int FindPackagePosition(const std::string& packageName) const override;
     int GetNewPackagePosition() const override;
     boost::intrusive_ptr<ISettingsPainter> GetPaintSettings(int position) const override;
+    boost::intrusive_ptr<const HistoryStroke> GetHistoryStroke(int position) const override;
+    unsigned int FindResetPosition(unsigned int& resetIndex) const override;
     void ApplyEffectsSettings(const EffectsSettings& settings, const Options& options) override;
     void ApplyEffect(const boost::intrusive_ptr<const IEffectSettings>& effect, const Options& options) override;
     void ProcessFrame(std::vector<ShapeInfo>& shapes, std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames,
-                      const SettingsCore& settings, int flags) const override;
+                      SettingsCore& settings, int flags) const override;
     void RenderPreview(boost::intrusive_ptr<Proc::IDataVideo>& out, const EffectsSettings& settings,
                        const Conf::FrameInfo& size, const PreviewParams& params, int position) const override;
     int GetToolId() const override;
@@ -114,6 +117,14 @@ public:
     void Redo() override;
     void Reset(const ResetSettings& settings) override;
     std::uint64_t GetMemorySize() const override;
+    IUndoTransactionManager& GetTransactionManager() override { return *this; }
+
+private:
+    // IUndoTransactionManager
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    void RollbackTransaction() override;
+    bool IsInTransaction() const override;
 
 private:
     // IPictureCoreIO
@@ -154,6 +165,9 @@ private:
                            boost::intrusive_ptr<Proc::IDataVideo> frame);
     // The index of `position` (POSITION_CURRENT: the current one); throws outside 0..N.
     std::size_t IndexOf(int position) const;
+    // Whether a reset to `target` keeps the entries above it: some of them belong to another
+    // package than the first one after the target.
+    bool KeepsEntriesAbove(std::size_t target) const;
     // Makes `state` the newest entry after `base`, dropping what followed `base`.
     void PushState(std::size_t base, SessionState state);
     // The pixels of the state at `index`, read back from its session file when they had left
@@ -181,6 +195,27 @@ private:
     boost::intrusive_ptr<Proc::IDataVideo> RunEffects(const EffectSettingsConstList& effects,
                                                       const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
                                                       const boost::intrusive_ptr<const Proc::IDataVideo>& mask) const;
+    // The state an entry renders on: its reset index while that is at or below `base`, else `base`.
+    static std::size_t SourceOf(unsigned int resetIndex, std::size_t base);
+    // A package's effects run on `input` (with the selection `mask`), its blend amount mixing
+    // the input back.
+    boost::intrusive_ptr<Proc::IDataVideo>
+    RenderPackage(const EffectsSettings& settings, const boost::intrusive_ptr<const Proc::IDataVideo>& input,
+                  const boost::intrusive_ptr<const Proc::IDataVideo>& mask) const;
+    // What the open run shows for the settings it was given, and the entry it would make.
+    struct RunRender
+    {
+        boost::intrusive_ptr<Proc::IDataVideo> frame;
+        EffectsSettings entry;
+    };
+    RunRender RenderRun(const EffectsSettings& given);
+    RunRender RenderEffectBrush(const EffectsSettings& given);
+    RunRender RenderBlender(const EffectsSettings& given);
+    RunRender RenderFace(const EffectsSettings& given);
+    RunRender RenderPackageRun(const EffectsSettings& given);
+    // The open blender run's mask: its strokes' and the one given with SetPainter; null when
+    // it covers nothing.
+    boost::intrusive_ptr<Proc::IDataVideo> BlenderMask() const;
     void PublishHistoryChanged(int reason);
     void PublishFrame(int reason);
     void PublishShape(const ShapeInfo& shape, int change);
@@ -210,10 +245,21 @@ private:
     std::uint64_t nextStateId_ = 1;
     std::uint64_t savedStateId_ = 0;
 
-    // The open painting run.
+    // The open painting run: the state it is applied to and the one it renders on.
     bool painting_ = false;
     std::size_t runBase_ = 0;
+    std::size_t runSource_ = 0;
+    // Whether the run continues the package of the entry it is applied to.
+    bool runContinues_ = false;
+    // The reset index its entry records.
+    unsigned int runResetIndex_ = EffectsSettings::RESET_INDEX_NONE;
+    // What the entry records, and the settings last given (rendered again at the end).
     EffectsSettings runSettings_;
+    EffectsSettings runGiven_;
+    // The effect brush's result so far, for effects that add up.
+    boost::intrusive_ptr<Proc::IDataVideo> runPainted_;
+    // The mask given with the painter, held for the run.
+    boost::intrusive_ptr<Proc::IDataVideo> runMask_;
     boost::intrusive_ptr<Proc::IDataVideo> preview_;
     boost::intrusive_ptr<ISettingsPainter> painter_;
     boost::intrusive_ptr<Proc::IDataVideo> paintMask_;
@@ -221,6 +267,14 @@ private:
     PaintRun::ColourCache wandColours_;
     // Replaced, never changed: callers may keep the one they were given.
     boost::intrusive_ptr<const SettingsBrush> brush_;
+
+    // Open undo transactions, innermost last: the history as each found it.
+    struct Transaction
+    {
+        std::vector<SessionState> states;
+        std::size_t position = 0;
+    };
+    std::vector<Transaction> transactions_;
 
     std::vector<ShapeInfo> shapes_;
     int nextShapeId_ = 1;

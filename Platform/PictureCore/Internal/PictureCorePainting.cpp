@@ -1,22 +1,87 @@
+#include "FrameMix.h"
 #include "PictureCoreImpl.h"
 #include "PictureCoreSupport.h"
 
 #include <PictureCore/IDrawerEventHandler.h>
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/SettingsBrush.h>
+#include <PictureCore/SettingsEffectFacePackage.h>
+#include <PictureCore/SettingsPainterEffectBlender.h>
+#include <PictureCore/SettingsPainterEffectBrush.h>
+#include <PictureCore/SettingsPainterFace.h>
 
 #include <ConfIface/PixFmtDescription.h>
+#include <Paramstore/SettingsEffectBlur.h>
 
+#include <opencv2/core.hpp>
+
+#include <algorithm>
 #include <array>
 
 namespace Zantro::PictureCore::Internal {
 
 namespace {
 
+const unsigned int NONE = EffectsSettings::RESET_INDEX_NONE;
+
 [[noreturn]] void ThrowNoRun(const char* what)
 {
     throw PictureCoreException() << TagDescription(std::string(what) + " needs an open painting run")
                                  << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+}
+
+const SettingsEffectFacePackage* FacePackageOf(const EffectsSettings& settings)
+{
+    const auto effect = IEffectSettings::Find(settings.EffectsConst(), SettingsEffectFacePackage::CLASS_ID);
+    return effect ? dynamic_cast<const SettingsEffectFacePackage*>(&effect->GetSettings()) : nullptr;
+}
+
+// The package a painter's entries belong to: a blender's effects settings name it, other
+// painters by their own package part.
+EffectsSettingsPackage PackageOf(const ISettingsPainter* painter)
+{
+    EffectsSettingsPackage package;
+    if (const auto* blender = dynamic_cast<const SettingsPainterEffectBlenderBase*>(painter)) {
+        package = blender->GetEffectsSettings();
+        if (!package.GetPackageName().empty())
+            return package;
+    }
+    if (const auto* effects = dynamic_cast<const SettingsPainterEffectsPackage*>(painter)) {
+        package.SetPackageName(effects->GetPackageName());
+        package.SetPresetName(effects->GetPresetName());
+    }
+    return package;
+}
+
+bool SamePackage(const EffectsSettingsPackage& a, const EffectsSettingsPackage& b)
+{
+    return !a.GetPackageName().empty() && a.GetPackageName() == b.GetPackageName() &&
+           a.GetPresetName() == b.GetPresetName();
+}
+
+// Gives `entry` the painter's package names where it has none of its own.
+void NamePackage(EffectsSettings& entry, const ISettingsPainter* painter)
+{
+    const EffectsSettingsPackage package = PackageOf(painter);
+    if (entry.GetPackageName().empty()) {
+        entry.SetPackageName(package.GetPackageName());
+        entry.SetPresetName(package.GetPresetName());
+    }
+    if (entry.GetDrawingToolName().empty())
+        entry.SetDrawingToolName(package.GetDrawingToolName());
+}
+
+// The squares of the brush's size around the stroke's points, clipped to the image; empty when
+// the stroke has no point inside it.
+cv::Rect CropAround(const std::vector<IPictureCoreDrawerPainter::PaintStroke>& strokes, const Conf::FrameInfo& info)
+{
+    cv::Rect crop;
+    for (const auto& stroke : strokes) {
+        const int size = std::max(1, int(stroke.brush.GetSize()));
+        for (const auto& point : stroke.points)
+            crop |= cv::Rect(point.x - size / 2, point.y - size / 2, size, size);
+    }
+    return crop & cv::Rect(0, 0, int(info.width), int(info.height));
 }
 
 } // namespace
@@ -28,6 +93,185 @@ void PictureCoreImpl::DropRun()
     painting_ = false;
     preview_.reset();
     run_.reset();
+    runPainted_.reset();
+    runMask_.reset();
+    runGiven_ = EffectsSettings();
+}
+
+PictureCoreImpl::RunRender PictureCoreImpl::RenderRun(const EffectsSettings& given)
+{
+    const ISettingsPainter* painter = run_->GetPainter().get();
+    if (dynamic_cast<const SettingsPainterEffectBrush*>(painter))
+        return RenderEffectBrush(given);
+    if (dynamic_cast<const SettingsPainterEffectBlenderBase*>(painter))
+        return RenderBlender(given);
+    if (dynamic_cast<const SettingsPainterFace*>(painter))
+        return RenderFace(given);
+    return RenderPackageRun(given);
+}
+
+PictureCoreImpl::RunRender PictureCoreImpl::RenderEffectBrush(const EffectsSettings& given)
+{
+    const auto& brush = static_cast<const SettingsPainterEffectBrush&>(*run_->GetPainter());
+    const bool single = brush.IsSingleEffect();
+    const boost::intrusive_ptr<Proc::IDataVideo> input = single && runPainted_ ? runPainted_ : FrameAt(runBase_);
+    const SessionState& base = states_[runBase_];
+    RunRender render;
+    const cv::Rect crop = CropAround(run_->GetStrokes(), input->GetFrameInfo());
+    if (!brush.IsApplyLocal()) {
+        render.frame = RenderPackage(given, input, base.mask);
+    } else if (crop.empty()) {
+        render.frame = input->Clone(Proc::IDataVideo::CLONE_VIEW);
+    } else {
+        boost::intrusive_ptr<Proc::IDataVideo> region = input->Clone(Proc::IDataVideo::CLONE_VIEW);
+        region->SetRegion(std::uint32_t(crop.x), std::uint32_t(crop.y), std::uint32_t(crop.width),
+                          std::uint32_t(crop.height));
+        const boost::intrusive_ptr<Proc::IDataVideo> done =
+            RenderPackage(given, region->Clone(Proc::IDataVideo::CLONE_DEEP), nullptr);
+        render.frame = input->Clone(Proc::IDataVideo::CLONE_DEEP);
+        // An effect that changed the crop's geometry cannot go back into its place.
+        if (done->GetFrameInfo().width == std::uint32_t(crop.width) &&
+            done->GetFrameInfo().height == std::uint32_t(crop.height))
+            Paste(*render.frame, *runner_.ToFormat(done, render.frame->GetPixFmt()), crop);
+    }
+    render.entry = single ? runSettings_ : given;
+    if (single) {
+        for (const auto& effect : given.EffectsConst())
+            render.entry.Effects().push_back(effect->Clone());
+        runPainted_ = render.frame;
+    }
+    NamePackage(render.entry, &brush);
+    render.entry.SetResetIndex(runResetIndex_);
+    return render;
+}
+
+PictureCoreImpl::RunRender PictureCoreImpl::RenderBlender(const EffectsSettings& given)
+{
+    const auto& blender = static_cast<const SettingsPainterEffectBlenderBase&>(*run_->GetPainter());
+    RunRender render;
+    render.entry = given.IsEmpty() ? blender.GetEffectsSettings() : given;
+    if (render.entry.IsEmpty() && dynamic_cast<const SettingsPainterEdgeRemove*>(&blender)) {
+        Proc::SettingsEffectBlur blur(Proc::SettingsEffectBlur::ALGORITHM_GAUSSIAN);
+        const double deviation = std::max(1.0, (brush_ ? brush_->GetSize() : 8) / 8.0);
+        blur.SetDevX(deviation);
+        blur.SetDevY(deviation);
+        render.entry.Effects().push_back(IEffectSettings::CreateEffectSettings(blur));
+    }
+    NamePackage(render.entry, &blender);
+    render.entry.SetResetIndex(runResetIndex_);
+    const boost::intrusive_ptr<Proc::IDataVideo>& source = FrameAt(runSource_);
+    const boost::intrusive_ptr<Proc::IDataVideo> mask = BlenderMask();
+    if (!mask) {
+        render.frame = source->Clone(Proc::IDataVideo::CLONE_VIEW);
+        return render;
+    }
+    render.frame = RenderPackage(render.entry, source, states_[runBase_].mask);
+    if (CanMix(*render.frame, *source))
+        MixByMask(*render.frame, *source, *mask);
+    return render;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::BlenderMask() const
+{
+    boost::intrusive_ptr<Proc::IDataVideo> strokes = run_->GetMaskFrame();
+    if (!runMask_)
+        return strokes;
+    if (!strokes)
+        return runMask_;
+    boost::intrusive_ptr<Proc::IDataVideo> both = strokes->Clone(Proc::IDataVideo::CLONE_DEEP);
+    const Proc::PlaneReadOnly extra = runMask_->GetConstPlane(0);
+    Proc::PlaneWritable out = both->GetPlane(0);
+    for (std::uint32_t y = 0; y < std::min(out.GetHeight(), extra.GetHeight()); ++y) {
+        std::uint8_t* o = out.GetOffsetPtr(0, y);
+        const std::uint8_t* e = extra.GetOffsetPtr(0, y);
+        for (std::uint32_t x = 0; x < std::min(out.GetWidth(), extra.GetWidth()); ++x)
+            o[x] = std::max(o[x], e[x]);
+    }
+    return both;
+}
+
+PictureCoreImpl::RunRender PictureCoreImpl::RenderFace(const EffectsSettings& given)
+{
+    const auto& painter = static_cast<const SettingsPainterFace&>(*run_->GetPainter());
+    const SessionState& base = states_[runBase_];
+    // The faces retouched by the package so far keep their effects.
+    const SettingsEffectFacePackage* previous = runContinues_ ? FacePackageOf(base.settings) : nullptr;
+    const std::vector<std::string>& faces = painter.GetFaceTexts();
+    const int active = painter.GetActiveFace() >= 0 && std::size_t(painter.GetActiveFace()) < faces.size()
+                           ? painter.GetActiveFace()
+                           : -1;
+    const EffectSettingsConstList effects = given.EffectsConst();
+    SettingsEffectFacePackage package;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        boost::intrusive_ptr<const IEffectSettings> effect = painter.GetDefaultEffect();
+        if (int(i) == active && !effects.empty())
+            effect = effects.front();
+        else if (previous && i < previous->GetCount() && previous->GetEntries()[i].face == faces[i])
+            effect = previous->GetEntries()[i].effect;
+        package.AddEntry(faces[i], effect);
+    }
+    package.SetActiveFace(active);
+    RunRender render;
+    render.entry = given;
+    render.entry.Effects() = {IEffectSettings::CreateEffectSettings(package)};
+    NamePackage(render.entry, &painter);
+    render.entry.SetResetIndex(runResetIndex_);
+    render.frame = RenderPackage(render.entry, FrameAt(runSource_), base.mask);
+    return render;
+}
+
+PictureCoreImpl::RunRender PictureCoreImpl::RenderPackageRun(const EffectsSettings& given)
+{
+    const ISettingsPainter* painter = run_->GetPainter().get();
+    const SessionState& base = states_[runBase_];
+    RunRender render;
+    render.entry = given;
+    std::size_t source = SourceOf(given.GetResetIndex(), runBase_);
+    // A new blend amount for the entry on top: its effects again, on its own source.
+    if (dynamic_cast<const SettingsPainterEffectsPackageBlendSource*>(painter) && given.IsEmpty() &&
+        SamePackage(base.settings, PackageOf(painter))) {
+        source = SourceOf(base.settings.GetResetIndex(), base.settings.GetFrameIndex());
+        render.entry.SetEffectsConst(base.settings.EffectsConst());
+        render.entry.SetPresetName(base.settings.GetPresetName());
+        render.entry.SetPackageName(base.settings.GetPackageName());
+        render.entry.SetResetIndex(unsigned(source));
+    }
+    // A whole-image run of the package on top continues it: its values are absolute, so it
+    // renders on the package's source with its effects in place of those of their class.
+    const auto* package = dynamic_cast<const SettingsPainterEffectsPackage*>(painter);
+    if (package && run_->IsWholeImage() && !given.IsEmpty() && given.GetResetIndex() == NONE &&
+        !package->IsResetBasicFrameIndex() && runBase_ > 0 && SamePackage(base.settings, PackageOf(painter))) {
+        source = SourceOf(base.settings.GetResetIndex(), base.settings.GetFrameIndex());
+        EffectSettingsConstList merged = base.settings.EffectsConst();
+        for (const auto& effect : given.EffectsConst()) {
+            const auto same = std::find_if(merged.begin(), merged.end(), [&effect](const auto& earlier) {
+                return earlier->GetClassId() == effect->GetClassId();
+            });
+            if (same == merged.end())
+                merged.push_back(effect);
+            else
+                *same = effect;
+        }
+        render.entry.SetEffectsConst(merged);
+        render.entry.SetResetIndex(unsigned(source));
+    }
+    const auto* withBrush = dynamic_cast<const SettingsPainterEffectsPackageWithBrush*>(painter);
+    if (render.entry.IsEmpty() && withBrush && withBrush->GetInitialEffectSettings())
+        render.entry.Effects().push_back(withBrush->GetInitialEffectSettings()->Clone());
+    NamePackage(render.entry, painter);
+    if (render.entry.GetResetIndex() == EffectsSettings::RESET_INDEX_NONE)
+        render.entry.SetResetIndex(runResetIndex_);
+    const boost::intrusive_ptr<Proc::IDataVideo> painted = run_->GetPaintedFrame();
+    const boost::intrusive_ptr<Proc::IDataVideo> input = painted ? painted : FrameAt(source);
+    if (render.entry.IsReset()) {
+        render.frame = input->Clone(Proc::IDataVideo::CLONE_VIEW);
+        return render;
+    }
+    // A mask given with the painter confines the effects in place of the selection.
+    render.frame = RenderPackage(render.entry, input, runMask_ ? nullptr : run_->GetMaskFrame());
+    if (runMask_ && CanMix(*render.frame, *input))
+        MixByMask(*render.frame, *input, *runMask_);
+    return render;
 }
 
 void PictureCoreImpl::SetMask(SessionState& state, boost::intrusive_ptr<Proc::IDataVideo> mask)
@@ -90,9 +334,34 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
         hadPreview = painting_ && preview_;
         DropRun();
         runBase_ = position_;
+        runSource_ = runBase_;
+        runContinues_ = false;
         runSettings_ = EffectsSettings();
         const SessionState& base = states_[runBase_];
-        run_ = std::make_unique<PaintRun>(painter_, brush_ ? *brush_ : SettingsBrush(), FrameAt(runBase_), base.mask,
+        // The run keeps its own copy: a tool changing the installed painter changes the next run.
+        boost::intrusive_ptr<ISettingsPainter> painter = painter_ ? painter_->Clone() : nullptr;
+        const auto* package = dynamic_cast<const SettingsPainterEffectsPackage*>(painter.get());
+        runResetIndex_ = package ? package->GetPackageIndex() : EffectsSettings::RESET_INDEX_NONE;
+        runMask_ = paintMask_;
+        boost::intrusive_ptr<Proc::IDataVideo> mask = base.mask;
+        const bool blender = dynamic_cast<const SettingsPainterEffectBlenderBase*>(painter.get()) != nullptr;
+        if (blender || dynamic_cast<const SettingsPainterFace*>(painter.get())) {
+            // The strokes of one package continue its look (and a blender its mask) from the
+            // state where the package began.
+            const ISettingsPainter* before = base.settings.GetPaintSettings().get();
+            const bool sameFamily = blender ? dynamic_cast<const SettingsPainterEffectBlenderBase*>(before) != nullptr
+                                            : dynamic_cast<const SettingsPainterFace*>(before) != nullptr;
+            const bool continues =
+                sameFamily && SamePackage(base.settings, PackageOf(painter.get())) && (!blender || base.stroke);
+            if (blender && !continues)
+                mask = nullptr;
+            else if (blender)
+                mask = base.stroke->GetMask() ? base.stroke->GetMask()->Clone(Proc::IDataVideo::CLONE_VIEW) : nullptr;
+            runContinues_ = continues;
+            runSource_ = continues ? SourceOf(base.settings.GetResetIndex(), runBase_) : runBase_;
+            runResetIndex_ = unsigned(runSource_);
+        }
+        run_ = std::make_unique<PaintRun>(painter, brush_ ? *brush_ : SettingsBrush(), FrameAt(runBase_), mask,
                                           frameFactory_, wandColours_, x == MAX_POS || y == MAX_POS);
         painting_ = true;
         try {
@@ -127,8 +396,10 @@ void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
     boost::intrusive_ptr<Proc::IDataVideo> preview;
     try {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        runSettings_ = settings;
-        preview_ = RunEffects(runSettings_.EffectsConst(), FrameAt(runBase_), run_->GetMaskFrame());
+        RunRender render = RenderRun(settings);
+        runGiven_ = settings;
+        runSettings_ = std::move(render.entry);
+        preview_ = std::move(render.frame);
         preview = preview_->Clone(Proc::IDataVideo::CLONE_VIEW);
     } catch (...) {
         if (wait)
@@ -151,45 +422,51 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         if (!painting_)
             return;
-        const std::unique_ptr<PaintRun> run = std::move(run_);
         const bool hadPreview = preview_ != nullptr;
-        boost::intrusive_ptr<Proc::IDataVideo> preview = preview_;
-        DropRun();
-        if (!run->Finish(x, y)) {
+        if (!run_->Finish(x, y)) {
             cancelled = hadPreview;
+            DropRun();
         } else {
-            const SessionState& base = states_[runBase_];
-            const boost::intrusive_ptr<Proc::IDataVideo> painted = run->GetPaintedFrame();
-            EffectsSettings settings = runSettings_;
-            const boost::intrusive_ptr<ISettingsPainter>& painter = run->GetPainter();
-            const auto* package = dynamic_cast<const SettingsPainterEffectsPackage*>(painter.get());
-            const auto* withBrush = dynamic_cast<const SettingsPainterEffectsPackageWithBrush*>(painter.get());
-            if (settings.IsEmpty() && withBrush && withBrush->GetInitialEffectSettings())
-                settings.Effects().push_back(withBrush->GetInitialEffectSettings()->Clone());
-            if (settings.GetPackageName().empty() && package)
-                settings.SetPackageName(package->GetPackageName());
-            if (!runSettings_.IsEmpty() || run->IsMaskChanged() || painted) {
-                const boost::intrusive_ptr<Proc::IDataVideo> mask = run->GetMaskFrame();
-                boost::intrusive_ptr<Proc::IDataVideo> frame = painted ? painted : FrameAt(runBase_);
-                // The preview was rendered through the mask as it was then: a mask changed
+            const boost::intrusive_ptr<ISettingsPainter> painter = run_->GetPainter();
+            const ISettingsPainter* kind = painter.get();
+            const bool brush = dynamic_cast<const SettingsPainterEffectBrush*>(kind) != nullptr;
+            const bool blender = dynamic_cast<const SettingsPainterEffectBlenderBase*>(kind) != nullptr;
+            const bool face = dynamic_cast<const SettingsPainterFace*>(kind) != nullptr;
+            const bool given = preview_ != nullptr;
+            // What would change: effects given, or for the mask painters a mask.
+            const bool changes =
+                brush || face ? given && !runSettings_.IsEmpty()
+                : blender     ? given || run_->IsMaskChanged() || runMask_
+                              : (given && !runSettings_.IsEmpty()) || run_->IsMaskChanged() || run_->GetPaintedFrame();
+            if (!changes) {
+                cancelled = hadPreview;
+                DropRun();
+            } else {
+                // The preview was rendered through the masks as they were then: masks changed
                 // since, or effects that never rendered, render again.
-                if (!settings.IsReset())
-                    frame =
-                        preview && !run->IsMaskChanged() ? preview : RunEffects(settings.EffectsConst(), frame, mask);
-                SessionState state = MakeState(settings, unsigned(runBase_), frame);
-                if (run->IsMaskChanged()) {
-                    SetMask(state, mask);
+                RunRender render;
+                if (given && (brush || face || !run_->IsMaskChanged())) {
+                    render.frame = preview_;
+                    render.entry = runSettings_;
+                } else {
+                    render = RenderRun(runGiven_);
+                }
+                const SessionState& base = states_[runBase_];
+                SessionState state = MakeState(render.entry, unsigned(runBase_), render.frame);
+                if (run_->IsMaskChanged() && !blender) {
+                    SetMask(state, run_->GetMaskFrame());
                 } else {
                     state.mask = base.mask;
                     state.maskId = base.maskId;
                 }
+                if (blender || (!run_->IsWholeImage() && !run_->GetStrokes().empty()))
+                    state.stroke = new HistoryStroke(run_->GetStrokes(), blender ? BlenderMask() : nullptr);
                 // The entry keeps the painter as it was: the tool may change its own later.
-                state.settings.SetPaintSettings(painter ? painter->Clone() : nullptr);
+                state.settings.SetPaintSettings(painter);
                 if (painter)
                     statistics = painter->GetStatisticSettings();
+                DropRun();
                 PushState(runBase_, std::move(state));
-            } else {
-                cancelled = hadPreview;
             }
         }
     }

@@ -1,10 +1,19 @@
 #include <PictureCore/Reflection/IMetaClassContainer.h>
 #include <PictureCore/Reflection/MetaClass.h>
 
+#include <PictureCore/SettingsEffectFacePackage.h>
+#include <PictureCore/SettingsEffectMaskBlender.h>
+
+#include <Paramstore/SettingsEffectAlphaExtractor.h>
+#include <Paramstore/SettingsEffectAlphaInserter.h>
 #include <Paramstore/SettingsEffectBlur.h>
 #include <Paramstore/SettingsEffectColorBalance.h>
+#include <Paramstore/SettingsEffectExtraAlphaExtractor.h>
 #include <Paramstore/SettingsEffectFlip.h>
+#include <Paramstore/SettingsEffectImageBlender.h>
+#include <Paramstore/SettingsEffectMidEqualizer.h>
 #include <Paramstore/SettingsEffectNoiseVideo.h>
+#include <Paramstore/SettingsEffectPad.h>
 #include <Paramstore/SettingsEffectPosterize.h>
 #include <Paramstore/SettingsEffectRotate.h>
 #include <Paramstore/SettingsEffectTranspose.h>
@@ -17,8 +26,13 @@
 #include <Paramstore/SettingsEffectOilPaint.h>
 #include <Paramstore/SettingsEffectSmartBlur.h>
 
+#include <ProcIface/IDataVideo.h>
+
+#include <PictureCore/EffectSettingsImpl.h>
+
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <vector>
 
 namespace Zantro::Reflection {
@@ -76,6 +90,24 @@ public:
         using Transpose = SettingsEffectTranspose;
         Add(MetaClass<Transpose>(true).Member("Rotation", &Transpose::GetRotation, &Transpose::SetAngle));
         AddResizer();
+        Add(MetaClass<SettingsEffectAlphaExtractor>(true));
+        Add(MetaClass<SettingsEffectAlphaInserter>(true));
+        Add(MetaClass<SettingsEffectMidEqualizer>(true));
+        using ExtraAlpha = SettingsEffectExtraAlphaExtractor;
+        Add(MetaClass<ExtraAlpha>(true).Member("PixelFormat", &ExtraAlpha::GetPixelFormat,
+                                               &ExtraAlpha::SetPixelFormat));
+        using ImageBlender = SettingsEffectImageBlender;
+        Add(MetaClass<ImageBlender>(true)
+                .Field<int>(
+                    "PositionX", [](const ImageBlender& b) { return b.GetPositionX(); },
+                    [](ImageBlender& b, int x) { b.SetPosition(x, b.GetPositionY()); })
+                .Field<int>(
+                    "PositionY", [](const ImageBlender& b) { return b.GetPositionY(); },
+                    [](ImageBlender& b, int y) { b.SetPosition(b.GetPositionX(), y); })
+                .Member("Alpha", &ImageBlender::GetAlpha, &ImageBlender::SetAlpha)
+                .Member("BlendAlphaMode", &ImageBlender::GetBlendAlphaMode, &ImageBlender::SetBlendAlphaMode));
+        AddPad();
+        AddEngineClasses();
 
         // Crop, smart blur, oil paint and the denoise effects. The denoise presets name the smart
         // blur's amounts in capitals ("LUMA_SHARPEN"), its sliders as the accessors do
@@ -127,11 +159,20 @@ public:
     std::shared_ptr<const Reflection::IMetaClass> GetMetaClass(const std::string& classId) const override
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (auto& metaClass : registered_)
-            classes_[metaClass->GetClassId()] = std::move(metaClass);
-        registered_.clear();
+        FileRegistered();
         const auto it = classes_.find(classId);
         return it == classes_.end() ? nullptr : it->second;
+    }
+
+    std::vector<std::string> GetClassIds() const override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        FileRegistered();
+        std::vector<std::string> ids;
+        ids.reserve(classes_.size());
+        for (const auto& entry : classes_)
+            ids.push_back(entry.first);
+        return ids;
     }
 
     void Register(std::shared_ptr<const Reflection::IMetaClass> metaClass)
@@ -141,6 +182,14 @@ public:
     }
 
 private:
+    // Call with the container locked.
+    void FileRegistered() const
+    {
+        for (auto& metaClass : registered_)
+            classes_[metaClass->GetClassId()] = std::move(metaClass);
+        registered_.clear();
+    }
+
     // Described whole so that resize entries keep their settings in sessions.
     void AddResizer()
     {
@@ -173,8 +222,93 @@ private:
         Add(metaClass);
     }
 
+    void AddPad()
+    {
+        using Pad = SettingsEffectPad;
+        MetaClass<Pad> metaClass(true);
+        metaClass.Member("Mode", &Pad::GetMode, &Pad::SetMode);
+        const std::pair<const char*, std::uint32_t CropInfo::*> margins[] = {{"Left", &CropInfo::left},
+                                                                             {"Right", &CropInfo::right},
+                                                                             {"Top", &CropInfo::top},
+                                                                             {"Bottom", &CropInfo::bottom}};
+        for (const auto& [name, field] : margins) {
+            metaClass.Field<std::uint32_t>(
+                name, [field = field](const Pad& pad) { return pad.GetCropInfo().*field; },
+                [field = field](Pad& pad, std::uint32_t value) {
+                    CropInfo crop = pad.GetCropInfo();
+                    crop.*field = value;
+                    pad.SetCropInfo(crop);
+                });
+        }
+        metaClass.Member("Color", &Pad::GetColor, &Pad::SetColor);
+        Add(metaClass);
+    }
+
+    // The engine's own settings: the area adjustments' blender and the face retouch.
+    void AddEngineClasses()
+    {
+        using Blender = PictureCore::SettingsEffectMaskBlender;
+        Add(MetaClass<Blender>(true)
+                .Effects(
+                    "BackgroundEffects", [](const Blender& b) { return b.GetBackgroundEffects(); },
+                    [](Blender& b, const PictureCore::EffectSettingsConstList& effects) {
+                        Blender rebuilt;
+                        for (const auto& effect : effects)
+                            rebuilt.SetEffectImpl(effect, false);
+                        rebuilt.SetUseExternalMask(b.IsUseExternalMask());
+                        rebuilt.SetSwapFramesIfMaskFound(b.IsSwapFramesIfMaskFound());
+                        rebuilt.SetBackgroundFrameIndex(b.GetBackgroundFrameIndex());
+                        rebuilt.SetBlendingStrength(b.GetBlendingStrength());
+                        b = rebuilt;
+                    })
+                .Member("UseExternalMask", &Blender::IsUseExternalMask, &Blender::SetUseExternalMask)
+                .Member("SwapFramesIfMaskFound", &Blender::IsSwapFramesIfMaskFound, &Blender::SetSwapFramesIfMaskFound)
+                .Member("BackgroundFrameIndex", &Blender::GetBackgroundFrameIndex, &Blender::SetBackgroundFrameIndex)
+                .Member("BlendingStrength", &Blender::GetBlendingStrength, &Blender::SetBlendingStrength));
+        using Faces = PictureCore::SettingsEffectFacePackage;
+        Add(MetaClass<Faces>(true)
+                .Texts(
+                    "Faces",
+                    [](const Faces& f) {
+                        std::vector<std::string> faces;
+                        for (const auto& entry : f.GetEntries())
+                            faces.push_back(entry.face);
+                        return faces;
+                    },
+                    [](Faces& f, const std::vector<std::string>& faces) {
+                        std::vector<Faces::Entry> entries = f.GetEntries();
+                        entries.resize(faces.size());
+                        for (std::size_t i = 0; i < faces.size(); ++i)
+                            entries[i].face = faces[i];
+                        f.SetEntries(entries);
+                    })
+                // One effect per face, in the order of the faces; a face without one has the
+                // empty effect.
+                .Effects(
+                    "Effects",
+                    [](const Faces& f) {
+                        PictureCore::EffectSettingsConstList effects;
+                        for (const auto& entry : f.GetEntries())
+                            effects.push_back(entry.effect ? entry.effect
+                                                           : PictureCore::IEffectSettings::CreateEffectSettings(
+                                                                 PictureCore::EmptySettings::CLASS_ID));
+                        return effects;
+                    },
+                    [](Faces& f, const PictureCore::EffectSettingsConstList& effects) {
+                        if (effects.size() != f.GetCount())
+                            throw std::invalid_argument("A face package holds " + std::to_string(f.GetCount()) +
+                                                        " faces and " + std::to_string(effects.size()) + " effects");
+                        std::vector<Faces::Entry> entries = f.GetEntries();
+                        for (std::size_t i = 0; i < effects.size(); ++i)
+                            entries[i].effect =
+                                effects[i]->GetClassId() == PictureCore::EmptySettings::CLASS_ID ? nullptr : effects[i];
+                        f.SetEntries(entries);
+                    })
+                .Member("ActiveFace", &Faces::GetActiveFace, &Faces::SetActiveFace));
+    }
+
     template <class T>
-    void Add(MetaClass<T>& metaClass)
+    void Add(MetaClass<T> metaClass)
     {
         classes_[T::CLASS_ID] = std::make_shared<MetaClass<T>>(std::move(metaClass));
     }

@@ -1,6 +1,8 @@
 #include "SessionStore.h"
 
+#include "EffectJson.h"
 #include "ImageLoader.h"
+#include "PainterClasses.h"
 #include "ReplaceFile.h"
 
 #include <PictureCore/PictureCoreException.h>
@@ -38,6 +40,7 @@
 
 #include <glog/logging.h>
 
+#include <cmath>
 #include <set>
 
 namespace Zantro::PictureCore::Internal {
@@ -85,94 +88,93 @@ void WriteStateFile(const QString& path, const boost::intrusive_ptr<Proc::IDataV
         ThrowSession("Cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
 }
 
-// A selection mask as an 8-bit grey PNG, lossless like the states.
-void WriteMaskFile(const QDir& folder, const SessionState& state, const EffectRunner& frames)
+QString StrokeMaskFileName(std::uint64_t stateId)
 {
-    const QString path = folder.filePath(MaskFileName(state.maskId));
+    return QStringLiteral("stroke-%1.png").arg(stateId);
+}
+
+// A grey frame (a painter's mask) as a lossless PNG; written once, as the states are.
+void WriteGreyFile(const QDir& folder, const QString& name, const boost::intrusive_ptr<const Proc::IDataVideo>& mask,
+                   const EffectRunner& frames)
+{
+    const QString path = folder.filePath(name);
     if (QFileInfo::exists(path))
         return;
-    const QImage image = frames.FrameToImage(state.mask).convertToFormat(QImage::Format_Grayscale8);
+    const QImage image = frames.FrameToImage(mask).convertToFormat(QImage::Format_Grayscale8);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !QImageWriter(&file, "png").write(image) || !file.commit())
         ThrowSession("Cannot write " + path.toStdString());
 }
 
+// A grey frame written by WriteGreyFile, of the size of its state.
+boost::intrusive_ptr<Proc::IDataVideo> ReadGreyFile(const QDir& folder, const QString& file, const EffectRunner& frames,
+                                                    const SessionState& state)
+{
+    QImageReader reader(folder.filePath(file));
+    QImage image;
+    if (!reader.read(&image))
+        ThrowSession("Cannot read the session mask " + file.toStdString() + ": " + reader.errorString().toStdString());
+    if (image.size() != QSize(int(state.frame->GetFrameInfo().width), int(state.frame->GetFrameInfo().height)))
+        ThrowSession("The session mask " + file.toStdString() + " does not fit its state");
+    return frames.ImageToFrame(image.convertToFormat(QImage::Format_Grayscale8), PIX_FMT_GRAY8);
+}
+
+// The state's selection, named by its mask id.
 void ReadMaskFile(const QJsonObject& object, const QDir& folder, const EffectRunner& frames, SessionState& state)
 {
     if (!object.contains("mask"))
         return;
     state.maskId = object["mask"].toString().toULongLong();
-    const QString file = MaskFileName(state.maskId);
-    QImageReader reader(folder.filePath(file));
-    QImage image;
-    if (state.maskId == 0 || !reader.read(&image))
-        ThrowSession("Cannot read the session mask " + file.toStdString() + ": " + reader.errorString().toStdString());
-    if (image.size() != QSize(int(state.frame->GetFrameInfo().width), int(state.frame->GetFrameInfo().height)))
-        ThrowSession("The session mask " + file.toStdString() + " does not fit its state");
-    state.mask = frames.ImageToFrame(image.convertToFormat(QImage::Format_Grayscale8), PIX_FMT_GRAY8);
+    if (state.maskId == 0)
+        ThrowSession("The session names a selection mask without an id");
+    state.mask = ReadGreyFile(folder, MaskFileName(state.maskId), frames, state);
 }
 
-// An effect as its class id and its members by name. Only classes the engine describes whole
-// can be rebuilt; the others keep just their class id, so the entry's pixels stay exact while
-// its settings list goes without them.
-QJsonObject EffectToJson(const IEffectSettings& effect)
+QJsonObject StrokeToJson(const IPictureCoreDrawerPainter::HistoryStroke& stroke)
 {
+    QJsonArray strokes;
+    for (const auto& one : stroke.GetStrokes()) {
+        QJsonArray points;
+        for (const auto& point : one.points) {
+            points.append(point.x);
+            points.append(point.y);
+        }
+        QJsonObject record;
+        record["size"] = double(one.brush.GetSize());
+        record["smooth"] = double(one.brush.GetSmooth());
+        record["index"] = one.brush.GetIndex();
+        record["points"] = points;
+        strokes.append(record);
+    }
     QJsonObject object;
-    object["class"] = QString::fromStdString(effect.GetClassId());
-    const auto metaClass = GetReflectionContainer()->GetMetaClass(effect.GetClassId());
-    if (!metaClass || !metaClass->DescribesWholeValue())
-        return object;
-    QJsonObject members;
-    for (const std::string& name : metaClass->GetMemberNames()) {
-        const double value = metaClass->GetDouble(effect.GetSettings(), name);
-        if (metaClass->GetMemberKind(name) == Reflection::MEMBER_KIND_FLAG)
-            members[QString::fromStdString(name)] = value != 0.0;
-        else
-            members[QString::fromStdString(name)] = value;
-    }
-    object["members"] = members;
-    if (const auto* resize = dynamic_cast<const ResizeSettings*>(&effect)) {
-        object["uom"] = int(resize->GetUOM());
-        object["resizeResolution"] = resize->GetResolution();
-    }
+    object["strokes"] = strokes;
+    object["mask"] = stroke.GetMask() != nullptr;
     return object;
 }
 
-// A resize made by the resize tool comes back with the unit and resolution it recorded.
-boost::intrusive_ptr<IEffectSettings> Wrap(const Proc::SettingsBase& settings, const QJsonObject& object)
+boost::intrusive_ptr<const IPictureCoreDrawerPainter::HistoryStroke>
+StrokeFromJson(const QJsonObject& object, const QDir& folder, const EffectRunner& frames, const SessionState& state)
 {
-    const auto* resizer = dynamic_cast<const Proc::SettingsResizer*>(&settings);
-    if (!resizer || !object.contains("uom"))
-        return IEffectSettings::CreateEffectSettings(settings);
-    const int uom = object["uom"].toInt(-1);
-    if (uom < ResizeSettings::UOM_PIXELS || uom > ResizeSettings::UOM_INCHES)
-        throw std::out_of_range("The unit of a resize is " + std::to_string(uom));
-    auto resize = ResizeSettings::Create(*resizer);
-    resize->SetUOM(ResizeSettings::SizeUOM(uom));
-    resize->SetResolution(object["resizeResolution"].toDouble());
-    return resize;
-}
-
-boost::intrusive_ptr<IEffectSettings> EffectFromJson(const QJsonObject& object)
-{
-    const std::string classId = object["class"].toString().toStdString();
-    const auto metaClass = GetReflectionContainer()->GetMetaClass(classId);
-    if (!metaClass || !metaClass->DescribesWholeValue() || !object["members"].isObject()) {
-        LOG(WARNING) << "The settings of a " << classId << " effect are not kept in sessions";
-        return nullptr;
+    std::vector<IPictureCoreDrawerPainter::PaintStroke> strokes;
+    for (const QJsonValue& value : object["strokes"].toArray()) {
+        const QJsonObject record = value.toObject();
+        const QJsonArray points = record["points"].toArray();
+        const double size = record["size"].toDouble(-1.0);
+        const double smooth = record["smooth"].toDouble(-1.0);
+        if (points.size() % 2 != 0 || !(size >= 0.0 && size <= 1e6) || !(smooth >= 0.0 && smooth <= 100.0))
+            ThrowSession("The session holds a damaged stroke");
+        IPictureCoreDrawerPainter::PaintStroke stroke;
+        stroke.brush.SetSize(unsigned(size));
+        stroke.brush.SetSmooth(unsigned(smooth));
+        stroke.brush.SetIndex(record["index"].toInt());
+        for (int i = 0; i + 1 < points.size(); i += 2)
+            stroke.points.push_back({points[i].toInt(), points[i + 1].toInt()});
+        strokes.push_back(std::move(stroke));
     }
-    const std::unique_ptr<Proc::SettingsBase> settings = metaClass->Create();
-    const QJsonObject members = object["members"].toObject();
-    for (const std::string& name : metaClass->GetMemberNames()) {
-        const QJsonValue value = members[QString::fromStdString(name)];
-        if (value.isBool())
-            metaClass->SetDouble(*settings, name, value.toBool() ? 1.0 : 0.0);
-        else if (value.isDouble())
-            metaClass->SetDouble(*settings, name, value.toDouble());
-        else
-            ThrowSession("The session holds a " + classId + " effect without its " + name);
-    }
-    return Wrap(*settings, object);
+    boost::intrusive_ptr<Proc::IDataVideo> mask;
+    if (object["mask"].toBool())
+        mask = ReadGreyFile(folder, StrokeMaskFileName(state.id), frames, state);
+    return new IPictureCoreDrawerPainter::HistoryStroke(std::move(strokes), std::move(mask));
 }
 
 QJsonObject StateToJson(const SessionState& state)
@@ -186,17 +188,23 @@ QJsonObject StateToJson(const SessionState& state)
     object["preset"] = QString::fromStdString(s.GetPresetName());
     object["drawingTool"] = QString::fromStdString(s.GetDrawingToolName());
     object["frameIndex"] = QString::number(s.GetFrameIndex());
+    object["resetIndex"] = QString::number(s.GetResetIndex());
+    object["blendAmount"] = s.GetBlendAmount();
     object["toolId"] = s.GetToolId();
     object["fileName"] = QString::fromStdString(s.GetGeneralSettings().GetFileName().utf8string());
     object["resolution"] = s.GetPassThroughSettings().GetResolution();
     if (state.mask)
         object["mask"] = QString::number(state.maskId);
-    if (const auto& painter = s.GetPaintSettings())
+    if (const auto& painter = s.GetPaintSettings()) {
         object["paintMode"] = QString::fromStdString(painter->GetPaintModeName());
+        object["painter"] = QString::fromStdString(painter->GetClassId());
+    }
+    if (state.stroke)
+        object["stroke"] = StrokeToJson(*state.stroke);
     QJsonArray effects;
     for (const auto& effect : s.EffectsConst()) {
         if (effect)
-            effects.append(EffectToJson(*effect));
+            effects.append(EffectJson::ToJson(*effect));
     }
     object["effects"] = effects;
     return object;
@@ -214,7 +222,19 @@ boost::intrusive_ptr<Proc::IDataVideo> ReadStateFile(const QDir& folder, const Q
     return frames.ImageToFrame(image, format);
 }
 
-SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const EffectRunner& frames)
+// An unsigned index written as text: all ones (none) or a position below `limit`.
+unsigned int IndexFromJson(const QJsonObject& object, const char* key, std::size_t limit, bool allowNone)
+{
+    if (!object.contains(key))
+        return EffectsSettings::RESET_INDEX_NONE;
+    bool ok = false;
+    const unsigned int index = object[key].toString().toUInt(&ok);
+    if (!ok || (index == EffectsSettings::RESET_INDEX_NONE ? !allowNone : index >= limit))
+        ThrowSession(std::string("The session holds a damaged ") + key);
+    return index;
+}
+
+SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const EffectRunner& frames, std::size_t index)
 {
     SessionState state;
     state.id = object["id"].toString().toULongLong();
@@ -228,24 +248,39 @@ SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const 
     s.SetPackageName(object["package"].toString().toStdString());
     s.SetPresetName(object["preset"].toString().toStdString());
     s.SetDrawingToolName(object["drawingTool"].toString().toStdString());
-    s.SetFrameIndex(object["frameIndex"].toString().toUInt());
+    // An entry applies to, and renders on, a state before it.
+    s.SetFrameIndex(index == 0 ? object["frameIndex"].toString().toUInt()
+                               : IndexFromJson(object, "frameIndex", index, false));
+    s.SetResetIndex(IndexFromJson(object, "resetIndex", std::max<std::size_t>(index, 1), true));
+    if (object.contains("blendAmount")) {
+        const QJsonValue amount = object["blendAmount"];
+        if (!amount.isDouble() || amount.toDouble() != std::floor(amount.toDouble()) || amount.toDouble() < 0.0 ||
+            amount.toDouble() > EffectsSettings::BLEND_AMOUNT_MAX)
+            ThrowSession("The session holds a damaged blend amount");
+        s.SetBlendAmount(amount.toInt());
+    }
     s.SetToolId(object["toolId"].toInt(-1));
     s.GeneralSettings().SetFileName(ioPath(object["fileName"].toString().toStdString()));
     s.GeneralSettings().SetFrameInfo(state.frame->GetFrameInfo());
     s.GeneralSettings().SetPixFmt(state.frame->GetPixFmt());
     s.PassThrough().SetResolution(object["resolution"].toDouble());
     if (object.contains("paintMode")) {
-        auto painter = SettingsPainter::Create();
+        // The painter's class and mode come back; its other settings were the tool's.
+        auto painter = CreatePainter(object["painter"].toString().toStdString());
+        // A painter of a class the engine does not make (a tool's own) comes back plain.
+        if (!painter)
+            painter = SettingsPainter::Create();
         painter->SetPaintModeName(object["paintMode"].toString().toStdString());
         painter->SetToolId(s.GetToolId());
         s.SetPaintSettings(painter);
     }
+    if (object.contains("stroke"))
+        state.stroke = StrokeFromJson(object["stroke"].toObject(), folder, frames, state);
     for (const QJsonValue& value : object["effects"].toArray()) {
         try {
-            if (auto effect = EffectFromJson(value.toObject()))
+            if (auto effect = EffectJson::FromJson(value.toObject()))
                 s.Effects().push_back(std::move(effect));
-        } catch (const std::logic_error& error) {
-            // A value that does not fit its member: the file was not written by this engine.
+        } catch (const EffectJson::Damaged& error) {
             ThrowSession(std::string("The session holds a damaged effect: ") + error.what());
         }
     }
@@ -361,7 +396,11 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
         }
         if (state.mask) {
             files.insert(MaskFileName(state.maskId));
-            WriteMaskFile(folder, state, frames);
+            WriteGreyFile(folder, MaskFileName(state.maskId), state.mask, frames);
+        }
+        if (state.stroke && state.stroke->GetMask()) {
+            files.insert(StrokeMaskFileName(state.id));
+            WriteGreyFile(folder, StrokeMaskFileName(state.id), state.stroke->GetMask(), frames);
         }
         states.append(StateToJson(state));
     }
@@ -396,7 +435,8 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
 
     // States dropped from the history are no longer needed once the manifest is in place.
     for (const QString& name :
-         folder.entryList({QStringLiteral("state-*.png"), QStringLiteral("mask-*.png")}, QDir::Files)) {
+         folder.entryList({QStringLiteral("state-*.png"), QStringLiteral("mask-*.png"), QStringLiteral("stroke-*.png")},
+                          QDir::Files)) {
         if (!files.count(name))
             folder.remove(name);
     }
@@ -433,7 +473,7 @@ bool SessionStore::Read(const ioPath& folderPath, const EffectRunner& frames, co
     const QJsonArray states = manifest["states"].toArray();
     CheckStateSizes(folder, states, limits);
     for (const QJsonValue& value : states)
-        data.states.push_back(StateFromJson(value.toObject(), folder, frames));
+        data.states.push_back(StateFromJson(value.toObject(), folder, frames, data.states.size()));
     if (data.states.empty())
         ThrowSession("The session in " + folderPath.utf8string() + " holds no image");
     data.position = std::clamp(manifest["position"].toInt(), 0, int(data.states.size()) - 1);
@@ -461,8 +501,9 @@ void SessionStore::WriteProject(const ioPath& folderPath, const ioPath& target)
         QuaZip zip(temporary.fileName());
         if (!zip.open(QuaZip::mdCreate))
             ThrowSession("Cannot create the project " + target.utf8string(), PICTURE_CORE_ERROR_PROJECT);
-        QStringList names =
-            folder.entryList({QStringLiteral("state-*.png"), QStringLiteral("mask-*.png")}, QDir::Files, QDir::Name);
+        QStringList names = folder.entryList(
+            {QStringLiteral("state-*.png"), QStringLiteral("mask-*.png"), QStringLiteral("stroke-*.png")}, QDir::Files,
+            QDir::Name);
         names.append(MANIFEST_NAME);
         for (const QString& name : names) {
             QFile source(folder.filePath(name));

@@ -3,6 +3,7 @@
 #include "EffectRunner.h"
 #include "ImageLoader.h"
 
+#include <PictureCore/IPictureCoreDrawerPainter.h>
 #include <PictureCore/InputCodec.h>
 #include <PictureCore/SettingsCore.h>
 #include <PictureCore/ShapeInfo.h>
@@ -27,6 +28,8 @@ struct SessionState
     boost::intrusive_ptr<Proc::IDataVideo> mask;
     // Names the mask's file; states that share a mask share it.
     std::uint64_t maskId = 0;
+    // What a run painted at image points left; null for other states.
+    boost::intrusive_ptr<const IPictureCoreDrawerPainter::HistoryStroke> stroke;
 };
 
 struct SessionData

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <PictureCore/IEffectSettings.h>
+
 #include <CoreIface/CoreIfaceExport.h>
 
 #include <memory>
@@ -21,10 +23,22 @@ enum MemberKind : int
     // Integers and enumerations.
     MEMBER_KIND_INTEGER = 3,
     MEMBER_KIND_FLAG = 4,
+    // Read and written as text: strings, colours ("#RRGGBBAA"), and values such as faces and
+    // point lists in the text form their own class reads back.
+    MEMBER_KIND_TEXT = 5,
+    // A list of texts, such as the faces of a face package.
+    MEMBER_KIND_TEXTS = 6,
+    // A settings object of a described class held inside this one (a shape mask in a vignette).
+    MEMBER_KIND_SETTINGS = 7,
+    // A list of engine effects, each of a described class (the chain of a mask blender).
+    MEMBER_KIND_EFFECTS = 8,
 };
 
-// The description of one effect-settings class: its scalar members, read and written by name
-// as numbers, so that presets and sliders can address a parameter by its text.
+// The description of one effect-settings class: its members by name, so that presets and
+// sliders address a parameter by its text and sessions store and rebuild whole objects.
+//
+// Each accessor throws std::invalid_argument for a name that is no member of its kind and
+// std::bad_cast for an object of another class.
 class ZANTRO_DECL_EXPORT IMetaClass
 {
 public:
@@ -40,12 +54,28 @@ public:
     // A new object of the class with its default values.
     virtual std::unique_ptr<Proc::SettingsBase> Create() const = 0;
 
-    // Reads a member as a number (flags read as 0 or 1). Throws std::invalid_argument for a
-    // name that is no member and std::bad_cast for an object of another class.
+    // Scalars. Reads a member as a number (flags read as 0 or 1). Writes: integers take the
+    // nearest whole value (std::out_of_range when it does not fit, NaN included), flags are set
+    // for anything but 0.
     virtual double GetDouble(const Proc::SettingsBase& object, const std::string& name) const = 0;
-    // Writes a member: integers take the nearest whole value (std::out_of_range when it does
-    // not fit), flags are set for anything but 0. Throws as GetDouble.
     virtual void SetDouble(Proc::SettingsBase& object, const std::string& name, double value) const = 0;
+
+    // Texts. A text the member cannot read throws std::invalid_argument.
+    virtual std::string GetText(const Proc::SettingsBase& object, const std::string& name) const = 0;
+    virtual void SetText(Proc::SettingsBase& object, const std::string& name, const std::string& text) const = 0;
+    virtual std::vector<std::string> GetTexts(const Proc::SettingsBase& object, const std::string& name) const = 0;
+    virtual void SetTexts(Proc::SettingsBase& object, const std::string& name,
+                          const std::vector<std::string>& texts) const = 0;
+
+    // Nested settings. A nested object of another class than the member holds throws
+    // std::bad_cast.
+    virtual const Proc::SettingsBase& GetSettings(const Proc::SettingsBase& object, const std::string& name) const = 0;
+    virtual void SetSettings(Proc::SettingsBase& object, const std::string& name,
+                             const Proc::SettingsBase& nested) const = 0;
+    virtual PictureCore::EffectSettingsConstList GetEffects(const Proc::SettingsBase& object,
+                                                            const std::string& name) const = 0;
+    virtual void SetEffects(Proc::SettingsBase& object, const std::string& name,
+                            const PictureCore::EffectSettingsConstList& effects) const = 0;
 };
 
 } // namespace Zantro::Reflection

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Zantro::Reflection {
 
@@ -19,6 +20,8 @@ public:
 
     // The meta-class of `classId`; null when the engine does not describe that class.
     virtual std::shared_ptr<const IMetaClass> GetMetaClass(const std::string& classId) const = 0;
+    // The ids of every described class, in order.
+    virtual std::vector<std::string> GetClassIds() const = 0;
 };
 
 } // namespace Zantro::Reflection

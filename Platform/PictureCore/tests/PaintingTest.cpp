@@ -28,27 +28,6 @@ namespace {
 using Patch = IPictureCoreDrawerPainter::PaintPatch;
 const int MAX = IPictureCoreDrawerPainter::MAX_POS;
 
-// A real photo (600 x 400) from the scikit-image samples.
-const char* const PHOTO = SKIMAGE_DATA_DIR "/coffee.png";
-
-// A copy of plane 0 of a frame, one matrix channel per byte.
-cv::Mat MatOf(const boost::intrusive_ptr<const Proc::IDataVideo>& frame)
-{
-    const PixFmtDescription* d = PixFmtDescription::Find(frame->GetPixFmt());
-    const Proc::PlaneReadOnly plane = frame->GetConstPlane(0);
-    const int channels = d->GetBytesPerPixel(0);
-    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth()) / channels, CV_8UC(channels),
-                   const_cast<std::uint8_t*>(plane.GetData()), std::size_t(plane.GetPitch()))
-        .clone();
-}
-
-int Differing(const cv::Mat& a, const cv::Mat& b)
-{
-    cv::Mat diff;
-    cv::absdiff(a, b, diff);
-    return cv::countNonZero(diff.reshape(1));
-}
-
 class PaintingTest : public ::testing::Test
 {
 public:

@@ -62,9 +62,6 @@ TEST(ReflectionTest, SliderParametersResolveByName)
 
 TEST(ReflectionTest, UndescribedClassesAndMembersAreNotFound)
 {
-    // The masks of these two are the framework's table's, so the engine leaves them out.
-    EXPECT_FALSE(MetaClassOf(Proc::SettingsEffectTiltShift::CLASS_ID));
-    EXPECT_FALSE(MetaClassOf(Proc::SettingsEffectVignette::CLASS_ID));
     EXPECT_FALSE(MetaClassOf("NO_SUCH_EFFECT"));
 
     const auto pixelate = MetaClassOf(Proc::SettingsEffectPixelate::CLASS_ID);
@@ -72,8 +69,41 @@ TEST(ReflectionTest, UndescribedClassesAndMembersAreNotFound)
     EXPECT_EQ(pixelate->GetMemberKind(""), Reflection::MEMBER_KIND_NONE);
     Proc::SettingsEffectPixelate settings;
     EXPECT_THROW(pixelate->GetDouble(settings, "strength"), std::invalid_argument);
+    EXPECT_THROW(pixelate->GetText(settings, "Strength"), std::invalid_argument) << "a scalar is no text";
     Proc::SettingsEffectFlip flip;
     EXPECT_THROW(pixelate->SetDouble(flip, "Strength", 1.0), std::bad_cast);
+}
+
+TEST(ReflectionTest, ColoursFacesAndNestedSettingsAreMembers)
+{
+    // A vignette's shape mask is nested settings; its size stays addressable by the sliders.
+    Proc::SettingsEffectVignette vignette;
+    const auto vignetteClass = MetaClassOf(vignette.GetClassId());
+    ASSERT_TRUE(vignetteClass && vignetteClass->DescribesWholeValue());
+    EXPECT_EQ(vignetteClass->GetMemberKind("Alpha"), Reflection::MEMBER_KIND_SETTINGS);
+    vignetteClass->SetDouble(vignette, "Width", 0.375);
+    EXPECT_DOUBLE_EQ(vignette.GetAlpha().GetWidth(), 0.375);
+    EXPECT_EQ(&vignetteClass->GetSettings(vignette, "Alpha"), &vignette.GetAlpha());
+    EXPECT_EQ(vignetteClass->GetMemberKind("Color"), Reflection::MEMBER_KIND_TEXT);
+    vignetteClass->SetText(vignette, "Color", "#0A141E28");
+    EXPECT_EQ(vignette.GetColor(), Color(10, 20, 30, 40));
+    EXPECT_EQ(vignetteClass->GetText(vignette, "Color"), "#0A141E28");
+    for (const char* bad : {"#0A141E", "0A141E28", "#0A141E2G", "#0A141E28 "})
+        EXPECT_THROW(vignetteClass->SetText(vignette, "Color", bad), std::invalid_argument) << bad;
+
+    // Eyes go as their points and pupils.
+    Proc::SettingsEffectEyeExtending eyes;
+    const auto eyesClass = MetaClassOf(eyes.GetClassId());
+    ASSERT_TRUE(eyesClass->DescribesWholeValue());
+    const Proc::Face::Eye left(Proc::Face::FaceItemBase({{1, 2}, {3, 4}}), Proc::Face::Pupil(2, 3));
+    const Proc::Face::Eye right(Proc::Face::FaceItemBase({{10, 2}, {12, 4}, {11, 5}}), Proc::Face::Pupil());
+    eyes.SetEyes(Proc::Face::Eyes(left, right));
+    Proc::SettingsEffectEyeExtending rebuilt;
+    eyesClass->SetText(rebuilt, "Eyes", eyesClass->GetText(eyes, "Eyes"));
+    EXPECT_EQ(rebuilt.GetEyes(), eyes.GetEyes());
+    EXPECT_THROW(eyesClass->SetText(rebuilt, "Eyes", "2 1 2 3"), std::invalid_argument);
+    EXPECT_THROW(eyesClass->SetText(rebuilt, "Eyes", eyesClass->GetText(eyes, "Eyes") + " 9"), std::invalid_argument);
+    EXPECT_EQ(rebuilt.GetEyes(), eyes.GetEyes()) << "a refused text changes nothing";
 }
 
 TEST(ReflectionTest, WholeNumbersEnumerationsAndFlagsConvert)
@@ -122,7 +152,7 @@ TEST(ReflectionTest, AWholeValueIsRebuiltFromItsMembers)
         EXPECT_TRUE(rebuilt->IsEqualTo(*original)) << original->GetClassId();
     }
 
-    EXPECT_FALSE(MetaClassOf(Proc::SettingsEffectTexture::CLASS_ID)->DescribesWholeValue());
+    EXPECT_TRUE(MetaClassOf(Proc::SettingsEffectTexture::CLASS_ID)->DescribesWholeValue());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <PictureCore/IStatisticsEventHandler.h>
 
 #include <ConfIface/ImplNames.h>
+#include <ConfIface/PixFmtDescription.h>
 #include <Paramstore/SettingsEffectFlip.h>
 #include <ProcIface/IDataVideo.h>
 #include <ProcIface/IEffectFactory.h>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <opencv2/core.hpp>
 
 #include <atomic>
 #include <cstring>
@@ -27,6 +29,27 @@
 #include <vector>
 
 namespace Zantro::PictureCore::Test {
+
+// A real photo (600 x 400) from the scikit-image samples.
+inline const char* const PHOTO = SKIMAGE_DATA_DIR "/coffee.png";
+
+// A copy of plane 0 of a frame, one matrix channel per byte.
+inline cv::Mat MatOf(const boost::intrusive_ptr<const Proc::IDataVideo>& frame)
+{
+    const PixFmtDescription* d = PixFmtDescription::Find(frame->GetPixFmt());
+    const Proc::PlaneReadOnly plane = frame->GetConstPlane(0);
+    const int channels = d->GetBytesPerPixel(0);
+    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth()) / channels, CV_8UC(channels),
+                   const_cast<std::uint8_t*>(plane.GetData()), std::size_t(plane.GetPitch()))
+        .clone();
+}
+
+inline int Differing(const cv::Mat& a, const cv::Mat& b)
+{
+    cv::Mat diff;
+    cv::absdiff(a, b, diff);
+    return cv::countNonZero(diff.reshape(1));
+}
 
 // A picture whose every pixel differs from its mirror image, so a flip is always visible.
 inline QImage MakeImage(int width, int height, bool alpha = false)

@@ -90,7 +90,7 @@ public:
     }
     boost::intrusive_ptr<Proc::IDataVideo> GetOriginalImage() const override { return originalImage; }
     void ProcessFrame(std::vector<PictureCore::ShapeInfo>&, std::vector<boost::intrusive_ptr<Proc::IDataVideo>>&,
-                      const PictureCore::SettingsCore& settings, int) const override
+                      PictureCore::SettingsCore& settings, int) const override
     {
         processed.push_back(settings);
     }

@@ -1,5 +1,6 @@
 #include <VarnelUtil/Utils/InvokeEffectHelper.h>
 
+#include <EffectParams/SettingsEffectCustom.h>
 #include <EffectParams/SettingsEffectTiltShift.h>
 #include <EffectParams/SettingsEffectVignette.h>
 #include <Paramstore/SettingsEffectBlur.h>
@@ -60,10 +61,11 @@ TEST(InvokeEffectHelperTest, WritingOneMaskFieldKeepsTheRest)
 
 TEST(InvokeEffectHelperTest, UnknownParametersThrowWithTheirName)
 {
-    auto settings = Wrap(Proc::SettingsEffectTiltShift());
+    // A class the engine's reflection does not describe.
+    auto settings = Wrap(Proc::SettingsEffectCustom());
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"width", "Getwidth function is not registerd for effect EFFECT_TILT_SHIFT\n"},
-        {"", "Get function is not registerd for effect EFFECT_TILT_SHIFT\n"},
+        {"width", "Getwidth function is not registerd for effect EFFECT_CUSTOM\n"},
+        {"", "Get function is not registerd for effect EFFECT_CUSTOM\n"},
     };
     for (const auto& [name, prefix] : cases) {
         try {

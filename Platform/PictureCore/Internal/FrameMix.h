@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ProcIface/IDataVideo.h>
+
+#include <opencv2/core/types.hpp>
+
+namespace Zantro::PictureCore::Internal {
+
+// Mixes of an effect's result with its input, on the blending kernels' one rounding. Frames
+// mix only when they agree in size and pixel format (CanMix); a result of another geometry
+// (a crop, a rotation) stays as it is.
+bool CanMix(const Proc::IDataVideo& a, const Proc::IDataVideo& b);
+// `input` mixed back into `result` by `amount`, its share from 0 (none) to 255 (all of it).
+void MixBack(Proc::IDataVideo& result, const Proc::IDataVideo& input, int amount);
+// `result` where `mask` (8-bit grey of the same size) is 255, `input` where it is 0, and the
+// mix between.
+void MixByMask(Proc::IDataVideo& result, const Proc::IDataVideo& input, const Proc::IDataVideo& mask);
+// `crop` (a frame of `region`'s size and `target`'s format) written into `target` at `region`.
+void Paste(Proc::IDataVideo& target, const Proc::IDataVideo& crop, const cv::Rect& region);
+
+} // namespace Zantro::PictureCore::Internal

@@ -1,0 +1,7 @@
+#include "SettingsPainterEffectBrush.h"
+
+namespace Zantro::PictureCore {
+
+PICTURECORE_DEFINE_PAINTER(SettingsPainterEffectBrush)
+
+} // namespace Zantro::PictureCore

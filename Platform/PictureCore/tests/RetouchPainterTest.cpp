@@ -1,0 +1,273 @@
+#include "TestSupport.h"
+
+#include <PictureCore/IPictureCoreBrush.h>
+#include <PictureCore/SettingsEffectFacePackage.h>
+#include <PictureCore/SettingsPainterEffectBlender.h>
+#include <PictureCore/SettingsPainterEffectBrush.h>
+#include <PictureCore/SettingsPainterFace.h>
+
+#include <Paramstore/SettingsEffectColorBalance.h>
+
+#include <opencv2/imgproc.hpp>
+
+using namespace Zantro;
+using namespace Zantro::PictureCore;
+using namespace Zantro::PictureCore::Test;
+
+namespace {
+
+const int MAX = IPictureCoreDrawerPainter::MAX_POS;
+const std::string RETOUCH = IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH;
+
+boost::intrusive_ptr<IEffectSettings> Brightness(int value)
+{
+    return IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(value, 0, 0, 0));
+}
+
+EffectsSettings Package(int brightness)
+{
+    EffectsSettings settings(Brightness(brightness));
+    settings.SetPackageName(RETOUCH);
+    settings.SetPresetName("skin");
+    return settings;
+}
+
+// Retouch painters on a real photo, as the retouch tool drives them.
+class RetouchPainterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QFile::exists(PHOTO)) << PHOTO;
+        core = IPictureCore::Create(MakeInitializer(dir, PHOTO));
+        photo = MatOf(core->GetCurrentImage());
+        SettingsBrush brush;
+        brush.SetSize(40);
+        brush.SetSmooth(0);
+        brush.SetIndex(IPictureCoreBrush::INDEX_OPAQUE);
+        core->SetBrushSettings(brush);
+    }
+
+    cv::Mat Current() { return MatOf(core->GetCurrentImage()); }
+
+    cv::Mat Direct(const std::vector<boost::intrusive_ptr<IEffectSettings>>& effects)
+    {
+        SettingsCore settings;
+        settings.Effects() = effects;
+        std::vector<ShapeInfo> shapes;
+        std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames{core->GetOriginalImage()};
+        core->ProcessFrame(shapes, frames, settings, 0);
+        return MatOf(frames.front());
+    }
+
+    // A stroke along the points with the painter installed.
+    void Stroke(const std::vector<cv::Point>& points)
+    {
+        core->BeginPaint(points.front().x, points.front().y);
+        for (std::size_t i = 1; i < points.size(); ++i)
+            core->Paint(points[i].x, points[i].y);
+        core->EndPaint(points.back().x, points.back().y, 0);
+    }
+
+    QTemporaryDir dir;
+    boost::intrusive_ptr<IPictureCore> core;
+    cv::Mat photo;
+};
+
+TEST_F(RetouchPainterTest, AnEffectBrushClickChangesOnlyItsCrop)
+{
+    auto painter = SettingsPainterEffectBrush::Create();
+    painter->SetPackageName(RETOUCH);
+    painter->SetPresetName("blemish");
+    painter->SetPackageIndex(0);
+    core->SetPainter(painter);
+    core->BeginPaint(300, 200);
+    core->UpdateSettings(EffectsSettings(Brightness(60)), true);
+    core->EndPaint(300, 200, 0);
+
+    ASSERT_EQ(core->GetHistoryCount(), 1);
+    const cv::Rect crop(280, 180, 40, 40);
+    cv::Mat outside = Current();
+    cv::Mat original = photo.clone();
+    outside(crop).setTo(0);
+    original(crop).setTo(0);
+    EXPECT_EQ(Differing(outside, original), 0) << "nothing outside the brush's square changes";
+    EXPECT_EQ(Differing(Current()(crop), Direct({Brightness(60)})(crop)), 0) << "inside, the effect";
+
+    const SettingsCore entry = core->GetEffectsSettings(-1);
+    EXPECT_EQ(entry.GetPackageName(), RETOUCH);
+    EXPECT_EQ(entry.GetPresetName(), "blemish");
+    EXPECT_EQ(entry.GetResetIndex(), 0u) << "where the retouch began";
+    const auto stroke = core->GetHistoryStroke(-1);
+    ASSERT_TRUE(stroke);
+    ASSERT_EQ(stroke->GetStrokes().size(), 1u);
+    EXPECT_EQ(stroke->GetStrokes()[0].points.size(), 1u);
+    EXPECT_FALSE(core->GetHistoryStroke(0)) << "the opened image was not painted";
+
+    // A second click adds to the first.
+    core->BeginPaint(100, 100);
+    core->UpdateSettings(EffectsSettings(Brightness(60)), true);
+    core->EndPaint(100, 100, 0);
+    EXPECT_EQ(Differing(Current()(crop), Direct({Brightness(60)})(crop)), 0);
+    EXPECT_GT(Differing(Current()(cv::Rect(80, 80, 40, 40)), photo(cv::Rect(80, 80, 40, 40))), 0);
+}
+
+TEST_F(RetouchPainterTest, SingleEffectsOfAStrokeAddUpOnePerUpdate)
+{
+    auto painter = SettingsPainterEffectBrush::Create();
+    painter->SetSingleEffect(true);
+    painter->SetApplyLocal(false);
+    core->SetPainter(painter);
+    core->BeginPaint(300, 200);
+    core->UpdateSettings(EffectsSettings(Brightness(20)), false);
+    core->Paint(320, 200);
+    core->UpdateSettings(EffectsSettings(Brightness(20)), false);
+    core->EndPaint(MAX, MAX, 0);
+    EXPECT_EQ(core->GetEffectsSettings(-1).EffectsConst().size(), 2u);
+    EXPECT_EQ(Differing(Current(), Direct({Brightness(20), Brightness(20)})), 0);
+
+    // Without it, each update replaces the stroke's effect.
+    painter->SetSingleEffect(false);
+    core->SetPainter(painter);
+    core->BeginPaint(300, 200);
+    core->UpdateSettings(EffectsSettings(Brightness(20)), false);
+    core->UpdateSettings(EffectsSettings(Brightness(30)), false);
+    core->EndPaint(MAX, MAX, 0);
+    EXPECT_EQ(core->GetEffectsSettings(-1).EffectsConst().size(), 1u);
+    EXPECT_EQ(Differing(Current(), Direct({Brightness(20), Brightness(20), Brightness(30)})), 0);
+}
+
+TEST_F(RetouchPainterTest, BlenderStrokesOfOnePackageShareOneMaskAndTheLatestLook)
+{
+    auto painter = SettingsPainterEffectBlenderWithBrush::Create();
+    painter->SetEffectsSettings(Package(60));
+    core->SetPainter(painter);
+    Stroke({{100, 100}, {200, 100}});
+    const cv::Rect first(110, 90, 80, 20);
+    EXPECT_EQ(Differing(Current()(first), Direct({Brightness(60)})(first)), 0);
+    EXPECT_EQ(Differing(Current()(cv::Rect(400, 300, 50, 50)), photo(cv::Rect(400, 300, 50, 50))), 0);
+
+    // The tool changes the installed painter in place (a new colour): the entry made stays.
+    const cv::Mat afterFirst = Current();
+    static_cast<SettingsPainterEffectBlenderBase&>(*core->GetPainter()).SetEffectsSettings(Package(20));
+    EXPECT_EQ(Differing(Current(), afterFirst), 0);
+    const auto kept = core->GetPaintSettings(1);
+    ASSERT_TRUE(kept);
+    const auto& keptEffects = static_cast<const SettingsPainterEffectBlenderBase&>(*kept).GetEffectsSettings();
+    EXPECT_TRUE(keptEffects.EffectsConst().front()->GetSettings().IsEqualTo(Brightness(60)->GetSettings()));
+
+    // The next stroke of the package gives both strokes the new look, on the state before them.
+    core->SetPainter(core->GetPainter());
+    Stroke({{100, 300}, {200, 300}});
+    const cv::Rect second(110, 290, 80, 20);
+    EXPECT_EQ(Differing(Current()(first), Direct({Brightness(20)})(first)), 0);
+    EXPECT_EQ(Differing(Current()(second), Direct({Brightness(20)})(second)), 0);
+    EXPECT_EQ(core->GetEffectsSettings(2).GetResetIndex(), 0u);
+    core->Undo();
+    EXPECT_EQ(Differing(Current(), afterFirst), 0) << "undo restores the entry byte for byte";
+    core->Redo();
+
+    // The eraser of the package takes its strokes back to the state before the package.
+    auto eraser = SettingsPainterEffectBlenderWithErase::Create();
+    eraser->SetEffectsSettings(Package(20));
+    core->SetPainter(eraser);
+    Stroke({{90, 100}, {210, 100}});
+    EXPECT_EQ(Differing(Current()(first), photo(first)), 0);
+    EXPECT_EQ(Differing(Current()(second), Direct({Brightness(20)})(second)), 0);
+    ASSERT_TRUE(core->GetHistoryStroke(-1));
+    EXPECT_TRUE(core->GetHistoryStroke(-1)->GetMask());
+}
+
+TEST_F(RetouchPainterTest, AMaskedRunAppliesThePaintersEffectsInsideTheMask)
+{
+    auto painter = SettingsPainterEffectBlenderWithBrush::Create();
+    painter->SetEffectsSettings(Package(50));
+    painter->SetPaintModeName("AutomaticRecognition");
+    const boost::intrusive_ptr<Proc::IDataVideo> mask = core->CreateMask();
+    {
+        Proc::PlaneWritable plane = mask->GetPlane(0);
+        for (std::uint32_t y = 50; y < 150; ++y)
+            std::fill(plane.GetOffsetPtr(50, y), plane.GetOffsetPtr(150, y), std::uint8_t(255));
+    }
+    core->SetPainter(painter, mask);
+    core->BeginPaint(MAX, MAX);
+    core->EndPaint(MAX, MAX, 1);
+    ASSERT_EQ(core->GetHistoryCount(), 1);
+    const cv::Rect inside(50, 50, 100, 100);
+    EXPECT_EQ(Differing(Current()(inside), Direct({Brightness(50)})(inside)), 0);
+    cv::Mat outside = Current();
+    cv::Mat original = photo.clone();
+    outside(inside).setTo(0);
+    original(inside).setTo(0);
+    EXPECT_EQ(Differing(outside, original), 0);
+    ASSERT_TRUE(core->GetHistoryStroke(-1)) << "the automatic stroke counts as painted";
+    EXPECT_EQ(core->GetPaintSettings(-1)->GetPaintModeName(), "AutomaticRecognition");
+}
+
+TEST_F(RetouchPainterTest, TheFacePainterKeepsEachFacesRetouchInOnePackage)
+{
+    auto painter = SettingsPainterFace::Create();
+    painter->SetPackageName(RETOUCH);
+    painter->SetPresetName("eyeWidening");
+    painter->SetFaceTexts({"face one", "face two"});
+    painter->SetDefaultEffect(Brightness(0));
+    painter->SetActiveFace(1);
+    core->SetPainter(painter);
+    core->BeginPaint(MAX, MAX);
+    core->UpdateSettings(EffectsSettings(Brightness(50)), false);
+    core->EndPaint(MAX, MAX, 0);
+
+    const auto FaceEntries = [this](int position) {
+        const auto effect = IEffectSettings::Find(core->GetEffectsSettings(position).EffectsConst(),
+                                                  SettingsEffectFacePackage::CLASS_ID);
+        EXPECT_TRUE(effect);
+        return dynamic_cast<const SettingsEffectFacePackage&>(effect->GetSettings());
+    };
+    const SettingsEffectFacePackage first = FaceEntries(1);
+    ASSERT_EQ(first.GetCount(), 2u);
+    EXPECT_EQ(first.GetActiveFace(), 1);
+    EXPECT_EQ(first.GetEntries()[0].face, "face one");
+    EXPECT_TRUE(first.GetEntries()[0].effect->GetSettings().IsEqualTo(Brightness(0)->GetSettings()));
+    EXPECT_TRUE(first.GetEntries()[1].effect->GetSettings().IsEqualTo(Brightness(50)->GetSettings()));
+
+    // The other face next: the first face keeps its retouch, both render on the opened image.
+    painter->SetActiveFace(0);
+    core->SetPainter(painter);
+    core->BeginPaint(MAX, MAX);
+    core->UpdateSettings(EffectsSettings(Brightness(30)), false);
+    core->EndPaint(MAX, MAX, 0);
+    const SettingsEffectFacePackage second = FaceEntries(2);
+    EXPECT_EQ(second.GetActiveFace(), 0);
+    EXPECT_TRUE(second.GetEntries()[0].effect->GetSettings().IsEqualTo(Brightness(30)->GetSettings()));
+    EXPECT_TRUE(second.GetEntries()[1].effect->GetSettings().IsEqualTo(Brightness(50)->GetSettings()));
+    EXPECT_EQ(core->GetEffectsSettings(2).GetResetIndex(), 0u);
+    EXPECT_EQ(Differing(Current(), Direct({Brightness(30), Brightness(50)})), 0);
+}
+
+// A value with a text form of its own, as faces have.
+struct Spot
+{
+    int x = 0;
+    int y = 0;
+    friend std::ostream& operator<<(std::ostream& out, const Spot& s) { return out << s.x << ' ' << s.y; }
+    friend std::istream& operator>>(std::istream& in, Spot& s) { return in >> s.x >> s.y; }
+};
+
+TEST_F(RetouchPainterTest, FacesTravelInTheirOwnTextForm)
+{
+    auto painter = SettingsPainterFace::Create();
+    painter->SetFaces(std::vector<Spot>{{1, 2}, {30, 40}});
+    ASSERT_EQ(painter->GetFaceTexts().size(), 2u);
+    SettingsEffectFacePackage package;
+    for (const std::string& face : painter->GetFaceTexts())
+        package.AddEntry(face, nullptr);
+    package.AddEntry("damaged", nullptr);
+    EXPECT_EQ(package.GetFace<Spot>(1).x, 30);
+    EXPECT_EQ(package.GetFace<Spot>(1).y, 40);
+    EXPECT_THROW(package.GetFace<Spot>(2), std::invalid_argument);
+    EXPECT_THROW(package.GetFace<Spot>(3), std::out_of_range);
+    EXPECT_TRUE(package.IsEmpty());
+}
+
+} // namespace
