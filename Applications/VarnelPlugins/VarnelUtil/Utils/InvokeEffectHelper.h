@@ -13,8 +13,7 @@ class IEffectSettings;
 namespace Zantro::Varnel {
 
 // Reads and writes one numeric parameter of an effect's settings by name, for callers that know
-// it only as text (presets, slider definitions). The engine's reflection answers for the classes
-// it describes; the shape-mask parameters of tilt-shift and vignette come from a table here.
+// it only as text (presets, slider definitions), through the engine's reflection.
 class VARNELUTIL_EXPORT InvokeEffectHelper
 {
 public:
