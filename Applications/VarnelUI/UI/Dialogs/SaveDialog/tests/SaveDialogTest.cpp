@@ -281,7 +281,6 @@ TEST_F(SaveDialogTest, ThePngSizeShownIsTheSizeOfTheFileWritten)
     const QString target = Folder() + "/written.png";
     ASSERT_EQ(controller->Save(IWorkspaceController::SaveSettings(target)),
               PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
-    QFile::copy(target, "/tmp/gapsb-written.png");
     const double written = double(QFileInfo(target).size());
     ASSERT_GT(written, 50000) << "the photo compresses to a size worth estimating";
     EXPECT_NEAR(shown / written, 1.0, 0.02) << size->text().toStdString() << " for " << written << " bytes";
