@@ -206,9 +206,11 @@ boost::intrusive_ptr<IPictureCore> WorkspaceControllerProvider::GetCore(const io
     try {
         engine = GetCoreImpl(path, sessionId, pixmap, source);
         if (engine->GetIO().IsReduced())
-            d->alert({tr("Attention"), tr("Due to memory limitation image was resized for processing")});
+            d->alert({tr("Attention"), tr("Due to memory limitation image was resized for processing"), QMessageBox::Ok,
+                      QString()});
         if (engine->GetIO().GetInputCodec().IsDamaged())
-            d->alert({tr("Attention"), tr("The file is damaged; part of the image could not be read.")});
+            d->alert({tr("Attention"), tr("The file is damaged; part of the image could not be read."), QMessageBox::Ok,
+                      QString()});
     } catch (const Core::MemoryException& e) {
         LOG(WARNING) << DescriptionOf(e);
         VLOG(Core::LOG_LIFECYCLE) << "Trying to cleanup the cache and load again";
