@@ -204,7 +204,9 @@ bool DownloadManager::IsAllowedUrl(const QUrl& url)
 void DownloadManager::Download(const QUrl& url, const QString& fileName)
 {
     if (!IsAllowedUrl(url)) {
-        LOG(ERROR) << "Download refused, not a secure address: " << url.toDisplayString().toStdString();
+        // No address configured is not a fault of the address: refused without a word.
+        if (!url.isEmpty())
+            LOG(ERROR) << "Download refused, not a secure address: " << url.toDisplayString().toStdString();
         QMetaObject::invokeMethod(
             this, [this, url] { emit DownloadComplete(RefusedAddress, url, {}); }, Qt::QueuedConnection);
         return;

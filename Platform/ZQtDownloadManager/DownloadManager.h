@@ -56,7 +56,8 @@ public:
     // Whether url may be fetched: https, or http to a loopback address.
     static bool IsAllowedUrl(const QUrl& url);
 
-    // fileName, when a plain name, overrides the name taken from the address.
+    // fileName, when a plain name, overrides the name taken from the address. A refused address
+    // (an empty one too, which is not logged) sends no request and completes with RefusedAddress.
     void Download(const QUrl& url, const QString& fileName);
 
 signals:

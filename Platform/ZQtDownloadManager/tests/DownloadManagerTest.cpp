@@ -2,6 +2,7 @@
 
 #include <ZQtDownloadManager/DownloadManager.h>
 
+#include <TestSupport/LogCapture.h>
 #include <TestSupport/WaitUntil.h>
 
 #include <QDir>
@@ -110,6 +111,17 @@ TEST_F(DownloadManagerTest, OnlySecureOrLoopbackAddressesAreFetched)
         EXPECT_EQ(DownloadManager::IsAllowedUrl(QUrl(url)), allowed) << url.toStdString();
     EXPECT_EQ(Fetch(QUrl("http://example.com/a")).code, DownloadManager::RefusedAddress);
     EXPECT_EQ(server_.Requests(), 0);
+}
+
+TEST_F(DownloadManagerTest, AnEmptyAddressIsRefusedWithoutARequestOrAnError)
+{
+    Zantro::Testing::LogCapture log;
+    EXPECT_EQ(Fetch(QUrl()).code, DownloadManager::RefusedAddress);
+    EXPECT_EQ(Fetch(QUrl("")).code, DownloadManager::RefusedAddress);
+    EXPECT_EQ(server_.Requests(), 0);
+    EXPECT_TRUE(Folders().isEmpty());
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(log.Lines(google::GLOG_WARNING).empty());
 }
 
 TEST_F(DownloadManagerTest, NamesThatWouldClimbStayInsideTheDownloadFolder)

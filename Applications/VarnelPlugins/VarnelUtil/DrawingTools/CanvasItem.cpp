@@ -22,9 +22,12 @@
 #include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <QFutureWatcher>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QPainterPath>
+#include <QtConcurrent>
 
 #include <glog/logging.h>
 
@@ -48,6 +51,13 @@ boost::intrusive_ptr<Proc::IOneInputEffectVideo> CreateResizer()
     }
 }
 
+// The image in the layout a raster pixmap keeps, so that the pixmap takes it without a copy.
+QImage ScreenImage(const Util::ImageUtils& utils, const boost::intrusive_ptr<Proc::IDataVideo>& frame)
+{
+    const QImage image = utils.FrameToImage(frame);
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
 } // namespace
 
 struct CanvasItem::Impl
@@ -67,6 +77,11 @@ struct CanvasItem::Impl
     int format = -1;
     boost::intrusive_ptr<Proc::IDataVideo> scaledFrame;
     QPixmap scaledPixmap;
+    // The full-size image of the current frame while it is being made; a newer frame's
+    // generation leaves an older result unused.
+    QFuture<QImage> pending;
+    bool pixmapPending = false;
+    std::uint64_t generation = 0;
 };
 
 CanvasItem::CanvasItem(const Util::ImageUtils& utils, const boost::intrusive_ptr<Proc::IDataVideo>& frame,
@@ -148,6 +163,9 @@ void CanvasItem::SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
     d->frame = frame;
     d->scaledPixmap = QPixmap();
     d->scaledFrame.reset();
+    ++d->generation;
+    d->pixmapPending = false;
+    d->pending = {};
 
     const int format = frame->GetPixFmt();
     if (format != d->format) {
@@ -155,9 +173,12 @@ void CanvasItem::SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
         if (d->resizer)
             d->resizer->Reset();
     }
-    setPixmap(d->utils.FrameToPixmap(frame));
-
     const Conf::FrameInfo& info = frame->GetFrameInfo();
+    if (std::uint64_t(info.width) * info.height > BACKGROUND_PIXMAP_PIXELS)
+        MakePixmapInBackground(frame);
+    else
+        setPixmap(d->utils.FrameToPixmap(frame));
+
     if (info != d->frameInfo) {
         d->frameInfo = info;
         QGraphicsScene* const owner = scene();
@@ -166,6 +187,46 @@ void CanvasItem::SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
             owner->views().first()->centerOn(this);
         }
     }
+}
+
+void CanvasItem::MakePixmapInBackground(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
+{
+    d->pixmapPending = true;
+    // Copies only: the job may outlive the item.
+    d->pending = QtConcurrent::run(&ScreenImage, d->utils, frame);
+    auto* watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, generation = d->generation] {
+        watcher->deleteLater();
+        if (generation != d->generation)
+            return;
+        QImage image = d->pending.result();
+        d->pending = {};
+        d->pixmapPending = false;
+        setPixmap(QPixmap::fromImage(std::move(image)));
+    });
+    watcher->setFuture(d->pending);
+}
+
+QRectF CanvasItem::boundingRect() const
+{
+    if (!d->pixmapPending)
+        return QGraphicsPixmapItem::boundingRect();
+    const Conf::FrameInfo& info = d->frame->GetFrameInfo();
+    return QRectF(offset(), QSizeF(double(info.width), double(info.height)));
+}
+
+QPainterPath CanvasItem::shape() const
+{
+    if (!d->pixmapPending)
+        return QGraphicsPixmapItem::shape();
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+bool CanvasItem::contains(const QPointF& point) const
+{
+    return d->pixmapPending ? boundingRect().contains(point) : QGraphicsPixmapItem::contains(point);
 }
 
 const QPixmap* CanvasItem::ScaledPixmap(const QTransform& world)
@@ -218,6 +279,13 @@ const QPixmap* CanvasItem::ScaledPixmap(const QTransform& world)
 void CanvasItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     const QPixmap* scaled = ScaledPixmap(painter->worldTransform());
+    if (!scaled && d->pixmapPending) {
+        // The full size is needed now: its image, waited for; the pixmap follows from the event loop.
+        const PainterStateGuard guard(painter);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, transformationMode() == Qt::SmoothTransformation);
+        painter->drawImage(offset(), d->pending.result());
+        return;
+    }
     if (!scaled) {
         QGraphicsPixmapItem::paint(painter, option, widget);
         return;

@@ -8,6 +8,7 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <cstdint>
 #include <memory>
 
 class QGraphicsScene;
@@ -33,11 +34,16 @@ class IWorkspaceController;
 // frame-only canvas shows one fixed frame. At any zoom but 100 % it paints a copy that the
 // engine's resizer scaled to the exact number of screen pixels, cached until the frame or the
 // on-screen size changes; a copy is never larger than the viewport, beyond that Qt scales.
+// The full-size pixmap of a large frame is made off the GUI thread: until it is there the item
+// keeps the frame's geometry, paints the scaled copy, and waits only where it needs the pixmap.
 class VARNELUTIL_EXPORT CanvasItem : public QObject, public QGraphicsPixmapItem, public DrawerEventHandlerUI
 {
     Q_OBJECT
 
 public:
+    // Frames of more pixels than this get their pixmap in the background.
+    static constexpr std::uint64_t BACKGROUND_PIXMAP_PIXELS = 4000000;
+
     // `utils` converts frames to pixmaps and must outlive the canvas.
     CanvasItem(const Util::ImageUtils& utils, const boost::intrusive_ptr<Proc::IDataVideo>& frame, QObject* parent);
     CanvasItem(const Util::ImageUtils& utils, IWorkspaceController* controller, QObject* parent);
@@ -49,6 +55,9 @@ public:
     static void SetSceneRect(QGraphicsScene* scene, const Conf::FrameInfo& info);
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    bool contains(const QPointF& point) const override;
 
 protected:
     void HandleFrameInternal(const DrawerEventFrame& event) override;
@@ -60,6 +69,7 @@ private slots:
 
 private:
     void SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame);
+    void MakePixmapInBackground(const boost::intrusive_ptr<Proc::IDataVideo>& frame);
     // The on-screen copy of the frame, or null where Qt is to scale the full pixmap.
     const QPixmap* ScaledPixmap(const QTransform& world);
 

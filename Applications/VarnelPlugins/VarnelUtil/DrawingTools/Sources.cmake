@@ -36,4 +36,4 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/EventHandlerUI.h
     ${CMAKE_CURRENT_LIST_DIR}/IRequestCurrentDrawingTool.h)
 list(APPEND VARNELUTIL_LIBS ZQtUtil ZQtMediaUtil CoreIface ConfIface PictureCore PictureUtilInt Paramstore ProcIface
-     ServiceHub glog::glog)
+     ServiceHub Qt5::Concurrent glog::glog)

@@ -3,6 +3,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GuardedEventForwarders.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IObjectsConnectorID.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SessionLockProbe.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorkspaceAlert.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorkspaceController.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorkspaceControllerProvider.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorkspaceControllerHelper.cpp

@@ -10,7 +10,6 @@
 
 #include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Utils/PathUtils.h>
-#include <VarnelUtil/Utils/QtDialogs.h>
 #include <VarnelUtil/Utils/QtUtils.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
@@ -30,14 +29,12 @@
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/ISettingsManager.h>
 #include <ZQtMediaUtil/ImageUtils.h>
-#include <ZQtUtil/AlertBox.h>
 #include <ZQtUtil/ObjectsConnector.h>
 #include <ZantroIO/DataStreams.h>
 
 #include <CoreIface/Logging.h>
 #include <CoreIface/Property.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QDateTime>
@@ -151,6 +148,7 @@ struct WorkspaceController::Impl
     bool checkTempDir = true;
     // The state GetFrameInfo hands out by reference.
     mutable PictureCore::SettingsCore frameInfo;
+    WorkspaceAlertPresenter alert;
 };
 
 std::shared_ptr<IWorkspaceController> WorkspaceController::Create(WorkspaceControllerProvider& provider,
@@ -187,14 +185,17 @@ std::shared_ptr<IWorkspaceController> WorkspaceController::Create(WorkspaceContr
     settings.SetString(UserKey(PictureCore::Settings::OPEN, PictureCore::Settings::FILE),
                        QDir::fromNativeSeparators(IoPathToQString(engine->GetIO().GetFilePath())).toStdString());
 
-    return std::shared_ptr<IWorkspaceController>(new WorkspaceController(provider.GetStatisticsEventHandler(), engine));
+    return std::shared_ptr<IWorkspaceController>(
+        new WorkspaceController(provider.GetStatisticsEventHandler(), engine, provider.GetAlertPresenter()));
 }
 
 WorkspaceController::WorkspaceController(IStatisticsEventHandler* statisticsHandler,
-                                         const boost::intrusive_ptr<PictureCore::IPictureCore>& engine)
+                                         const boost::intrusive_ptr<PictureCore::IPictureCore>& engine,
+                                         WorkspaceAlertPresenter alert)
     : QObject(nullptr), d(std::make_unique<Impl>())
 {
     d->engine = engine;
+    d->alert = std::move(alert);
     d->scenePropertyHelper = std::make_unique<WorkspaceScenePropertyHelper>();
     d->scene = std::make_unique<WorkspaceScene>(d->imageUtils, *this);
     d->statisticsHandler = statisticsHandler;
@@ -359,19 +360,15 @@ IWorkspaceController::SaveResult WorkspaceController::Save(const SaveSettings& s
             const auto frame = d->engine->GetCurrentImage({});
             const auto alpha = d->engine->GetAlphaStatistics(frame);
             if (alpha.hasAlpha && alpha.minAlpha != 255) {
-                Util::AlertBox box(
-                    Util::AlertBox::Information, tr("Attention"),
+                const WorkspaceAlert alert{
+                    tr("Attention"),
                     tr("Your image will be saved with a white background, as %1 format does not support "
                        "transparency. To retain transparent areas of the image, save the image to one of the "
                        "following formats: %2.")
                         .arg(QString::fromStdString(format.first))
                         .arg(PictureUtil::FormatHelperQt::GetSupportsTransparencyFormats()),
-                    QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow(),
-                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-                StyleAlertBox(box, {}, QMessageBox::NoButton);
-                if (QAbstractButton* ok = box.button(QMessageBox::Ok))
-                    ok->setText(tr("Continue"));
-                if (box.Exec() == QMessageBox::Cancel) {
+                    QMessageBox::Ok | QMessageBox::Cancel, tr("Continue")};
+                if (d->alert(alert) == QMessageBox::Cancel) {
                     result = IPictureCoreIO::SAVE_RESULT_CANCELLED;
                     return result;
                 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <VarnelUtil/VarnelUtilExport.h>
+#include <VarnelUtil/Workspace/WorkspaceAlert.h>
 
 #include <Interfaces/IWorkspaceController.h>
 
@@ -77,7 +78,7 @@ private slots:
 
 private:
     WorkspaceController(PictureCore::IStatisticsEventHandler* statisticsHandler,
-                        const boost::intrusive_ptr<PictureCore::IPictureCore>& engine);
+                        const boost::intrusive_ptr<PictureCore::IPictureCore>& engine, WorkspaceAlertPresenter alert);
     static std::shared_ptr<IWorkspaceController> Create(WorkspaceControllerProvider& provider, ioPath path,
                                                         const std::string& sessionId, const QPixmap& pixmap,
                                                         PictureCore::ImageSource source);

@@ -19,7 +19,6 @@
 #include <FormatHelper/FormatHelper.h>
 #include <PrefsHub/ISettingsManager.h>
 #include <ZQtMediaUtil/ImageUtils.h>
-#include <ZQtUtil/AlertBox.h>
 #include <ZQtUtil/ObjectsConnector.h>
 #include <ZantroIO/DataStreams.h>
 
@@ -127,6 +126,9 @@ struct WorkspaceControllerProvider::Impl
     std::atomic<std::uint64_t> currentEngineMemory{0};
     // Made on the GUI thread: the loading thread never constructs a pixmap.
     const QPixmap noPixmap;
+    WorkspaceAlertPresenter alert = &ShowWorkspaceAlert;
+    // Read once: the loading thread never reads settings.
+    std::uint64_t historyMemoryBudget = 0;
 };
 
 bool IsSessionId(const std::string& sessionId)
@@ -151,6 +153,11 @@ WorkspaceControllerProvider::WorkspaceControllerProvider(bool keepSessions, ISta
     d->loadQueue = std::make_unique<LoadQueue>();
     d->fileLocks = std::make_unique<FileLockTable>();
     d->running = ApplicationServices::UserSettings().GetBool("CoreCacheEnabled", true);
+    const int budgetMiB = ApplicationServices::UserSettings().GetInt(HISTORY_MEMORY_BUDGET_KEY, 0);
+    if (budgetMiB > 0)
+        d->historyMemoryBudget = std::uint64_t(budgetMiB) << 20;
+    else if (budgetMiB < 0)
+        LOG(WARNING) << HISTORY_MEMORY_BUDGET_KEY << " of " << budgetMiB << " ignored: the engine's budget applies";
     std::future<int> started = d->threadStarted.get_future();
     d->loaderThread = std::thread([this]() { UpdateThread(); });
 
@@ -198,18 +205,12 @@ boost::intrusive_ptr<IPictureCore> WorkspaceControllerProvider::GetCore(const io
     boost::intrusive_ptr<IPictureCore> engine;
     try {
         engine = GetCoreImpl(path, sessionId, pixmap, source);
-        if (engine->GetIO().IsReduced()) {
-            Util::AlertBox box(Util::AlertBox::Information, tr("Attention"),
-                               tr("Due to memory limitation image was resized for processing"), QMessageBox::Ok,
-                               ApplicationServices::MainWindow(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-            box.Exec();
-        }
-        if (engine->GetIO().GetInputCodec().IsDamaged()) {
-            Util::AlertBox box(Util::AlertBox::Information, tr("Attention"),
-                               tr("The file is damaged; part of the image could not be read."), QMessageBox::Ok,
-                               ApplicationServices::MainWindow(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-            box.Exec();
-        }
+        if (engine->GetIO().IsReduced())
+            d->alert({tr("Attention"), tr("Due to memory limitation image was resized for processing"), QMessageBox::Ok,
+                      QString()});
+        if (engine->GetIO().GetInputCodec().IsDamaged())
+            d->alert({tr("Attention"), tr("The file is damaged; part of the image could not be read."), QMessageBox::Ok,
+                      QString()});
     } catch (const Core::MemoryException& e) {
         LOG(WARNING) << DescriptionOf(e);
         VLOG(Core::LOG_LIFECYCLE) << "Trying to cleanup the cache and load again";
@@ -236,6 +237,16 @@ boost::intrusive_ptr<IPictureCore> WorkspaceControllerProvider::GetCore(const io
 IStatisticsEventHandler* WorkspaceControllerProvider::GetStatisticsEventHandler() const
 {
     return d->statisticsHandler;
+}
+
+void WorkspaceControllerProvider::SetAlertPresenter(WorkspaceAlertPresenter presenter)
+{
+    d->alert = presenter ? std::move(presenter) : WorkspaceAlertPresenter(&ShowWorkspaceAlert);
+}
+
+const WorkspaceAlertPresenter& WorkspaceControllerProvider::GetAlertPresenter() const
+{
+    return d->alert;
 }
 
 WorkspaceControllerProvider::Cache& WorkspaceControllerProvider::GetCache()
@@ -294,6 +305,7 @@ WorkspaceControllerProvider::CreateCoreImpl(const ioPath& path, std::string sess
     initializer.sessionFolder = ioPath(sessionFolder);
     initializer.sessionNameGenerator = &GenerateSessionName;
     initializer.statisticsHandler = d->statisticsHandler;
+    initializer.historyMemoryBudget = d->historyMemoryBudget;
     // An image from memory has only a generated name, which the engine must not try to open.
     if (pixmap.isNull()) {
         initializer.path = path;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <VarnelUtil/VarnelUtilExport.h>
+#include <VarnelUtil/Workspace/WorkspaceAlert.h>
 
 #include <PictureCore/Settings.h>
 
@@ -33,6 +34,9 @@ class VARNELUTIL_EXPORT WorkspaceControllerProvider : public QObject
 public:
     // The cached engines are kept at or below this many bytes.
     static constexpr std::uint64_t CACHE_MEMORY_LIMIT = 700000000;
+    // User setting: mebibytes each engine's undo history keeps in memory; absent or 0 leaves the
+    // engine's own budget (a quarter of the machine's memory, at most 2 GiB).
+    static constexpr const char* HISTORY_MEMORY_BUDGET_KEY = "HistoryMemoryBudgetMB";
 
     class Cache;
 
@@ -46,6 +50,11 @@ public:
     boost::intrusive_ptr<PictureCore::IPictureCore> GetCore(const ioPath& path, const std::string& sessionId,
                                                             const QPixmap& pixmap, PictureCore::ImageSource source);
     PictureCore::IStatisticsEventHandler* GetStatisticsEventHandler() const;
+
+    // Who shows the notices of opening and saving; empty restores ShowWorkspaceAlert. Controllers
+    // take the presenter when they are created.
+    void SetAlertPresenter(WorkspaceAlertPresenter presenter);
+    const WorkspaceAlertPresenter& GetAlertPresenter() const;
 
     // The engine cache, for those who inspect it.
     Cache& GetCache();

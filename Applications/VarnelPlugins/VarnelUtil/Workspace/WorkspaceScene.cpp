@@ -64,6 +64,17 @@ QRect MapToViewport(const QGraphicsView& view, const QRectF& rect)
     return QRect(topLeft, QSize(std::max(1, qRound(extent.x())), std::max(1, qRound(extent.y()))));
 }
 
+bool IsOpaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 WorkspaceScene::WorkspaceScene(const Util::ImageUtils& utils, IWorkspaceController& controller, QObject* parent)
@@ -230,6 +241,9 @@ boost::intrusive_ptr<Proc::IDataVideo> WorkspaceScene::Render(const Margins& mar
     }
     rendering = false;
     emit renderingStarted(false);
+    // An opaque picture is saved without an alpha channel, which would only make its file larger.
+    if (IsOpaque(image))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
     return PictureUtil::ImageUtils::ImageToFrame(image);
 }
 

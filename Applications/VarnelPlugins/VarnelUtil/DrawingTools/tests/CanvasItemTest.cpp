@@ -21,11 +21,14 @@
 #include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <TestSupport/WaitUntil.h>
+
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionGraphicsItem>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -253,6 +256,61 @@ TEST_F(CanvasItemTest, NoCopyLargerThanTheViewport)
     scene.addItem(canvas);
     PaintAt(*canvas, 3.0); // 1200 x 60 on screen: wider than the viewport
     EXPECT_EQ(resizerLog.processed, 0);
+}
+
+// Just above the size whose pixmap is made in the background.
+constexpr int LARGE_WIDTH = 2001;
+constexpr int LARGE_HEIGHT = 2000;
+static_assert(std::uint64_t(LARGE_WIDTH) * LARGE_HEIGHT > CanvasItem::BACKGROUND_PIXMAP_PIXELS);
+
+TEST_F(CanvasItemTest, ALargeFrameKeepsItsGeometryAndPaintsItsCopyWhileItsPixmapIsMade)
+{
+    auto* canvas = new CanvasItem(utils, MakeFrame(LARGE_WIDTH, LARGE_HEIGHT), &scene);
+    scene.addItem(canvas);
+    const QRectF whole(0, 0, LARGE_WIDTH, LARGE_HEIGHT);
+    EXPECT_EQ(canvas->boundingRect(), whole);
+    EXPECT_TRUE(canvas->contains(QPointF(LARGE_WIDTH - 1, LARGE_HEIGHT - 1)));
+    PaintAt(*canvas, 0.1);
+    EXPECT_EQ(resizerLog.processed, 1);
+    ASSERT_TRUE(Zantro::Testing::WaitUntil([&] { return !canvas->pixmap().isNull(); }));
+    EXPECT_EQ(canvas->pixmap().size(), QSize(LARGE_WIDTH, LARGE_HEIGHT));
+    EXPECT_EQ(canvas->pixmap().toImage().pixelColor(LARGE_WIDTH / 2, LARGE_HEIGHT / 2), QColor(10, 200, 30));
+    EXPECT_EQ(canvas->boundingRect(), whole);
+}
+
+TEST_F(CanvasItemTest, ALargeFrameAtFullSizeIsPaintedWhetherOrNotItsPixmapIsThere)
+{
+    const auto paintCentre = [](CanvasItem& canvas) {
+        QImage target(64, 64, QImage::Format_ARGB32);
+        target.fill(Qt::black);
+        QPainter painter(&target);
+        painter.setWorldTransform(QTransform::fromTranslate(-1000, -1000));
+        QStyleOptionGraphicsItem option;
+        canvas.paint(&painter, &option, nullptr);
+        painter.end();
+        return target.pixelColor(32, 32);
+    };
+    auto* canvas = new CanvasItem(utils, MakeFrame(LARGE_WIDTH, LARGE_HEIGHT), &scene);
+    scene.addItem(canvas);
+    EXPECT_EQ(paintCentre(*canvas), QColor(10, 200, 30)) << "painted before the event loop ran";
+    ASSERT_TRUE(Zantro::Testing::WaitUntil([&] { return !canvas->pixmap().isNull(); }));
+    EXPECT_EQ(paintCentre(*canvas), QColor(10, 200, 30));
+    EXPECT_EQ(resizerLog.processed, 0);
+}
+
+TEST_F(CanvasItemTest, ANewerFrameWinsOverAPixmapStillInTheMaking)
+{
+    drawer->currentImage = MakeFrame(LARGE_WIDTH, LARGE_HEIGHT);
+    CanvasItem canvas(utils, &controller, nullptr);
+    drawer->currentImage = MakeFrame(40, 30);
+    canvas.HandleFrame({});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(canvas.pixmap().size(), QSize(40, 30));
+    // The large frame's job ends and reports; its image is not used.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(canvas.pixmap().size(), QSize(40, 30));
+    EXPECT_EQ(canvas.boundingRect(), QRectF(0, 0, 40, 30));
 }
 
 } // namespace

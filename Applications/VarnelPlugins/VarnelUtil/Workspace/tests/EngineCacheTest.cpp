@@ -13,11 +13,11 @@
 
 #include <PrefsHub/ISettingsManager.h>
 #include <TestSupport/WaitUntil.h>
-#include <ZQtUtil/AlertBox.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QTest>
 
@@ -173,14 +173,14 @@ TEST_F(EngineCacheTest, ADamagedFileOpensWithAMessageSayingSo)
     damaged.close();
 
     QStringList shown;
-    Util::AlertBox::SetResponder([&](Util::AlertBox& box) {
-        shown << box.text();
+    provider.SetAlertPresenter([&](const WorkspaceAlert& alert) {
+        shown << alert.text;
+        EXPECT_EQ(alert.buttons, QMessageBox::Ok);
         return QMessageBox::Ok;
     });
     provider.GetCore(ioPath(whole.toStdString()), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
     EXPECT_TRUE(shown.isEmpty());
     const auto engine = provider.GetCore(ioPath(cut.toStdString()), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
-    Util::AlertBox::SetResponder(nullptr);
     EXPECT_TRUE(engine->GetIO().GetInputCodec().IsDamaged());
     EXPECT_EQ(shown, QStringList{"The file is damaged; part of the image could not be read."});
 }
@@ -275,6 +275,48 @@ TEST_F(EngineCacheTest, FileOpenedStatisticsRoundSizesUpTo500)
                   PictureCore::IStatisticsEventHandler::VAL_TYPE_NEW);
         EXPECT_EQ(params.at(PictureCore::IStatisticsEventHandler::KEY_FILE_EXTENSION), "png");
     }
+}
+
+TEST_F(EngineCacheTest, FileOpenedStatisticsReportTheFilesOwnSize)
+{
+    Testing::RecordingStatistics statistics;
+    WorkspaceControllerProvider provider(false, &statistics, true);
+    for (const auto& [name, side] : {std::pair{"small.png", 512}, std::pair{"large.jpg", 1300}}) {
+        const std::string path = WriteImage(name, side, side);
+        provider.GetCore(ioPath(path), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+        ASSERT_FALSE(statistics.events.empty());
+        const auto& params = statistics.events.back().second;
+        EXPECT_EQ(params.at(PictureCore::IStatisticsEventHandler::KEY_SIZE),
+                  std::to_string(QFileInfo(QString::fromStdString(path)).size() >> 10))
+            << name;
+    }
+}
+
+// Edits that each leave a frame of their own: mirrors one way and the other.
+void EditTimes(IPictureCore& engine, int times)
+{
+    for (int i = 0; i < times; ++i)
+        engine.ApplyEffect(
+            PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(i % 2 == 0, i % 2 == 1)), {});
+}
+
+TEST_F(EngineCacheTest, TheHistoryKeepsToTheBudgetTheSettingsName)
+{
+    // 300 x 300 RGB frames of 270 kB: ten edits hold 2.7 MB without a budget.
+    const std::string path = WriteImage("budget.png", 300, 300);
+    constexpr std::uint64_t MIB = 1 << 20;
+    {
+        WorkspaceControllerProvider provider(false, nullptr, false);
+        const auto engine = provider.GetCore(ioPath(path), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+        EditTimes(*engine, 10);
+        EXPECT_GT(engine->GetMemorySize(), 2 * MIB);
+    }
+    Settings().SetInt(WorkspaceControllerProvider::HISTORY_MEMORY_BUDGET_KEY, 1);
+    WorkspaceControllerProvider provider(false, nullptr, false);
+    const auto engine = provider.GetCore(ioPath(path), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+    EditTimes(*engine, 10);
+    EXPECT_LE(engine->GetMemorySize(), MIB);
+    EXPECT_TRUE(engine->CanUndo());
 }
 
 } // namespace

@@ -272,21 +272,22 @@ TEST_F(WorkspaceControllerTest, SaveOverwriteRefusesAnUnknownSuffixWithoutStatis
 
 TEST_F(WorkspaceControllerTest, TransparentPictureToJpegAsksFirst)
 {
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    WorkspaceAlert asked;
+    provider->SetAlertPresenter([&](const WorkspaceAlert& alert) {
+        asked = alert;
+        return answer;
+    });
     const auto controller = Open(WriteImage("alpha.png", 20, 20, true));
-    for (const auto answer : {QMessageBox::Cancel, QMessageBox::Ok}) {
-        QString text;
-        QString continueLabel;
-        Util::AlertBox::SetResponder([&](Util::AlertBox& box) {
-            text = box.text();
-            if (const QAbstractButton* ok = box.button(QMessageBox::Ok))
-                continueLabel = ok->text();
-            return answer;
-        });
+    for (const auto given : {QMessageBox::Cancel, QMessageBox::Ok}) {
+        answer = given;
+        asked = {};
         const QString target = Folder() + "/flat.jpg";
         const auto result = controller->Save(SaveSettings(target));
-        Util::AlertBox::SetResponder(nullptr);
+        const QString& text = asked.text;
         EXPECT_TRUE(text.contains("JPEG") || text.contains("jpeg") || text.contains("Jpeg")) << text.toStdString();
-        EXPECT_EQ(continueLabel, "Continue");
+        EXPECT_EQ(asked.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        EXPECT_EQ(asked.okText, "Continue");
         if (answer == QMessageBox::Cancel) {
             EXPECT_EQ(result, PictureCore::IPictureCoreIO::SAVE_RESULT_CANCELLED);
             EXPECT_FALSE(QFileInfo::exists(target));
@@ -297,6 +298,28 @@ TEST_F(WorkspaceControllerTest, TransparentPictureToJpegAsksFirst)
             EXPECT_EQ(QImage(target).pixelColor(2, 10).lightness(), 255);
         }
     }
+}
+
+TEST_F(WorkspaceControllerTest, TheProgramsPresenterShowsAnInformationBoxWithTheAlertsTexts)
+{
+    Util::AlertBox::Level level = Util::AlertBox::Error;
+    QString title, text, okText;
+    Util::AlertBox::SetResponder([&](Util::AlertBox& box) {
+        level = box.GetLevel();
+        title = box.windowTitle();
+        text = box.text();
+        if (const QAbstractButton* ok = box.button(QMessageBox::Ok))
+            okText = ok->text();
+        return QMessageBox::Cancel;
+    });
+    const auto answer =
+        ShowWorkspaceAlert({"Attention", "Saved flat", QMessageBox::Ok | QMessageBox::Cancel, "Continue"});
+    Util::AlertBox::SetResponder({});
+    EXPECT_EQ(answer, QMessageBox::Cancel);
+    EXPECT_EQ(level, Util::AlertBox::Information);
+    EXPECT_EQ(title, "Attention");
+    EXPECT_EQ(text, "Saved flat");
+    EXPECT_EQ(okText, "Continue");
 }
 
 // --- metadata written into the saved file, read back with exiv2

@@ -283,6 +283,17 @@ TEST_F(WorkspaceSceneTest, RenderHasNoBorderAndIsTransparentWhereNothingPaints)
     EXPECT_FALSE(scene->Render({60, 60, 0, 0}));
 }
 
+TEST_F(WorkspaceSceneTest, AnOpaqueRenderHasNoAlphaChannel)
+{
+    const boost::intrusive_ptr<Proc::IDataVideo> opaque = scene->Render({});
+    ASSERT_TRUE(opaque);
+    EXPECT_FALSE(controller->GetImageUtils().FrameToImage(opaque).hasAlphaChannel());
+    scene->addItem(new BeyondItem(QRectF(-10, 0, 120, 80), QColor(0, 255, 0)));
+    const boost::intrusive_ptr<Proc::IDataVideo> beyond = scene->Render({});
+    ASSERT_TRUE(beyond);
+    EXPECT_TRUE(controller->GetImageUtils().FrameToImage(beyond).hasAlphaChannel());
+}
+
 TEST_F(WorkspaceSceneTest, DropOverAnAcceptingItemGoesToTheItem)
 {
     auto* cell = new DropItem(QRectF(10, 10, 30, 30));

@@ -8,6 +8,7 @@
 
 #include <CoreIface/CallStack.h>
 #include <CoreIface/Property.h>
+#include <PictureCore/IDrawable.h>
 #include <PictureCore/IImageMetadata.h>
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/MetadataSettings.h>
@@ -121,7 +122,11 @@ PreviewUpdater::PreviewUpdater(QLabel* sizeLabel, PreviewLabel* previewLabel,
     d->waitLabel->hide();
     d->waitLabel->Init(VarnelUI::Constants::SAVE_PREVIEW_ANIMATION, false);
     d->drawer = drawer;
-    d->frame = drawer ? drawer->GetCurrentImage() : nullptr;
+    // The picture the save writes: the scene with its items where the engine draws on one.
+    if (PictureCore::IDrawable* drawable = drawer ? drawer->GetDrawable() : nullptr)
+        d->frame = drawable->Render({});
+    if (!d->frame && drawer)
+        d->frame = drawer->GetCurrentImage();
     if (!d->frame)
         BOOST_THROW_EXCEPTION(PictureCore::PictureCoreException()
                               << PictureCore::TagPictureCoreErrorCode(PictureCore::PICTURE_CORE_ERROR_HISTORY)

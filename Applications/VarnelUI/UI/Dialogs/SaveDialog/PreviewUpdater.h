@@ -40,7 +40,7 @@ public:
                    const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer);
     ~PreviewUpdater() override;
 
-    // The image to encode.
+    // The image to encode: what a save of the document writes.
     boost::intrusive_ptr<Proc::IDataVideo> GetFrame() const;
 
     // Caches one finished encoding; decodeBlob previews the decoded data, so the encoding's losses

@@ -42,6 +42,7 @@
 #include <glog/logging.h>
 
 #include <map>
+#include <utility>
 
 namespace Zantro::Varnel {
 
@@ -105,6 +106,8 @@ struct SaveDialog::Impl
     explicit Impl(IWorkspaceController* controller) : controller(controller) {}
 
     IWorkspaceController* controller;
+    // Centred once, when it opens; shown again it stays where the user put it.
+    bool placed = false;
 
     QLabel* captionLabel = nullptr;
     QLabel* fileNameLabel = nullptr;
@@ -577,6 +580,8 @@ void SaveDialog::keyPressEvent(QKeyEvent* event)
 void SaveDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (event->spontaneous() || std::exchange(d->placed, true))
+        return;
     if (const QWidget* owner = parentWidget()) {
         const QRect area = owner->window()->frameGeometry();
         move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));

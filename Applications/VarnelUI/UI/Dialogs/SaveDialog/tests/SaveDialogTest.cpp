@@ -25,6 +25,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QStyle>
@@ -32,6 +33,8 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QToolButton>
+
+#include <cmath>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -232,6 +235,55 @@ TEST_F(SaveDialogTest, EachOpeningIsCentredOnTheWindowItBelongsTo)
         EXPECT_LE(offset.manhattanLength(), 24) << opening;
         dialog.reject();
     }
+}
+
+TEST_F(SaveDialogTest, ShownAgainTheDialogStaysWhereTheUserMovedIt)
+{
+    const auto controller = Open("photo.png");
+    QWidget window;
+    window.setGeometry(300, 200, 900, 700);
+    window.show();
+    SaveDialog dialog(controller.get(), {}, {}, &window);
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QPoint moved = dialog.pos() + QPoint(120, 80);
+    dialog.move(moved);
+    dialog.hide();
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.pos(), moved);
+}
+
+// The size the label shows, in bytes: QLocale's traditional units, 1024 apart.
+double ShownBytes(const QString& text)
+{
+    const QStringList parts = text.split(' ', Qt::SkipEmptyParts);
+    if (parts.size() != 2)
+        return -1;
+    const QStringList units = {"bytes", "kb", "mb", "gb"};
+    const int power = int(units.indexOf(parts[1].toLower()));
+    return power < 0 ? -1 : QLocale().toDouble(parts[0]) * std::pow(1024.0, power);
+}
+
+TEST_F(SaveDialogTest, ThePngSizeShownIsTheSizeOfTheFileWritten)
+{
+    // A real photo, so that the compression has work to do.
+    const QString photo = Folder() + "/cat.png";
+    ASSERT_TRUE(QFile::copy(SKIMAGE_DATA_DIR "/chelsea.png", photo));
+    source = photo;
+    const auto controller = WorkspaceController::Create(*provider, ioPath(photo.toStdString()), "");
+    SaveDialog dialog(controller.get(), {}, {}, nullptr);
+    Select(dialog, FormatHelper::FORMAT_PNG);
+    auto* size = dialog.findChild<QLabel*>("fileSizeLabel");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShownBytes(size->text()) > 0; }, 10000)) << size->text().toStdString();
+    const double shown = ShownBytes(size->text());
+
+    const QString target = Folder() + "/written.png";
+    ASSERT_EQ(controller->Save(IWorkspaceController::SaveSettings(target)),
+              PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    const double written = double(QFileInfo(target).size());
+    ASSERT_GT(written, 50000) << "the photo compresses to a size worth estimating";
+    EXPECT_NEAR(shown / written, 1.0, 0.02) << size->text().toStdString() << " for " << written << " bytes";
 }
 
 TEST_F(SaveDialogTest, AnEncodingIsFiledUnderTheOptionsItWasMadeWith)
