@@ -92,19 +92,21 @@ protected:
             ASSERT_EQ(read[i]->GetClassId(), id) << where;
             // A few classes compare by identity only; their members below still must match.
             const std::unique_ptr<Proc::SettingsBase> copy(written[i]->GetSettings().Clone());
-            if (copy->IsEqualTo(written[i]->GetSettings()))
+            if (copy->IsEqualTo(written[i]->GetSettings())) {
                 EXPECT_TRUE(read[i]->GetSettings().IsEqualTo(written[i]->GetSettings())) << where << ": " << id;
+            }
             const auto metaClass = MetaClassOf(id);
             for (const std::string& name : metaClass->GetMemberNames()) {
                 const int kind = metaClass->GetMemberKind(name);
-                if (kind == Reflection::MEMBER_KIND_TEXT)
+                if (kind == Reflection::MEMBER_KIND_TEXT) {
                     EXPECT_EQ(metaClass->GetText(read[i]->GetSettings(), name),
                               metaClass->GetText(written[i]->GetSettings(), name))
                         << where << ": " << id << "." << name;
-                else if (kind <= Reflection::MEMBER_KIND_FLAG)
+                } else if (kind <= Reflection::MEMBER_KIND_FLAG) {
                     EXPECT_EQ(metaClass->GetDouble(read[i]->GetSettings(), name),
                               metaClass->GetDouble(written[i]->GetSettings(), name))
                         << where << ": " << id << "." << name;
+                }
             }
             EXPECT_EQ(read[i]->GetHelperSetting(), written[i]->GetHelperSetting()) << where << ": " << id;
         }

@@ -289,7 +289,10 @@ TEST_F(EngineEffects, GuidedFilterFiltersWithTheDefaultEpsilonAndChecksSizes)
 
 TEST_F(EngineEffects, RemappingKeepsIdentityExactAndMatchesOpenCv)
 {
-    const SettingsEffectRemapping identity([](int x, int y) { return std::make_pair(float(x), float(y)); });
+    const SettingsEffectRemapping::Function identityMap = [](int x, int y) {
+        return std::make_pair(float(x), float(y));
+    };
+    const SettingsEffectRemapping identity(identityMap);
     for (PixFmt format : {PIX_FMT_BGRA, PIX_FMT_YUV420P, PIX_FMT_GRAY8}) {
         auto frame = NewFrame(format, 30, 20);
         const PixFmtDescription* d = PixFmtDescription::Find(format);
