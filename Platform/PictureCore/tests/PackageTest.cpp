@@ -10,8 +10,6 @@
 #include <Paramstore/SettingsEffectBlur.h>
 #include <Paramstore/SettingsEffectColorBalance.h>
 #include <Paramstore/SettingsResizer.h>
-#include <ProcIface/IEffectRegistrar.h>
-#include <ProcIface/IOneInputEffectVideo.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -258,56 +256,28 @@ TEST_F(PackageTest, AnEffectWithAMaxSizeRunsScaledDownAndComesBack)
     EXPECT_EQ(blur->Clone()->GetHelperSetting(), blur->GetHelperSetting());
 }
 
-// Stands for a face detector: it finds one face and leaves the pixels dark.
-class FindingEffect final : public RefCounted<Proc::IOneInputEffectVideo>
-{
-public:
-    Core::Property GetProperties() const override { return Core::Property(); }
-    void SetSettings(const Proc::SettingsBase& settings) override
-    {
-        settings_ = dynamic_cast<const Proc::SettingsEffectFaceDetection&>(settings);
-    }
-    const Proc::SettingsBase& GetSettingsBase() const override { return settings_; }
-    void SetHint(std::int32_t) override {}
-    void Reset() override {}
-    void SetThreadCount(std::int32_t) override {}
-    void Process(boost::intrusive_ptr<Proc::IDataVideo>& frame) override
-    {
-        frame->Fill(Color::Black());
-        settings_.AddFace(Proc::Face());
-    }
-    static boost::intrusive_ptr<Proc::IOneInputEffectVideo>
-    Create(const boost::intrusive_ptr<Proc::IEffectFactory>&,
-           const boost::intrusive_ptr<const Proc::IFactoryDataVideo>&)
-    {
-        return new FindingEffect();
-    }
-
-private:
-    Proc::SettingsEffectFaceDetection settings_;
-};
-
+// The platform's face detector on a portrait: the faces it finds reach the caller's own settings.
 TEST_F(PackageTest, ProcessFrameWritesWhatEffectsFoundIntoThePackage)
 {
-    dynamic_cast<Proc::IEffectRegistrar&>(*Core::ServiceHub::Instance().GetEffectFactory())
-        .RegisterEffect(Proc::SettingsEffectFaceDetection::CLASS_ID, ImplNames::PLATFORM, &FindingEffect::Create, 0);
+    QTemporaryDir portraitDir;
+    ASSERT_TRUE(portraitDir.isValid());
+    const auto portrait = IPictureCore::Create(MakeInitializer(portraitDir, SKIMAGE_DATA_DIR "/astronaut.png"));
+    const cv::Mat before = MatOf(portrait->GetCurrentImage());
     // The caller keeps its own reference to the settings it puts into the package.
     const boost::intrusive_ptr<IEffectSettings> detection =
-        IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFaceDetection("model"));
+        IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFaceDetection());
     SettingsCore package;
     package.Effects().push_back(detection);
     std::vector<ShapeInfo> shapes;
-    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames{core->GetCurrentImage()};
+    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames{portrait->GetCurrentImage()};
     const boost::intrusive_ptr<Proc::IDataVideo> given = frames.front();
-    core->ProcessFrame(shapes, frames, package, 0);
+    portrait->ProcessFrame(shapes, frames, package, 0);
 
     const auto& found = dynamic_cast<const Proc::SettingsEffectFaceDetection&>(detection->GetSettings());
     EXPECT_EQ(found.GetFacesCount(), 1u);
-    EXPECT_EQ(found.GetFaceModelPath(), "model");
-    EXPECT_EQ(cv::countNonZero(MatOf(frames.front()).reshape(1)), 0);
-    EXPECT_EQ(Differing(MatOf(given), photo), 0) << "the frame given is never written";
-    EXPECT_EQ(Differing(Current(), photo), 0) << "nor is the current image";
-    EXPECT_EQ(core->GetHistoryCount(), 0);
+    EXPECT_EQ(Differing(MatOf(given), before), 0) << "the frame given is never written";
+    EXPECT_EQ(Differing(MatOf(portrait->GetCurrentImage()), before), 0) << "nor is the current image";
+    EXPECT_EQ(portrait->GetHistoryCount(), 0);
 }
 
 TEST_F(PackageTest, ThreeStepsInATransactionAreOneEntry)
