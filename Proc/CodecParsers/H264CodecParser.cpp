@@ -381,18 +381,7 @@ ConstBlobPtr H264_Extradata_Mp4toAnnexB(const ConstBlobPtr& header)
         return header;
     NaluList nalus;
     FindAvccHeaderNalus(header->GetConstData(), header->GetSize(), nalus);
-    std::size_t total = 0;
-    for (const NaluRef& nalu : nalus)
-        total += 4 + nalu.second;
-    BlobPtr blob = BlobFF::Create(total);
-    if (!blob)
-        CODEC_PARSERS_THROW("Can't create BlobFF");
-    std::uint8_t* out = blob->GetData();
-    for (const NaluRef& nalu : nalus) {
-        out = std::copy(std::begin(Internal::START_CODE_4), std::end(Internal::START_CODE_4), out);
-        out = std::copy(nalu.first, nalu.first + nalu.second, out);
-    }
-    return blob;
+    return Internal::AnnexBBlob(nalus);
 }
 
 ConstBlobPtr H264_Extradata_AnnexBtoMp4(const ConstBlobPtr& header)

@@ -215,18 +215,7 @@ ConstBlobPtr HEVC_Extradata_hvcCtoAnnexB(const ConstBlobPtr& header)
     }
     NaluList nalus;
     FindHvccHeaderNalus(record, size, nalus);
-    std::size_t total = 0;
-    for (const NaluRef& nalu : nalus)
-        total += 4 + nalu.second;
-    BlobPtr blob = BlobFF::Create(total);
-    if (!blob)
-        CODEC_PARSERS_THROW("Can't create BlobFF");
-    std::uint8_t* out = blob->GetData();
-    for (const NaluRef& nalu : nalus) {
-        out = std::copy(std::begin(Internal::START_CODE_4), std::end(Internal::START_CODE_4), out);
-        out = std::copy(nalu.first, nalu.first + nalu.second, out);
-    }
-    return blob;
+    return Internal::AnnexBBlob(nalus);
 }
 
 ConstBlobPtr HEVC_Extradata_AnnexBtoHvcC(const ConstBlobPtr& header)

@@ -3,6 +3,7 @@
 #include "Errors.h"
 
 #include <AvBridge/Packets.h>
+#include <MediaKinds/BlobFF.h>
 
 #include <ProcIface/ICodecFactory.h>
 
@@ -60,6 +61,22 @@ PacketPtr PacketBuilder::Finish()
     if (!packet)
         CODEC_PARSERS_THROW("Can't allocate new AVPacket");
     return packet;
+}
+
+BlobPtr AnnexBBlob(const NaluList& nalus)
+{
+    std::size_t total = 0;
+    for (const NaluRef& nalu : nalus)
+        total += sizeof(START_CODE_4) + nalu.second;
+    BlobPtr blob = BlobFF::Create(total);
+    if (!blob)
+        CODEC_PARSERS_THROW("Can't create BlobFF");
+    std::uint8_t* out = blob->GetData();
+    for (const NaluRef& nalu : nalus) {
+        out = std::copy(std::begin(START_CODE_4), std::end(START_CODE_4), out);
+        out = std::copy(nalu.first, nalu.first + nalu.second, out);
+    }
+    return blob;
 }
 
 } // namespace Zantro::Proc::CodecParsers::Internal

@@ -43,4 +43,8 @@ private:
 // The four-byte start code 00 00 00 01.
 extern const std::uint8_t START_CODE_4[4];
 
+// The units as one Annex B blob, each behind a four-byte start code. Throws Exception "Can't
+// create BlobFF".
+BlobPtr AnnexBBlob(const NaluList& nalus);
+
 } // namespace Zantro::Proc::CodecParsers::Internal
