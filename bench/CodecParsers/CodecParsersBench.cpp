@@ -9,6 +9,8 @@
 #include <CodecParsers/H264_HEVC_Common.h>
 #include <ConfIface/IFormatCodec.h>
 
+#include <RunTimesReporter.h>
+
 #include <benchmark/benchmark.h>
 
 extern "C" {
@@ -177,27 +179,12 @@ void BM_Mp4toAnnexB_FFmpeg(benchmark::State& state)
 }
 BENCHMARK(BM_Mp4toAnnexB_FFmpeg)->Name("Mp4toAnnexB/FFmpeg")->Unit(benchmark::kMillisecond);
 
-// Keeps each run's CPU time per iteration while the console shows the runs as usual.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                seconds[run.benchmark_name()] = run.cpu_accumulated_time / double(run.iterations);
-        }
-    }
-    std::map<std::string, double> seconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    Zantro::Bench::RunTimesReporter reporter(Zantro::Bench::RunTimesReporter::Clock::Cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto ours = reporter.seconds.find("Mp4toAnnexB/Ours");
     const auto theirs = reporter.seconds.find("Mp4toAnnexB/FFmpeg");

@@ -17,6 +17,8 @@
 
 #include <BenchEffects.h>
 
+#include <RunTimesReporter.h>
+
 #include <benchmark/benchmark.h>
 #include <dlib/image_processing/frontal_face_detector.h>
 #include <dlib/opencv/cv_image.h>
@@ -130,7 +132,10 @@ void BM_GuidedFilterRaw(benchmark::State& state)
 
 void BM_RemappingWrapper(benchmark::State& state)
 {
-    const SettingsEffectRemapping settings([](int x, int y) { return std::make_pair(x * 0.99f + 2.f, y + 1.5f); });
+    const SettingsEffectRemapping::Function map = [](int x, int y) {
+        return std::make_pair(x * 0.99f + 2.f, y + 1.5f);
+    };
+    const SettingsEffectRemapping settings(map);
     Wrapper(state, settings, PIX_FMT_BGR24);
 }
 void BM_RemappingRaw(benchmark::State& state)
@@ -245,25 +250,12 @@ PAIR(DenoiseDct, "denoise_dct");
 PAIR(OilPaint, "oil_paint");
 PAIR(FaceDetection, "face_detection_12mp");
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
-    }
-    std::map<std::string, double> seconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    Bench::RunTimesReporter reporter(Bench::RunTimesReporter::Clock::Wall);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n%-22s %12s %12s %8s\n", "case (wall)", "wrapper ms", "raw ms", "ratio");
     for (const auto& [name, time] : reporter.seconds) {

@@ -22,6 +22,8 @@
 
 #include <BenchEffects.h>
 
+#include <RunTimesReporter.h>
+
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -498,20 +500,6 @@ SIDE_BY_SIDE(BM_ColorBalanceAuto)->Name("color_balance_auto/solvari");
 SIDE_BY_SIDE(BM_WhiteBalance)->Name("white_balance/solvari");
 SIDE_BY_SIDE(BM_ColorBalance)->Name("color_balance/solvari");
 
-// Keeps each run's CPU time per iteration while the console shows the runs as usual.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                seconds[run.run_name.function_name] = run.cpu_accumulated_time / double(run.iterations);
-    }
-    std::map<std::string, double> seconds;
-};
-
 void PrintRatios(const std::map<std::string, double>& seconds)
 {
     const auto memcpyTime = seconds.find("memcpy/frame");
@@ -545,7 +533,7 @@ int main(int argc, char** argv)
     vips_concurrency_set(1);
     vips_cache_set_max(0);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    Bench::RunTimesReporter reporter(Bench::RunTimesReporter::Clock::Cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatios(reporter.seconds);
     benchmark::Shutdown();

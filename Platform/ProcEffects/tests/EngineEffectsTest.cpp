@@ -530,7 +530,10 @@ TEST_F(EngineEffects, EveryEffectKeepsTheFormatAndSizeItIsGiven)
         &contours, &arc, &smart, &chromaLuma, &dct, &wavelet, &adaptive, &sepia, &details, &charcoal,
     };
     const Morph morphology(Morph::Operation(2), 1, Morph::Kernel(0), 1);
-    const SettingsEffectRemapping shift([](int x, int y) { return std::make_pair(x + 0.5f, float(y)); });
+    const SettingsEffectRemapping::Function shiftMap = [](int x, int y) {
+        return std::make_pair(x + 0.5f, float(y));
+    };
+    const SettingsEffectRemapping shift(shiftMap);
     const SettingsEffectInverseDiffusion diffusion(20.0);
     const SettingsEffectAcid acid(1, 1.0);
     for (PixFmt format : {PIX_FMT_GRAY8, PIX_FMT_BGR24, PIX_FMT_RGBA, PIX_FMT_YUV420P, PIX_FMT_GBRP}) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Zantro::Bench {
+
+// Keeps each run's time per iteration by the benchmark's name, while the console shows the runs
+// as usual, so that main can print the ratios of peers measured in the same process.
+class RunTimesReporter : public benchmark::ConsoleReporter
+{
+public:
+    enum class Clock
+    {
+        Cpu,
+        Wall
+    };
+
+    explicit RunTimesReporter(Clock clock) : clock_(clock) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+                continue;
+            const double total = clock_ == Clock::Cpu ? run.cpu_accumulated_time : run.real_accumulated_time;
+            seconds[run.run_name.function_name] = total / double(run.iterations);
+        }
+    }
+
+    std::map<std::string, double> seconds;
+
+private:
+    Clock clock_;
+};
+
+} // namespace Zantro::Bench
