@@ -216,8 +216,9 @@ boost::intrusive_ptr<Proc::IDataVideo> WorkspaceScene::Render(const Margins& mar
     emit renderingStarted(true);
     rendering = true;
     std::unique_ptr<QGraphicsPixmapItem> frozen;
-    if (drawer && !drawer->CanRenderLiveCanvas()) {
-        // The live canvas shows an open painting run; the picture takes the engine's frame instead.
+    // The live canvas may show an open painting run or the selection's shading; the picture
+    // then takes the engine's plain frame instead.
+    if (drawer && (!drawer->CanRenderLiveCanvas() || drawer->GetSelectionMask(-1))) {
         if (canvasItem)
             canvasItem->hide();
         const QPixmap pixmap = imageUtils.FrameToPixmap(drawer->GetCurrentImage());

@@ -9,6 +9,7 @@
 #include <VarnelUtil/Workspace/WorkspaceScene.h>
 
 #include <PictureCore/IPictureCoreDrawer.h>
+#include <PictureCore/IPictureCoreIO.h>
 #include <PictureCore/ShapeInfo.h>
 #include <PictureUtilInt/SerializerString.h>
 #include <ProcIface/IDataVideo.h>
@@ -292,6 +293,26 @@ TEST_F(WorkspaceSceneTest, AnOpaqueRenderHasNoAlphaChannel)
     const boost::intrusive_ptr<Proc::IDataVideo> beyond = scene->Render({});
     ASSERT_TRUE(beyond);
     EXPECT_TRUE(controller->GetImageUtils().FrameToImage(beyond).hasAlphaChannel());
+}
+
+TEST_F(WorkspaceSceneTest, ARenderWithASelectionHasNoShading)
+{
+    // Selected: the left half of the picture; the canvas shades the rest.
+    QImage mask(100, 80, QImage::Format_Grayscale8);
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x)
+            mask.scanLine(y)[x] = x < 50 ? 255 : 0;
+    const QString path = Folder() + "/mask.png";
+    ASSERT_TRUE(mask.save(path));
+    controller->GetIOEngine().LoadSelection(ioPath(path.toStdString()));
+    scene->UpdateCanvas();
+
+    const boost::intrusive_ptr<Proc::IDataVideo> frame = scene->Render({});
+    ASSERT_TRUE(frame);
+    const QImage image = controller->GetImageUtils().FrameToImage(frame);
+    ASSERT_EQ(image.size(), QSize(100, 80));
+    for (const QPoint at : {QPoint(20, 40), QPoint(80, 40)})
+        EXPECT_EQ(image.pixel(at), qRgb(128, 128, 128)) << at.x();
 }
 
 TEST_F(WorkspaceSceneTest, DropOverAnAcceptingItemGoesToTheItem)
