@@ -470,6 +470,445 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flipped horizontally</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotated 180 degrees</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flipped vertically</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flipped vertically and rotated 90 degrees</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotated 270 degrees</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flipped vertically and rotated 270 degrees</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotated 90 degrees</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fluorescent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tungsten (incandescent light)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fine weather</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cloudy weather</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Daylight fluorescent (D 5700 - 7100K)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Day white fluorescent (N 4600 - 5400K)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cool white fluorescent (W 3900 - 4500K)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>White fluorescent (WW 3200 - 3700K)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standard light A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standard light B</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standard light C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>D55</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>D65</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>D75</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>D50</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ISO studio tungsten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other light source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Night scene</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close view</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distant view</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adobe RGB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto bracket</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>inch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No flash</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fired</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fired, return light not detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fired, return light detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes, did not fire</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes, compulsory</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes, compulsory, return light not detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes, compulsory, return light detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No, compulsory</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No, did not fire, return light not detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No, auto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes, auto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes, auto, return light not detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes, auto, return light detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No flash function</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No, no flash function</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes, red-eye reduction</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes, red-eye reduction, return light not detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes, red-eye reduction, return light detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes, compulsory, red-eye reduction</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes, compulsory, red-eye reduction, return light not detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes, compulsory, red-eye reduction, return light detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No, red-eye reduction</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No, auto, red-eye reduction</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes, auto, red-eye reduction</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes, auto, red-eye reduction, return light not detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes, auto, red-eye reduction, return light detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> mm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date created</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date modified</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera maker</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera model</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>F number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exposure time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flash mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Focal length</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Focal length in 35mm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scene capture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Subject distance range</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Resulution unit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>X resolution</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Y resolution</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exposure mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>White balance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Digital zoom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Format unknown</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>SaveDialog</name>
     <message>
         <source>Save Photo</source>
@@ -527,11 +966,11 @@ about out special offers and sales.</source>
 <context>
     <name>SharedMessages</name>
     <message>
-        <source>NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration has been disabled in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel. To enable CUDA&amp;#8482; acceleration for Zantro Cantorel, select &lt;b&gt;High-performance NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; processor&lt;/b&gt; as your preferred graphics processor in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel.&lt;br&gt;&lt;br&gt;&lt;a href="%1" style="%2"&gt;Detailed Instructions&lt;/a&gt;</source>
+        <source>NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration has been disabled in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel. To enable CUDA&amp;#8482; acceleration for Zantro Cantorel, select &lt;b&gt;High-performance NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; processor&lt;/b&gt; as your preferred graphics processor in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Detailed Instructions&lt;/a&gt;</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Unfortunately, the currently installed graphics card driver does not support NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration.&lt;br&gt;&lt;br&gt;You can install an earlier version of the NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; graphics card driver to enable CUDA&amp;#8482; acceleration. To do that, simply download the installation package and follow the manufacturer's instructions to install the driver.&lt;br&gt;&lt;br&gt;&lt;a href="%1" style="%2"&gt;Download Driver&lt;/a&gt;</source>
+        <source>Unfortunately, the currently installed graphics card driver does not support NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration.&lt;br&gt;&lt;br&gt;You can install an earlier version of the NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; graphics card driver to enable CUDA&amp;#8482; acceleration. To do that, simply download the installation package and follow the manufacturer&apos;s instructions to install the driver.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Download Driver&lt;/a&gt;</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -662,7 +1101,7 @@ your image here</source>
 <context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
-        <source>Don't show this again</source>
+        <source>Don&apos;t show this again</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -701,7 +1140,7 @@ your image here</source>
 <context>
     <name>Zantro::Varnel::DemoWidget</name>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=" color:#00C4FF;"&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -771,7 +1210,7 @@ please check your internet connection or contact our technical support.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>By submitting your email address, you agree to receive information from us via e-mail and the processing of personal data in accordance with Zantro's Privacy Policy.</source>
+        <source>By submitting your email address, you agree to receive information from us via e-mail and the processing of personal data in accordance with Zantro&apos;s Privacy Policy.</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -792,6 +1231,25 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Email address has been copied to the clipboard</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::FileWatcherView</name>
+    <message>
+        <source>Explore</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>nextImage</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -827,7 +1285,7 @@ please check your internet connection or contact our technical support.</source>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
     <message>
-        <source>Don't show anymore</source>
+        <source>Don&apos;t show anymore</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -848,7 +1306,7 @@ please check your internet connection or contact our technical support.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Couldn't register the specified hotkey. Please select a different one.</source>
+        <source>Couldn&apos;t register the specified hotkey. Please select a different one.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1033,7 +1491,7 @@ please check your internet connection or contact our technical support.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>&lt;html&gt;Remove all &lt;a href="#"&gt;metadata&lt;/a&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;Remove all &lt;a href=&quot;#&quot;&gt;metadata&lt;/a&gt;&lt;/html&gt;</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1087,6 +1545,45 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::SocialAuthWidget</name>
+    <message>
+        <source>Auth error. Please try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You are not authorised</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;font&gt;You are authorised as&lt;/font&gt;&lt;br&gt; &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Logout: are you sure?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure want to logout?</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1156,6 +1653,10 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Due to memory limitation image was resized for processing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file is damaged; part of the image could not be read.</source>
         <translation type="unfinished" />
     </message>
 </context>
