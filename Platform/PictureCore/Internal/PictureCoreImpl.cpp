@@ -540,6 +540,7 @@ Core::Property PictureCoreImpl::GetDebugInfo() const
     info.SetChild("position", std::int64_t(position_));
     info.SetChild("entries", std::int64_t(states_.size()) - 1);
     info.SetChild("painting", painting_ ? "true" : "false");
+    info.SetChild("locale", locale_);
     return info;
 }
 

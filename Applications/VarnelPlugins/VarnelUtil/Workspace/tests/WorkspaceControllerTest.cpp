@@ -1,5 +1,6 @@
 #include "WorkspaceTestSupport.h"
 
+#include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Utils/PathUtils.h>
 #include <VarnelUtil/Workspace/WorkspaceController.h>
 #include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
@@ -9,6 +10,7 @@
 #include <Interfaces/IObjectsConnectorID.h>
 
 #include <PictureCore/ICoreEventHandler.h>
+#include <PictureCore/IDebug.h>
 #include <PictureCore/IImageMetadata.h>
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/IPictureCoreIO.h>
@@ -113,6 +115,36 @@ protected:
     std::unique_ptr<WorkspaceControllerProvider> provider =
         std::make_unique<WorkspaceControllerProvider>(false, &statistics, false);
 };
+
+// Announces a new language, as the main window does.
+class LocaleAnnouncer : public QObject
+{
+    Q_OBJECT
+public:
+    LocaleAnnouncer()
+    {
+        Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::LOCALE_CHANGED, this,
+                                                &LocaleAnnouncer::localeChanged, false);
+    }
+signals:
+    void localeChanged();
+};
+
+TEST_F(WorkspaceControllerTest, ALocaleChangeReachesTheEngine)
+{
+    const ApplicationServices before = ApplicationServices::Get();
+    ApplicationServices services = before;
+    services.currentLocale = [] {
+        return std::string("de_DE");
+    };
+    ApplicationServices::Set(services);
+    LocaleAnnouncer announcer;
+    const auto controller = Open(WriteImage("locale.png", 20, 20));
+    EXPECT_EQ(controller->GetDebugEngine()->GetDebugInfo().GetChildValue("locale"), "");
+    emit announcer.localeChanged();
+    EXPECT_EQ(controller->GetDebugEngine()->GetDebugInfo().GetChildValue("locale"), "de_DE");
+    ApplicationServices::Set(before);
+}
 
 TEST_F(WorkspaceControllerTest, ImagesFromMemoryAreNumberedAndSkipTakenNames)
 {
