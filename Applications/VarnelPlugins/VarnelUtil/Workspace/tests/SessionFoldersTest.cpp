@@ -17,12 +17,14 @@
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <csignal>
 #include <cstdlib>
@@ -37,7 +39,14 @@ boost::intrusive_ptr<PictureCore::IEffectSettings> Flip()
     return PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, false));
 }
 
+// Whether a second process can take the lock without waiting.
+bool LockIsFree(const QString& lockFile)
+{
+    return QProcess::execute("flock", {"-n", lockFile, "true"}) == 0;
+}
+
 // Holds the lock file with util-linux flock in a second process, as another running program would.
+// flock takes the lock only after it started: wait for that, within a bound.
 class LockHolder
 {
 public:
@@ -45,6 +54,10 @@ public:
     {
         process.start("flock", {"-n", lockFile, "sleep", "60"});
         process.waitForStarted();
+        QElapsedTimer waited;
+        waited.start();
+        while (LockIsFree(lockFile) && process.state() == QProcess::Running && waited.elapsed() < 20000)
+            QThread::msleep(10);
     }
     ~LockHolder()
     {
@@ -53,12 +66,6 @@ public:
     }
     QProcess process;
 };
-
-// Whether a second process can take the lock without waiting.
-bool LockIsFree(const QString& lockFile)
-{
-    return QProcess::execute("flock", {"-n", lockFile, "true"}) == 0;
-}
 
 class Stack : public QObject
 {
