@@ -11,10 +11,10 @@
 #include <Application/URLKeys.h>
 #include <CoreIface/MemoryException.h>
 #include <ZQtUtil/AlertBox.h>
+#include <ZQtUtil/FileSize.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLocale>
 #include <QPixmap>
 #include <QThread>
 #include <QWidget>
@@ -140,7 +140,8 @@ PictureCore::ParamListString StatisticsParams(const PictureCore::ICoreEventHandl
     if (file != params.end()) {
         const QFileInfo info(QString::fromStdString(file->second));
         params.erase(file);
-        const QString size = QLocale::c().formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat);
+        const QString size =
+            Util::FormatFileSize(quint64(info.size()), 1, Util::SizeUnit::Short, Util::KiloSize::Binary);
         params.emplace(Statistics::KEY_SIZE, size.toStdString());
         params.emplace(Statistics::KEY_FILE_EXTENSION, info.suffix().toStdString());
     }
