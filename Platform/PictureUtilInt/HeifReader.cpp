@@ -74,9 +74,13 @@ bool HeifReader::IsHeif(const ioPath& path)
     QFile file(QString::fromStdString(path.utf8string()));
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray head = file.read(12);
-    return head.size() == 12 && heif_check_filetype(reinterpret_cast<const std::uint8_t*>(head.constData()), 12) ==
-                                    heif_filetype_yes_supported;
+    return IsHeif(file.read(HEAD_SIZE));
+}
+
+bool HeifReader::IsHeif(const QByteArray& head)
+{
+    return head.size() >= HEAD_SIZE && heif_check_filetype(reinterpret_cast<const std::uint8_t*>(head.constData()),
+                                                           HEAD_SIZE) == heif_filetype_yes_supported;
 }
 
 HeifReader::HeifReader(const ioPath& path) : d(std::make_unique<Impl>())

@@ -4,6 +4,7 @@
 
 #include <CoreIface/IoPath.h>
 
+#include <QByteArray>
 #include <QSize>
 
 #include <memory>
@@ -21,6 +22,9 @@ class PICTUREUTILINT_EXPORT HeifReader
 public:
     // Whether the file starts like a HEIF file that libheif can decode.
     static bool IsHeif(const ioPath& path);
+    // The same for a file's first bytes, of which the check reads at most HEAD_SIZE.
+    static constexpr int HEAD_SIZE = 12;
+    static bool IsHeif(const QByteArray& head);
 
     // Opens the file and its primary picture; see IsOpen.
     explicit HeifReader(const ioPath& path);

@@ -252,10 +252,11 @@ std::optional<LoadedImage> LoadJpeg(const ioPath& path, const LoadLimits& limits
     return result;
 }
 
-bool IsJpeg(const ioPath& path)
+// The file's first bytes, enough to tell its format; empty when it cannot be read.
+QByteArray ReadHead(const ioPath& path)
 {
     QFile file(QString::fromStdString(path.utf8string()));
-    return file.open(QIODevice::ReadOnly) && file.read(3) == QByteArray("\xFF\xD8\xFF", 3);
+    return file.open(QIODevice::ReadOnly) ? file.read(PictureUtil::HeifReader::HEAD_SIZE) : QByteArray();
 }
 
 } // namespace
@@ -267,11 +268,12 @@ LoadedImage LoadImageFile(const ioPath& path, const LoadLimits& limits,
         ThrowOpen(path, "the file does not exist");
     if (path.is_directory())
         ThrowOpen(path, "it is a folder");
+    const QByteArray head = ReadHead(path);
     std::optional<LoadedImage> jpeg;
-    if (IsJpeg(path))
+    if (head.startsWith(QByteArray("\xFF\xD8\xFF", 3)))
         jpeg = LoadJpeg(path, limits, frames);
     LoadedImage result = jpeg                                    ? std::move(*jpeg)
-                         : PictureUtil::HeifReader::IsHeif(path) ? LoadHeif(path, limits)
+                         : PictureUtil::HeifReader::IsHeif(head) ? LoadHeif(path, limits)
                                                                  : LoadWithQt(path, limits);
     if (result.resolution > 0.0)
         result.resolution = std::round(result.resolution * 100.0) / 100.0;
