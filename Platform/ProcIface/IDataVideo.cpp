@@ -40,6 +40,13 @@ void IDataVideo::Fill(const Color& color)
         std::memcpy(GetPlane(1).GetData(), entry, sizeof(entry));
         return;
     }
+    if (d.IsPlanar() && d.IsRgb()) {
+        // Planar RGB keeps each component in its own plane, in the order the format names.
+        FillPlane(GetPlane(static_cast<std::uint8_t>(d.GetRed().plane)), &color.r, 1);
+        FillPlane(GetPlane(static_cast<std::uint8_t>(d.GetGreen().plane)), &color.g, 1);
+        FillPlane(GetPlane(static_cast<std::uint8_t>(d.GetBlue().plane)), &color.b, 1);
+        return;
+    }
     if (d.IsPlanar()) {
         const YuvSample yuv = RgbToYuv(color.r, color.g, color.b, d.GetFlags() & PixFmtDescription::FLAG_FULL_RANGE);
         const std::uint8_t samples[4] = {yuv.y, yuv.u, yuv.v, color.a};

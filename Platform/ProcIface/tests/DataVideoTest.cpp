@@ -269,6 +269,15 @@ TEST(DataVideo, FillPlanarUsesTheRangeOfTheFormat)
     EXPECT_EQ(At(alpha, 1, 1, 3), 0);
 }
 
+TEST(DataVideo, FillPlanarRgbPutsEachComponentInItsPlane)
+{
+    const Frame frame = MakeFrame(PIX_FMT_GBRP, 3, 2);
+    frame->Fill(Color(10, 20, 30));
+    EXPECT_EQ(At(frame, 2, 1, 0), 20);
+    EXPECT_EQ(At(frame, 2, 1, 1), 30);
+    EXPECT_EQ(At(frame, 2, 1, 2), 10);
+}
+
 TEST(DataVideo, ExtraAlphaPlaneIsACopyThatFollowsRegionAndClone)
 {
     const Frame frame = MakeFrame(PIX_FMT_BGRA, 4, 4);
