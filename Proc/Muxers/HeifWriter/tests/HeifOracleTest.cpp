@@ -180,6 +180,32 @@ TEST(HeifFile, IsAHeifImageOtherProgramsRead)
     EXPECT_NE(tags.find("Artist                          : Jane Example"), std::string::npos) << tags;
 }
 
+// libx265 codes such a picture at the next multiple of 8 and crops it in the SPS.
+TEST(HeifFile, PictureOfAnySizeDecodesAtItsSize)
+{
+    const Picture& picture = CodedPicture("90x62");
+    const std::string path = TempPath("cropped.heic");
+    WriteOne(path, CodecOf(picture), picture);
+    RunTool("heif-convert " + path + " " + TempPath("cropped-libheif.png"));
+    EXPECT_EQ(RunTool("identify -format %wx%h " + TempPath("cropped-libheif.png")), "90x62");
+    const std::string reference = TempPath("cropped-ffmpeg.png");
+    RunTool("ffmpeg -v error -y -i " + WorkDir() + "/picture-90x62-yuv420p.mp4 -frames:v 1 " + reference);
+    EXPECT_GT(Psnr(reference, TempPath("cropped-libheif.png")), 40.0);
+    const std::string dump = Dump(path);
+    EXPECT_EQ(Field(dump, "ispe", "image width"), "90");
+    EXPECT_EQ(Field(dump, "ispe", "image height"), "62");
+
+    // An odd size is coded one sample larger, as 4:2:0 needs; a clean aperture crops it.
+    const std::string odd = TempPath("odd.heic");
+    WriteOne(odd, new VideoCodec(89, 61, picture.hvcC), picture);
+    RunTool("heif-convert " + odd + " " + TempPath("odd-libheif.png"));
+    RunTool("convert " + odd + " " + TempPath("odd-magick.png"));
+    EXPECT_EQ(RunTool("identify -format %wx%h " + TempPath("odd-libheif.png")), "89x61");
+    EXPECT_EQ(RunTool("identify -format %wx%h " + TempPath("odd-magick.png")), "89x61");
+    RunTool("convert " + reference + " -crop 89x61+0+0 +repage " + TempPath("odd-ffmpeg.png"));
+    EXPECT_GT(Psnr(TempPath("odd-ffmpeg.png"), TempPath("odd-libheif.png")), 40.0);
+}
+
 TEST(HeifFile, OnlyThreePartNamesBecomeExifTags)
 {
     const Picture& picture = CodedPicture("64x48");
