@@ -3,7 +3,7 @@
 // serialises and writes the file, for pictures of 1, 10 and 50 MB. Each save iteration times
 // both; the reported time is the engine's, "ratio" the engine's time over libheif's.
 
-#include "../EngineBenchStart.h"
+#include "../PictureCore/EngineBenchStart.h"
 
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/IPictureCoreIO.h>
