@@ -36,7 +36,7 @@ std::vector<FormatDescription> MakeTable()
         {FormatHelper::FORMAT_PNG, {"png", {"png"}, true, true, {}, false}},
         {FormatHelper::FORMAT_BMP, {"bmp", {"bmp", "dib"}, false, false, {}, false}},
         {FormatHelper::FORMAT_TIFF, {"tiff", {"tif", "tiff"}, true, true, {"compression"}, false}},
-        {FormatHelper::FORMAT_HEIF, {"heif", {"heic", "heif"}, true, true, {}, false}},
+        {FormatHelper::FORMAT_HEIF, {"heif", {"heic", "heif"}, false, true, {}, false}},
         {FormatHelper::FORMAT_WEBP, {"webp", {"webp"}, true, false, {}, true}},
         {FormatHelper::FORMAT_GIF, {"gif", {"gif"}, true, false, {}, true}},
         {FormatHelper::FORMAT_RAW,

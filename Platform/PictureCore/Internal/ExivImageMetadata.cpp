@@ -278,6 +278,20 @@ bool ExivImageMetadata::WriteInto(QByteArray& file) const
     }
 }
 
+std::vector<std::uint8_t> ExivImageMetadata::EncodeExif() const
+{
+    if (data_->exif.empty())
+        return {};
+    try {
+        Exiv2::Blob blob;
+        Exiv2::ExifParser::encode(blob, nullptr, 0, Exiv2::littleEndian, data_->exif);
+        return blob;
+    } catch (const Exiv2::AnyError& error) {
+        LOG(WARNING) << "Exif not encoded: " << error.what();
+        return {};
+    }
+}
+
 void ExivImageMetadata::SetFileSize(std::uint64_t size)
 {
     data_->fileSize = size;

@@ -48,6 +48,9 @@ public:
     // Writes the entries into the image file held in `file` (replacing its own); false, `file`
     // unchanged, when the format carries no metadata that exiv2 can write.
     bool WriteInto(QByteArray& file) const;
+    // The Exif entries as an Exif block in TIFF form, little-endian ("II*\0..."); empty when
+    // there is none or exiv2 cannot encode them.
+    std::vector<std::uint8_t> EncodeExif() const;
     void SetFileSize(std::uint64_t size);
 
 private:

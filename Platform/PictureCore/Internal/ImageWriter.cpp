@@ -1,6 +1,7 @@
 #include "ImageWriter.h"
 
 #include "ExivImageMetadata.h"
+#include "HeifSave.h"
 #include "JpegCodec.h"
 #include "ReplaceFile.h"
 #include "SaveSteps.h"
@@ -144,7 +145,10 @@ QByteArray Encode(const QImage& image, const FormatHelper::FormatDescription& fo
     return data;
 }
 
-void WriteMetadata(QByteArray& file, const QImage& image, const WriteRequest& request, bool tiff)
+// The metadata as the saved file carries it: in display orientation, with the written size and
+// a thumbnail of the written pixels, or none where keepThumbnail is false.
+boost::intrusive_ptr<ExivImageMetadata> MetadataForFile(const QImage& image, const WriteRequest& request,
+                                                        bool keepThumbnail)
 {
     boost::intrusive_ptr<ExivImageMetadata> metadata = request.metadata->Copy();
     using Proc::IImageMetadata;
@@ -160,14 +164,51 @@ void WriteMetadata(QByteArray& file, const QImage& image, const WriteRequest& re
             metadata->Set(IImageMetadata::EXIF, IImageMetadata::BLOCK_PHOTO, tag,
                           std::to_string(tag[5] == 'X' ? image.width() : image.height()));
     }
-    // exiv2 writes an Exif thumbnail into a TIFF as a second directory without the tags readers
-    // require; a TIFF goes without one.
-    if (tiff)
+    if (!keepThumbnail)
         metadata->SetThumbnail({});
     // A kept thumbnail must show the saved pixels, never the unedited or unturned original.
     else if ((request.edited || turned) && metadata->HasThumbnail())
         metadata->SetThumbnail(MakeThumbnail(image));
-    metadata->WriteInto(file);
+    return metadata;
+}
+
+void WriteMetadata(QByteArray& file, const QImage& image, const WriteRequest& request, bool tiff)
+{
+    // exiv2 writes an Exif thumbnail into a TIFF as a second directory without the tags readers
+    // require; a TIFF goes without one.
+    MetadataForFile(image, request, !tiff)->WriteInto(file);
+}
+
+// The Exif entries of the main directories, named "Exif.Image.Make"; maker notes and the
+// thumbnail directory, whose offsets would not survive a rewrite, are left out.
+Core::Property ExifTags(const Proc::IImageMetadata& metadata)
+{
+    Core::Property tags;
+    const Core::Property all = metadata.GetProperty();
+    const Core::Property* exif = all.GetChild(Proc::IImageMetadata::EXIF);
+    if (!exif)
+        return tags;
+    for (const Core::Property& block : exif->GetChildren()) {
+        if (block.GetName() != "Image" && block.GetName() != "Photo" && block.GetName() != "GPSInfo" &&
+            block.GetName() != "Iop")
+            continue;
+        for (const Core::Property& tag : block.GetChildren())
+            tags.AddChild(Core::Property(exif->GetName() + "." + block.GetName() + "." + tag.GetName(),
+                                         tag.GetChildValue(Proc::IImageMetadata::TEXT_VALUE)));
+    }
+    return tags;
+}
+
+void WriteHeif(const QImage& image, const WriteRequest& request, const QFileInfo& target)
+{
+    Core::Property tags;
+    if (request.metadata)
+        tags = ExifTags(*MetadataForFile(image, request, false));
+    try {
+        WriteHeifFile(image, tags, request.target);
+    } catch (const boost::exception& e) {
+        ThrowSave(target, GetDescription(e));
+    }
 }
 
 // Temporary files of saves of `target` are ".<name>.save-XXXXXX"; one left by a save that was
@@ -202,7 +243,8 @@ void WriteImageFile(const QImage& source, const WriteRequest& request)
     const FormatHelper::FormatDescription& format =
         FormatHelper::GetFormatDescriptionForExtension(request.extension, false);
     const QByteArray qtFormat = QtFormatOf(format.first);
-    if (qtFormat.isEmpty())
+    const bool heif = format.first == FormatHelper::FORMAT_HEIF;
+    if (qtFormat.isEmpty() && !heif)
         ThrowSave(target, "the format \"" + request.extension + "\" cannot be written");
     if (!target.absoluteDir().exists())
         ThrowSave(target, "the folder does not exist");
@@ -210,6 +252,11 @@ void WriteImageFile(const QImage& source, const WriteRequest& request)
     const QImage image = ForFormat(source, format.second);
     if (image.isNull())
         ThrowSave(target, "not enough memory");
+    if (heif) {
+        // The HEIF writer writes beside the target and renames, as below.
+        WriteHeif(image, request, target);
+        return;
+    }
 
     std::string error;
     QByteArray data = Encode(image, format, request.formatSettings, error);

@@ -24,7 +24,8 @@ struct WriteRequest
 // Writes an image file: flattened onto white for formats without transparency (on this copy
 // only), with the format's options and the metadata (put in while the file is in memory), into
 // a temporary file ".<name>.save-XXXXXX" beside the target, synced and renamed over it at the
-// end; such files left by earlier, killed saves of the target are removed. Throws
+// end; such files left by earlier, killed saves of the target are removed. HEIF files are
+// written by the HEIF writer of the writer registry, beside the target and renamed too. Throws
 // SaveFileExceptionVarnel; the target is then left as it was.
 void WriteImageFile(const QImage& image, const WriteRequest& request);
 
