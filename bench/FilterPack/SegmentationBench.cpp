@@ -2,8 +2,8 @@
 // the capacities of a real photo (coffee.png scaled) with synthetic marks, a background frame
 // along the border and a foreground ring in the middle. BM_BlockGraph reports the speed-up
 // over the peer (1920 x 1080 only) and the share of the workers' time spent merging;
-// BM_PrepareCapacities the preparation, items being pixels (items_per_second reads as
-// megapixels per second). A 2-core machine shows no speed-up from the threads: run by hand.
+// BM_BlockGraphLoad building and loading the graph; BM_PrepareCapacities the preparation, items being pixels
+// (items_per_second reads as megapixels per second). A 2-core machine shows no speed-up from the threads: run by hand.
 
 #include <FilterPack/BlockGraph.h>
 #include <FilterPack/CutCapacities.h>
@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -140,13 +141,19 @@ Peer& PeerOf(int width, int height)
             if (y + 1 < height)
                 pair(i, i + std::size_t(width), c.down[i], c.up[i + std::size_t(width)]);
         }
-    const auto start = std::chrono::steady_clock::now();
-    peer->flow = long(boost::boykov_kolmogorov_max_flow(g, peer->source, peer->sink));
-    peer->seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // The best of three runs.
+    peer->seconds = 1e30;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        peer->flow = long(boost::boykov_kolmogorov_max_flow(g, peer->source, peer->sink));
+        peer->seconds =
+            std::min(peer->seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
     return *peer;
 }
 
-// Args: width, height, threads. Graph construction and loading are timed with the solve.
+// Args: width, height, threads. Only Compute is timed, as only the peer's max-flow is: the
+// graph is built and loaded beforehand.
 void BM_BlockGraph(benchmark::State& state)
 {
     const int w = int(state.range(0)), h = int(state.range(1)), threads = int(state.range(2));
@@ -154,15 +161,15 @@ void BM_BlockGraph(benchmark::State& state)
     double merge = 0.0, seconds = 0.0;
     std::int64_t cut = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
         BlockGraph graph(w, h, threads, 640, Core::ProgressControllerStub::Create());
         Load(graph, *scene.capacities);
+        const auto start = std::chrono::steady_clock::now();
         graph.Compute();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(elapsed);
+        seconds += elapsed;
         merge += graph.GetMergeShare();
-        state.PauseTiming();
         cut = CutValue(*scene.capacities, graph);
-        state.ResumeTiming();
     }
     state.counters["merge_share"] = merge / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * std::int64_t(w) * h);
@@ -178,7 +185,19 @@ BENCHMARK(BM_BlockGraph)
     ->ArgsProduct({{1920}, {1080}, {1, 2, 4, 8, 12}})
     ->ArgsProduct({{4000}, {3000}, {1, 2, 4, 8, 12}})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
+
+// Building and loading the graph, per pixel.
+void BM_BlockGraphLoad(benchmark::State& state)
+{
+    const Scene& scene = SceneOf(1920, 1080);
+    for (auto _ : state) {
+        BlockGraph graph(1920, 1080, 12, 640, Core::ProgressControllerStub::Create());
+        Load(graph, *scene.capacities);
+    }
+    state.SetItemsProcessed(state.iterations() * 1920 * 1080);
+}
+BENCHMARK(BM_BlockGraphLoad)->Unit(benchmark::kMillisecond);
 
 // The peer alone, on the graph built once.
 void BM_BoostBoykovKolmogorov(benchmark::State& state)

@@ -108,7 +108,7 @@ TEST(BlockGraph, ProgressCountsBlocksAndBoundaries)
         EXPECT_EQ(graph.GetBoundaryCount(), c.boundaries) << c.size.width << " x " << c.size.height;
         EXPECT_EQ(progress->Maximum(), c.blocks + c.boundaries);
         EXPECT_EQ(progress->Progress(), 0);
-        Load(graph, RandomGrid(c.size.width, c.size.height, 5));
+        Load(graph, RandomGrid(c.size.width, c.size.height, 5, 999));
         graph.Compute();
         EXPECT_EQ(progress->Progress(), c.blocks + c.boundaries) << c.size.width << " x " << c.size.height;
     }

@@ -22,11 +22,12 @@ struct Grid
     std::size_t At(int x, int y) const { return std::size_t(y) * std::size_t(width) + std::size_t(x); }
 };
 
-// About one pixel in forty-eight tied to each terminal, some to both; edges from 1 to 1025.
-inline Grid RandomGrid(int width, int height, unsigned seed)
+// Two pixels in (sparseness + 1) tied to each terminal and one more to both; edges from 1 to
+// 1025.
+inline Grid RandomGrid(int width, int height, unsigned seed, int sparseness = 95)
 {
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> terminal(1, 1024), edge(1, 1025), pick(0, 95);
+    std::uniform_int_distribution<int> terminal(1, 1024), edge(1, 1025), pick(0, sparseness);
     Grid g{width, height, {}, {}, {}, {}, {}, {}};
     const std::size_t n = std::size_t(width) * std::size_t(height);
     for (auto* a : {&g.source, &g.sink, &g.left, &g.right, &g.up, &g.down})

@@ -366,6 +366,13 @@ TEST_F(Segmentation, ProgressAndStopRequests)
     EXPECT_GE(progress->Progress(), 95);
     EXPECT_LE(progress->Progress(), 100);
 
+    // One row: the preparation's maximum is 0 and it reports nothing; the max-flow its 34.
+    const boost::intrusive_ptr<TestProgress> row(new TestProgress);
+    effect->SetProgressController(row);
+    auto line = Gray(5, 1, {1, 2, 3, 4, 5});
+    effect->Process(line, Gray(5, 1, {255, 128, 128, 128, 0}));
+    EXPECT_EQ(row->Progress(), 34);
+
     // With the progress shown the stop comes at a random poll of the run; without it the branch
     // reports to a stub, and the effect's own poll after the branch (poll 0) drops the result.
     std::mt19937 random(std::random_device{}());
