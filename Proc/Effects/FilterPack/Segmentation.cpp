@@ -246,13 +246,9 @@ namespace {
 using namespace Zantro;
 using namespace Zantro::Proc;
 
-enum Branch
-{
-    NEURAL = 0,
-    GRABCUT = 1,
-    GRAPH_CUT = 2,
-    GRABCUT_TOO = 3,
-};
+// Algorithms with a branch of their own; 1 and 3 both take the OPENCV implementation.
+constexpr int NEURAL = 0;
+constexpr int GRAPH_CUT = 2;
 
 // Separates the foreground of an image (first input) from its background with the help of the
 // user's marks (second input) and replaces the image by an 8-bit mask: Alpha on the
@@ -300,10 +296,11 @@ protected:
         const SettingsEffectSegmentation& s = GetSettings();
         const std::uint32_t w = image->GetFrameInfo().width;
         const std::uint32_t h = image->GetFrameInfo().height;
-        const bool cut = branchKind_ == GRAPH_CUT;
+        if (s.GetSmooth() < 0)
+            FILTERPACK_THROW("The segmentation's smoothing radius " + std::to_string(s.GetSmooth()) + " is negative");
         if (branchKind_ != NEURAL || s.GetKeepSelection())
             RequireMarksOf(*image, *marks);
-        if (cut && !HasBothMarks(*marks)) {
+        if (branchKind_ == GRAPH_CUT && !HasBothMarks(*marks)) {
             image = marks->Clone(IDataVideo::CLONE_VIEW);
             return;
         }
@@ -391,10 +388,10 @@ private:
             branch_ = new GridGraph::GridGraphImpl(EffectFactoryPtr(&Effects()), FrameFactoryPtr(&Frames()));
             branchKind_ = GRAPH_CUT;
             break;
-        case GRABCUT:
-        case GRABCUT_TOO:
+        case 1:
+        case 3:
             branch_ = Effects().CreateTwoInputEffect(SettingsEffectSegmentation::CLASS_ID, ImplPhotoNames::OPENCV);
-            branchKind_ = GRABCUT;
+            branchKind_ = int(settings.GetAlgorithm());
             break;
         default:
             break;
@@ -410,6 +407,7 @@ private:
     }
 
     TwoInputEffectPtr branch_;
+    // The algorithm that made the branch: what the marks must be.
     int branchKind_ = GRAPH_CUT;
     const OneInputEffectPtr morphology_;
     const OneInputEffectPtr alphaExtractor_;

@@ -300,6 +300,12 @@ TEST_F(Segmentation, SmoothingClosesTheMaskInsideABlackBorder)
     const cv::Mat expected = padded(cv::Rect(3, 3, 100, 50));
     EXPECT_TRUE(Same(ToMat(*image), expected));
     EXPECT_EQ(ToMat(*image).at<std::uint8_t>(25, 30), 255);
+
+    s.SetSmooth(-1);
+    image = HolePicture();
+    auto* const original = image.get();
+    EXPECT_THROW(Default(s)->Process(image, HoleMarks()), EffectException);
+    EXPECT_EQ(image.get(), original);
 }
 
 // 100 | 100 | 100 | 90 | 0 marked F B F B B: the middle background mark is outweighed by its
