@@ -22,4 +22,7 @@ OneInputEffectPtr CreateReplaceChroma(const EffectFactoryPtr& effectFactory, con
 OneInputEffectPtr CreateTintTemperature(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
 OneInputEffectPtr CreateWhiteBalance(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
 
+// Cut-out.
+TwoInputEffectPtr CreateSegmentation(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+
 } // namespace Zantro::Proc

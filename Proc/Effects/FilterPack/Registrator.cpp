@@ -12,6 +12,7 @@
 #include <EffectParams/SettingsEffectHistogram.h>
 #include <EffectParams/SettingsEffectReduceLocalLuma.h>
 #include <EffectParams/SettingsEffectReplaceChroma.h>
+#include <EffectParams/SettingsEffectSegmentation.h>
 #include <EffectParams/SettingsEffectTintTemperature.h>
 #include <EffectParams/SettingsEffectWhiteBalance.h>
 #include <ProcIface/IEffectRegistrar.h>
@@ -58,6 +59,9 @@ extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
         One(SettingsEffectHistogram::CLASS_ID, &CreateHistogram),
         Two(SettingsEffectReduceLocalLuma::CLASS_ID, &CreateReduceLocalLuma),
         One(SettingsEffectReplaceChroma::CLASS_ID, &CreateReplaceChroma),
+
+        Two(SettingsEffectSegmentation::CLASS_ID, &CreateSegmentation),
+
         One(SettingsEffectTintTemperature::CLASS_ID, &CreateTintTemperature),
         One(SettingsEffectWhiteBalance::CLASS_ID, &CreateWhiteBalance),
     };
@@ -69,4 +73,7 @@ extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
         else
             registrar->RegisterVarInputEffect(e.classId, ImplNames::ZANTRO, e.varInput, 0);
     }
+
+    // The platform registers its GrabCut segmentation first; the default is this one.
+    registrar->RegisterTwoInputEffect(SettingsEffectSegmentation::CLASS_ID, ImplNames::DEFAULT, &CreateSegmentation, 0);
 }

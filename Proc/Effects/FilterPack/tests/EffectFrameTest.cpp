@@ -43,16 +43,23 @@ TEST_F(EffectFrame, RegistratorRegistersTheColourAndToneEffectsInTableOrder)
         {"EFFECT_HISTOGRAM", 1},
         {"EFFECT_REDUCE_LOCAL_LUMA", 2},
         {"EFFECT_REPLACE_CHROMA", 1},
+
+        {"EFFECT_SEGMENTATION", 2},
+
         {"EFFECT_TINT_TEMPERATURE", 1},
         {"EFFECT_WHITE_BALANCE_PHOTO", 1},
     };
-    ASSERT_EQ(registrar.entries.size(), expected.size());
+    // After the table, the segmentation once more as the default implementation.
+    ASSERT_EQ(registrar.entries.size(), expected.size() + 1);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(registrar.entries[i].classId, expected[i].first);
         EXPECT_EQ(registrar.entries[i].kind, expected[i].second) << expected[i].first;
         EXPECT_EQ(registrar.entries[i].implName, ImplNames::ZANTRO);
         EXPECT_EQ(registrar.entries[i].reserved, 0);
     }
+    EXPECT_EQ(registrar.entries.back().classId, "EFFECT_SEGMENTATION");
+    EXPECT_EQ(registrar.entries.back().kind, 2);
+    EXPECT_EQ(registrar.entries.back().implName, ImplNames::DEFAULT);
 }
 
 TEST_F(EffectFrame, EveryCreatorMakesAnIndependentEffectWithOneReferenceAndDefaultSettings)
