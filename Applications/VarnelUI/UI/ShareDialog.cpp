@@ -68,7 +68,8 @@ const char* const SAVE_LOCAL_KEY = "Sharing/saveLocal";
 const char* const SHARE_GIF = ":/VarnelUI/Background/ShareDialog/shareGif/share.gif";
 const char* const DEFAULT_TAGS = "#zantro #zantrosolvari";
 const char* const ACTION_SHARE = "SHARE";
-// The engine's JPEG scale (1 best, 32 poorest) for the uploaded file; 90 on libjpeg's scale.
+// The engine's JPEG scale (1 best, 32 poorest) of a copy written as JPEG, and the same quality
+// on libjpeg's scale for the uploaded file.
 constexpr int UPLOAD_JPEG_QUALITY = 4;
 constexpr int UPLOAD_JPEG_QUALITY_LIBJPEG = 90;
 
@@ -123,7 +124,7 @@ private:
     std::function<void()> exit_;
 };
 
-// The settings written as JPEG of the upload's quality.
+// The settings written as JPEG of the upload's quality, for a copy in a format not offered for saving.
 void SwitchToJpeg(PictureCore::SettingsSave& save)
 {
     const FormatHelper::FormatRecord& jpeg =
@@ -148,13 +149,12 @@ QString FreeDirectoryPath(const std::string& extension)
     return path;
 }
 
-// Writes the upload file. The engine's save settings carry no scaling: a larger image is written
-// by the engine as a lossless BMP beside it (flattened, without metadata), scaled here and
-// encoded as JPEG into path.
-bool WriteUploadFile(PictureCore::IPictureCoreIO& io, PictureCore::SettingsSave save, const QString& path, bool resize)
+// Writes the upload file: a JPEG without any metadata, within the upload's size. The engine
+// writes even a file without metadata with an Exif orientation, and its save settings carry no
+// scaling: it writes the flattened image as a lossless BMP beside the upload file, which is scaled
+// here and encoded as JPEG of the engine's upload quality.
+bool WriteUploadFile(PictureCore::IPictureCoreIO& io, PictureCore::SettingsSave save, const QString& path)
 {
-    if (!resize)
-        return io.Save(save) == PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS;
     QTemporaryFile raw(QFileInfo(path).absolutePath() + "/share-XXXXXX.bmp");
     if (!raw.open())
         return false;
@@ -170,8 +170,9 @@ bool WriteUploadFile(PictureCore::IPictureCoreIO& io, PictureCore::SettingsSave 
     QImage image(raw.fileName(), "BMP");
     if (image.isNull())
         return false;
-    image = image.scaled(ShareDialog::MAX_UPLOAD_SIDE, ShareDialog::MAX_UPLOAD_SIDE, Qt::KeepAspectRatio,
-                         Qt::SmoothTransformation);
+    if (std::max(image.width(), image.height()) > ShareDialog::MAX_UPLOAD_SIDE)
+        image = image.scaled(ShareDialog::MAX_UPLOAD_SIDE, ShareDialog::MAX_UPLOAD_SIDE, Qt::KeepAspectRatio,
+                             Qt::SmoothTransformation);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
@@ -634,9 +635,11 @@ void ShareDialog::OnShareClicked()
 void ShareDialog::StartShare()
 {
     ClearError();
-    // Readable by the user only; removed when its upload ends, or with the dialog.
-    auto* temporary = new QTemporaryFile(QDir::tempPath() + "/share-XXXXXX.jpg", this);
-    if (!temporary->open()) {
+    // Readable by the user only; removed when its upload ends, or with the dialog. An unusable
+    // temporary folder reads as an empty path, which must not become the root folder.
+    const QString temporaryFolder = QDir::tempPath();
+    auto* temporary = new QTemporaryFile(temporaryFolder + "/share-XXXXXX.jpg", this);
+    if (temporaryFolder.isEmpty() || !temporary->open()) {
         delete temporary;
         ShowError(QString::fromUtf8(ERROR_TEMPORARY), false);
         return;
@@ -666,12 +669,9 @@ void ShareDialog::StartShare()
     PictureCore::SettingsSave save = io.GetSaveSettings(true);
     save.SetMetadataSettings(io.GetMetadataSettings());
 
-    bool jpeg = false;
     if (d->saveToDirectory->isChecked()) {
-        if (FormatHelper::GetFormatDescriptionForCodec(save.GetCodecID(), false).second.hidden) {
+        if (FormatHelper::GetFormatDescriptionForCodec(save.GetCodecID(), false).second.hidden)
             SwitchToJpeg(save);
-            jpeg = true;
-        }
         d->savedPath = FreeDirectoryPath(save.GetFileExt());
         save.SetFileName(Util::QStringToUtf8(d->savedPath));
         if (io.Save(save) != PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS) {
@@ -682,14 +682,10 @@ void ShareDialog::StartShare()
         }
     }
 
-    save.SetFileName(Util::QStringToUtf8(uploadPath));
-    if (!jpeg)
-        SwitchToJpeg(save);
     PictureCore::MetadataSettings withoutMetadata = save.GetMetadataSettings();
     withoutMetadata.ClearMetadata({});
     save.SetMetadataSettings(withoutMetadata);
-    const bool resize = std::max(size.width, size.height) > std::uint32_t(MAX_UPLOAD_SIDE);
-    if (!WriteUploadFile(io, save, uploadPath, resize)) {
+    if (!WriteUploadFile(io, save, uploadPath)) {
         delete temporary;
         ShowError(QString::fromUtf8(ERROR_SAVE), false);
         return;
