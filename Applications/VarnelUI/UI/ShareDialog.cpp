@@ -149,12 +149,15 @@ QString FreeDirectoryPath(const std::string& extension)
     return path;
 }
 
-// Writes the upload file: a JPEG without any metadata, within the upload's size. The engine
-// writes even a file without metadata with an Exif orientation, and its save settings carry no
-// scaling: it writes the flattened image as a lossless BMP beside the upload file, which is scaled
-// here and encoded as JPEG of the engine's upload quality.
-bool WriteUploadFile(PictureCore::IPictureCoreIO& io, PictureCore::SettingsSave save, const QString& path)
+} // namespace
+
+// The engine writes even a file without metadata with an Exif orientation, and its save settings
+// carry no scaling: it writes the flattened image as a lossless BMP beside the upload file, which
+// is scaled here and encoded as JPEG of the engine's upload quality.
+bool ShareDialog::WriteUploadFile(PictureCore::IPictureCoreIO& io, const PictureCore::SettingsSave& settings,
+                                  const QString& path)
 {
+    PictureCore::SettingsSave save = settings;
     QTemporaryFile raw(QFileInfo(path).absolutePath() + "/share-XXXXXX.bmp");
     if (!raw.open())
         return false;
@@ -170,9 +173,8 @@ bool WriteUploadFile(PictureCore::IPictureCoreIO& io, PictureCore::SettingsSave 
     QImage image(raw.fileName(), "BMP");
     if (image.isNull())
         return false;
-    if (std::max(image.width(), image.height()) > ShareDialog::MAX_UPLOAD_SIDE)
-        image = image.scaled(ShareDialog::MAX_UPLOAD_SIDE, ShareDialog::MAX_UPLOAD_SIDE, Qt::KeepAspectRatio,
-                             Qt::SmoothTransformation);
+    if (std::max(image.width(), image.height()) > MAX_UPLOAD_SIDE)
+        image = image.scaled(MAX_UPLOAD_SIDE, MAX_UPLOAD_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
@@ -180,8 +182,6 @@ bool WriteUploadFile(PictureCore::IPictureCoreIO& io, PictureCore::SettingsSave 
     writer.setQuality(UPLOAD_JPEG_QUALITY_LIBJPEG);
     return writer.write(image.convertToFormat(QImage::Format_RGB32));
 }
-
-} // namespace
 
 struct ShareDialog::Private
 {

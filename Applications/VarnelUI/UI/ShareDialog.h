@@ -10,6 +10,11 @@
 #include <functional>
 #include <memory>
 
+namespace Zantro::PictureCore {
+class IPictureCoreIO;
+class SettingsSave;
+} // namespace Zantro::PictureCore
+
 namespace Zantro::Varnel {
 
 class IWorkspaceController;
@@ -32,6 +37,12 @@ public:
 
     // Runs the dialog; true when a copy was written to the pictures folder or a post finished.
     bool ExecShare();
+
+    // Writes the image of io, flattened, as the upload's JPEG into path: no metadata at all, at
+    // most MAX_UPLOAD_SIDE pixels on its long side. save gives what else the engine saves with;
+    // io's own save settings are changed by it. False when a step failed.
+    static bool WriteUploadFile(PictureCore::IPictureCoreIO& io, const PictureCore::SettingsSave& save,
+                                const QString& path);
 
 private:
     enum class PermissionRequest : int
