@@ -27,6 +27,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -515,6 +516,39 @@ TEST_F(ShareDialogTest, EachErrorIsShownAndReportedOnceWithItsReason)
     }
 }
 
+// A translation that places the marker: the relogin link goes there.
+class ReloginTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "Zantro::Varnel::ShareDialog") == 0 &&
+            qstrcmp(source, "Not enought permission to upload") == 0)
+            return QStringLiteral("No permission to upload: %1");
+        return {};
+    }
+};
+
+TEST_F(ShareDialogTest, AMissingPermissionOffersTheReloginLinkWhichLogsInAgain)
+{
+    ReloginTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    granted = QStringList{"public_profile", "user_photos"};
+    auto dialog = MakeDialog(OpenPhoto());
+    Share();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(errorLabel->text(), "No permission to upload: <a href=https://www.facebook.com/me>relog</a>");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Not enought permission to upload"});
+    EXPECT_TRUE(Requests("/api/me/photos").isEmpty());
+
+    // The link logs out and starts a new login, which the browser here cannot show.
+    emit errorLabel->linkActivated("https://www.facebook.com/me");
+    EXPECT_FALSE(protocol->isLoggedIn());
+    ASSERT_TRUE(WaitUntil([&] { return errorLabel->text() == "Auth error. Try again."; }));
+    EXPECT_FALSE(shareButton->isEnabled());
+}
+
 TEST_F(ShareDialogTest, AFailedLoginLeavesTheControlsDisabled)
 {
     protocol->logout();
@@ -633,6 +667,8 @@ TEST_F(ShareDialogTest, GoingWithARequestInFlightShowsAndReportsNothing)
         EXPECT_EQ(shareButton->GetLoadingState(), 1);
         shareButton->click(); // ignored while loading
         ASSERT_TRUE(WaitUntil([&] { return Requests(path).size() == 1; }));
+        WaitUntil([] { return false; }, 200);
+        EXPECT_EQ(Requests("/api/me/permissions").size(), 1) << "one attempt for two clicks";
         dialog.reset();
         WaitUntil([] { return false; }, 200);
         EXPECT_TRUE(Errors().empty());
