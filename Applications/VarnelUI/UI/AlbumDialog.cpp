@@ -18,11 +18,6 @@ namespace {
 
 using Albums = Social::Ability::Albums;
 
-QString FormText(const char* text)
-{
-    return QCoreApplication::translate("AlbumDialog", text);
-}
-
 } // namespace
 
 struct AlbumDialog::Impl
@@ -100,15 +95,15 @@ struct AlbumDialog::Impl
         horizontalLayout->addWidget(createButton);
         verticalLayout2->addLayout(horizontalLayout);
 
-        dialog->setWindowTitle(FormText("Dialog"));
-        labelCaption->setText(FormText("Create new album"));
-        privacyLabel->setText(FormText("Privacy:"));
-        nameLabel->setText(FormText("Album name:"));
-        nameEdit->setPlaceholderText(FormText("Input album name"));
-        messageLabel->setText(FormText("Album message:"));
-        message->setPlaceholderText(FormText("Input message text"));
-        cancelButton->setText(FormText("Cancel"));
-        createButton->setText(FormText("Create"));
+        dialog->setWindowTitle(QCoreApplication::translate("AlbumDialog", "Dialog"));
+        labelCaption->setText(QCoreApplication::translate("AlbumDialog", "Create new album"));
+        privacyLabel->setText(QCoreApplication::translate("AlbumDialog", "Privacy:"));
+        nameLabel->setText(QCoreApplication::translate("AlbumDialog", "Album name:"));
+        nameEdit->setPlaceholderText(QCoreApplication::translate("AlbumDialog", "Input album name"));
+        messageLabel->setText(QCoreApplication::translate("AlbumDialog", "Album message:"));
+        message->setPlaceholderText(QCoreApplication::translate("AlbumDialog", "Input message text"));
+        cancelButton->setText(QCoreApplication::translate("AlbumDialog", "Cancel"));
+        createButton->setText(QCoreApplication::translate("AlbumDialog", "Create"));
     }
 };
 

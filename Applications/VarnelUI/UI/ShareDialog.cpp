@@ -106,11 +106,6 @@ const std::vector<PrivacyRow>& PrivacyTable()
     return table;
 }
 
-QString FormText(const char* text)
-{
-    return QCoreApplication::translate("ShareDialog", text);
-}
-
 // Runs on every way out of the scope it guards.
 class ScopeExit
 {
@@ -411,16 +406,16 @@ void ShareDialog::Private::Build(QDialog* dialog)
     stackedWidget->addWidget(pageSuccess);
     stackedWidget->setCurrentIndex(0);
 
-    dialog->setWindowTitle(FormText("Dialog"));
-    labelAlbum->setText(FormText("album"));
-    labelPrivacy->setText(FormText("privacy"));
-    albumsButton->setText(FormText("Update"));
-    createButton->setText(FormText("Add"));
-    labelAbout->setText(FormText("about"));
-    message->setPlaceholderText(FormText("Write your message here"));
-    labelTag->setText(FormText("tag"));
-    tags->setPlaceholderText(FormText("Write your hashtags here"));
-    directoryLabel->setText(FormText("Save to directory"));
+    dialog->setWindowTitle(QCoreApplication::translate("ShareDialog", "Dialog"));
+    labelAlbum->setText(QCoreApplication::translate("ShareDialog", "album"));
+    labelPrivacy->setText(QCoreApplication::translate("ShareDialog", "privacy"));
+    albumsButton->setText(QCoreApplication::translate("ShareDialog", "Update"));
+    createButton->setText(QCoreApplication::translate("ShareDialog", "Add"));
+    labelAbout->setText(QCoreApplication::translate("ShareDialog", "about"));
+    message->setPlaceholderText(QCoreApplication::translate("ShareDialog", "Write your message here"));
+    labelTag->setText(QCoreApplication::translate("ShareDialog", "tag"));
+    tags->setPlaceholderText(QCoreApplication::translate("ShareDialog", "Write your hashtags here"));
+    directoryLabel->setText(QCoreApplication::translate("ShareDialog", "Save to directory"));
 }
 
 ShareDialog::ShareDialog(std::shared_ptr<IWorkspaceController> controller, QWidget* parent)

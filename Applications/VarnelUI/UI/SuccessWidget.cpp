@@ -24,11 +24,6 @@ namespace {
 
 using Stats = PictureCore::IStatisticsEventHandler;
 
-QString FormText(const char* text)
-{
-    return QCoreApplication::translate("SuccessWidget", text);
-}
-
 } // namespace
 
 struct SuccessWidget::Impl
@@ -107,10 +102,10 @@ struct SuccessWidget::Impl
         gridLayout->addLayout(gridLayout3, 3, 1, 1, 5);
         gridLayout->addItem(new QSpacerItem(20, 140, QSizePolicy::Minimum, QSizePolicy::Expanding), 6, 3, 1, 2);
 
-        page->setWindowTitle(FormText("Dialog"));
-        text->setText(FormText("Image have successfully uploaded to Facebook!"));
-        post->setText(FormText("Open the post"));
-        folder->setText(FormText("folder"));
+        page->setWindowTitle(QCoreApplication::translate("SuccessWidget", "Dialog"));
+        text->setText(QCoreApplication::translate("SuccessWidget", "Image have successfully uploaded to Facebook!"));
+        post->setText(QCoreApplication::translate("SuccessWidget", "Open the post"));
+        folder->setText(QCoreApplication::translate("SuccessWidget", "folder"));
     }
 };
 

@@ -462,6 +462,26 @@ TEST_F(ShareDialogTest, ASecondShareWithinTheMinuteNumbersTheCopy)
     FAIL() << "the minute turned twice";
 }
 
+TEST_F(ShareDialogTest, ACopyInAFormatNotOfferedForSavingIsWrittenAsJpeg)
+{
+    const auto controller = OpenPhoto();
+    PictureCore::SettingsSave save = controller->GetIOEngine().GetSaveSettings(true);
+    save.SetFileExt("webp");
+    save.SetCodecID("webp");
+    controller->GetIOEngine().SetSaveSettings(save);
+    const std::string before = Describe(controller->GetIOEngine().GetSaveSettings(true));
+    auto dialog = MakeDialog(controller);
+    Share();
+    ASSERT_TRUE(WaitUntil([&] { return pages->currentIndex() == 1; }));
+    const QStringList copies = PictureCopies();
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(copies[0].endsWith(".jpg")) << copies[0].toStdString();
+    QFile copy(DefaultPicturesDirectory() + copies[0]);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(copy.read(3) == QByteArray("\xFF\xD8\xFF")) << "a JPEG";
+    EXPECT_EQ(Describe(controller->GetIOEngine().GetSaveSettings(true)), before);
+}
+
 TEST_F(ShareDialogTest, EachErrorIsShownAndReportedOnceWithItsReason)
 {
     const struct
