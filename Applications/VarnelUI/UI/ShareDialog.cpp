@@ -119,7 +119,7 @@ private:
     std::function<void()> exit_;
 };
 
-// The settings written as JPEG of the upload's quality, for a copy in a format not offered for saving.
+// Makes save write JPEG of the engine's quality 4: a copy in a format not offered for saving.
 void SwitchToJpeg(PictureCore::SettingsSave& save)
 {
     const FormatHelper::FormatRecord& jpeg =

@@ -13,9 +13,11 @@
 #include <FormatHelper/FormatSettings.h>
 #include <PictureCore/IImageMetadata.h>
 #include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/Internal/SaveSteps.h>
 #include <ShareProtocol/FacebookProtocol.h>
 #include <TestSupport/WaitUntil.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QJsonArray>
@@ -221,8 +223,9 @@ public:
         errorLabel = dialog->findChild<QLabel*>("errorLabel");
         message = dialog->findChild<QPlainTextEdit*>("message");
         pages = dialog->findChild<QStackedWidget*>("stackedWidget");
-        if (waitForAlbums)
+        if (waitForAlbums) {
             EXPECT_TRUE(WaitUntil([&] { return album->isEnabled(); }));
+        }
         return dialog;
     }
 
@@ -424,11 +427,13 @@ TEST_F(ShareDialogTest, TheUploadIsAMetadataFreeJpegWithinTheLimitWhileTheCopyKe
 
         // The upload file was the user's own while it was sent, and is gone now.
         ASSERT_FALSE(temporaries.isEmpty());
-        for (const auto& [name, permissions] : temporaries)
-            if (name.startsWith("share-"))
+        for (const auto& [name, permissions] : temporaries) {
+            if (name.startsWith("share-")) {
                 EXPECT_EQ(permissions & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
                           QFileDevice::Permissions())
                     << name.toStdString();
+            }
+        }
         EXPECT_TRUE(QDir(QDir::tempPath()).entryList({"share-*"}, QDir::Files).isEmpty());
 
         const QStringList copies = PictureCopies();
@@ -595,6 +600,29 @@ TEST_F(ShareDialogTest, NoTemporaryFileStopsTheShareAndLeavesTheSettings)
     EXPECT_EQ(shareButton->GetLoadingState(), 0);
     EXPECT_EQ(Describe(controller->GetIOEngine().GetSaveSettings(true)), before);
     EXPECT_TRUE(Requests("/api/me/photos").isEmpty());
+}
+
+TEST_F(ShareDialogTest, AFailedUploadSaveStopsTheShareAndLeavesTheSettings)
+{
+    const auto controller = OpenPhoto();
+    const std::string before = Describe(controller->GetIOEngine().GetSaveSettings(true));
+    auto dialog = MakeDialog(controller);
+    dialog->findChild<QAbstractButton*>("saveToDirectory")->setChecked(false);
+    // Every save of the engine fails once its bytes are encoded.
+    PictureCore::Internal::SetSaveStepObserver([](PictureCore::Internal::SaveStep step) {
+        if (step == PictureCore::Internal::SAVE_STEP_ENCODED)
+            throw std::runtime_error("injected");
+    });
+    shareButton->click();
+    PictureCore::Internal::SetSaveStepObserver(nullptr);
+    EXPECT_EQ(errorLabel->text(), "Can't save file for share");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Can't save file for share"});
+    EXPECT_EQ(shareButton->GetLoadingState(), 0);
+    EXPECT_TRUE(shareButton->isEnabled());
+    EXPECT_EQ(Describe(controller->GetIOEngine().GetSaveSettings(true)), before);
+    EXPECT_TRUE(Requests("/api/me/permissions").isEmpty());
+    EXPECT_TRUE(QDir(QDir::tempPath()).entryList({"share-*"}, QDir::Files).isEmpty());
+    EXPECT_TRUE(PictureCopies().isEmpty());
 }
 
 TEST_F(ShareDialogTest, AFailedCopyIsShownOnTheResultPageAndTheUploadGoesOn)
