@@ -28,14 +28,13 @@ using Social::RequestResult;
 const char* const DEFAULT_LOGO = ":/VarnelUI/Background/SocialAuthWidget/userLogo/logo.png";
 constexpr int LOGO_SIZE = 80;
 
-// A profile address the name may link to: https on the service's own host, nothing else.
-bool IsProfileAddress(const QUrl& url)
+} // namespace
+
+bool SocialAuthWidget::IsServiceAddress(const QUrl& url)
 {
     return url.isValid() && url.scheme() == QLatin1String("https") && url.userInfo().isEmpty() &&
-           url.host().compare(QUrl(SocialAuthWidget::PROFILE_PLACEHOLDER).host(), Qt::CaseInsensitive) == 0;
+           url.host().compare(QUrl(PROFILE_PLACEHOLDER).host(), Qt::CaseInsensitive) == 0;
 }
-
-} // namespace
 
 struct SocialAuthWidget::Impl
 {
@@ -226,7 +225,7 @@ void SocialAuthWidget::updateInfo()
         self->showUser();
     }));
     d->pending.insert(d->auth->userProfileUrl([self, mine](OperationId id, RequestResult result, const QUrl& url) {
-        if (!mine(id) || result != Social::Success || !IsProfileAddress(url))
+        if (!mine(id) || result != Social::Success || !IsServiceAddress(url))
             return;
         self->d->profile = url;
         self->showUser();

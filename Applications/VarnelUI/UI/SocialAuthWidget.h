@@ -2,6 +2,7 @@
 
 #include <VarnelUI/VarnelUIExport.h>
 
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
@@ -26,6 +27,8 @@ class VARNELUI_EXPORT SocialAuthWidget : public QWidget
 public:
     // The service's page of the signed-in user's own profile; profile links stay on its host.
     static const char* const PROFILE_PLACEHOLDER;
+    // Whether url may be opened as a page of the service: https on its own host, no user info.
+    static bool IsServiceAddress(const QUrl& url);
 
     // errorToolTip: a failed login shows a tool tip at the link.
     SocialAuthWidget(Social::Ability::Auth* auth, QWidget* parent, bool errorToolTip);

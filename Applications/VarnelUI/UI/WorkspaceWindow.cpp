@@ -3,6 +3,8 @@
 #include "Constants.h"
 #include "CopyPasteActions.h"
 #include "FeedbackDialog.h"
+#include "IObjectsConnectorID.h"
+#include "ShareDialog.h"
 #include "TempDirMove.h"
 
 #include <VarnelUI/UI/Demo/CongratulationsDialog.h>
@@ -188,6 +190,8 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent, Qt::WindowFlags flags)
     ObjectsConnector::RegisterReceiver(Ids::REQUEST_MENU_PROVIDER, this, &WorkspaceWindow::OnRequestMenuProvider,
                                        false);
     ObjectsConnector::RegisterReceiver(Ids::COMPARE_IS_ACTIVE, this, &WorkspaceWindow::OnCompareIsActivated, false);
+    ObjectsConnector::RegisterReceiver(Varnel::IObjectsConnectorID::SHARE_FILE, this, &WorkspaceWindow::OnShareFile,
+                                       false);
 
     d->copyPaste = new CopyPasteActions(this, this);
     WorkspaceWidget::SetWorkspaceWindow(this);
@@ -594,6 +598,12 @@ void WorkspaceWindow::OnPrintClicked()
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &WorkspaceWindow::OnPrintPreview);
     if (dialog.exec() == QDialog::Accepted)
         emit trackEventString(Stats::NAME_FILE_PRINTED, {});
+}
+
+void WorkspaceWindow::OnShareFile()
+{
+    ShareDialog dialog(GetWorkspaceController(true), this);
+    dialog.ExecShare();
 }
 
 void WorkspaceWindow::OnPrintPreview(QPrinter* printer)

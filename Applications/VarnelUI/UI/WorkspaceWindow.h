@@ -81,6 +81,8 @@ public slots:
     void OnPrintClicked();
     // Paints the current frame on printer, for the preview and for the real print.
     void OnPrintPreview(QPrinter* printer);
+    // Runs the share dialog for the open image.
+    void OnShareFile();
     void OnCompareIsActivated(bool active, Varnel::CompareType type);
     // Starts the training tour over the demo photo, or ends a running one without restoring.
     void OnDemoMode(bool activate);

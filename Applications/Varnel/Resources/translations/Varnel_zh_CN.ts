@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>AlbumDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create new album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Privacy:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Album name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Input album name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Album message:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Input message text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>AlertBox</name>
     <message>
         <source>Save</source>
@@ -51,6 +90,13 @@
     </message>
     <message>
         <source>&lt;b&gt;This will restart the application.&lt;/b&gt;&lt;br&gt;Do you want to continue?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ButtonWithGif</name>
+    <message>
+        <source>gif</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -964,6 +1010,49 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>ShareDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>privacy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>about</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Write your message here</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Write your hashtags here</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save to directory</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>SharedMessages</name>
     <message>
         <source>NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration has been disabled in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel. To enable CUDA&amp;#8482; acceleration for Zantro Cantorel, select &lt;b&gt;High-performance NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; processor&lt;/b&gt; as your preferred graphics processor in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Detailed Instructions&lt;/a&gt;</source>
@@ -971,6 +1060,25 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>Unfortunately, the currently installed graphics card driver does not support NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration.&lt;br&gt;&lt;br&gt;You can install an earlier version of the NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; graphics card driver to enable CUDA&amp;#8482; acceleration. To do that, simply download the installation package and follow the manufacturer&apos;s instructions to install the driver.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Download Driver&lt;/a&gt;</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SuccessWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image have successfully uploaded to Facebook!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open the post</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>folder</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1127,6 +1235,28 @@ your image here</source>
     <name>Zantro::App::MailForm</name>
     <message>
         <source>Please, enter the correct email address</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::AlbumDialog</name>
+    <message>
+        <source>Privacy All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Privacy Friends</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Privacy Me</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::ButtonWithGif</name>
+    <message>
+        <source>share</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1522,6 +1652,73 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ShareDialog</name>
+    <message>
+        <source>Auth error. Try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can&apos;t get albums list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not enought permission to get albums list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not enought permission to create album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can&apos;t create album</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can&apos;t create temporary file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can&apos;t save file for share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not enought permission to upload</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload error</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save to directory %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zantro Solvari</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Privacy All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Privacy Friends</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Privacy Me</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Share to feed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>relog</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::ShortcutDialog</name>
     <message>
         <source>Attention</source>
@@ -1584,6 +1781,13 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Are you sure want to logout?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::SuccessWidget</name>
+    <message>
+        <source>Can&apos;t save file to directory</source>
         <translation type="unfinished" />
     </message>
 </context>
