@@ -15,6 +15,20 @@
 #include <EffectParams/SettingsEffectTintTemperature.h>
 #include <EffectParams/SettingsEffectWhiteBalance.h>
 #include <ProcIface/IEffectRegistrar.h>
+// The stylise and utility effects.
+#include <EffectParams/SettingsEffectBlendPalette.h>
+#include <EffectParams/SettingsEffectBlurBokeh.h>
+#include <EffectParams/SettingsEffectBlurRadial.h>
+#include <EffectParams/SettingsEffectColoredGlass.h>
+#include <EffectParams/SettingsEffectCreateVideo.h>
+#include <EffectParams/SettingsEffectCustom.h>
+#include <EffectParams/SettingsEffectEmpty.h>
+#include <EffectParams/SettingsEffectPixelate.h>
+#include <EffectParams/SettingsEffectShapeMask.h>
+#include <EffectParams/SettingsEffectSketch.h>
+#include <EffectParams/SettingsEffectTiltShift.h>
+#include <EffectParams/SettingsEffectVignette.h>
+#include <Paramstore/SettingsEffectOilPaint.h>
 
 using namespace Zantro;
 using namespace Zantro::Proc;
@@ -50,15 +64,28 @@ extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
         One(SettingsEffectBalanceLuma::CLASS_ID, &CreateBalanceLuma),
         One(SettingsEffectBiColorToning::CLASS_ID, &CreateBiColorToning),
         One(SettingsEffectBlackWhite::CLASS_ID, &CreateBlackWhite),
+        Two(SettingsEffectBlendPalette::CLASS_ID, &CreateBlendPalette),
+        One(SettingsEffectBlurBokeh::CLASS_ID, &CreateBlurBokeh),
+        One(SettingsEffectBlurRadial::CLASS_ID, &CreateBlurRadial),
         One(SettingsEffectColorBalanceAuto::CLASS_ID, &CreateColorBalanceAuto),
+        One(SettingsEffectColoredGlass::CLASS_ID, &CreateColoredGlass),
         One(SettingsEffectColorReduce::CLASS_ID, &CreateColorReduce),
+        One(SettingsEffectCreateVideo::CLASS_ID, &CreateCreateVideo),
+        One(SettingsEffectCustom::CLASS_ID, &CreateCustom),
         One(SettingsEffectDetailsEnhance::CLASS_ID, &CreateDetailsEnhance),
+        One(SettingsEffectEmpty::CLASS_ID, &CreateEmptyEffect),
         One(SettingsEffectGradient::CLASS_ID, &CreateGradient),
         One(SettingsEffectGradientPosterize::CLASS_ID, &CreateGradientPosterize),
         One(SettingsEffectHistogram::CLASS_ID, &CreateHistogram),
+        One(SettingsEffectOilPaint::CLASS_ID, &CreateOilPaint),
+        One(SettingsEffectPixelate::CLASS_ID, &CreatePixelate),
         Two(SettingsEffectReduceLocalLuma::CLASS_ID, &CreateReduceLocalLuma),
         One(SettingsEffectReplaceChroma::CLASS_ID, &CreateReplaceChroma),
+        One(SettingsEffectShapeMask::CLASS_ID, &CreateShapeMask),
+        One(SettingsEffectSketch::CLASS_ID, &CreateSketch),
+        One(SettingsEffectTiltShift::CLASS_ID, &CreateTiltShift),
         One(SettingsEffectTintTemperature::CLASS_ID, &CreateTintTemperature),
+        One(SettingsEffectVignette::CLASS_ID, &CreateVignette),
         One(SettingsEffectWhiteBalance::CLASS_ID, &CreateWhiteBalance),
     };
     for (const Registration& e : effects) {
@@ -69,4 +96,8 @@ extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
         else
             registrar->RegisterVarInputEffect(e.classId, ImplNames::ZANTRO, e.varInput, 0);
     }
+
+    // The oil paint wraps the platform's painter, which the platform registers first under a
+    // name of its own; without this row the factory's DEFAULT would give callers that painter.
+    registrar->RegisterEffect(SettingsEffectOilPaint::CLASS_ID, ImplNames::DEFAULT, &CreateOilPaint, 0);
 }
