@@ -16,7 +16,7 @@
 #include <Paramstore/SettingsEffectNoiseVideo.h>
 #include <Paramstore/SettingsEffectOilPaint.h>
 
-#include <iostream>
+#include <algorithm>
 #include <memory>
 #include <numeric>
 
@@ -82,7 +82,7 @@ TEST_F(StylisePhoto, EveryEffectChangesThePhotoAlikeTwice)
     }
 }
 
-// The noise is seeded through the spy, so that the sketch is reproducible.
+// The noise comes from a fixed sequence through the spy, so that the sketch is reproducible.
 TEST_F(StylisePhoto, SketchDrawsAPencilTextureIntoTheGreyPhoto)
 {
     for (const char* name : {"coffee.png", "chelsea.png"}) {
@@ -109,8 +109,12 @@ TEST_F(StylisePhoto, SketchDrawsAPencilTextureIntoTheGreyPhoto)
         const auto mean = [](const std::vector<std::uint8_t>& v) {
             return std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
         };
-        EXPECT_NE(results[0], plain);
-        std::cout << name << ": grey mean " << mean(plain) << ", sketch mean " << mean(results[0]) << "\n";
+        // Colour dodge of the charcoal texture: a light drawing on white with dark strokes
+        // where the photo is dark.
+        EXPECT_GT(mean(results[0]), mean(plain) + 50);
+        const auto dark = std::count_if(results[0].begin(), results[0].end(), [](std::uint8_t v) { return v < 96; });
+        EXPECT_GT(double(dark) / double(results[0].size()), 0.01);
+        EXPECT_LT(double(dark) / double(results[0].size()), 0.5);
     }
 }
 
