@@ -85,7 +85,8 @@ protected:
 
         const SettingsEffectBlurBokeh& s = GetSettings();
         const std::size_t rowFloats = std::size_t(w) * 3;
-        std::vector<float> image(rowFloats * h);
+        std::vector<float>& image = image_;
+        image.resize(rowFloats * h);
         const PlaneReadOnly source = working->GetConstPlane(0);
         const float imageThreshold = float(s.GetImageThreshold()), imageGain = float(s.GetImageGain());
         for (std::uint32_t y = 0; y < h; ++y) {
@@ -96,7 +97,7 @@ protected:
                 out[n] = v > imageThreshold ? v * imageGain : v;
             }
         }
-        const std::vector<float> sum = ConvolveBokeh(image, w, h, kernel_, kw, kh);
+        const std::vector<float>& sum = convolution_.Run(image, w, h, kernel_, kw, kh);
 
         FramePtr blurred = Frames().CreateFrameToOverwrite(working->GetPixFmt(), working->GetFrameInfo());
         const PlaneWritable target = blurred->GetPlane(0);
@@ -217,6 +218,9 @@ private:
     const TwoInputEffectPtr blender_;
     const OneInputEffectPtr extractor_;
     Conf::FrameInfo geometry_;
+    // Scratch, kept for the next frame.
+    std::vector<float> image_;
+    BokehConvolution convolution_;
 };
 
 } // namespace

@@ -70,7 +70,8 @@ TEST(StyliseKernels, BokehConvolutionMatchesFilter2D)
         for (std::size_t i = 0; i < kernel.size(); ++i)
             kernel[i] = i % 3 == 0 ? 0.0f : value(random);
 
-        const std::vector<float> sum = ConvolveBokeh(image, c.width, c.height, kernel, c.kw, c.kh);
+        BokehConvolution convolution;
+        const std::vector<float> sum = convolution.Run(image, c.width, c.height, kernel, c.kw, c.kh);
 
         const cv::Mat source(int(c.height), int(c.width), CV_32FC3, image.data());
         const cv::Mat k(int(c.kh), int(c.kw), CV_32F, kernel.data());
