@@ -69,7 +69,8 @@ protected:
         const std::int64_t sx = px < 0 ? -std::int64_t(px) : 0, sy = py < 0 ? -std::int64_t(py) : 0;
         const Conf::FrameInfo& f1 = first->GetFrameInfo();
         const Conf::FrameInfo& f2 = second->GetFrameInfo();
-        const std::int64_t w = std::min(std::max<std::int64_t>(f2.width - sx, 0), std::max<std::int64_t>(f1.width - x0, 0));
+        const std::int64_t w =
+            std::min(std::max<std::int64_t>(f2.width - sx, 0), std::max<std::int64_t>(f1.width - x0, 0));
         const std::int64_t h =
             std::min(std::max<std::int64_t>(f2.height - sy, 0), std::max<std::int64_t>(f1.height - y0, 0));
         if (w == 0 || h == 0)

@@ -79,9 +79,8 @@ protected:
         const std::uint32_t w = working->GetFrameInfo().width, h = working->GetFrameInfo().height;
         const std::uint32_t kw = kernelInfo_.width, kh = kernelInfo_.height;
         if (w <= kw || h <= kh)
-            BOOST_THROW_EXCEPTION(EffectException()
-                                  << TranscodingErrorCode(TRANSCODING_ERROR_SOURCE_TOO_SMALL)
-                                  << TagCallStack(GetCallStack()));
+            BOOST_THROW_EXCEPTION(EffectException() << TranscodingErrorCode(TRANSCODING_ERROR_SOURCE_TOO_SMALL)
+                                                    << TagCallStack(GetCallStack()));
 
         const SettingsEffectBlurBokeh& s = GetSettings();
         const std::size_t rowFloats = std::size_t(w) * 3;
@@ -180,8 +179,8 @@ private:
             for (std::uint32_t x = 0; x < plane.GetWidth(); ++x)
                 ++histogram[row[x]];
         }
-        const auto cutoff = std::uint64_t(double(std::uint64_t(grey.GetFrameInfo().width) *
-                                                 grey.GetFrameInfo().height) * 0.05);
+        const auto cutoff =
+            std::uint64_t(double(std::uint64_t(grey.GetFrameInfo().width) * grey.GetFrameInfo().height) * 0.05);
         int lo = 0;
         for (std::uint64_t sum = histogram[0]; sum < cutoff && lo < 255;)
             sum += histogram[std::size_t(++lo)];

@@ -68,9 +68,9 @@ protected:
         const Conf::FrameInfo info = frame->GetFrameInfo();
         if (info != geometry_) {
             geometry_ = info;
-            SettingsResizer down = ResizeTo(Conf::FrameInfo(512, 512, info.aspectNum, info.aspectDen),
-                                            SettingsResizer::CUSTOM_KEEP_PROPORTIONS,
-                                            SettingsResizer::METHOD_FAST_BILINEAR);
+            SettingsResizer down =
+                ResizeTo(Conf::FrameInfo(512, 512, info.aspectNum, info.aspectDen),
+                         SettingsResizer::CUSTOM_KEEP_PROPORTIONS, SettingsResizer::METHOD_FAST_BILINEAR);
             SettingsResizer up = ResizeTo(info, SettingsResizer::CUSTOM_EXACT, SettingsResizer::METHOD_BICUBLIN);
             for (SettingsResizer* s : {&down, &up}) {
                 s->SetOddWidthAllowed(true);

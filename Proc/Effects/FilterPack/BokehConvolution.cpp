@@ -7,8 +7,8 @@
 namespace Zantro::Proc {
 
 const std::vector<float>& BokehConvolution::Run(const std::vector<float>& image, std::uint32_t width,
-                                                std::uint32_t height, const std::vector<float>& kernel, std::uint32_t kw,
-                                                std::uint32_t kh)
+                                                std::uint32_t height, const std::vector<float>& kernel,
+                                                std::uint32_t kw, std::uint32_t kh)
 {
     const std::size_t hw = kw / 2, hh = kh / 2;
     const std::size_t rowFloats = std::size_t(width) * 3;

@@ -24,7 +24,7 @@ protected:
 
     const std::vector<PixFmt>& GetProcessingFormats() const override
     {
-        static const std::vector<PixFmt> formats{PIX_FMT_ARGB, PIX_FMT_ABGR, PIX_FMT_RGBA,
+        static const std::vector<PixFmt> formats{PIX_FMT_ARGB, PIX_FMT_ABGR,  PIX_FMT_RGBA,
                                                  PIX_FMT_BGRA, PIX_FMT_RGB24, PIX_FMT_BGR24};
         return formats;
     }

@@ -34,8 +34,7 @@ protected:
         if (even != geometry_) {
             painter_->SetSettings(GetSettings());
             geometry_ = even;
-            upscaler_->SetSettings(
-                ResizeTo(even, SettingsResizer::CUSTOM_EXACT, SettingsResizer::METHOD_BICUBIC));
+            upscaler_->SetSettings(ResizeTo(even, SettingsResizer::CUSTOM_EXACT, SettingsResizer::METHOD_BICUBIC));
             std::uint32_t w = even.width, h = even.height;
             reduced_ = false;
             while (std::min(w, h) > 2048) {

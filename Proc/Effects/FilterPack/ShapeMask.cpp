@@ -62,8 +62,8 @@ protected:
             for (std::uint32_t x = 0; x < w; ++x)
                 row[x] = evaluator_->GetValue(normalize_({double(x), double(y)}));
         }
-        resizer_->SetSettings(ResizeTo(EvenGeometry(geometry_), SettingsResizer::CUSTOM_EXACT,
-                                       SettingsResizer::METHOD_FAST_BILINEAR));
+        resizer_->SetSettings(
+            ResizeTo(EvenGeometry(geometry_), SettingsResizer::CUSTOM_EXACT, SettingsResizer::METHOD_FAST_BILINEAR));
         if (reduced) {
             resizer_->Process(mask);
             CropTo(*mask, info.width, info.height);
@@ -78,8 +78,8 @@ private:
     public:
         Impl(const SettingsEffectShapeMask& settings, double extent)
             : settings_(settings), t_(extent),
-              ramp_(0.0, extent - 1.0, settings.GetForeground(), settings.GetBackground(),
-                    settings.GetForegroundTilt(), settings.GetBackgroundTilt())
+              ramp_(0.0, extent - 1.0, settings.GetForeground(), settings.GetBackground(), settings.GetForegroundTilt(),
+                    settings.GetBackgroundTilt())
         {}
         virtual ~Impl() = default;
         virtual std::uint8_t GetValue(const Shape::Pair& p) const = 0;

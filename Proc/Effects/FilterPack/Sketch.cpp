@@ -52,9 +52,9 @@ protected:
             if (padded)
                 padder_->SetSettings(SettingsEffectPad(pad, SettingsEffectPad::MODE_WRAP));
         }
-        FramePtr canvas = Frames().CreateFrame(
-            PIX_FMT_GRAY8, Conf::FrameInfo(std::min(info.width, 512u), std::min(info.height, 512u), info.aspectNum,
-                                           info.aspectDen));
+        FramePtr canvas =
+            Frames().CreateFrame(PIX_FMT_GRAY8, Conf::FrameInfo(std::min(info.width, 512u), std::min(info.height, 512u),
+                                                                info.aspectNum, info.aspectDen));
         canvas->Fill(Color::Black(Color::OPAQUE));
         noise_->Process(canvas);
         motion_->Process(canvas);

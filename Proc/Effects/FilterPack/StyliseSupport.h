@@ -29,8 +29,7 @@ inline SettingsResizer ResizeTo(const Conf::FrameInfo& target, SettingsResizer::
 // The geometry rounded up to even sides, the aspect kept.
 inline Conf::FrameInfo EvenGeometry(const Conf::FrameInfo& info)
 {
-    return Conf::FrameInfo(info.width + info.width % 2, info.height + info.height % 2, info.aspectNum,
-                           info.aspectDen);
+    return Conf::FrameInfo(info.width + info.width % 2, info.height + info.height % 2, info.aspectNum, info.aspectDen);
 }
 
 // Narrows frame to its top-left width x height when it is larger in either direction.

@@ -690,7 +690,8 @@ TEST_F(Stylise, OilPaintHalvesLargeFramesForThePainter)
         auto effect = Spied(spies, Oil());
         // The painter itself is not what is measured here.
         SpyEffect& painter = spies->One(SettingsEffectOilPaint::CLASS_ID);
-        painter.script = [](boost::intrusive_ptr<IDataVideo>&) {};
+        painter.script = [](boost::intrusive_ptr<IDataVideo>&) {
+        };
         auto frame = NewFrame(PIX_FMT_GRAY8, c.width, c.height);
         effect->Process(frame);
         ASSERT_EQ(painter.inputs.size(), 1u);

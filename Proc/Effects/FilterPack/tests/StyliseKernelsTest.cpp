@@ -76,8 +76,7 @@ TEST(StyliseKernels, BokehConvolutionMatchesFilter2D)
         const cv::Mat source(int(c.height), int(c.width), CV_32FC3, image.data());
         const cv::Mat k(int(c.kh), int(c.kw), CV_32F, kernel.data());
         cv::Mat expected;
-        cv::filter2D(source, expected, CV_32F, k, cv::Point(int(c.kw / 2), int(c.kh / 2)), 0.0,
-                     cv::BORDER_REFLECT_101);
+        cv::filter2D(source, expected, CV_32F, k, cv::Point(int(c.kw / 2), int(c.kh / 2)), 0.0, cv::BORDER_REFLECT_101);
         const std::size_t pitch = BokehRowPitch(c.width);
         ASSERT_EQ(sum.size(), pitch * c.height);
         double worst = 0;

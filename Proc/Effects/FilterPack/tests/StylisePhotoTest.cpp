@@ -71,9 +71,8 @@ TEST_F(StylisePhoto, EveryEffectChangesThePhotoAlikeTwice)
                 effect->Process(frame);
                 EXPECT_EQ(frame->GetFrameInfo(), photo->GetFrameInfo());
                 // The shape mask is a mask; everything else keeps packed blue-green-red.
-                EXPECT_EQ(frame->GetPixFmt(), settings->GetClassId() == SettingsEffectShapeMask::CLASS_ID
-                                                  ? PIX_FMT_GRAY8
-                                                  : PIX_FMT_BGR24);
+                EXPECT_EQ(frame->GetPixFmt(),
+                          settings->GetClassId() == SettingsEffectShapeMask::CLASS_ID ? PIX_FMT_GRAY8 : PIX_FMT_BGR24);
                 results.push_back(AllBytes(*frame));
             }
             EXPECT_EQ(results[0], results[1]);
