@@ -46,12 +46,17 @@ TEST_F(EffectFrame, RegistratorRegistersTheColourAndToneEffectsInTableOrder)
         {"EFFECT_TINT_TEMPERATURE", 1},
         {"EFFECT_WHITE_BALANCE_PHOTO", 1},
     };
-    ASSERT_EQ(registrar.entries.size(), expected.size());
+    // The other effects' rows lie between these.
+    std::vector<Testing::RecordingRegistrar::Entry> entries;
+    for (const auto& e : registrar.entries)
+        for (const auto& [classId, kind] : expected)
+            if (e.classId == classId && e.implName == ImplNames::ZANTRO)
+                entries.push_back(e);
+    ASSERT_EQ(entries.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(registrar.entries[i].classId, expected[i].first);
-        EXPECT_EQ(registrar.entries[i].kind, expected[i].second) << expected[i].first;
-        EXPECT_EQ(registrar.entries[i].implName, ImplNames::ZANTRO);
-        EXPECT_EQ(registrar.entries[i].reserved, 0);
+        EXPECT_EQ(entries[i].classId, expected[i].first);
+        EXPECT_EQ(entries[i].kind, expected[i].second) << expected[i].first;
+        EXPECT_EQ(entries[i].reserved, 0);
     }
 }
 

@@ -98,6 +98,28 @@ TEST_F(Stylise, TheFactoryGivesTheLibrarysOilPaintByDefault)
         EXPECT_EQ(implName(EffectFactory()->CreateEffect(id, ImplNames::DEFAULT)), id + "_" + ImplNames::ZANTRO);
 }
 
+// Effects whose default settings are empty pass a frame through before any settings.
+TEST_F(Stylise, AFrameBeforeAnySettingsComesBackAsItWentIn)
+{
+    const RecordingRegistrar registrar = Registrations();
+    for (const std::string& id :
+         {SettingsEffectBlurBokeh::CLASS_ID, SettingsEffectBlurRadial::CLASS_ID, SettingsEffectColoredGlass::CLASS_ID,
+          SettingsEffectPixelate::CLASS_ID, SettingsEffectCustom::CLASS_ID, SettingsEffectCreateVideo::CLASS_ID}) {
+        SCOPED_TRACE(id);
+        auto frame = Noise(PIX_FMT_RGB24, 8, 8);
+        const IDataVideo* original = frame.get();
+        const auto before = Bytes(*frame);
+        registrar.oneInput.at(id)(EffectFactory(), FrameFactory())->Process(frame);
+        EXPECT_EQ(frame.get(), original);
+        EXPECT_EQ(Bytes(*frame), before);
+    }
+    auto frame = Noise(PIX_FMT_RGB24, 8, 8);
+    const auto before = Bytes(*frame);
+    registrar.twoInput.at(SettingsEffectBlendPalette::CLASS_ID)(EffectFactory(), FrameFactory())
+        ->Process(frame, Noise(PIX_FMT_GRAY8, 8, 8));
+    EXPECT_EQ(Bytes(*frame), before);
+}
+
 // ---- Palette blend
 
 struct PaletteCase

@@ -1,8 +1,7 @@
 #pragma once
 
-// The stylise effects as callers reach them (with the stock effects loaded for the bokeh
-// shapes), and a factory that hands every sub-effect out behind a spy: it counts settings and
-// runs, keeps copies of the settings, and lets a test replace what a sub-effect does.
+// The stylise effects as callers reach them, and a factory that hands every sub-effect out behind a spy: it counts
+// settings and runs, keeps copies of the settings, and lets a test replace what a sub-effect does.
 
 #include "FilterPackFixture.h"
 
@@ -119,13 +118,6 @@ private:
 class StyliseFixture : public FilterPackFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Core::ModuleLoader::Instance().SetModulesFolder(FILTERPACK_MODULES_DIR);
-        Core::ServiceHub::Instance().Uninitialize();
-        Core::ServiceHub::Instance().Initialize({"ProcEffects", "FilterStock", "FilterPack"});
-    }
-
     // The effect of settings' class made by its own creator with the spy factory.
     static boost::intrusive_ptr<IOneInputEffectVideo> Spied(const boost::intrusive_ptr<SpyFactory>& factory,
                                                             const SettingsBase& settings)
