@@ -17,6 +17,9 @@ protected:
     void ProcessImpl(FramePtr& frame) override
     {
         const SettingsEffectCreateVideo& s = GetSettings();
+        // A negative side would become a size of some four billion pixels.
+        if (s.GetWidth() < 0 || s.GetHeight() < 0)
+            FILTERPACK_THROW("Frame size must not be negative");
         const Color& color = s.GetColor();
         const PixFmt format = color.a == 255 ? PIX_FMT_BGR24 : PIX_FMT_BGRA;
         FramePtr created =

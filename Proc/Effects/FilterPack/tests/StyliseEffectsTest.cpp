@@ -250,6 +250,9 @@ TEST_F(Stylise, UtilityEffects)
             expected.insert(expected.end(), c.pixel.begin(), c.pixel.end());
         EXPECT_EQ(Bytes(*made), expected);
     }
+    auto input = Noise(PIX_FMT_RGB24, 2, 2);
+    EXPECT_THROW(One(SettingsEffectCreateVideo(-4, 2, Color()))->Process(input), EffectException);
+    EXPECT_EQ(input->GetFrameInfo().width, 2u);
 }
 
 // ---- Coloured glass
