@@ -73,9 +73,10 @@ public:
                     const PictureUtil::ConstSerializerPtr& group) override;
     void ParseAdditionalInfo(const PictureUtil::ConstSerializerCollectionPtr& defaultSettings) override;
     void ParseAdditionalInfo(const PictureUtil::ConstSerializerPtr& presetsInfo) override;
-    // Writes the user's state; throws Exception "User preset group not found." before the state
-    // was parsed.
+    // Writes the user's state; never throws. Before the state was parsed it writes nothing,
+    // and HasPresetsInfo keeps PresetConfig::SavePresetsInfo from storing that.
     void Serialize(const boost::intrusive_ptr<PictureUtil::ISerializer>& node) const override;
+    bool HasPresetsInfo() const override;
 
 private:
     struct Impl;
