@@ -60,9 +60,6 @@ struct CustomToolBox::Impl
     }
     void AddToColumn(Page& page)
     {
-        page.titleRow->addWidget(page.button);
-        if (page.titleWidget)
-            page.titleRow->addWidget(page.titleWidget);
         column->addLayout(page.titleRow);
         column->addWidget(page.widget);
     }
@@ -149,6 +146,7 @@ int CustomToolBox::insertItem(int index, QWidget* widget, const QIcon& icon, con
     connect(page->button, &QAbstractButton::clicked, this, &CustomToolBox::_q_buttonClicked);
     page->button->setText(text);
     page->button->setIcon(icon);
+    page->titleRow->addWidget(page->button);
     widget->setParent(this);
     widget->hide();
 
@@ -160,7 +158,13 @@ int CustomToolBox::insertItem(int index, QWidget* widget, const QIcon& icon, con
     } else {
         const int currentPosition = d->IndexOfPage(d->current);
         d->pages.insert(d->pages.begin() + index, std::move(page));
-        // Rebuild the column in the new order, in the same place before the stretch.
+        // Rebuild the column in the new order, in the same place before the stretch; the rows
+        // are taken out first, as a layout deletes the layouts it holds.
+        for (const auto& each : d->pages) {
+            d->column->removeItem(each->titleRow);
+            each->titleRow->setParent(nullptr);
+            d->column->removeWidget(each->widget);
+        }
         delete d->column;
         d->column = NewColumn();
         d->column->setSpacing(d->spacing);
