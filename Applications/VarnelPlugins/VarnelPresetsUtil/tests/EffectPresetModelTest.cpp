@@ -63,6 +63,10 @@ class Model : public EffectPresetModel
 public:
     using EffectPresetModel::EffectPresetModel;
     using EffectPresetModel::indexForItem;
+    EffectPresetControllerPtr At(int group, int row) const
+    {
+        return groups[std::size_t(group)].items[std::size_t(row)];
+    }
 };
 
 class EffectPresetModelTest : public EngineTest
@@ -324,9 +328,14 @@ TEST_F(EffectPresetModelTest, ActivatingByIdMarksOnlyTheLastPresetOfThatId)
     model->ActivatePreset("", shown);
     EXPECT_FALSE(model->HasUnsavedChanges());
 
-    // The lookup finds that very object, not an equal one.
+    // The lookup finds that very object, not an equal one, also after rows moved.
     const EffectPresetControllerPtr other = factory->Create("");
     EXPECT_FALSE(model->indexForItem(other).isValid());
+    const EffectPresetControllerPtr dark = model->At(0, 1);
+    EXPECT_EQ(QModelIndex(model->indexForItem(dark)), mainDark);
+    model->removeRow(0, Group(*model, 0));
+    EXPECT_EQ(QModelIndex(model->indexForItem(dark)), Preset(*model, 0, 0));
+    EXPECT_EQ(QModelIndex(model->indexForItem(model->At(1, 0))), Preset(*model, 1, 0));
 }
 
 } // namespace
