@@ -83,6 +83,7 @@ struct EffectPresetModel::Impl
     PictureUtil::SerializerPtr kept = PictureUtil::SerializerString::Create(std::string());
     PictureUtil::SerializerCollectionPtr keptItems = kept->CreateCollection(ConfigData::ITEMS);
     bool presetsInfoLoaded = false;
+    bool readingUserState = false;
 };
 
 EffectPresetModel::EffectPresetModel(std::shared_ptr<IEffectPresetControllerFactory> factory)
@@ -102,11 +103,10 @@ void EffectPresetModel::ParseGroup(const std::string& name, const ConstSerialize
     info.info.description = group ? group->GetString(KEY_DESCRIPTION, {}) : std::string();
     const std::string groupType = group ? group->GetString(ConfigData::CONTROLLER, {}) : std::string();
     const ConstSerializerPtr groupIntensity = IntensityNode(group);
-    // The user's own group is read entry by entry: one bad entry must not cost the others.
-    const bool keepFailures = name == USER_GROUP_NAME && info.info.editable;
     for (std::size_t i = 0; items && i < items->GetCount(); ++i) {
-        const ConstSerializerPtr entry = items->GetItem(i);
+        ConstSerializerPtr entry;
         try {
+            entry = items->GetItem(i);
             const EffectPresetControllerPtr preset =
                 d->factory->Create(entry->GetString(ConfigData::CONTROLLER, groupType));
             if (!preset)
@@ -118,10 +118,12 @@ void EffectPresetModel::ParseGroup(const std::string& name, const ConstSerialize
             preset->InitIntensity(own ? own : groupIntensity);
             info.items.push_back(preset);
         } catch (const std::exception& error) {
-            if (!keepFailures)
+            // The user's own group is read entry by entry: one bad entry must not cost the others.
+            if (!d->readingUserState)
                 throw;
             LOG(ERROR) << "Keeping user preset " << i << " of " << name << " unread: " << error.what();
-            d->keptItems->AddCopy(*entry);
+            if (entry)
+                d->keptItems->AddCopy(*entry);
         }
     }
     const int row = int(groups.size());
@@ -148,7 +150,9 @@ void EffectPresetModel::ParseAdditionalInfo(const ConstSerializerPtr& presetsInf
     const ConstSerializerCollectionPtr userPresets = userNode->GetCollection(ConfigData::ITEMS);
     const PictureUtil::SerializerPtr userGroup = PictureUtil::SerializerString::Create(std::string());
     userGroup->Set(ConfigData::EDITABLE, 1);
+    d->readingUserState = true;
     ParseGroup(USER_GROUP_NAME, userPresets, userGroup);
+    d->readingUserState = false;
 
     if (const ConstSerializerCollectionPtr favourites = presetsInfo->GetCollection(KEY_FAVOURITES)) {
         for (std::size_t i = 0; i < favourites->GetCount(); ++i) {
