@@ -253,6 +253,12 @@ void HeifWriter::Impl::Store(const Bytes& file) const
     VLOG(10) << "Wrote " << file.size() << " bytes to " << dataOutput->GetPath().utf8string();
 }
 
+boost::intrusive_ptr<IMuxer> HeifWriter::Create(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
+                                                const boost::intrusive_ptr<Core::IDataOutput>& dataOutput)
+{
+    return new HeifWriter(formatFile, dataOutput);
+}
+
 HeifWriter::HeifWriter(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
                        const boost::intrusive_ptr<Core::IDataOutput>& dataOutput)
     : d(std::make_unique<Impl>())

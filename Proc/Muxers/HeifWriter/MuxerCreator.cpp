@@ -23,7 +23,7 @@ unsigned int MuxerCreator::Release() const
 boost::intrusive_ptr<Proc::IMuxer> MuxerCreator::Create(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
                                                         const boost::intrusive_ptr<Core::IDataOutput>& output) const
 {
-    return new Proc::HeifWriter(formatFile, output);
+    return Proc::HeifWriter::Create(formatFile, output);
 }
 
 // Offers one creator per HEIF format name; the registry keeps them alive.

@@ -497,7 +497,7 @@ TEST_F(Stylise, RadialBlurAveragesAlongTheTraceAndTheLine)
     One(trace)->Process(traced);
     auto lined = input->Clone(IDataVideo::CLONE_DEEP);
     One(diagonal)->Process(lined);
-    for (const auto [x, y] : {std::pair(0, 0), std::pair(100, 50), std::pair(510, 299), std::pair(511, 10)})
+    for (const auto& [x, y] : {std::pair(0, 0), std::pair(100, 50), std::pair(510, 299), std::pair(511, 10)})
         for (int c = 0; c < 3; ++c) {
             SCOPED_TRACE(testing::Message() << x << ", " << y << ", byte " << c);
             EXPECT_EQ(At(*traced, std::uint32_t(x), std::uint32_t(y), std::uint32_t(c)),
@@ -749,8 +749,9 @@ TEST_F(Stylise, SketchPadsItsTextureToTheFrame)
         EXPECT_EQ(frame->GetFrameInfo().height, c.height);
         SpyEffect& padder = spies->One(SettingsEffectPad::CLASS_ID);
         EXPECT_EQ(padder.runs, c.padded ? 1 : 0);
-        if (c.padded)
+        if (c.padded) {
             EXPECT_EQ(padder.Last<SettingsEffectPad>().GetCropInfo(), c.margins);
+        }
         const Conf::FrameInfo canvas = spies->One(SettingsEffectNoiseVideo::CLASS_ID).inputs.at(0);
         EXPECT_EQ(canvas.width, std::min(c.width, 512u));
         EXPECT_EQ(canvas.height, std::min(c.height, 512u));

@@ -43,10 +43,12 @@ TEST(StyliseKernels, BlendRowsMatchTheirScalarTwins)
             BlendPlaneConstAlpha(sse.data(), 0, src.data(), 0, width * 3, 1, alpha);
             Scalar::BlendPlaneConstAlpha(scalar.data(), 0, src.data(), 0, width * 3, 1, alpha);
             EXPECT_EQ(sse, scalar);
-            if (alpha == 0)
+            if (alpha == 0) {
                 EXPECT_EQ(sse, dst);
-            if (alpha == 255)
+            }
+            if (alpha == 255) {
                 EXPECT_EQ(sse, src);
+            }
         }
     }
 }
