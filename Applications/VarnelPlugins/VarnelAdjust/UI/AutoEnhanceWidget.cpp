@@ -2,7 +2,8 @@
 
 #include "SlotFailure.h"
 
-#include <VarnelUtil/UI/IntToIntMapping.h>
+#include <VarnelPresetsUtil/IntensitySettings/BlendingSetting.h>
+
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 #include <VarnelUtil/UI/Widgets/ClickSlider.h>
 #include <VarnelUtil/UI/Widgets/ClickableLabel.h>
@@ -38,36 +39,34 @@ constexpr int MAX_POS = IPictureCoreDrawerPainter::MAX_POS;
 constexpr int DEFAULT_INTENSITY = 70;
 const char* const CONTEXT = "AutoEnhanceWidget";
 
-// The intensity of the enhancement as the blender's strength: the share of the unprocessed photo,
-// so UI 100 (all enhanced) is strength 1 and UI 1 is 255.
-class EffectMaskBlendingSetting
+// The intensity of the enhancement as the blender's strength, the share of the unprocessed photo:
+// UI 100 (all enhanced) is strength 1, UI 1 is 255.
+class EffectMaskBlendingSetting : public VarnelPresets::BlendingSetting
 {
 public:
-    int Min() const { return 1; }
-    int Max() const { return 100; }
-    int Value() const { return value_; }
-    void SetValue(int value) { value_ = value; }
-    int ValueToCore() const { return mapping_.GetForward(value_); }
-    void SetValueFromCore(int core) { value_ = mapping_.GetBackward(core); }
+    EffectMaskBlendingSetting() : BlendingSetting({1, SettingsEffectMaskBlender::STRENGTH_MAX}, {1, 100})
+    {
+        SetValue(DEFAULT_INTENSITY);
+    }
 
+    std::unique_ptr<VarnelPresets::IIntensitySetting> Clone() const override
+    {
+        return std::make_unique<EffectMaskBlendingSetting>(*this);
+    }
     // Both need the first effect to be a mask blender.
-    void LoadValue(const EffectsSettings& settings)
+    void LoadValue(const EffectsSettings& settings) override
     {
         const auto& blender =
             dynamic_cast<const SettingsEffectMaskBlender&>(settings.EffectsConst().front()->GetSettings());
         SetValueFromCore(blender.GetBlendingStrength());
     }
-    void SaveValue(EffectsSettings& settings) const
+    void SaveValue(EffectsSettings& settings) const override
     {
         IEffectSettings& entry = *settings.Effects().front();
         SettingsEffectMaskBlender blender = dynamic_cast<const SettingsEffectMaskBlender&>(entry.GetSettings());
         blender.SetBlendingStrength(ValueToCore());
         entry.SetSettings(blender);
     }
-
-private:
-    IntToIntMapping mapping_{1, 100, 255, 1};
-    int value_ = DEFAULT_INTENSITY;
 };
 
 boost::intrusive_ptr<const IEffectSettings> MakeDeepEnhancerSettings()
