@@ -292,6 +292,21 @@ struct AdjustToolsWidget::Impl : IPainterSettingsProviderHelper
             packageName = name;
         else if (!name.empty())
             return;
+        RefreshForNewLook();
+    }
+
+    // After the HDR lighting is applied no package is open: the apply entry lands on the enhanced
+    // state instead of continuing the enhancement from the photo before it, and the next
+    // enhancement starts a look of its own.
+    void CloseEffectPackage()
+    {
+        packageName = IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_NONE;
+        RefreshForNewLook();
+    }
+
+    // The painters once more, told that the next run starts a new look.
+    void RefreshForNewLook()
+    {
         const bool previous = resetBasicFrameIndex;
         resetBasicFrameIndex = true;
         struct Restore
@@ -361,8 +376,7 @@ AdjustToolsWidget::AdjustToolsWidget(const std::weak_ptr<IPaintTool>& paintTool,
     };
     hdr->SetEnhanceStartedCallback(selectDeepEnhance);
     hdr->SetIntensityPressedCallback(selectDeepEnhance);
-    hdr->SetApplyCallback(
-        [this] { d->SelectEffectPackage(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_NONE); });
+    hdr->SetApplyCallback([this] { d->CloseEffectPackage(); });
 
     const QList<OneAdjustEffectSettingsWidget*> found = findChildren<OneAdjustEffectSettingsWidget*>();
     d->sliders.assign(found.begin(), found.end());
@@ -656,7 +670,10 @@ void AdjustToolsWidget::OnResetClicked()
         const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(true);
         const boost::intrusive_ptr<IPictureCoreDrawer> drawer = controller->GetVarnelDrawer();
         const SettingsCore entry = drawer->GetEffectsSettings(IPictureCoreDrawer::POSITION_CURRENT);
-        const unsigned int index = entry.GetFrameIndex();
+        // Consecutive drags of the package carry, as their reset index, the state before its
+        // first one: the look before the adjustments.
+        const unsigned int index =
+            entry.GetResetIndex() != EffectsSettings::RESET_INDEX_NONE ? entry.GetResetIndex() : entry.GetFrameIndex();
         if (index == EffectsSettings::FRAME_INDEX_CURRENT || index >= unsigned(drawer->GetNewPackagePosition()) ||
             entry.GetPackageName() != IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST)
             return;

@@ -366,6 +366,8 @@ void AutoEnhanceWidget::OnApply()
             d->MakeMaskBlenderSettings(EffectSettingsImpl<Proc::SettingsEffectEmpty, EmptySettings>::Create(), false,
                                        d->painting, EffectsSettings::FRAME_INDEX_CURRENT),
             false);
+        // No package is open any more, so no frame of one will end this run.
+        drawer->EndPaint(MAX_POS, MAX_POS, 0);
         d->backgroundFrameIndex = EffectsSettings::FRAME_INDEX_CURRENT;
     } catch (...) {
         emit throwEvent(CurrentFailure("Applying the HDR lighting"));

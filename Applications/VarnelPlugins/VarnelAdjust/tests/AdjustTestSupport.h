@@ -57,7 +57,8 @@ protected:
         Open();
         ToolSelector selector;
         emit selector.changeTool(0);
-        ASSERT_TRUE(WaitUntil([this] { return (panel = window->findChild<QWidget*>("AdjustToolsWidget")) != nullptr; }));
+        ASSERT_TRUE(
+            WaitUntil([this] { return (panel = window->findChild<QWidget*>("AdjustToolsWidget")) != nullptr; }));
         ASSERT_TRUE(WaitUntil([this] { return panel->isVisible(); }));
         view = window->findChild<WorkspaceView*>("graphicsView");
         ASSERT_NE(view, nullptr);

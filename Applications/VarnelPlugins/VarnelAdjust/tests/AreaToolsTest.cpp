@@ -3,7 +3,6 @@
 // and the polygon take their outlines from mouse events, and the area can be cleared and inverted.
 #include "AdjustTestSupport.h"
 
-
 #include <PictureCore/IPictureCoreBrush.h>
 #include <PictureCore/SettingsBrush.h>
 #include <PictureCore/SettingsPainterOneInputEffect.h>
@@ -100,8 +99,7 @@ TEST_F(AreaToolsTest, TheRectangleSelectsItsAreaWithTheCornerRadiusOfItsSlider)
 
 TEST_F(AreaToolsTest, TheWandSensitivityAndTheOpacitySlidersReachThePainters)
 {
-    const std::pair<int, int> sensitivities[] = {{1, 100}, {2, 100}, {10, 92}, {50, 56},
-                                                 {80, 29}, {99, 11}, {100, 10}};
+    const std::pair<int, int> sensitivities[] = {{1, 100}, {2, 100}, {10, 92}, {50, 56}, {80, 29}, {99, 11}, {100, 10}};
     AbstractSliderWidget* sense = Slider("sliderWandSense");
     Child("wandButton")->click();
     for (const auto& [slider, expected] : sensitivities) {
@@ -141,8 +139,9 @@ TEST_F(AreaToolsTest, TheWandSelectsTheClickedColourOfATwoColourPicture)
     Click({50, 60});
     ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + 1; }));
     const cv::Mat mask = Mask();
-    EXPECT_EQ(cv::countNonZero(mask(cv::Rect(0, 0, 96, 120))), 96 * 120) << "the clicked colour, all of it";
-    EXPECT_EQ(cv::countNonZero(mask(cv::Rect(104, 0, 96, 120))), 0) << "none of the other";
+    EXPECT_EQ(cv::countNonZero(mask(cv::Rect(0, 0, 90, 120))), 90 * 120) << "the clicked colour, all of it";
+    // The wand's edge is feathered by its smoothness over a few pixels.
+    EXPECT_EQ(cv::countNonZero(mask(cv::Rect(110, 0, 90, 120))), 0) << "none of the other";
 }
 
 TEST_F(AreaToolsTest, LassoAndPolygonOutlinesFromMouseEventsBecomeTheArea)

@@ -24,6 +24,7 @@
 
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTest>
 
 namespace Zantro::Varnel::VarnelAdjust::Test {
 namespace {
@@ -52,8 +53,9 @@ public:
         settings_.SetShadows(12);
         settings_.SetHighlights(-8);
     }
-    static boost::intrusive_ptr<Proc::IOneInputEffectVideo> Create(const boost::intrusive_ptr<Proc::IEffectFactory>&,
-                                                                   const boost::intrusive_ptr<const Proc::IFactoryDataVideo>&)
+    static boost::intrusive_ptr<Proc::IOneInputEffectVideo>
+    Create(const boost::intrusive_ptr<Proc::IEffectFactory>&,
+           const boost::intrusive_ptr<const Proc::IFactoryDataVideo>&)
     {
         return new TestAdjuster();
     }
@@ -84,8 +86,9 @@ public:
         image.invertPixels(QImage::InvertRgb);
         frame = Util::ImageUtils::ImageToFrame(image);
     }
-    static boost::intrusive_ptr<Proc::IOneInputEffectVideo> Create(const boost::intrusive_ptr<Proc::IEffectFactory>&,
-                                                                   const boost::intrusive_ptr<const Proc::IFactoryDataVideo>&)
+    static boost::intrusive_ptr<Proc::IOneInputEffectVideo>
+    Create(const boost::intrusive_ptr<Proc::IEffectFactory>&,
+           const boost::intrusive_ptr<const Proc::IFactoryDataVideo>&)
     {
         return new TestEnhancer();
     }
@@ -137,8 +140,8 @@ protected:
 
 TEST_F(PanelTest, ThePluginRegistersItsSevenPaintModesAndOneAdjustTab)
 {
-    const std::string modes[] = {PaintTools::ADJUST_DEFAULT,      PaintTools::ADJUST_SELECT_BRUSH,
-                                 PaintTools::ADJUST_SELECT_ERASE, PaintTools::ADJUST_SELECT_LASSO,
+    const std::string modes[] = {PaintTools::ADJUST_DEFAULT,        PaintTools::ADJUST_SELECT_BRUSH,
+                                 PaintTools::ADJUST_SELECT_ERASE,   PaintTools::ADJUST_SELECT_LASSO,
                                  PaintTools::ADJUST_SELECT_POLYGON, PaintTools::ADJUST_SELECT_RECT,
                                  PaintTools::ADJUST_SELECT_WAND};
     for (const std::string& mode : modes) {
@@ -148,8 +151,9 @@ TEST_F(PanelTest, ThePluginRegistersItsSevenPaintModesAndOneAdjustTab)
         EXPECT_EQ(found->second.toolId, 0);
         EXPECT_EQ(RegistryPeek::Cached().count(mode), 0u);
         EXPECT_EQ(found->second.statisticSettings.name,
-                  mode == PaintTools::ADJUST_DEFAULT ? std::string()
-                                                     : PictureCore::IStatisticsEventHandler::NAME_SELECTION_TOOL_SELECTED);
+                  mode == PaintTools::ADJUST_DEFAULT
+                      ? std::string()
+                      : PictureCore::IStatisticsEventHandler::NAME_SELECTION_TOOL_SELECTED);
     }
     EXPECT_EQ(panel->metaObject()->className(), std::string("Zantro::Varnel::VarnelAdjust::AdjustToolsWidget"));
 }
@@ -181,7 +185,8 @@ TEST_F(PanelTest, APanelMadeAgainByThePluginStillAdjusts)
 
 TEST_F(PanelTest, ThePipettesWhiteBalanceTurnsThePickedPatchNeutralInOneStep)
 {
-    const cv::Rect patch(300, 200, 12, 12);
+    // The pixel the pipette took.
+    const cv::Rect patch(300, 200, 1, 1);
     const cv::Scalar picked = cv::mean(original(patch));
     const QColor colour{int(picked[0]), int(picked[1]), int(picked[2])};
     ASSERT_GT(std::abs(colour.red() - colour.blue()), 10) << "the patch is not neutral yet";
@@ -239,8 +244,8 @@ TEST_F(PanelTest, ThePaintersGetThePackageOfTheLastControlAndAResetFlagOnlyWhenI
         bool reset;
     };
     const Step steps[] = {
-        {"the pipette", [&] { emit pipette->clicked(); }, IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_WHITE_BALANCE,
-         true},
+        {"the pipette", [&] { emit pipette->clicked(); },
+         IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_WHITE_BALANCE, true},
         {"the pipette again", [&] { emit pipette->clicked(); },
          IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_WHITE_BALANCE, false},
         {"a slider", [&] { emit brightness->valueChangeStarted(); },
@@ -264,13 +269,16 @@ TEST_F(PanelTest, AutomaticAdjustmentPaintsTheSixPredictedValuesInOneStep)
 {
     auto* button = Child("AutoAdjustButton");
     Settle();
-    EXPECT_FALSE(button->isEnabled()) << "disabled while its model packs are missing";
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(drawer->GetHistoryPosition(), 0) << "a click without the model packs fetches them instead";
+    // With the packs present the button reports the click.
     emit button->clicked();
     ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == 1; }));
     const std::pair<const char*, int> expected[] = {
-        {"brightnessWidget", 30}, {"contrastWidget", 20}, {"saturationWidget", 15}, {"exposureWidget", 10},
-        {"shadowsWidget", 12},    {"highlightsWidget", -8}, {"hueWidget", 0},     {"blurWidget", 0},
-        {"sharpenWidget", 0},     {"detailsWidget", 0},   {"temperatureWidget", 0}, {"tintWidget", 0},
+        {"brightnessWidget", 30}, {"contrastWidget", 20},   {"saturationWidget", 15}, {"exposureWidget", 10},
+        {"shadowsWidget", 12},    {"highlightsWidget", -8}, {"hueWidget", 0},         {"blurWidget", 0},
+        {"sharpenWidget", 0},     {"detailsWidget", 0},     {"temperatureWidget", 0}, {"tintWidget", 0},
     };
     for (const auto& [name, value] : expected)
         EXPECT_TRUE(WaitUntil([&] { return Slider(name)->GetValue() == value; })) << name << " " << value;
@@ -282,7 +290,9 @@ TEST_F(PanelTest, HdrLightingRunsOnceThenItsIntensityBlendsAndApplyOrCancelEndIt
 {
     auto* deep = Hdr()->findChild<QAbstractButton*>("deepEnhanceButton");
     ASSERT_NE(deep, nullptr);
-    EXPECT_FALSE(deep->isEnabled()) << "disabled while its model packs are missing";
+    QTest::mouseClick(deep, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(drawer->GetHistoryPosition(), 0) << "a click without the model packs fetches them instead";
     auto* intensity = Hdr()->findChild<QSlider*>("intensitySlider");
     cv::Mat inverted;
     cv::bitwise_not(original, inverted);
