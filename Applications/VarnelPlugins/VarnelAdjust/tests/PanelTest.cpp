@@ -337,6 +337,50 @@ TEST_F(PanelTest, HdrLightingRunsOnceThenItsIntensityBlendsAndApplyOrCancelEndIt
     EXPECT_EQ(Differing(Image(), enhanced), 0) << "cancel returns to before the enhancement";
 }
 
+TEST_F(PanelTest, CancellingTheHdrLightingWithoutAnEnhancementKeepsTheHistory)
+{
+    Drag("brightnessWidget", 25);
+    const cv::Mat adjusted = Image();
+    Hdr()->findChild<QAbstractButton*>("resetBtn")->click();
+    Settle();
+    EXPECT_EQ(drawer->GetHistoryPosition(), 1) << "no enhancement: nothing to cancel, not the whole history";
+    EXPECT_EQ(Differing(Image(), adjusted), 0);
+}
+
+// Records the failures published for the window.
+class FailureListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    FailureListener()
+    {
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::THROW, this,
+                                                 &FailureListener::OnThrow);
+    }
+    std::vector<std::string> names;
+
+public slots:
+    void OnThrow(const PictureCore::ICoreEventHandler::ThrowEvent& event) { names.push_back(event.name); }
+};
+
+TEST_F(PanelTest, AFailureInASlotIsPublishedAndStaysOutOfTheEventLoop)
+{
+    Core::ModuleLoader::Instance().SetModulesFolder(TEST_MODULES_DIR);
+    const boost::intrusive_ptr<IPluginFactory> factory = VarnelFactory::Create({PluginNames::ADJUST});
+    Core::ModuleLoader::Instance().SetModulesFolder("");
+    const auto plugins = factory->CreatePluginsCollection({}, {});
+    std::unique_ptr<QWidget> alone(plugins.at(PluginNames::ADJUST)->GetPluginItems().at(0).widgetFactory());
+    FailureListener listener;
+    // No image: the engine calls fail inside the slots.
+    EXPECT_TRUE(QMetaObject::invokeMethod(alone.get(), "OnResetClicked"));
+    EXPECT_EQ(listener.names.size(), 1u);
+    emit alone->findChild<QAbstractButton*>("AutoAdjustButton")->clicked();
+    ASSERT_EQ(listener.names.size(), 2u);
+    EXPECT_EQ(listener.names.back(), "NEUROADJUST_ERROR");
+    EXPECT_EQ(drawer->GetHistoryPosition(), 0);
+}
+
 } // namespace
 } // namespace Zantro::Varnel::VarnelAdjust::Test
 

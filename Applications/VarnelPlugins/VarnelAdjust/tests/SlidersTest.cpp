@@ -169,6 +169,16 @@ TEST_F(SlidersTest, TheSlidersFollowTheImageShownWhenSwitchingPhotos)
     EXPECT_TRUE(WaitUntil([&] { return Slider("brightnessWidget")->GetValue() == 0; })) << "the new photo has no edit";
     EXPECT_FALSE(Child("resetButton")->isEnabled());
 
+    // The first photo's engine no longer reaches the panel.
+    drawer = controller->GetVarnelDrawer();
+    Drag("contrastWidget", 15);
+    first->GetUndoEngine()->Undo();
+    Settle();
+    EXPECT_EQ(Slider("brightnessWidget")->GetValue(), 0);
+    EXPECT_EQ(Slider("contrastWidget")->GetValue(), 15);
+    first->GetUndoEngine()->Redo();
+    Settle();
+
     window->SetWorkspaceController(first);
     Settle();
     EXPECT_TRUE(WaitUntil([&] { return Slider("brightnessWidget")->GetValue() == 35; }));
