@@ -27,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 using namespace Zantro;
@@ -69,11 +70,16 @@ struct Services
     QTemporaryDir dir;
 };
 
-QImage Photo(int width, int height)
+// The sample photo enlarged, made once per size.
+const QImage& Photo(int width, int height)
 {
-    return QImage(SKIMAGE_DATA_DIR "/chelsea.png")
-        .convertToFormat(QImage::Format_RGB888)
-        .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    static std::map<std::pair<int, int>, QImage> photos;
+    QImage& photo = photos[{width, height}];
+    if (photo.isNull())
+        photo = QImage(SKIMAGE_DATA_DIR "/chelsea.png")
+                    .convertToFormat(QImage::Format_RGB888)
+                    .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return photo;
 }
 
 class ToolSelector : public QObject
@@ -133,6 +139,7 @@ BENCHMARK(BM_BrightnessPreviewStep)
     ->Args({4000, 3000})
     ->Args({6000, 4000})
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->MinTime(2.0);
 
 // The peer: the same brightening (each channel plus an offset, rounded to bytes) by libvips on
@@ -146,7 +153,7 @@ void BM_VipsLinear(benchmark::State& state)
         return true;
     }();
     (void)started;
-    const QImage photo = Photo(int(state.range(0)), int(state.range(1)));
+    const QImage& photo = Photo(int(state.range(0)), int(state.range(1)));
     VipsImage* in = vips_image_new_from_memory(photo.constBits(), std::size_t(photo.sizeInBytes()), photo.width(),
                                                photo.height(), 3, VIPS_FORMAT_UCHAR);
     int value = 1;
@@ -165,7 +172,12 @@ void BM_VipsLinear(benchmark::State& state)
     }
     g_object_unref(in);
 }
-BENCHMARK(BM_VipsLinear)->Args({4000, 3000})->Args({6000, 4000})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_VipsLinear)
+    ->Args({4000, 3000})
+    ->Args({6000, 4000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 } // namespace
 
