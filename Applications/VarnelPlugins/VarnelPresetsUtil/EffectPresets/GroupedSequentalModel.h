@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QPersistentModelIndex>
 
+#include <unordered_map>
 #include <vector>
 
 namespace Zantro::Varnel {
@@ -75,25 +76,47 @@ protected:
         return group.isValid() && !parent(group).isValid();
     }
 
-    // The row of that very item object (by identity), or an invalid index.
+    // The row of that very item object (by identity), or an invalid index. Positions found are
+    // remembered; a remembered position is used only after checking that the object still sits
+    // there, and a miss looks through all groups again, so changes to `groups` need no notice.
     QPersistentModelIndex indexForItem(const Item& item) const
     {
         if (!item)
             return {};
-        for (int group = 0; group < int(groups.size()); ++group) {
-            const std::vector<Item>& items = groups[std::size_t(group)].items;
-            if (items.empty())
-                continue;
-            const QModelIndex groupRow = index(group, 0);
-            for (int row = 0; row < int(items.size()); ++row) {
-                if (&*items[std::size_t(row)] == &*item)
-                    return QPersistentModelIndex(index(row, 0, groupRow));
-            }
+        const void* object = &*item;
+        const auto known = positions_.find(object);
+        if (known != positions_.end() && Holds(known->second, object))
+            return QPersistentModelIndex(RowOf(known->second));
+        positions_.clear();
+        for (std::size_t group = 0; group < groups.size(); ++group) {
+            const std::vector<Item>& items = groups[group].items;
+            for (std::size_t row = 0; row < items.size(); ++row)
+                positions_.emplace(static_cast<const void*>(&*items[row]), Position{group, row});
         }
-        return {};
+        const auto found = positions_.find(object);
+        return found != positions_.end() ? QPersistentModelIndex(RowOf(found->second)) : QPersistentModelIndex();
     }
 
     std::vector<GroupInfo> groups;
+
+private:
+    struct Position
+    {
+        std::size_t group;
+        std::size_t row;
+    };
+
+    bool Holds(const Position& position, const void* object) const
+    {
+        return position.group < groups.size() && position.row < groups[position.group].items.size() &&
+               static_cast<const void*>(&*groups[position.group].items[position.row]) == object;
+    }
+    QModelIndex RowOf(const Position& position) const
+    {
+        return createIndex(int(position.row), 0, quintptr(position.group + 1));
+    }
+
+    mutable std::unordered_map<const void*, Position> positions_;
 };
 
 } // namespace Zantro::Varnel
