@@ -46,35 +46,39 @@ public:
     // load the shipped fonts before the texts are drawn.
     ShapeInfo FindShape(int typeMask) const;
 
+    // The operations below have bases for drawers that keep shapes only as records: they
+    // answer no picture (-1, null, an empty frame) and throw PictureCoreException for changes.
+
     // The records whose type is in `typeMask`, in stacking order.
-    virtual std::vector<ShapeInfo> GetShapes(int typeMask) const = 0;
+    // The base filters ListShapes.
+    virtual std::vector<ShapeInfo> GetShapes(int typeMask) const;
     void GetShapes(std::vector<ShapeInfo>& shapes, int typeMask) const { shapes = GetShapes(typeMask); }
     // ApplyShape that also makes `frame` the shape's picture (a new frame version) when it is
     // not null.
-    virtual void ApplyShape(const ShapeInfo& shape, const boost::intrusive_ptr<Proc::IDataVideo>& frame) = 0;
+    virtual void ApplyShape(const ShapeInfo& shape, const boost::intrusive_ptr<Proc::IDataVideo>& frame);
     // Adds or replaces every record as ApplyShape does, keeping the ids, as one entry.
-    virtual void ChangeShapes(const std::vector<ShapeInfo>& shapes) = 0;
+    virtual void ChangeShapes(const std::vector<ShapeInfo>& shapes);
     // Stores the record of an existing shape without an entry, as a live change (an alignment
     // that moved nothing); a record of no shape is ignored.
-    virtual void ChangeShapeInPlace(const ShapeInfo& shape) = 0;
+    virtual void ChangeShapeInPlace(const ShapeInfo& shape);
     // Takes the picture out of the shape with the record's id, as one entry.
-    virtual void ResetShape(const ShapeInfo& shape) = 0;
+    virtual void ResetShape(const ShapeInfo& shape);
     // The version of the shape's picture, -1 when it has none; and the picture, null then.
     // The picture is shared with the engine and must not be written to.
-    virtual int GetShapeFrameVersion(int shapeId, int layer) const = 0;
-    virtual boost::intrusive_ptr<Proc::IDataVideo> GetShapeFrame(int shapeId, int layer) const = 0;
+    virtual int GetShapeFrameVersion(int shapeId, int layer) const;
+    virtual boost::intrusive_ptr<Proc::IDataVideo> GetShapeFrame(int shapeId, int layer) const;
     // The frame the shapes are placed on: the current image's, unless a tool set another one
     // (a temporary frame while a run previews a different size).
-    virtual void SetShapeFrame(const Conf::FrameInfo& frame) = 0;
-    virtual Conf::FrameInfo GetShapeFrame() const = 0;
+    virtual void SetShapeFrame(const Conf::FrameInfo& frame);
+    virtual Conf::FrameInfo GetShapeFrame() const;
     // Draws the shape with its picture (a pasted image, a cut-out object) into the image as one
     // entry, which also ends the shape. A shape without a picture draws nothing and stays.
-    virtual void MergeShape(const ShapeInfo& shape) = 0;
+    virtual void MergeShape(const ShapeInfo& shape);
     // Asks `renderer` for each shape in stacking order; the pictures it answers become the
     // image and the shapes it rendered end, all as one entry. Synchronous. A renderer that
     // throws leaves the document as it was and is reported through ICoreEventHandler's
     // ThrowEvent.
-    virtual void RenderShapes(IShapeRenderer& renderer) = 0;
+    virtual void RenderShapes(IShapeRenderer& renderer);
 
 protected:
     ~IPictureCoreShape() override;

@@ -14,6 +14,7 @@
 
 #include <ProcIface/IDataVideo.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace Zantro::PictureCore {
@@ -31,6 +32,76 @@ IPictureCoreDrawerPainter::PaintPatch::~PaintPatch() = default;
 IPictureCoreShape::~IPictureCoreShape() = default;
 
 IShapeRenderer::~IShapeRenderer() = default;
+
+namespace {
+
+[[noreturn]] void ThrowNoShapePictures()
+{
+    throw PictureCoreException() << TagDescription("This drawer keeps shapes only as records")
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+}
+
+} // namespace
+
+std::vector<ShapeInfo> IPictureCoreShape::GetShapes(int typeMask) const
+{
+    std::vector<ShapeInfo> shapes = ListShapes(std::numeric_limits<int>::max());
+    shapes.erase(std::remove_if(shapes.begin(), shapes.end(),
+                                [typeMask](const ShapeInfo& s) { return s.IsEmpty() || !(s->GetType() & typeMask); }),
+                 shapes.end());
+    return shapes;
+}
+
+void IPictureCoreShape::ApplyShape(const ShapeInfo&, const boost::intrusive_ptr<Proc::IDataVideo>&)
+{
+    ThrowNoShapePictures();
+}
+
+void IPictureCoreShape::ChangeShapes(const std::vector<ShapeInfo>&)
+{
+    ThrowNoShapePictures();
+}
+
+void IPictureCoreShape::ChangeShapeInPlace(const ShapeInfo&)
+{
+    ThrowNoShapePictures();
+}
+
+void IPictureCoreShape::ResetShape(const ShapeInfo&)
+{
+    ThrowNoShapePictures();
+}
+
+int IPictureCoreShape::GetShapeFrameVersion(int, int) const
+{
+    return -1;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> IPictureCoreShape::GetShapeFrame(int, int) const
+{
+    return {};
+}
+
+void IPictureCoreShape::SetShapeFrame(const Conf::FrameInfo&)
+{
+    ThrowNoShapePictures();
+}
+
+Conf::FrameInfo IPictureCoreShape::GetShapeFrame() const
+{
+    return {};
+}
+
+void IPictureCoreShape::MergeShape(const ShapeInfo&)
+{
+    ThrowNoShapePictures();
+}
+
+void IPictureCoreShape::RenderShapes(IShapeRenderer&)
+{
+    ThrowNoShapePictures();
+}
+
 IPictureCoreSelection::~IPictureCoreSelection() = default;
 IPictureCoreDrawer::~IPictureCoreDrawer() = default;
 IPictureCoreUndoBase::~IPictureCoreUndoBase() = default;

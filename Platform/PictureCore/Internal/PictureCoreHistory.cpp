@@ -310,6 +310,11 @@ std::uint64_t PictureCoreImpl::GetMemorySize() const
     for (const SessionState& state : states_) {
         if (state.mask && masks.insert(state.mask.get()).second)
             bytes += EffectRunner::FrameBytes(*state.mask);
+        // Shape pictures too are shared by the states that hold them unchanged.
+        for (const StateShape& shape : state.shapes) {
+            if (shape.frame && masks.insert(shape.frame.get()).second)
+                bytes += EffectRunner::FrameBytes(*shape.frame);
+        }
     }
     return bytes;
 }

@@ -97,7 +97,10 @@ ShapeInfo PictureCoreImpl::PutShape(std::vector<StateShape>& shapes, const Shape
 
 void PictureCoreImpl::PushShapeState(std::vector<StateShape> shapes)
 {
-    DropRun();
+    // An open painting run goes on over the same pixels: it now ends after the shape entry.
+    const bool runGoesOn = painting_ && runBase_ == position_;
+    if (!runGoesOn)
+        DropRun();
     const SessionState& current = states_[position_];
     EffectsSettings settings;
     settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_NONE);
@@ -106,6 +109,8 @@ void PictureCoreImpl::PushShapeState(std::vector<StateShape> shapes)
     state.maskId = current.maskId;
     state.shapes = std::move(shapes);
     PushState(position_, std::move(state));
+    if (runGoesOn)
+        runBase_ = position_;
 }
 
 void PictureCoreImpl::PublishShapes(const ShapeKinds& kinds)

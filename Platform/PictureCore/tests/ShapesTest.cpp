@@ -5,6 +5,7 @@
 #include <PictureCore/GroupInfo.h>
 #include <PictureCore/IDrawable.h>
 #include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/ISettingsPainter.h>
 #include <PictureCore/IShapeRenderer.h>
 #include <PictureCore/LassoInfo.h>
 #include <PictureCore/PictureCoreException.h>
@@ -496,6 +497,30 @@ TEST_F(ShapesTest, AnEmptyOutlineIsInvalidAndCutsNothing)
         EXPECT_TRUE(CutSettings::Create(contours)->GetSettings().IsEmpty());
     }
     EXPECT_FALSE(core->CreateMaskContours(10, 10, 5, 50)->IsValid());
+}
+
+TEST_F(ShapesTest, AShapeEntryDuringAPaintingRunKeepsTheRun)
+{
+    REQUIRE_FLIP_EFFECT();
+    const int MAX = IPictureCoreDrawerPainter::MAX_POS;
+    core->SetPainter(SettingsPainter::Create());
+    core->BeginPaint(MAX, MAX);
+    EffectsSettings flip;
+    flip.Effects().push_back(Flip());
+    flip.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST);
+    core->UpdateSettings(flip, false);
+    boost::intrusive_ptr<IRefCountable> handle;
+    core->ApplyShape(ShapeInfo(Text("during")), handle);
+    EXPECT_TRUE(core->IsPainting());
+    core->EndPaint(MAX, MAX, 0);
+    EXPECT_EQ(core->GetHistoryCount(), 2);
+    EXPECT_NE(Pixels(core->GetCurrentImage()), original);
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_TEXT), 1);
+    core->Undo();
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_TEXT), 1);
+    core->Undo();
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_TEXT), 0);
 }
 
 } // namespace
