@@ -59,6 +59,9 @@ struct FrameRequest
 //   GetCurrentFrame                          -> GetCurrentImage
 //   GetPreview                               -> RenderPreview
 //   ResetTo, ResetHistory                    -> Reset (IPictureCoreUndoBase)
+//   ChangeShape                              -> ApplyShape (IPictureCoreShape)
+//   GetShapeRecord                           -> GetShape (IPictureCoreShape)
+//   GetShapeCount                            -> CountShapes (IPictureCoreShape)
 //
 // History positions: position 0 is the opened image, entries sit at 1..N and the entry count is
 // N; POSITION_CURRENT (-1, all ones as unsigned) means the current state. Undo moves the current

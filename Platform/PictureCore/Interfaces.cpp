@@ -7,6 +7,7 @@
 #include "IPictureCore.h"
 #include "IPictureCoreIO.h"
 #include "IPictureCoreTracker.h"
+#include "IShapeRenderer.h"
 #include "PictureCoreException.h"
 #include "SettingsBrush.h"
 
@@ -27,6 +28,8 @@ IPictureCoreDrawerPainter::PaintPatch&
 IPictureCoreDrawerPainter::PaintPatch::operator=(PaintPatch&&) noexcept = default;
 IPictureCoreDrawerPainter::PaintPatch::~PaintPatch() = default;
 IPictureCoreShape::~IPictureCoreShape() = default;
+
+IShapeRenderer::~IShapeRenderer() = default;
 IPictureCoreSelection::~IPictureCoreSelection() = default;
 IPictureCoreDrawer::~IPictureCoreDrawer() = default;
 IPictureCoreUndoBase::~IPictureCoreUndoBase() = default;

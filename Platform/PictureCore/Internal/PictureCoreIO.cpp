@@ -91,7 +91,7 @@ IPictureCoreIO::SaveResult PictureCoreImpl::Save(const SettingsSave& requested)
         std::uint64_t stateId = 0;
         {
             std::lock_guard<std::recursive_mutex> lock(mutex_);
-            edited = position_ > 0 || !shapes_.empty() || source_ != IMAGE_SOURCE_FILE;
+            edited = position_ > 0 || !CurrentShapes().empty() || source_ != IMAGE_SOURCE_FILE;
             stateId = states_[position_].id;
             const double resolution = states_[position_].settings.GetPassThroughSettings().GetResolution();
             if (resolution > 0.0) {
@@ -165,7 +165,8 @@ SessionData PictureCoreImpl::MakeSessionData() const
     data.position = int(position_);
     data.savedStateId = savedStateId_;
     data.states = states_;
-    data.shapes = shapes_;
+    for (const StateShape& shape : CurrentShapes())
+        data.shapes.push_back(shape.info);
     data.shapesChanged = shapesChanged_;
     for (SessionState& state : data.states)
         state.settings.GeneralSettings().SetFileName(ioPath(saveSettings_.GetFileName()));

@@ -167,10 +167,20 @@ void PictureCoreImpl::Restore(const SessionData& data)
     savedStateId_ = data.savedStateId;
     for (const SessionState& state : states_)
         nextStateId_ = std::max({nextStateId_, state.id + 1, state.maskId + 1});
-    shapes_ = data.shapes;
     shapesChanged_ = data.shapesChanged;
-    for (const ShapeInfo& shape : shapes_)
-        nextShapeId_ = std::max(nextShapeId_, shape->GetId() + 1);
+    for (const ShapeInfo& shape : data.shapes) {
+        StateShape stored = StoredShape(shape);
+        for (SessionState& state : states_)
+            state.shapes.push_back(stored);
+    }
+    for (SessionState& state : states_) {
+        for (const StateShape& shape : state.shapes) {
+            nextShapeId_ = std::max(nextShapeId_, shape.info->GetId() + 1);
+            nextShapeRevision_ = std::max(nextShapeRevision_, shape.revision + 1);
+            nextShapeFrameVersion_ = std::max(nextShapeFrameVersion_, shape.frameVersion + 1);
+        }
+    }
+    publishedShapes_ = CurrentShapes();
     resolution_ = states_.front().settings.GetPassThroughSettings().GetResolution();
     if (filePath_.exists())
         metadata_.CreateMetadata(filePath_, &codec_);
@@ -209,6 +219,9 @@ SessionState PictureCoreImpl::MakeState(const EffectsSettings& settings, unsigne
     }
     state.settings.PassThrough().SetResolution(resolution);
     state.frame = std::move(frame);
+    // The shapes go on with the state the entry was made from.
+    if (!states_.empty())
+        state.shapes = states_[frameIndex < states_.size() ? frameIndex : position_].shapes;
     return state;
 }
 
@@ -240,8 +253,14 @@ void PictureCoreImpl::PublishFrame(int reason)
 
 void PictureCoreImpl::PublishHistoryChanged(int reason)
 {
+    PublishHistoryChanged(reason, AllShapesAs(reason));
+}
+
+void PictureCoreImpl::PublishHistoryChanged(int reason, const ShapeKinds& kinds)
+{
     drawerEvents_.HandleUndo(Raised<IDrawerEventHandler::DrawerEventUndo>(__func__, __LINE__));
     PublishFrame(reason);
+    PublishShapes(kinds);
     drawerEvents_.HandleChangeToSave(Raised<IDrawerEventHandler::DrawerEventChangeToSave>(__func__, __LINE__));
 }
 

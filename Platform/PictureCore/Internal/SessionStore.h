@@ -17,6 +17,17 @@
 
 namespace Zantro::PictureCore::Internal {
 
+// One shape of a history state: its record and the picture it carries (null: none), named by
+// its frame version (-1: none). The revision changes with every change of either, so states
+// that share a shape unchanged share its revision.
+struct StateShape
+{
+    ShapeInfo info;
+    boost::intrusive_ptr<Proc::IDataVideo> frame;
+    int frameVersion = -1;
+    std::uint64_t revision = 0;
+};
+
 // One history state as the session keeps it.
 struct SessionState
 {
@@ -30,6 +41,10 @@ struct SessionState
     std::uint64_t maskId = 0;
     // What a run painted at image points left; null for other states.
     boost::intrusive_ptr<const IPictureCoreDrawerPainter::HistoryStroke> stroke;
+    // The document's shapes in this state, in stacking order.
+    std::vector<StateShape> shapes;
+    // The name of the custom frame this state began, empty for others.
+    std::string customFrame;
 };
 
 struct SessionData
