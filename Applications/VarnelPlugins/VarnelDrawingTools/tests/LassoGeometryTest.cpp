@@ -77,7 +77,9 @@ TEST(LassoSegment, AgreesWithBoostGeometryOnRandomSegments)
     std::mt19937 random(37);
     for (int range : {20, 300000}) {
         std::uniform_int_distribution<int> coordinate(-range, range);
-        const auto point = [&] { return QPoint(coordinate(random), coordinate(random)); };
+        const auto point = [&] {
+            return QPoint(coordinate(random), coordinate(random));
+        };
         int crossings = 0;
         for (int i = 0; i < 20000; ++i) {
             const QPoint a0 = point(), a1 = point(), b0 = point(), b1 = point();
@@ -125,7 +127,8 @@ TEST(LassoGeometry, ShoelaceSumAndOrientationAgreeWithBoostGeometry)
     // Clockwise on screen (y down) is negative.
     EXPECT_TRUE(IsNegativeOrientation(QPolygon() << QPoint(0, 0) << QPoint(10, 0) << QPoint(10, 10)));
     // 32-bit sums overflow here and flip the orientation.
-    const QPolygon huge = QPolygon() << QPoint(0, 0) << QPoint(200000, 0) << QPoint(200000, 200000) << QPoint(0, 200000);
+    const QPolygon huge = QPolygon() << QPoint(0, 0) << QPoint(200000, 0) << QPoint(200000, 200000)
+                                     << QPoint(0, 200000);
     EXPECT_EQ(DoubledSignedArea(huge), -2 * std::int64_t(200000) * 200000);
 
     std::mt19937 random(11);
@@ -162,8 +165,7 @@ TEST(LassoGeometry, PlaceItemAtCentresAndKeepsTheScreenSize)
         // Right of and below the centre, zoomed in, the item moves a pixel to meet the image.
         const QPointF right(300, 200);
         PlaceItemAt(right, &item);
-        EXPECT_EQ(item.mapToScene(item.transformOriginPoint()), right + (zoom > 1 ? QPointF(1, 1) : QPointF()))
-            << zoom;
+        EXPECT_EQ(item.mapToScene(item.transformOriginPoint()), right + (zoom > 1 ? QPointF(1, 1) : QPointF())) << zoom;
     }
     scene.removeItem(&item);
 }

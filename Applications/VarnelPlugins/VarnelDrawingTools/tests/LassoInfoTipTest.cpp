@@ -44,7 +44,7 @@ private:
 };
 
 // One run: a canvas with the tip, asked to show on a paint step. Whether it showed.
-bool Run(const QString& settingsFile, bool viewEnabled = true)
+bool RunShowingTip(const QString& settingsFile, bool viewEnabled = true)
 {
     TipApplication application(settingsFile);
     QGraphicsView view;
@@ -68,9 +68,9 @@ TEST(LassoInfoToolTip, ShowsOnceAcrossRuns)
 {
     QTemporaryDir dir;
     const QString settings = dir.filePath("settings.ini");
-    EXPECT_FALSE(Run(settings, false)) << "not over a disabled canvas";
-    EXPECT_TRUE(Run(settings)) << "the first outline ever";
-    EXPECT_FALSE(Run(settings)) << "the next run remembers";
+    EXPECT_FALSE(RunShowingTip(settings, false)) << "not over a disabled canvas";
+    EXPECT_TRUE(RunShowingTip(settings)) << "the first outline ever";
+    EXPECT_FALSE(RunShowingTip(settings)) << "the next run remembers";
     TipApplication application(settings);
     EXPECT_TRUE(application.GetPrefsHub()->GetBool(LassoInfoToolTipWidget::SettingsKey(), false));
 }

@@ -164,8 +164,9 @@ protected:
     {
         cv::Mat expected = cv::Mat::zeros(H, W, CV_8U);
         for (const Outline& outline : outlines)
-            cv::fillPoly(expected, std::vector<std::vector<cv::Point>>{Cv(outline.vertices)},
-                         cv::Scalar(outline.minus == firstMinus ? 255 : 0));
+            if (!outline.vertices.isEmpty())
+                cv::fillPoly(expected, std::vector<std::vector<cv::Point>>{Cv(outline.vertices)},
+                             cv::Scalar(outline.minus == firstMinus ? 255 : 0));
         return expected;
     }
 
@@ -243,9 +244,9 @@ TEST_F(LassoMergeTest, TracedContoursAreOpenCvs)
     for (const QPolygon& contour : traced.contours)
         found.push_back(Cv(contour));
     const auto byPoints = [](const auto& a, const auto& b) {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](const cv::Point& p, const cv::Point& q) {
-            return std::make_pair(p.x, p.y) < std::make_pair(q.x, q.y);
-        });
+        return std::lexicographical_compare(
+            a.begin(), a.end(), b.begin(), b.end(),
+            [](const cv::Point& p, const cv::Point& q) { return std::make_pair(p.x, p.y) < std::make_pair(q.x, q.y); });
     };
     std::sort(found.begin(), found.end(), byPoints);
     std::sort(expected.begin(), expected.end(), byPoints);
@@ -268,7 +269,9 @@ TEST_F(LassoMergeTest, MergedAreasMatchBoostUnionAndDifference)
     const QPolygon a = Rect(10, 10, 50, 40);
     const QPolygon b = Poly({{40, 20}, {100, 15}, {90, 70}, {35, 60}});
     const QPolygon inner = Rect(25, 20, 15, 15);
-    const auto perimeter = [](const BgMulti& shape) { return bg::perimeter(shape); };
+    const auto perimeter = [](const BgMulti& shape) {
+        return bg::perimeter(shape);
+    };
     struct Case
     {
         const char* name;

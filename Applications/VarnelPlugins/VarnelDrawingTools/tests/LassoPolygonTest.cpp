@@ -126,15 +126,14 @@ TEST_F(LassoPolygonTest, TrimToDropsWhatTheCursorMovedBackOver)
 
 TEST_F(LassoPolygonTest, MovingAnAnchorStaysOnTheImageAndRespacesItsNeighbours)
 {
-    const QVector<QPoint> points{{50, 50},  {60, 50},  {70, 50},  {80, 50},  {90, 50},
-                                 {90, 60},  {90, 70},  {90, 80},  {90, 90},  {90, 100},
-                                 {80, 100}, {70, 100}, {60, 100}, {50, 100}, {50, 75}};
+    const QVector<QPoint> points{{50, 50}, {60, 50},  {70, 50},  {80, 50},  {90, 50},  {90, 60},  {90, 70}, {90, 80},
+                                 {90, 90}, {90, 100}, {80, 100}, {70, 100}, {60, 100}, {50, 100}, {50, 75}};
     LassoPolygon polygon(view, nullptr, false, points, {points[0], points[4], points[5], points[14]});
     polygon.MoveAnchorBy(4, {0, -40});
     const QPolygon moved = polygon.Polygon(false);
     EXPECT_EQ(moved[4], QPoint(90, 10));
     // The plain vertices back to anchor 0 lie evenly on the new line; the far side stays.
-    EXPECT_EQ(moved.mid(1, 3), QPolygon({QPoint(60, 40), QPoint(70, 30), QPoint(80, 20)}));
+    EXPECT_EQ(moved.mid(1, 3), QPolygon(QVector<QPoint>{QPoint(60, 40), QPoint(70, 30), QPoint(80, 20)}));
     EXPECT_EQ(moved.mid(5), QPolygon(points.mid(5)));
     polygon.MoveAnchorBy(4, {1000, -1000});
     EXPECT_EQ(polygon.Polygon(false)[4], QPoint(399, 0)) << "the last column and row";
@@ -153,7 +152,7 @@ TEST_F(LassoPolygonTest, RecordRoundTripAndRebuild)
     LassoPolygon copy(view, nullptr, false, {}, {});
     copy.SetLasso(record);
     EXPECT_EQ(copy.Polygon(false), QPolygon(points));
-    EXPECT_EQ(copy.Polygon(true), QPolygon({points[0], points[2]}));
+    EXPECT_EQ(copy.Polygon(true), QPolygon(QVector<QPoint>{points[0], points[2]}));
     EXPECT_TRUE(copy.IsMinus());
     const int buttons = Buttons();
     copy.SetLasso(record);

@@ -39,7 +39,8 @@ boost::intrusive_ptr<Proc::IDataVideo> Frame(int w, int h, const std::function<i
 std::optional<QPoint> Snap(const boost::intrusive_ptr<Proc::IDataVideo>& frame, const QPoint& from, const QPoint& to,
                            const QPoint& last = {-100, -100})
 {
-    const QRect image(0, 0, int(frame ? frame->GetFrameInfo().width : 100), int(frame ? frame->GetFrameInfo().height : 100));
+    const QRect image(0, 0, int(frame ? frame->GetFrameInfo().width : 100),
+                      int(frame ? frame->GetFrameInfo().height : 100));
     return SnapStroke(from, to, REACH, frame, image, last);
 }
 
@@ -51,9 +52,9 @@ TEST(LassoSnapping, CornerZones)
         QPoint p;
         std::optional<QPoint> corner;
     };
-    const Case cases[] = {{{0, 0}, QPoint(0, 0)},      {{-5, -1}, QPoint(0, 0)},   {{-1, 85}, QPoint(0, 79)},
-                          {{99, -3}, QPoint(99, 0)},    {{120, 79}, QPoint(99, 79)}, {{-3, 5}, std::nullopt},
-                          {{50, 0}, std::nullopt},      {{98, 78}, std::nullopt}};
+    const Case cases[] = {{{0, 0}, QPoint(0, 0)},    {{-5, -1}, QPoint(0, 0)},    {{-1, 85}, QPoint(0, 79)},
+                          {{99, -3}, QPoint(99, 0)}, {{120, 79}, QPoint(99, 79)}, {{-3, 5}, std::nullopt},
+                          {{50, 0}, std::nullopt},   {{98, 78}, std::nullopt}};
     for (const Case& c : cases)
         EXPECT_EQ(CornerOf(c.p, size), c.corner) << c.p.x() << "," << c.p.y();
 }
@@ -81,7 +82,11 @@ TEST(LassoSnapping, StepEdgeCornersBordersAndUniformAreas)
         {"every sample off the image: the middle clamped", step, {-23, 5}, {17, 5}, {50, 50}, QPoint(0, 5)},
         {"clamped within reach of the last vertex: nothing", step, {-23, 5}, {17, 5}, {5, 5}, std::nullopt},
         {"the snapped point is the last vertex: nothing", step, {48, 20}, {48, 60}, {49, 40}, std::nullopt},
-        {"without an edge frame: the cursor, kept on the image", nullptr, {10, 10}, {10, 130}, {-100, -100},
+        {"without an edge frame: the cursor, kept on the image",
+         nullptr,
+         {10, 10},
+         {10, 130},
+         {-100, -100},
          QPoint(10, 99)},
     };
     for (const Case& c : cases)
@@ -104,13 +109,14 @@ TEST(LassoSnapping, TiesGoToTheLowerPlaneThenTheMinusSide)
     EXPECT_EQ(Snap(twice, {48, 20}, {48, 60}), QPoint(43, 40));
     EXPECT_EQ(Snap(twice, {48, 60}, {48, 20}), QPoint(53, 40)) << "going up the minus side is the right";
     // A larger step later beats an earlier smaller one.
-    const auto graded = Frame(100, 100, [](int c, int x, int) { return c == 0 ? (x >= 44 ? 30 : 0) + (x >= 52 ? 90 : 0) : 0; });
+    const auto graded =
+        Frame(100, 100, [](int c, int x, int) { return c == 0 ? (x >= 44 ? 30 : 0) + (x >= 52 ? 90 : 0) : 0; });
     EXPECT_EQ(Snap(graded, {48, 20}, {48, 60}), QPoint(51, 40));
 }
 
 TEST(LassoSnapping, NearestPlaceAtTheCorrectionDistances)
 {
-    const std::vector<QPolygon> triangle{QPolygon({QPoint(0, 0), QPoint(100, 0), QPoint(50, 9)})};
+    const std::vector<QPolygon> triangle{QPolygon(QVector<QPoint>{QPoint(0, 0), QPoint(100, 0), QPoint(50, 9)})};
     // The vertex is 7 away, the edge's line 2: twice 2 is less than 7, the edge wins.
     const auto edge = NearestPlace(triangle, {50, 2});
     ASSERT_TRUE(edge);
@@ -119,13 +125,15 @@ TEST(LassoSnapping, NearestPlaceAtTheCorrectionDistances)
     EXPECT_TRUE(edge->onEdge);
     EXPECT_DOUBLE_EQ(edge->distance, 4.0);
     // Projected at 0.95 of the edge: only the vertex counts.
-    const auto vertex = NearestPlace(triangle, {95, 2});
+    const std::vector<QPolygon> right{QPolygon(QVector<QPoint>{QPoint(0, 0), QPoint(100, 0), QPoint(100, 50)})};
+    const auto vertex = NearestPlace(right, {95, 2});
     ASSERT_TRUE(vertex);
     EXPECT_EQ(vertex->vertex, 1);
     EXPECT_FALSE(vertex->onEdge);
     EXPECT_NEAR(vertex->distance, std::hypot(5.0, 2.0), 1e-5);
     // The second outline's vertex is nearer.
-    const auto second = NearestPlace({triangle[0], QPolygon({QPoint(200, 200), QPoint(96, 3), QPoint(200, 0)})}, {95, 2});
+    const auto second =
+        NearestPlace({right[0], QPolygon(QVector<QPoint>{QPoint(200, 200), QPoint(96, 3), QPoint(200, 0)})}, {95, 2});
     EXPECT_EQ(second->outline, 1);
     EXPECT_EQ(second->vertex, 1);
     EXPECT_FALSE(NearestPlace({QPolygon()}, {1, 1}));

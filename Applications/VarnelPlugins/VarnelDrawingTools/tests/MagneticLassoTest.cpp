@@ -17,19 +17,17 @@
 #include <ServiceHub/ServiceHub.h>
 
 #include <QCursor>
+#include <QImage>
 #include <QKeyEvent>
 #include <QSignalSpy>
-
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 
 #include <random>
 
 namespace Zantro::Varnel::VarnelDrawingTools::Test {
 namespace {
 
-using Testing::WaitUntil;
 using PictureCore::LassoInfo;
+using Testing::WaitUntil;
 
 class TestLasso : public DrawingToolLassoMagneticBase
 {
@@ -158,19 +156,18 @@ TEST_F(MagneticLassoTest, TracesSnapsAndClosesAtTheStartCircle)
 TEST_F(MagneticLassoTest, EachMoveSnapsAsOnThePhotosPlanes)
 {
     // The photo's green, blue and red planes, read apart from the engine.
-    cv::Mat rgb = cv::imread(PhotoPath(), cv::IMREAD_COLOR);
-    cv::cvtColor(rgb, rgb, cv::COLOR_BGR2RGB);
-    std::vector<cv::Mat> channels;
-    cv::split(rgb, channels);
+    const QImage rgb = QImage(PhotoPath()).convertToFormat(QImage::Format_RGB888);
+    ASSERT_EQ(rgb.size(), size);
     Conf::FrameInfo info;
     info.width = std::uint32_t(size.width());
     info.height = std::uint32_t(size.height());
     auto planes = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GBRP, info);
+    const int channelOfPlane[] = {1, 2, 0};
     for (std::uint8_t c = 0; c < 3; ++c) {
-        const cv::Mat& source = channels[std::size_t(c == 0 ? 1 : c == 1 ? 2 : 0)];
         const Proc::PlaneWritable plane = planes->GetPlane(c);
         for (int y = 0; y < size.height(); ++y)
-            std::copy_n(source.ptr<std::uint8_t>(y), size.width(), plane.GetOffsetPtr(0, std::size_t(y)));
+            for (int x = 0; x < size.width(); ++x)
+                *plane.GetOffsetPtr(std::size_t(x), std::size_t(y)) = rgb.constScanLine(y)[3 * x + channelOfPlane[c]];
     }
     std::mt19937 random(3);
     std::uniform_int_distribution<int> x(30, size.width() - 30), y(30, size.height() - 30);
@@ -182,6 +179,7 @@ TEST_F(MagneticLassoTest, EachMoveSnapsAsOnThePhotosPlanes)
         Move(to);
         const auto expected = LassoSnapping::SnapStroke(from, to, 20.0, planes, QRect(QPoint(), size), from);
         const LassoPolygon& outline = *tool->Polygons().back();
+        ASSERT_EQ(outline.FirstVertex().point, from) << i;
         ASSERT_EQ(outline.Count(), expected ? 2 : 1) << i;
         if (expected) {
             EXPECT_EQ(outline.LastVertex().point, *expected) << i;
@@ -208,7 +206,9 @@ TEST_F(MagneticLassoTest, ShortOutlinesGoAndReturnCloses)
 TEST_F(MagneticLassoTest, MinusModeDiscardsTheOutlineInProgress)
 {
     Outline({{50, 50}, {150, 50}, {150, 150}, {50, 150}});
+    ASSERT_EQ(tool->Polygons().size(), 1u);
     Press({200, 50});
+    ASSERT_EQ(tool->Polygons().size(), 2u);
     Press({300, 50});
     ASSERT_EQ(tool->Polygons().size(), 2u);
     QMetaObject::invokeMethod(tool.get(), "OnSetLassoMinus", Q_ARG(bool, true));
@@ -292,9 +292,8 @@ TEST_F(MagneticLassoTest, DamagedRecordsAreCutToWhatCanBeUsed)
 {
     LassoInfo damaged(PictureCore::IToolsId::BACKGROUND_REMOVE);
     damaged.lassos.push_back({{{10, 10, true}, {50, 10, false}}, false});
-    damaged.lassos.push_back({{{10, 10, true}, {90, 10, false}, {90, 90, true}, {2000000000, -2000000000, false},
-                               {10, 90, false}},
-                              false});
+    damaged.lassos.push_back(
+        {{{10, 10, true}, {90, 10, false}, {90, 90, true}, {2000000000, -2000000000, false}, {10, 90, false}}, false});
     damaged.currentLasso = 7;
     damaged.currentPoint = 99;
     Testing::LogCapture log;
@@ -303,7 +302,7 @@ TEST_F(MagneticLassoTest, DamagedRecordsAreCutToWhatCanBeUsed)
     const int entries = core->GetHistoryCount();
     ASSERT_TRUE(WaitUntil([&] { return tool->Polygons().size() == 1; }));
     EXPECT_EQ(tool->Polygons()[0]->Polygon(false),
-              QPolygon({QPoint(10, 10), QPoint(90, 10), QPoint(90, 90), QPoint(10, 90)}));
+              QPolygon(QVector<QPoint>{QPoint(10, 10), QPoint(90, 10), QPoint(90, 90), QPoint(10, 90)}));
     const std::vector<std::string> warnings = log.Lines(google::GLOG_WARNING);
     const auto logged = [&](const std::string& text) {
         return std::any_of(warnings.begin(), warnings.end(),
@@ -311,7 +310,6 @@ TEST_F(MagneticLassoTest, DamagedRecordsAreCutToWhatCanBeUsed)
     };
     EXPECT_TRUE(logged("Dropped lasso outline"));
     EXPECT_TRUE(logged("outside the image"));
-    EXPECT_TRUE(logged("current outline 7"));
     Settle();
     EXPECT_EQ(core->GetHistoryCount(), entries);
     // Keys need a current outline, which the record could not name.

@@ -16,16 +16,19 @@
 
 #include <Interfaces/IObjectsConnectorID.h>
 
-#include <PictureCore/EffectSettingsImpl.h>
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/IToolsId.h>
 #include <PictureCore/LassoInfo.h>
-#include <PictureCore/SettingsCore.h>
 
+#include <ConfIface/ImplNames.h>
+#include <ConfIface/PixFmtDescription.h>
 #include <Paramstore/SettingsColorspaceConverter.h>
 #include <Paramstore/SettingsEffectAlphaExtractor.h>
 #include <ProcIface/IDataVideo.h>
+#include <ProcIface/IEffectFactory.h>
+#include <ProcIface/IOneInputEffectVideo.h>
+#include <ServiceHub/ServiceHub.h>
 
 #include <ZQtUtil/ObjectsConnector.h>
 #include <ZQtUtil/SystemUtils.h>
@@ -188,21 +191,33 @@ std::vector<PictureCore::ShapeInfo> LassoShapes(PictureCore::IPictureCoreDrawer&
     return shapes;
 }
 
-// Runs one engine effect on a frame; the frame becomes the result (null when it fails).
-void ProcessFrame(const PictureCore::IPictureCoreDrawer& drawer, boost::intrusive_ptr<Proc::IDataVideo>& frame,
-                  const boost::intrusive_ptr<PictureCore::IEffectSettings>& effect)
+// Runs one of the engine's effects on a frame; the frame becomes the result (null when it
+// fails). Not through the drawer's ProcessFrame, which hands every result back in the engine's
+// working format and so loses both the planar format and the one-byte alpha frame.
+void RunEffect(boost::intrusive_ptr<Proc::IDataVideo>& frame, const Proc::SettingsBase& settings)
 {
-    PictureCore::SettingsCore core;
-    core.Effects().push_back(effect);
-    std::vector<PictureCore::ShapeInfo> shapes;
-    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames{frame};
     try {
-        drawer.ProcessFrame(shapes, frames, core, 0);
-        frame.swap(frames.front());
+        boost::intrusive_ptr<Proc::IDataVideo> result = frame->Clone(Proc::IDataVideo::CLONE_VIEW);
+        Core::ServiceHub::Instance()
+            .GetEffectFactory()
+            ->CreateEffect(settings.GetClassId(), ImplNames::DEFAULT, &settings)
+            ->Process(result);
+        frame.swap(result);
     } catch (const std::exception& e) {
         LOG(ERROR) << "The magnetic lasso could not prepare its frame: " << e.what();
         frame.reset();
     }
+}
+
+template <class Item>
+void RemoveAndDelete(Item*& item)
+{
+    if (!item)
+        return;
+    if (item->scene())
+        item->scene()->removeItem(item);
+    delete item;
+    item = nullptr;
 }
 
 } // namespace
@@ -257,7 +272,7 @@ DrawingToolLassoMagneticBase::DrawingToolLassoMagneticBase(QGraphicsView& view,
     for (const PictureCore::ShapeInfo& shape : LassoShapes(*GetDrawer())) {
         DrawerEventShapeItem event;
         event.shape = shape;
-        event.change = DrawerEventShapeItem::SHAPE_CHANGE_UPDATED;
+        event.change = CHANGE_NONE;
         event.file = __FILE__;
         event.function = __func__;
         event.line = __LINE__;
@@ -316,15 +331,8 @@ void DrawingToolLassoMagneticBase::HandleResetWorkspaceController()
 
 void DrawingToolLassoMagneticBase::HandleResetWorkspaceControllerImpl()
 {
-    for (QGraphicsItem** item : {reinterpret_cast<QGraphicsItem**>(&d->cursorMarker),
-                                 reinterpret_cast<QGraphicsItem**>(&d->greyRegion)}) {
-        if (!*item)
-            continue;
-        if ((*item)->scene())
-            (*item)->scene()->removeItem(*item);
-        delete *item;
-        *item = nullptr;
-    }
+    RemoveAndDelete(d->cursorMarker);
+    RemoveAndDelete(d->greyRegion);
     if (d->infoTip)
         d->infoTip->hide();
     NotificationGuard silent(d->outlines, NotificationGuard::Disable);
@@ -337,6 +345,8 @@ bool DrawingToolLassoMagneticBase::HandleMousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return true;
+    // The correction looks at the pressed point, also when no move came before the press.
+    d->cursorPoint = GetView().mapToScene(event->pos()).toPoint();
     if (d->state != 1 && (ButtonUnderMouse() || CheckForCorrect(true)))
         return false;
     if (d->state == 0) {
@@ -352,7 +362,6 @@ bool DrawingToolLassoMagneticBase::HandleMousePressEvent(QMouseEvent* event)
         if (!name.empty())
             emit trackOnceEvent(name, parameters);
     }
-    d->cursorPoint = GetView().mapToScene(event->pos()).toPoint();
     d->anchorPoint = d->cursorPoint;
     MoveToRectBorder(d->anchorPoint, GetView().sceneRect().toRect());
     if (const QSharedPointer<LassoPolygon> polygon = d->current.Polygon()) {
@@ -669,7 +678,8 @@ void DrawingToolLassoMagneticBase::OnApply()
 {
     try {
         const std::vector<PictureCore::ShapeInfo> shapes = LassoShapes(*GetDrawer());
-        const auto* stored = shapes.empty() ? nullptr : dynamic_cast<const PictureCore::LassoInfo*>(shapes.front().GetImpl());
+        const auto* stored =
+            shapes.empty() ? nullptr : dynamic_cast<const PictureCore::LassoInfo*>(shapes.front().GetImpl());
         PictureCore::LassoInfo info = stored ? *stored : PictureCore::LassoInfo(TOOL_ID);
         info.currentLasso = d->IndexOf(d->current.Polygon());
         info.currentPoint = d->current.index;
@@ -699,7 +709,7 @@ void DrawingToolLassoMagneticBase::HandleChangeShapeItemInternal(const DrawerEve
     if (d->cursorMarker)
         d->cursorMarker->hide();
     d->outlines.Clear(true);
-    if (event.change != DrawerEventShapeItem::SHAPE_CHANGE_REMOVED && info.IsPresent()) {
+    if (info.IsPresent()) {
         // What a session holds may be damaged: unusable outlines are left out.
         const auto& lassos = info.lassos;
         int current = -1;
@@ -731,14 +741,16 @@ void DrawingToolLassoMagneticBase::HandleFrameInternal(const DrawerEventFrame&)
 
 void DrawingToolLassoMagneticBase::InitFrames()
 {
-    const PictureCore::IPictureCoreDrawer& drawer = *GetDrawer();
-    d->edgeFrame = drawer.GetCurrentImage();
+    d->edgeFrame = GetDrawer()->GetCurrentImage();
     d->transparencyMask = d->edgeFrame;
     if (!d->edgeFrame)
         return;
-    ProcessFrame(drawer, d->transparencyMask,
-                 PictureCore::EffectSettingsImpl<Proc::SettingsEffectAlphaExtractor, PictureCore::EmptySettings>::Create(
-                     Proc::SettingsEffectAlphaExtractor()));
+    // A format without alpha has no transparent pixel.
+    const PixFmtDescription* format = PixFmtDescription::Find(d->edgeFrame->GetPixFmt());
+    if (!format || !format->HasAlpha())
+        d->transparencyMask.reset();
+    else
+        RunEffect(d->transparencyMask, Proc::SettingsEffectAlphaExtractor());
     if (d->transparencyMask) {
         const Proc::PlaneReadOnly alpha = d->transparencyMask->GetConstPlane(0);
         bool transparent = false;
@@ -749,10 +761,7 @@ void DrawingToolLassoMagneticBase::InitFrames()
         if (!transparent)
             d->transparencyMask.reset();
     }
-    ProcessFrame(drawer, d->edgeFrame,
-                 PictureCore::EffectSettingsImpl<Proc::SettingsColorspaceConverter,
-                                                 PictureCore::ColorspaceConverterSettings>::Create(
-                     Proc::SettingsColorspaceConverter(PIX_FMT_GBRP, true)));
+    RunEffect(d->edgeFrame, Proc::SettingsColorspaceConverter(PIX_FMT_GBRP, true));
 }
 
 // --- snapping and correcting
@@ -765,8 +774,9 @@ void DrawingToolLassoMagneticBase::Magnetize()
     d->anchorPoint = polygon->TrimTo(d->cursorPoint);
     if (d->current.index < 0 || d->current.index >= polygon->Count())
         d->current.index = polygon->Count() - 1;
-    const auto next = LassoSnapping::SnapStroke(d->anchorPoint, d->cursorPoint, SNAP_DISTANCE / GetView().transform().m11(),
-                                                d->edgeFrame, GetView().sceneRect().toRect(), polygon->LastVertex().point);
+    const auto next =
+        LassoSnapping::SnapStroke(d->anchorPoint, d->cursorPoint, SNAP_DISTANCE / GetView().transform().m11(),
+                                  d->edgeFrame, GetView().sceneRect().toRect(), polygon->LastVertex().point);
     if (!next)
         return;
     d->anchorPoint = *next;
@@ -862,8 +872,9 @@ void DrawingToolLassoMagneticBase::CheckIntersection()
     QPolygon anchors;
     for (const QPoint& p : points)
         anchors.append(p);
-    const QSize size = d->edgeFrame ? QSize(int(d->edgeFrame->GetFrameInfo().width), int(d->edgeFrame->GetFrameInfo().height))
-                                    : GetView().sceneRect().toRect().size();
+    const QSize size = d->edgeFrame
+                           ? QSize(int(d->edgeFrame->GetFrameInfo().width), int(d->edgeFrame->GetFrameInfo().height))
+                           : GetView().sceneRect().toRect().size();
     boost::intrusive_ptr<Proc::IDataVideo> mask;
     try {
         mask = LassoOutlines::RasterizeOutlines(firstMinus, outlines, size, anchors, points, d->transparencyMask);

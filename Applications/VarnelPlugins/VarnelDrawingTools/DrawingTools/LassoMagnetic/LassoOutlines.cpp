@@ -11,8 +11,8 @@
 #include <ProcIface/IOneInputEffectVideo.h>
 #include <ServiceHub/ServiceHub.h>
 
-#include <Paramstore/Color.h>
 #include <ConfIface/ImplNames.h>
+#include <Paramstore/Color.h>
 
 #include <QRect>
 
@@ -35,7 +35,8 @@ std::int64_t SquaredDistance(const QPoint& a, const QPoint& b)
 // Touching boxes count: a shared end point is a crossing.
 bool BoxesMeet(const QPoint& a0, const QPoint& a1, const QPoint& b0, const QPoint& b1)
 {
-    return std::max(a0.x(), a1.x()) >= std::min(b0.x(), b1.x()) && std::max(b0.x(), b1.x()) >= std::min(a0.x(), a1.x()) &&
+    return std::max(a0.x(), a1.x()) >= std::min(b0.x(), b1.x()) &&
+           std::max(b0.x(), b1.x()) >= std::min(a0.x(), a1.x()) &&
            std::max(a0.y(), a1.y()) >= std::min(b0.y(), b1.y()) && std::max(b0.y(), b1.y()) >= std::min(a0.y(), a1.y());
 }
 
@@ -66,7 +67,9 @@ void AppendUnlessLast(QPolygon& polygon, const QPoint& p)
 void InsertCrossings(QPolygon& polygon)
 {
     const int n = polygon.size();
-    const auto vertex = [&](int i) { return polygon[i % n]; };
+    const auto vertex = [&](int i) {
+        return polygon[i % n];
+    };
     // (edge index, point); an edge ends at the vertex of its index.
     std::vector<std::pair<int, QPoint>> records;
     const auto record = [&](int edge, const QPoint& p) {
@@ -169,7 +172,8 @@ RasterizeOutlines(bool firstMinus, const std::vector<Outline>& outlines, const Q
     info.height = std::uint32_t(size.height());
     boost::intrusive_ptr<Proc::IDataVideo> frame = hub.GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GRAY8, info);
     frame->Fill(Color::Black());
-    const auto drawer = hub.GetEffectFactory()->CreateEffect(Proc::SettingsEffectDrawContours::CLASS_ID, ImplNames::DEFAULT);
+    const auto drawer =
+        hub.GetEffectFactory()->CreateEffect(Proc::SettingsEffectDrawContours::CLASS_ID, ImplNames::DEFAULT);
     for (const Outline& outline : outlines) {
         anchors += outline.anchors;
         points.insert(outline.vertices.begin(), outline.vertices.end());
@@ -200,8 +204,8 @@ Contours FindContours(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
 {
     Proc::SettingsEffectFindContours settings({}, Proc::SettingsEffectFindContours::Approx(1));
     settings.SetNeedHierarchy(true);
-    const auto finder =
-        Core::ServiceHub::Instance().GetEffectFactory()->CreateEffect(settings.GetClassId(), ImplNames::DEFAULT, &settings);
+    const auto finder = Core::ServiceHub::Instance().GetEffectFactory()->CreateEffect(settings.GetClassId(),
+                                                                                      ImplNames::DEFAULT, &settings);
     boost::intrusive_ptr<Proc::IDataVideo> traced = frame;
     finder->Process(traced);
     const auto& found = static_cast<const Proc::SettingsEffectFindContours&>(finder->GetSettingsBase());
@@ -222,7 +226,9 @@ std::vector<std::pair<int, bool>> WalkHierarchy(const std::vector<Hierarchy>& hi
 {
     std::vector<std::pair<int, bool>> result;
     const int count = int(hierarchy.size());
-    const auto valid = [count](int i) { return i >= 0 && i < count; };
+    const auto valid = [count](int i) {
+        return i >= 0 && i < count;
+    };
     int first = -1;
     for (int i = 0; i < count && first < 0; ++i)
         if (hierarchy[std::size_t(i)].parent == -1 && hierarchy[std::size_t(i)].previous == -1)

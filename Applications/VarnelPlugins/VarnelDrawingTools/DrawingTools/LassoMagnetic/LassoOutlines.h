@@ -24,10 +24,7 @@ namespace Zantro::Varnel::VarnelDrawingTools::LassoOutlines {
 
 struct PointLess
 {
-    bool operator()(const QPoint& a, const QPoint& b) const
-    {
-        return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y();
-    }
+    bool operator()(const QPoint& a, const QPoint& b) const { return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y(); }
 };
 // Points ordered by x, then y.
 using PointSet = std::set<QPoint, PointLess>;

@@ -96,7 +96,7 @@ void LassoPolygon::Close()
 {
     if (orientation_ == Orientation::Unset && vertices_.size() > 1)
         SetNegative(IsNegativeOrientation(Polygon(false)));
-    if (path_->IsEmpty())
+    if (vertices_.empty())
         return;
     if (vertices_.back().point == vertices_.front().point) {
         RemoveButton(vertices_.back());

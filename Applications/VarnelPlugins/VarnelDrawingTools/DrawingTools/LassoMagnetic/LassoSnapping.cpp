@@ -37,7 +37,9 @@ std::optional<QPoint> StrongestEdge(const std::deque<QPoint>& samples, const Pro
     std::optional<QPoint> found;
     for (std::uint8_t channel = 0; channel < 3 && channel < frame.GetPlaneCount(); ++channel) {
         const Proc::PlaneReadOnly plane = frame.GetConstPlane(channel);
-        const auto value = [&](const QPoint& p) { return int(*plane.GetOffsetPtr(std::size_t(p.x()), std::size_t(p.y()))); };
+        const auto value = [&](const QPoint& p) {
+            return int(*plane.GetOffsetPtr(std::size_t(p.x()), std::size_t(p.y())));
+        };
         for (std::size_t j = 0; j + 1 < samples.size(); ++j) {
             const int e = std::abs(value(samples[j]) - value(samples[j + 1]));
             if (e > best) {
@@ -74,7 +76,9 @@ std::optional<QPoint> SnapStroke(const QPoint& anchor, const QPoint& cursor, dou
         return unlessLast(*corner);
 
     const QVector2D n = QVector2D(d.y(), -d.x()).normalized();
-    const auto inside = [&](const QPoint& p) { return p.x() >= 0 && p.x() < w && p.y() >= 0 && p.y() < h; };
+    const auto inside = [&](const QPoint& p) {
+        return p.x() >= 0 && p.x() < w && p.y() >= 0 && p.y() < h;
+    };
     std::deque<QPoint> samples;
     if (inside(mi))
         samples.push_back(mi);
@@ -93,7 +97,9 @@ std::optional<QPoint> SnapStroke(const QPoint& anchor, const QPoint& cursor, dou
             return std::nullopt;
         return unlessLast(p);
     }
-    const auto onBorder = [&](const QPoint& p) { return p.x() == 0 || p.x() == w - 1 || p.y() == 0 || p.y() == h - 1; };
+    const auto onBorder = [&](const QPoint& p) {
+        return p.x() == 0 || p.x() == w - 1 || p.y() == 0 || p.y() == h - 1;
+    };
     if (onBorder(samples.front()))
         return unlessLast(samples.front());
     if (onBorder(samples.back()))

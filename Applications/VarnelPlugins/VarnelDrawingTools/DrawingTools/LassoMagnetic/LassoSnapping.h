@@ -28,9 +28,10 @@ VARNELDRAWINGTOOLS_EXPORT std::optional<QPoint> CornerOf(const QPoint& p, const 
 // colour step across the stroke's middle (within reach / 2 to either side) in the three planes of
 // `edgeFrame`. None for a stroke shorter than `reach`, or when the point is `lastVertex` or (off
 // the image) too close to it. Without an edge frame the cursor itself, kept on the image.
-VARNELDRAWINGTOOLS_EXPORT std::optional<QPoint> SnapStroke(const QPoint& anchor, const QPoint& cursor, double reach,
-                                                           const boost::intrusive_ptr<const Proc::IDataVideo>& edgeFrame,
-                                                           const QRect& sceneRect, const QPoint& lastVertex);
+VARNELDRAWINGTOOLS_EXPORT std::optional<QPoint>
+SnapStroke(const QPoint& anchor, const QPoint& cursor, double reach,
+           const boost::intrusive_ptr<const Proc::IDataVideo>& edgeFrame, const QRect& sceneRect,
+           const QPoint& lastVertex);
 
 struct Place
 {
