@@ -82,15 +82,17 @@ public:
     //   value  name                     frame event                 shape event
     //   0      CHANGE_NONE              a refresh, nothing new      -
     //   1      CHANGE_OPEN / ADDED      image opened                shape added by a call
-    //   2      CHANGE_APPLY / UPDATED   new history entry           shape changed by a call
+    //   2      CHANGE_APPLY / UPDATED   new history entry           shape changed by a call, with
+    //                                                               or without an entry
     //   3      CHANGE_UNDO              undo, rollback              shape as undo left it
     //   4      CHANGE_REDO              redo                        shape as redo left it
     //   5      CHANGE_HISTORY_RESET     reset to an earlier entry   shape as the reset left it
     //   6      CHANGE_CANVAS_RESET      painting run ended/dropped  -
-    //   7      CHANGE_PAINT             live preview of a run       in place, no entry; replays
+    //   7      CHANGE_PAINT             live preview of a run       a tool's replay of its shapes
     //   8      CHANGE_SESSION_RESTORED  session restored            shape of the restored session
     //   9      CHANGE_REMOVED           -                           shape removed by a call
     //   10     CHANGE_RENDERED          -                           shape merged or rendered in
+    //   (1, 2, 9 and 10 mark calls; the kinds of undo, redo and resets tell what they did.)
     //
     // How the tools read them: the paint-mode switch and the retouch panels keep their mode on
     // 3 and 4 (undo, redo); the face cache drops its faces on 7, and on 3 and 4 after a tool

@@ -111,6 +111,23 @@ boost::intrusive_ptr<Proc::IDataVideo> IPictureCoreDrawer::CreateMask() const
                                  << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
 }
 
+boost::intrusive_ptr<Proc::IDataVideo> IPictureCoreDrawer::GetSceneImage(const FrameRegion&) const
+{
+    throw PictureCoreException() << TagDescription("This drawer has no pixels to read")
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+}
+
+void IPictureCoreDrawer::CreateCustomFrame(const CustomFrameSettings&, const std::vector<ShapeInfo>&)
+{
+    throw PictureCoreException() << TagDescription("This drawer makes no custom frames")
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+}
+
+int IPictureCoreDrawer::FindCustomFrameStep(const std::string&) const
+{
+    return -1;
+}
+
 boost::intrusive_ptr<const Proc::IDataVideo> IPictureCoreSelection::GetSelectionMask(int) const
 {
     return {};

@@ -208,6 +208,8 @@ void PictureCoreImpl::Reset(const ResetSettings& settings)
             const SessionState& kept = settings.IsKeepCurrentMask() ? current : states_[target];
             state.mask = kept.mask;
             state.maskId = kept.maskId;
+            // The shapes are the target's too: a reset shows that state whole.
+            state.shapes = states_[target].shapes;
             PushState(position_, std::move(state));
         } else {
             states_.erase(states_.begin() + std::ptrdiff_t(target) + 1, states_.end());

@@ -168,11 +168,6 @@ void PictureCoreImpl::Restore(const SessionData& data)
     for (const SessionState& state : states_)
         nextStateId_ = std::max({nextStateId_, state.id + 1, state.maskId + 1});
     shapesChanged_ = data.shapesChanged;
-    for (const ShapeInfo& shape : data.shapes) {
-        StateShape stored = StoredShape(shape);
-        for (SessionState& state : states_)
-            state.shapes.push_back(stored);
-    }
     for (SessionState& state : states_) {
         for (const StateShape& shape : state.shapes) {
             nextShapeId_ = std::max(nextShapeId_, shape.info->GetId() + 1);
@@ -274,16 +269,21 @@ void PictureCoreImpl::PublishShape(const ShapeInfo& shape, int change)
 
 void PictureCoreImpl::PublishThrow(std::exception_ptr error, const std::string& fileName)
 {
+    ParamListString params;
+    if (!fileName.empty())
+        params[IStatisticsEventHandler::KEY_FILE_NAME] = fileName;
+    PublishFailure(error, IStatisticsEventHandler::NAME_SAVING_IMAGE, params);
+}
+
+void PictureCoreImpl::PublishFailure(std::exception_ptr error, const std::string& name, const ParamListString& params)
+{
     boost::exception_ptr copy;
     try {
         std::rethrow_exception(error);
     } catch (...) {
         copy = boost::current_exception();
     }
-    ParamListString params;
-    if (!fileName.empty())
-        params[IStatisticsEventHandler::KEY_FILE_NAME] = fileName;
-    coreEvents_.Throw(ICoreEventHandler::ThrowEvent(copy, IStatisticsEventHandler::NAME_SAVING_IMAGE, params));
+    coreEvents_.Throw(ICoreEventHandler::ThrowEvent(copy, name, params));
 }
 
 void PictureCoreImpl::Track(const StatisticSettings& statistics)

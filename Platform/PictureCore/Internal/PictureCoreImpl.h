@@ -67,6 +67,9 @@ public:
     int GetHistoryPosition() const override;
     int GetHistoryCount() const override;
     bool CanReset() const override;
+    boost::intrusive_ptr<Proc::IDataVideo> GetSceneImage(const FrameRegion& region) const override;
+    void CreateCustomFrame(const CustomFrameSettings& settings, const std::vector<ShapeInfo>& shapes) override;
+    int FindCustomFrameStep(const std::string& settingsName) const override;
     int FindPackagePosition(const std::string& packageName) const override;
     int GetNewPackagePosition() const override;
     boost::intrusive_ptr<ISettingsPainter> GetPaintSettings(int position) const override;
@@ -205,6 +208,9 @@ private:
     boost::intrusive_ptr<Proc::IDataVideo> DimOutside(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
                                                       const boost::intrusive_ptr<Proc::IDataVideo>& selection) const;
     QImage RenderForSave();
+    // The scene's render of the current image (on the GUI thread), or the current image
+    // without a scene.
+    boost::intrusive_ptr<Proc::IDataVideo> RenderScene() const;
     SaveResult SaveProject(const SettingsSave& settings);
     // Gives `state` a new selection mask (null: none) with a mask id of its own.
     void SetMask(SessionState& state, boost::intrusive_ptr<Proc::IDataVideo> mask);
@@ -257,6 +263,8 @@ private:
     // The events of an entry that changed the pixels, and the shapes with `kinds`.
     void PublishHistoryChanged(int reason, const ShapeKinds& kinds);
     void PublishThrow(std::exception_ptr error, const std::string& fileName);
+    // Reports a failure that the caller is not told of otherwise through a ThrowEvent.
+    void PublishFailure(std::exception_ptr error, const std::string& name, const ParamListString& params);
     void Track(const StatisticSettings& statistics);
 
     mutable std::recursive_mutex mutex_;

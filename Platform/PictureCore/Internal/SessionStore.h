@@ -59,15 +59,14 @@ struct SessionData
     // The state the document was last opened or saved in.
     std::uint64_t savedStateId = 0;
     std::vector<SessionState> states;
-    std::vector<ShapeInfo> shapes;
-    // The shapes changed since the document was opened or saved.
+    // Shapes changed in place since the document was opened or saved.
     bool shapesChanged = false;
 };
 
-// A session folder: "manifest.json", one lossless PNG per state ("state-<id>.png") and one per
-// selection mask ("mask-<mask id>.png"). The
-// manifest holds the history's settings and the shapes; shapes of kinds no longer registered
-// are dropped on reading, with a warning. Every
+// A session folder: "manifest.json", one lossless PNG per state ("state-<id>.png"), one per
+// selection mask ("mask-<mask id>.png") and one per shape picture ("shape-<frame version>.png").
+// The manifest holds the history's settings and each state's shapes; shapes of kinds no longer
+// registered are dropped on reading, with a warning, and records are normalized. Every
 // file is written beside its final name and renamed; the manifest goes last, so a crash while
 // saving leaves the previous session readable. State files already on disk are not written
 // again; files of states no longer listed are removed after the manifest.

@@ -2,12 +2,22 @@
 
 #include <PictureCore/BorderInfo.h>
 #include <PictureCore/GroupInfo.h>
+#include <PictureCore/IDrawable.h>
 #include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/IShapeRenderer.h>
 #include <PictureCore/LassoInfo.h>
+#include <PictureCore/PictureCoreException.h>
 #include <PictureCore/PixmapInfo.h>
+#include <PictureCore/ResetSettings.h>
+#include <PictureCore/SettingsSave.h>
 #include <PictureCore/TextInfo.h>
 
+#include <ZQtMediaUtil/ImageUtils.h>
+
+#include <QPainter>
+
 #include <functional>
+#include <set>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -221,6 +231,232 @@ TEST_F(ShapesTest, GetShapesFiltersByTypeMask)
     EXPECT_EQ(core->GetShapes(SHAPE_TYPE_LASSO | SHAPE_TYPE_BORDER).size(), 2u);
     EXPECT_EQ(core->CountShapes(SHAPE_TYPE_ALL), 3);
     EXPECT_TRUE(core->GetShapes(SHAPE_TYPE_COLLAGE).empty());
+}
+
+} // namespace
+
+namespace {
+
+// A 10-pixel red border around the picture, for border shapes only.
+class BorderRenderer : public IShapeRenderer
+{
+public:
+    static constexpr int MARGIN = 10;
+
+    Result Render(const boost::intrusive_ptr<Proc::IDataVideo>& frame, const ShapeInfo& shape) override
+    {
+        ++calls;
+        if (shape->GetType() != SHAPE_TYPE_BORDER)
+            return {};
+        const QImage picture = Util::ImageUtils().FrameToImage(frame);
+        QImage framed(picture.width() + 2 * MARGIN, picture.height() + 2 * MARGIN, QImage::Format_RGB32);
+        framed.fill(Qt::red);
+        QPainter(&framed).drawImage(MARGIN, MARGIN, picture);
+        return {Util::ImageUtils::ImageToFrame(framed), {-MARGIN, -MARGIN, framed.width(), framed.height()}};
+    }
+
+    int calls = 0;
+};
+
+// Fails as a renderer does for a picture beyond the largest size.
+class ThrowingRenderer : public IShapeRenderer
+{
+public:
+    Result Render(const boost::intrusive_ptr<Proc::IDataVideo>&, const ShapeInfo&) override
+    {
+        throw PictureCoreException() << TagDescription("Too large frame")
+                                     << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+    }
+};
+
+// The scene as the workspace has it: every border shape still in the document is drawn
+// around the image.
+class BorderScene : public IDrawable
+{
+public:
+    explicit BorderScene(IPictureCore& core) : core_(core) {}
+
+    boost::intrusive_ptr<Proc::IDataVideo> Render(const Margins&) override
+    {
+        boost::intrusive_ptr<Proc::IDataVideo> frame = core_.GetCurrentImage();
+        BorderRenderer renderer;
+        for (const ShapeInfo& shape : core_.GetShapes(SHAPE_TYPE_BORDER))
+            frame = renderer.Render(frame, shape).frame;
+        return frame;
+    }
+
+private:
+    IPictureCore& core_;
+};
+
+QImage ImageOf(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
+{
+    return Util::ImageUtils().FrameToImage(frame).convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(ShapesTest, RenderShapesOnceThenUndoRestoresSizeAndPixels)
+{
+    TextInfo text = Text("kept");
+    text.SetPosition({0.25, 0.75, 0.0});
+    core->ChangeShapes({ShapeInfo(BorderInfo(24)), ShapeInfo(text)});
+    const QImage before = ImageOf(core->GetCurrentImage());
+    const int count = core->GetHistoryCount();
+    events.TakeShapes();
+
+    BorderRenderer renderer;
+    core->RenderShapes(renderer);
+    EXPECT_EQ(renderer.calls, 2);
+    EXPECT_EQ(core->GetHistoryCount(), count + 1);
+    const QImage framed = ImageOf(core->GetCurrentImage());
+    ASSERT_EQ(framed.size(), before.size() + QSize(20, 20));
+    EXPECT_EQ(framed.copy(10, 10, before.width(), before.height()), before);
+    EXPECT_EQ(framed.pixel(0, 0), QColor(Qt::red).rgb());
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_BORDER), 0) << "a committed border ends its shape";
+    // The text stays where it was on the photo, now inside the border.
+    const ShapeInfo moved = core->GetShapes(SHAPE_TYPE_TEXT).at(0);
+    EXPECT_DOUBLE_EQ(moved->GetPosition().x, (0.25 * 600 + 10) / 620.0);
+    EXPECT_DOUBLE_EQ(moved->GetPosition().y, (0.75 * 400 + 10) / 420.0);
+    std::vector<int> kinds;
+    for (const auto& [shape, kind] : events.TakeShapes())
+        kinds.push_back(kind);
+    EXPECT_EQ(kinds, (std::vector<int>{Handler::CHANGE_RENDERED, Handler::CHANGE_APPLY}));
+
+    core->Undo();
+    EXPECT_EQ(ImageOf(core->GetCurrentImage()), before);
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_BORDER), 1);
+    core->Redo();
+    EXPECT_EQ(ImageOf(core->GetCurrentImage()), framed);
+}
+
+TEST_F(ShapesTest, ARendererThatThrowsLeavesThePhotoAsItWas)
+{
+    core->ChangeShapes({ShapeInfo(BorderInfo(24))});
+    const int count = core->GetHistoryCount();
+    events.Take();
+    ThrowingRenderer renderer;
+    EXPECT_NO_THROW(core->RenderShapes(renderer));
+    EXPECT_EQ(core->GetHistoryCount(), count);
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_BORDER), 1);
+    const std::vector<std::string> recorded = events.Take();
+    EXPECT_EQ(recorded, (std::vector<std::string>{"Throw:" + IStatisticsEventHandler::NAME_PROGRAM_ERROR}));
+}
+
+TEST_F(ShapesTest, ASaveAfterACommittedBorderEqualsTheCommittedFrame)
+{
+    BorderScene scene(*core);
+    core->SetDrawable(&scene);
+    core->ChangeShapes({ShapeInfo(BorderInfo(24))});
+    BorderRenderer renderer;
+    core->RenderShapes(renderer);
+    const QImage committed = ImageOf(core->GetCurrentImage());
+
+    SettingsSave settings = core->GetIO().GetSaveSettings(true);
+    settings.SetFileName(dir.filePath("bordered.png").toStdString());
+    settings.SetFileExt("png");
+    ASSERT_EQ(core->GetIO().Save(settings), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    core->SetDrawable(nullptr);
+    EXPECT_EQ(QImage(dir.filePath("bordered.png")).convertToFormat(QImage::Format_RGB32), committed);
+}
+
+TEST_F(ShapesTest, AMergedPasteEndsItsShapeAndUndoBringsItBack)
+{
+    QImage blue(20, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    PixmapInfo paste(5);
+    paste.SetPosition({0.5, 0.5, 0.0});
+    core->ApplyShape(ShapeInfo(paste), Util::ImageUtils::ImageToFrame(blue));
+    const ShapeInfo stored = core->GetShapes(SHAPE_TYPE_PIXMAP).at(0);
+    const int version = core->GetShapeFrameVersion(stored->GetId(), -1);
+    EXPECT_GE(version, 0);
+    EXPECT_EQ(ImageOf(core->GetShapeFrame(stored->GetId(), -1)), blue);
+    events.TakeShapes();
+
+    core->MergeShape(stored);
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_ALL), 0);
+    const QImage merged = ImageOf(core->GetCurrentImage());
+    EXPECT_EQ(merged.pixel(300, 200), QColor(Qt::blue).rgb());
+    EXPECT_EQ(merged.pixel(280, 180), ImageOf(core->GetOriginalImage()).pixel(280, 180));
+    const auto ended = events.TakeShapes();
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].second, Handler::CHANGE_RENDERED);
+    EXPECT_FALSE(ended[0].first->IsPresent());
+    EXPECT_FALSE(ended[0].first->IsVisible());
+
+    core->Undo();
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+    EXPECT_EQ(core->GetShapeFrameVersion(stored->GetId(), -1), version);
+    core->ResetShape(stored);
+    EXPECT_EQ(core->GetShapeFrameVersion(stored->GetId(), -1), -1);
+    EXPECT_FALSE(core->GetShapeFrame(stored->GetId(), -1));
+    core->Undo();
+    EXPECT_EQ(core->GetShapeFrameVersion(stored->GetId(), -1), version);
+}
+
+TEST_F(ShapesTest, EveryStateKeepsItsShapesThroughASession)
+{
+    QImage green(8, 6, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    int version = -1;
+    {
+        auto session = IPictureCore::Create(MakeInitializer(dir, PHOTO, "kept"));
+        session->ApplyShape(ShapeInfo(PixmapInfo(5)), Util::ImageUtils::ImageToFrame(green));
+        version = session->GetShapeFrameVersion(session->GetShapes(SHAPE_TYPE_PIXMAP).at(0)->GetId(), -1);
+        boost::intrusive_ptr<IRefCountable> handle;
+        session->ApplyShape(ShapeInfo(Text("later")), handle);
+        session->GetIO().SaveSession();
+    }
+    auto restored = IPictureCore::Create(MakeInitializer(dir, PHOTO, "kept"));
+    ASSERT_EQ(restored->CountShapes(SHAPE_TYPE_ALL), 2);
+    const ShapeInfo pasted = restored->GetShapes(SHAPE_TYPE_PIXMAP).at(0);
+    EXPECT_EQ(restored->GetShapeFrameVersion(pasted->GetId(), -1), version);
+    EXPECT_EQ(ImageOf(restored->GetShapeFrame(pasted->GetId(), -1)), green);
+    restored->Undo();
+    EXPECT_EQ(restored->CountShapes(SHAPE_TYPE_TEXT), 0);
+    EXPECT_EQ(restored->CountShapes(SHAPE_TYPE_PIXMAP), 1);
+    restored->Undo();
+    EXPECT_EQ(restored->CountShapes(SHAPE_TYPE_ALL), 0);
+    // New shapes never take the id of a restored one.
+    restored->Redo();
+    restored->Redo();
+    boost::intrusive_ptr<IRefCountable> handle;
+    restored->ApplyShape(ShapeInfo(Text("new")), handle);
+    std::set<int> ids;
+    for (const ShapeInfo& shape : restored->GetShapes(SHAPE_TYPE_ALL))
+        ids.insert(shape->GetId());
+    EXPECT_EQ(ids.size(), 3u);
+}
+
+TEST_F(ShapesTest, ACustomFrameIsOneStepThatAResetTakesBack)
+{
+    CustomFrameSettings settings;
+    settings.pixFmt = PIX_FMT_BGRA;
+    settings.frameInfo = Conf::FrameInfo(300, 200);
+    settings.background = 0xFF00FF00;
+    settings.settingsName = IPictureCoreDrawer::VAL_CUSTOM_FRAME_SETTINGS_NAME_COLLAGE;
+    settings.fileName = "collage.png";
+    EXPECT_EQ(core->FindCustomFrameStep(settings.settingsName), -1);
+    events.Take();
+    core->CreateCustomFrame(settings, {ShapeInfo(Text("cell"))});
+    const std::vector<std::string> recorded = events.Take();
+    EXPECT_NE(std::find(recorded.begin(), recorded.end(), "Frame:" + std::to_string(Handler::CHANGE_APPLY)),
+              recorded.end());
+    const Conf::FrameInfo size = core->GetImageFrameInfo(-1);
+    EXPECT_EQ(size.width, 300u);
+    EXPECT_EQ(size.height, 200u);
+    EXPECT_EQ(ImageOf(core->GetCurrentImage()).pixel(5, 5), qRgb(0, 255, 0));
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_ALL), 1);
+    const int step = core->FindCustomFrameStep(settings.settingsName);
+    EXPECT_EQ(step, core->GetHistoryPosition());
+
+    core->Reset(ResetSettings(unsigned(step - 1)));
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_ALL), 0);
+    EXPECT_EQ(core->FindCustomFrameStep(settings.settingsName), -1);
+
+    settings.frameInfo = Conf::FrameInfo(40000, 10);
+    EXPECT_THROW(core->CreateCustomFrame(settings, {}), PictureCoreException);
 }
 
 } // namespace
