@@ -4,6 +4,7 @@
 
 #include <VarnelDrawingTools/DrawingTools/LassoMagnetic/LassoGeometry.h>
 #include <VarnelDrawingTools/DrawingTools/LassoMagnetic/LassoOutlines.h>
+#include <VarnelDrawingTools/DrawingTools/LassoMagnetic/LassoSegment.h>
 
 #include <ConfIface/FrameInfo.h>
 #include <Paramstore/Color.h>
@@ -19,6 +20,8 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <random>
+#include <tuple>
 
 namespace Zantro::Varnel::VarnelDrawingTools::Test {
 namespace {
@@ -97,6 +100,45 @@ TEST(LassoOutlines, InsertCrossingsInPathOrder)
     EXPECT_EQ(zigzag, Poly({{0, 0}, {15, 0}, {25, 0}, {30, 0}, {30, 10}, {25, 0}, {20, -10}, {15, 0}, {10, 10}}));
 }
 
+// The sweep finds what comparing every two edges finds, on random self-crossing outlines.
+TEST(LassoOutlines, InsertCrossingsAsEveryPairOfEdges)
+{
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> coordinate(0, 60);
+    for (int round = 0; round < 300; ++round) {
+        QPolygon polygon;
+        const int n = std::uniform_int_distribution<int>(3, 14)(random);
+        for (int i = 0; i < n; ++i)
+            polygon << QPoint(coordinate(random), coordinate(random));
+        std::vector<std::tuple<int, std::int64_t, int, int>> records;
+        const auto vertex = [&](int i) {
+            return polygon[i % n];
+        };
+        for (int i = 1; i <= n - 2; ++i)
+            for (int j = i + 2; j <= n; ++j) {
+                const auto crossing =
+                    LassoSegment(vertex(i - 1), vertex(i)).Intersection(LassoSegment(vertex(j - 1), vertex(j)));
+                if (!crossing.found)
+                    continue;
+                const QPoint x = crossing.point;
+                for (int edge : {i, j})
+                    if (x != vertex(edge - 1) && x != vertex(edge)) {
+                        const QPoint d = x - vertex(edge - 1);
+                        records.emplace_back(edge, std::int64_t(d.x()) * d.x() + std::int64_t(d.y()) * d.y(), x.x(),
+                                             x.y());
+                    }
+            }
+        std::sort(records.begin(), records.end());
+        records.erase(std::unique(records.begin(), records.end()), records.end());
+        QPolygon expected = polygon;
+        for (std::size_t k = 0; k < records.size(); ++k)
+            expected.insert(int(k) + std::get<0>(records[k]), QPoint(std::get<2>(records[k]), std::get<3>(records[k])));
+        QPolygon found = polygon;
+        InsertCrossings(found);
+        ASSERT_EQ(found, expected) << "round " << round;
+    }
+}
+
 TEST(LassoOutlines, CrossingsBetweenIncludeClosingEdges)
 {
     const PointSet crossings = CrossingsBetween({Rect(0, 0, 10, 10), Rect(5, 5, 10, 10), Rect(100, 100, 2, 2)});
@@ -152,12 +194,21 @@ class LassoMergeTest : public ::testing::Test
 protected:
     static constexpr int W = 120, H = 90;
 
-    static boost::intrusive_ptr<Proc::IDataVideo> Mask(bool firstMinus, const std::vector<Outline>& outlines,
-                                                       const boost::intrusive_ptr<const Proc::IDataVideo>& alpha = {})
+    static LassoOutlines::Mask Rasterize(bool firstMinus, const std::vector<Outline>& outlines,
+                                         const boost::intrusive_ptr<const Proc::IDataVideo>& alpha = {})
     {
         QPolygon anchors;
         PointSet points;
         return RasterizeOutlines(firstMinus, outlines, QSize(W, H), anchors, points, alpha);
+    }
+
+    // The mask over the whole image.
+    static cv::Mat Whole(const LassoOutlines::Mask& mask)
+    {
+        cv::Mat whole = cv::Mat::zeros(H, W, CV_8U);
+        const cv::Mat part = MatOf(mask.frame);
+        part.copyTo(whole(cv::Rect(mask.origin.x(), mask.origin.y(), part.cols, part.rows)));
+        return whole;
     }
 
     static cv::Mat FillPoly(bool firstMinus, const std::vector<Outline>& outlines)
@@ -168,27 +219,6 @@ protected:
                 cv::fillPoly(expected, std::vector<std::vector<cv::Point>>{Cv(outline.vertices)},
                              cv::Scalar(outline.minus == firstMinus ? 255 : 0));
         return expected;
-    }
-
-    // The outlines as the tool rebuilds them: traced, walked and snapped, with their flags.
-    static std::vector<Loop> Merge(bool firstMinus, const std::vector<Outline>& outlines)
-    {
-        std::vector<QPolygon> polygons;
-        for (const Outline& outline : outlines)
-            polygons.push_back(outline.vertices);
-        PointSet points = CrossingsBetween(polygons);
-        QPolygon anchors;
-        for (const QPoint& p : points)
-            anchors << p;
-        const auto mask = RasterizeOutlines(firstMinus, outlines, QSize(W, H), anchors, points, {});
-        const Contours traced = FindContours(mask);
-        std::vector<Loop> result;
-        for (const auto& [index, minus] : WalkHierarchy(traced.hierarchy, firstMinus)) {
-            const QPolygon loop = SnapContour(traced.contours[std::size_t(index)], points, anchors);
-            if (loop.size() > 2)
-                result.emplace_back(loop, minus);
-        }
-        return result;
     }
 
     static double SelectedArea(const std::vector<Loop>& loops, bool firstMinus)
@@ -207,9 +237,9 @@ TEST_F(LassoMergeTest, MaskIsTheOutlinesFilledInOrder)
                                         {Rect(35, 35, 10, 10), {}, false},
                                         {{}, {}, true}};
     for (bool firstMinus : {false, true}) {
-        const auto mask = Mask(firstMinus, outlines);
-        ASSERT_TRUE(mask);
-        EXPECT_EQ(Differing(MatOf(mask), FillPoly(firstMinus, outlines)), 0) << firstMinus;
+        const auto mask = Rasterize(firstMinus, outlines);
+        ASSERT_TRUE(mask.frame);
+        EXPECT_EQ(Differing(Whole(mask), FillPoly(firstMinus, outlines)), 0) << firstMinus;
     }
 }
 
@@ -224,8 +254,9 @@ TEST_F(LassoMergeTest, MaskOverFullyTransparentPixelsOnlyIsNone)
     const Proc::PlaneWritable plane = alpha->GetPlane(0);
     for (int y = 0; y < H; ++y)
         std::fill(plane.GetOffsetPtr(W / 2, std::size_t(y)), plane.GetOffsetPtr(W, std::size_t(y)), 255);
-    EXPECT_FALSE(Mask(false, {{Rect(5, 5, 20, 20), {}, false}}, alpha));
-    EXPECT_TRUE(Mask(false, {{Rect(5, 5, 20, 20), {}, false}, {Rect(70, 5, 10, 10), {}, false}}, alpha));
+    EXPECT_FALSE(Rasterize(false, {{Rect(5, 5, 20, 20), {}, false}}, alpha).frame);
+    EXPECT_TRUE(Rasterize(false, {{Rect(5, 5, 20, 20), {}, false}, {Rect(70, 5, 10, 10), {}, false}}, alpha).frame);
+    EXPECT_TRUE(MergeOutlines(false, {{Rect(5, 5, 20, 20), {}, false}}, QSize(W, H), alpha).loops.empty());
 }
 
 TEST_F(LassoMergeTest, TracedContoursAreOpenCvs)
@@ -235,11 +266,11 @@ TEST_F(LassoMergeTest, TracedContoursAreOpenCvs)
                                         {Rect(15, 15, 50, 50), {}, true},
                                         {Rect(30, 30, 10, 15), {}, false},
                                         {Poly({{85, 10}, {115, 30}, {90, 80}}), {}, false}};
-    const auto mask = Mask(false, outlines);
+    const auto mask = Rasterize(false, outlines);
     const Contours traced = FindContours(mask);
     std::vector<std::vector<cv::Point>> expected;
     std::vector<cv::Vec4i> hierarchy;
-    cv::findContours(MatOf(mask), expected, hierarchy, cv::RETR_CCOMP, cv::CHAIN_APPROX_NONE);
+    cv::findContours(Whole(mask), expected, hierarchy, cv::RETR_CCOMP, cv::CHAIN_APPROX_NONE);
     std::vector<std::vector<cv::Point>> found;
     for (const QPolygon& contour : traced.contours)
         found.push_back(Cv(contour));
@@ -288,13 +319,13 @@ TEST_F(LassoMergeTest, MergedAreasMatchBoostUnionAndDifference)
         {"a minus outline inside leaves a hole", {{a, {}, false}, {inner, {}, true}}, holed},
     };
     for (const Case& c : cases) {
-        const std::vector<Loop> merged = Merge(false, c.outlines);
+        const std::vector<Loop> merged = MergeOutlines(false, c.outlines, QSize(W, H), {}).loops;
         ASSERT_FALSE(merged.empty()) << c.name;
         EXPECT_NEAR(SelectedArea(merged, false), bg::area(c.expected), perimeter(c.expected)) << c.name;
         for (const auto& [loop, minus] : merged)
             EXPECT_GE(loop.size(), 3) << c.name;
     }
-    const std::vector<Loop> holes = Merge(false, {{a, {}, false}, {inner, {}, true}});
+    const std::vector<Loop> holes = MergeOutlines(false, {{a, {}, false}, {inner, {}, true}}, QSize(W, H), {}).loops;
     ASSERT_EQ(holes.size(), 2u);
     EXPECT_FALSE(holes[0].second);
     EXPECT_TRUE(holes[1].second) << "the hole becomes a minus outline";

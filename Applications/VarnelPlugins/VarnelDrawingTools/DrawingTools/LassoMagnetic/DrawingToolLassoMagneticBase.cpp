@@ -862,40 +862,25 @@ void DrawingToolLassoMagneticBase::CheckIntersection()
         if (!d->transparencyMask || list.empty())
             return restoreCurrent();
     }
-    std::vector<QPolygon> vertexPolygons;
     std::vector<LassoOutlines::Outline> outlines;
-    for (const auto& polygon : list) {
-        vertexPolygons.push_back(polygon->Polygon(false));
-        outlines.push_back({vertexPolygons.back(), polygon->Polygon(true), polygon->IsMinus()});
-    }
-    LassoOutlines::PointSet points = LassoOutlines::CrossingsBetween(vertexPolygons);
-    QPolygon anchors;
-    for (const QPoint& p : points)
-        anchors.append(p);
+    outlines.reserve(list.size());
+    for (const auto& polygon : list)
+        outlines.push_back({polygon->Polygon(false), polygon->Polygon(true), polygon->IsMinus()});
     const QSize size = d->edgeFrame
                            ? QSize(int(d->edgeFrame->GetFrameInfo().width), int(d->edgeFrame->GetFrameInfo().height))
                            : GetView().sceneRect().toRect().size();
-    boost::intrusive_ptr<Proc::IDataVideo> mask;
+    LassoOutlines::Merged merged;
     try {
-        mask = LassoOutlines::RasterizeOutlines(firstMinus, outlines, size, anchors, points, d->transparencyMask);
+        merged = LassoOutlines::MergeOutlines(firstMinus, outlines, size, d->transparencyMask);
     } catch (const std::exception& e) {
         // The outlines stay as they are.
         LOG(ERROR) << "The lasso outlines could not be merged: " << e.what();
         return restoreCurrent();
     }
     d->outlines.Clear(true);
-    if (mask) {
-        const LassoOutlines::Contours traced = LassoOutlines::FindContours(mask);
-        if (!traced.contours.empty())
-            for (const auto& [index, minus] : LassoOutlines::WalkHierarchy(traced.hierarchy, firstMinus)) {
-                const QPolygon& contour = traced.contours[std::size_t(index)];
-                if (contour.size() < 3)
-                    continue;
-                const QPolygon loop = LassoOutlines::SnapContour(contour, points, anchors);
-                if (loop.size() > 2)
-                    d->outlines.AddPolygon(GetView(), this, minus, loop, anchors);
-            }
-    }
+    for (std::size_t i = 0; i < merged.loops.size(); ++i)
+        d->outlines.AddPolygon(GetView(), this, merged.loops[i].second, merged.loops[i].first,
+                               merged.anchors.mid(0, merged.anchorCounts[i]));
     restoreCurrent();
 }
 

@@ -32,19 +32,38 @@ std::int64_t SquaredDistance(const QPoint& a, const QPoint& b)
     return x * x + y * y;
 }
 
-// Touching boxes count: a shared end point is a crossing.
-bool BoxesMeet(const QPoint& a0, const QPoint& a1, const QPoint& b0, const QPoint& b1)
+struct Edge
 {
-    return std::max(a0.x(), a1.x()) >= std::min(b0.x(), b1.x()) &&
-           std::max(b0.x(), b1.x()) >= std::min(a0.x(), a1.x()) &&
-           std::max(a0.y(), a1.y()) >= std::min(b0.y(), b1.y()) && std::max(b0.y(), b1.y()) >= std::min(a0.y(), a1.y());
+    // The outline it belongs to and its index there.
+    int owner;
+    int index;
+    QPoint a;
+    QPoint b;
+    int minX;
+    int maxX;
+};
+
+Edge MakeEdge(int owner, int index, const QPoint& a, const QPoint& b)
+{
+    return {owner, index, a, b, std::min(a.x(), b.x()), std::max(a.x(), b.x())};
 }
 
-LassoSegment::Crossing Cross(const QPoint& a0, const QPoint& a1, const QPoint& b0, const QPoint& b1)
+// Calls meet(first, second) for every two edges whose bounding boxes touch (a shared end point
+// is a crossing), by a sweep over x: outlines of many thousand vertices stay fast.
+template <class Meet>
+void ForEachTouchingPair(std::vector<Edge>& edges, const Meet& meet)
 {
-    if (!BoxesMeet(a0, a1, b0, b1))
-        return {};
-    return LassoSegment(a0, a1).Intersection(LassoSegment(b0, b1));
+    std::sort(edges.begin(), edges.end(), [](const Edge& e, const Edge& f) { return e.minX < f.minX; });
+    for (std::size_t p = 0; p < edges.size(); ++p) {
+        const Edge& e = edges[p];
+        const int minY = std::min(e.a.y(), e.b.y()), maxY = std::max(e.a.y(), e.b.y());
+        for (std::size_t q = p + 1; q < edges.size() && edges[q].minX <= e.maxX; ++q) {
+            const Edge& f = edges[q];
+            if (std::max(f.a.y(), f.b.y()) < minY || std::min(f.a.y(), f.b.y()) > maxY)
+                continue;
+            meet(e, f);
+        }
+    }
 }
 
 std::vector<Geometry::Point<int>> ToPoints(const QPolygon& polygon)
@@ -70,27 +89,33 @@ void InsertCrossings(QPolygon& polygon)
     const auto vertex = [&](int i) {
         return polygon[i % n];
     };
-    // (edge index, point); an edge ends at the vertex of its index.
+    // Edge i runs from vertex i - 1 to vertex i; edge n closes the outline.
+    std::vector<Edge> edges;
+    edges.reserve(std::size_t(n));
+    for (int i = 1; i <= n; ++i)
+        edges.push_back(MakeEdge(0, i, vertex(i - 1), vertex(i)));
+    // (edge index, point): a point on the edge that is not one of its ends.
     std::vector<std::pair<int, QPoint>> records;
-    const auto record = [&](int edge, const QPoint& p) {
-        if (std::find(records.begin(), records.end(), std::make_pair(edge, p)) == records.end())
-            records.emplace_back(edge, p);
-    };
-    for (int i = 1; i <= n - 2; ++i)
-        for (int j = i + 2; j <= n; ++j) {
-            const QPoint a0 = vertex(i - 1), a1 = vertex(i), b0 = vertex(j - 1), b1 = vertex(j);
-            const LassoSegment::Crossing crossing = Cross(a0, a1, b0, b1);
-            if (!crossing.found)
-                continue;
-            if (crossing.point != a0 && crossing.point != a1)
-                record(i, crossing.point);
-            if (crossing.point != b0 && crossing.point != b1)
-                record(j, crossing.point);
-        }
-    std::stable_sort(records.begin(), records.end(), [&](const auto& a, const auto& b) {
-        return std::make_tuple(a.first, SquaredDistance(a.second, vertex(a.first - 1))) <
-               std::make_tuple(b.first, SquaredDistance(b.second, vertex(b.first - 1)));
+    ForEachTouchingPair(edges, [&](const Edge& e, const Edge& f) {
+        // Always from the earlier edge, so that rounding does not depend on the sweep order.
+        const Edge& first = e.index < f.index ? e : f;
+        const Edge& second = e.index < f.index ? f : e;
+        if (second.index - first.index < 2)
+            return;
+        const LassoSegment::Crossing crossing =
+            LassoSegment(first.a, first.b).Intersection(LassoSegment(second.a, second.b));
+        if (!crossing.found)
+            return;
+        if (crossing.point != first.a && crossing.point != first.b)
+            records.emplace_back(first.index, crossing.point);
+        if (crossing.point != second.a && crossing.point != second.b)
+            records.emplace_back(second.index, crossing.point);
     });
+    const auto key = [&](const std::pair<int, QPoint>& r) {
+        return std::make_tuple(r.first, SquaredDistance(r.second, vertex(r.first - 1)), r.second.x(), r.second.y());
+    };
+    std::sort(records.begin(), records.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
+    records.erase(std::unique(records.begin(), records.end()), records.end());
     for (std::size_t k = 0; k < records.size(); ++k)
         polygon.insert(int(k) + records[k].first, records[k].second);
 }
@@ -145,68 +170,82 @@ Decomposition Decompose(QPolygon polygon, bool negative)
 
 PointSet CrossingsBetween(const std::vector<QPolygon>& outlines)
 {
+    // Edge k of an outline runs from vertex k to vertex k - 1; edge 0 closes it.
+    std::vector<Edge> edges;
+    for (int o = 0; o < int(outlines.size()); ++o) {
+        const QPolygon& outline = outlines[std::size_t(o)];
+        for (int k = 0; k < outline.size(); ++k)
+            edges.push_back(MakeEdge(o, k, outline[k], outline[k == 0 ? outline.size() - 1 : k - 1]));
+    }
     PointSet crossings;
-    for (std::size_t p = 0; p < outlines.size(); ++p)
-        for (std::size_t q = p + 1; q < outlines.size(); ++q) {
-            const QPolygon& a = outlines[p];
-            const QPolygon& b = outlines[q];
-            for (int k = 0; k < a.size(); ++k) {
-                const QPoint a0 = a[k], a1 = a[k == 0 ? a.size() - 1 : k - 1];
-                for (int l = 0; l < b.size(); ++l) {
-                    const LassoSegment::Crossing crossing = Cross(a0, a1, b[l], b[l == 0 ? b.size() - 1 : l - 1]);
-                    if (crossing.found)
-                        crossings.insert(crossing.point);
-                }
-            }
-        }
+    ForEachTouchingPair(edges, [&](const Edge& e, const Edge& f) {
+        if (e.owner == f.owner)
+            return;
+        const Edge& first = e.owner < f.owner ? e : f;
+        const Edge& second = e.owner < f.owner ? f : e;
+        const LassoSegment::Crossing crossing =
+            LassoSegment(first.a, first.b).Intersection(LassoSegment(second.a, second.b));
+        if (crossing.found)
+            crossings.insert(crossing.point);
+    });
     return crossings;
 }
 
-boost::intrusive_ptr<Proc::IDataVideo>
-RasterizeOutlines(bool firstMinus, const std::vector<Outline>& outlines, const QSize& size, QPolygon& anchors,
-                  PointSet& points, const boost::intrusive_ptr<const Proc::IDataVideo>& transparencyMask)
+Mask RasterizeOutlines(bool firstMinus, const std::vector<Outline>& outlines, const QSize& size, QPolygon& anchors,
+                       PointSet& points, const boost::intrusive_ptr<const Proc::IDataVideo>& transparencyMask)
 {
-    Core::ServiceHub& hub = Core::ServiceHub::Instance();
-    Conf::FrameInfo info;
-    info.width = std::uint32_t(size.width());
-    info.height = std::uint32_t(size.height());
-    boost::intrusive_ptr<Proc::IDataVideo> frame = hub.GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GRAY8, info);
-    frame->Fill(Color::Black());
-    const auto drawer =
-        hub.GetEffectFactory()->CreateEffect(Proc::SettingsEffectDrawContours::CLASS_ID, ImplNames::DEFAULT);
+    QRect bounds;
     for (const Outline& outline : outlines) {
         anchors += outline.anchors;
         points.insert(outline.vertices.begin(), outline.vertices.end());
+        if (!outline.vertices.isEmpty())
+            bounds |= outline.vertices.boundingRect();
+    }
+    // Only the outlines' bounds are drawn and traced: the rest of the image stays black anyway.
+    bounds = bounds.adjusted(-1, -1, 1, 1) & QRect(QPoint(), size);
+    if (bounds.isEmpty())
+        return {};
+    Core::ServiceHub& hub = Core::ServiceHub::Instance();
+    Conf::FrameInfo info;
+    info.width = std::uint32_t(bounds.width());
+    info.height = std::uint32_t(bounds.height());
+    Mask mask{hub.GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GRAY8, info), bounds.topLeft()};
+    mask.frame->Fill(Color::Black());
+    const auto drawer =
+        hub.GetEffectFactory()->CreateEffect(Proc::SettingsEffectDrawContours::CLASS_ID, ImplNames::DEFAULT);
+    for (const Outline& outline : outlines) {
         if (outline.vertices.isEmpty())
             continue;
-        const Proc::SettingsEffectDrawContours settings(ToPoints(outline.vertices),
-                                                        outline.minus == firstMinus ? Color::White() : Color::Black());
+        Proc::SettingsEffectDrawContours settings(ToPoints(outline.vertices),
+                                                  outline.minus == firstMinus ? Color::White() : Color::Black());
+        settings.SetOffsetX(-mask.origin.x());
+        settings.SetOffsetY(-mask.origin.y());
         drawer->SetSettings(settings);
-        drawer->Process(frame);
+        drawer->Process(mask.frame);
     }
     if (!transparencyMask)
-        return frame;
-    const Proc::PlaneReadOnly drawn = frame->GetConstPlane(0);
+        return mask;
+    const Proc::PlaneReadOnly drawn = mask.frame->GetConstPlane(0);
     const Proc::PlaneReadOnly alpha = transparencyMask->GetConstPlane(0);
-    const std::uint32_t width = std::min(drawn.GetWidth(), alpha.GetWidth());
-    const std::uint32_t height = std::min(drawn.GetHeight(), alpha.GetHeight());
-    for (std::uint32_t y = 0; y < height; ++y) {
-        const std::uint8_t* d = drawn.GetOffsetPtr(0, y);
-        const std::uint8_t* a = alpha.GetOffsetPtr(0, y);
-        for (std::uint32_t x = 0; x < width; ++x)
+    const int width = std::min(bounds.width(), int(alpha.GetWidth()) - bounds.x());
+    const int height = std::min(bounds.height(), int(alpha.GetHeight()) - bounds.y());
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* d = drawn.GetOffsetPtr(0, std::size_t(y));
+        const std::uint8_t* a = alpha.GetOffsetPtr(std::size_t(bounds.x()), std::size_t(bounds.y() + y));
+        for (int x = 0; x < width; ++x)
             if (d[x] != 0 && a[x] != 0)
-                return frame;
+                return mask;
     }
     return {};
 }
 
-Contours FindContours(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
+Contours FindContours(const Mask& mask)
 {
     Proc::SettingsEffectFindContours settings({}, Proc::SettingsEffectFindContours::Approx(1));
     settings.SetNeedHierarchy(true);
     const auto finder = Core::ServiceHub::Instance().GetEffectFactory()->CreateEffect(settings.GetClassId(),
                                                                                       ImplNames::DEFAULT, &settings);
-    boost::intrusive_ptr<Proc::IDataVideo> traced = frame;
+    boost::intrusive_ptr<Proc::IDataVideo> traced = mask.frame;
     finder->Process(traced);
     const auto& found = static_cast<const Proc::SettingsEffectFindContours&>(finder->GetSettingsBase());
     Contours result;
@@ -214,7 +253,7 @@ Contours FindContours(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
         QPolygon polygon;
         polygon.reserve(int(contour.size()));
         for (const auto& p : contour)
-            polygon.append(QPoint(p.x, p.y));
+            polygon.append(QPoint(p.x, p.y) + mask.origin);
         result.contours.push_back(std::move(polygon));
     }
     for (const auto& item : found.GetHierarchy())
@@ -336,6 +375,34 @@ QPolygon SnapContour(const QPolygon& contour, const PointSet& points, QPolygon& 
     if (box.width() < 3 || box.height() < 3)
         return {};
     return r;
+}
+
+Merged MergeOutlines(bool firstMinus, const std::vector<Outline>& outlines, const QSize& size,
+                     const boost::intrusive_ptr<const Proc::IDataVideo>& transparencyMask)
+{
+    std::vector<QPolygon> polygons;
+    polygons.reserve(outlines.size());
+    for (const Outline& outline : outlines)
+        polygons.push_back(outline.vertices);
+    PointSet points = CrossingsBetween(polygons);
+    Merged merged;
+    for (const QPoint& p : points)
+        merged.anchors.append(p);
+    const Mask mask = RasterizeOutlines(firstMinus, outlines, size, merged.anchors, points, transparencyMask);
+    if (!mask.frame)
+        return merged;
+    const Contours traced = FindContours(mask);
+    for (const auto& [index, minus] : WalkHierarchy(traced.hierarchy, firstMinus)) {
+        const QPolygon& contour = traced.contours[std::size_t(index)];
+        if (contour.size() < 3)
+            continue;
+        QPolygon loop = SnapContour(contour, points, merged.anchors);
+        if (loop.size() > 2) {
+            merged.loops.emplace_back(std::move(loop), minus);
+            merged.anchorCounts.push_back(merged.anchors.size());
+        }
+    }
+    return merged;
 }
 
 } // namespace Zantro::Varnel::VarnelDrawingTools::LassoOutlines

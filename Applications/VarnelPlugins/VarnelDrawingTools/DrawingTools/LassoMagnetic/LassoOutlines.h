@@ -54,13 +54,20 @@ struct Outline
     bool minus = false;
 };
 
-// Draws the outlines filled, in order, into an 8-bit frame of `size`: white where the minus flag
-// equals firstMinus, black otherwise. Appends their anchors to `anchors` and their vertices to
-// `points`. With a transparency mask, an outline set lying only over fully transparent pixels
-// gives no frame.
-VARNELDRAWINGTOOLS_EXPORT boost::intrusive_ptr<Proc::IDataVideo>
-RasterizeOutlines(bool firstMinus, const std::vector<Outline>& outlines, const QSize& size, QPolygon& anchors,
-                  PointSet& points, const boost::intrusive_ptr<const Proc::IDataVideo>& transparencyMask);
+// An 8-bit frame over the part of the image at `origin`; outside it the mask is black.
+struct Mask
+{
+    boost::intrusive_ptr<Proc::IDataVideo> frame;
+    QPoint origin;
+};
+
+// Draws the outlines filled, in order, into an 8-bit mask of an image of `size`: white where the
+// minus flag equals firstMinus, black otherwise. The frame covers only the outlines' bounds (and a
+// black pixel around them). Appends their anchors to `anchors` and their vertices to `points`.
+// With a transparency mask, an outline set lying only over fully transparent pixels gives none.
+VARNELDRAWINGTOOLS_EXPORT Mask RasterizeOutlines(bool firstMinus, const std::vector<Outline>& outlines,
+                                                 const QSize& size, QPolygon& anchors, PointSet& points,
+                                                 const boost::intrusive_ptr<const Proc::IDataVideo>& transparencyMask);
 
 // One contour-tree item: next, previous, first child and parent, -1 for none.
 struct Hierarchy
@@ -77,9 +84,9 @@ struct Contours
     std::vector<Hierarchy> hierarchy;
 };
 
-// Traces the non-zero regions of an 8-bit frame with the engine's contour finder: every boundary
-// pixel, outer contours and holes in a two-level tree.
-VARNELDRAWINGTOOLS_EXPORT Contours FindContours(const boost::intrusive_ptr<Proc::IDataVideo>& frame);
+// Traces the non-zero regions of a mask with the engine's contour finder: every boundary pixel,
+// in image coordinates, with the tree of outer contours, holes and islands.
+VARNELDRAWINGTOOLS_EXPORT Contours FindContours(const Mask& mask);
 
 // The contours level by level, outer ones with `minus` and holes with the opposite flag.
 VARNELDRAWINGTOOLS_EXPORT std::vector<std::pair<int, bool>> WalkHierarchy(const std::vector<Hierarchy>& hierarchy,
@@ -89,5 +96,20 @@ VARNELDRAWINGTOOLS_EXPORT std::vector<std::pair<int, bool>> WalkHierarchy(const 
 // onto them, sharp corners stay (and join `anchors`), everything else is dropped; the points of
 // `anchors` that lie on its edges become vertices. Empty for a result under 3 pixels wide or high.
 VARNELDRAWINGTOOLS_EXPORT QPolygon SnapContour(const QPolygon& contour, const PointSet& points, QPolygon& anchors);
+
+struct Merged
+{
+    // Each loop with its minus flag: outer regions have firstMinus, holes the opposite.
+    std::vector<Loop> loops;
+    // The points whose loop vertices carry point buttons: loop i's are the first anchorCounts[i].
+    QPolygon anchors;
+    std::vector<int> anchorCounts;
+};
+
+// Overlapping outlines as one set of simple ones: drawn into one mask, traced and snapped back
+// onto the outlines' own vertices and crossings. No loops when the mask is empty or lies only over
+// fully transparent pixels.
+VARNELDRAWINGTOOLS_EXPORT Merged MergeOutlines(bool firstMinus, const std::vector<Outline>& outlines, const QSize& size,
+                                               const boost::intrusive_ptr<const Proc::IDataVideo>& transparencyMask);
 
 } // namespace Zantro::Varnel::VarnelDrawingTools::LassoOutlines
