@@ -21,6 +21,7 @@
 #include <limits>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 namespace Zantro::Varnel::VarnelDrawingTools::LassoOutlines {
 
@@ -79,6 +80,60 @@ void AppendUnlessLast(QPolygon& polygon, const QPoint& p)
 {
     if (polygon.isEmpty() || polygon.last() != p)
         polygon.append(p);
+}
+
+// Inserts each anchor that lies inside an edge of the closed polygon into the first such edge,
+// in anchor order. Pieces of a split edge lie on it, so the first edge of the result that holds
+// an anchor is a piece of the first original edge that holds it: the anchors are looked up among
+// the original edges (through a grid) and each edge's anchors sorted along it.
+QPolygon InsertAnchorsOnEdges(const QPolygon& polygon, const QPolygon& anchors)
+{
+    const int count = polygon.size();
+    if (count == 0 || anchors.isEmpty())
+        return polygon;
+    constexpr int CELL = 16;
+    const auto cellOf = [](int v) {
+        return v >= 0 ? v / CELL : -((-v + CELL - 1) / CELL);
+    };
+    const auto key = [](int cx, int cy) {
+        return (std::int64_t(cx) << 32) ^ std::uint32_t(cy);
+    };
+    std::unordered_map<std::int64_t, std::vector<int>> grid;
+    for (int j = 0; j < count; ++j) {
+        const QPoint a = polygon[j], b = polygon[(j + 1) % count];
+        for (int cx = cellOf(std::min(a.x(), b.x())); cx <= cellOf(std::max(a.x(), b.x())); ++cx)
+            for (int cy = cellOf(std::min(a.y(), b.y())); cy <= cellOf(std::max(a.y(), b.y())); ++cy)
+                grid[key(cx, cy)].push_back(j);
+    }
+    // Per edge: the split points so far, nearest its start first.
+    std::vector<std::vector<QPoint>> inserted(static_cast<std::size_t>(count));
+    for (const QPoint& c : anchors) {
+        const auto cell = grid.find(key(cellOf(c.x()), cellOf(c.y())));
+        if (cell == grid.end())
+            continue;
+        int first = -1;
+        for (int j : cell->second)
+            if ((first < 0 || j < first) && LassoSegment(polygon[j], polygon[(j + 1) % count]).Contains(c))
+                first = j;
+        if (first < 0)
+            continue;
+        const QPoint start = polygon[first], end = polygon[(first + 1) % count];
+        auto& points = inserted[std::size_t(first)];
+        if (c == start || c == end || std::find(points.begin(), points.end(), c) != points.end())
+            continue;
+        const auto farther = std::find_if(points.begin(), points.end(), [&](const QPoint& p) {
+            return SquaredDistance(p, start) > SquaredDistance(c, start);
+        });
+        points.insert(farther, c);
+    }
+    QPolygon result;
+    result.reserve(count);
+    for (int j = 0; j < count; ++j) {
+        result.append(polygon[j]);
+        for (const QPoint& p : inserted[std::size_t(j)])
+            result.append(p);
+    }
+    return result;
 }
 
 } // namespace
@@ -213,15 +268,29 @@ Mask RasterizeOutlines(bool firstMinus, const std::vector<Outline>& outlines, co
     mask.frame->Fill(Color::Black());
     const auto drawer =
         hub.GetEffectFactory()->CreateEffect(Proc::SettingsEffectDrawContours::CLASS_ID, ImplNames::DEFAULT);
+    const Proc::PlaneWritable plane = mask.frame->GetPlane(0);
     for (const Outline& outline : outlines) {
         if (outline.vertices.isEmpty())
             continue;
+        // Each outline is drawn on a copy of its own bounds only, then copied in: the drawing
+        // effect copies the frame it is given.
+        const QRect part = outline.vertices.boundingRect() & bounds;
+        if (part.isEmpty())
+            continue;
+        const QPoint at = part.topLeft() - mask.origin;
+        boost::intrusive_ptr<Proc::IDataVideo> piece = mask.frame->Clone(Proc::IDataVideo::CLONE_VIEW);
+        piece->SetRegion(std::uint32_t(at.x()), std::uint32_t(at.y()), std::uint32_t(part.width()),
+                         std::uint32_t(part.height()));
         Proc::SettingsEffectDrawContours settings(ToPoints(outline.vertices),
                                                   outline.minus == firstMinus ? Color::White() : Color::Black());
-        settings.SetOffsetX(-mask.origin.x());
-        settings.SetOffsetY(-mask.origin.y());
+        settings.SetOffsetX(-part.x());
+        settings.SetOffsetY(-part.y());
         drawer->SetSettings(settings);
-        drawer->Process(mask.frame);
+        drawer->Process(piece);
+        const Proc::PlaneReadOnly drawn = piece->GetConstPlane(0);
+        for (int y = 0; y < part.height(); ++y)
+            std::copy_n(drawn.GetOffsetPtr(0, std::size_t(y)), part.width(),
+                        plane.GetOffsetPtr(std::size_t(at.x()), std::size_t(at.y() + y)));
     }
     if (!transparencyMask)
         return mask;
@@ -340,18 +409,32 @@ QPolygon SnapContour(const QPolygon& contour, const PointSet& points, QPolygon& 
     }
     while (!r.isEmpty() && r.first() == r.last())
         r.removeLast();
-    // A point left and right of a single point is a spike: keep the middle one only.
-    for (int a = r.size() - 1, b = a - 2, counter = r.size() - 2; counter > 0 && b >= 0;) {
-        if (r[a] == r[b]) {
-            r.remove(a);
-            r.remove(b);
-            --a;
-            --b;
-            --counter;
+    // A point left and right of a single point is a spike: keep the middle one only. Walking down
+    // from the end, positions below the walk keep their places, so removals are marked and the
+    // survivors gathered once.
+    {
+        std::vector<bool> keep(std::size_t(r.size()), true);
+        int at = r.size() - 1;
+        int value = at;
+        for (int counter = r.size() - 2; counter > 0 && at - 2 >= 0;) {
+            const int below = at - 2;
+            if (r[value] == r[below]) {
+                keep[std::size_t(value)] = false;
+                keep[std::size_t(below)] = false;
+                value = at - 1;
+                at -= 2;
+                counter -= 2;
+            } else {
+                value = --at;
+                --counter;
+            }
         }
-        --a;
-        --b;
-        --counter;
+        QPolygon kept;
+        kept.reserve(r.size());
+        for (int i = 0; i < r.size(); ++i)
+            if (keep[std::size_t(i)])
+                kept.append(r[i]);
+        r.swap(kept);
     }
     if (r.size() > 3) {
         if (r.last() == r[1])
@@ -360,17 +443,7 @@ QPolygon SnapContour(const QPolygon& contour, const PointSet& points, QPolygon& 
             r = r.mid(1, r.size() - 3) << r.last();
     }
     r.erase(std::unique(r.begin(), r.end()), r.end());
-    for (const QPoint& c : anchors) {
-        const int count = r.size();
-        for (int j = 0; j < count; ++j) {
-            const LassoSegment edge(r[j], r[(j + 1) % count]);
-            if (edge.Contains(c)) {
-                if (!edge.IsEndpoint(c))
-                    r.insert(j + 1, c);
-                break;
-            }
-        }
-    }
+    r = InsertAnchorsOnEdges(r, anchors);
     const QRect box = r.boundingRect();
     if (box.width() < 3 || box.height() < 3)
         return {};
