@@ -4,6 +4,7 @@
 #include "IDebug.h"
 #include "IDrawable.h"
 #include "IImageMetadata.h"
+#include "IMaskContours.h"
 #include "IPictureCore.h"
 #include "IPictureCoreIO.h"
 #include "IPictureCoreTracker.h"
@@ -127,6 +128,21 @@ int IPictureCoreDrawer::FindCustomFrameStep(const std::string&) const
 {
     return -1;
 }
+
+boost::intrusive_ptr<IMaskContours>
+IPictureCoreSelection::CreateMaskContours(const std::vector<Geometry::Point<int>>&) const
+{
+    throw PictureCoreException() << TagDescription("This drawer makes no mask contours")
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+}
+
+boost::intrusive_ptr<IMaskContours> IPictureCoreSelection::CreateMaskContours(int, int, int, int) const
+{
+    throw PictureCoreException() << TagDescription("This drawer makes no mask contours")
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+}
+
+IMaskContours::~IMaskContours() = default;
 
 boost::intrusive_ptr<const Proc::IDataVideo> IPictureCoreSelection::GetSelectionMask(int) const
 {

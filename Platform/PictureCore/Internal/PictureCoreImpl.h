@@ -131,6 +131,9 @@ public:
     // IPictureCoreSelection
     boost::intrusive_ptr<const Proc::IDataVideo> GetSelectionMask(int position) const override;
     void ChangeSelectionSize(int steps) override;
+    boost::intrusive_ptr<IMaskContours>
+    CreateMaskContours(const std::vector<Geometry::Point<int>>& polygon) const override;
+    boost::intrusive_ptr<IMaskContours> CreateMaskContours(int left, int right, int top, int bottom) const override;
 
     // IPictureCoreUndoBase
     bool CanUndo() const override;

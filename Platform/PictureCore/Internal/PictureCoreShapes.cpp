@@ -1,3 +1,4 @@
+#include "MaskContours.h"
 #include "PictureCoreImpl.h"
 #include "PictureCoreSupport.h"
 
@@ -346,6 +347,26 @@ void PictureCoreImpl::ChangeSelectionSize(int steps)
         SetMask(states_[position_], runner_.ImageToFrame(mask, PIX_FMT_GRAY8));
     }
     PublishFrame(IDrawerEventHandler::FRAME_REASON_NONE);
+}
+
+boost::intrusive_ptr<IMaskContours>
+PictureCoreImpl::CreateMaskContours(const std::vector<Geometry::Point<int>>& polygon) const
+{
+    QPolygon outline;
+    for (const auto& point : polygon)
+        outline << QPoint(point.x, point.y);
+    QImage image;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        image = runner_.FrameToImage(GetCurrentImage({}));
+    }
+    return new MaskContours(std::move(outline), std::move(image));
+}
+
+boost::intrusive_ptr<IMaskContours> PictureCoreImpl::CreateMaskContours(int left, int right, int top, int bottom) const
+{
+    return CreateMaskContours(
+        std::vector<Geometry::Point<int>>{{left, top}, {right, top}, {right, bottom}, {left, bottom}});
 }
 
 } // namespace Zantro::PictureCore::Internal

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <PictureCore/BorderInfo.h>
+#include <PictureCore/CutSettings.h>
 #include <PictureCore/GroupInfo.h>
 #include <PictureCore/IDrawable.h>
 #include <PictureCore/IPictureCoreIO.h>
@@ -457,6 +458,44 @@ TEST_F(ShapesTest, ACustomFrameIsOneStepThatAResetTakesBack)
 
     settings.frameInfo = Conf::FrameInfo(40000, 10);
     EXPECT_THROW(core->CreateCustomFrame(settings, {}), PictureCoreException);
+}
+
+TEST_F(ShapesTest, MaskContoursOfARectangleCopyAndCutItsPixels)
+{
+    const auto contours = core->CreateMaskContours(100, 140, 50, 80);
+    ASSERT_TRUE(contours->IsValid());
+    EXPECT_EQ(contours->GetBounds(), (FrameRegion{100, 50, 40, 30}));
+    const QImage photo = ImageOf(core->GetCurrentImage());
+    const QImage copied = ImageOf(boost::const_pointer_cast<Proc::IDataVideo>(contours->GetFrame()));
+    EXPECT_EQ(copied, photo.copy(100, 50, 40, 30));
+    EXPECT_TRUE(contours->Contains({120, 60}));
+    EXPECT_FALSE(contours->Contains({99, 60}));
+    // Moved, the area stays inside the 600 x 400 photo.
+    EXPECT_EQ(contours->ClampOffset({1000, -1000}), (IMaskContours::Point{460, -50}));
+    contours->Move({10, 0});
+    EXPECT_TRUE(contours->Contains({145, 60}));
+
+    core->ApplyEffect(CutSettings::Create(contours), {});
+    const QImage cut = ImageOf(core->GetCurrentImage());
+    EXPECT_EQ(cut.pixel(110, 50), qRgb(255, 255, 255));
+    EXPECT_EQ(cut.pixel(149, 79), qRgb(255, 255, 255));
+    EXPECT_EQ(cut.pixel(109, 50), photo.pixel(109, 50));
+    EXPECT_EQ(cut.pixel(150, 50), photo.pixel(150, 50));
+    core->Undo();
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+}
+
+TEST_F(ShapesTest, AnEmptyOutlineIsInvalidAndCutsNothing)
+{
+    const std::vector<std::vector<IMaskContours::Point>> outlines = {
+        {}, {{5, 5}, {50, 5}}, {{5, 5}, {50, 5}, {90, 5}}, {{-50, -50}, {-10, -50}, {-10, -10}}};
+    for (const auto& outline : outlines) {
+        const auto contours = core->CreateMaskContours(outline);
+        EXPECT_FALSE(contours->IsValid());
+        EXPECT_FALSE(contours->GetFrame());
+        EXPECT_TRUE(CutSettings::Create(contours)->GetSettings().IsEmpty());
+    }
+    EXPECT_FALSE(core->CreateMaskContours(10, 10, 5, 50)->IsValid());
 }
 
 } // namespace
