@@ -6,13 +6,18 @@
 #include <EffectParams/SettingsEffectBlackWhite.h>
 #include <EffectParams/SettingsEffectColorBalanceAuto.h>
 #include <EffectParams/SettingsEffectColorReduce.h>
+#include <EffectParams/SettingsEffectCutter.h>
 #include <EffectParams/SettingsEffectDetailsEnhance.h>
+#include <EffectParams/SettingsEffectEdgeRemove.h>
 #include <EffectParams/SettingsEffectGradient.h>
 #include <EffectParams/SettingsEffectGradientPosterize.h>
 #include <EffectParams/SettingsEffectHistogram.h>
+#include <EffectParams/SettingsEffectMatting.h>
 #include <EffectParams/SettingsEffectReduceLocalLuma.h>
+#include <EffectParams/SettingsEffectRemoveBackground.h>
 #include <EffectParams/SettingsEffectReplaceChroma.h>
 #include <EffectParams/SettingsEffectSegmentation.h>
+#include <EffectParams/SettingsEffectStitcher.h>
 #include <EffectParams/SettingsEffectTintTemperature.h>
 #include <EffectParams/SettingsEffectWhiteBalance.h>
 #include <ProcIface/IEffectRegistrar.h>
@@ -42,6 +47,11 @@ Registration Two(const std::string& classId, TwoInputEffectCreator creator)
     return {classId, nullptr, creator, nullptr};
 }
 
+Registration Var(const std::string& classId, VarInputEffectCreator creator)
+{
+    return {classId, nullptr, nullptr, creator};
+}
+
 } // namespace
 
 extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
@@ -53,14 +63,28 @@ extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
         One(SettingsEffectBlackWhite::CLASS_ID, &CreateBlackWhite),
         One(SettingsEffectColorBalanceAuto::CLASS_ID, &CreateColorBalanceAuto),
         One(SettingsEffectColorReduce::CLASS_ID, &CreateColorReduce),
+
+        Var(SettingsEffectCutter::CLASS_ID, &CreateCutter),
+
         One(SettingsEffectDetailsEnhance::CLASS_ID, &CreateDetailsEnhance),
+
+        Var(SettingsEffectEdgeRemove::CLASS_ID, &CreateEdgeRemove),
+
         One(SettingsEffectGradient::CLASS_ID, &CreateGradient),
         One(SettingsEffectGradientPosterize::CLASS_ID, &CreateGradientPosterize),
         One(SettingsEffectHistogram::CLASS_ID, &CreateHistogram),
+
+        Var(SettingsEffectMatting::CLASS_ID, &CreateMatting),
+
         Two(SettingsEffectReduceLocalLuma::CLASS_ID, &CreateReduceLocalLuma),
+
+        Var(SettingsEffectRemoveBackground::CLASS_ID, &CreateRemoveBackground),
+
         One(SettingsEffectReplaceChroma::CLASS_ID, &CreateReplaceChroma),
 
         Two(SettingsEffectSegmentation::CLASS_ID, &CreateSegmentation),
+
+        Var(SettingsEffectStitcher::CLASS_ID, &CreateStitcher),
 
         One(SettingsEffectTintTemperature::CLASS_ID, &CreateTintTemperature),
         One(SettingsEffectWhiteBalance::CLASS_ID, &CreateWhiteBalance),
