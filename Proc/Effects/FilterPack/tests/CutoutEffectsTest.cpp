@@ -6,6 +6,7 @@
 #include <EffectParams/SettingsEffectGuidedFilter.h>
 #include <EffectParams/SettingsEffectMatting.h>
 #include <EffectParams/SettingsEffectRemoveBackground.h>
+#include <EffectParams/SettingsEffectSegmentation.h>
 #include <EffectParams/SettingsEffectStitcher.h>
 #include <ProcIface/IVarInputEffectVideo.h>
 #include <ProcIface/ProcException.h>
@@ -29,7 +30,10 @@ using Frames = std::vector<boost::intrusive_ptr<IDataVideo>>;
 
 class Cutout : public FilterPackFixture
 {
-protected:
+public:
+    // Also for the end-to-end helper below.
+    using FilterPackFixture::EffectFactory;
+
     static boost::intrusive_ptr<IVarInputEffectVideo> Var(const SettingsBase& settings)
     {
         return EffectFactory()->CreateVarInputEffect(settings.GetClassId(), ImplNames::DEFAULT, &settings);
@@ -422,6 +426,112 @@ TEST_F(Cutout, EdgeRemoveLightensADarkLineAcrossAPhoto)
     Frames two{source, inputs[1]};
     s.SetMaxValue(255);
     EXPECT_THROW(Var(s)->Process(two), EffectException);
+}
+
+// ---- End to end ----
+
+// Scribbles, the graph cut, a trimap band around its edge, matting and the cut-out, saved as a
+// PNG with alpha. Returns the full-frame alpha of the cut-out and the graph cut's mask.
+struct CutoutRun
+{
+    cv::Mat alpha, graphCut;
+};
+
+CutoutRun CutOut(const cv::Mat& photo, const cv::Mat& marks, const std::string& savedAs)
+{
+    auto mask = Cutout::FromMat(photo, PIX_FMT_BGR24);
+    SettingsEffectSegmentation segmentation;
+    segmentation.SetAlgorithm(SettingsEffectSegmentation::Algorithm(2));
+    Cutout::EffectFactory()
+        ->CreateTwoInputEffect(SettingsEffectSegmentation::CLASS_ID, ImplNames::DEFAULT, &segmentation)
+        ->Process(mask, Cutout::FromMat(marks, PIX_FMT_GRAY8));
+    CutoutRun run;
+    run.graphCut = Cutout::ToMat(*mask);
+
+    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(13, 13));
+    cv::Mat inner, outer;
+    cv::erode(run.graphCut, inner, kernel);
+    cv::dilate(run.graphCut, outer, kernel);
+    cv::Mat trimap(photo.size(), CV_8U, cv::Scalar(128));
+    trimap.setTo(0, outer == 0);
+    trimap.setTo(255, inner != 0);
+
+    const auto image = Cutout::FromMat(photo, PIX_FMT_BGR24);
+    const SettingsEffectMatting matting;
+    Frames matteInputs{mask, Cutout::FromMat(trimap, PIX_FMT_GRAY8), image};
+    const auto matte = Cutout::EffectFactory()
+                           ->CreateVarInputEffect(SettingsEffectMatting::CLASS_ID, ImplNames::DEFAULT, &matting)
+                           ->Process(matteInputs);
+    EXPECT_TRUE(matte);
+    if (!matte)
+        return run;
+    const SettingsEffectRemoveBackground remove;
+    Frames cutInputs{image, matte};
+    const auto cut = Cutout::EffectFactory()
+                         ->CreateVarInputEffect(SettingsEffectRemoveBackground::CLASS_ID, ImplNames::DEFAULT, &remove)
+                         ->Process(cutInputs);
+    EXPECT_TRUE(cut);
+    if (!cut)
+        return run;
+    const cv::Mat bgra = Cutout::ToMat(*cut, CV_8UC4);
+    EXPECT_TRUE(cv::imwrite(savedAs, bgra));
+    const cv::Mat saved = cv::imread(savedAs, cv::IMREAD_UNCHANGED);
+    EXPECT_EQ(saved.channels(), 4);
+
+    const cv::Rect box = cv::boundingRect(Cutout::ToMat(*matte));
+    run.alpha = cv::Mat(photo.size(), CV_8U, cv::Scalar(0));
+    cv::extractChannel(saved, run.alpha(box), 3);
+    return run;
+}
+
+TEST_F(Cutout, ScribblesOnARealPhotoGiveACorrectCutOut)
+{
+    const cv::Mat cat = cv::imread(std::string(SAMPLE_PHOTOS_DIR) + "/chelsea.png", cv::IMREAD_COLOR);
+    const cv::Mat coffee = cv::imread(std::string(SAMPLE_PHOTOS_DIR) + "/coffee.png", cv::IMREAD_COLOR);
+    ASSERT_FALSE(cat.empty());
+    ASSERT_FALSE(coffee.empty());
+    const cv::Point centre(300, 200);
+    const cv::Size axes(150, 110);
+    cv::Mat soft(coffee.size(), CV_32F, cv::Scalar(0));
+    cv::ellipse(soft, centre, axes, 0, 0, 360, cv::Scalar(1), cv::FILLED, cv::LINE_AA);
+    cv::GaussianBlur(soft, soft, cv::Size(0, 0), 2.0);
+    cv::Mat composite = coffee.clone();
+    const cv::Rect place(centre.x - cat.cols / 2, centre.y - cat.rows / 2, cat.cols, cat.rows);
+    for (int y = 0; y < cat.rows; ++y)
+        for (int x = 0; x < cat.cols; ++x) {
+            const float a = soft.at<float>(place.y + y, place.x + x);
+            cv::Vec3b& out = composite.at<cv::Vec3b>(place.y + y, place.x + x);
+            const cv::Vec3b& in = cat.at<cv::Vec3b>(y, x);
+            for (int c = 0; c < 3; ++c)
+                out[c] = cv::saturate_cast<std::uint8_t>(a * float(in[c]) + (1.0f - a) * float(out[c]));
+        }
+    cv::Mat truth;
+    soft.convertTo(truth, CV_8U, 255);
+
+    cv::Mat marks(coffee.size(), CV_8U, cv::Scalar(128));
+    cv::ellipse(marks, centre, cv::Size(138, 98), 0, 0, 360, cv::Scalar(255), 6);
+    cv::ellipse(marks, centre, cv::Size(60, 40), 0, 0, 360, cv::Scalar(255), 6);
+    cv::ellipse(marks, centre, cv::Size(162, 122), 0, 0, 360, cv::Scalar(0), 6);
+    cv::rectangle(marks, cv::Rect(0, 0, marks.cols, marks.rows), cv::Scalar(0), 6);
+
+    const CutoutRun run = CutOut(composite, marks, std::string(CUTOUT_REVIEW_DIR) + "/composite-cutout.png");
+    ASSERT_FALSE(run.alpha.empty());
+    const cv::Mat found = run.alpha > 128, known = truth > 128;
+    const double iou = double(cv::countNonZero(found & known)) / double(cv::countNonZero(found | known));
+    const double sadCutout = cv::norm(run.alpha, truth, cv::NORM_L1);
+    const double sadGraphCut = cv::norm(run.graphCut, truth, cv::NORM_L1);
+    RecordProperty("iou", std::to_string(iou));
+    RecordProperty("sad_cutout", std::to_string(sadCutout));
+    RecordProperty("sad_graph_cut", std::to_string(sadGraphCut));
+    EXPECT_GE(iou, 0.95);
+    EXPECT_LT(sadCutout, sadGraphCut);
+
+    // The cat on its own photo: scribbles on the face and along the border, kept for review.
+    cv::Mat catMarks(cat.size(), CV_8U, cv::Scalar(128));
+    cv::ellipse(catMarks, cv::Point(cat.cols / 2, cat.rows / 2), cv::Size(60, 50), 0, 0, 360, cv::Scalar(255), 6);
+    cv::rectangle(catMarks, cv::Rect(0, 0, cat.cols, cat.rows), cv::Scalar(0), 6);
+    const CutoutRun alone = CutOut(cat, catMarks, std::string(CUTOUT_REVIEW_DIR) + "/chelsea-cutout.png");
+    EXPECT_FALSE(alone.alpha.empty());
 }
 
 } // namespace
