@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Zantro::Proc {
 
@@ -112,13 +113,31 @@ protected:
     }
 
 private:
+    // The box of the non-zero pixels, as CropInfo::Apart over each of them would grow it, found
+    // from each row's first and last non-zero pixel.
     static CropInfo BoundingBox(const ByteView& mask)
     {
         CropInfo box = CropInfo::EmptyBox();
-        for (std::uint32_t y = 0; y < mask.height; ++y)
-            for (std::uint32_t x = 0; x < mask.width; ++x)
-                if (*mask.At(x, y) != 0)
-                    box.Apart(x, y);
+        for (std::uint32_t y = 0; y < mask.height; ++y) {
+            const std::uint8_t* row = mask.At(0, y);
+            std::uint32_t first = 0;
+            // Eight bytes at a time over the empty stretches of a one-byte mask.
+            for (std::uint64_t word = 0;
+                 mask.step == 1 && first + 8 <= mask.width && (std::memcpy(&word, row + first, 8), word == 0);)
+                first += 8;
+            while (first < mask.width && row[first * mask.step] == 0)
+                ++first;
+            if (first == mask.width)
+                continue;
+            std::uint32_t last = mask.width - 1;
+            for (std::uint64_t word = 0;
+                 mask.step == 1 && last >= first + 8 && (std::memcpy(&word, row + last - 7, 8), word == 0);)
+                last -= 8;
+            while (row[last * mask.step] == 0)
+                --last;
+            box.Apart(first, y);
+            box.Apart(last, y);
+        }
         return box;
     }
 
@@ -126,9 +145,12 @@ private:
     {
         const PlaneWritable m = k.GetPlane(0);
         const PlaneReadOnly a = alpha.GetConstPlane(0);
-        for (std::uint32_t y = 0; y < a.GetHeight(); ++y)
+        for (std::uint32_t y = 0; y < a.GetHeight(); ++y) {
+            std::uint8_t* out = m.GetOffsetPtr(0, y);
+            const std::uint8_t* in = a.GetOffsetPtr(0, y);
             for (std::uint32_t x = 0; x < a.GetWidth(); ++x)
-                m.GetOffsetPtr(x, y)[0] = std::min(m.GetOffsetPtr(x, y)[0], a.GetOffsetPtr(x, y)[0]);
+                out[x] = std::min(out[x], in[x]);
+        }
     }
 
     // The mean of the mask and n successive erosions of it, blurred with a 2-pixel black border.
@@ -139,9 +161,12 @@ private:
         std::vector<std::uint32_t> sums(std::size_t(w) * h, 0);
         const auto add = [&] {
             const PlaneReadOnly p = k->GetConstPlane(0);
-            for (std::uint32_t y = 0; y < h; ++y)
+            for (std::uint32_t y = 0; y < h; ++y) {
+                const std::uint8_t* in = p.GetOffsetPtr(0, y);
+                std::uint32_t* sum = sums.data() + std::size_t(y) * w;
                 for (std::uint32_t x = 0; x < w; ++x)
-                    sums[x + std::size_t(y) * w] += p.GetOffsetPtr(x, y)[0];
+                    sum[x] += in[x];
+            }
         };
         add();
         for (int i = 0; i < n; ++i) {
@@ -151,11 +176,15 @@ private:
         FramePtr padded = Frames().CreateFrame(PIX_FMT_GRAY8, Conf::FrameInfo(w + 4, h + 4, 1, 1));
         padded->Fill(Color::Black(Color::OPAQUE));
         const PlaneWritable p = padded->GetPlane(0);
-        const std::uint32_t count = std::uint32_t(n) + 1;
-        for (std::uint32_t y = 0; y < h; ++y)
+        // (sum + 0.5) / count lies strictly between the integer quotient and the next, so the
+        // multiplication truncates to the integer division's result.
+        const double inverse = 1.0 / (double(n) + 1);
+        for (std::uint32_t y = 0; y < h; ++y) {
+            std::uint8_t* out = p.GetOffsetPtr(2, y + 2);
+            const std::uint32_t* sum = sums.data() + std::size_t(y) * w;
             for (std::uint32_t x = 0; x < w; ++x)
-                p.GetOffsetPtr(x + 2, y + 2)[0] =
-                    std::uint8_t(std::min<std::uint32_t>(sums[x + std::size_t(y) * w] / count, 255));
+                out[x] = std::uint8_t(std::min(std::uint32_t((double(sum[x]) + 0.5) * inverse), 255u));
+        }
         blur_->Process(padded);
         padded->SetRegion(2, 2, w, h);
         return padded;
