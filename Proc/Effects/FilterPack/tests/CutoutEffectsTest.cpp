@@ -142,6 +142,12 @@ TEST_F(Cutout, TilingRejectsOverlapsThatBreakTheGrid)
     ASSERT_EQ(list.size(), 9u);
     list.pop_back();
     EXPECT_THROW(Var(SettingsEffectStitcher(64, 64, 8, 8))->Process(list), EffectException);
+
+    // Through the data form too, the caller's list receives the patches.
+    std::vector<boost::intrusive_ptr<IData>> data{frame};
+    const auto cutter = Var(SettingsEffectCutter(32, 32, 8, 8));
+    EXPECT_FALSE(static_cast<IVarInputEffect&>(*cutter).Process(data));
+    EXPECT_EQ(data.size(), 9u);
 }
 
 // ---- Matting ----
