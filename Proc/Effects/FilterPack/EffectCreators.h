@@ -40,4 +40,11 @@ OneInputEffectPtr CreateSketch(const EffectFactoryPtr& effectFactory, const Fram
 OneInputEffectPtr CreateTiltShift(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
 OneInputEffectPtr CreateVignette(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
 
+// Cut-out II: matting, background removal, edge clean-up and the tiling pair.
+VarInputEffectPtr CreateCutter(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+VarInputEffectPtr CreateEdgeRemove(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+VarInputEffectPtr CreateMatting(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+VarInputEffectPtr CreateRemoveBackground(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+VarInputEffectPtr CreateStitcher(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+
 } // namespace Zantro::Proc

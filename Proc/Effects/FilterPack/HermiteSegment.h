@@ -1,31 +1,55 @@
 #pragma once
 
-// A cubic Hermite curve on one interval, held at its end values outside it: the ramp of the
-// shape mask and the strength curve of pixelate.
+// One cubic Hermite segment between two keys: the radial profile of the implode remapping, the
+// closeness curve of ReplaceChroma, the ramp of the shape mask and the strength curve of pixelate. K is the key type, V
+// the value type; the parameter and the tangents are double.
 
 namespace Zantro::Proc {
 
-class HermiteSegment
+template <class K, class V>
+struct HermiteSegment
 {
-public:
-    // Domain [x0, x1], end values y0 and y1, end slopes d0 and d1 (per unit of x).
-    HermiteSegment(double x0, double x1, double y0, double y1, double d0, double d1)
-        : x0_(x0), x1_(x1), y0_(y0), y1_(y1), m0_(d0 * (x1 - x0)), m1_(d1 * (x1 - x0))
+    K startKey{};
+    K endKey{};
+    V startValue{};
+    V endValue{};
+    K domainStart{};
+    K domainEnd{};
+    double parameterStart = 0;
+    double parameterEnd = 1;
+    double startTangent = 0;
+    double endTangent = 0;
+
+    HermiteSegment() = default;
+    // The domain is the keys' range, the parameter 0 to 1, both tangents 0.
+    HermiteSegment(K k0, V v0, K k1, V v1)
+        : startKey(k0), endKey(k1), startValue(v0), endValue(v1), domainStart(k0), domainEnd(k1)
     {}
 
-    double Evaluate(double x) const
+    // The curve at v. The differences with the domain are taken in the key type.
+    double operator()(K v) const
     {
-        if (x < x0_)
-            return y0_;
-        if (x > x1_)
-            return y1_;
-        const double s = (x - x0_) / (x1_ - x0_);
-        const double s2 = s * s;
-        return ((2 * s - 3) * s2 + 1) * y0_ + ((s - 2) * s2 + s) * m0_ + (3 - 2 * s) * s2 * y1_ + (s - 1) * s2 * m1_;
+        const double t =
+            (parameterEnd - parameterStart) * double(K(v - domainStart)) / double(K(domainEnd - domainStart)) +
+            parameterStart;
+        const double u = t + t;
+        const double h00 = ((u - 3) * t) * t + 1;
+        const double h10 = ((t - 2) * t) * t + t;
+        const double h01 = ((3 - u) * t) * t;
+        const double h11 = ((t - 1) * t) * t;
+        return ((h00 * double(startValue) + h10 * startTangent) + h01 * double(endValue)) + h11 * endTangent;
     }
 
-private:
-    double x0_, x1_, y0_, y1_, m0_, m1_;
+    // The curve held flat outside the keys: the start value below the start key, the end value
+    // above the end key.
+    double Clamped(K v) const
+    {
+        if (startKey > v)
+            return double(startValue);
+        if (v > endKey)
+            return double(endValue);
+        return (*this)(v);
+    }
 };
 
 } // namespace Zantro::Proc

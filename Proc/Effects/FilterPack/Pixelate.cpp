@@ -65,7 +65,7 @@ private:
             return s0;
         if (x > 100.0)
             return 1.0;
-        return HermiteSegment(100.0 / 101.0, 100.0, s0, 1.0, 0.0, 0.0).Evaluate(x);
+        return HermiteSegment<double, double>(100.0 / 101.0, s0, 100.0, 1.0).Clamped(x);
     }
 
     const OneInputEffectPtr downscaler_;

@@ -6,13 +6,18 @@
 #include <EffectParams/SettingsEffectBlackWhite.h>
 #include <EffectParams/SettingsEffectColorBalanceAuto.h>
 #include <EffectParams/SettingsEffectColorReduce.h>
+#include <EffectParams/SettingsEffectCutter.h>
 #include <EffectParams/SettingsEffectDetailsEnhance.h>
+#include <EffectParams/SettingsEffectEdgeRemove.h>
 #include <EffectParams/SettingsEffectGradient.h>
 #include <EffectParams/SettingsEffectGradientPosterize.h>
 #include <EffectParams/SettingsEffectHistogram.h>
+#include <EffectParams/SettingsEffectMatting.h>
 #include <EffectParams/SettingsEffectReduceLocalLuma.h>
+#include <EffectParams/SettingsEffectRemoveBackground.h>
 #include <EffectParams/SettingsEffectReplaceChroma.h>
 #include <EffectParams/SettingsEffectSegmentation.h>
+#include <EffectParams/SettingsEffectStitcher.h>
 #include <EffectParams/SettingsEffectTintTemperature.h>
 #include <EffectParams/SettingsEffectWhiteBalance.h>
 #include <ProcIface/IEffectRegistrar.h>
@@ -56,6 +61,11 @@ Registration Two(const std::string& classId, TwoInputEffectCreator creator)
     return {classId, nullptr, creator, nullptr};
 }
 
+Registration Var(const std::string& classId, VarInputEffectCreator creator)
+{
+    return {classId, nullptr, nullptr, creator};
+}
+
 } // namespace
 
 extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
@@ -73,18 +83,23 @@ extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
         One(SettingsEffectColorReduce::CLASS_ID, &CreateColorReduce),
         One(SettingsEffectCreateVideo::CLASS_ID, &CreateCreateVideo),
         One(SettingsEffectCustom::CLASS_ID, &CreateCustom),
+        Var(SettingsEffectCutter::CLASS_ID, &CreateCutter),
         One(SettingsEffectDetailsEnhance::CLASS_ID, &CreateDetailsEnhance),
+        Var(SettingsEffectEdgeRemove::CLASS_ID, &CreateEdgeRemove),
         One(SettingsEffectEmpty::CLASS_ID, &CreateEmptyEffect),
         One(SettingsEffectGradient::CLASS_ID, &CreateGradient),
         One(SettingsEffectGradientPosterize::CLASS_ID, &CreateGradientPosterize),
         One(SettingsEffectHistogram::CLASS_ID, &CreateHistogram),
+        Var(SettingsEffectMatting::CLASS_ID, &CreateMatting),
         One(SettingsEffectOilPaint::CLASS_ID, &CreateOilPaint),
         One(SettingsEffectPixelate::CLASS_ID, &CreatePixelate),
         Two(SettingsEffectReduceLocalLuma::CLASS_ID, &CreateReduceLocalLuma),
+        Var(SettingsEffectRemoveBackground::CLASS_ID, &CreateRemoveBackground),
         One(SettingsEffectReplaceChroma::CLASS_ID, &CreateReplaceChroma),
         Two(SettingsEffectSegmentation::CLASS_ID, &CreateSegmentation),
         One(SettingsEffectShapeMask::CLASS_ID, &CreateShapeMask),
         One(SettingsEffectSketch::CLASS_ID, &CreateSketch),
+        Var(SettingsEffectStitcher::CLASS_ID, &CreateStitcher),
         One(SettingsEffectTiltShift::CLASS_ID, &CreateTiltShift),
         One(SettingsEffectTintTemperature::CLASS_ID, &CreateTintTemperature),
         One(SettingsEffectVignette::CLASS_ID, &CreateVignette),

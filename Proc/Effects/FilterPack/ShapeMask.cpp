@@ -78,9 +78,12 @@ private:
     public:
         Impl(const SettingsEffectShapeMask& settings, double extent)
             : settings_(settings), t_(extent),
-              ramp_(0.0, extent - 1.0, settings.GetForeground(), settings.GetBackground(), settings.GetForegroundTilt(),
-                    settings.GetBackgroundTilt())
-        {}
+              ramp_(0.0, settings.GetForeground(), extent - 1.0, settings.GetBackground())
+        {
+            // The tilts are slopes per unit of distance; the segment takes them per its whole span.
+            ramp_.startTangent = settings.GetForegroundTilt() * (extent - 1.0);
+            ramp_.endTangent = settings.GetBackgroundTilt() * (extent - 1.0);
+        }
         virtual ~Impl() = default;
         virtual std::uint8_t GetValue(const Shape::Pair& p) const = 0;
 
@@ -90,7 +93,7 @@ private:
         // Rounded half away from zero; slopes that overshoot 0 .. 255 wrap, as they always did.
         std::uint8_t Ramp(double x) const
         {
-            const double v = ramp_.Evaluate(x);
+            const double v = ramp_.Clamped(x);
             return std::uint8_t(std::int64_t(v >= 0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5)));
         }
         const double& Extent() const { return t_; }
@@ -98,7 +101,7 @@ private:
     private:
         const SettingsEffectShapeMask& settings_;
         const double t_;
-        const HermiteSegment ramp_;
+        HermiteSegment<double, double> ramp_;
     };
 
     class ImplEllipse final : public Impl

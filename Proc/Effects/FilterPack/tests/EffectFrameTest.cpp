@@ -37,13 +37,18 @@ TEST_F(EffectFrame, RegistratorRegistersTheColourAndToneEffectsInTableOrder)
         {"EFFECT_BLACK_WHITE", 1},
         {"EFFECT_COLOR_BALANCE_AUTO", 1},
         {"EFFECT_COLOR_REDUCE", 1},
+        {"EFFECT_CUTTER", 0},
         {"EFFECT_DETAILS", 1},
+        {"EFFECT_EDGE_REMOVE", 0},
         {"EFFECT_GRADIENT", 1},
         {"EFFECT_GRADIENT_POSTERIZE", 1},
         {"EFFECT_HISTOGRAM", 1},
+        {"EFFECT_MATTING", 0},
         {"EFFECT_REDUCE_LOCAL_LUMA", 2},
+        {"EFFECT_REMOVE_BACKGROUND", 0},
         {"EFFECT_REPLACE_CHROMA", 1},
         {"EFFECT_SEGMENTATION", 2},
+        {"EFFECT_STITCHER", 0},
         {"EFFECT_TINT_TEMPERATURE", 1},
         {"EFFECT_WHITE_BALANCE_PHOTO", 1},
     };
@@ -64,7 +69,8 @@ TEST_F(EffectFrame, RegistratorRegistersTheColourAndToneEffectsInTableOrder)
     for (const auto& e : registrar.entries)
         if (e.implName == ImplNames::DEFAULT)
             defaults.emplace_back(e.classId, e.kind);
-    EXPECT_EQ(defaults, (std::vector<std::pair<std::string, int>>{{"EFFECT_SEGMENTATION", 2}, {"EFFECT_OIL_PAINT", 1}}));
+    EXPECT_EQ(defaults,
+              (std::vector<std::pair<std::string, int>>{{"EFFECT_SEGMENTATION", 2}, {"EFFECT_OIL_PAINT", 1}}));
 }
 
 TEST_F(EffectFrame, EveryCreatorMakesAnIndependentEffectWithOneReferenceAndDefaultSettings)

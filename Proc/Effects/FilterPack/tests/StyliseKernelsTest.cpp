@@ -92,15 +92,16 @@ TEST(StyliseKernels, BokehConvolutionMatchesFilter2D)
 
 TEST(StyliseKernels, HermiteSegmentHoldsItsEndsAndPassesThroughTheMiddle)
 {
-    const HermiteSegment ramp(0.0, 1.0, 255.0, 0.0, 0.0, 0.0);
-    EXPECT_EQ(ramp.Evaluate(-1.0), 255.0);
-    EXPECT_EQ(ramp.Evaluate(0.0), 255.0);
-    EXPECT_DOUBLE_EQ(ramp.Evaluate(0.5), 127.5);
-    EXPECT_EQ(ramp.Evaluate(1.0), 0.0);
-    EXPECT_EQ(ramp.Evaluate(2.0), 0.0);
-    // Slopes bend the curve: a steep start falls faster than the flat one.
-    const HermiteSegment steep(0.0, 1.0, 255.0, 0.0, -500.0, 0.0);
-    EXPECT_LT(steep.Evaluate(0.25), ramp.Evaluate(0.25));
+    const HermiteSegment<double, double> ramp(0.0, 255.0, 1.0, 0.0);
+    EXPECT_EQ(ramp.Clamped(-1.0), 255.0);
+    EXPECT_EQ(ramp.Clamped(0.0), 255.0);
+    EXPECT_DOUBLE_EQ(ramp.Clamped(0.5), 127.5);
+    EXPECT_EQ(ramp.Clamped(1.0), 0.0);
+    EXPECT_EQ(ramp.Clamped(2.0), 0.0);
+    // Tangents bend the curve: a steep start falls faster than the flat one.
+    HermiteSegment<double, double> steep = ramp;
+    steep.startTangent = -500.0;
+    EXPECT_LT(steep.Clamped(0.25), ramp.Clamped(0.25));
 }
 
 } // namespace
