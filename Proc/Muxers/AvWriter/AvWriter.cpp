@@ -299,6 +299,9 @@ void AvWriter::WriteHeader(int pass)
                                   << TagFilename(d->outputPath) << TranscodingErrorCode(TRANSCODING_ERROR_WRITE_FAILED)
                                   << TagCallStack(GetCallStack()));
         d->pathOpened = true;
+        // Muxers that reopen their output by name (MP4's "+faststart") must find the file written.
+        av_freep(&ctx->url);
+        ctx->url = av_strdup(d->tempPath.c_str());
     }
     const int written = avformat_write_header(ctx, &d->options);
     if (written == AVERROR(ENOSPC))
