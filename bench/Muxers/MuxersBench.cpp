@@ -180,11 +180,11 @@ std::string OutputPath(const char* container)
         .string();
 }
 
-void MuxOurs(benchmark::State& state)
+void MuxOurs(benchmark::State& state, int which)
 {
     static const auto creators = Creators(AV_WRITER_MODULE);
-    const char* container = CONTAINERS[state.range(0)];
-    const bool toFile = state.range(0) == 0;
+    const char* container = CONTAINERS[which];
+    const bool toFile = which == 0;
     boost::intrusive_ptr<const Conf::IFormatCodec> codec = new VideoCodec;
     Packets(); // made once, outside the timing
     std::uint64_t bytes = 0;
@@ -209,10 +209,10 @@ int CountingWrite(void* opaque, std::uint8_t*, int size)
     return size;
 }
 
-void MuxFFmpeg(benchmark::State& state)
+void MuxFFmpeg(benchmark::State& state, int which)
 {
-    const char* container = CONTAINERS[state.range(0)];
-    const bool toFile = state.range(0) == 0;
+    const char* container = CONTAINERS[which];
+    const bool toFile = which == 0;
     VideoCodec codec;
     Packets();
     for (auto _ : state) {
@@ -256,10 +256,9 @@ void MuxFFmpeg(benchmark::State& state)
     std::filesystem::remove(OutputPath(container));
 }
 
-void NetRecords(benchmark::State& state)
+void NetRecords(benchmark::State& state, bool buffered)
 {
     static const auto creators = Creators(NET_WRITER_MODULE);
-    const bool buffered = state.range(0) != 0;
     const std::string path = OutputPath("mnp");
     for (auto _ : state) {
         auto writer = creators.at(0)->Create(new FormatFile("mnp"), new FileOutput(path, buffered));
@@ -276,25 +275,25 @@ void NetRecords(benchmark::State& state)
 } // namespace
 } // namespace Zantro::Proc
 
-BENCHMARK(Zantro::Proc::MuxOurs)->Name("Mux/Ours")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Zantro::Proc::MuxFFmpeg)->Name("Mux/FFmpeg")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Zantro::Proc::NetRecords)
-    ->Name("NetWriter/Records")
-    ->ArgName("buffered")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv)
 {
+    using namespace Zantro::Proc;
+    for (int which : {0, 1}) {
+        const std::string container = CONTAINERS[which];
+        benchmark::RegisterBenchmark(("Mux/Ours/" + container).c_str(), MuxOurs, which)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Mux/FFmpeg/" + container).c_str(), MuxFFmpeg, which)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("NetWriter/Records/Unbuffered", NetRecords, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("NetWriter/Records/Buffered", NetRecords, true)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     Zantro::Bench::RunTimesReporter reporter(Zantro::Bench::RunTimesReporter::Clock::Wall);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& [arg, name] : {std::pair<const char*, const char*>{"0", "mp4"}, {"1", "mpegts"}}) {
-        const auto ours = reporter.seconds.find(std::string("Mux/Ours/") + arg);
-        const auto theirs = reporter.seconds.find(std::string("Mux/FFmpeg/") + arg);
+    for (const std::string name : CONTAINERS) {
+        const auto ours = reporter.seconds.find("Mux/Ours/" + name);
+        const auto theirs = reporter.seconds.find("Mux/FFmpeg/" + name);
         if (ours != reporter.seconds.end() && theirs != reporter.seconds.end() && ours->second > 0)
-            std::printf("%s packets a second, ours as a share of libavformat's: %.0f %%\n", name,
+            std::printf("%s packets a second, ours as a share of libavformat's: %.0f %%\n", name.c_str(),
                         100.0 * theirs->second / ours->second);
     }
     benchmark::Shutdown();
