@@ -208,6 +208,10 @@ AvWriter::~AvWriter()
 
 unsigned AvWriter::AddStream(const boost::intrusive_ptr<const Conf::IFormatCodec>& codec)
 {
+    if (!d->context)
+        THROW_MUXER("Muxer is not opened");
+    if (!codec)
+        THROW_MUXER("Can't create new stream: no codec description.");
     AVFormatContext* ctx = d->ctx();
     AVStream* stream = avformat_new_stream(ctx, nullptr);
     if (!stream)
@@ -288,6 +292,8 @@ void AvWriter::WriteHeader(int pass)
 {
     if (pass != 1)
         return;
+    if (!d->context || d->headerWritten)
+        THROW_MUXER(d->context ? "The header is already written" : "Muxer is not opened");
     AVFormatContext* ctx = d->ctx();
     if (!d->customIO && !(ctx->oformat->flags & AVFMT_NOFILE)) {
         d->tempPath = SiblingTempPath(d->outputPath);
@@ -320,6 +326,8 @@ void AvWriter::WriteHeader(int pass)
 
 void AvWriter::Write(unsigned index, const boost::intrusive_ptr<IData>& data)
 {
+    if (!d->context)
+        THROW_MUXER("Muxer is not opened");
     AVFormatContext* ctx = d->ctx();
     if (index >= ctx->nb_streams || index >= d->queues.size())
         THROW_MUXER("Invalid stream index");

@@ -48,11 +48,12 @@ struct NetWriter::Impl
     boost::intrusive_ptr<Core::IDataOutput> output;
     std::vector<boost::intrusive_ptr<const Conf::IFormatCodec>> codecs;
 
+    // The record stream's integers are little-endian, the host's own order here.
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
+
     template <class T>
     void Put(T value)
     {
-        // Little-endian hosts only; the record stream's integers are little-endian.
-        static_assert(sizeof(T) <= 8);
         output->Write(&value, sizeof(T));
     }
     void PutBytes(const void* data, std::size_t size)

@@ -90,14 +90,30 @@ Stream Demux(const std::string& file)
     return stream;
 }
 
+std::filesystem::path WorkDir()
+{
+    return std::filesystem::temp_directory_path() / ("avwriter-" + std::to_string(getpid()));
+}
+
+// The files of a run go with it.
+class RemoveWorkDir final : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(WorkDir(), ignored);
+    }
+};
+const auto* const removeWorkDir = ::testing::AddGlobalTestEnvironment(new RemoveWorkDir);
+
 } // namespace
 
 std::string TempPath(const std::string& name)
 {
     static const std::string dir = [] {
-        const auto path = std::filesystem::temp_directory_path() / ("avwriter-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return path.string();
+        std::filesystem::create_directories(WorkDir());
+        return WorkDir().string();
     }();
     return dir + "/" + name;
 }
@@ -139,6 +155,11 @@ boost::intrusive_ptr<IDataPacket> CopyPacket(const IDataPacket& packet, std::int
     AVPacketPtr own(av_packet_alloc());
     av_packet_ref(own.get(), packet.GetAVPacket());
     return DataPacketFF::Create(std::move(own), packet.GetMediaType(), pts, dts, packet.GetDuration());
+}
+
+const std::vector<boost::intrusive_ptr<IMuxerCreator>>& Creators()
+{
+    return LoadedPlugin().creators;
 }
 
 boost::intrusive_ptr<IMuxer> MakeWriter(const boost::intrusive_ptr<FormatFile>& file,

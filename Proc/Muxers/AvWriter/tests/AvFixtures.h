@@ -114,6 +114,8 @@ const Stream& Coded(const std::string& encoder, const std::string& extension, in
 
 boost::intrusive_ptr<IDataPacket> CopyPacket(const IDataPacket& packet, std::int64_t pts, std::int64_t dts);
 
+// The creators the plug-in's Registrator offered.
+const std::vector<boost::intrusive_ptr<IMuxerCreator>>& Creators();
 boost::intrusive_ptr<IMuxer> MakeWriter(const boost::intrusive_ptr<FormatFile>& file,
                                         const boost::intrusive_ptr<Output>& output);
 // Writes every packet of the stream and closes.

@@ -2,6 +2,8 @@
 
 #include <ProcIface/MuxerException.h>
 
+#include <ConfIface/FormatLists.h>
+
 #include <CoreIface/Exception.h>
 
 #include <boost/exception/get_error_info.hpp>
@@ -468,6 +470,21 @@ TEST(AvWriter, RefusedPacketKeepsTheOldFile)
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
         leftovers += entry.path().filename().string().find(".part") != std::string::npos;
     EXPECT_EQ(leftovers, 0u);
+}
+
+TEST(AvWriter, RegistersEveryContainerOfTheList)
+{
+    const auto& formats = Conf::GetFormatList();
+    ASSERT_EQ(Creators().size(), formats.size());
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        EXPECT_EQ(Creators()[i]->GetFormatName(), formats[i]);
+        EXPECT_EQ(Creators()[i]->GetImplName(), IFormatFile::MUXER_FFMPEG_IMPL);
+        EXPECT_TRUE(Creators()[i]->IsAvailable());
+    }
+    // Writers outlive the creator that made them.
+    boost::intrusive_ptr<IMuxerCreator> creator = Creators().front();
+    auto writer = creator->Create(new FormatFile("matroska"), new Output(TempPath("outlive.mkv")));
+    EXPECT_EQ(writer->GetOutputFormatName(), "matroska");
 }
 
 TEST(AvWriter, MissingFileOrOutputIsRefused)
