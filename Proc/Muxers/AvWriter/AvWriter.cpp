@@ -1,6 +1,5 @@
 #include "AvWriter.h"
 
-#include "MuxerErrors.h"
 #include "StreamQueue.h"
 
 #include <AvBridge/Bridge.h>
@@ -9,6 +8,7 @@
 #include <DataTools/GlobalHeaders.h>
 
 #include <ProcIface/IDataPacket.h>
+#include <ProcIface/MuxerException.h>
 
 #include <ConfIface/FormatLists.h>
 

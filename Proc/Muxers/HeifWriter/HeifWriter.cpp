@@ -1,12 +1,12 @@
 #include "HeifWriter.h"
 
-#include "MuxerErrors.h"
 #include "PassThroughEncoder.h"
 
 #include <CodecParsers/HEVCCodecParser.h>
 #include <MetaTags/ImageMetadata.h>
 
 #include <ProcIface/IDataPacket.h>
+#include <ProcIface/MuxerException.h>
 
 #include <CoreIface/Statistics.h>
 

@@ -1,11 +1,10 @@
 #include "NetWriter.h"
 
-#include "MuxerErrors.h"
-
 #include <ProcIface/IDataAudio.h>
 #include <ProcIface/IDataPacket.h>
 #include <ProcIface/IDataSubtitle.h>
 #include <ProcIface/IDataVideo.h>
+#include <ProcIface/MuxerException.h>
 
 #include <ZantroIO/PropertySerializer.h>
 

@@ -91,8 +91,9 @@ TEST_F(Cutout, CutterThenStitcherGiveTheFrameBack)
         const std::uint32_t overlap = OVERLAP + 2 * c.margin;
         Frames list{frame};
         EXPECT_FALSE(Var(SettingsEffectCutter(PATCH, PATCH, int(overlap), int(overlap)))->Process(list));
-        if (c.width == 1152 || (c.width == 1000 && c.margin == 0))
+        if (c.width == 1152 || (c.width == 1000 && c.margin == 0)) {
             EXPECT_EQ(list.size(), 25u);
+        }
         for (const auto& patch : list)
             EXPECT_EQ(patch->GetFrameInfo().width, std::uint32_t(PATCH));
 
