@@ -61,7 +61,7 @@ const IRotationPolicy& GetRotationPolicy(RotationPolicyKind kind)
 int SnapAngle(double angle, int sectors)
 {
     const int step = 360 / sectors;
-    const double x = angle + 360.0 + step / 2;
+    const double x = angle + 360.0 + step / 2.0;
     double c = std::fmod(x - std::fmod(x, step), 360.0);
     if (c > 180.0)
         c -= 360.0;

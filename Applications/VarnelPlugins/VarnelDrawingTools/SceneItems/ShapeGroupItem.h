@@ -12,7 +12,7 @@ namespace Zantro::Varnel::VarnelDrawingTools {
 
 // The canvas object of an engine group record: its member shapes move, turn, hide and close
 // together. It turns with its corner handle but never resizes.
-class ShapeGroupItem : public ShapeGroupBase
+class VARNELDRAWINGTOOLS_EXPORT ShapeGroupItem : public ShapeGroupBase
 {
     Q_OBJECT
 
