@@ -385,6 +385,61 @@ TEST_F(ShapeToolTest, ATemporaryFrameEqualToTheImagePassesTheRecordsUncropped)
     EXPECT_NEAR(item->sceneBoundingRect().center().x(), 0.25 * size.width(), 1.0);
 }
 
+// Mouse events on the canvas, as the view delivers them to the scene.
+void Send(QGraphicsView& view, QEvent::Type type, const QPointF& scenePoint, Qt::MouseButtons buttons)
+{
+    const QPoint point = view.mapFromScene(scenePoint);
+    QMouseEvent event(type, point, view.viewport()->mapToGlobal(point),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &event);
+}
+
+TEST_F(ShapeToolTest, DraggingSnapsToTheImageEdges)
+{
+    // The scene is 451 x 300: snapping within 6 units vertically, 9 horizontally, doubled for
+    // the second axis after a snap.
+    const struct
+    {
+        const char* name;
+        double x, y, angle;
+        QPointF move;
+        double top, left;
+    } cases[] = {
+        {"approaching the top", 0.5, 0.5, 0, {0, -136}, 0, 205.5},
+        {"approaching the top, left within the double threshold", 0.1, 0.5, 0, {-10, -136}, 0, 0},
+        {"approaching the left only", 0.1, 0.5, 0, {-17, 0}, 140, 0},
+        {"leaving the top", 0.5, 13.0 / 300, 0, {0, 1}, 4, 205.5},
+        {"rotated 45 degrees", 0.5, 0.5, 45, {0, -128}, -1, -1},
+        {"rotated 90 degrees", 0.5, 0.5, 90, {0, -126}, 0, 215.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GroupInfo record = MakeGroup(c.x, c.y, 1.0);
+        PictureCore::PositionType position = record.GetPosition();
+        position.angle = c.angle;
+        record.SetPosition(position);
+        TestGroupItem* item = Add(record);
+        ASSERT_TRUE(item->IsEnabled());
+        const QRectF before = item->sceneBoundingRect();
+        const QPointF start = before.center();
+        Send(view, QEvent::MouseButtonPress, start, Qt::LeftButton);
+        Send(view, QEvent::MouseMove, start + c.move, Qt::LeftButton);
+        const QRectF after = item->sceneBoundingRect();
+        if (c.top < 0) {
+            EXPECT_NEAR(after.top(), before.top() + c.move.y(), 1.0);
+        } else {
+            EXPECT_NEAR(after.top(), c.top, 0.5);
+            EXPECT_NEAR(after.left(), c.left, 0.5);
+        }
+        Send(view, QEvent::MouseButtonRelease, start + c.move, Qt::NoButton);
+        Settle();
+        // The release commits the new centre.
+        EXPECT_NEAR(core->GetShape(item->GetShapeInfo()->GetId(), -1)->GetPosition().y * size.height(),
+                    item->sceneBoundingRect().center().y(), 1.0);
+        item->hide();
+    }
+}
+
 TEST_F(ShapeToolTest, BorderResizerCursorFollowsTheRotation)
 {
     TestGroupItem* item = Add(MakeGroup(0.5, 0.5, 1.0));
