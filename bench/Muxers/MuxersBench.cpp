@@ -231,7 +231,11 @@ void MuxFFmpeg(benchmark::State& state, int which)
             context->pb->seekable = 0;
             context->flags |= AVFMT_FLAG_CUSTOM_IO;
         }
-        avformat_write_header(context, nullptr);
+        if (avformat_write_header(context, nullptr) < 0) {
+            state.SkipWithError("the peer cannot write the header");
+            avformat_free_context(context);
+            return;
+        }
         AVPacket* packet = av_packet_alloc();
         for (const auto& source : Packets()) {
             av_packet_ref(packet, source->GetAVPacket());

@@ -156,6 +156,12 @@ struct AvWriter::Impl
     void Finish();
 };
 
+boost::intrusive_ptr<IMuxer> AvWriter::Create(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
+                                              const boost::intrusive_ptr<Core::IDataOutput>& output)
+{
+    return new AvWriter(formatFile, output);
+}
+
 AvWriter::AvWriter(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
                    const boost::intrusive_ptr<Core::IDataOutput>& output)
     : d(std::make_unique<Impl>())

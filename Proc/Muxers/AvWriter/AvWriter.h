@@ -15,8 +15,8 @@ namespace Zantro::Proc {
 class AvWriter final : public RefCounted<IMuxer>
 {
 public:
-    AvWriter(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
-             const boost::intrusive_ptr<Core::IDataOutput>& output);
+    static boost::intrusive_ptr<IMuxer> Create(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
+                                               const boost::intrusive_ptr<Core::IDataOutput>& output);
 
     unsigned AddStream(const boost::intrusive_ptr<const Conf::IFormatCodec>& codec) override;
     void WriteHeader(int pass) override;
@@ -28,6 +28,8 @@ public:
     std::string GetOutputFormatName() const override;
 
 private:
+    AvWriter(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
+             const boost::intrusive_ptr<Core::IDataOutput>& output);
     // Closes a writer still open; errors are logged, never thrown.
     ~AvWriter() override;
 

@@ -144,8 +144,9 @@ TEST(AvWriter, Mp4OptionTable)
         const QJsonObject tags = Probe(path)["format"].toObject()["tags"].toObject();
         EXPECT_EQ(tags["title"].toString(), "Holiday");
         EXPECT_EQ(tags.contains("zantroMetadata"), c.ownMetadataTag);
-        if (c.ownMetadataTag)
+        if (c.ownMetadataTag) {
             EXPECT_EQ(tags["zantroMetadata"].toString(), "{\"k\":1}");
+        }
         EXPECT_EQ(DecodeErrors(path), "");
     }
 }
@@ -332,10 +333,11 @@ TEST(AvWriter, TimeStampRepairTable)
             const auto packet = CopyPacket(*source.packets[i], ticks(c.given[i].first), ticks(c.given[i].second));
             writer->Write(index, packet);
             EXPECT_EQ(packet->GetDecodeTime(), ticks(c.given[i].second)) << "the caller's packet is left alone";
-            if (i < c.reached.size())
+            if (i < c.reached.size()) {
                 EXPECT_EQ(writer->GetStatistic().GetChildren().at(0).GetChildValue("count"),
                           std::to_string(c.reached[i]))
                     << "after packet " << i;
+            }
         }
         writer->Close();
         // Matroska keeps presentation times only; its block order is the decoding order.

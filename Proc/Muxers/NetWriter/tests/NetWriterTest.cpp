@@ -531,9 +531,9 @@ TEST(NetWriter, RoundTrip)
                 r.type = 3;
                 boost::intrusive_ptr<Subtitle> sub = new Subtitle(t, d);
                 sub->AddText(SUBTITLE_TEXT, "Hello");
-                r.rects.push_back({2, "Hello"});
+                r.rects.push_back(RectRecord{2, "Hello", 0, 0, 0, 0, {}, {}});
                 sub->AddText(SUBTITLE_ASS, "0,0,Default,,0,0,0,,Hej");
-                r.rects.push_back({3, "0,0,Default,,0,0,0,,Hej"});
+                r.rects.push_back(RectRecord{3, "0,0,Default,,0,0,0,,Hej", 0, 0, 0, 0, {}, {}});
                 const int w = 1 + random() % 8, h = 1 + random() % 8, colors = 1 + random() % 256;
                 sub->AddBitmap(3, 4, w, h, w + 5, colors, random);
                 const AVSubtitleRect* rect = sub->GetAVSubtitle()->rects[2];
