@@ -4,8 +4,8 @@
 #include "AutoEnhanceWidget.h"
 #include "OneAdjustEffectSettingsWidget.h"
 #include "SelectionToolSetups.h"
-#include "SlotFailure.h"
 #include "WhiteBalanceWidget.h"
+#include <VarnelUtil/Utils/SlotFailure.h>
 
 #include <VarnelAdjust/IObjectsConnectorID.h>
 

@@ -1,6 +1,6 @@
 #include "AutoEnhanceWidget.h"
 
-#include "SlotFailure.h"
+#include <VarnelUtil/Utils/SlotFailure.h>
 
 #include <VarnelPresetsUtil/IntensitySettings/BlendingSetting.h>
 

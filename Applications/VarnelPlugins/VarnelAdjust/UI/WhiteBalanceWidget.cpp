@@ -1,6 +1,6 @@
 #include "WhiteBalanceWidget.h"
 
-#include "SlotFailure.h"
+#include <VarnelUtil/Utils/SlotFailure.h>
 
 #include <VarnelUtil/UI/Widgets/InfoTipStatisticButton.h>
 #include <VarnelUtil/UI/Widgets/InfoTipWidget.h>

@@ -1,7 +1,7 @@
 #include "CropToolsWidget.h"
 
 #include <VarnelCrop/IObjectsConnectorID.h>
-#include <VarnelCrop/SlotFailure.h>
+#include <VarnelUtil/Utils/SlotFailure.h>
 
 #include <VarnelUtil/DrawingTools/Constants/ConnectorIds.h>
 #include <VarnelUtil/UI/ToolActivator.h>

@@ -1,7 +1,7 @@
 #include "ResizeToolsWidget.h"
 
-#include <VarnelResize/SlotFailure.h>
 #include <VarnelResize/UI/ResizePresetsWidget.h>
+#include <VarnelUtil/Utils/SlotFailure.h>
 
 #include <VarnelUtil/UI/Widgets/AutoApplySpinBox.h>
 #include <VarnelUtil/UI/Widgets/DoubleSpinBox.h>

@@ -4,7 +4,7 @@
 #include <boost/exception_ptr.hpp>
 #include <glog/logging.h>
 
-namespace Zantro::Varnel::VarnelAdjust {
+namespace Zantro::Varnel {
 
 PictureCore::ICoreEventHandler::ThrowEvent CurrentFailure(const char* what, std::string eventName)
 {
@@ -12,4 +12,4 @@ PictureCore::ICoreEventHandler::ThrowEvent CurrentFailure(const char* what, std:
     return PictureCore::ICoreEventHandler::ThrowEvent(boost::current_exception(), std::move(eventName), {});
 }
 
-} // namespace Zantro::Varnel::VarnelAdjust
+} // namespace Zantro::Varnel
