@@ -12,16 +12,12 @@ namespace {
 
 using Internal::Creator;
 
-// By NeuralType; the face rectangle detector is not part of this library yet.
+// By NeuralType.
 constexpr std::array<Creator, 9> CREATORS = {
-    Internal::CreateAdjuster,
-    Internal::CreateAligner,
-    Internal::CreateAutoTagger,
-    Internal::CreateColorizer,
-    nullptr,
-    Internal::CreateHazeDetector,
-    Internal::CreateHorizonDetector,
-    Internal::CreateImageQualityAssessment,
+    Internal::CreateAdjuster,         Internal::CreateAligner,
+    Internal::CreateAutoTagger,       Internal::CreateColorizer,
+    Internal::CreateFaceRectDetector, Internal::CreateHazeDetector,
+    Internal::CreateHorizonDetector,  Internal::CreateImageQualityAssessment,
     Internal::CreateSegmentation,
 };
 
@@ -30,7 +26,7 @@ constexpr std::array<Creator, 9> CREATORS = {
 NeuralBase* CreateNeural(NeuralType type, const std::string& modelFolder)
 {
     const boost::intrusive_ptr<IEffectFactory> effects = Core::ServiceHub::Instance().GetEffectFactory();
-    if (type < 0 || std::size_t(type) >= CREATORS.size() || !CREATORS[std::size_t(type)])
+    if (type < 0 || std::size_t(type) >= CREATORS.size())
         return nullptr;
     return CREATORS[std::size_t(type)](effects, modelFolder);
 }

@@ -113,6 +113,29 @@ def small_conv(channels, size):
                              [output("output", [1, channels, size, size])], init1 + init2)
 
 
+def face_proposal(channels, size, offsets=(0, 0, 0, 0)):
+    # One cell per 12 x 12 window two pixels apart; the face score is 10 x the window's mean - 9,
+    # so only a window of all ones passes 0.6; the four edge offsets are constants.
+    weight = np.zeros((5, channels, 12, 12), np.float32)
+    weight[0] = 10.0 / (channels * 144)
+    node, init = conv("proposal", "input", "conv", weight, [-9.0] + list(offsets))
+    node.attribute.append(helper.make_attribute("strides", [2, 2]))
+    cells = (size - 12) // 2 + 1
+    return helper.make_graph([node], "face_proposal", [image_input(channels, size)],
+                             [output("conv", [1, 5, cells, cells])], init)
+
+
+def face_refine_where(channels, size, columns):
+    # Passes a crop whose columns (a slice) of the middle rows are all ones, with no offsets.
+    weight = np.zeros((5, channels, size, size), np.float32)
+    rows = slice(size // 4, size - size // 4)
+    count = (columns.stop - columns.start) * (rows.stop - rows.start) * channels
+    weight[0, :, rows, columns] = 10.0 / count
+    node, init = conv("refine", "input", "conv", weight, [-9.0, 0, 0, 0, 0])
+    return helper.make_graph([node], "face_refine", [image_input(channels, size)],
+                             [output("conv", [1, 5, 1, 1])], init)
+
+
 MODELS = {
     "identity-1x8": identity(1, 8),
     "identity-3x8": identity(3, 8),
@@ -135,6 +158,17 @@ MODELS = {
     "tagger-3x256": tagger(3, 256, [0.9, 0.1, 0.708], 68),
     # More scores than the tag list has names: 0, 57 and 59 pass the threshold.
     "tagger-long-3x256": tagger(3, 256, [0.9 if i in (0, 57, 59) else 0.1 for i in range(60)], 68),
+    # The face detector's three stages: score and four edge offsets.
+    "face-proposal-3x64": face_proposal(3, 64),
+    "face-refine-3x24": constant(3, 24, [0.9, 0.0, 0.0, 0.0, 0.0]),
+    "face-output-3x48": constant(3, 48, [0.95, 0.0, 0.0, 0.0, 0.0]),
+    "face-short-3x24": constant(3, 24, [0.9, 0.0, 0.0, 0.0]),
+    # Boxes pushed half their width past the left or the right edge, and refine networks that
+    # pass only a crop whose face lies in its right or left half.
+    "face-proposal-wider-left-3x64": face_proposal(3, 64, (-0.5, 0, 0, 0)),
+    "face-proposal-wider-right-3x64": face_proposal(3, 64, (0, 0, 0.5, 0)),
+    "face-refine-right-3x24": face_refine_where(3, 24, slice(12, 24)),
+    "face-refine-left-3x24": face_refine_where(3, 24, slice(0, 12)),
 }
 for size in (224, 256, 512):
     MODELS["identity-3x%d" % size] = identity(3, size)

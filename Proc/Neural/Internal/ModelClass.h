@@ -41,6 +41,8 @@ NeuralBase* CreateAligner(const boost::intrusive_ptr<IEffectFactory>& effects, c
 // The tagger always reads the downloadable-resources folder; folder is not used.
 NeuralBase* CreateAutoTagger(const boost::intrusive_ptr<IEffectFactory>& effects, const std::string& folder);
 NeuralBase* CreateColorizer(const boost::intrusive_ptr<IEffectFactory>& effects, const std::string& folder);
+// The face networks always come from the downloadable-resources folder; folder is not used.
+NeuralBase* CreateFaceRectDetector(const boost::intrusive_ptr<IEffectFactory>& effects, const std::string& folder);
 NeuralBase* CreateHazeDetector(const boost::intrusive_ptr<IEffectFactory>& effects, const std::string& folder);
 NeuralBase* CreateHorizonDetector(const boost::intrusive_ptr<IEffectFactory>& effects, const std::string& folder);
 NeuralBase* CreateImageQualityAssessment(const boost::intrusive_ptr<IEffectFactory>& effects,
