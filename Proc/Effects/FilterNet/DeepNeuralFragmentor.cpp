@@ -38,9 +38,8 @@ public:
         const bool newModel = !IsConfigured() || !(current == settings);
         std::unique_ptr<NeuralModel> model = newModel ? LoadModel(settings) : nullptr;
 
-        const PixFmt format = settings.GetNumChannels() == 1 ? PIX_FMT_GRAY8 : PIX_FMT_BGR24;
         if (newModel)
-            Converter().SetSettings(SettingsColorspaceConverter(format, true));
+            Converter().SetSettings(SettingsColorspaceConverter(PatchFormat(settings.GetNumChannels()), true));
         const CropInfo& c = settings.GetCropInfo();
         cutter_->SetSettings(SettingsEffectCutter(settings.GetPatchWidth(), settings.GetPatchHeight(),
                                                   settings.GetOverlapX() + int(c.left + c.right),
@@ -74,7 +73,7 @@ protected:
             ThrowEffectException("The cutter gave no patches");
         progress_->SetMaximum(count);
         progress_->SetProgress(0);
-        const PixFmt format = s.GetNumChannels() == 1 ? PIX_FMT_GRAY8 : PIX_FMT_BGR24;
+        const PixFmt format = PatchFormat(s.GetNumChannels());
         for (long long n = 0; n < count; ++n) {
             FramePtr& patch = patches[std::size_t(n)];
             const PlaneReadOnly plane = patch->GetConstPlane(0);
@@ -102,6 +101,8 @@ protected:
     }
 
 private:
+    static PixFmt PatchFormat(int channels) { return channels == 1 ? PIX_FMT_GRAY8 : PIX_FMT_BGR24; }
+
     const VarInputEffectPtr cutter_;
     const OneInputEffectPtr pad_;
     boost::intrusive_ptr<Core::IProgressController> progress_;
