@@ -74,7 +74,7 @@ DisplacementField::Rect DisplacementField::AddStroke(int fromX, int fromY, int t
                 const double t = (d - kCore) / kFade;
                 a = float(amp * (2 * t * t * t - 3 * t * t + 1));
             }
-            std::pair<float, float>& pair = At(std::uint32_t(x), std::uint32_t(y));
+            std::pair<float, float>& pair = Pair(std::uint32_t(x), std::uint32_t(y));
             const float p = float(std::sqrt(double(pair.first) * pair.first + double(pair.second) * pair.second));
             if (p < kTolerance) {
                 pair = {a * dirX, a * dirY};

@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    std::pair<float, float>& At(std::uint32_t x, std::uint32_t y) { return pairs_[std::size_t(x) * height_ + y]; }
+    std::pair<float, float>& Pair(std::uint32_t x, std::uint32_t y) { return pairs_[std::size_t(x) * height_ + y]; }
 
     std::uint32_t width_ = 0;
     std::uint32_t height_ = 0;
