@@ -47,4 +47,15 @@ VarInputEffectPtr CreateMatting(const EffectFactoryPtr& effectFactory, const Fra
 VarInputEffectPtr CreateRemoveBackground(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
 VarInputEffectPtr CreateStitcher(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
 
+// The face effects and the warps.
+OneInputEffectPtr CreateAutoGlareRemove(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateDirectionalAreaDeformation(const EffectFactoryPtr& effectFactory,
+                                                   const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateDrawFace(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateEyeExtending(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateFaceMask(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateFaceRecognition(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateFaceThinning(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateImplode(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+
 } // namespace Zantro::Proc

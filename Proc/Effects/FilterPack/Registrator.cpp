@@ -35,6 +35,15 @@
 #include <EffectParams/SettingsEffectTiltShift.h>
 #include <EffectParams/SettingsEffectVignette.h>
 #include <Paramstore/SettingsEffectOilPaint.h>
+// The face effects and the warps.
+#include <EffectParams/SettingsEffectAutoGlareRemove.h>
+#include <EffectParams/SettingsEffectDirectionalAreaDeformation.h>
+#include <EffectParams/SettingsEffectDrawFace.h>
+#include <EffectParams/SettingsEffectEyeExtending.h>
+#include <EffectParams/SettingsEffectFaceMask.h>
+#include <EffectParams/SettingsEffectFaceRecognition.h>
+#include <EffectParams/SettingsEffectFaceThinning.h>
+#include <EffectParams/SettingsEffectImplode.h>
 
 using namespace Zantro;
 using namespace Zantro::Proc;
@@ -104,6 +113,15 @@ extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
         One(SettingsEffectTintTemperature::CLASS_ID, &CreateTintTemperature),
         One(SettingsEffectVignette::CLASS_ID, &CreateVignette),
         One(SettingsEffectWhiteBalance::CLASS_ID, &CreateWhiteBalance),
+        // The face effects and the warps, in class name order among themselves.
+        One(SettingsEffectAutoGlareRemove::CLASS_ID, &CreateAutoGlareRemove),
+        One(SettingsEffectDirectionalAreaDeformation::CLASS_ID, &CreateDirectionalAreaDeformation),
+        One(SettingsEffectDrawFace::CLASS_ID, &CreateDrawFace),
+        One(SettingsEffectEyeExtending::CLASS_ID, &CreateEyeExtending),
+        One(SettingsEffectFaceMask::CLASS_ID, &CreateFaceMask),
+        One(SettingsEffectFaceRecognition::CLASS_ID, &CreateFaceRecognition),
+        One(SettingsEffectFaceThinning::CLASS_ID, &CreateFaceThinning),
+        One(SettingsEffectImplode::CLASS_ID, &CreateImplode),
     };
     for (const Registration& e : effects) {
         if (e.oneInput)

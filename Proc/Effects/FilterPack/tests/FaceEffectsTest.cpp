@@ -1,0 +1,550 @@
+// The face effects and the warps on real faces: scikit-image's astronaut, found by the
+// engine's dlib detector, with dlib itself, OpenCV's Haar cascade and cv::remap as oracles.
+
+#include "StyliseFixture.h"
+
+#include "../ImplodeFunction.h"
+
+#include <EffectParams/SettingsEffectAutoGlareRemove.h>
+#include <EffectParams/SettingsEffectDirectionalAreaDeformation.h>
+#include <EffectParams/SettingsEffectDrawFace.h>
+#include <EffectParams/SettingsEffectEyeExtending.h>
+#include <EffectParams/SettingsEffectFaceDetection.h>
+#include <EffectParams/SettingsEffectFaceMask.h>
+#include <EffectParams/SettingsEffectFaceRecognition.h>
+#include <EffectParams/SettingsEffectFaceRecognitionTrainer.h>
+#include <EffectParams/SettingsEffectFaceThinning.h>
+#include <EffectParams/SettingsEffectImplode.h>
+#include <ProcIface/EffectFrame.h>
+#include <ProcIface/ProcException.h>
+
+#include <dlib/image_processing/frontal_face_detector.h>
+#include <dlib/image_processing/shape_predictor.h>
+#include <dlib/opencv/cv_image.h>
+#include <dlib/serialize.h>
+
+#include <opencv2/imgproc.hpp>
+#include <opencv2/objdetect.hpp>
+
+#include <random>
+
+using namespace Zantro;
+using namespace Zantro::Proc;
+using namespace Zantro::Proc::Testing;
+
+namespace {
+
+using FramePtr = boost::intrusive_ptr<IDataVideo>;
+
+// A stand-in for the recognition trainer, which needs a network this machine cannot fetch:
+// the descriptor is the landmarks relative to the first one, so the same face gives the same
+// descriptor.
+class LandmarkTrainer final
+    : public OneInputEffectFrame<
+          EffectFrame<IOneInputEffectVideo, SettingsEffectFaceRecognitionTrainer, ImplNames::PLATFORM>>
+{
+public:
+    using OneInputEffectFrame::OneInputEffectFrame;
+
+protected:
+    void ProcessImpl(FramePtr&) override
+    {
+        auto& settings = const_cast<SettingsEffectFaceRecognitionTrainer&>(GetSettings());
+        std::vector<float> descriptor;
+        const Face::Points points = settings.GetFace().GetAllPoints();
+        for (const Face::Point& p : points) {
+            descriptor.push_back(float(p.x - points.front().x));
+            descriptor.push_back(float(p.y - points.front().y));
+        }
+        settings.SetDescriptor(descriptor);
+    }
+};
+
+class TrainerFactory final : public RefCounted<IEffectFactory>
+{
+public:
+    explicit TrainerFactory(boost::intrusive_ptr<IEffectFactory> real) : real_(std::move(real)) {}
+
+    boost::intrusive_ptr<IOneInputEffectVideo> CreateEffect(const std::string& classId, const std::string& implName,
+                                                            const SettingsBase* settings) override
+    {
+        if (classId == SettingsEffectFaceRecognitionTrainer::CLASS_ID)
+            return new LandmarkTrainer(real_, nullptr);
+        return real_->CreateEffect(classId, implName, settings);
+    }
+    boost::intrusive_ptr<ITwoInputEffectVideo>
+    CreateTwoInputEffect(const std::string& classId, const std::string& implName, const SettingsBase* settings) override
+    {
+        return real_->CreateTwoInputEffect(classId, implName, settings);
+    }
+    boost::intrusive_ptr<IVarInputEffectVideo>
+    CreateVarInputEffect(const std::string& classId, const std::string& implName, const SettingsBase* settings) override
+    {
+        return real_->CreateVarInputEffect(classId, implName, settings);
+    }
+
+private:
+    boost::intrusive_ptr<IEffectFactory> real_;
+};
+
+class FaceEffects : public StyliseFixture
+{
+protected:
+    static std::vector<Face> Detect(const FramePtr& frame)
+    {
+        auto detector = Platform(SettingsEffectFaceDetection());
+        FramePtr probe = frame;
+        detector->Process(probe);
+        return dynamic_cast<const SettingsEffectFaceDetection&>(detector->GetSettingsBase()).GetFaces();
+    }
+
+    static const FramePtr& Astronaut()
+    {
+        static const FramePtr photo = Photo("astronaut.png");
+        return photo;
+    }
+
+    static const Face& AstronautFace()
+    {
+        static const Face face = [] {
+            const std::vector<Face> faces = Detect(Astronaut());
+            EXPECT_EQ(faces.size(), 1u);
+            return faces.empty() ? Face() : faces[0];
+        }();
+        return face;
+    }
+
+    static FramePtr Copy(const FramePtr& frame) { return frame->Clone(IDataVideo::CLONE_DEEP); }
+
+    // Plane 0 as a matrix of the pixel's bytes.
+    static cv::Mat MatOf(const IDataVideo& frame)
+    {
+        const int bpp = PixFmtDescription::Find(frame.GetPixFmt())->GetBytesPerPixel(0);
+        const PlaneReadOnly plane = frame.GetConstPlane(0);
+        cv::Mat out(int(plane.GetHeight()), int(plane.GetWidth()) / bpp, CV_8UC(bpp));
+        for (int y = 0; y < out.rows; ++y)
+            std::memcpy(out.ptr(y), plane.GetOffsetPtr(0, std::uint32_t(y)), plane.GetWidth());
+        return out;
+    }
+
+    static FramePtr FrameOf(const cv::Mat& image, PixFmt format)
+    {
+        auto frame = NewFrame(format, std::uint32_t(image.cols), std::uint32_t(image.rows));
+        const PlaneWritable plane = frame->GetPlane(0);
+        for (int y = 0; y < image.rows; ++y)
+            std::memcpy(plane.GetOffsetPtr(0, std::uint32_t(y)), image.ptr(y), image.cols * image.elemSize());
+        return frame;
+    }
+
+    static FramePtr Run(const SettingsBase& settings, const FramePtr& input)
+    {
+        FramePtr frame = Copy(input);
+        One(settings)->Process(frame);
+        return frame;
+    }
+
+    static Face::Point Centre(const Face::Points& points)
+    {
+        long x = 0, y = 0;
+        for (const Face::Point& p : points) {
+            x += p.x;
+            y += p.y;
+        }
+        return Face::Point(int(x / long(points.size())), int(y / long(points.size())));
+    }
+
+    // Pixels where the two frames differ, as a mask.
+    static cv::Mat Changed(const IDataVideo& a, const IDataVideo& b)
+    {
+        cv::Mat diff;
+        cv::absdiff(MatOf(a), MatOf(b), diff);
+        cv::Mat any = diff.reshape(1, diff.rows * diff.cols);
+        cv::Mat rows;
+        cv::reduce(any, rows, 1, cv::REDUCE_MAX);
+        return rows.reshape(1, diff.rows) != 0;
+    }
+};
+
+TEST_F(FaceEffects, AreRegisteredAsOneInputEffectsInTableOrder)
+{
+    const std::vector<std::string> expected = {
+        SettingsEffectAutoGlareRemove::CLASS_ID, SettingsEffectDirectionalAreaDeformation::CLASS_ID,
+        SettingsEffectDrawFace::CLASS_ID,        SettingsEffectEyeExtending::CLASS_ID,
+        SettingsEffectFaceMask::CLASS_ID,        SettingsEffectFaceRecognition::CLASS_ID,
+        SettingsEffectFaceThinning::CLASS_ID,    SettingsEffectImplode::CLASS_ID,
+    };
+    std::vector<std::string> found;
+    for (const auto& e : Registrations().entries)
+        if (std::find(expected.begin(), expected.end(), e.classId) != expected.end()) {
+            EXPECT_EQ(e.implName, ImplNames::ZANTRO) << e.classId;
+            EXPECT_EQ(e.kind, 1) << e.classId;
+            found.push_back(e.classId);
+        }
+    EXPECT_EQ(found, expected);
+}
+
+TEST_F(FaceEffects, TheDetectorFindsTheAstronautAsDlibAndHaarDo)
+{
+    const Face& face = AstronautFace();
+    ASSERT_FALSE(face.IsEmpty());
+    const auto& [tl, br] = face.GetFramePoints();
+    EXPECT_NEAR(tl.x, 179, 6);
+    EXPECT_NEAR(tl.y, 83, 6);
+    EXPECT_NEAR(br.x, 266, 6);
+    EXPECT_NEAR(br.y, 170, 6);
+
+    // dlib itself at full size, the picture searched enlarged once.
+    const cv::Mat bgr = MatOf(*Astronaut());
+    cv::Mat grey;
+    cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+    const dlib::cv_image<unsigned char> image(cvIplImage(grey));
+    dlib::frontal_face_detector detector = dlib::get_frontal_face_detector();
+    const std::vector<dlib::rectangle> boxes = detector(image, 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    dlib::shape_predictor model;
+    dlib::deserialize(std::string(DLIB_MODEL_DIR) + "/shape_predictor_68_face_landmarks.dat") >> model;
+    const dlib::full_object_detection shape = model(image, boxes[0]);
+    std::vector<Face::Points> parts = {face.GetOutline().GetContour(),
+                                       face.GetEyebrows().GetLeft().GetContour(),
+                                       face.GetEyebrows().GetRight().GetContour(),
+                                       face.GetNose().GetVertical().GetContour(),
+                                       face.GetNose().GetHorizontal().GetContour(),
+                                       face.GetEyes().GetLeft().GetContour().GetContour(),
+                                       face.GetEyes().GetRight().GetContour().GetContour(),
+                                       face.GetMouth().GetOuter().GetContour(),
+                                       face.GetMouth().GetInner().GetContour()};
+    Face::Points points;
+    for (const Face::Points& part : parts)
+        points.insert(points.end(), part.begin(), part.end());
+    ASSERT_EQ(points.size(), 68u);
+    for (unsigned long i = 0; i < 68; ++i) {
+        EXPECT_NEAR(points[i].x, shape.part(i).x(), 2) << "point " << i;
+        EXPECT_NEAR(points[i].y, shape.part(i).y(), 2) << "point " << i;
+    }
+    // Eye corners at contour indices 0 and 3, the picture's left eye first.
+    EXPECT_LT(parts[5][0].x, parts[5][3].x);
+    EXPECT_LT(parts[5][3].x, parts[6][0].x);
+
+    cv::CascadeClassifier haar(std::string(HAAR_CASCADES_DIR) + "/haarcascade_frontalface_default.xml");
+    ASSERT_FALSE(haar.empty());
+    std::vector<cv::Rect> found;
+    haar.detectMultiScale(grey, found, 1.1, 5, 0, cv::Size(60, 60));
+    const cv::Rect box(cv::Point(tl.x, tl.y), cv::Point(br.x + 1, br.y + 1));
+    double best = 0;
+    for (const cv::Rect& r : found)
+        best = std::max(best, double((r & box).area()) / double((r | box).area()));
+    EXPECT_GE(best, 0.5);
+}
+
+TEST_F(FaceEffects, NoFaceOnPhotosWithoutOneTwoOnACropSideBySide)
+{
+    for (const char* name : {"chelsea.png", "coffee.png", "camera.png"})
+        EXPECT_TRUE(Detect(Photo(name)).empty()) << name;
+    const cv::Mat crop = MatOf(*Astronaut())(cv::Rect(96, 0, 320, 320));
+    cv::Mat pair;
+    cv::hconcat(crop, crop, pair);
+    const std::vector<Face> faces = Detect(FrameOf(pair, PIX_FMT_BGR24));
+    ASSERT_EQ(faces.size(), 2u);
+    EXPECT_LT(faces[0].GetFramePoints().second.x, 320);
+    EXPECT_GE(faces[1].GetFramePoints().first.x, 320);
+    EXPECT_NEAR(faces[1].GetFramePoints().first.x - faces[0].GetFramePoints().first.x, 320, 3);
+}
+
+TEST_F(FaceEffects, EyeWideningMagnifiesOnlyAroundTheEyes)
+{
+    const Face::Eyes& eyes = AstronautFace().GetEyes();
+    SettingsEffectEyeExtending settings(eyes);
+    const FramePtr same = Run(settings, Astronaut());
+    EXPECT_GE(cv::PSNR(MatOf(*same), MatOf(*Astronaut())), 50.0);
+
+    settings.SetStrength(1.0);
+    const FramePtr wide = Run(settings, Astronaut());
+    const cv::Mat changed = Changed(*wide, *Astronaut());
+    EXPECT_GT(cv::countNonZero(changed), 100);
+    // Each eye's rectangle lies within three times its ellipse, whose axes are at most half
+    // the wider eye's corner distance.
+    cv::Mat boxes = cv::Mat::zeros(changed.size(), CV_8U);
+    double a = 0;
+    for (const Face::Eye* eye : {&eyes.GetLeft(), &eyes.GetRight()}) {
+        const Face::Points& p = eye->GetContour().GetContour();
+        a = std::max(a, std::hypot(p[3].x - p[0].x, p[3].y - p[0].y) / 2);
+    }
+    for (const Face::Eye* eye : {&eyes.GetLeft(), &eyes.GetRight()}) {
+        const Face::Points& p = eye->GetContour().GetContour();
+        const int r = int(std::ceil(3 * a * std::sqrt(2.0))) + 2;
+        const cv::Point c((p[0].x + p[3].x) / 2, (p[0].y + p[3].y) / 2);
+        cv::rectangle(boxes, cv::Rect(c.x - r, c.y - r, 2 * r + 1, 2 * r + 1), cv::Scalar(255), -1);
+    }
+    EXPECT_EQ(cv::countNonZero(changed & ~boxes), 0);
+}
+
+TEST_F(FaceEffects, EyesWithoutAnEllipseLeaveTheFrameAlone)
+{
+    const Face::Eye& right = AstronautFace().GetEyes().GetRight();
+    const Face::Points& good = AstronautFace().GetEyes().GetLeft().GetContour().GetContour();
+    const Face::Point c = good[0];
+    const std::vector<Face::Points> lefts = {
+        {},
+        {good[0], good[1], good[2]},
+        // Corners 0 and 3 at one place.
+        {c, good[1], good[2], c, good[4], good[5]},
+        // Every lid point on the axis: no height.
+        {c, Face::Point(c.x + 5, c.y), Face::Point(c.x + 10, c.y), Face::Point(c.x + 15, c.y),
+         Face::Point(c.x + 10, c.y), Face::Point(c.x + 5, c.y)},
+    };
+    for (const Face::Points& left : lefts) {
+        SettingsEffectEyeExtending settings(Face::Eyes(Face::Eye(Face::FaceItemBase(left)), right));
+        settings.SetStrength(1.0);
+        EXPECT_EQ(AllBytes(*Run(settings, Astronaut())), AllBytes(*Astronaut())) << left.size() << " points";
+    }
+}
+
+TEST_F(FaceEffects, FaceThinningMovesTheJawKeepsAlphaAndRepeats)
+{
+    cv::Mat rgba;
+    cv::cvtColor(MatOf(*Astronaut()), rgba, cv::COLOR_BGR2RGBA);
+    cv::Mat alpha(rgba.size(), CV_8U);
+    cv::randu(alpha, 0, 256);
+    cv::Mat channels[4];
+    cv::split(rgba, channels);
+    channels[3] = alpha;
+    cv::merge(channels, 4, rgba);
+    const FramePtr input = FrameOf(rgba, PIX_FMT_RGBA);
+
+    SettingsEffectFaceThinning settings(AstronautFace().GetOutline());
+    settings.SetStrength(1.0);
+    const FramePtr once = Run(settings, input);
+    const FramePtr again = Run(settings, input);
+    EXPECT_EQ(AllBytes(*once), AllBytes(*again));
+    cv::Mat out[4];
+    cv::split(MatOf(*once), out);
+    EXPECT_EQ(cv::countNonZero(out[3] != alpha), 0);
+    const cv::Mat changed = Changed(*once, *input);
+    EXPECT_GT(cv::countNonZero(changed), 200);
+    // Only the band along the jaw moves: nothing above the outline's top or far below its chin.
+    const Face::Points& jaw = AstronautFace().GetOutline().GetContour();
+    int top = jaw[0].y, bottom = jaw[0].y;
+    for (const Face::Point& p : jaw) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    EXPECT_EQ(cv::countNonZero(changed.rowRange(0, top)), 0);
+    EXPECT_EQ(cv::countNonZero(changed.rowRange(bottom + (bottom - top) / 4, changed.rows)), 0);
+}
+
+TEST_F(FaceEffects, PushBrushStrokesHoldCancelAndMissTheFrame)
+{
+    const auto stroke = [](int fromX, int fromY, int toX, int toY) {
+        SettingsEffectDirectionalAreaDeformation s(100.0);
+        s.SetFromX(fromX);
+        s.SetFromY(fromY);
+        s.SetToX(toX);
+        s.SetToY(toY);
+        s.SetSize(60);
+        return s;
+    };
+    const Face::Point cheek = AstronautFace().GetOutline().GetContour()[4];
+    const auto forward = stroke(cheek.x, cheek.y, cheek.x + 20, cheek.y - 10);
+    const auto backward = stroke(cheek.x + 20, cheek.y - 10, cheek.x, cheek.y);
+
+    FramePtr one = Copy(Astronaut());
+    One(forward)->Process(one);
+    EXPECT_GT(cv::countNonZero(Changed(*one, *Astronaut())), 100);
+
+    auto effect = One(forward);
+    FramePtr two = Copy(Astronaut());
+    effect->Process(two);
+    effect->Process(two);
+    EXPECT_EQ(AllBytes(*two), AllBytes(*one));
+
+    auto there = One(forward);
+    FramePtr back = Copy(Astronaut());
+    there->Process(back);
+    there->SetSettings(backward);
+    there->Process(back);
+    EXPECT_EQ(AllBytes(*back), AllBytes(*Astronaut()));
+
+    FramePtr outside = Copy(Astronaut());
+    One(stroke(-300, -300, -200, -250))->Process(outside);
+    EXPECT_EQ(AllBytes(*outside), AllBytes(*Astronaut()));
+}
+
+TEST_F(FaceEffects, ImplodeIsCvRemapOfItsFunction)
+{
+    const cv::Mat face = MatOf(*Astronaut())(cv::Rect(150, 60, 150, 130)).clone();
+    const FramePtr input = FrameOf(face, PIX_FMT_BGR24);
+    struct Case
+    {
+        double strength;
+        SettingsEffectImplode::Mode mode;
+    };
+    for (const Case& c : {Case{100, SettingsEffectImplode::Inward}, Case{60, SettingsEffectImplode::Outward},
+                          Case{-40, SettingsEffectImplode::Inward}, Case{80, SettingsEffectImplode::Mode(5)}}) {
+        const FramePtr out = Run(SettingsEffectImplode(c.strength, c.mode), input);
+        const auto function = MakeImplodeFunction(150, 130, c.strength, int(c.mode));
+        cv::Mat mapX(face.size(), CV_32F), mapY(face.size(), CV_32F);
+        for (int y = 0; y < face.rows; ++y)
+            for (int x = 0; x < face.cols; ++x)
+                std::tie(mapX.at<float>(y, x), mapY.at<float>(y, x)) = function(x, y);
+        cv::Mat expected;
+        cv::remap(face, expected, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+        cv::Mat diff;
+        cv::absdiff(MatOf(*out), expected, diff);
+        EXPECT_EQ(cv::countNonZero(diff.reshape(1) > 0), 0) << c.strength << " mode " << int(c.mode);
+        // The corners lie outside the inscribed ellipse.
+        EXPECT_EQ(MatOf(*out).at<cv::Vec3b>(0, 0), face.at<cv::Vec3b>(0, 0));
+        EXPECT_GT(cv::countNonZero(Changed(*out, *input)), 1000);
+    }
+    for (const auto& [w, h] : {std::pair<std::uint32_t, std::uint32_t>{0, 40}, {40, 0}}) {
+        FramePtr empty = NewFrame(PIX_FMT_BGR24, w, h);
+        const FramePtr before = empty;
+        One(SettingsEffectImplode(100))->Process(empty);
+        EXPECT_EQ(empty->GetFrameInfo().width, w);
+        EXPECT_EQ(empty->GetFrameInfo().height, h);
+    }
+}
+
+TEST_F(FaceEffects, GlareRemovalDimsAShineOnTheCheekOnly)
+{
+    const Face& face = AstronautFace();
+    const Face::Point a = face.GetOutline().GetContour()[3];
+    const Face::Point b = face.GetNose().GetHorizontal().GetContour()[0];
+    const cv::Point cheek((a.x + b.x) / 2, (a.y + b.y) / 2);
+    cv::Mat shiny = MatOf(*Astronaut()).clone();
+    cv::circle(shiny, cheek, 5, cv::Scalar(255, 255, 255), -1);
+    const FramePtr input = FrameOf(shiny, PIX_FMT_BGR24);
+
+    const FramePtr out = Run(SettingsEffectAutoGlareRemove(face), input);
+    cv::Mat spot = cv::Mat::zeros(shiny.size(), CV_8U);
+    cv::circle(spot, cheek, 5, cv::Scalar(255), -1);
+    cv::Mat greyIn, greyOut;
+    cv::cvtColor(shiny, greyIn, cv::COLOR_BGR2GRAY);
+    cv::cvtColor(MatOf(*out), greyOut, cv::COLOR_BGR2GRAY);
+    EXPECT_LT(cv::mean(greyOut, spot)[0], cv::mean(greyIn, spot)[0] - 20);
+
+    // Every byte outside the face region's box stays.
+    FramePtr mask = Copy(input);
+    One(SettingsEffectFaceMask(face, SettingsEffectFaceMask::Mode(8)))->Process(mask);
+    const cv::Rect box = cv::boundingRect(MatOf(*mask));
+    ASSERT_FALSE(box.empty());
+    cv::Mat outside(shiny.size(), CV_8U, cv::Scalar(255));
+    outside(box).setTo(0);
+    EXPECT_EQ(cv::countNonZero(Changed(*out, *input) & outside), 0);
+}
+
+Face Shifted(const Face& face, int dx, int dy)
+{
+    const auto move = [&](const Face::FaceItemBase& item) {
+        Face::Points points = item.GetContour();
+        for (Face::Point& p : points)
+            p = Face::Point(p.x + dx, p.y + dy);
+        return Face::FaceItemBase(points);
+    };
+    const Face::Eyes& e = face.GetEyes();
+    return Face(Face::Outline(move(face.GetOutline())),
+                Face::Eyebrows(move(face.GetEyebrows().GetLeft()), move(face.GetEyebrows().GetRight())),
+                Face::Nose(move(face.GetNose().GetVertical()), move(face.GetNose().GetHorizontal())),
+                Face::Eyes(Face::Eye(move(e.GetLeft().GetContour())), Face::Eye(move(e.GetRight().GetContour()))),
+                Face::Mouth(move(face.GetMouth().GetOuter()), move(face.GetMouth().GetInner())), face.GetFramePoints());
+}
+
+TEST_F(FaceEffects, GlareRemovalOfAFaceOutsideTheFrameChangesNothing)
+{
+    const FramePtr out = Run(SettingsEffectAutoGlareRemove(Shifted(AstronautFace(), -5000, -5000)), Astronaut());
+    EXPECT_EQ(AllBytes(*out), AllBytes(*Astronaut()));
+}
+
+TEST_F(FaceEffects, FaceDrawingOutlinesTheFaceOrSaysThereIsNone)
+{
+    const FramePtr cat = Photo("chelsea.png");
+    FramePtr frame = Copy(cat);
+    auto drawer = One(SettingsEffectDrawFace());
+    try {
+        drawer->Process(frame);
+        ADD_FAILURE() << "no error without faces";
+    } catch (const EffectException& e) {
+        const std::string* text = boost::get_error_info<TagDescription>(e);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(*text, "Faces not found!");
+    }
+    EXPECT_EQ(AllBytes(*frame), AllBytes(*cat));
+
+    // Found by the effect itself, then drawn in the part colours.
+    const FramePtr drawn = Run(SettingsEffectDrawFace(), Astronaut());
+    const Face::Point jaw = AstronautFace().GetOutline().GetContour()[4];
+    EXPECT_EQ(At(*drawn, jaw.x, jaw.y, 0), 255);
+    EXPECT_EQ(At(*drawn, jaw.x, jaw.y, 1), 0);
+    EXPECT_EQ(At(*drawn, jaw.x, jaw.y, 2), 0);
+    const Face::Point lip = AstronautFace().GetMouth().GetOuter().GetContour()[0];
+    EXPECT_EQ(At(*drawn, lip.x, lip.y, 0), 255);
+    EXPECT_EQ(At(*drawn, lip.x, lip.y, 1), 0);
+    EXPECT_EQ(At(*drawn, lip.x, lip.y, 2), 255);
+}
+
+TEST_F(FaceEffects, FaceMaskModes)
+{
+    const Face& face = AstronautFace();
+    const Face::Point leftEye = Centre(face.GetEyes().GetLeft().GetContour().GetContour());
+    const Face::Point rightEye = Centre(face.GetEyes().GetRight().GetContour().GetContour());
+    const Face::Points& outer = face.GetMouth().GetOuter().GetContour();
+    const Face::Points& inner = face.GetMouth().GetInner().GetContour();
+    // The middle of the lower lip, and the middle of the mouth opening.
+    const Face::Point lip((outer[9].x + inner[6].x) / 2, (outer[9].y + inner[6].y) / 2);
+    const Face::Point opening = Centre(inner);
+    const Face::Point cheek =
+        Centre({face.GetOutline().GetContour()[3], face.GetNose().GetHorizontal().GetContour()[0]});
+    struct Case
+    {
+        int mode;
+        int eyes, lip, opening, cheek, corner;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0, 0},         {1, 255, 0, 0, 0, 0},         {2, 0, 255, 0, 0, 0},
+        {2 | 4, 0, 255, 255, 0, 0}, {8 | 1, 255, -1, -1, 255, 0},
+    };
+    for (const Case& c : cases) {
+        const FramePtr mask = Run(SettingsEffectFaceMask(face, SettingsEffectFaceMask::Mode(c.mode)), Astronaut());
+        ASSERT_EQ(mask->GetPixFmt(), PIX_FMT_GRAY8);
+        ASSERT_EQ(mask->GetFrameInfo(), Astronaut()->GetFrameInfo());
+        const auto at = [&](const Face::Point& p) {
+            return int(At(*mask, std::uint32_t(p.x), std::uint32_t(p.y)));
+        };
+        EXPECT_EQ(at(leftEye), c.eyes) << c.mode;
+        EXPECT_EQ(at(rightEye), c.eyes) << c.mode;
+        if (c.lip >= 0)
+            EXPECT_EQ(at(lip), c.lip) << c.mode;
+        if (c.opening >= 0)
+            EXPECT_EQ(at(opening), c.opening) << c.mode;
+        EXPECT_EQ(at(cheek), c.cheek) << c.mode;
+        EXPECT_EQ(at(Face::Point(0, 0)), c.corner) << c.mode;
+        if (c.mode == 0)
+            EXPECT_EQ(cv::countNonZero(MatOf(*mask)), 0);
+    }
+    // Nothing found: an all-zero mask.
+    const FramePtr none =
+        Run(SettingsEffectFaceMask(Face(), SettingsEffectFaceMask::Mode(8 | 1)), Photo("chelsea.png"));
+    EXPECT_EQ(cv::countNonZero(MatOf(*none)), 0);
+}
+
+TEST_F(FaceEffects, FaceRecognitionDescribesTheFaceInTheRectangle)
+{
+    const boost::intrusive_ptr<IEffectFactory> factory = new TrainerFactory(EffectFactory());
+    auto effect = Registrations().oneInput.at(SettingsEffectFaceRecognition::CLASS_ID)(factory, FrameFactory());
+    const auto describe = [&](const Face::Rect& rect) {
+        effect->SetSettings(SettingsEffectFaceRecognition(rect, DLIB_MODEL_DIR));
+        FramePtr frame = Astronaut();
+        effect->Process(frame);
+        EXPECT_EQ(frame, Astronaut());
+        return dynamic_cast<const SettingsEffectFaceRecognition&>(effect->GetSettingsBase()).GetDescriptor();
+    };
+    const Face::Rect around(Face::Point(120, 20), Face::Point(330, 230));
+    const Face::Rect empty(Face::Point(380, 380), Face::Point(500, 500));
+    const std::vector<float> first = describe(around);
+    EXPECT_EQ(first.size(), 2 * AstronautFace().GetAllPoints().size());
+    describe(empty);
+    EXPECT_EQ(describe(around), first);
+    EXPECT_TRUE(describe(empty).empty());
+    EXPECT_EQ(AllBytes(*Astronaut()), AllBytes(*Photo("astronaut.png")));
+}
+
+} // namespace
