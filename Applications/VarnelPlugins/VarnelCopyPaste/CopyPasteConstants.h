@@ -18,7 +18,4 @@ VARNELCOPYPASTE_EXPORT extern const QColor DEFAULT_OUTLINE_COLOR;
 // The usage-statistics name of each edit action the panel's buttons carry out.
 VARNELCOPYPASTE_EXPORT extern const std::vector<std::pair<MenuActionType, std::string>> STATISTICS_ACTION_NAMES;
 
-// The statistics name of `type`, empty for an action not in the table.
-VARNELCOPYPASTE_EXPORT std::string StatisticsActionName(MenuActionType type);
-
 } // namespace Zantro::Varnel::VarnelCopyPaste

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <VarnelCopyPaste/IObjectsConnectorID.h>
-
 #include <VarnelDrawingTools/SceneItems/PathItem.h>
 #include <VarnelDrawingTools/tests/DrawingToolsTestSupport.h>
 
@@ -41,8 +39,8 @@ public:
         using Ids = VarnelInt::IObjectsConnectorID;
         ObjectsConnector::RegisterEmitter(Ids::EDIT_MENU_ACTION_TRIGGERED, this, &EditMenu::action);
         ObjectsConnector::RegisterEmitter(Ids::BEFORE_RESET_WORKSPACECONTROLLER, this, &EditMenu::beforeReset);
-        ObjectsConnector::RegisterEmitter(VarnelCopyPaste::IObjectsConnectorID::RESET_SELECTION, this,
-                                          &EditMenu::resetSelection);
+        // By its text: the id's value is its name.
+        ObjectsConnector::RegisterEmitter(QStringLiteral("RESET_SELECTION"), this, &EditMenu::resetSelection);
         ObjectsConnector::RegisterReceiver(Ids::EDIT_MENU_ACTION_COPY_ENABLE, this, &EditMenu::OnCopyEnabled);
         ObjectsConnector::RegisterReceiver(Ids::SELECTED_AREA_CLICKED_INSIDE, this, &EditMenu::OnClickedInside);
         ObjectsConnector::RegisterReceiver(Ids::TRACK_EVENT_STRING, this, &EditMenu::OnTrack);
