@@ -13,8 +13,8 @@ namespace Zantro::PictureCore {
 
 class IEffectSettings;
 
-// Removes a selected area from the image: the engine clears it to transparent where the image
-// has alpha and to white where it has none. Applied as an effect (ApplyEffect).
+// Removes a selected area from the image: the engine makes it transparent, giving an image without
+// alpha one. Applied as an effect (ApplyEffect).
 class PICTURECORE_EXPORT CutSettings : public Proc::SettingsBase
 {
 public:

@@ -30,8 +30,8 @@ public:
     // PictureCoreException.
     virtual void ChangeSelectionSize(int steps);
     // Contours over the current image of a closed polygon, or of the rectangle left .. right by
-    // top .. bottom (right and bottom exclusive). Degenerate ones are made, and invalid. The
-    // base throws PictureCoreException.
+    // top .. bottom (right and bottom exclusive). Degenerate ones are made, and invalid; the
+    // contours keep the image they were made on. The base throws PictureCoreException.
     virtual boost::intrusive_ptr<IMaskContours>
     CreateMaskContours(const std::vector<Geometry::Point<int>>& polygon) const;
     virtual boost::intrusive_ptr<IMaskContours> CreateMaskContours(int left, int right, int top, int bottom) const;

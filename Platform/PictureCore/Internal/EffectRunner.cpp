@@ -60,7 +60,7 @@ boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::Run(const EffectSettingsCon
         if (const auto* cut = dynamic_cast<const CutSettings*>(&settings->GetSettings())) {
             QImage image = FrameToImage(result);
             MaskContours::Clear(image, cut->GetPolygons());
-            result = ImageToFrame(image, result->GetPixFmt());
+            result = ImageToFrame(image, PIX_FMT_BGRA);
             continue;
         }
         const HelperSetting& helper = settings->GetHelperSetting();

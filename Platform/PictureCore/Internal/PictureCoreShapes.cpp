@@ -357,21 +357,12 @@ void PictureCoreImpl::ChangeSelectionSize(int steps)
 boost::intrusive_ptr<IMaskContours>
 PictureCoreImpl::CreateMaskContours(const std::vector<Geometry::Point<int>>& polygon) const
 {
-    QPolygon outline;
-    for (const auto& point : polygon)
-        outline << QPoint(point.x, point.y);
-    QImage image;
-    {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
-        image = runner_.FrameToImage(GetCurrentImage({}));
-    }
-    return new MaskContours(std::move(outline), std::move(image));
+    return MaskContours::OfPolygon(polygon, GetCurrentImage({}));
 }
 
 boost::intrusive_ptr<IMaskContours> PictureCoreImpl::CreateMaskContours(int left, int right, int top, int bottom) const
 {
-    return CreateMaskContours(
-        std::vector<Geometry::Point<int>>{{left, top}, {right, top}, {right, bottom}, {left, bottom}});
+    return MaskContours::OfRectangle(left, right, top, bottom, GetCurrentImage({}));
 }
 
 } // namespace Zantro::PictureCore::Internal

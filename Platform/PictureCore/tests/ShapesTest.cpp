@@ -18,6 +18,8 @@
 
 #include <QPainter>
 
+#include <opencv2/imgproc.hpp>
+
 #include <functional>
 #include <set>
 
@@ -461,42 +463,142 @@ TEST_F(ShapesTest, ACustomFrameIsOneStepThatAResetTakesBack)
     EXPECT_THROW(core->CreateCustomFrame(settings, {}), PictureCoreException);
 }
 
-TEST_F(ShapesTest, MaskContoursOfARectangleCopyAndCutItsPixels)
+QImage ArgbOf(const boost::intrusive_ptr<const Proc::IDataVideo>& frame)
 {
-    const auto contours = core->CreateMaskContours(100, 140, 50, 80);
-    ASSERT_TRUE(contours->IsValid());
-    EXPECT_EQ(contours->GetBounds(), (FrameRegion{100, 50, 40, 30}));
-    const QImage photo = ImageOf(core->GetCurrentImage());
-    const QImage copied = ImageOf(boost::const_pointer_cast<Proc::IDataVideo>(contours->GetFrame()));
-    EXPECT_EQ(copied, photo.copy(100, 50, 40, 30));
-    EXPECT_TRUE(contours->Contains({120, 60}));
-    EXPECT_FALSE(contours->Contains({99, 60}));
-    // Moved, the area stays inside the 600 x 400 photo.
-    EXPECT_EQ(contours->ClampOffset({1000, -1000}), (IMaskContours::Point{460, -50}));
-    contours->Move({10, 0});
-    EXPECT_TRUE(contours->Contains({145, 60}));
-
-    core->ApplyEffect(CutSettings::Create(contours), {});
-    const QImage cut = ImageOf(core->GetCurrentImage());
-    EXPECT_EQ(cut.pixel(110, 50), qRgb(255, 255, 255));
-    EXPECT_EQ(cut.pixel(149, 79), qRgb(255, 255, 255));
-    EXPECT_EQ(cut.pixel(109, 50), photo.pixel(109, 50));
-    EXPECT_EQ(cut.pixel(150, 50), photo.pixel(150, 50));
-    core->Undo();
-    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+    return Util::ImageUtils().FrameToImage(frame).convertToFormat(QImage::Format_ARGB32);
 }
 
-TEST_F(ShapesTest, AnEmptyOutlineIsInvalidAndCutsNothing)
+// The photo's pixels where `mask` is set, transparent elsewhere, cut to the mask's extent: what a
+// copy of the selection must give.
+QImage MaskedCopy(const QImage& photo, const cv::Mat& mask)
 {
-    const std::vector<std::vector<IMaskContours::Point>> outlines = {
-        {}, {{5, 5}, {50, 5}}, {{5, 5}, {50, 5}, {90, 5}}, {{-50, -50}, {-10, -50}, {-10, -10}}};
-    for (const auto& outline : outlines) {
-        const auto contours = core->CreateMaskContours(outline);
-        EXPECT_FALSE(contours->IsValid());
-        EXPECT_FALSE(contours->GetFrame());
-        EXPECT_TRUE(CutSettings::Create(contours)->GetSettings().IsEmpty());
+    const cv::Rect box = cv::boundingRect(mask);
+    QImage expected = photo.copy(box.x, box.y, box.width, box.height).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < box.height; ++y)
+        for (int x = 0; x < box.width; ++x)
+            if (mask.at<std::uint8_t>(box.y + y, box.x + x) == 0)
+                expected.setPixel(x, y, 0);
+    return expected;
+}
+
+// An outline given as a polygon or, with rectangle set, as left, right, top, bottom.
+struct ContourCase
+{
+    const char* name;
+    std::vector<IMaskContours::Point> outline;
+    bool rectangle;
+    bool valid;
+};
+
+TEST_F(ShapesTest, MaskContoursSelectWhatOpenCvFillsAndCutLeavesItTransparent)
+{
+    const std::vector<ContourCase> cases = {
+        {"concave", {{100, 100}, {300, 100}, {300, 300}, {200, 150}, {100, 300}}, false, true},
+        {"self-touching", {{10, 10}, {60, 10}, {35, 40}, {60, 70}, {10, 70}, {35, 40}}, false, true},
+        {"crossing itself", {{400, 20}, {500, 120}, {500, 20}, {400, 120}}, false, true},
+        {"partly outside", {{-50, -30}, {80, 10}, {20, 90}}, false, true},
+        {"two points", {{5, 5}, {50, 5}}, false, false},
+        {"on one line", {{5, 5}, {50, 5}, {90, 5}}, false, false},
+        {"outside", {{-50, -50}, {-10, -50}, {-10, -10}}, false, false},
+        {"none", {}, false, false},
+        {"rectangle", {{100, 140}, {50, 80}}, true, true},
+        {"rectangle partly outside", {{580, 620}, {390, 410}}, true, true},
+        {"empty click", {{0, 0}, {0, 0}}, true, false},
+        {"no width", {{10, 10}, {5, 50}}, true, false},
+    };
+    const QImage photo = ArgbOf(core->GetCurrentImage());
+    for (const ContourCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cv::Mat mask = cv::Mat::zeros(photo.height(), photo.width(), CV_8UC1);
+        boost::intrusive_ptr<IMaskContours> contours;
+        if (c.rectangle) {
+            const int left = c.outline[0].x, right = c.outline[0].y, top = c.outline[1].x, bottom = c.outline[1].y;
+            contours = core->CreateMaskContours(left, right, top, bottom);
+            if (right > left && bottom > top)
+                cv::rectangle(mask, cv::Rect(left, top, right - left, bottom - top), cv::Scalar(255), cv::FILLED);
+        } else {
+            contours = core->CreateMaskContours(c.outline);
+            std::vector<cv::Point> points;
+            for (const auto& p : c.outline)
+                points.emplace_back(p.x, p.y);
+            if (!points.empty())
+                cv::fillPoly(mask, std::vector<std::vector<cv::Point>>{points}, cv::Scalar(255));
+        }
+        ASSERT_EQ(contours->IsValid(), c.valid);
+        if (!c.valid) {
+            EXPECT_FALSE(contours->GetFrame());
+            EXPECT_TRUE(CutSettings::Create(contours)->GetSettings().IsEmpty());
+            continue;
+        }
+        const cv::Rect box = cv::boundingRect(mask);
+        EXPECT_EQ(contours->GetBounds(), (FrameRegion{box.x, box.y, box.width, box.height}));
+        EXPECT_EQ(ArgbOf(contours->GetFrame()), MaskedCopy(photo, mask));
+
+        core->ApplyEffect(CutSettings::Create(contours), {});
+        const QImage cut = ArgbOf(core->GetCurrentImage());
+        ASSERT_EQ(cut.size(), photo.size());
+        int wrong = 0;
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                wrong += cut.pixel(x, y) != (mask.at<std::uint8_t>(y, x) ? 0u : photo.pixel(x, y));
+        EXPECT_EQ(wrong, 0);
+        core->Undo();
+        EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
     }
-    EXPECT_FALSE(core->CreateMaskContours(10, 10, 5, 50)->IsValid());
+}
+
+// A wanted offset, and the part of it the area may move by.
+struct ClampCase
+{
+    const char* name;
+    std::vector<IMaskContours::Point> outline;
+    IMaskContours::Point wanted;
+    IMaskContours::Point allowed;
+};
+
+TEST_F(ShapesTest, MaskContoursMoveOnlyAsFarAsTheImageAllows)
+{
+    // The 600 x 400 photo; outlines by their corners.
+    const std::vector<IMaskContours::Point> inside{{100, 50}, {139, 50}, {139, 79}, {100, 79}};
+    const std::vector<IMaskContours::Point> leftOut{{-20, 10}, {29, 10}, {29, 39}, {-20, 39}};
+    const std::vector<IMaskContours::Point> wide{{-10, 10}, {700, 10}, {700, 39}, {-10, 39}};
+    const std::vector<ClampCase> cases = {
+        {"inside, far", inside, {1000, -1000}, {460, -50}},
+        {"inside, near", inside, {-5, 3}, {-5, 3}},
+        {"sticking out, further out", leftOut, {-5, 0}, {0, 0}},
+        {"sticking out, in", leftOut, {5, 0}, {5, 0}},
+        {"wider, left", wide, {-500, 0}, {-101, 0}},
+        {"wider, right", wide, {50, 0}, {10, 0}},
+    };
+    for (const ClampCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(core->CreateMaskContours(c.outline)->ClampOffset(c.wanted), c.allowed);
+    }
+}
+
+TEST_F(ShapesTest, MovedContoursCopyAndCutWhereTheyAreNow)
+{
+    const QImage photo = ArgbOf(core->GetCurrentImage());
+    const auto contours = core->CreateMaskContours(100, 140, 50, 80);
+    EXPECT_TRUE(contours->Contains({120, 60}));
+    EXPECT_FALSE(contours->Contains({99, 60}));
+    contours->Move({10, 5});
+    EXPECT_TRUE(contours->Contains({145, 60}));
+    EXPECT_FALSE(contours->Contains({105, 60}));
+    EXPECT_EQ(contours->GetPolygons(),
+              (std::vector<IMaskContours::Polygon>{{{110, 55}, {149, 55}, {149, 84}, {110, 84}}}));
+    EXPECT_EQ(ArgbOf(contours->GetFrame()), photo.copy(110, 55, 40, 30));
+
+    core->ApplyEffect(CutSettings::Create(contours), {});
+    const QImage cut = ArgbOf(core->GetCurrentImage());
+    QImage cleared(40, 30, QImage::Format_ARGB32);
+    cleared.fill(0);
+    EXPECT_EQ(cut.copy(110, 55, 40, 30), cleared);
+    // Only the moved area: the pixels it left and those beside it keep the photo's.
+    EXPECT_EQ(cut.copy(100, 50, 10, 30), photo.copy(100, 50, 10, 30));
+    EXPECT_EQ(cut.copy(150, 55, 10, 30), photo.copy(150, 55, 10, 30));
+    core->Undo();
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
 }
 
 TEST_F(ShapesTest, AShapeEntryDuringAPaintingRunKeepsTheRun)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <Interfaces/IPhotoPlugin.h>
+
+#include <CoreIface/RefCountImpl.h>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <memory>
+
+namespace Zantro::Varnel {
+class IPaintTool;
+class IPaintToolsRegistrator;
+} // namespace Zantro::Varnel
+
+namespace Zantro::Varnel::VarnelCopyPaste {
+
+// The plug-in factory's creator (Registrator): registers the paint modes, answers a new plug-in.
+boost::intrusive_ptr<IPhotoPlugin> CreatePhotoPlugin(std::weak_ptr<IPaintToolsRegistrator> registrator,
+                                                     std::weak_ptr<IPaintTool> paintTool);
+
+// The copy-and-paste plug-in; its selection modes are registered by CreatePhotoPlugin. Deletes
+// itself on the last Release.
+class PhotoPlugin : public IPhotoPlugin
+{
+public:
+    PhotoPlugin();
+
+    unsigned int AddRef() const override;
+    unsigned int GetRefCount() const override;
+    unsigned int Release() const override;
+
+protected:
+    ~PhotoPlugin() override;
+
+private:
+    RefCountImpl refCount_;
+};
+
+} // namespace Zantro::Varnel::VarnelCopyPaste
