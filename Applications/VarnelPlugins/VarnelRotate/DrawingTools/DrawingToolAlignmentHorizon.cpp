@@ -61,6 +61,8 @@ bool DrawingToolAlignmentHorizon::HandleMouseMoveEvent(QMouseEvent* event)
 bool DrawingToolAlignmentHorizon::HandleMouseReleaseEvent(QMouseEvent*)
 {
     if (guideLine) {
+        // The panel answers by leaving this mode, which lets the paint tool drop this tool.
+        const boost::intrusive_ptr<IDrawingTool> keep(this);
         emit rotateRequest(guideLine->angle());
         GetView().viewport()->update();
     }

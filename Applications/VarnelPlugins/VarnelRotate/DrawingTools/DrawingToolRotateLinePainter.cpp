@@ -84,10 +84,12 @@ void DrawingToolRotateLinePainter::UpdateGridStep()
     const IPictureCoreDrawer& drawer = *GetDrawer();
     int source = IPictureCoreDrawer::POSITION_CURRENT;
     if (const int package = drawer.FindPackagePosition(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ROTATE);
-        package > 0) {
-        const unsigned int reset = drawer.GetEffectsSettings(package).GetResetIndex();
+        package >= 0) {
+        // The package's entry was made on the state of its frame index, or, continuing an edit,
+        // on the state the edit began on.
+        const unsigned int reset = drawer.GetEffectsSettings(package + 1).GetResetIndex();
         source =
-            reset != PictureCore::EffectsSettings::RESET_INDEX_NONE && int(reset) < package ? int(reset) : package - 1;
+            reset != PictureCore::EffectsSettings::RESET_INDEX_NONE && int(reset) <= package ? int(reset) : package;
     }
     const Conf::FrameInfo info = drawer.GetImageFrameInfo(source);
     if (info.width == 0 && info.height == 0)

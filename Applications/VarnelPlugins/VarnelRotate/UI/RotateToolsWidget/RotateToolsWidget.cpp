@@ -327,10 +327,11 @@ double RotateToolsWidget::GetCurrentAngle() const
     if (!controller)
         return 0;
     const boost::intrusive_ptr<IPictureCoreDrawer> drawer = controller->GetVarnelDrawer();
-    const int position = drawer->FindPackagePosition(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ROTATE);
-    if (position == -1)
+    // The package's entry was made on the state of its frame index and made the next one.
+    const int index = drawer->FindPackagePosition(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ROTATE);
+    if (index == -1)
         return 0;
-    const auto rotate = PictureCore::IEffectSettings::Find(drawer->GetEffectsSettings(position).EffectsConst(),
+    const auto rotate = PictureCore::IEffectSettings::Find(drawer->GetEffectsSettings(index + 1).EffectsConst(),
                                                            Proc::SettingsEffectRotate::CLASS_ID);
     if (!rotate) {
         LOG(WARNING) << "Effects exists but rotate settings not found.";
