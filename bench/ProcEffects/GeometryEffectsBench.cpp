@@ -1,9 +1,12 @@
-// The geometry effects of the crop and resize tools beside the OpenCV calls a caller would make
+// The geometry effects of the crop, resize and rotate tools beside the OpenCV calls a caller would make
 // instead, on photo-sized frames. Runs are named "<case>/effect" and "<case>/opencv"; a table after
 // them gives each effect's wall time as a ratio to its peer. The upscale also reports the process's
 // peak resident memory ("peak_MB"), since a 75-megapixel result is the tool's largest allocation.
 
 #include <Paramstore/SettingsEffectCrop.h>
+#include <Paramstore/SettingsEffectFlip.h>
+#include <Paramstore/SettingsEffectRotate.h>
+#include <Paramstore/SettingsEffectTranspose.h>
 #include <Paramstore/SettingsResizer.h>
 #include <ProcIface/IEffectFactory.h>
 
@@ -18,6 +21,7 @@
 
 #include <sys/resource.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -139,6 +143,66 @@ void BM_Upscale12MpTo10000x7500OpenCv(benchmark::State& state)
     ReportPeakMemory(state);
 }
 
+// The committed fine rotation of a 24-megapixel frame, cropped to the largest rectangle of its
+// proportions, beside the same warp by OpenCV.
+const SettingsEffectRotate kRotate(7.5, SettingsEffectRotate::OUTPUT_SIZE_CROP);
+
+cv::Mat RotateMatrix(int width, int height, double angle, cv::Size& size)
+{
+    const double a = angle * CV_PI / 180, c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
+    const double f = std::min(width / (width * c + height * s), height / (width * s + height * c));
+    size = cv::Size(int(width * f), int(height * f));
+    cv::Mat m = cv::getRotationMatrix2D(cv::Point2f((width - 1) / 2.0f, (height - 1) / 2.0f), -angle, 1.0);
+    m.at<double>(0, 2) += (size.width - width) / 2.0;
+    m.at<double>(1, 2) += (size.height - height) / 2.0;
+    return m;
+}
+
+void Warp(const cv::Mat& in, cv::Mat& out, double angle)
+{
+    cv::Size size;
+    const cv::Mat m = RotateMatrix(in.cols, in.rows, angle, size);
+    cv::warpAffine(in, out, m, size, cv::INTER_CUBIC, cv::BORDER_CONSTANT);
+}
+
+void BM_Rotate24MpEffect(benchmark::State& state)
+{
+    Effect(state, kRotate, 6000, 4000);
+}
+void BM_Rotate24MpOpenCv(benchmark::State& state)
+{
+    OpenCv(state, 6000, 4000, [](const cv::Mat& in, cv::Mat& out) { Warp(in, out, 7.5); });
+}
+
+// What each step of a slider drag renders: the rotation of a frame of canvas size (the picture
+// as a 1200 x 800 view shows it). Reported as the median of repeated runs.
+void BM_RotatePreviewEffect(benchmark::State& state)
+{
+    Effect(state, kRotate, 1200, 800);
+}
+void BM_RotatePreviewOpenCv(benchmark::State& state)
+{
+    OpenCv(state, 1200, 800, [](const cv::Mat& in, cv::Mat& out) { Warp(in, out, 7.5); });
+}
+
+void BM_Turn24MpEffect(benchmark::State& state)
+{
+    Effect(state, SettingsEffectTranspose(SettingsEffectTranspose::ROTATION_90), 6000, 4000);
+}
+void BM_Turn24MpOpenCv(benchmark::State& state)
+{
+    OpenCv(state, 6000, 4000, [](const cv::Mat& in, cv::Mat& out) { cv::rotate(in, out, cv::ROTATE_90_CLOCKWISE); });
+}
+
+void BM_Mirror24MpEffect(benchmark::State& state)
+{
+    Effect(state, SettingsEffectFlip(true, false), 6000, 4000);
+}
+void BM_Mirror24MpOpenCv(benchmark::State& state)
+{
+    OpenCv(state, 6000, 4000, [](const cv::Mat& in, cv::Mat& out) { cv::flip(in, out, 1); });
+}
+
 #define PAIR(name, label)                                                                                              \
     BENCHMARK(BM_##name##Effect)->Name(label "/effect")->Unit(benchmark::kMillisecond)->UseRealTime();                 \
     BENCHMARK(BM_##name##OpenCv)->Name(label "/opencv")->Unit(benchmark::kMillisecond)->UseRealTime()
@@ -147,6 +211,21 @@ PAIR(Crop24Mp, "crop_24mp");
 PAIR(Resize24MpTo800x600, "resize_24mp_800x600");
 PAIR(Resize12MpToHalf, "resize_12mp_2000x1500");
 PAIR(Upscale12MpTo10000x7500, "upscale_10000x7500");
+PAIR(Rotate24Mp, "rotate_24mp");
+PAIR(Turn24Mp, "turn_24mp");
+PAIR(Mirror24Mp, "mirror_24mp");
+BENCHMARK(BM_RotatePreviewEffect)
+    ->Name("rotate_preview_1200x800/effect")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RotatePreviewOpenCv)
+    ->Name("rotate_preview_1200x800/opencv")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
