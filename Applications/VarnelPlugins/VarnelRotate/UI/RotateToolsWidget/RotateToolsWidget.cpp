@@ -228,26 +228,27 @@ void RotateToolsWidget::Impl::Build(RotateToolsWidget* panel)
 
 void RotateToolsWidget::Impl::Retranslate()
 {
-    const auto tr = [](const char* text) {
+    const auto form = [](const char* text) {
         return QCoreApplication::translate(FORM_CONTEXT, text);
     };
-    turnLabel->setText(tr("Turn"));
-    reflectionLabel->setText(tr("Reflection"));
-    rotateLeft->setText(tr("<"));
-    rotateLeft->setToolTip(tr("Rotate Anticlockwise"));
-    rotateRight->setText(tr(">"));
-    rotateRight->setToolTip(tr("Rotate Clockwise"));
-    verticalFlip->setText(tr("|"));
-    verticalFlip->setToolTip(tr("Vertical flip"));
-    horizontalFlip->setText(tr("_"));
-    horizontalFlip->setToolTip(tr("Horizontal flip"));
-    angleSlider->setAccessibleName(tr("Angle:"));
-    angleSlider->setProperty("fillColor", tr("#AEDF71"));
-    autoAlign->setText(tr("Auto Leveling"));
-    straighten->setText(tr("Level tool"));
-    straighten->setToolTip(tr("Draw a guide to straighten out the image."));
-    infoLabel->setText(tr("Use the Level Tool to draw a horizontal or vertical guide."));
-    infoLabel->setProperty("styleTag", tr("infoLabel"));
+    turnLabel->setText(form(QT_TRANSLATE_NOOP("RotateToolsWidget", "Turn")));
+    reflectionLabel->setText(form(QT_TRANSLATE_NOOP("RotateToolsWidget", "Reflection")));
+    rotateLeft->setText(form(QT_TRANSLATE_NOOP("RotateToolsWidget", "<")));
+    rotateLeft->setToolTip(form(QT_TRANSLATE_NOOP("RotateToolsWidget", "Rotate Anticlockwise")));
+    rotateRight->setText(form(QT_TRANSLATE_NOOP("RotateToolsWidget", ">")));
+    rotateRight->setToolTip(form(QT_TRANSLATE_NOOP("RotateToolsWidget", "Rotate Clockwise")));
+    verticalFlip->setText(form(QT_TRANSLATE_NOOP("RotateToolsWidget", "|")));
+    verticalFlip->setToolTip(form(QT_TRANSLATE_NOOP("RotateToolsWidget", "Vertical flip")));
+    horizontalFlip->setText(form(QT_TRANSLATE_NOOP("RotateToolsWidget", "_")));
+    horizontalFlip->setToolTip(form(QT_TRANSLATE_NOOP("RotateToolsWidget", "Horizontal flip")));
+    angleSlider->setAccessibleName(form(QT_TRANSLATE_NOOP("RotateToolsWidget", "Angle:")));
+    angleSlider->setProperty("fillColor", form(QT_TRANSLATE_NOOP("RotateToolsWidget", "#AEDF71")));
+    autoAlign->setText(form(QT_TRANSLATE_NOOP("RotateToolsWidget", "Auto Leveling")));
+    straighten->setText(form(QT_TRANSLATE_NOOP("RotateToolsWidget", "Level tool")));
+    straighten->setToolTip(form(QT_TRANSLATE_NOOP("RotateToolsWidget", "Draw a guide to straighten out the image.")));
+    infoLabel->setText(
+        form(QT_TRANSLATE_NOOP("RotateToolsWidget", "Use the Level Tool to draw a horizontal or vertical guide.")));
+    infoLabel->setProperty("styleTag", form(QT_TRANSLATE_NOOP("RotateToolsWidget", "infoLabel")));
 }
 
 RotateToolsWidget::RotateToolsWidget(std::weak_ptr<IPaintTool> paintTool, QWidget* parent, Qt::WindowFlags flags)
