@@ -1,5 +1,7 @@
 #include "DrawingToolRotateLinePainter.h"
 
+#include <VarnelRotate/RotatePackage.h>
+
 #include <PictureCore/EffectsSettings.h>
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/SettingsCore.h>
@@ -80,16 +82,14 @@ void DrawingToolRotateLinePainter::HandleFrameTemporaryInternal(const DrawerEven
 
 void DrawingToolRotateLinePainter::UpdateGridStep()
 {
-    // The grid belongs to the picture before the rotation: the state the rotate package began on.
+    // The grid belongs to the picture before the rotation being continued.
     const IPictureCoreDrawer& drawer = *GetDrawer();
     int source = IPictureCoreDrawer::POSITION_CURRENT;
-    if (const int package = drawer.FindPackagePosition(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ROTATE);
-        package >= 0) {
-        // The package's entry was made on the state of its frame index, or, continuing an edit,
-        // on the state the edit began on.
-        const unsigned int reset = drawer.GetEffectsSettings(package + 1).GetResetIndex();
-        source =
-            reset != PictureCore::EffectsSettings::RESET_INDEX_NONE && int(reset) <= package ? int(reset) : package;
+    if (const int state = TopRotateState(drawer); state > 0) {
+        // The rotation on top was made on the state before it, or, continuing an edit, on the
+        // state the edit began on.
+        const unsigned int reset = drawer.GetEffectsSettings(state).GetResetIndex();
+        source = reset != PictureCore::EffectsSettings::RESET_INDEX_NONE && int(reset) < state ? int(reset) : state - 1;
     }
     const Conf::FrameInfo info = drawer.GetImageFrameInfo(source);
     if (info.width == 0 && info.height == 0)

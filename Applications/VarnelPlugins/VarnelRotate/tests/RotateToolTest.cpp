@@ -14,8 +14,10 @@
 #include <Interfaces/PaintTools.h>
 
 #include <Neural/DownloadableResourse.h>
+#include <Paramstore/SettingsEffectCrop.h>
 #include <Paramstore/SettingsEffectRotate.h>
 #include <PathTools/PathTools.h>
+#include <PictureCore/EffectSettingsImpl.h>
 #include <PictureCore/ICoreEventHandler.h>
 #include <PictureCore/IPictureCoreUndoBase.h>
 #include <PictureCore/IStatisticsEventHandler.h>
@@ -135,7 +137,7 @@ protected:
         return child;
     }
     cv::Mat Image() const { return Bgr(drawer->GetCurrentImage()); }
-    // The angle the rotate package holds, 0 without one: the state its entry made.
+    // The angle of the newest rotate entry, 0 without one: the state its entry made.
     double AppliedAngle() const
     {
         const int index = drawer->FindPackagePosition(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ROTATE);
@@ -349,6 +351,29 @@ TEST_F(RotateToolTest, GuideRequestsFoldOntoTheCurrentAngle)
     // Below -45 the slider shows its end.
     EXPECT_DOUBLE_EQ(Child<QDoubleSpinBox>("spinBox")->value(), -45.0);
     EXPECT_EQ(Child<QSlider>("slider")->value(), -100);
+}
+
+// A crop made after a rotation stays when the picture is turned again: the cropped picture is
+// what turns, and the first turn is not applied again.
+TEST_F(RotateToolTest, ReRotatingAfterACropKeepsTheCrop)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample("coffee.png"));
+    emit peers.rotateRequest(5);
+    ASSERT_NO_FATAL_FAILURE(WaitForEntry(1));
+    const Proc::SettingsEffectCrop crop(20, 10, 300, 200);
+    drawer->ApplyEffectsSettings(
+        PictureCore::EffectsSettings(
+            PictureCore::EffectSettingsImpl<Proc::SettingsEffectCrop, PictureCore::CropSettings>::Create(crop)),
+        {});
+    ASSERT_NO_FATAL_FAILURE(WaitForEntry(2));
+    const cv::Mat cropped = Image();
+    ASSERT_EQ(cropped.size(), cv::Size(300, 200));
+    emit peers.rotateRequest(3);
+    ASSERT_NO_FATAL_FAILURE(WaitForEntry(3));
+    EXPECT_DOUBLE_EQ(AppliedAngle(), 3.0);
+    const cv::Mat result = Image(), expected = Oracle(cropped, 3.0);
+    ASSERT_EQ(result.size(), expected.size());
+    EXPECT_GT(cv::PSNR(result, expected), 40.0);
 }
 
 class AutoLevelingTest : public RotateToolTest

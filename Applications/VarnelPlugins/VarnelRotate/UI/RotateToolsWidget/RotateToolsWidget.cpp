@@ -1,6 +1,7 @@
 #include "RotateToolsWidget.h"
 
 #include <VarnelRotate/IObjectsConnectorID.h>
+#include <VarnelRotate/RotatePackage.h>
 #include <VarnelRotate/UI/AngleSlider/AngleSliderWidget.h>
 
 #include <VarnelUtil/DownloadingUtil/DownloadableResourceButton.h>
@@ -328,11 +329,10 @@ double RotateToolsWidget::GetCurrentAngle() const
     if (!controller)
         return 0;
     const boost::intrusive_ptr<IPictureCoreDrawer> drawer = controller->GetVarnelDrawer();
-    // The package's entry was made on the state of its frame index and made the next one.
-    const int index = drawer->FindPackagePosition(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ROTATE);
-    if (index == -1)
+    const int state = TopRotateState(*drawer);
+    if (state == -1)
         return 0;
-    const auto rotate = PictureCore::IEffectSettings::Find(drawer->GetEffectsSettings(index + 1).EffectsConst(),
+    const auto rotate = PictureCore::IEffectSettings::Find(drawer->GetEffectsSettings(state).EffectsConst(),
                                                            Proc::SettingsEffectRotate::CLASS_ID);
     if (!rotate) {
         LOG(WARNING) << "Effects exists but rotate settings not found.";
