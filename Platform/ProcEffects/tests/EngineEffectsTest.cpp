@@ -157,6 +157,7 @@ TEST_F(EngineEffects, UnusableSettingsThrowAndLeaveTheInput)
         {"unknown line type", std::make_shared<SettingsEffectDrawContours>(badLine)},
         {"unknown shape", std::make_shared<SettingsEffectDrawShape>(badShape)},
         {"crop leaving the frame", std::make_shared<SettingsEffectCrop>(10, 10, 20, 5)},
+        {"crop past the last column", std::make_shared<SettingsEffectCrop>(24, 0, 1, 5)},
         {"remapping without a function", std::make_shared<SettingsEffectRemapping>()},
         {"grey method 9", std::make_shared<SettingsEffectGrayscale>(SettingsEffectGrayscale::Method(9))},
         {"inpainting without a selection", std::make_shared<SettingsEffectInpaint>()},

@@ -76,6 +76,21 @@
     </message>
 </context>
 <context>
+    <name>AngleSliderWidget</name>
+    <message>
+        <source>Angle:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>0°</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>°</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>AppStoreFeedbackWidget</name>
     <message>
         <source>Please rate our app in the AppStore</source>
@@ -188,6 +203,13 @@
     </message>
     <message>
         <source>reset</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DrawingToolAlignmentHorizon</name>
+    <message>
+        <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1081,6 +1103,77 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>reset</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RotateToolsWidget</name>
+    <message>
+        <source>Turn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reflection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotate Anticlockwise</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotate Clockwise</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>|</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vertical flip</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>_</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horizontal flip</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#AEDF71</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto Leveling</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Level tool</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draw a guide to straighten out the image.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use the Level Tool to draw a horizontal or vertical guide.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>infoLabel</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2053,6 +2146,25 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Rename preset</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>
+    <message>
+        <source>Auto leveling</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ideal horizon!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No horizon found!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alignment:</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1,6 +1,9 @@
 #include "DrawingToolCrop.h"
 
 #include <VarnelCrop/IObjectsConnectorID.h>
+#include <VarnelUtil/Utils/SlotFailure.h>
+
+#include <Interfaces/IObjectsConnectorID.h>
 
 #include <Paramstore/SettingsEffectCrop.h>
 #include <PictureCore/EffectSettingsImpl.h>
@@ -45,6 +48,7 @@ DrawingToolCrop::DrawingToolCrop(QGraphicsView& view, boost::intrusive_ptr<Pictu
                                false);
     Connector::RegisterEmitter(IObjectsConnectorID::CROP_KEEP_RATIO_CHANGED, this, &DrawingToolCrop::keepRatioChanged,
                                false);
+    Connector::RegisterEmitter(VarnelInt::IObjectsConnectorID::THROW, this, &DrawingToolCrop::throwEvent, false);
     ApplyPreset(Custom);
     const QPixmap cursor(QStringLiteral(":/VarnelCrop/Cursors/normal.png"));
     if (!cursor.isNull())
@@ -128,7 +132,18 @@ void DrawingToolCrop::OnFramePaintStartedInternal()
     ApplyPreset(Custom);
 }
 
+// Runs from the Apply button, the spin boxes' Return and the canvas's Return: a failing engine
+// is reported to the user here, the frame and the presets stay as they were.
 void DrawingToolCrop::DoCropInternal()
+{
+    try {
+        Crop();
+    } catch (...) {
+        emit throwEvent(CurrentFailure("Cropping the image"));
+    }
+}
+
+void DrawingToolCrop::Crop()
 {
     BusyCursor busy;
     const QRect rect = GetFrameArea();

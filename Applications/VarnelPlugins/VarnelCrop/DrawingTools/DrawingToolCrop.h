@@ -4,6 +4,8 @@
 
 #include <VarnelUtil/DrawingTools/DrawingToolCropBase.h>
 
+#include <PictureCore/ICoreEventHandler.h>
+
 namespace Zantro::Varnel::VarnelCrop {
 
 // The crop mode's canvas tool: the frame of the crop base held to one of the preset
@@ -26,6 +28,7 @@ public:
 signals:
     void cropPresetChanged(Zantro::Varnel::VarnelCrop::Preset index);
     void keepRatioChanged(bool keep);
+    void throwEvent(const PictureCore::ICoreEventHandler::ThrowEvent& event);
 
 private slots:
     void ApplyPreset(Zantro::Varnel::VarnelCrop::Preset preset);
@@ -37,6 +40,8 @@ protected:
     void DoCropInternal() override;
 
 private:
+    void Crop();
+
     bool suppressFrameReset = false;
     bool matchImageOrientation = true;
     bool keepRatio = false;

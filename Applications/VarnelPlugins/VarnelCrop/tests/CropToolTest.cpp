@@ -5,6 +5,9 @@
 #include <VarnelUI/UI/IObjectsConnectorID.h>
 #include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
 
+#include <Interfaces/IObjectsConnectorID.h>
+#include <Paramstore/SettingsEffectFlip.h>
+#include <PictureCore/IEffectSettings.h>
 #include <PictureCore/IPictureCoreUndoBase.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <ZQtUtil/ObjectsConnector.h>
@@ -18,8 +21,12 @@
 
 #include <opencv2/imgcodecs.hpp>
 
+#include <algorithm>
+#include <functional>
+
 namespace Zantro::Varnel::VarnelCrop::Test {
 
+using PictureCore::IStatisticsEventHandler;
 using VarnelDrawingTools::Test::MatOf;
 using Zantro::Testing::WaitUntil;
 
@@ -32,10 +39,14 @@ public:
     {
         Util::ObjectsConnector::RegisterEmitter(Varnel::IObjectsConnectorID::START_ACTIVATE_TOOL_WIDGET, this,
                                                 &ToolSelector::changeTool);
+        Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::EMULATE_USERCLICK_TOOL, this,
+                                                &ToolSelector::clickTool);
     }
 
 signals:
     void changeTool(int id);
+    // As the user's click on a tool button: the open panel is asked first.
+    void clickTool(int id, int reason);
 };
 
 class CropToolTest : public Varnel::Testing::WorkspaceWindowTest
@@ -62,6 +73,12 @@ protected:
     {
         ToolSelector selector;
         emit selector.changeTool(id);
+        Settle();
+    }
+    void ClickTool(int id)
+    {
+        ToolSelector selector;
+        emit selector.clickTool(id, 0);
         Settle();
     }
     static void Settle()
@@ -91,6 +108,18 @@ protected:
         Settle();
     }
     cv::Mat Image() const { return MatOf(drawer->GetCurrentImage()); }
+    void TypeSize(int width, int height)
+    {
+        Width()->setValue(width);
+        Height()->setValue(height);
+        Settle();
+    }
+    int ResetEvents() const
+    {
+        const std::string name = IStatisticsEventHandler::NAME_CROP + IStatisticsEventHandler::SUFFIX_RESETED;
+        return int(std::count_if(statistics.events.begin(), statistics.events.end(),
+                                 [&](const auto& event) { return event.first == name; }));
+    }
 
     QWidget* panel = nullptr;
     boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer;
@@ -199,6 +228,98 @@ TEST_F(CropToolTest, ValuesSurviveAToolSwitch)
     Settle();
     EXPECT_EQ(QSize(Width()->value(), Height()->value()), frame);
     EXPECT_TRUE(Child<QCheckBox>("keepRatioCheckBox")->isChecked());
+}
+
+// What the engine reports for each crop: (how the frame was made) -> the record's values.
+TEST_F(CropToolTest, EachCropReportsItsPresetProportionAndLock)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto("coffee.png"));
+    using S = IStatisticsEventHandler;
+    struct Case
+    {
+        const char* name;
+        std::function<void()> frame;
+        PictureCore::ParamListString expected;
+    };
+    const Case cases[] = {
+        {"square preset",
+         [&] { ClickPreset(1); },
+         {{S::KEY_PRESET_APPLIED, S::VAL_YES},
+          {S::KEY_PRESET_NAME, "Square"},
+          {S::KEY_CROP_WIDTH_TO_HEIGHT, "1.0"},
+          {S::KEY_SAVE_PROPORTION, S::VAL_YES}}},
+        // 1.4981: one decimal, not the exact quotient.
+        {"typed 400 x 267",
+         [&] { TypeSize(400, 267); },
+         {{S::KEY_PRESET_APPLIED, S::VAL_NO},
+          {S::KEY_CROP_WIDTH_TO_HEIGHT, "1.5"},
+          {S::KEY_SAVE_PROPORTION, S::VAL_NO}}},
+        // Unlocking keeps the preset the frame came from; the typed width then frees the shape.
+        {"photo preset, unlocked",
+         [&] {
+             ClickPreset(4);
+             Child<QCheckBox>("keepRatioCheckBox")->click();
+             Settle();
+             Width()->setValue(280);
+             Settle();
+         },
+         {{S::KEY_PRESET_APPLIED, S::VAL_YES},
+          {S::KEY_PRESET_NAME, "Photo"},
+          {S::KEY_CROP_WIDTH_TO_HEIGHT, "0.7"},
+          {S::KEY_SAVE_PROPORTION, S::VAL_NO}}},
+    };
+    for (const Case& c : cases) {
+        c.frame();
+        statistics.events.clear();
+        ASSERT_NO_FATAL_FAILURE(Crop());
+        ASSERT_TRUE(WaitUntil([&] { return !statistics.events.empty(); })) << c.name;
+        const auto& [name, params] = statistics.events.front();
+        EXPECT_EQ(name, S::NAME_CROP) << c.name;
+        for (const auto& [key, value] : c.expected) {
+            const auto found = params.find(key);
+            ASSERT_NE(found, params.end()) << c.name << ": " << key;
+            EXPECT_EQ(found->second, value) << c.name << ": " << key;
+        }
+        EXPECT_EQ(params.count(S::KEY_PRESET_NAME), c.expected.count(S::KEY_PRESET_NAME)) << c.name;
+        // The tool is back on a free frame over the cropped image.
+        EXPECT_EQ(Child<QCheckBox>("keepRatioCheckBox")->isChecked(), false) << c.name;
+        EXPECT_EQ(QSize(Width()->value(), Height()->value()), QSize(Image().cols, Image().rows)) << c.name;
+        controller->GetUndoEngine()->Undo();
+        Settle();
+    }
+}
+
+TEST_F(CropToolTest, LeavingWithAnUnappliedFrameReportsItOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto("coffee.png"));
+    ClickTool(6);
+    ClickTool(4);
+    EXPECT_EQ(ResetEvents(), 0) << "a frame over the whole image is no abandoned crop";
+    TypeSize(300, 200);
+    ClickTool(6);
+    EXPECT_EQ(ResetEvents(), 1);
+    ClickTool(4);
+    ASSERT_TRUE(WaitUntil([this] { return panel->isVisible(); }));
+    Child("resetToolButton")->click();
+    Settle();
+    EXPECT_EQ(ResetEvents(), 2);
+    EXPECT_EQ(QSize(Width()->value(), Height()->value()), QSize(600, 400));
+}
+
+TEST_F(CropToolTest, AnImageChangeWhileAwayDiscardsTheValues)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto("coffee.png"));
+    ClickPreset(4);
+    ShowTool(6);
+    ASSERT_TRUE(WaitUntil([this] { return !panel->isVisible(); }));
+    drawer->ApplyEffect(PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, false)), {});
+    Settle();
+    ShowTool(4);
+    ASSERT_TRUE(WaitUntil([this] { return panel->isVisible(); }));
+    Settle();
+    EXPECT_EQ(QSize(Width()->value(), Height()->value()), QSize(600, 400));
+    EXPECT_FALSE(Child<QCheckBox>("keepRatioCheckBox")->isChecked());
+    EXPECT_FALSE(Child("presetButton4")->isChecked());
 }
 
 } // namespace Zantro::Varnel::VarnelCrop::Test

@@ -38,6 +38,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace Zantro::Varnel::VarnelResize {
 
@@ -78,18 +80,6 @@ struct BusyCursor
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-// Puts the view's zoom back when it goes.
-struct ZoomKeeper
-{
-    double percent;
-    IScalableView* view;
-    ~ZoomKeeper()
-    {
-        if (view)
-            view->ScaleToPercent(percent);
-    }
-};
-
 QFrame* Line(QWidget* parent, const char* name)
 {
     auto* line = new QFrame(parent);
@@ -123,7 +113,9 @@ struct ResizeToolsWidget::Impl
     SizeUOM uom = ResizeSettings::UOM_PIXELS;
     double imageResolution = 72.0;
     double resolution = 72.0;
-    std::unique_ptr<ZoomKeeper> zoomKeeper;
+    // The zoom before the last resize, put back on the image's next frame event through the
+    // view of that moment: the view of the resize may be gone by then.
+    std::optional<double> zoomToRestore;
     std::weak_ptr<IWorkspaceController> registeredWith;
     IStatisticsEventHandler* controllerStatistics = nullptr;
 
@@ -385,7 +377,6 @@ ResizeToolsWidget::ResizeToolsWidget(std::weak_ptr<IPaintTool> paintTool, QWidge
 
 ResizeToolsWidget::~ResizeToolsWidget()
 {
-    d->zoomKeeper.reset();
     if (const std::shared_ptr<IWorkspaceController> controller = d->registeredWith.lock())
         controller->UnregisterDrawerEventHandler(this);
     UnregisterEventHandler(d->controllerStatistics);
@@ -516,8 +507,7 @@ void ResizeToolsWidget::Apply()
         const int width = RoundPixels(d->targetWidth);
         const int height = RoundPixels(d->targetHeight);
         const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(true);
-        d->zoomKeeper.reset();
-        d->zoomKeeper.reset(new ZoomKeeper{controller->GetView()->GetCurrentScalePercent(), controller->GetView()});
+        d->zoomToRestore = controller->GetView()->GetCurrentScalePercent();
 
         Proc::SettingsResizer resizer;
         resizer.SetResizeMode(Proc::SettingsResizer::RESIZE_TO_FRAME);
@@ -545,6 +535,7 @@ void ResizeToolsWidget::Apply()
         controller->GetVarnelDrawer()->ApplyEffectsSettings(settings, {});
         d->resetButton->setEnabled(false);
     } catch (...) {
+        d->zoomToRestore.reset();
         emit throwEvent(CurrentFailure("Resizing the image"));
     }
 }
@@ -587,7 +578,8 @@ void ResizeToolsWidget::HandleFrameInternal(const DrawerEventFrame&)
     if (!isVisible())
         return;
     try {
-        d->zoomKeeper.reset();
+        if (const std::optional<double> zoom = std::exchange(d->zoomToRestore, std::nullopt))
+            GetWorkspaceController(true)->GetView()->ScaleToPercent(*zoom);
         Reload(0);
     } catch (...) {
         emit throwEvent(CurrentFailure("Following the image in the resize tool"));
@@ -596,6 +588,7 @@ void ResizeToolsWidget::HandleFrameInternal(const DrawerEventFrame&)
 
 void ResizeToolsWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller)
 {
+    d->zoomToRestore.reset();
     IWorkspaceUser::SetWorkspaceController(controller);
     const std::shared_ptr<IWorkspaceController> locked = GetWorkspaceController(false);
     const std::shared_ptr<IWorkspaceController> previous = d->registeredWith.lock();

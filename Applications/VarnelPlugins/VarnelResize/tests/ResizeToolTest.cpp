@@ -7,7 +7,13 @@
 
 #include <VarnelUtil/Workspace/IScalableView.h>
 
+#include <Interfaces/IObjectsConnectorID.h>
+#include <Paramstore/SettingsResizer.h>
+#include <PictureCore/ICoreEventHandler.h>
 #include <PictureCore/IPictureCoreUndoBase.h>
+#include <PictureCore/IStatisticsEventHandler.h>
+#include <PictureCore/ResizeSettings.h>
+#include <PictureCore/SettingsCore.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QAbstractButton>
@@ -15,10 +21,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QImage>
+#include <QLabel>
 #include <QProcess>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include <sys/resource.h>
+
+#include <boost/exception/diagnostic_information.hpp>
+#include <boost/exception_ptr.hpp>
+
+#include <fstream>
+#include <string>
 
 namespace Zantro::Varnel::VarnelResize::Test {
 
@@ -38,6 +54,26 @@ public:
 
 signals:
     void changeTool(int id);
+};
+
+// Stands for the main window on the connector: keeps the text of every failure reported.
+class FailureCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    FailureCatcher()
+    {
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::THROW, this, &FailureCatcher::OnThrow);
+    }
+
+    std::vector<std::string> failures;
+
+public slots:
+    void OnThrow(const PictureCore::ICoreEventHandler::ThrowEvent& event)
+    {
+        failures.push_back(boost::diagnostic_information(event.exception));
+    }
 };
 
 class ResizeToolTest : public Varnel::Testing::WorkspaceWindowTest
@@ -83,6 +119,28 @@ protected:
         Settle();
     }
     cv::Mat Image() const { return MatOf(drawer->GetCurrentImage()); }
+    // Opens a plain picture of that size, with that resolution recorded when dpi is given.
+    void Reopen(int width, int height, double dpi = 0)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(qRgb(90, 120, 150));
+        if (dpi > 0) {
+            image.setDotsPerMeterX(qRound(dpi / 0.0254));
+            image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        }
+        const QString path = Folder() + QStringLiteral("/%1x%2-%3.png").arg(width).arg(height).arg(dpi);
+        ASSERT_TRUE(image.save(path));
+        imagePath = path.toStdString();
+        Child<QComboBox>("comboBoxUOM")->setCurrentIndex(0);
+        Open();
+        drawer = controller->GetVarnelDrawer();
+        ASSERT_TRUE(WaitUntil([&] {
+            Settle();
+            return Width()->value() == width && Height()->value() == height;
+        })) << Width()->value()
+            << " x " << Height()->value() << " for " << width << " x " << height;
+    }
+    QLabel* Caption(const char* button) const { return Child(button)->parentWidget()->findChild<QLabel*>("nameLabel"); }
 
     QWidget* panel = nullptr;
     boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer;
@@ -180,6 +238,168 @@ TEST_F(ResizeToolTest, CentimetreResizeRecordsItsResolutionInTheSavedFile)
     identify.start("identify", {"-format", "%x %y", saved});
     ASSERT_TRUE(identify.waitForFinished());
     EXPECT_EQ(QString::fromLatin1(identify.readAllStandardOutput()).trimmed(), "300 300");
+}
+
+// A 4000 x 3000 photo recording 72 dpi: (unit, resolution) -> the size shown and its limits.
+// Keeping proportions holds the short side to 10000 x 3 / 4.
+TEST_F(ResizeToolTest, UnitsShowTheSizeAndItsLimitsOnALargePhoto)
+{
+    ASSERT_NO_FATAL_FAILURE(Reopen(4000, 3000, 72));
+    constexpr double cmPerInch = 2.5400000025908;
+    struct Case
+    {
+        int unit;
+        double resolution, width, height, widthMax, heightMax;
+    };
+    const Case cases[] = {
+        {0, 72, 4000, 3000, 10000, 7500},
+        {1, 72, 100, 100, 250, 250},
+        {2, 300, 4000 * cmPerInch / 300, 3000 * cmPerInch / 300, 10000 * cmPerInch / 300, 7500 * cmPerInch / 300},
+        {3, 300, 4000.0 / 300, 10.0, 10000.0 / 300, 25.0},
+    };
+    for (const Case& c : cases) {
+        Child<QComboBox>("comboBoxUOM")->setCurrentIndex(c.unit);
+        Settle();
+        const double step = c.unit == 0 ? 0.5 : c.unit == 1 ? 0.005 : 0.0005;
+        EXPECT_NEAR(Width()->value(), c.width, step) << c.unit;
+        EXPECT_NEAR(Height()->value(), c.height, step) << c.unit;
+        EXPECT_NEAR(Width()->maximum(), c.widthMax, step) << c.unit;
+        EXPECT_NEAR(Height()->maximum(), c.heightMax, step) << c.unit;
+    }
+}
+
+// (image, preset button, unit) -> caption and orientation of the button.
+TEST_F(ResizeToolTest, PresetsTakeTheImagesOrientation)
+{
+    struct Case
+    {
+        int width, height;
+        const char* button;
+        int unit;
+        QString caption;
+        bool vertical;
+    };
+    const QString x = QStringLiteral(" \u00D7 ");
+    const Case cases[] = {
+        {600, 400, "presetButton2_0", 0, "800" + x + "600 px", false},
+        {400, 600, "presetButton2_0", 0, "600" + x + "800 px", true},
+        {500, 500, "presetButton2_0", 0, "600" + x + "800 px", true},
+        {600, 400, "presetButton5_2", 2, "A4 (29.7" + x + "21 cm)", false},
+        {400, 600, "presetButton5_2", 2, "A4 (21" + x + "29.7 cm)", true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(Reopen(c.width, c.height));
+        Child<QComboBox>("comboBoxUOM")->setCurrentIndex(c.unit);
+        Settle();
+        EXPECT_EQ(Caption(c.button)->text(), c.caption) << c.width << "x" << c.height << " " << c.button;
+        EXPECT_EQ(Child(c.button)->property("orientation").toString(), c.vertical ? "vertical" : "")
+            << c.width << "x" << c.height << " " << c.button;
+    }
+    // Each state of each orientation has its picture.
+    for (const char* file : {"normal", "hover", "pressed", "disabled", "vertical/normal", "vertical/pressed"})
+        EXPECT_FALSE(QPixmap(QStringLiteral(":/VarnelResize/Background/sizePresets/cm/5/%1.png").arg(file)).isNull())
+            << file;
+}
+
+// What Apply hands to the engine, read back from the history: (unit, size) -> resizer, recorded
+// resolution and the statistics record.
+TEST_F(ResizeToolTest, ApplySendsTheResizerTheResolutionOnlyWhenItChangesAndItsStatistics)
+{
+    ASSERT_NO_FATAL_FAILURE(Reopen(600, 400, 72));
+    using S = PictureCore::IStatisticsEventHandler;
+    struct Case
+    {
+        int unit;
+        double width;
+        QSize pixels;
+        double resolution; // 0: none recorded
+        PictureCore::ParamListString statistics;
+    };
+    const Case cases[] = {
+        {0,
+         300,
+         {300, 200},
+         0,
+         {{S::KEY_RESIZE_UNITS, "0"},
+          {S::KEY_PRESET_APPLIED, S::VAL_NO},
+          {S::KEY_WIDTH, "300.000000"},
+          {S::KEY_HEIGHT, "200.000000"},
+          {S::KEY_SAVE_PROPORTION, S::VAL_YES}}},
+        {2,
+         2.54,
+         {300, 200},
+         300,
+         {{S::KEY_RESIZE_UNITS, "2"}, {S::KEY_PRESET_APPLIED, S::VAL_NO}, {S::KEY_SAVE_PROPORTION, S::VAL_YES}}},
+    };
+    for (const Case& c : cases) {
+        Child<QComboBox>("comboBoxUOM")->setCurrentIndex(c.unit);
+        Settle();
+        Width()->setValue(c.width);
+        Settle();
+        statistics.events.clear();
+        ASSERT_NO_FATAL_FAILURE(Apply());
+        const PictureCore::SettingsCore applied =
+            drawer->GetEffectsSettings(PictureCore::IPictureCoreDrawer::POSITION_CURRENT);
+        const auto resize = boost::dynamic_pointer_cast<const PictureCore::ResizeSettings>(
+            PictureCore::IEffectSettings::Find(applied.EffectsConst(), Proc::SettingsResizer::CLASS_ID));
+        ASSERT_TRUE(resize) << c.unit;
+        const auto& resizer = dynamic_cast<const Proc::SettingsResizer&>(resize->GetSettings());
+        EXPECT_EQ(resizer.GetResizeMode(), Proc::SettingsResizer::RESIZE_TO_FRAME);
+        EXPECT_EQ(resizer.GetCustomMode(), Proc::SettingsResizer::CUSTOM_EXACT);
+        EXPECT_EQ(resizer.GetResizeMethod(), Proc::SettingsResizer::METHOD_BICUBIC);
+        EXPECT_EQ(QSize(int(resizer.GetOutputFrameInfo().width), int(resizer.GetOutputFrameInfo().height)), c.pixels)
+            << c.unit;
+        EXPECT_EQ(int(resize->GetUOM()), c.unit);
+        EXPECT_DOUBLE_EQ(resize->GetResolution(), c.resolution) << c.unit;
+        ASSERT_TRUE(WaitUntil([&] { return !statistics.events.empty(); })) << c.unit;
+        const auto& [name, params] = statistics.events.front();
+        EXPECT_EQ(name, S::NAME_RESIZE);
+        for (const auto& [key, value] : c.statistics) {
+            const auto found = params.find(key);
+            ASSERT_NE(found, params.end()) << c.unit << ": " << key;
+            EXPECT_EQ(found->second, value) << c.unit << ": " << key;
+        }
+        controller->GetUndoEngine()->Undo();
+        Settle();
+    }
+}
+
+// Address space of this process now, in bytes.
+std::uint64_t AddressSpace()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmSize:", 0) == 0)
+            return std::stoull(line.substr(7)) * 1024;
+    return 0;
+}
+
+// 10000 x 10000 needs 400 MB the process is not given: the user is told, the image and the
+// history stay, and the panel still offers the resize.
+TEST_F(ResizeToolTest, AResizeThatCannotBeAllocatedIsReportedNotApplied)
+{
+    Child<QCheckBox>("keepRatioCheckbox")->setChecked(false);
+    Settle();
+    Width()->setValue(10000);
+    Height()->setValue(10000);
+    Settle();
+    ASSERT_EQ(QSize(int(Width()->value()), int(Height()->value())), QSize(10000, 10000));
+    const int position = drawer->GetHistoryPosition();
+    FailureCatcher catcher;
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = AddressSpace() + (150u << 20);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    Child("applyToolButton")->click();
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &saved), 0);
+    Settle();
+    ASSERT_EQ(catcher.failures.size(), 1u);
+    EXPECT_NE(catcher.failures.front().find("bad_alloc"), std::string::npos) << catcher.failures.front();
+    EXPECT_EQ(drawer->GetHistoryPosition(), position);
+    EXPECT_EQ(Image().size(), original.size());
+    EXPECT_EQ(cv::norm(Image(), original, cv::NORM_INF), 0.0);
+    EXPECT_TRUE(Child("applyToolButton")->isEnabled());
 }
 
 } // namespace Zantro::Varnel::VarnelResize::Test
