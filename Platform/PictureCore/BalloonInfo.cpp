@@ -13,8 +13,8 @@ BalloonInfo::BalloonInfo(int toolId) : ShapeInfoKind(toolId) {}
 const std::vector<std::string>& BalloonInfo::PresetNames()
 {
     static const std::vector<std::string> names = {
-        "brushstroke1", "brushstroke2",  "brushstroke3",  "brushstroke4", "brushstroke5",
-        "ribbon1",      "ribbon2",       "ribbon3",       "halfcircle",   "circle",
+        "brushstroke1",  "brushstroke2",  "brushstroke3", "brushstroke4", "brushstroke5",
+        "ribbon1",       "ribbon2",       "ribbon3",      "halfcircle",   "circle",
         "shapedcircle1", "shapedcircle2", "heart",        "ellipse",      "sticker",
     };
     return names;

@@ -16,8 +16,8 @@
 
 #include <cmath>
 #include <functional>
-#include <tuple>
 #include <limits>
+#include <tuple>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -324,12 +324,14 @@ TEST(ShapeInfoTest, OnlyLayoutFieldsOtherThanTheFontSizeMakeATextSizeDiffer)
         {"wave kind", [](Rendering& r) { r.wave = Rendering::WAVE_ARC; }, false},
         {"wave strength", [](Rendering& r) { r.waveStrength = 0.5; }, false},
         {"font size", [](Rendering& r) { r.fontSize = 7; }, true},
-        {"colours", [](Rendering& r) {
+        {"colours",
+         [](Rendering& r) {
              r.textColor = 1;
              r.outlineColor = 2;
              r.borderColor = 3;
              r.backgroundColor = 4;
-         }, true},
+         },
+         true},
         {"natural size", [](Rendering& r) { r.naturalWidth = r.naturalHeight = 40.0; }, true},
     };
     Rendering base;

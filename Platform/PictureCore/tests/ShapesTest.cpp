@@ -231,9 +231,24 @@ TEST_F(ShapesTest, RecordsWithANonFinitePositionOrSizeAreRefused)
     BalloonInfo balloon(9);
     balloon.rendering.relativeHeight = -inf;
     const std::vector<std::pair<const char*, ShapeInfo>> cases = {
-        {"centre x", [&] { TextInfo t = stored; t.SetPosition({nan, 0.5, 0.0}); return ShapeInfo(t); }()},
-        {"angle", [&] { TextInfo t = stored; t.SetPosition({0.5, 0.5, inf}); return ShapeInfo(t); }()},
-        {"natural width", [&] { TextInfo t = stored; t.rendering.naturalWidth = nan; return ShapeInfo(t); }()},
+        {"centre x",
+         [&] {
+             TextInfo t = stored;
+             t.SetPosition({nan, 0.5, 0.0});
+             return ShapeInfo(t);
+         }()},
+        {"angle",
+         [&] {
+             TextInfo t = stored;
+             t.SetPosition({0.5, 0.5, inf});
+             return ShapeInfo(t);
+         }()},
+        {"natural width",
+         [&] {
+             TextInfo t = stored;
+             t.rendering.naturalWidth = nan;
+             return ShapeInfo(t);
+         }()},
         {"balloon height", ShapeInfo(balloon)},
     };
     const int count = core->GetHistoryCount();

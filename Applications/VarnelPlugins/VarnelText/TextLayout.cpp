@@ -1,0 +1,239 @@
+#include "TextLayout.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QTextBoundaryFinder>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace Zantro::Varnel::VarnelText {
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+constexpr double UPRIGHT_DEGREES = 0.00001;
+
+// A paint device of 96 dpi: fonts made for it ignore the screen's logical dpi.
+const QPaintDevice& Device96()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        // 96 dpi in dots per metre, rounded back to 96 by QImage's metric.
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        return image;
+    }();
+    return device;
+}
+
+// The available point sizes of each family and style, queried from the font database once.
+class FontSizeTable
+{
+public:
+    static FontSizeTable& Instance()
+    {
+        static FontSizeTable table;
+        return table;
+    }
+
+    int Snap(const TextRendering& rendering)
+    {
+        const int requested =
+            std::clamp(rendering.fontSize, TextRendering::FONT_SIZE_MIN, TextRendering::FONT_SIZE_MAX);
+        std::lock_guard<std::mutex> lock(mutex_);
+        Sizes& sizes = tables_[rendering.fontFamily][rendering.style];
+        if (!sizes.built)
+            Build(rendering, sizes);
+        if (sizes.table.empty())
+            return requested;
+        return requested < int(sizes.table.size()) ? sizes.table[std::size_t(requested)] : sizes.table.back();
+    }
+
+private:
+    struct Sizes
+    {
+        // Entry i: the smallest available size not below i.
+        std::vector<int> table;
+        bool built = false;
+    };
+
+    FontSizeTable()
+    {
+        const QList<int> standard = QFontDatabase::standardSizes();
+        standardSizes_ = std::set<int>(standard.begin(), standard.end());
+    }
+
+    static void Fill(std::vector<int>& table, const std::set<int>& sizes)
+    {
+        const auto positive = std::set<int>(sizes.lower_bound(1), sizes.end());
+        if (positive.empty())
+            return;
+        table.assign(std::size_t(*positive.rbegin()) + 1, 0);
+        int from = 0;
+        for (int size : positive) {
+            std::fill(table.begin() + from, table.begin() + size + 1, size);
+            from = size + 1;
+        }
+    }
+
+    void Build(const TextRendering& rendering, Sizes& sizes)
+    {
+        sizes.built = true;
+        const QString family = QString::fromStdString(rendering.fontFamily);
+        const QString style = database_.styleString(MakeTextFont(rendering, 10));
+        QList<int> available = database_.smoothSizes(family, style);
+        if (available.isEmpty())
+            available = database_.pointSizes(family, style);
+        Fill(sizes.table, std::set<int>(available.begin(), available.end()));
+        if (sizes.table.empty())
+            Fill(sizes.table, standardSizes_);
+    }
+
+    std::mutex mutex_;
+    QFontDatabase database_;
+    std::set<int> standardSizes_;
+    std::map<std::string, std::map<int, Sizes>> tables_;
+};
+
+QPainterPath Outline(const QString& text, const QFont& font)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addText(QPointF(0, 0), font, text);
+    return path;
+}
+
+int CountLeading(const QString& text, QChar c)
+{
+    int n = 0;
+    while (n < text.size() && text[n] == c)
+        ++n;
+    return n;
+}
+
+int CountTrailing(const QString& text, QChar c)
+{
+    int n = 0;
+    while (n < text.size() && text[text.size() - 1 - n] == c)
+        ++n;
+    return n;
+}
+
+// The user-perceived letters: an emoji stays whole, a combining mark stays on its base.
+QStringList Graphemes(const QString& text)
+{
+    QStringList letters;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int start = 0;
+    while (finder.toNextBoundary() != -1) {
+        const int end = finder.position();
+        if (end > start)
+            letters << text.mid(start, end - start);
+        start = end;
+    }
+    return letters;
+}
+
+} // namespace
+
+QString TextPlaceholder()
+{
+    return QCoreApplication::translate("Zantro::Varnel::VarnelText::TextItem", "Double click to edit");
+}
+
+QFont MakeTextFont(const TextRendering& rendering, int pointSize)
+{
+    QFont font(QString::fromStdString(rendering.fontFamily), pointSize, -1, false);
+    font.setWeight((rendering.style & TextRendering::STYLE_BOLD) ? 75 : 50);
+    font.setStyle((rendering.style & TextRendering::STYLE_ITALIC) ? QFont::StyleItalic : QFont::StyleNormal);
+    font.setUnderline((rendering.style & TextRendering::STYLE_UNDERLINE) != 0);
+    // Hinting follows the machine's font settings; unhinted outlines are the same everywhere.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return QFont(font, &Device96());
+}
+
+int SnapFontSize(const TextRendering& rendering)
+{
+    return FontSizeTable::Instance().Snap(rendering);
+}
+
+std::vector<TextLine> BuildTextLines(const TextRendering& rendering, const QFont& font, const QFontMetricsF& metrics)
+{
+    const QRectF hyphen = metrics.boundingRect(QStringLiteral("-"));
+    const double angle = rendering.directionAngle * PI / 180.0;
+    const double blank = std::abs(std::cos(angle) * hyphen.width()) + std::abs(std::sin(angle) * hyphen.height());
+    const QString text = rendering.text.empty() ? TextPlaceholder() : QString::fromStdString(rendering.text);
+    const bool upright = std::abs(rendering.directionAngle) <= UPRIGHT_DEGREES;
+    const bool underline = (rendering.style & TextRendering::STYLE_UNDERLINE) != 0;
+    const double gap = std::max(metrics.averageCharWidth() / 7.0, 1.0);
+
+    std::vector<TextLine> lines;
+    for (const QString& part : text.split(QLatin1Char('\n'), Qt::KeepEmptyParts, Qt::CaseSensitive))
+        lines.push_back(upright ? MakeLineOutline(part, font, underline)
+                                : MakeRotatedLettersLine(part, font, angle, blank, hyphen.width(), gap));
+    return lines;
+}
+
+TextLine MakeLineOutline(const QString& text, const QFont& font, bool underline)
+{
+    QFont underlined = font;
+    underlined.setUnderline(true);
+    TextLine line;
+    line.path = Outline(text, underline ? underlined : font);
+    line.rect = line.path.boundingRect();
+    if (!underline && !text.isEmpty() && (text.front().isSpace() || text.back().isSpace())) {
+        // The underline alone shows how far the edge spaces reach.
+        QPainterPath bar = Outline(text, underlined);
+        bar -= line.path;
+        const QRectF reach = bar.boundingRect();
+        if (reach.left() < line.rect.left())
+            line.rect.setLeft(reach.left());
+        if (reach.right() > line.rect.right())
+            line.rect.setRight(reach.right());
+    }
+    return line;
+}
+
+TextLine MakeRotatedLettersLine(const QString& text, const QFont& font, double angle, double blank, double edge,
+                                double gap)
+{
+    QRectF run;
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const QString& letter : Graphemes(text)) {
+        QPainterPath glyph = Outline(letter, font);
+        if (glyph.isEmpty()) {
+            run.adjust(0, 0, blank, 0);
+            continue;
+        }
+        const QPointF centre = glyph.boundingRect().center();
+        QTransform turn;
+        turn.rotateRadians(-angle, Qt::ZAxis);
+        turn.translate(-centre.x(), -centre.y());
+        glyph = turn.map(glyph);
+        glyph.translate(-glyph.boundingRect().left(), centre.y() * std::cos(angle));
+        if (run.width() > 0)
+            run.adjust(0, 0, gap, 0);
+        glyph.translate(run.width(), 0);
+        path += glyph;
+        run = run.united(glyph.boundingRect());
+    }
+    TextLine line;
+    line.path = path;
+    line.rect = path.boundingRect();
+    const QChar space(QLatin1Char(' '));
+    line.rect.setLeft(line.rect.left() - CountLeading(text, space) * edge);
+    if (CountLeading(text, space) != text.size())
+        line.rect.setRight(line.rect.right() + CountTrailing(text, space) * edge);
+    return line;
+}
+
+} // namespace Zantro::Varnel::VarnelText
