@@ -19,7 +19,7 @@ TextLayout TextItem::Layout(const TextRendering& source)
     // Underline is drawn by the line outlines.
     font.setUnderline(false);
     const QFontMetricsF metrics(font);
-    const std::vector<TextLine> lines = BuildTextLines(rendering, font, metrics);
+    std::vector<TextLine> lines = BuildTextLines(rendering, font, metrics);
 
     QRectF united;
     for (const TextLine& line : lines)
@@ -28,6 +28,10 @@ TextLayout TextItem::Layout(const TextRendering& source)
 
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
+    int elements = 0;
+    for (const TextLine& line : lines)
+        elements += line.path.elementCount();
+    path.reserve(elements);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const double lineWidth = lines[i].rect.width();
         double x = 0;
@@ -35,7 +39,8 @@ TextLayout TextItem::Layout(const TextRendering& source)
             x = (width - lineWidth) * 0.5;
         else if (rendering.alignment == TextRendering::ALIGN_RIGHT)
             x = width - lineWidth;
-        path.addPath(lines[i].path.translated(x, double(i) * metrics.lineSpacing()));
+        lines[i].path.translate(x, double(i) * metrics.lineSpacing());
+        path.addPath(lines[i].path);
     }
 
     ApplyShear(rendering, path);

@@ -190,14 +190,11 @@ TextLine MakeLineOutline(const QString& text, const QFont& font, bool underline)
     line.path = Outline(text, underline ? underlined : font);
     line.rect = line.path.boundingRect();
     if (!underline && !text.isEmpty() && (text.front().isSpace() || text.back().isSpace())) {
-        // The underline alone shows how far the edge spaces reach.
-        QPainterPath bar = Outline(text, underlined);
-        bar -= line.path;
-        const QRectF reach = bar.boundingRect();
-        if (reach.left() < line.rect.left())
-            line.rect.setLeft(reach.left());
-        if (reach.right() > line.rect.right())
-            line.rect.setRight(reach.right());
+        // The underline shows how far the edge spaces reach; the underlined outline's extent is
+        // that of the glyphs and the underline together, so no path subtraction is needed.
+        const QRectF reach = Outline(text, underlined).boundingRect();
+        line.rect.setLeft(std::min(line.rect.left(), reach.left()));
+        line.rect.setRight(std::max(line.rect.right(), reach.right()));
     }
     return line;
 }
@@ -223,7 +220,9 @@ TextLine MakeRotatedLettersLine(const QString& text, const QFont& font, double a
         if (run.width() > 0)
             run.adjust(0, 0, gap, 0);
         glyph.translate(run.width(), 0);
-        path += glyph;
+        // Each letter starts past the run's right edge plus the gap, so letters never overlap
+        // and appending is their union (and keeps their curves for the bending).
+        path.addPath(glyph);
         run = run.united(glyph.boundingRect());
     }
     TextLine line;
