@@ -1,10 +1,14 @@
 #include "TextLayout.h"
 
+#include <QCache>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
+#include <QRawFont>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTransform>
 
 #include <algorithm>
@@ -103,11 +107,96 @@ private:
     std::map<std::string, std::map<int, Sizes>> tables_;
 };
 
+// Glyph outlines by font and glyph: layouts repeat on every preview and fitting step, and
+// loading an outline from the font file costs more than shaping the text.
+class GlyphOutlines
+{
+public:
+    struct Key
+    {
+        QString font;
+        quint32 glyph;
+
+        bool operator==(const Key& other) const { return glyph == other.glyph && font == other.font; }
+    };
+
+    static GlyphOutlines& Instance()
+    {
+        static GlyphOutlines outlines;
+        return outlines;
+    }
+
+    // What tells the fonts of glyph runs apart.
+    static QString FontKey(const QRawFont& font)
+    {
+        return font.familyName() + QLatin1Char('|') + font.styleName() + QLatin1Char('|') +
+               QString::number(font.pixelSize(), 'g', 17) + QLatin1Char('|') + QString::number(font.weight());
+    }
+
+    QPainterPath Get(const QRawFont& font, const QString& fontKey, quint32 glyph)
+    {
+        const Key key{fontKey, glyph};
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (const QPainterPath* cached = cache_.object(key))
+            return *cached;
+        const QPainterPath outline = font.pathForGlyph(glyph);
+        cache_.insert(key, new QPainterPath(outline), std::max(outline.elementCount(), 1));
+        return outline;
+    }
+
+private:
+    // Elements kept, about 24 bytes each.
+    static constexpr int MAX_ELEMENTS = 500000;
+
+    GlyphOutlines() : cache_(MAX_ELEMENTS) {}
+
+    std::mutex mutex_;
+    QCache<Key, QPainterPath> cache_;
+};
+
+uint qHash(const GlyphOutlines::Key& key, uint seed = 0)
+{
+    return ::qHash(key.font, seed) ^ ::qHash(key.glyph, seed);
+}
+
+// The glyph outlines of one line of text, its baseline at y = 0, as QPainterPath::addText
+// draws them (underline included when the font has it).
 QPainterPath Outline(const QString& text, const QFont& font)
 {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    path.addText(QPointF(0, 0), font, text);
+    if (text.isEmpty())
+        return path;
+    QTextLayout layout(text, font);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    // The whole text on one line, without searching for line breaks.
+    line.setNumColumns(text.size());
+    layout.endLayout();
+    const double baseline = line.ascent();
+    std::vector<std::pair<QPainterPath, QPointF>> placed;
+    int elements = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QString fontKey = GlyphOutlines::FontKey(raw);
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int i = 0; i < glyphs.size(); ++i) {
+            placed.emplace_back(GlyphOutlines::Instance().Get(raw, fontKey, glyphs[i]),
+                                positions[i] - QPointF(0, baseline));
+            elements += placed.back().first.elementCount();
+        }
+    }
+    path.reserve(elements + 5);
+    for (auto& [glyph, position] : placed) {
+        glyph.translate(position);
+        path.addPath(glyph);
+    }
+    if (font.underline()) {
+        const QFontMetricsF metrics(font);
+        path.addRect(0, metrics.underlinePos(), metrics.horizontalAdvance(text), metrics.lineWidth());
+    }
     return path;
 }
 

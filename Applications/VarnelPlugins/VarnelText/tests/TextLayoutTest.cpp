@@ -154,6 +154,28 @@ TEST_F(TextLayoutTest, LinesAlignmentSizesAndTurnedLetters)
     }
 }
 
+TEST_F(TextLayoutTest, LineOutlinesAreThoseOfQtsOwnTextPath)
+{
+    for (const char* text : {"ab", " a b ", "AVAWAY To", "e\xCC\x81\xF0\x9F\x98\x80 fi"}) {
+        for (int size : {10, 24, 72}) {
+            for (bool underline : {false, true}) {
+                SCOPED_TRACE(std::string(text) + " " + std::to_string(size) + (underline ? " underlined" : ""));
+                QFont font = Font(Record(text, size));
+                font.setUnderline(underline);
+                QPainterPath qt;
+                qt.setFillRule(Qt::WindingFill);
+                qt.addText(0, 0, font, QString::fromUtf8(text));
+                const QPainterPath ours = MakeLineOutline(QString::fromUtf8(text), font, underline).path;
+                ASSERT_EQ(ours.elementCount(), qt.elementCount());
+                for (int i = 0; i < qt.elementCount(); ++i) {
+                    EXPECT_NEAR(ours.elementAt(i).x, qt.elementAt(i).x, 1e-9) << i;
+                    EXPECT_NEAR(ours.elementAt(i).y, qt.elementAt(i).y, 1e-9) << i;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, AlignmentPlacesTheShorterLine)
 {
     // The second line's ink, against the first line's.
