@@ -2057,6 +2057,13 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelText::TextItem</name>
+    <message>
+        <source>Double click to edit</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::WidgetWithTooltipButton</name>
     <message>
         <source>Form</source>
