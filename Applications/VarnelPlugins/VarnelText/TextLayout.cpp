@@ -130,7 +130,8 @@ public:
     static QString FontKey(const QRawFont& font)
     {
         return font.familyName() + QLatin1Char('|') + font.styleName() + QLatin1Char('|') +
-               QString::number(font.pixelSize(), 'g', 17) + QLatin1Char('|') + QString::number(font.weight());
+               QString::number(font.pixelSize(), 'g', 17) + QLatin1Char('|') + QString::number(font.weight()) +
+               QLatin1Char('|') + QString::number(int(font.hintingPreference()));
     }
 
     QPainterPath Get(const QRawFont& font, const QString& fontKey, quint32 glyph)

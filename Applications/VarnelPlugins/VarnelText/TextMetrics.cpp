@@ -2,8 +2,7 @@
 
 #include "TextItem.h"
 
-#include <Application/Application.h>
-#include <Application/ILookAndFeelManager.h>
+#include <VarnelUtil/Utils/ApplicationServices.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,13 +17,6 @@ namespace {
 
 // How far the fitting steps one point at a time before it bisects what is left.
 constexpr int MAX_STEPS = 24;
-
-std::string CurrentLocale()
-{
-    const App::Application* application = App::Application::Instance();
-    const auto lookAndFeel = application ? application->GetLookAndFeel() : nullptr;
-    return lookAndFeel ? lookAndFeel->GetCurrentLocale() : std::string();
-}
 
 } // namespace
 
@@ -80,7 +72,7 @@ double TextMetrics::DiagonalForSize(int size)
     }
     if (d->source.text.empty()) {
         // The placeholder's width depends on the interface language.
-        const std::string locale = CurrentLocale();
+        const std::string locale = ApplicationServices::CurrentLocale();
         if (locale != d->cachedLocale) {
             d->cachedLocale = locale;
             d->cache.clear();
