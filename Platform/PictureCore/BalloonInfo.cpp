@@ -2,11 +2,23 @@
 
 #include "Internal/RecordFields.h"
 
+#include <algorithm>
+
 namespace Zantro::PictureCore {
 
 const char* BalloonInfo::CLASS_ID = "BalloonInfo";
 
 BalloonInfo::BalloonInfo(int toolId) : ShapeInfoKind(toolId) {}
+
+const std::vector<std::string>& BalloonInfo::PresetNames()
+{
+    static const std::vector<std::string> names = {
+        "brushstroke1",  "brushstroke2",  "brushstroke3", "brushstroke4", "brushstroke5",
+        "ribbon1",       "ribbon2",       "ribbon3",      "halfcircle",   "circle",
+        "shapedcircle1", "shapedcircle2", "heart",        "ellipse",      "sticker",
+    };
+    return names;
+}
 
 void BalloonInfo::Normalize()
 {
@@ -17,6 +29,15 @@ void BalloonInfo::Normalize()
     };
     rendering.relativeWidth = size(rendering.relativeWidth);
     rendering.relativeHeight = size(rendering.relativeHeight);
+    const auto& names = PresetNames();
+    if (std::find(names.begin(), names.end(), presetName) == names.end())
+        presetName = names.front();
+}
+
+bool BalloonInfo::HasFiniteGeometry() const
+{
+    return ShapeInfoBase::HasFiniteGeometry() && std::isfinite(rendering.relativeWidth) &&
+           std::isfinite(rendering.relativeHeight);
 }
 
 void BalloonInfo::Serialize(const boost::intrusive_ptr<PictureUtil::ISerializer>& node) const

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Zantro::PictureCore {
 
@@ -29,8 +30,13 @@ public:
 
     explicit BalloonInfo(int toolId = -1);
 
+    // The balloon shapes there are, in the order they are offered; a record naming another
+    // (from an older project or a foreign clipboard) is read as the first.
+    static const std::vector<std::string>& PresetNames();
+
     std::string GetClassId() const override { return CLASS_ID; }
     void Normalize() override;
+    bool HasFiniteGeometry() const override;
     void Serialize(const boost::intrusive_ptr<PictureUtil::ISerializer>& node) const override;
     void Deserialize(const boost::intrusive_ptr<const PictureUtil::ISerializer>& node) override;
 

@@ -27,12 +27,13 @@ class PICTURECORE_EXPORT IPictureCoreShape : public virtual IRefCountable
 public:
     // Adds a record whose id is -1 (it gets a new id) or replaces the record with its id, as
     // one history entry; `handle` receives a reference to the stored record's owner and may be
-    // dropped at once.
+    // dropped at once. Throws PictureCoreException for a record whose position or size is not
+    // finite (ShapeInfoBase::HasFiniteGeometry).
     virtual void ApplyShape(const ShapeInfo& shape, boost::intrusive_ptr<IRefCountable>& handle) = 0;
     // Adds every record as a new shape (their ids are ignored), as one entry.
     virtual void AddShapes(const std::vector<ShapeInfo>& shapes) = 0;
     // Stores the record for the existing shape with its id, without an entry; throws
-    // PictureCoreException when there is none.
+    // PictureCoreException when there is none or the record's geometry is not finite.
     virtual void UpdateShape(const ShapeInfo& shape, boost::intrusive_ptr<IRefCountable>& handle) = 0;
     // Removes every shape whose type is in `typeMask`, as one entry (none when nothing matches).
     virtual void RemoveShapes(int typeMask) = 0;

@@ -105,6 +105,12 @@ void ShapeInfoBase::Normalize()
         changeRole_ = CHANGE_ROLE_NONE;
 }
 
+bool ShapeInfoBase::HasFiniteGeometry() const
+{
+    return std::isfinite(position_.x) && std::isfinite(position_.y) && std::isfinite(position_.angle) &&
+           std::isfinite(zValue_);
+}
+
 void ShapeInfoBase::Serialize(const boost::intrusive_ptr<PictureUtil::ISerializer>& node) const
 {
     node->Set("id", id_);

@@ -119,6 +119,9 @@ public:
     // stacking order, angle and sizes are clamped. Records read from outside (sessions,
     // projects, the clipboard) pass through it before use.
     virtual void Normalize();
+    // False when a position or a size is NaN or infinite; the engine refuses such records.
+    // Kinds with sizes of their own check them too, calling this first.
+    virtual bool HasFiniteGeometry() const;
     // The fields of every shape: id, tool, visibility, stacking order and position.
     void Serialize(const boost::intrusive_ptr<PictureUtil::ISerializer>& node) const override;
     void Deserialize(const boost::intrusive_ptr<const PictureUtil::ISerializer>& node) override;

@@ -29,8 +29,9 @@ void RenderingType::Normalize()
     perspectiveY = ClampFinite(perspectiveY, -89.0, 89.0, 0.0);
     outlineThickness = ClampFinite(outlineThickness, 0.0, 1000.0, 0.0);
     borderThickness = ClampFinite(borderThickness, 0.0, 1000.0, 0.0);
+    // The layout aligns any other value left; keep what the user saw.
     if (alignment < ALIGN_LEFT || alignment > ALIGN_RIGHT)
-        alignment = ALIGN_CENTER;
+        alignment = ALIGN_LEFT;
     fontSize = std::clamp(fontSize, FONT_SIZE_MIN, FONT_SIZE_MAX);
     style &= STYLE_BOLD | STYLE_ITALIC | STYLE_UNDERLINE;
     directionAngle = std::fmod(ClampFinite(directionAngle, -1.0e6, 1.0e6, 0.0), 360.0);
@@ -103,6 +104,12 @@ void TextInfo::Normalize()
 {
     ShapeInfoBase::Normalize();
     rendering.Normalize();
+}
+
+bool TextInfo::HasFiniteGeometry() const
+{
+    return ShapeInfoBase::HasFiniteGeometry() && std::isfinite(rendering.naturalWidth) &&
+           std::isfinite(rendering.naturalHeight);
 }
 
 void TextInfo::Serialize(const boost::intrusive_ptr<PictureUtil::ISerializer>& node) const

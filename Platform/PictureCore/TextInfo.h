@@ -33,7 +33,7 @@ struct PICTURECORE_EXPORT RenderingType
         WAVE_FISH_EYE = 6,
     };
     static constexpr int FONT_SIZE_MIN = 1;
-    static constexpr int FONT_SIZE_MAX = 2000;
+    static constexpr int FONT_SIZE_MAX = 9999;
 
     std::uint32_t textColor = 0xFF000000;
     std::uint32_t outlineColor = 0xFFFFFFFF;
@@ -79,6 +79,7 @@ public:
 
     std::string GetClassId() const override { return CLASS_ID; }
     void Normalize() override;
+    bool HasFiniteGeometry() const override;
     void Serialize(const boost::intrusive_ptr<PictureUtil::ISerializer>& node) const override;
     void Deserialize(const boost::intrusive_ptr<const PictureUtil::ISerializer>& node) override;
 

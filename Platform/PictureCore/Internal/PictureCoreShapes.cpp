@@ -61,6 +61,14 @@ auto FindById(const std::vector<StateShape>& shapes, int id)
     return std::find_if(shapes.begin(), shapes.end(), [id](const StateShape& s) { return s.info->GetId() == id; });
 }
 
+// A NaN centre or size would spread to every layout and to the saved image.
+void RequireFiniteGeometry(const ShapeInfo& shape)
+{
+    if (!shape->HasFiniteGeometry())
+        throw PictureCoreException() << TagDescription("Shape position or size is not a finite number")
+                                     << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+}
+
 } // namespace
 
 StateShape PictureCoreImpl::StoredShape(const ShapeInfo& shape)
@@ -150,6 +158,7 @@ void PictureCoreImpl::ApplyShape(const ShapeInfo& shape, const boost::intrusive_
 {
     if (shape.IsEmpty())
         return;
+    RequireFiniteGeometry(shape);
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         std::vector<StateShape> shapes = CurrentShapes();
@@ -200,6 +209,7 @@ void PictureCoreImpl::UpdateShape(const ShapeInfo& shape, boost::intrusive_ptr<I
         if (it == current.end())
             throw PictureCoreException() << TagDescription("No shape to update")
                                          << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+        RequireFiniteGeometry(shape);
         PutShape(current, shape, nullptr);
         shapesChanged_ = true;
     }

@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <tuple>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -111,7 +113,7 @@ TEST(ShapeInfoTest, EveryKindComesBackWholeWithItsTypeNumber)
     child.rendering.style = TextInfoDetails::RenderingType::STYLE_BOLD;
     group.children = {ShapeInfo(child), ShapeInfo(lasso)};
     BalloonInfo balloon(9);
-    balloon.presetName = "cloud";
+    balloon.presetName = "heart";
     balloon.rendering.relativeWidth = 0.3;
     PixmapInfo pixmap(5);
     pixmap.scale = {0.5, 2.0};
@@ -201,6 +203,146 @@ TEST(ShapeInfoTest, CropKeepsAShapeOverTheSamePixels)
     // Offsetting a group moves its children with it.
     shape->MoveTo(0.6, 0.5);
     EXPECT_DOUBLE_EQ(shape->As<GroupInfo>()->children.at(0)->GetPosition().x, 0.1);
+}
+
+TEST(ShapeInfoTest, TextAndBalloonRecordsComeBackExactly)
+{
+    using Rendering = TextInfoDetails::RenderingType;
+    auto text = [](auto change) {
+        TextInfo info(9);
+        change(info.rendering);
+        return ShapeInfo(info);
+    };
+    BalloonInfo balloon(9);
+    balloon.presetName = "sticker";
+    balloon.rendering = {0x80FF00FFu, 0.125, 3.5, false};
+    balloon.SetPosition({-0.25, 1.75, -179.5});
+    const std::vector<std::pair<const char*, ShapeInfo>> cases = {
+        // A face outside the BMP, a combining accent and an empty middle line.
+        {"non-BMP text", text([](Rendering& r) { r.text = "\xF0\x9F\x98\x80 e\xCC\x81\n\nb\n"; })},
+        {"largest size", text([](Rendering& r) {
+             r.fontSize = Rendering::FONT_SIZE_MAX;
+             r.textColor = 0xFFFFFFFFu;
+             r.naturalWidth = 1.0e6;
+             r.naturalHeight = 1.0e-300;
+         })},
+        {"smallest size", text([](Rendering& r) {
+             r.fontSize = Rendering::FONT_SIZE_MIN;
+             r.textColor = 0;
+         })},
+        {"every transformation", text([](Rendering& r) {
+             r.shearX = -3.0;
+             r.shearY = 2.0;
+             r.perspectiveX = 89.0;
+             r.perspectiveY = -89.0;
+             r.directionAngle = -179.99999;
+             r.wave = Rendering::WAVE_FISH_EYE;
+             r.waveStrength = -1.0;
+             r.alignment = Rendering::ALIGN_RIGHT;
+             r.style = Rendering::STYLE_BOLD | Rendering::STYLE_ITALIC | Rendering::STYLE_UNDERLINE;
+             r.outlineThickness = 0.1 + 0.2;
+             r.fontFamily = "DejaVu Sans";
+         })},
+        {"balloon", ShapeInfo(balloon)},
+    };
+    for (const auto& [name, shape] : cases) {
+        SCOPED_TRACE(name);
+        const std::string written = TextOf(shape);
+        const ShapeInfo read = Read(written);
+        ASSERT_FALSE(read.IsEmpty());
+        EXPECT_EQ(TextOf(read), written);
+        if (const auto* t = shape->As<TextInfo>()) {
+            const auto& r = read->As<TextInfo>()->rendering;
+            EXPECT_EQ(r.text, t->rendering.text);
+            EXPECT_EQ(r.outlineThickness, t->rendering.outlineThickness);
+            EXPECT_EQ(r.naturalHeight, t->rendering.naturalHeight);
+            EXPECT_EQ(r.textColor, t->rendering.textColor);
+            EXPECT_TRUE(r.IsEqualSize(t->rendering));
+        } else {
+            const auto* b = read->As<BalloonInfo>();
+            EXPECT_EQ(b->presetName, "sticker");
+            EXPECT_EQ(b->rendering.fillColor, 0x80FF00FFu);
+            EXPECT_EQ(b->rendering.relativeHeight, 3.5);
+            EXPECT_FALSE(b->rendering.fitToText);
+        }
+    }
+}
+
+TEST(ShapeInfoTest, HostileTextAndBalloonFieldsAreReadAsSafeValues)
+{
+    using Rendering = TextInfoDetails::RenderingType;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    TextInfo text(9);
+    Rendering& r = text.rendering;
+    r.shearX = nan;
+    r.shearY = -inf;
+    r.perspectiveX = inf;
+    r.outlineThickness = nan;
+    r.borderThickness = -inf;
+    r.directionAngle = nan;
+    r.waveStrength = inf;
+    r.naturalHeight = inf;
+    r.wave = 5;
+    r.alignment = 7;
+    r.fontSize = -3;
+    const ShapeInfo read = Read(TextOf(ShapeInfo(text)));
+    const Rendering& got = read->As<TextInfo>()->rendering;
+    for (double value : {got.shearX, got.shearY, got.perspectiveX, got.outlineThickness, got.borderThickness,
+                         got.directionAngle, got.waveStrength, got.naturalHeight})
+        EXPECT_TRUE(std::isfinite(value));
+    EXPECT_EQ(got.wave, Rendering::WAVE_NONE);
+    EXPECT_EQ(got.alignment, Rendering::ALIGN_LEFT) << "the layout showed it left";
+    EXPECT_EQ(got.fontSize, Rendering::FONT_SIZE_MIN);
+    EXPECT_TRUE(read->HasFiniteGeometry());
+
+    for (const char* preset : {"", "cloud", "../../../etc/passwd", "heart%1", "HEART"}) {
+        BalloonInfo balloon(9);
+        balloon.presetName = preset;
+        balloon.rendering.relativeWidth = nan;
+        const ShapeInfo readBalloon = Read(TextOf(ShapeInfo(balloon)));
+        EXPECT_EQ(readBalloon->As<BalloonInfo>()->presetName, BalloonInfo::PresetNames().front()) << preset;
+        EXPECT_EQ(readBalloon->As<BalloonInfo>()->rendering.relativeWidth, -1.0);
+    }
+}
+
+TEST(ShapeInfoTest, OnlyLayoutFieldsOtherThanTheFontSizeMakeATextSizeDiffer)
+{
+    using Rendering = TextInfoDetails::RenderingType;
+    const std::vector<std::tuple<const char*, std::function<void(Rendering&)>, bool>> cases = {
+        {"text", [](Rendering& r) { r.text = "other"; }, false},
+        {"family", [](Rendering& r) { r.fontFamily = "Other"; }, false},
+        {"style", [](Rendering& r) { r.style = Rendering::STYLE_ITALIC; }, false},
+        {"outline thickness", [](Rendering& r) { r.outlineThickness = 1.0; }, false},
+        {"border thickness", [](Rendering& r) { r.borderThickness = 1.0; }, false},
+        {"alignment", [](Rendering& r) { r.alignment = Rendering::ALIGN_LEFT; }, false},
+        {"horizontal shear", [](Rendering& r) { r.shearX = 0.5; }, false},
+        {"vertical shear", [](Rendering& r) { r.shearY = 0.5; }, false},
+        {"horizontal perspective", [](Rendering& r) { r.perspectiveX = 5.0; }, false},
+        {"vertical perspective", [](Rendering& r) { r.perspectiveY = 5.0; }, false},
+        {"direction", [](Rendering& r) { r.directionAngle = 5.0; }, false},
+        {"wave kind", [](Rendering& r) { r.wave = Rendering::WAVE_ARC; }, false},
+        {"wave strength", [](Rendering& r) { r.waveStrength = 0.5; }, false},
+        {"font size", [](Rendering& r) { r.fontSize = 7; }, true},
+        {"colours",
+         [](Rendering& r) {
+             r.textColor = 1;
+             r.outlineColor = 2;
+             r.borderColor = 3;
+             r.backgroundColor = 4;
+         },
+         true},
+        {"natural size", [](Rendering& r) { r.naturalWidth = r.naturalHeight = 40.0; }, true},
+    };
+    Rendering base;
+    base.text = "abc";
+    base.fontFamily = "DejaVu Sans";
+    for (const auto& [name, change, equal] : cases) {
+        Rendering changed = base;
+        change(changed);
+        EXPECT_EQ(base.IsEqualSize(changed), equal) << name;
+        EXPECT_EQ(changed.IsEqualSize(base), equal) << name;
+    }
 }
 
 } // namespace

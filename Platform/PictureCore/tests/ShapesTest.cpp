@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <PictureCore/BalloonInfo.h>
 #include <PictureCore/BorderInfo.h>
 #include <PictureCore/CutSettings.h>
 #include <PictureCore/GroupInfo.h>
@@ -21,6 +22,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <functional>
+#include <limits>
 #include <set>
 
 using namespace Zantro;
@@ -148,6 +150,13 @@ TEST_F(ShapesTest, ShapeOperationsAreUndoneAndRedoneWithTheirEvents)
          {},
          true,
          {Handler::CHANGE_REMOVED, Handler::CHANGE_REMOVED}},
+        {"Remove All: texts, balloons and the drawing tools' shapes",
+         [](IPictureCore& c, const auto&) {
+             c.RemoveShapes(SHAPE_TYPE_TEXT | SHAPE_TYPE_BALLOON | SHAPE_TYPE_GENERIC);
+         },
+         {},
+         true,
+         {Handler::CHANGE_REMOVED, Handler::CHANGE_REMOVED}},
         {"RemoveShapes of another kind",
          [](IPictureCore& c, const auto&) { c.RemoveShapes(SHAPE_TYPE_BORDER); },
          {"a", "b"},
@@ -211,6 +220,50 @@ TEST_F(ShapesTest, ShapeOperationsAreUndoneAndRedoneWithTheirEvents)
         }
         core->UnregisterDrawerEventHandler(&events);
     }
+}
+
+TEST_F(ShapesTest, RecordsWithANonFinitePositionOrSizeAreRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    TextInfo stored = Text("a");
+    boost::intrusive_ptr<IRefCountable> handle;
+    core->ApplyShape(ShapeInfo(stored), handle);
+    stored = *core->GetShapes(SHAPE_TYPE_TEXT).at(0)->As<TextInfo>();
+    BalloonInfo balloon(9);
+    balloon.rendering.relativeHeight = -inf;
+    const std::vector<std::pair<const char*, ShapeInfo>> cases = {
+        {"centre x",
+         [&] {
+             TextInfo t = stored;
+             t.SetPosition({nan, 0.5, 0.0});
+             return ShapeInfo(t);
+         }()},
+        {"angle",
+         [&] {
+             TextInfo t = stored;
+             t.SetPosition({0.5, 0.5, inf});
+             return ShapeInfo(t);
+         }()},
+        {"natural width",
+         [&] {
+             TextInfo t = stored;
+             t.rendering.naturalWidth = nan;
+             return ShapeInfo(t);
+         }()},
+        {"balloon height", ShapeInfo(balloon)},
+    };
+    const int count = core->GetHistoryCount();
+    events.TakeShapes();
+    for (const auto& [name, shape] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(core->ApplyShape(shape, handle), PictureCoreException);
+        EXPECT_THROW(core->UpdateShape(shape, handle), PictureCoreException);
+    }
+    EXPECT_EQ(core->GetHistoryCount(), count);
+    EXPECT_TRUE(events.TakeShapes().empty());
+    ASSERT_EQ(core->CountShapes(SHAPE_TYPE_ALL), 1);
+    EXPECT_EQ(core->GetShapes(SHAPE_TYPE_TEXT).at(0)->GetPosition().x, stored.GetPosition().x);
 }
 
 TEST_F(ShapesTest, AShapeEntryRaisesNoFrameEvent)

@@ -1329,6 +1329,21 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>TextEditDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
@@ -2165,6 +2180,13 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Alignment:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::TextItem</name>
+    <message>
+        <source>Double click to edit</source>
         <translation type="unfinished" />
     </message>
 </context>

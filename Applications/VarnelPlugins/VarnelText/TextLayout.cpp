@@ -1,0 +1,328 @@
+#include "TextLayout.h"
+
+#include <QCache>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QImage>
+#include <QRawFont>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace Zantro::Varnel::VarnelText {
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+constexpr double UPRIGHT_DEGREES = 0.00001;
+
+// A paint device of 96 dpi: fonts made for it ignore the screen's logical dpi.
+const QPaintDevice& Device96()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        // 96 dpi in dots per metre, rounded back to 96 by QImage's metric.
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        return image;
+    }();
+    return device;
+}
+
+// The available point sizes of each family and style, queried from the font database once.
+class FontSizeTable
+{
+public:
+    static FontSizeTable& Instance()
+    {
+        static FontSizeTable table;
+        return table;
+    }
+
+    int Snap(const TextRendering& rendering)
+    {
+        const int requested =
+            std::clamp(rendering.fontSize, TextRendering::FONT_SIZE_MIN, TextRendering::FONT_SIZE_MAX);
+        std::lock_guard<std::mutex> lock(mutex_);
+        Sizes& sizes = tables_[rendering.fontFamily][rendering.style];
+        if (!sizes.built)
+            Build(rendering, sizes);
+        if (sizes.table.empty())
+            return requested;
+        return requested < int(sizes.table.size()) ? sizes.table[std::size_t(requested)] : sizes.table.back();
+    }
+
+private:
+    struct Sizes
+    {
+        // Entry i: the smallest available size not below i.
+        std::vector<int> table;
+        bool built = false;
+    };
+
+    FontSizeTable()
+    {
+        const QList<int> standard = QFontDatabase::standardSizes();
+        standardSizes_ = std::set<int>(standard.begin(), standard.end());
+    }
+
+    static void Fill(std::vector<int>& table, const std::set<int>& sizes)
+    {
+        const auto positive = std::set<int>(sizes.lower_bound(1), sizes.end());
+        if (positive.empty())
+            return;
+        table.assign(std::size_t(*positive.rbegin()) + 1, 0);
+        int from = 0;
+        for (int size : positive) {
+            std::fill(table.begin() + from, table.begin() + size + 1, size);
+            from = size + 1;
+        }
+    }
+
+    void Build(const TextRendering& rendering, Sizes& sizes)
+    {
+        sizes.built = true;
+        const QString family = QString::fromStdString(rendering.fontFamily);
+        const QString style = database_.styleString(MakeTextFont(rendering, 10));
+        QList<int> available = database_.smoothSizes(family, style);
+        if (available.isEmpty())
+            available = database_.pointSizes(family, style);
+        Fill(sizes.table, std::set<int>(available.begin(), available.end()));
+        if (sizes.table.empty())
+            Fill(sizes.table, standardSizes_);
+    }
+
+    std::mutex mutex_;
+    QFontDatabase database_;
+    std::set<int> standardSizes_;
+    std::map<std::string, std::map<int, Sizes>> tables_;
+};
+
+// Glyph outlines by font and glyph: layouts repeat on every preview and fitting step, and
+// loading an outline from the font file costs more than shaping the text.
+class GlyphOutlines
+{
+public:
+    struct Key
+    {
+        QString font;
+        quint32 glyph;
+
+        bool operator==(const Key& other) const { return glyph == other.glyph && font == other.font; }
+    };
+
+    static GlyphOutlines& Instance()
+    {
+        static GlyphOutlines outlines;
+        return outlines;
+    }
+
+    // What tells the fonts of glyph runs apart.
+    static QString FontKey(const QRawFont& font)
+    {
+        return font.familyName() + QLatin1Char('|') + font.styleName() + QLatin1Char('|') +
+               QString::number(font.pixelSize(), 'g', 17) + QLatin1Char('|') + QString::number(font.weight()) +
+               QLatin1Char('|') + QString::number(int(font.hintingPreference()));
+    }
+
+    QPainterPath Get(const QRawFont& font, const QString& fontKey, quint32 glyph)
+    {
+        const Key key{fontKey, glyph};
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (const QPainterPath* cached = cache_.object(key))
+            return *cached;
+        const QPainterPath outline = font.pathForGlyph(glyph);
+        cache_.insert(key, new QPainterPath(outline), std::max(outline.elementCount(), 1));
+        return outline;
+    }
+
+private:
+    // Elements kept, about 24 bytes each.
+    static constexpr int MAX_ELEMENTS = 500000;
+
+    GlyphOutlines() : cache_(MAX_ELEMENTS) {}
+
+    std::mutex mutex_;
+    QCache<Key, QPainterPath> cache_;
+};
+
+uint qHash(const GlyphOutlines::Key& key, uint seed = 0)
+{
+    return ::qHash(key.font, seed) ^ ::qHash(key.glyph, seed);
+}
+
+// The glyph outlines of one line of text, its baseline at y = 0, as QPainterPath::addText
+// draws them (underline included when the font has it).
+QPainterPath Outline(const QString& text, const QFont& font)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    if (text.isEmpty())
+        return path;
+    QTextLayout layout(text, font);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    // The whole text on one line, without searching for line breaks.
+    line.setNumColumns(text.size());
+    layout.endLayout();
+    const double baseline = line.ascent();
+    std::vector<std::pair<QPainterPath, QPointF>> placed;
+    int elements = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QString fontKey = GlyphOutlines::FontKey(raw);
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int i = 0; i < glyphs.size(); ++i) {
+            placed.emplace_back(GlyphOutlines::Instance().Get(raw, fontKey, glyphs[i]),
+                                positions[i] - QPointF(0, baseline));
+            elements += placed.back().first.elementCount();
+        }
+    }
+    path.reserve(elements + 5);
+    for (auto& [glyph, position] : placed) {
+        glyph.translate(position);
+        path.addPath(glyph);
+    }
+    if (font.underline()) {
+        const QFontMetricsF metrics(font);
+        path.addRect(0, metrics.underlinePos(), metrics.horizontalAdvance(text), metrics.lineWidth());
+    }
+    return path;
+}
+
+int CountLeading(const QString& text, QChar c)
+{
+    int n = 0;
+    while (n < text.size() && text[n] == c)
+        ++n;
+    return n;
+}
+
+int CountTrailing(const QString& text, QChar c)
+{
+    int n = 0;
+    while (n < text.size() && text[text.size() - 1 - n] == c)
+        ++n;
+    return n;
+}
+
+// The user-perceived letters: an emoji stays whole, a combining mark stays on its base.
+QStringList Graphemes(const QString& text)
+{
+    QStringList letters;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int start = 0;
+    while (finder.toNextBoundary() != -1) {
+        const int end = finder.position();
+        if (end > start)
+            letters << text.mid(start, end - start);
+        start = end;
+    }
+    return letters;
+}
+
+} // namespace
+
+QString TextPlaceholder()
+{
+    return QCoreApplication::translate("Zantro::Varnel::VarnelText::TextItem", "Double click to edit");
+}
+
+QFont MakeTextFont(const TextRendering& rendering, int pointSize)
+{
+    QFont font(QString::fromStdString(rendering.fontFamily), pointSize, -1, false);
+    font.setWeight((rendering.style & TextRendering::STYLE_BOLD) ? 75 : 50);
+    font.setStyle((rendering.style & TextRendering::STYLE_ITALIC) ? QFont::StyleItalic : QFont::StyleNormal);
+    font.setUnderline((rendering.style & TextRendering::STYLE_UNDERLINE) != 0);
+    // Hinting follows the machine's font settings; unhinted outlines are the same everywhere.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return QFont(font, &Device96());
+}
+
+int SnapFontSize(const TextRendering& rendering)
+{
+    return FontSizeTable::Instance().Snap(rendering);
+}
+
+std::vector<TextLine> BuildTextLines(const TextRendering& rendering, const QFont& font, const QFontMetricsF& metrics)
+{
+    const QRectF hyphen = metrics.boundingRect(QStringLiteral("-"));
+    const double angle = rendering.directionAngle * PI / 180.0;
+    const double blank = std::abs(std::cos(angle) * hyphen.width()) + std::abs(std::sin(angle) * hyphen.height());
+    const QString text = rendering.text.empty() ? TextPlaceholder() : QString::fromStdString(rendering.text);
+    const bool upright = std::abs(rendering.directionAngle) <= UPRIGHT_DEGREES;
+    const bool underline = (rendering.style & TextRendering::STYLE_UNDERLINE) != 0;
+    const double gap = std::max(metrics.averageCharWidth() / 7.0, 1.0);
+
+    std::vector<TextLine> lines;
+    for (const QString& part : text.split(QLatin1Char('\n'), Qt::KeepEmptyParts, Qt::CaseSensitive))
+        lines.push_back(upright ? MakeLineOutline(part, font, underline)
+                                : MakeRotatedLettersLine(part, font, angle, blank, hyphen.width(), gap));
+    return lines;
+}
+
+TextLine MakeLineOutline(const QString& text, const QFont& font, bool underline)
+{
+    QFont underlined = font;
+    underlined.setUnderline(true);
+    TextLine line;
+    line.path = Outline(text, underline ? underlined : font);
+    line.rect = line.path.boundingRect();
+    if (!underline && !text.isEmpty() && (text.front().isSpace() || text.back().isSpace())) {
+        // The underline shows how far the edge spaces reach; the underlined outline's extent is
+        // that of the glyphs and the underline together, so no path subtraction is needed.
+        const QRectF reach = Outline(text, underlined).boundingRect();
+        line.rect.setLeft(std::min(line.rect.left(), reach.left()));
+        line.rect.setRight(std::max(line.rect.right(), reach.right()));
+    }
+    return line;
+}
+
+TextLine MakeRotatedLettersLine(const QString& text, const QFont& font, double angle, double blank, double edge,
+                                double gap)
+{
+    QRectF run;
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const QString& letter : Graphemes(text)) {
+        QPainterPath glyph = Outline(letter, font);
+        if (glyph.isEmpty()) {
+            run.adjust(0, 0, blank, 0);
+            continue;
+        }
+        const QPointF centre = glyph.boundingRect().center();
+        QTransform turn;
+        turn.rotateRadians(-angle, Qt::ZAxis);
+        turn.translate(-centre.x(), -centre.y());
+        glyph = turn.map(glyph);
+        glyph.translate(-glyph.boundingRect().left(), centre.y() * std::cos(angle));
+        if (run.width() > 0)
+            run.adjust(0, 0, gap, 0);
+        glyph.translate(run.width(), 0);
+        // Each letter starts past the run's right edge plus the gap, so letters never overlap
+        // and appending is their union (and keeps their curves for the bending).
+        path.addPath(glyph);
+        run = run.united(glyph.boundingRect());
+    }
+    TextLine line;
+    line.path = path;
+    line.rect = path.boundingRect();
+    const QChar space(QLatin1Char(' '));
+    line.rect.setLeft(line.rect.left() - CountLeading(text, space) * edge);
+    if (CountLeading(text, space) != text.size())
+        line.rect.setRight(line.rect.right() + CountTrailing(text, space) * edge);
+    return line;
+}
+
+} // namespace Zantro::Varnel::VarnelText

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <PictureCore/TextInfo.h>
+
+#include <QFont>
+#include <QPainterPath>
+#include <QRectF>
+
+#include <vector>
+
+class QFontMetricsF;
+
+namespace Zantro::Varnel::VarnelText {
+
+using TextRendering = PictureCore::TextInfoDetails::RenderingType;
+
+// A laid-out text block: the outline of every glyph, inside a rectangle that starts at (0, 0).
+struct TextLayout
+{
+    QPainterPath path;
+    QRectF rect;
+};
+
+// One laid-out line: the path's baseline at y = 0; the rectangle is the line's measured extent,
+// which may reach past the path by edge spaces.
+struct TextLine
+{
+    QPainterPath path;
+    QRectF rect;
+};
+
+// "Double click to edit", translated: what an empty text shows and measures.
+QString TextPlaceholder();
+
+// The font of a record at a point size, for a 96-dpi device: outlines and metrics then come out
+// the same whatever the screen's logical dpi, so natural sizes in records and text burnt into
+// saved images agree between machines.
+QFont MakeTextFont(const TextRendering& rendering, int pointSize);
+
+// The point size the font is built at: the smallest available size not below the requested one
+// (clamped to the record's range), or the largest available.
+int SnapFontSize(const TextRendering& rendering);
+
+std::vector<TextLine> BuildTextLines(const TextRendering& rendering, const QFont& font, const QFontMetricsF& metrics);
+
+// An upright line; leading and trailing spaces count for its width.
+TextLine MakeLineOutline(const QString& text, const QFont& font, bool underline);
+
+// A line whose letters (grapheme clusters) are each turned by `angle` radians about their own
+// centre and set side by side `gap` apart; a blank advances by `blank`, an edge space widens the
+// rectangle by `edge`.
+TextLine MakeRotatedLettersLine(const QString& text, const QFont& font, double angle, double blank, double edge,
+                                double gap);
+
+} // namespace Zantro::Varnel::VarnelText
