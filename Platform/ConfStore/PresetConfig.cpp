@@ -28,6 +28,10 @@ QString PresetConfig::PresetsInfoPath(const std::string& name)
 
 bool PresetConfig::SavePresetsInfo(const std::string& name, const PictureUtil::ISerializableBase& object)
 {
+    if (const auto* groups = dynamic_cast<const IParserConfigGroup*>(&object); groups && !groups->HasPresetsInfo()) {
+        LOG(ERROR) << "The presets info of " << name << " was never loaded; the saved one is kept";
+        return false;
+    }
     const QString path = PresetsInfoPath(name);
     if (!QDir().mkpath(QFileInfo(path).path())) {
         LOG(ERROR) << "Cannot create the folder of " << path.toStdString();

@@ -16,7 +16,8 @@ public:
     explicit PresetConfig(std::string name);
     ~PresetConfig() override;
 
-    // Writes object's presets info under name; false, logged, when it cannot be written.
+    // Writes object's presets info under name; false, logged, when it cannot be written or when
+    // object is a group reader without presets info (IParserConfigGroup::HasPresetsInfo).
     static bool SavePresetsInfo(const std::string& name, const PictureUtil::ISerializableBase& object);
     // The file that keeps the presets info of a name: <data folder>/PresetsInfo/<name>.json, the
     // name's characters other than letters, digits, "-", "_" and "." replaced by "_".

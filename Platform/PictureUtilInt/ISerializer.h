@@ -78,6 +78,9 @@ public:
     virtual ConstSerializerPtr GetItem(std::size_t index) const = 0;
     // Appends an empty node and returns it for writing.
     virtual SerializerPtr AddItem() = 0;
+    // Appends a deep copy of node, class id and all, so a record a reader could not use goes
+    // back as it came. Throws JsonException for a node of another kind of serializer.
+    virtual void AddCopy(const ISerializer& node) = 0;
 };
 
 template <class T>

@@ -19,11 +19,16 @@ public:
     std::vector<std::string> favourites;
     int sliderSettings = -1;
     int infoCalls = 0;
+    // Groups parsed before the slider settings arrived.
+    int groupsBeforeSettings = 0;
+    bool hasInfo = true;
 
     void ParseGroup(const std::string& name, const ConstSerializerCollectionPtr& items,
                     const ConstSerializerPtr&) override
     {
         groups.push_back(name + ":" + std::to_string(items ? items->GetCount() : 0));
+        if (sliderSettings < 0)
+            ++groupsBeforeSettings;
     }
     void ParseAdditionalInfo(const ConstSerializerCollectionPtr& settings) override
     {
@@ -37,6 +42,7 @@ public:
                 favourites.push_back(list->GetItem(i)->GetString("id", ""));
         }
     }
+    bool HasPresetsInfo() const override { return hasInfo; }
     void Serialize(const SerializerPtr& node) const override
     {
         auto list = node->CreateCollection("Favourites");
@@ -65,12 +71,13 @@ protected:
     std::string presetFile_;
 };
 
-TEST_F(PresetConfigTest, HandsOverGroupsThenSettingsThenAnEmptyInfo)
+TEST_F(PresetConfigTest, HandsOverSettingsThenGroupsThenAnEmptyInfo)
 {
     GroupRecorder model;
     EXPECT_TRUE(PresetConfig("Zantro::Tool::Panel").Parse(model, "Tool", presetFile_, true));
     EXPECT_EQ(model.groups, (std::vector<std::string>{"Basic:2", "Art:1"}));
     EXPECT_EQ(model.sliderSettings, 1);
+    EXPECT_EQ(model.groupsBeforeSettings, 0) << "the presets of every group take the slider settings";
     EXPECT_EQ(model.infoCalls, 1) << "the user part is set up even before anything was saved";
     EXPECT_TRUE(model.favourites.empty());
 }
@@ -87,6 +94,19 @@ TEST_F(PresetConfigTest, SavedInfoComesBackUnderTheSameNameOnly)
     PresetConfig("Zantro::Other::Panel").Parse(other, "", presetFile_, true);
     EXPECT_EQ(same.favourites, (std::vector<std::string>{"b", "c"}));
     EXPECT_TRUE(other.favourites.empty());
+}
+
+TEST_F(PresetConfigTest, AReaderWithoutInfoDoesNotOverwriteTheSavedOne)
+{
+    GroupRecorder saved;
+    saved.favourites = {"b"};
+    ASSERT_TRUE(PresetConfig::SavePresetsInfo("Kept", saved));
+    GroupRecorder unloaded;
+    unloaded.hasInfo = false;
+    EXPECT_FALSE(PresetConfig::SavePresetsInfo("Kept", unloaded));
+    GroupRecorder model;
+    PresetConfig("Kept").Parse(model, "", presetFile_, true);
+    EXPECT_EQ(model.favourites, std::vector<std::string>{"b"});
 }
 
 TEST_F(PresetConfigTest, ADamagedInfoFileKeepsTheShippedPresets)

@@ -112,6 +112,24 @@ bool ToBool(const std::string& key, const Value& value)
 
 class Collection;
 
+Value DeepCopy(const Value& value)
+{
+    if (const auto* node = std::get_if<NodePtr>(&value)) {
+        auto copy = std::make_shared<Node>();
+        copy->classId = (*node)->classId;
+        for (const auto& [key, entry] : (*node)->entries)
+            copy->entries.emplace_back(key, DeepCopy(entry));
+        return copy;
+    }
+    if (const auto* array = std::get_if<ArrayPtr>(&value)) {
+        auto copy = std::make_shared<Array>();
+        for (const Value& item : (*array)->items)
+            copy->items.push_back(DeepCopy(item));
+        return copy;
+    }
+    return value;
+}
+
 class Serializer : public RefCounted<ISerializer>
 {
 public:
@@ -161,6 +179,7 @@ public:
     void SetString(const std::string& key, const std::string& value) override { Store(key, value); }
 
     std::string GetClassId() const override { return node_->classId; }
+    const NodePtr& GetNode() const { return node_; }
 
     ConstSerializerPtr GetChild(const std::string& key) const override
     {
@@ -253,6 +272,15 @@ public:
         array_->items.emplace_back(node);
         document_->Touch();
         return new Serializer(document_, node);
+    }
+
+    void AddCopy(const ISerializer& node) override
+    {
+        const auto* source = dynamic_cast<const Serializer*>(&node);
+        if (!source)
+            throw JsonException("a node of another serializer cannot be copied into \"" + key_ + "\"");
+        array_->items.push_back(DeepCopy(source->GetNode()));
+        document_->Touch();
     }
 
 private:

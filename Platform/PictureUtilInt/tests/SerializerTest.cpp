@@ -230,6 +230,21 @@ TEST(SerializerStringTest, StoredObjectIsInTheTextOnceWritten)
     EXPECT_EQ(shape, SampleShape());
 }
 
+TEST(SerializerStringTest, CopiedNodesComeAcrossWhole)
+{
+    const std::string source = R"({"items": [{"name": "kept", "@class": "SHAPE_ELLIPSE", "n": [1, 2.5, "x"],
+        "child": {"deep": true}}]})";
+    ConstSerializerPtr read = SerializerString::Create(source);
+    std::string text;
+    {
+        SerializerPtr root = SerializerString::Create(text);
+        SerializerCollectionPtr items = root->CreateCollection("items");
+        items->AddCopy(*read->GetCollection("items")->GetItem(0));
+    }
+    EXPECT_EQ(text, R"({"items":[{"@class":"SHAPE_ELLIPSE","child":{"deep":true},"n":[1,2.5,"x"],"name":"kept"}]})");
+    EXPECT_EQ(SerializerString::Create(text)->GetCollection("items")->GetItem(0)->GetClassId(), "SHAPE_ELLIPSE");
+}
+
 TEST(SerializerPropertyTest, RoundTripThroughPropertyTree)
 {
     Core::Property property("cache");
