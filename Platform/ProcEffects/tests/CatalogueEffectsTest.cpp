@@ -105,14 +105,16 @@ TEST_F(CatalogueEffects, MatchTheOpenCvOperationsTheyRestOn)
     cv::resize(means, expected, bgr.size(), 0, 0, cv::INTER_NEAREST);
     EXPECT_EQ(MaxDiff(Plane(*Run(tiles, frame), 0), expected), 0.0) << "tiles";
     tiles.SetGap(2);
-    const cv::Mat jointed = Plane(*Run(tiles, frame), 0);
+    const auto jointedFrame = Run(tiles, frame);
+    const cv::Mat jointed = Plane(*jointedFrame, 0);
     EXPECT_EQ(jointed.at<cv::Vec3b>(7, 3), cv::Vec3b(40, 40, 40)) << "the joint colour";
     EXPECT_EQ(jointed.at<cv::Vec3b>(3, 3), means.at<cv::Vec3b>(0, 0));
 
     SettingsEffectPopArt pop;
     cv::Mat luma;
     cv::transform(bgr, luma, cv::Matx13f(0.114f, 0.587f, 0.299f));
-    const cv::Mat popped = Plane(*Run(pop, frame), 0);
+    const auto poppedFrame = Run(pop, frame);
+    const cv::Mat popped = Plane(*poppedFrame, 0);
     const Color colours[4] = {pop.GetColorFirst(), pop.GetColorSecond(), pop.GetColorThird(), pop.GetColorFourth()};
     for (int y = 0; y < bgr.rows; y += 5) {
         for (int x = 0; x < bgr.cols; x += 5) {
@@ -163,7 +165,8 @@ TEST_F(CatalogueEffects, RadialEffectsLeaveWhatLiesOutsideTheirReach)
     SettingsEffectVignetteFilter vignette;
     vignette.SetRInternal(30.0);
     vignette.SetRExternal(90.0);
-    const cv::Mat darkened = Plane(*Run(vignette, frame), 0);
+    const auto darkenedFrame = Run(vignette, frame);
+    const cv::Mat darkened = Plane(*darkenedFrame, 0);
     EXPECT_EQ(darkened.at<cv::Vec3b>(20, 30), cv::Vec3b(90, 120, 150)) << "the centre";
     EXPECT_EQ(darkened.at<cv::Vec3b>(0, 0), cv::Vec3b(0, 0, 0)) << "the corner beyond the outer radius";
     EXPECT_LT(darkened.at<cv::Vec3b>(5, 10)[2], 150);
@@ -172,7 +175,8 @@ TEST_F(CatalogueEffects, RadialEffectsLeaveWhatLiesOutsideTheirReach)
     leak.SetPosX(0.0);
     leak.SetPosY(0.0);
     leak.SetRadius(0.3);
-    const cv::Mat lit = Plane(*Run(leak, frame), 0);
+    const auto litFrame = Run(leak, frame);
+    const cv::Mat lit = Plane(*litFrame, 0);
     EXPECT_GT(lit.at<cv::Vec3b>(0, 0)[2], 150) << "screening only lightens";
     EXPECT_EQ(lit.at<cv::Vec3b>(39, 59), cv::Vec3b(90, 120, 150)) << "beyond the radius";
     leak.SetRadius(0.0);
@@ -200,7 +204,8 @@ TEST_F(CatalogueEffects, HalfToneDotsGrowWithDarkness)
         ramp.col(x).setTo(cv::Scalar::all(x < 24 ? 30 : 220));
     SettingsEffectHalfTone halfTone;
     halfTone.SetCellSize(12);
-    const cv::Mat printed = Plane(*Run(halfTone, FrameOf(PIX_FMT_BGR24, ramp)), 0);
+    const auto printedFrame = Run(halfTone, FrameOf(PIX_FMT_BGR24, ramp));
+    const cv::Mat printed = Plane(*printedFrame, 0);
     const auto paper = [&](int x0) {
         return cv::countNonZero(printed(cv::Rect(x0, 0, 12, 12)).reshape(1) == 255);
     };
