@@ -300,8 +300,7 @@ TEST_P(EveryPreset, IsCreatedReadBackAndRendersOnAPhoto)
         const QJsonObject stored = fileEffects[i].toObject()["keyEffectItem"].toObject();
         EXPECT_EQ(effects[i]->GetClassId(), stored["name"].toString().toStdString());
         waits = waits || STYLISE.count(effects[i]->GetClassId());
-        if (entryJson["intensity"].toObject()["type"].toInt() != 2)
-            ExpectReadBack(stored["data"].toObject(), *effects[i]);
+        ExpectReadBack(stored["data"].toObject(), *effects[i]);
     }
 
     if (dynamic_cast<ItemModelTexturesEffectPreset*>(item.get()))
