@@ -13,6 +13,9 @@
 #
 # Qt's AUTOMOC, AUTORCC and AUTOUIC are on for every target (top-level CMakeLists.txt).
 
+# The sample photos of the end-to-end tests and benchmarks (python3-skimage).
+find_path(SKIMAGE_DATA_DIR chelsea.png PATHS /usr/lib/python3/dist-packages/skimage/data NO_DEFAULT_PATH REQUIRED)
+
 function(solvari_add_library name)
     cmake_parse_arguments(ARG "MODULE;STATIC" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     if(ARG_MODULE)

@@ -36,6 +36,24 @@ struct ReduceLocalLumaSettings
 {};
 struct EffectsPackageWithBrushSettings
 {};
+struct ColorBalanceSettings
+{};
+struct ColorBalanceAutoSettings
+{};
+struct BalanceLumaSettings
+{};
+struct SmartBlurSettings
+{};
+struct InverseDiffusionSettings
+{};
+struct TintTemperatureSettings
+{};
+struct DetailsEnhanceSettings
+{};
+struct VibranceSettings
+{};
+struct DeepEnhancerSettings
+{};
 
 // Creates the engine's settings wrapper of a typed settings value. `P` is the settings class
 // (it must be copyable and derive from Proc::SettingsBase). A role class gives its own wrapper.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <PictureCore/CustomFrameSettings.h>
 #include <PictureCore/EffectsSettings.h>
 #include <PictureCore/IPictureCoreDrawerPainter.h>
 #include <PictureCore/IPictureCoreSelection.h>
@@ -57,8 +58,12 @@ struct FrameRequest
 //   SetPaintMode, SetModeName                -> SetPaintModeName (ISettingsPainter)
 //   GetPaintMode, GetModeName                -> GetPaintModeName (ISettingsPainter)
 //   GetCurrentFrame                          -> GetCurrentImage
+//   GetFrame(region)                         -> GetSceneImage
 //   GetPreview                               -> RenderPreview
 //   ResetTo, ResetHistory                    -> Reset (IPictureCoreUndoBase)
+//   ChangeShape                              -> ApplyShape (IPictureCoreShape)
+//   GetShapeRecord                           -> GetShape (IPictureCoreShape)
+//   GetShapeCount                            -> CountShapes (IPictureCoreShape)
 //
 // History positions: position 0 is the opened image, entries sit at 1..N and the entry count is
 // N; POSITION_CURRENT (-1, all ones as unsigned) means the current state. Undo moves the current
@@ -116,6 +121,19 @@ public:
     virtual int GetHistoryCount() const = 0;
     // Whether anything differs from the opened image (a reset would change something).
     virtual bool CanReset() const = 0;
+    // The current image with the scene (IDrawable) drawn in, a new frame; cut to `region` unless
+    // that is empty (all zero: the whole image). Without a scene, the current image. The base
+    // throws PictureCoreException.
+    virtual boost::intrusive_ptr<Proc::IDataVideo> GetSceneImage(const FrameRegion& region) const;
+
+    // --- custom frames
+    // Replaces the image by a blank one of `settings` and places `shapes` on it (new ids for
+    // those without), as one history entry; throws PictureCoreException for a size of 0 or
+    // beyond CustomFrameSettings::SIDE_MAX. The base throws too.
+    virtual void CreateCustomFrame(const CustomFrameSettings& settings, const std::vector<ShapeInfo>& shapes);
+    // The history position of the newest custom frame named `settingsName` at or below the
+    // current position; -1 when there is none.
+    virtual int FindCustomFrameStep(const std::string& settingsName) const;
 
     // --- history entries
     // Frame index of the newest entry with the package name, or -1.

@@ -4,14 +4,17 @@
 #include "IDebug.h"
 #include "IDrawable.h"
 #include "IImageMetadata.h"
+#include "IMaskContours.h"
 #include "IPictureCore.h"
 #include "IPictureCoreIO.h"
 #include "IPictureCoreTracker.h"
+#include "IShapeRenderer.h"
 #include "PictureCoreException.h"
 #include "SettingsBrush.h"
 
 #include <ProcIface/IDataVideo.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace Zantro::PictureCore {
@@ -27,6 +30,78 @@ IPictureCoreDrawerPainter::PaintPatch&
 IPictureCoreDrawerPainter::PaintPatch::operator=(PaintPatch&&) noexcept = default;
 IPictureCoreDrawerPainter::PaintPatch::~PaintPatch() = default;
 IPictureCoreShape::~IPictureCoreShape() = default;
+
+IShapeRenderer::~IShapeRenderer() = default;
+
+namespace {
+
+[[noreturn]] void ThrowNoShapePictures()
+{
+    throw PictureCoreException() << TagDescription("This drawer keeps shapes only as records")
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+}
+
+} // namespace
+
+std::vector<ShapeInfo> IPictureCoreShape::GetShapes(int typeMask) const
+{
+    std::vector<ShapeInfo> shapes = ListShapes(std::numeric_limits<int>::max());
+    shapes.erase(std::remove_if(shapes.begin(), shapes.end(),
+                                [typeMask](const ShapeInfo& s) { return s.IsEmpty() || !(s->GetType() & typeMask); }),
+                 shapes.end());
+    return shapes;
+}
+
+void IPictureCoreShape::ApplyShape(const ShapeInfo&, const boost::intrusive_ptr<Proc::IDataVideo>&)
+{
+    ThrowNoShapePictures();
+}
+
+void IPictureCoreShape::ChangeShapes(const std::vector<ShapeInfo>&)
+{
+    ThrowNoShapePictures();
+}
+
+void IPictureCoreShape::ChangeShapeInPlace(const ShapeInfo&)
+{
+    ThrowNoShapePictures();
+}
+
+void IPictureCoreShape::ResetShape(const ShapeInfo&)
+{
+    ThrowNoShapePictures();
+}
+
+int IPictureCoreShape::GetShapeFrameVersion(int, int) const
+{
+    return -1;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> IPictureCoreShape::GetShapeFrame(int, int) const
+{
+    return {};
+}
+
+void IPictureCoreShape::SetShapeFrame(const Conf::FrameInfo&)
+{
+    ThrowNoShapePictures();
+}
+
+Conf::FrameInfo IPictureCoreShape::GetShapeFrame() const
+{
+    return {};
+}
+
+void IPictureCoreShape::MergeShape(const ShapeInfo&)
+{
+    ThrowNoShapePictures();
+}
+
+void IPictureCoreShape::RenderShapes(IShapeRenderer&)
+{
+    ThrowNoShapePictures();
+}
+
 IPictureCoreSelection::~IPictureCoreSelection() = default;
 IPictureCoreDrawer::~IPictureCoreDrawer() = default;
 IPictureCoreUndoBase::~IPictureCoreUndoBase() = default;
@@ -107,6 +182,38 @@ boost::intrusive_ptr<Proc::IDataVideo> IPictureCoreDrawer::CreateMask() const
     throw PictureCoreException() << TagDescription("This drawer keeps no masks")
                                  << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
 }
+
+boost::intrusive_ptr<Proc::IDataVideo> IPictureCoreDrawer::GetSceneImage(const FrameRegion&) const
+{
+    throw PictureCoreException() << TagDescription("This drawer has no pixels to read")
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+}
+
+void IPictureCoreDrawer::CreateCustomFrame(const CustomFrameSettings&, const std::vector<ShapeInfo>&)
+{
+    throw PictureCoreException() << TagDescription("This drawer makes no custom frames")
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+}
+
+int IPictureCoreDrawer::FindCustomFrameStep(const std::string&) const
+{
+    return -1;
+}
+
+boost::intrusive_ptr<IMaskContours>
+IPictureCoreSelection::CreateMaskContours(const std::vector<Geometry::Point<int>>&) const
+{
+    throw PictureCoreException() << TagDescription("This drawer makes no mask contours")
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+}
+
+boost::intrusive_ptr<IMaskContours> IPictureCoreSelection::CreateMaskContours(int, int, int, int) const
+{
+    throw PictureCoreException() << TagDescription("This drawer makes no mask contours")
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+}
+
+IMaskContours::~IMaskContours() = default;
 
 boost::intrusive_ptr<const Proc::IDataVideo> IPictureCoreSelection::GetSelectionMask(int) const
 {

@@ -2,9 +2,13 @@
 
 #include <ProcIface/ProcException.h>
 
+#include <CoreIface/CallStack.h>
+
+#include <boost/throw_exception.hpp>
+
 namespace Zantro::Proc {
 
-// Raised by the writers: throw MuxerException() << TagDescription("...") << TagCallStack(GetCallStack());
+// Raised by the writers, through THROW_MUXER.
 class ZANTRO_DECL_EXPORT MuxerException : public virtual ProcException
 {
 public:
@@ -15,3 +19,8 @@ public:
 };
 
 } // namespace Zantro::Proc
+
+// A writer's failure: the message, the call stack and the throw location.
+#define THROW_MUXER(message)                                                                                           \
+    BOOST_THROW_EXCEPTION(::Zantro::Proc::MuxerException()                                                             \
+                          << ::Zantro::TagDescription(message) << ::Zantro::TagCallStack(::Zantro::GetCallStack()))

@@ -2,6 +2,7 @@
 
 #include <CoreIface/Version.h>
 
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -95,6 +96,11 @@ bool IsProcessRunning(unsigned long processId, const QString& executablePath)
 }
 
 void setHasShadow(WId, bool) {}
+
+void setCursorPosition(int x, int y)
+{
+    QCursor::setPos(x, y);
+}
 
 void SpontaneousDialog::SetMainWindow(QMainWindow* window)
 {

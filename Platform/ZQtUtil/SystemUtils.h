@@ -50,6 +50,10 @@ ZQTUTIL_EXPORT bool IsProcessRunning(unsigned long processId, const QString& exe
 // themselves and take no such request, so on Linux this changes nothing.
 ZQTUTIL_EXPORT void setHasShadow(WId window, bool hasShadow);
 
+// Moves the mouse pointer to global screen coordinates. Wayland does not let programs move the
+// pointer, so there it stays where it is.
+ZQTUTIL_EXPORT void setCursorPosition(int x, int y);
+
 // The registry of the application's main window, the parent of dialogs that have no other.
 class ZQTUTIL_EXPORT SpontaneousDialog
 {

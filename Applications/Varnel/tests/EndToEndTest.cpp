@@ -224,11 +224,15 @@ TEST(EndToEnd, ANormalStartLogsNoWarningOrError)
 
     // Only glog's information lines: no warning, error or fatal line, and nothing from Qt. Left
     // aside: what comes of running without a display (no splash, no window manager for size
-    // hints) and the start page's note that a first start has no last session to offer.
+    // hints), the start page's note that a first start has no last session to offer, and the
+    // adjust tab's model packs, which it fetches at once and which no server here can give.
     const QRegularExpression information(R"(^I\d{4,8} \d)");
-    const QStringList expected = {"This plugin does not support propagateSizeHints()",
-                                  "] No X display is set (DISPLAY): the start-up splash is not shown",
-                                  "] Cannot find preview: last session id is empty"};
+    QStringList expected = {"This plugin does not support propagateSizeHints()",
+                            "] No X display is set (DISPLAY): the start-up splash is not shown",
+                            "] Cannot find preview: last session id is empty"};
+    for (const char* pack :
+         {"DeepAdjuster256", "ImageQualityAssessment", "DeepEnhancerJedi", "DeepEnhancerSyth", "DeepHazeDetector256"})
+        expected << QStringLiteral("] %1 downloading error").arg(pack);
     QStringList others;
     for (const QString& line : QString::fromUtf8(log).split('\n', Qt::SkipEmptyParts)) {
         const bool known =

@@ -9,6 +9,7 @@
 #include <VarnelUtil/DrawingTools/PaintDrawingTools.h>
 
 #include <Application/Application.h>
+#include <ModuleLoader/ModuleLoader.h>
 #include <PrefsHub/ISettingsManager.h>
 
 #include <boost/throw_exception.hpp>
@@ -103,7 +104,8 @@ void PluginsController::RegisterPluginsGUI(ITabPanelRegistrator* tabs, IPluginBu
             if (customEdition)
                 continue;
             const std::string message = "Cannot load plugin \"" + module.name + "\"";
-            if (d->IsBuilt(module.name))
+            // A disabled module was left out on purpose.
+            if (d->IsBuilt(module.name) && !Core::ModuleLoader::Instance().IsDisabled(module.name))
                 BOOST_THROW_EXCEPTION(std::invalid_argument(message));
             LOG(INFO) << message;
             continue;

@@ -3,7 +3,7 @@ list(APPEND VARNELUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/IPluginButtonRegistrator.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ITabPanelRegistrator.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PluginsController.cpp)
-list(APPEND VARNELUI_LIBS PrefsHub)
+list(APPEND VARNELUI_LIBS PrefsHub ModuleLoader)
 list(APPEND VARNELUI_LIBS glog::glog)
 
 # PluginsController::BuiltModules: the plug-in names whose module this build makes (a target of

@@ -1,6 +1,9 @@
 #include "EffectRunner.h"
 
+#include "MaskContours.h"
 #include <PictureCore/PictureCoreException.h>
+
+#include <PictureCore/CutSettings.h>
 #include <PictureCore/SettingsEffectFacePackage.h>
 
 #include <ConfIface/ImplNames.h>
@@ -52,6 +55,12 @@ boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::Run(const EffectSettingsCon
             continue;
         if (const auto* package = dynamic_cast<const SettingsEffectFacePackage*>(&settings->GetSettings())) {
             result = Run(package->GetEffects(), result);
+            continue;
+        }
+        if (const auto* cut = dynamic_cast<const CutSettings*>(&settings->GetSettings())) {
+            QImage image = FrameToImage(result);
+            MaskContours::Clear(image, cut->GetPolygons());
+            result = ImageToFrame(image, result->GetPixFmt());
             continue;
         }
         const HelperSetting& helper = settings->GetHelperSetting();

@@ -208,6 +208,8 @@ void PictureCoreImpl::Reset(const ResetSettings& settings)
             const SessionState& kept = settings.IsKeepCurrentMask() ? current : states_[target];
             state.mask = kept.mask;
             state.maskId = kept.maskId;
+            // The shapes are the target's too: a reset shows that state whole.
+            state.shapes = states_[target].shapes;
             PushState(position_, std::move(state));
         } else {
             states_.erase(states_.begin() + std::ptrdiff_t(target) + 1, states_.end());
@@ -308,6 +310,11 @@ std::uint64_t PictureCoreImpl::GetMemorySize() const
     for (const SessionState& state : states_) {
         if (state.mask && masks.insert(state.mask.get()).second)
             bytes += EffectRunner::FrameBytes(*state.mask);
+        // Shape pictures too are shared by the states that hold them unchanged.
+        for (const StateShape& shape : state.shapes) {
+            if (shape.frame && masks.insert(shape.frame.get()).second)
+                bytes += EffectRunner::FrameBytes(*shape.frame);
+        }
     }
     return bytes;
 }

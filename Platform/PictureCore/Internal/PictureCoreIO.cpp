@@ -11,11 +11,9 @@
 
 #include <CoreIface/Logging.h>
 
-#include <QCoreApplication>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
-#include <QThread>
 
 #include <boost/exception_ptr.hpp>
 #include <glog/logging.h>
@@ -59,20 +57,7 @@ void PictureCoreImpl::SetSaveFileName(const std::string& fileName)
 
 QImage PictureCoreImpl::RenderForSave()
 {
-    IDrawable* drawable = GetDrawable();
-    boost::intrusive_ptr<Proc::IDataVideo> frame;
-    if (drawable) {
-        // The scene paints with Qt's widgets classes: it renders on the GUI thread only.
-        QCoreApplication* application = QCoreApplication::instance();
-        if (!application || QThread::currentThread() == application->thread())
-            frame = drawable->Render({});
-        else
-            QMetaObject::invokeMethod(
-                application, [&] { frame = drawable->Render({}); }, Qt::BlockingQueuedConnection);
-    }
-    if (!frame)
-        frame = GetCurrentImage({});
-    return runner_.FrameToImage(frame);
+    return runner_.FrameToImage(RenderScene());
 }
 
 IPictureCoreIO::SaveResult PictureCoreImpl::Save(const SettingsSave& requested)
@@ -91,7 +76,7 @@ IPictureCoreIO::SaveResult PictureCoreImpl::Save(const SettingsSave& requested)
         std::uint64_t stateId = 0;
         {
             std::lock_guard<std::recursive_mutex> lock(mutex_);
-            edited = position_ > 0 || !shapes_.empty() || source_ != IMAGE_SOURCE_FILE;
+            edited = position_ > 0 || !CurrentShapes().empty() || source_ != IMAGE_SOURCE_FILE;
             stateId = states_[position_].id;
             const double resolution = states_[position_].settings.GetPassThroughSettings().GetResolution();
             if (resolution > 0.0) {
@@ -165,7 +150,6 @@ SessionData PictureCoreImpl::MakeSessionData() const
     data.position = int(position_);
     data.savedStateId = savedStateId_;
     data.states = states_;
-    data.shapes = shapes_;
     data.shapesChanged = shapesChanged_;
     for (SessionState& state : data.states)
         state.settings.GeneralSettings().SetFileName(ioPath(saveSettings_.GetFileName()));

@@ -167,10 +167,15 @@ void PictureCoreImpl::Restore(const SessionData& data)
     savedStateId_ = data.savedStateId;
     for (const SessionState& state : states_)
         nextStateId_ = std::max({nextStateId_, state.id + 1, state.maskId + 1});
-    shapes_ = data.shapes;
     shapesChanged_ = data.shapesChanged;
-    for (const ShapeInfo& shape : shapes_)
-        nextShapeId_ = std::max(nextShapeId_, shape->GetId() + 1);
+    for (SessionState& state : states_) {
+        for (const StateShape& shape : state.shapes) {
+            nextShapeId_ = std::max(nextShapeId_, shape.info->GetId() + 1);
+            nextShapeRevision_ = std::max(nextShapeRevision_, shape.revision + 1);
+            nextShapeFrameVersion_ = std::max(nextShapeFrameVersion_, shape.frameVersion + 1);
+        }
+    }
+    publishedShapes_ = CurrentShapes();
     resolution_ = states_.front().settings.GetPassThroughSettings().GetResolution();
     if (filePath_.exists())
         metadata_.CreateMetadata(filePath_, &codec_);
@@ -209,6 +214,9 @@ SessionState PictureCoreImpl::MakeState(const EffectsSettings& settings, unsigne
     }
     state.settings.PassThrough().SetResolution(resolution);
     state.frame = std::move(frame);
+    // The shapes go on with the state the entry was made from.
+    if (!states_.empty())
+        state.shapes = states_[frameIndex < states_.size() ? frameIndex : position_].shapes;
     return state;
 }
 
@@ -240,8 +248,14 @@ void PictureCoreImpl::PublishFrame(int reason)
 
 void PictureCoreImpl::PublishHistoryChanged(int reason)
 {
+    PublishHistoryChanged(reason, AllShapesAs(reason));
+}
+
+void PictureCoreImpl::PublishHistoryChanged(int reason, const ShapeKinds& kinds)
+{
     drawerEvents_.HandleUndo(Raised<IDrawerEventHandler::DrawerEventUndo>(__func__, __LINE__));
     PublishFrame(reason);
+    PublishShapes(kinds);
     drawerEvents_.HandleChangeToSave(Raised<IDrawerEventHandler::DrawerEventChangeToSave>(__func__, __LINE__));
 }
 
@@ -255,16 +269,21 @@ void PictureCoreImpl::PublishShape(const ShapeInfo& shape, int change)
 
 void PictureCoreImpl::PublishThrow(std::exception_ptr error, const std::string& fileName)
 {
+    ParamListString params;
+    if (!fileName.empty())
+        params[IStatisticsEventHandler::KEY_FILE_NAME] = fileName;
+    PublishFailure(error, IStatisticsEventHandler::NAME_SAVING_IMAGE, params);
+}
+
+void PictureCoreImpl::PublishFailure(std::exception_ptr error, const std::string& name, const ParamListString& params)
+{
     boost::exception_ptr copy;
     try {
         std::rethrow_exception(error);
     } catch (...) {
         copy = boost::current_exception();
     }
-    ParamListString params;
-    if (!fileName.empty())
-        params[IStatisticsEventHandler::KEY_FILE_NAME] = fileName;
-    coreEvents_.Throw(ICoreEventHandler::ThrowEvent(copy, IStatisticsEventHandler::NAME_SAVING_IMAGE, params));
+    coreEvents_.Throw(ICoreEventHandler::ThrowEvent(copy, name, params));
 }
 
 void PictureCoreImpl::Track(const StatisticSettings& statistics)

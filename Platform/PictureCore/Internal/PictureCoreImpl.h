@@ -23,6 +23,14 @@
 
 namespace Zantro::PictureCore::Internal {
 
+// Which change kind a shape event carries, by what happened to the shape.
+struct ShapeKinds
+{
+    int added;
+    int changed;
+    int removed;
+};
+
 // The engine: the history of states (each with its whole frame, so undo and redo restore exact
 // pixels; beyond the memory budget some frames wait in the session folder's lossless state
 // files), the open painting run, shapes, files and events. Every public operation takes the
@@ -59,6 +67,9 @@ public:
     int GetHistoryPosition() const override;
     int GetHistoryCount() const override;
     bool CanReset() const override;
+    boost::intrusive_ptr<Proc::IDataVideo> GetSceneImage(const FrameRegion& region) const override;
+    void CreateCustomFrame(const CustomFrameSettings& settings, const std::vector<ShapeInfo>& shapes) override;
+    int FindCustomFrameStep(const std::string& settingsName) const override;
     int FindPackagePosition(const std::string& packageName) const override;
     int GetNewPackagePosition() const override;
     boost::intrusive_ptr<ISettingsPainter> GetPaintSettings(int position) const override;
@@ -105,10 +116,24 @@ public:
     int CountShapes(int typeMask) const override;
     std::vector<ShapeInfo> ListShapes(int maxCount) const override;
     ShapeInfo GetShape(int shapeId, int layer) const override;
+    std::vector<ShapeInfo> GetShapes(int typeMask) const override;
+    void ApplyShape(const ShapeInfo& shape, const boost::intrusive_ptr<Proc::IDataVideo>& frame) override;
+    void ChangeShapes(const std::vector<ShapeInfo>& shapes) override;
+    void ChangeShapeInPlace(const ShapeInfo& shape) override;
+    void ResetShape(const ShapeInfo& shape) override;
+    int GetShapeFrameVersion(int shapeId, int layer) const override;
+    boost::intrusive_ptr<Proc::IDataVideo> GetShapeFrame(int shapeId, int layer) const override;
+    void SetShapeFrame(const Conf::FrameInfo& frame) override;
+    Conf::FrameInfo GetShapeFrame() const override;
+    void MergeShape(const ShapeInfo& shape) override;
+    void RenderShapes(IShapeRenderer& renderer) override;
 
     // IPictureCoreSelection
     boost::intrusive_ptr<const Proc::IDataVideo> GetSelectionMask(int position) const override;
     void ChangeSelectionSize(int steps) override;
+    boost::intrusive_ptr<IMaskContours>
+    CreateMaskContours(const std::vector<Geometry::Point<int>>& polygon) const override;
+    boost::intrusive_ptr<IMaskContours> CreateMaskContours(int left, int right, int top, int bottom) const override;
 
     // IPictureCoreUndoBase
     bool CanUndo() const override;
@@ -186,6 +211,9 @@ private:
     boost::intrusive_ptr<Proc::IDataVideo> DimOutside(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
                                                       const boost::intrusive_ptr<Proc::IDataVideo>& selection) const;
     QImage RenderForSave();
+    // The scene's render of the current image (on the GUI thread), or the current image
+    // without a scene.
+    boost::intrusive_ptr<Proc::IDataVideo> RenderScene() const;
     SaveResult SaveProject(const SettingsSave& settings);
     // Gives `state` a new selection mask (null: none) with a mask id of its own.
     void SetMask(SessionState& state, boost::intrusive_ptr<Proc::IDataVideo> mask);
@@ -218,8 +246,28 @@ private:
     boost::intrusive_ptr<Proc::IDataVideo> BlenderMask() const;
     void PublishHistoryChanged(int reason);
     void PublishFrame(int reason);
+    static ShapeKinds AllShapesAs(int kind) { return {kind, kind, kind}; }
+    // Publishes what changed in the current state's shapes since the last publication.
+    void PublishShapes(const ShapeKinds& kinds);
     void PublishShape(const ShapeInfo& shape, int change);
+    // The current state's shapes. Call with the engine locked.
+    std::vector<StateShape>& CurrentShapes() { return states_[position_].shapes; }
+    const std::vector<StateShape>& CurrentShapes() const { return states_[position_].shapes; }
+    // A stored copy of `shape` (validated, its id given when it has none) with a new revision.
+    StateShape StoredShape(const ShapeInfo& shape);
+    // Adds or replaces `shape` in `shapes`, keeping the old picture unless `frame` is given;
+    // answers the stored record.
+    ShapeInfo PutShape(std::vector<StateShape>& shapes, const ShapeInfo& shape,
+                       const boost::intrusive_ptr<Proc::IDataVideo>& frame);
+    // A new entry on the current state with `shapes`, its pixels and selection unchanged.
+    void PushShapeState(std::vector<StateShape> shapes);
+    // The events of an entry that changed shapes only.
+    void PublishShapeEntry(const ShapeKinds& kinds);
+    // The events of an entry that changed the pixels, and the shapes with `kinds`.
+    void PublishHistoryChanged(int reason, const ShapeKinds& kinds);
     void PublishThrow(std::exception_ptr error, const std::string& fileName);
+    // Reports a failure that the caller is not told of otherwise through a ThrowEvent.
+    void PublishFailure(std::exception_ptr error, const std::string& name, const ParamListString& params);
     void Track(const StatisticSettings& statistics);
 
     mutable std::recursive_mutex mutex_;
@@ -276,9 +324,15 @@ private:
     };
     std::vector<Transaction> transactions_;
 
-    std::vector<ShapeInfo> shapes_;
     int nextShapeId_ = 1;
+    std::uint64_t nextShapeRevision_ = 1;
+    int nextShapeFrameVersion_ = 0;
+    // Shapes changed in place (no entry) since the document was opened or saved.
     bool shapesChanged_ = false;
+    // The shapes as the last shape events told them.
+    std::vector<StateShape> publishedShapes_;
+    // Set by SetShapeFrame; width 0 while the current image's frame is the shapes' frame.
+    Conf::FrameInfo shapeFrame_;
 
     ioPath filePath_;
     int source_ = IMAGE_SOURCE_FILE;

@@ -1,3 +1,4 @@
+#include "MaskContours.h"
 #include "PictureCoreImpl.h"
 #include "PictureCoreSupport.h"
 
@@ -42,110 +43,288 @@ QImage MorphOnce(const QImage& mask, bool grow)
 
 // --- shapes
 
+namespace {
+
+using Kind = IDrawerEventHandler::ChangeKind;
+
+// What a call did to a shape, as the shape events tell it.
+const ShapeKinds BY_CALL{IDrawerEventHandler::CHANGE_OPEN, IDrawerEventHandler::CHANGE_APPLY,
+                         IDrawerEventHandler::CHANGE_REMOVED};
+
+auto FindById(std::vector<StateShape>& shapes, int id)
+{
+    return std::find_if(shapes.begin(), shapes.end(), [id](const StateShape& s) { return s.info->GetId() == id; });
+}
+
+auto FindById(const std::vector<StateShape>& shapes, int id)
+{
+    return std::find_if(shapes.begin(), shapes.end(), [id](const StateShape& s) { return s.info->GetId() == id; });
+}
+
+} // namespace
+
+StateShape PictureCoreImpl::StoredShape(const ShapeInfo& shape)
+{
+    StateShape stored;
+    stored.info = shape;
+    if (stored.info->GetId() < 0)
+        stored.info->SetId(nextShapeId_++);
+    nextShapeId_ = std::max(nextShapeId_, stored.info->GetId() + 1);
+    stored.revision = nextShapeRevision_++;
+    return stored;
+}
+
+ShapeInfo PictureCoreImpl::PutShape(std::vector<StateShape>& shapes, const ShapeInfo& shape,
+                                    const boost::intrusive_ptr<Proc::IDataVideo>& frame)
+{
+    auto it = shape->GetId() < 0 ? shapes.end() : FindById(shapes, shape->GetId());
+    StateShape stored = StoredShape(shape);
+    if (it != shapes.end()) {
+        stored.frame = it->frame;
+        stored.frameVersion = it->frameVersion;
+    }
+    if (frame) {
+        stored.frame = frame;
+        stored.frameVersion = nextShapeFrameVersion_++;
+    }
+    ShapeInfo result = stored.info;
+    if (it != shapes.end())
+        *it = std::move(stored);
+    else
+        shapes.push_back(std::move(stored));
+    return result;
+}
+
+void PictureCoreImpl::PushShapeState(std::vector<StateShape> shapes)
+{
+    // An open painting run goes on over the same pixels: it now ends after the shape entry.
+    const bool runGoesOn = painting_ && runBase_ == position_;
+    if (!runGoesOn)
+        DropRun();
+    const SessionState& current = states_[position_];
+    EffectsSettings settings;
+    settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_NONE);
+    SessionState state = MakeState(settings, unsigned(position_), FrameAt(position_));
+    state.mask = current.mask;
+    state.maskId = current.maskId;
+    state.shapes = std::move(shapes);
+    PushState(position_, std::move(state));
+    if (runGoesOn)
+        runBase_ = position_;
+}
+
+void PictureCoreImpl::PublishShapes(const ShapeKinds& kinds)
+{
+    std::vector<std::pair<ShapeInfo, int>> events;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        const std::vector<StateShape>& current = CurrentShapes();
+        for (const StateShape& before : publishedShapes_) {
+            if (FindById(current, before.info->GetId()) == current.end()) {
+                ShapeInfo gone = before.info;
+                gone->SetPresent(false);
+                gone->SetVisible(false);
+                events.emplace_back(std::move(gone), kinds.removed);
+            }
+        }
+        for (const StateShape& now : current) {
+            const auto it = FindById(publishedShapes_, now.info->GetId());
+            if (it == publishedShapes_.end())
+                events.emplace_back(now.info, kinds.added);
+            else if (it->revision != now.revision)
+                events.emplace_back(now.info, kinds.changed);
+        }
+        publishedShapes_ = current;
+    }
+    for (const auto& [shape, kind] : events)
+        PublishShape(shape, kind);
+}
+
 void PictureCoreImpl::ApplyShape(const ShapeInfo& shape, boost::intrusive_ptr<IRefCountable>& handle)
+{
+    ApplyShape(shape, boost::intrusive_ptr<Proc::IDataVideo>());
+    handle = new RunHandle();
+}
+
+void PictureCoreImpl::ApplyShape(const ShapeInfo& shape, const boost::intrusive_ptr<Proc::IDataVideo>& frame)
 {
     if (shape.IsEmpty())
         return;
-    ShapeInfo stored = shape;
-    int change = IDrawerEventHandler::SHAPE_CHANGE_ADDED;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        auto it = std::find_if(shapes_.begin(), shapes_.end(), [&](const ShapeInfo& s) {
-            return stored->GetId() != -1 && s->GetId() == stored->GetId();
-        });
-        if (it != shapes_.end()) {
-            *it = stored;
-            change = IDrawerEventHandler::SHAPE_CHANGE_UPDATED;
-        } else {
-            if (stored->GetId() == -1)
-                stored->SetId(nextShapeId_++);
-            nextShapeId_ = std::max(nextShapeId_, stored->GetId() + 1);
-            shapes_.push_back(stored);
-        }
-        shapesChanged_ = true;
+        std::vector<StateShape> shapes = CurrentShapes();
+        // A picture is stored in the working format, like the image's own frames.
+        PutShape(shapes, shape, frame ? runner_.ToWorkingFormat(frame) : frame);
+        PushShapeState(std::move(shapes));
     }
-    handle = new RunHandle();
-    PublishShape(stored, change);
-    drawerEvents_.HandleChangeToSave(Raised<IDrawerEventHandler::DrawerEventChangeToSave>(__func__, __LINE__));
+    PublishShapeEntry(BY_CALL);
+}
+
+void PictureCoreImpl::ChangeShapes(const std::vector<ShapeInfo>& shapes)
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        std::vector<StateShape> stored = CurrentShapes();
+        bool any = false;
+        for (const ShapeInfo& shape : shapes) {
+            if (shape.IsEmpty())
+                continue;
+            PutShape(stored, shape, nullptr);
+            any = true;
+        }
+        if (!any)
+            return;
+        PushShapeState(std::move(stored));
+    }
+    PublishShapeEntry(BY_CALL);
 }
 
 void PictureCoreImpl::AddShapes(const std::vector<ShapeInfo>& shapes)
 {
-    std::vector<ShapeInfo> added;
-    {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
-        for (const ShapeInfo& shape : shapes) {
-            if (shape.IsEmpty())
-                continue;
-            ShapeInfo stored = shape;
-            stored->SetId(nextShapeId_++);
-            shapes_.push_back(stored);
-            added.push_back(stored);
-        }
-        shapesChanged_ = shapesChanged_ || !added.empty();
+    std::vector<ShapeInfo> fresh;
+    for (const ShapeInfo& shape : shapes) {
+        if (shape.IsEmpty())
+            continue;
+        fresh.push_back(shape);
+        fresh.back()->SetId(-1);
     }
-    for (const ShapeInfo& shape : added)
-        PublishShape(shape, IDrawerEventHandler::SHAPE_CHANGE_ADDED);
-    if (!added.empty())
-        drawerEvents_.HandleChangeToSave(Raised<IDrawerEventHandler::DrawerEventChangeToSave>(__func__, __LINE__));
+    ChangeShapes(fresh);
 }
 
 void PictureCoreImpl::UpdateShape(const ShapeInfo& shape, boost::intrusive_ptr<IRefCountable>& handle)
 {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        auto it = std::find_if(shapes_.begin(), shapes_.end(),
-                               [&](const ShapeInfo& s) { return !shape.IsEmpty() && s->GetId() == shape->GetId(); });
-        if (it == shapes_.end())
+        std::vector<StateShape>& current = CurrentShapes();
+        const auto it = shape.IsEmpty() ? current.end() : FindById(current, shape->GetId());
+        if (it == current.end())
             throw PictureCoreException() << TagDescription("No shape to update")
                                          << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
-        *it = shape;
+        PutShape(current, shape, nullptr);
         shapesChanged_ = true;
     }
     handle = new RunHandle();
-    PublishShape(shape, IDrawerEventHandler::SHAPE_CHANGE_UPDATED);
+    PublishShapes(BY_CALL);
+    drawerEvents_.HandleChangeToSave(Raised<IDrawerEventHandler::DrawerEventChangeToSave>(__func__, __LINE__));
+}
+
+void PictureCoreImpl::ChangeShapeInPlace(const ShapeInfo& shape)
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        std::vector<StateShape>& current = CurrentShapes();
+        if (shape.IsEmpty() || FindById(current, shape->GetId()) == current.end())
+            return;
+        PutShape(current, shape, nullptr);
+        shapesChanged_ = true;
+    }
+    PublishShapes(BY_CALL);
+    drawerEvents_.HandleChangeToSave(Raised<IDrawerEventHandler::DrawerEventChangeToSave>(__func__, __LINE__));
 }
 
 void PictureCoreImpl::RemoveShapes(int typeMask)
 {
-    std::vector<ShapeInfo> removed;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        auto matches = [typeMask](const ShapeInfo& s) {
-            return (s->GetType() & typeMask) != 0;
+        std::vector<StateShape> kept = CurrentShapes();
+        const auto matches = [typeMask](const StateShape& s) {
+            return (s.info->GetType() & typeMask) != 0;
         };
-        std::copy_if(shapes_.begin(), shapes_.end(), std::back_inserter(removed), matches);
-        shapes_.erase(std::remove_if(shapes_.begin(), shapes_.end(), matches), shapes_.end());
-        shapesChanged_ = shapesChanged_ || !removed.empty();
+        kept.erase(std::remove_if(kept.begin(), kept.end(), matches), kept.end());
+        if (kept.size() == CurrentShapes().size())
+            return;
+        PushShapeState(std::move(kept));
     }
-    for (const ShapeInfo& shape : removed)
-        PublishShape(shape, IDrawerEventHandler::SHAPE_CHANGE_REMOVED);
-    if (!removed.empty())
-        drawerEvents_.HandleChangeToSave(Raised<IDrawerEventHandler::DrawerEventChangeToSave>(__func__, __LINE__));
+    PublishShapeEntry(BY_CALL);
+}
+
+void PictureCoreImpl::ResetShape(const ShapeInfo& shape)
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        std::vector<StateShape> shapes = CurrentShapes();
+        const auto it = shape.IsEmpty() ? shapes.end() : FindById(shapes, shape->GetId());
+        if (it == shapes.end() || !it->frame)
+            return;
+        it->frame.reset();
+        it->frameVersion = -1;
+        it->revision = nextShapeRevision_++;
+        PushShapeState(std::move(shapes));
+    }
+    PublishShapeEntry(BY_CALL);
+}
+
+void PictureCoreImpl::PublishShapeEntry(const ShapeKinds& kinds)
+{
+    // The pixels stay: a shape entry raises no frame event.
+    drawerEvents_.HandleUndo(Raised<IDrawerEventHandler::DrawerEventUndo>(__func__, __LINE__));
+    PublishShapes(kinds);
+    drawerEvents_.HandleChangeToSave(Raised<IDrawerEventHandler::DrawerEventChangeToSave>(__func__, __LINE__));
+    TrimHistory();
 }
 
 int PictureCoreImpl::CountShapes(int typeMask) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return int(std::count_if(shapes_.begin(), shapes_.end(),
-                             [typeMask](const ShapeInfo& s) { return (s->GetType() & typeMask) != 0; }));
+    const std::vector<StateShape>& current = CurrentShapes();
+    return int(std::count_if(current.begin(), current.end(),
+                             [typeMask](const StateShape& s) { return (s.info->GetType() & typeMask) != 0; }));
 }
 
 std::vector<ShapeInfo> PictureCoreImpl::ListShapes(int maxCount) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    const std::size_t count = std::min(shapes_.size(), std::size_t(std::max(0, maxCount)));
-    return std::vector<ShapeInfo>(shapes_.begin(), shapes_.begin() + std::ptrdiff_t(count));
+    const std::vector<StateShape>& current = CurrentShapes();
+    const std::size_t count = std::min(current.size(), std::size_t(std::max(0, maxCount)));
+    std::vector<ShapeInfo> shapes;
+    shapes.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        shapes.push_back(current[i].info);
+    return shapes;
+}
+
+std::vector<ShapeInfo> PictureCoreImpl::GetShapes(int typeMask) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::vector<ShapeInfo> shapes;
+    for (const StateShape& shape : CurrentShapes()) {
+        if ((shape.info->GetType() & typeMask) != 0)
+            shapes.push_back(shape.info);
+    }
+    return shapes;
 }
 
 ShapeInfo PictureCoreImpl::GetShape(int shapeId, int) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    for (const ShapeInfo& shape : shapes_) {
-        if (shape->GetId() == shapeId)
-            return shape;
-    }
-    return {};
+    const auto it = FindById(CurrentShapes(), shapeId);
+    return it == CurrentShapes().end() ? ShapeInfo() : it->info;
+}
+
+int PictureCoreImpl::GetShapeFrameVersion(int shapeId, int) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const auto it = FindById(CurrentShapes(), shapeId);
+    return it == CurrentShapes().end() ? -1 : it->frameVersion;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetShapeFrame(int shapeId, int) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const auto it = FindById(CurrentShapes(), shapeId);
+    return it == CurrentShapes().end() ? nullptr : it->frame;
+}
+
+void PictureCoreImpl::SetShapeFrame(const Conf::FrameInfo& frame)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    shapeFrame_ = frame;
+}
+
+Conf::FrameInfo PictureCoreImpl::GetShapeFrame() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return shapeFrame_.width != 0 ? shapeFrame_ : GetImageFrameInfo(POSITION_CURRENT);
 }
 
 // --- selection
@@ -173,6 +352,26 @@ void PictureCoreImpl::ChangeSelectionSize(int steps)
         SetMask(states_[position_], runner_.ImageToFrame(mask, PIX_FMT_GRAY8));
     }
     PublishFrame(IDrawerEventHandler::FRAME_REASON_NONE);
+}
+
+boost::intrusive_ptr<IMaskContours>
+PictureCoreImpl::CreateMaskContours(const std::vector<Geometry::Point<int>>& polygon) const
+{
+    QPolygon outline;
+    for (const auto& point : polygon)
+        outline << QPoint(point.x, point.y);
+    QImage image;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        image = runner_.FrameToImage(GetCurrentImage({}));
+    }
+    return new MaskContours(std::move(outline), std::move(image));
+}
+
+boost::intrusive_ptr<IMaskContours> PictureCoreImpl::CreateMaskContours(int left, int right, int top, int bottom) const
+{
+    return CreateMaskContours(
+        std::vector<Geometry::Point<int>>{{left, top}, {right, top}, {right, bottom}, {left, bottom}});
 }
 
 } // namespace Zantro::PictureCore::Internal

@@ -41,6 +41,7 @@
 #include <glog/logging.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace Zantro::PictureCore::Internal {
@@ -317,6 +318,36 @@ std::vector<ShapeInfo> ShapesFromJson(const QJsonObject& object)
     return shapes;
 }
 
+QString ShapeFrameFileName(int frameVersion)
+{
+    return QStringLiteral("shape-%1.png").arg(frameVersion);
+}
+
+// Each shape the states hold, once: states that share a shape unchanged share its revision.
+QJsonArray ShapeTableToJson(const QDir& folder, const EffectRunner& frames, const SessionData& data,
+                            std::set<QString>& files)
+{
+    QJsonArray table;
+    std::set<std::uint64_t> written;
+    for (const SessionState& state : data.states) {
+        for (const StateShape& shape : state.shapes) {
+            if (!written.insert(shape.revision).second)
+                continue;
+            QJsonObject entry;
+            entry["revision"] = QString::number(shape.revision);
+            entry["record"] = ShapesToJson({shape.info});
+            if (shape.frame) {
+                const QString name = ShapeFrameFileName(shape.frameVersion);
+                entry["frameVersion"] = shape.frameVersion;
+                if (files.insert(name).second && !QFileInfo::exists(folder.filePath(name)))
+                    WriteStateFile(folder.filePath(name), shape.frame, frames);
+            }
+            table.append(entry);
+        }
+    }
+    return table;
+}
+
 // Plain file names only: no folders, no climbing out, nothing hidden.
 bool IsSafeEntryName(const QString& name)
 {
@@ -350,6 +381,54 @@ void CheckStateSizes(const QDir& folder, const QJsonArray& states, const LoadLim
         decoding = std::max(decoding, pixels * STATE_DECODING_BYTES_PER_PIXEL);
     }
     CheckOpeningMemory(ioPath(folder.path().toStdString()), frames + decoding, limits);
+}
+
+// The states' shapes: each state lists the revisions of the shape table it holds. A session
+// written before shapes joined the history lists its shapes once, for every state.
+void ReadShapes(const QJsonObject& manifest, const QJsonArray& states, const QDir& folder, const EffectRunner& frames,
+                const LoadLimits& limits, SessionData& data)
+{
+    if (!manifest.contains("shapeTable")) {
+        std::uint64_t revision = 1;
+        for (const ShapeInfo& shape : ShapesFromJson(manifest["shapes"].toObject())) {
+            for (SessionState& state : data.states)
+                state.shapes.push_back({shape, nullptr, -1, revision});
+            ++revision;
+        }
+        return;
+    }
+    std::map<std::uint64_t, StateShape> table;
+    for (const QJsonValue& value : manifest["shapeTable"].toArray()) {
+        const QJsonObject entry = value.toObject();
+        std::vector<ShapeInfo> record = ShapesFromJson(entry["record"].toObject());
+        if (record.size() != 1)
+            continue;
+        StateShape shape;
+        shape.info = std::move(record.front());
+        shape.revision = entry["revision"].toString().toULongLong();
+        if (entry.contains("frameVersion")) {
+            shape.frameVersion = entry["frameVersion"].toInt(-1);
+            if (shape.frameVersion < 0)
+                ThrowSession("The session holds a damaged shape picture");
+            const QString file = ShapeFrameFileName(shape.frameVersion);
+            if (!IsRegularFile(folder.filePath(file)))
+                ThrowSession("The session shape picture " + file.toStdString() + " is not a file");
+            QImageReader reader(folder.filePath(file));
+            CheckImageSize(ioPath(folder.filePath(file).toStdString()), reader.size(), limits);
+            shape.frame = ReadStateFile(folder, file, frames, PIX_FMT_NONE);
+        }
+        table[shape.revision] = std::move(shape);
+    }
+    for (int i = 0; i < states.size() && std::size_t(i) < data.states.size(); ++i) {
+        const QJsonObject object = states[i].toObject();
+        data.states[std::size_t(i)].customFrame = object["customFrame"].toString().toStdString();
+        for (const QJsonValue& revision : object["shapes"].toArray()) {
+            // A shape of an unknown kind left the table: the state goes on without it.
+            const auto it = table.find(revision.toString().toULongLong());
+            if (it != table.end())
+                data.states[std::size_t(i)].shapes.push_back(it->second);
+        }
+    }
 }
 
 } // namespace
@@ -402,7 +481,14 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
             files.insert(StrokeMaskFileName(state.id));
             WriteGreyFile(folder, StrokeMaskFileName(state.id), state.stroke->GetMask(), frames);
         }
-        states.append(StateToJson(state));
+        QJsonObject object = StateToJson(state);
+        QJsonArray shapes;
+        for (const StateShape& shape : state.shapes)
+            shapes.append(QString::number(shape.revision));
+        object["shapes"] = shapes;
+        if (!state.customFrame.empty())
+            object["customFrame"] = QString::fromStdString(state.customFrame);
+        states.append(object);
     }
 
     QJsonObject codec;
@@ -423,7 +509,7 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
     manifest["position"] = data.position;
     manifest["savedState"] = QString::number(data.savedStateId);
     manifest["states"] = states;
-    manifest["shapes"] = ShapesToJson(data.shapes);
+    manifest["shapeTable"] = ShapeTableToJson(folder, frames, data, files);
     manifest["shapesChanged"] = data.shapesChanged;
 
     QSaveFile file(folder.filePath(MANIFEST_NAME));
@@ -434,9 +520,9 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
         WriteVersion(folder, data.sessionId);
 
     // States dropped from the history are no longer needed once the manifest is in place.
-    for (const QString& name :
-         folder.entryList({QStringLiteral("state-*.png"), QStringLiteral("mask-*.png"), QStringLiteral("stroke-*.png")},
-                          QDir::Files)) {
+    for (const QString& name : folder.entryList({QStringLiteral("state-*.png"), QStringLiteral("mask-*.png"),
+                                                 QStringLiteral("stroke-*.png"), QStringLiteral("shape-*.png")},
+                                                QDir::Files)) {
         if (!files.count(name))
             folder.remove(name);
     }
@@ -478,7 +564,7 @@ bool SessionStore::Read(const ioPath& folderPath, const EffectRunner& frames, co
         ThrowSession("The session in " + folderPath.utf8string() + " holds no image");
     data.position = std::clamp(manifest["position"].toInt(), 0, int(data.states.size()) - 1);
     try {
-        data.shapes = ShapesFromJson(manifest["shapes"].toObject());
+        ReadShapes(manifest, states, folder, frames, limits, data);
     } catch (const JsonException& error) {
         ThrowSession("The shapes of the session in " + folderPath.utf8string() + " are damaged: " + error.what());
     }
@@ -501,9 +587,9 @@ void SessionStore::WriteProject(const ioPath& folderPath, const ioPath& target)
         QuaZip zip(temporary.fileName());
         if (!zip.open(QuaZip::mdCreate))
             ThrowSession("Cannot create the project " + target.utf8string(), PICTURE_CORE_ERROR_PROJECT);
-        QStringList names = folder.entryList(
-            {QStringLiteral("state-*.png"), QStringLiteral("mask-*.png"), QStringLiteral("stroke-*.png")}, QDir::Files,
-            QDir::Name);
+        QStringList names = folder.entryList({QStringLiteral("state-*.png"), QStringLiteral("mask-*.png"),
+                                              QStringLiteral("stroke-*.png"), QStringLiteral("shape-*.png")},
+                                             QDir::Files, QDir::Name);
         names.append(MANIFEST_NAME);
         for (const QString& name : names) {
             QFile source(folder.filePath(name));

@@ -17,6 +17,17 @@
 
 namespace Zantro::PictureCore::Internal {
 
+// One shape of a history state: its record and the picture it carries (null: none), named by
+// its frame version (-1: none). The revision changes with every change of either, so states
+// that share a shape unchanged share its revision.
+struct StateShape
+{
+    ShapeInfo info;
+    boost::intrusive_ptr<Proc::IDataVideo> frame;
+    int frameVersion = -1;
+    std::uint64_t revision = 0;
+};
+
 // One history state as the session keeps it.
 struct SessionState
 {
@@ -30,6 +41,10 @@ struct SessionState
     std::uint64_t maskId = 0;
     // What a run painted at image points left; null for other states.
     boost::intrusive_ptr<const IPictureCoreDrawerPainter::HistoryStroke> stroke;
+    // The document's shapes in this state, in stacking order.
+    std::vector<StateShape> shapes;
+    // The name of the custom frame this state began, empty for others.
+    std::string customFrame;
 };
 
 struct SessionData
@@ -44,15 +59,14 @@ struct SessionData
     // The state the document was last opened or saved in.
     std::uint64_t savedStateId = 0;
     std::vector<SessionState> states;
-    std::vector<ShapeInfo> shapes;
-    // The shapes changed since the document was opened or saved.
+    // Shapes changed in place since the document was opened or saved.
     bool shapesChanged = false;
 };
 
-// A session folder: "manifest.json", one lossless PNG per state ("state-<id>.png") and one per
-// selection mask ("mask-<mask id>.png"). The
-// manifest holds the history's settings and the shapes; shapes of kinds no longer registered
-// are dropped on reading, with a warning. Every
+// A session folder: "manifest.json", one lossless PNG per state ("state-<id>.png"), one per
+// selection mask ("mask-<mask id>.png") and one per shape picture ("shape-<frame version>.png").
+// The manifest holds the history's settings and each state's shapes; shapes of kinds no longer
+// registered are dropped on reading, with a warning, and records are normalized. Every
 // file is written beside its final name and renamed; the manifest goes last, so a crash while
 // saving leaves the previous session readable. State files already on disk are not written
 // again; files of states no longer listed are removed after the manifest.

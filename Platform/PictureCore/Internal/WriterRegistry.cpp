@@ -18,7 +18,7 @@ WriterRegistry::~WriterRegistry() = default;
 
 const std::vector<std::string>& WriterRegistry::WriterModules()
 {
-    static const std::vector<std::string> modules = {"HeifWriter"};
+    static const std::vector<std::string> modules = {"HeifWriter", "AvWriter", "NetWriter"};
     return modules;
 }
 

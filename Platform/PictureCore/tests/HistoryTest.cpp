@@ -229,8 +229,10 @@ TEST_F(HistoryTest, ShapesAreNumberedAndReported)
     core->RemoveShapes(SHAPE_TYPE_TEXT | SHAPE_TYPE_BALLOON);
     EXPECT_EQ(core->CountShapes(SHAPE_TYPE_ALL), 0);
     const std::vector<std::string> recorded = events.Take();
-    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), "Shape:1"), 2);
-    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), "Shape:3"), 2);
+    const std::string added = "Shape:" + std::to_string(IDrawerEventHandler::SHAPE_CHANGE_ADDED);
+    const std::string removed = "Shape:" + std::to_string(IDrawerEventHandler::SHAPE_CHANGE_REMOVED);
+    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), added), 2);
+    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), removed), 2);
 }
 
 } // namespace

@@ -464,7 +464,8 @@ TEST_F(EngineEffects, SepiaCharcoalAndComposeFollowTheirFormulas)
         ramp.at<cv::Vec3b>(i) = cv::Vec3b(std::uint8_t(i), std::uint8_t(i), std::uint8_t(i));
     SettingsEffectSepia sepia;
     sepia.SetThreshold(80.0);
-    const cv::Mat toned = Plane(*Run(sepia, Bgr(ramp)), 0);
+    const auto tonedFrame = Run(sepia, Bgr(ramp));
+    const cv::Mat toned = Plane(*tonedFrame, 0);
     const double t = 255.0 * 0.8;
     for (int i : {0, 60, 128, 250}) {
         const cv::Vec3b p = toned.at<cv::Vec3b>(i);
@@ -594,7 +595,8 @@ TEST_F(EngineEffects, ThePlanarRgbFormatHoldsGreenBlueAndRedPlanes)
     for (const SettingsBase* s : colourEffects) {
         auto onPlanes = Run(*s, Run(toPlanar, Bgr(picture)));
         ASSERT_EQ(onPlanes->GetPixFmt(), PIX_FMT_GBRP) << s->GetClassId();
-        const cv::Mat packed = Plane(*Run(*s, Bgr(picture)), 0);
+        const auto packedFrame = Run(*s, Bgr(picture));
+        const cv::Mat packed = Plane(*packedFrame, 0);
         EXPECT_LE(MaxDiff(Plane(*Run(SettingsColorspaceConverter(PIX_FMT_BGR24, true), onPlanes), 0), packed), 2)
             << s->GetClassId();
     }

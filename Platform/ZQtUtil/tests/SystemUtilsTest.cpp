@@ -8,6 +8,7 @@
 #include <CoreIface/Version.h>
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QMainWindow>
 #include <QValidator>
@@ -71,6 +72,15 @@ TEST(SpontaneousDialog, ForgetsADestroyedMainWindow)
     EXPECT_EQ(SpontaneousDialog::GetMainWindow(), window.get());
     window.reset();
     EXPECT_EQ(SpontaneousDialog::GetMainWindow(), nullptr);
+}
+
+// Offscreen, the platform keeps the pointer position it is given; X11 moves the real pointer.
+TEST(SystemUtils, SetCursorPositionMovesThePointer)
+{
+    setCursorPosition(37, 41);
+    EXPECT_EQ(QCursor::pos(), QPoint(37, 41));
+    setCursorPosition(5, 6);
+    EXPECT_EQ(QCursor::pos(), QPoint(5, 6));
 }
 
 TEST(StringConversions, RoundTripUtf8)

@@ -52,8 +52,10 @@ bool SettingsEffectShapeMask::IsForegroundOnly() const
     if (foreground_ == background_) {
         return true;
     }
-    const bool elliptic = shape_ == Circle || shape_ == Ellipse;
-    const bool rectangular = shape_ == Square || shape_ == Rectangle;
+    // A circle or square is sized by the frame's shorter side, so on the unit frame below it
+    // would seem to cover corners it leaves visible on any frame that is not square.
+    const bool elliptic = shape_ == Ellipse;
+    const bool rectangular = shape_ == Rectangle;
     if (!elliptic && !rectangular) {
         return false;
     }

@@ -25,4 +25,26 @@ OneInputEffectPtr CreateWhiteBalance(const EffectFactoryPtr& effectFactory, cons
 // Cut-out.
 TwoInputEffectPtr CreateSegmentation(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
 
+// The stylise effects and the utility effects.
+TwoInputEffectPtr CreateBlendPalette(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateBlurBokeh(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateBlurRadial(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateColoredGlass(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateCreateVideo(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateCustom(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateEmptyEffect(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateOilPaint(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreatePixelate(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateShapeMask(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateSketch(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateTiltShift(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateVignette(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+
+// Cut-out II: matting, background removal, edge clean-up and the tiling pair.
+VarInputEffectPtr CreateCutter(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+VarInputEffectPtr CreateEdgeRemove(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+VarInputEffectPtr CreateMatting(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+VarInputEffectPtr CreateRemoveBackground(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+VarInputEffectPtr CreateStitcher(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+
 } // namespace Zantro::Proc

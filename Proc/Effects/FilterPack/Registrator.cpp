@@ -6,16 +6,35 @@
 #include <EffectParams/SettingsEffectBlackWhite.h>
 #include <EffectParams/SettingsEffectColorBalanceAuto.h>
 #include <EffectParams/SettingsEffectColorReduce.h>
+#include <EffectParams/SettingsEffectCutter.h>
 #include <EffectParams/SettingsEffectDetailsEnhance.h>
+#include <EffectParams/SettingsEffectEdgeRemove.h>
 #include <EffectParams/SettingsEffectGradient.h>
 #include <EffectParams/SettingsEffectGradientPosterize.h>
 #include <EffectParams/SettingsEffectHistogram.h>
+#include <EffectParams/SettingsEffectMatting.h>
 #include <EffectParams/SettingsEffectReduceLocalLuma.h>
+#include <EffectParams/SettingsEffectRemoveBackground.h>
 #include <EffectParams/SettingsEffectReplaceChroma.h>
 #include <EffectParams/SettingsEffectSegmentation.h>
+#include <EffectParams/SettingsEffectStitcher.h>
 #include <EffectParams/SettingsEffectTintTemperature.h>
 #include <EffectParams/SettingsEffectWhiteBalance.h>
 #include <ProcIface/IEffectRegistrar.h>
+// The stylise and utility effects.
+#include <EffectParams/SettingsEffectBlendPalette.h>
+#include <EffectParams/SettingsEffectBlurBokeh.h>
+#include <EffectParams/SettingsEffectBlurRadial.h>
+#include <EffectParams/SettingsEffectColoredGlass.h>
+#include <EffectParams/SettingsEffectCreateVideo.h>
+#include <EffectParams/SettingsEffectCustom.h>
+#include <EffectParams/SettingsEffectEmpty.h>
+#include <EffectParams/SettingsEffectPixelate.h>
+#include <EffectParams/SettingsEffectShapeMask.h>
+#include <EffectParams/SettingsEffectSketch.h>
+#include <EffectParams/SettingsEffectTiltShift.h>
+#include <EffectParams/SettingsEffectVignette.h>
+#include <Paramstore/SettingsEffectOilPaint.h>
 
 using namespace Zantro;
 using namespace Zantro::Proc;
@@ -42,6 +61,11 @@ Registration Two(const std::string& classId, TwoInputEffectCreator creator)
     return {classId, nullptr, creator, nullptr};
 }
 
+Registration Var(const std::string& classId, VarInputEffectCreator creator)
+{
+    return {classId, nullptr, nullptr, creator};
+}
+
 } // namespace
 
 extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
@@ -51,18 +75,34 @@ extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
         One(SettingsEffectBalanceLuma::CLASS_ID, &CreateBalanceLuma),
         One(SettingsEffectBiColorToning::CLASS_ID, &CreateBiColorToning),
         One(SettingsEffectBlackWhite::CLASS_ID, &CreateBlackWhite),
+        Two(SettingsEffectBlendPalette::CLASS_ID, &CreateBlendPalette),
+        One(SettingsEffectBlurBokeh::CLASS_ID, &CreateBlurBokeh),
+        One(SettingsEffectBlurRadial::CLASS_ID, &CreateBlurRadial),
         One(SettingsEffectColorBalanceAuto::CLASS_ID, &CreateColorBalanceAuto),
+        One(SettingsEffectColoredGlass::CLASS_ID, &CreateColoredGlass),
         One(SettingsEffectColorReduce::CLASS_ID, &CreateColorReduce),
+        One(SettingsEffectCreateVideo::CLASS_ID, &CreateCreateVideo),
+        One(SettingsEffectCustom::CLASS_ID, &CreateCustom),
+        Var(SettingsEffectCutter::CLASS_ID, &CreateCutter),
         One(SettingsEffectDetailsEnhance::CLASS_ID, &CreateDetailsEnhance),
+        Var(SettingsEffectEdgeRemove::CLASS_ID, &CreateEdgeRemove),
+        One(SettingsEffectEmpty::CLASS_ID, &CreateEmptyEffect),
         One(SettingsEffectGradient::CLASS_ID, &CreateGradient),
         One(SettingsEffectGradientPosterize::CLASS_ID, &CreateGradientPosterize),
         One(SettingsEffectHistogram::CLASS_ID, &CreateHistogram),
+        Var(SettingsEffectMatting::CLASS_ID, &CreateMatting),
+        One(SettingsEffectOilPaint::CLASS_ID, &CreateOilPaint),
+        One(SettingsEffectPixelate::CLASS_ID, &CreatePixelate),
         Two(SettingsEffectReduceLocalLuma::CLASS_ID, &CreateReduceLocalLuma),
+        Var(SettingsEffectRemoveBackground::CLASS_ID, &CreateRemoveBackground),
         One(SettingsEffectReplaceChroma::CLASS_ID, &CreateReplaceChroma),
-
         Two(SettingsEffectSegmentation::CLASS_ID, &CreateSegmentation),
-
+        One(SettingsEffectShapeMask::CLASS_ID, &CreateShapeMask),
+        One(SettingsEffectSketch::CLASS_ID, &CreateSketch),
+        Var(SettingsEffectStitcher::CLASS_ID, &CreateStitcher),
+        One(SettingsEffectTiltShift::CLASS_ID, &CreateTiltShift),
         One(SettingsEffectTintTemperature::CLASS_ID, &CreateTintTemperature),
+        One(SettingsEffectVignette::CLASS_ID, &CreateVignette),
         One(SettingsEffectWhiteBalance::CLASS_ID, &CreateWhiteBalance),
     };
     for (const Registration& e : effects) {
@@ -74,6 +114,8 @@ extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
             registrar->RegisterVarInputEffect(e.classId, ImplNames::ZANTRO, e.varInput, 0);
     }
 
-    // The platform registers its GrabCut segmentation first; the default is this one.
+    // The platform registers its own segmentation (GrabCut) and oil painter first, under names of
+    // their own; without these rows the factory's DEFAULT would give callers those instead.
     registrar->RegisterTwoInputEffect(SettingsEffectSegmentation::CLASS_ID, ImplNames::DEFAULT, &CreateSegmentation, 0);
+    registrar->RegisterEffect(SettingsEffectOilPaint::CLASS_ID, ImplNames::DEFAULT, &CreateOilPaint, 0);
 }

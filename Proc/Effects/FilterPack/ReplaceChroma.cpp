@@ -1,5 +1,7 @@
 #include "EffectCreators.h"
+#include "HermiteSegment.h"
 #include "PixelLoops.h"
+#include "VectorLength.h"
 
 #include <EffectParams/SettingsEffectReplaceChroma.h>
 #include <Paramstore/Color.h>
@@ -44,40 +46,17 @@ const std::vector<PixFmt>& ReplaceChromaFormats()
     return formats;
 }
 
-// One cubic Hermite segment, flat outside [xLow, xHigh].
-struct HermiteCurve
-{
-    double xLow, xHigh;
-    int yLow, yHigh;
-    double argFrom, argTo;
-    double parFrom, parTo;
-    double slopeLow, slopeHigh;
-
-    int operator()(double x) const
-    {
-        if (xLow > x)
-            return yLow;
-        if (x > xHigh)
-            return yHigh;
-        const double t = (parTo - parFrom) * (x - argFrom) / (argTo - argFrom) + parFrom;
-        const double r = yLow * ((2 * t - 3) * t * t + 1) + slopeLow * ((t - 2) * t * t + t) +
-                         yHigh * ((3 - 2 * t) * t * t) + slopeHigh * ((t - 1) * t * t);
-        return int(r);
-    }
-};
+using ClosenessCurve = HermiteSegment<double, int>;
 
 // 255 for a colour equal to the key, falling smoothly to 0 at the largest possible distance.
-HermiteCurve ClosenessCurve(double maxDistance)
+ClosenessCurve MakeClosenessCurve(double maxDistance)
 {
-    return HermiteCurve{0, maxDistance, 255, 0, 0, maxDistance, 0, 1, 0, 0};
+    return ClosenessCurve(0, 255, maxDistance, 0);
 }
 
 double Distance(const Color& a, const Color& b)
 {
-    const int d0 = a.r - b.r;
-    const int d1 = a.g - b.g;
-    const int d2 = a.b - b.b;
-    return std::sqrt(double(d0 * d0 + d1 * d1 + d2 * d2));
+    return VectorLength(a.r - b.r, a.g - b.g, a.b - b.b);
 }
 
 // Lays a flat colour over the pixels close to a key colour (keyed), or fills the whole frame
@@ -120,10 +99,10 @@ public:
         const Color& key = s.GetBaseColor();
         const int e[3] = {std::max<int>(key.r, 255 - key.r), std::max<int>(key.g, 255 - key.g),
                           std::max<int>(key.b, 255 - key.b)};
-        maxDistance_ = std::sqrt(double(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]));
-        curve_ = std::make_unique<HermiteCurve>(ClosenessCurve(maxDistance_));
-        const int cMax = (*curve_)(s.GetMaxThreshold() * maxDistance_);
-        const int cMin = (*curve_)(s.GetMinThreshold() * maxDistance_);
+        maxDistance_ = VectorLength(e[0], e[1], e[2]);
+        curve_ = std::make_unique<ClosenessCurve>(MakeClosenessCurve(maxDistance_));
+        const int cMax = int(curve_->Clamped(s.GetMaxThreshold() * maxDistance_));
+        const int cMin = int(curve_->Clamped(s.GetMinThreshold() * maxDistance_));
         const int minValue = s.GetMinValue();
         const int maxValue = s.GetMaxValue();
         const int lowest = std::min(minValue, maxValue);
@@ -215,7 +194,7 @@ private:
             for (std::uint32_t x = 0; x < count; ++x, s += 4, ++t) {
                 std::uint32_t pixel;
                 std::memcpy(&pixel, s, 4);
-                *t = maskTable_[std::size_t(std::clamp((*curve_)(Distance(key, decoder(pixel))), 0, 255))];
+                *t = maskTable_[std::size_t(std::clamp(int(curve_->Clamped(Distance(key, decoder(pixel)))), 0, 255))];
             }
         }
     }
@@ -249,7 +228,7 @@ private:
     const OneInputEffectPtr colorBalance_;
     const OneInputEffectPtr downscaler_;
     const OneInputEffectPtr upscaler_;
-    std::unique_ptr<HermiteCurve> curve_;
+    std::unique_ptr<ClosenessCurve> curve_;
     LevelTable maskTable_{};
     Conf::FrameInfo frameInfoCache_{};
     double maxDistance_ = 0;

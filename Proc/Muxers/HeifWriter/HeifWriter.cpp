@@ -1,12 +1,12 @@
 #include "HeifWriter.h"
 
-#include "MuxerErrors.h"
 #include "PassThroughEncoder.h"
 
 #include <CodecParsers/HEVCCodecParser.h>
 #include <MetaTags/ImageMetadata.h>
 
 #include <ProcIface/IDataPacket.h>
+#include <ProcIface/MuxerException.h>
 
 #include <CoreIface/Statistics.h>
 
@@ -251,6 +251,12 @@ void HeifWriter::Impl::Store(const Bytes& file) const
         !target.commit())
         THROW_MUXER("Cannot write output file: " + target.errorString().toStdString());
     VLOG(10) << "Wrote " << file.size() << " bytes to " << dataOutput->GetPath().utf8string();
+}
+
+boost::intrusive_ptr<IMuxer> HeifWriter::Create(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
+                                                const boost::intrusive_ptr<Core::IDataOutput>& dataOutput)
+{
+    return new HeifWriter(formatFile, dataOutput);
 }
 
 HeifWriter::HeifWriter(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,

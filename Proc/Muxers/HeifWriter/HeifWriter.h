@@ -15,8 +15,8 @@ namespace Zantro::Proc {
 class HeifWriter final : public RefCounted<IMuxer>
 {
 public:
-    HeifWriter(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
-               const boost::intrusive_ptr<Core::IDataOutput>& dataOutput);
+    static boost::intrusive_ptr<IMuxer> Create(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
+                                               const boost::intrusive_ptr<Core::IDataOutput>& dataOutput);
 
     unsigned AddStream(const boost::intrusive_ptr<const Conf::IFormatCodec>& codec) override;
     void WriteHeader(int pass) override;
@@ -28,6 +28,8 @@ public:
     std::string GetOutputFormatName() const override;
 
 private:
+    HeifWriter(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
+               const boost::intrusive_ptr<Core::IDataOutput>& dataOutput);
     // Closes the file when Close was not called; errors are logged, never thrown.
     ~HeifWriter() override;
 

@@ -1,36 +1,14 @@
-#include "MuxerCreator.h"
-
 #include "HeifWriter.h"
 
-#include <ProcIface/IMuxerRegistry.h>
+#include <ProcIface/MuxerCreatorFor.h>
 
 #include <ConfIface/FormatLists.h>
 
 using namespace Zantro;
 
-MuxerCreator::MuxerCreator(const std::string& formatName)
-    : Proc::IMuxerCreator(formatName, Conf::IFormatFile::MUXER_LIBHEIF_IMPL)
-{}
-
-unsigned int MuxerCreator::Release() const
-{
-    const unsigned int left = refCount_.ReleaseImpl();
-    if (left == 0)
-        delete this;
-    return left;
-}
-
-boost::intrusive_ptr<Proc::IMuxer> MuxerCreator::Create(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
-                                                        const boost::intrusive_ptr<Core::IDataOutput>& output) const
-{
-    return new Proc::HeifWriter(formatFile, output);
-}
-
-// Offers one creator per HEIF format name; the registry keeps them alive.
+// Offers one creator per HEIF format name.
 extern "C" ZANTRO_DECL_EXPORT void Registrator(Proc::IMuxerRegistry* registry)
 {
-    for (const std::string& format : Conf::GetHEIFFormatList()) {
-        boost::intrusive_ptr<Proc::IMuxerCreator> creator(new MuxerCreator(format));
-        registry->RegisterMuxerCreator(creator);
-    }
+    Proc::MuxerCreatorFor<Proc::HeifWriter>::RegisterAll(*registry, Conf::GetHEIFFormatList(),
+                                                         Conf::IFormatFile::MUXER_LIBHEIF_IMPL);
 }

@@ -1,6 +1,6 @@
 #include "PassThroughEncoder.h"
 
-#include "MuxerErrors.h"
+#include <ProcIface/MuxerException.h>
 
 #include <glog/logging.h>
 

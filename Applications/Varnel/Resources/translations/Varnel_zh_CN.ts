@@ -153,6 +153,52 @@
     </message>
 </context>
 <context>
+    <name>CropToolsWidget</name>
+    <message>
+        <source>Crop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invert Proportions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lock aspect ratio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>reset</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DrawingToolWand</name>
+    <message>
+        <source>The Magic Wand tool allows you to select areas of similar colors with a single click. Use tolerance to control the range of colors selected with one click.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>DropDownTip</name>
     <message>
         <source>Form</source>
@@ -205,6 +251,13 @@
     <name>JpegOptions</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LassoInfoToolTipWidget</name>
+    <message>
+        <source>To close the Lasso path, bring the cursor to the end circle</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -505,6 +558,33 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>About</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>NewPresetDialog</name>
+    <message>
+        <source>NewPresetDialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name &quot;%1&quot; already exists, choose another one.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -955,6 +1035,56 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>ResizePresetsWidget</name>
+    <message>
+        <source>Another size</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Constrain proportions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>reset</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>SaveDialog</name>
     <message>
         <source>Save Photo</source>
@@ -1006,6 +1136,29 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>headline</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ShapeGroupBase</name>
+    <message>
+        <source>Move Forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move to Front</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move Backward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move to Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Split</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1109,6 +1262,21 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>B</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WhiteBalanceWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>White balance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>hintButton</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1809,6 +1977,82 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Redo 
 сhanges</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAdjust::AdjustToolsWidget</name>
+    <message>
+        <source>Adjust Automatically</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HDR Lighting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>center</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Selection tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;Selection tools&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Description of selection tools.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Need double click</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;White balance&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Click the color picker icon. Find a white or closest to white spot on your photo and click on it. White balance will be adjusted automatically.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
+    <message>
+        <source>Intensity: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelPresets::NewPresetDialog</name>
+    <message>
+        <source>Create new preset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rename preset</source>
         <translation type="unfinished" />
     </message>
 </context>

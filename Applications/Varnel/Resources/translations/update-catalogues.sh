@@ -10,7 +10,7 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
 cd "$root"
-find Applications/Varnel Applications/VarnelUI Applications/VarnelPlugins/VarnelUtil App \
+find Applications/Varnel Applications/VarnelUI Applications/VarnelPlugins App \
     -path '*/tests' -prune -o \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' \) -print |
     python3 "$here/expand-for-lupdate.py" "$scratch"
 for locale in $locales; do

@@ -190,7 +190,10 @@ void DownloadableResource::Init(const QString& name, const QString& extension, c
     }
     const auto& services = ApplicationServices::Get();
     const QString pattern = services.url ? services.url(DOWNLOAD_MEDIA_CONTENT_URL) : QString();
-    d->url = QUrl(pattern.arg(Encoded(folder), Encoded(name), Encoded(extension)), QUrl::TolerantMode);
+    // Without a media-content address there is nothing to fetch from: the download then fails.
+    d->url = pattern.isEmpty()
+                 ? QUrl()
+                 : QUrl(pattern.arg(Encoded(folder), Encoded(name), Encoded(extension)), QUrl::TolerantMode);
     QString path = QString::fromStdString(PictureUtil::GetDownloadableResourcesPath(folder.toStdString())) + "/" +
                    name + "." + extension;
     const QFileInfo info(path);

@@ -17,6 +17,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Resources/Utils.qrc
     ${CMAKE_CURRENT_LIST_DIR}/RestorableGeometry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenCache.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SlotFailure.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StatisticsEventHandler.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StatisticsEventHandlerUI.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StatisticsFillers.cpp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <VarnelUI/Plugins/PluginsController.h>
 #include <VarnelUI/UI/Dialogs/SaveDialog/SaveDialog.h>
 #include <VarnelUI/UI/WorkspaceWindow.h>
 
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <TestSupport/WaitUntil.h>
 
@@ -50,6 +52,10 @@ protected:
         // The tool plug-ins come from the test modules; the effects, which the window's preview
         // cache asks for at once, are loaded before from where they are.
         Core::ServiceHub::Instance().GetEffectFactory();
+        // The tools this build makes that the test folder lacks are left out on purpose.
+        for (const std::string& name : PluginsController::BuiltModules())
+            if (!QFileInfo::exists(QStringLiteral("%1/lib%2.so").arg(modulesFolder, QString::fromStdString(name))))
+                Core::ModuleLoader::Instance().SetDisabled(name, true);
         Core::ModuleLoader::Instance().SetModulesFolder(modulesFolder);
         window = std::make_unique<WorkspaceWindow>();
         Core::ModuleLoader::Instance().SetModulesFolder("");

@@ -111,11 +111,14 @@ TEST(ShapeMaskSettings, UniformMasks)
         {"foreground equals background", Mask(SettingsEffectShapeMask::Rectangle, 0.0, 0.0, 7, 7), true, true},
         {"ellipse 1.5 covers the corners", Mask(SettingsEffectShapeMask::Ellipse, 1.5, 1.5), true, false},
         {"ellipse 1.2 does not", Mask(SettingsEffectShapeMask::Ellipse, 1.2, 1.2), false, false},
-        {"circle 1.5", Mask(SettingsEffectShapeMask::Circle, 1.5, 0.0), true, true},
+        // Circles and squares follow the shorter side: only a uniform mask covers every frame.
+        {"circle 1.5", Mask(SettingsEffectShapeMask::Circle, 1.5, 0.0), false, true},
+        {"circle 1.5 with foreground equal to background", Mask(SettingsEffectShapeMask::Circle, 1.5, 1.5, 7, 7), true,
+         true},
         // Rectangles count only corners within half their extent.
         {"rectangle 1.5", Mask(SettingsEffectShapeMask::Rectangle, 1.5, 1.5), false, false},
         {"rectangle 2.0", Mask(SettingsEffectShapeMask::Rectangle, 2.0, 2.0), true, false},
-        {"square 2.0", Mask(SettingsEffectShapeMask::Square, 2.0, 0.5), true, false},
+        {"square 2.0", Mask(SettingsEffectShapeMask::Square, 2.0, 0.5), false, false},
         {"unknown shape", Mask(Shape(4), 9.0, 9.0), false, false},
         {"negative shape", Mask(Shape(-1), 9.0, 9.0), false, false},
         {"width 0", Mask(SettingsEffectShapeMask::Ellipse, 0.0, 0.5), false, true},

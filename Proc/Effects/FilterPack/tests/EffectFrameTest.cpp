@@ -37,29 +37,40 @@ TEST_F(EffectFrame, RegistratorRegistersTheColourAndToneEffectsInTableOrder)
         {"EFFECT_BLACK_WHITE", 1},
         {"EFFECT_COLOR_BALANCE_AUTO", 1},
         {"EFFECT_COLOR_REDUCE", 1},
+        {"EFFECT_CUTTER", 0},
         {"EFFECT_DETAILS", 1},
+        {"EFFECT_EDGE_REMOVE", 0},
         {"EFFECT_GRADIENT", 1},
         {"EFFECT_GRADIENT_POSTERIZE", 1},
         {"EFFECT_HISTOGRAM", 1},
+        {"EFFECT_MATTING", 0},
         {"EFFECT_REDUCE_LOCAL_LUMA", 2},
+        {"EFFECT_REMOVE_BACKGROUND", 0},
         {"EFFECT_REPLACE_CHROMA", 1},
-
         {"EFFECT_SEGMENTATION", 2},
-
+        {"EFFECT_STITCHER", 0},
         {"EFFECT_TINT_TEMPERATURE", 1},
         {"EFFECT_WHITE_BALANCE_PHOTO", 1},
     };
-    // After the table, the segmentation once more as the default implementation.
-    ASSERT_EQ(registrar.entries.size(), expected.size() + 1);
+    // The other effects' rows lie between these.
+    std::vector<Testing::RecordingRegistrar::Entry> entries;
+    for (const auto& e : registrar.entries)
+        for (const auto& [classId, kind] : expected)
+            if (e.classId == classId && e.implName == ImplNames::ZANTRO)
+                entries.push_back(e);
+    ASSERT_EQ(entries.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(registrar.entries[i].classId, expected[i].first);
-        EXPECT_EQ(registrar.entries[i].kind, expected[i].second) << expected[i].first;
-        EXPECT_EQ(registrar.entries[i].implName, ImplNames::ZANTRO);
-        EXPECT_EQ(registrar.entries[i].reserved, 0);
+        EXPECT_EQ(entries[i].classId, expected[i].first);
+        EXPECT_EQ(entries[i].kind, expected[i].second) << expected[i].first;
+        EXPECT_EQ(entries[i].reserved, 0);
     }
-    EXPECT_EQ(registrar.entries.back().classId, "EFFECT_SEGMENTATION");
-    EXPECT_EQ(registrar.entries.back().kind, 2);
-    EXPECT_EQ(registrar.entries.back().implName, ImplNames::DEFAULT);
+    // After the table, the effects the platform also offers, once more as the defaults.
+    std::vector<std::pair<std::string, int>> defaults;
+    for (const auto& e : registrar.entries)
+        if (e.implName == ImplNames::DEFAULT)
+            defaults.emplace_back(e.classId, e.kind);
+    EXPECT_EQ(defaults,
+              (std::vector<std::pair<std::string, int>>{{"EFFECT_SEGMENTATION", 2}, {"EFFECT_OIL_PAINT", 1}}));
 }
 
 TEST_F(EffectFrame, EveryCreatorMakesAnIndependentEffectWithOneReferenceAndDefaultSettings)

@@ -1,8 +1,9 @@
 #pragma once
 
 // FilterPack as callers reach it: the module loaded by name into the service hub beside the
-// platform effects, its effects created through the factory by CLASS_ID. For tests that need
-// the creators themselves, the module's Registrator is also called with a recording registrar.
+// platform and stock effects, its effects created through the factory by CLASS_ID. For tests
+// that need the creators themselves, the module's Registrator is also called with a recording
+// registrar.
 
 #include <ModuleLoader/ModuleLoader.h>
 #include <Paramstore/SettingsBase.h>
@@ -61,7 +62,7 @@ protected:
     {
         Core::ModuleLoader::Instance().SetModulesFolder(FILTERPACK_MODULES_DIR);
         Core::ServiceHub::Instance().Uninitialize();
-        Core::ServiceHub::Instance().Initialize({"ProcEffects", "FilterPack"});
+        Core::ServiceHub::Instance().Initialize({"ProcEffects", "FilterStock", "FilterPack"});
     }
 
     // Registrator of the module, called with a fresh recording registrar.

@@ -242,6 +242,13 @@ OneAdjustEffectSettingsBaseWidget<Slider>::GetMaskFunction() const
     return mask_;
 }
 
+template <class Slider>
+const AdjustEffectSettings& OneAdjustEffectSettingsBaseWidget<Slider>::GetEffectSettings() const
+{
+    return effectSettings_;
+}
+
 template class OneAdjustEffectSettingsBaseWidget<AbstractSliderWidget>;
+template class OneAdjustEffectSettingsBaseWidget<CompactSliderWidget>;
 
 } // namespace Zantro::Varnel

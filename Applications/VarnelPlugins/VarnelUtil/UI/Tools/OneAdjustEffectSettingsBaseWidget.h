@@ -4,6 +4,7 @@
 
 #include <VarnelUtil/UI/Tools/AdjustEffectSettings.h>
 #include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
+#include <VarnelUtil/UI/Widgets/CompactSliderWidget.h>
 
 #include <Interfaces/IWorkspaceUser.h>
 
@@ -65,6 +66,8 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
     const MaskFunction& GetMaskFunction() const;
+    // The settings the panel paints; calling them writes the sliders' values in first.
+    const AdjustEffectSettings& GetEffectSettings() const;
 
 private:
     void ApplyDefaultValue();
@@ -89,5 +92,6 @@ private:
 };
 
 extern template class VARNELUTIL_EXPORT OneAdjustEffectSettingsBaseWidget<AbstractSliderWidget>;
+extern template class VARNELUTIL_EXPORT OneAdjustEffectSettingsBaseWidget<CompactSliderWidget>;
 
 } // namespace Zantro::Varnel

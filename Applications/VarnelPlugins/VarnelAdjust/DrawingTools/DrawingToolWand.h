@@ -1,0 +1,28 @@
+#pragma once
+
+#include "DrawingToolBaseBrushEffect.h"
+
+#include <VarnelDrawingTools/DrawingTools/DrawingToolEventer.h>
+
+#include <Interfaces/IToolTipProvider.h>
+
+namespace Zantro::Varnel::VarnelAdjust {
+
+// The magic wand: a left click selects the region of similar colours around it (the wand
+// painter's work); a right click tells the edit menu whether it hit the selection.
+class DrawingToolWand : public DrawingToolBaseBrushEffect,
+                        private VarnelDrawingTools::DrawingToolEventer,
+                        public virtual IToolTipProvider
+{
+public:
+    DrawingToolWand(QGraphicsView& view, const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer);
+    ~DrawingToolWand() override;
+
+    bool HandleMousePressEvent(QMouseEvent* event) override;
+    void updateCursor() override;
+
+    QString GetToolTipText() override;
+    std::string GetToolTipName() override;
+};
+
+} // namespace Zantro::Varnel::VarnelAdjust

@@ -1,0 +1,160 @@
+#pragma once
+
+// The adjust tool in the running editor: the window loads the plug-in module, opens a copy of a
+// real photo and shows the adjust tab; helpers drag sliders and read the engine's frame.
+#include <VarnelDrawingTools/tests/DrawingToolsTestSupport.h>
+
+#include <VarnelUI/UI/IObjectsConnectorID.h>
+#include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
+
+#include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
+#include <VarnelUtil/Workspace/WorkspaceView.h>
+
+#include <PictureCore/IPictureCoreUndoBase.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+
+#include <opencv2/imgproc.hpp>
+
+namespace Zantro::Varnel::VarnelAdjust::Test {
+
+using VarnelDrawingTools::Test::Differing;
+using VarnelDrawingTools::Test::MatOf;
+using Zantro::Testing::WaitUntil;
+
+// Asks the window to show a tool's tab, as the tool bar does.
+class ToolSelector : public QObject
+{
+    Q_OBJECT
+
+public:
+    ToolSelector()
+    {
+        Util::ObjectsConnector::RegisterEmitter(Varnel::IObjectsConnectorID::START_ACTIVATE_TOOL_WIDGET, this,
+                                                &ToolSelector::changeTool);
+    }
+
+signals:
+    void changeTool(int id);
+};
+
+class AdjustTest : public Varnel::Testing::WorkspaceWindowTest
+{
+protected:
+    AdjustTest() : WorkspaceWindowTest(TEST_MODULES_DIR) {}
+
+    void SetUp() override { OpenPhoto(SKIMAGE_DATA_DIR "/chelsea.png"); }
+
+    void OpenPhoto(const QString& source)
+    {
+        imagePath = (Folder() + "/" + QFileInfo(source).fileName()).toStdString();
+        ASSERT_TRUE(QFile::copy(source, QString::fromStdString(imagePath)));
+        window->resize(1200, 900);
+        window->show();
+        Open();
+        ToolSelector selector;
+        emit selector.changeTool(0);
+        ASSERT_TRUE(
+            WaitUntil([this] { return (panel = window->findChild<QWidget*>("AdjustToolsWidget")) != nullptr; }));
+        ASSERT_TRUE(WaitUntil([this] { return panel->isVisible(); }));
+        view = window->findChild<WorkspaceView*>("graphicsView");
+        ASSERT_NE(view, nullptr);
+        drawer = controller->GetVarnelDrawer();
+        original = Image();
+    }
+
+    AbstractSliderWidget* Slider(const char* name) const
+    {
+        auto* slider = panel->findChild<AbstractSliderWidget*>(name);
+        EXPECT_NE(slider, nullptr) << name;
+        return slider;
+    }
+    template <class T = QAbstractButton>
+    T* Child(const char* name) const
+    {
+        auto* child = panel->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    // One drag ending on value, as the slider reports it; waits until the panel followed.
+    void Drag(const char* name, int value)
+    {
+        AbstractSliderWidget* slider = Slider(name);
+        const int before = drawer->GetHistoryPosition();
+        emit slider->valueChangeStarted();
+        slider->SetValue(value);
+        emit slider->valueChanging(value);
+        emit slider->valueChangeFinished();
+        ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + 1; })) << name;
+        Settle();
+    }
+    // Lets the relayed drawer events arrive.
+    static void Settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    void Undo()
+    {
+        controller->GetUndoEngine()->Undo();
+        Settle();
+    }
+    void Redo()
+    {
+        controller->GetUndoEngine()->Redo();
+        Settle();
+    }
+
+    cv::Mat Image() const { return MatOf(drawer->GetCurrentImage()); }
+    cv::Mat Mask() const
+    {
+        const auto mask = drawer->GetSelectionMask(-1);
+        const Conf::FrameInfo info = drawer->GetImageFrameInfo(-1);
+        return mask ? MatOf(mask) : cv::Mat::zeros(int(info.height), int(info.width), CV_8U);
+    }
+
+    void Send(QEvent::Type type, const QPointF& scenePoint, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, view->mapFromScene(scenePoint), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+    void Hover(const QPointF& p) { Send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
+    void Press(const QPointF& p) { Send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton); }
+    void Move(const QPointF& p) { Send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton); }
+    void Release(const QPointF& p) { Send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
+    void Click(const QPointF& p)
+    {
+        Press(p);
+        Release(p);
+    }
+    // A brush stroke along the points; waits for the selection it makes.
+    void Stroke(const std::vector<QPointF>& points)
+    {
+        const int before = drawer->GetHistoryPosition();
+        Hover(points.front());
+        Press(points.front());
+        for (const QPointF& p : points)
+            Move(p);
+        Release(points.back());
+        ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + 1; }));
+        Settle();
+    }
+
+    QWidget* panel = nullptr;
+    WorkspaceView* view = nullptr;
+    boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer;
+    cv::Mat original;
+};
+
+inline cv::Mat Gray(const cv::Mat& rgb)
+{
+    cv::Mat gray;
+    cv::cvtColor(rgb, gray, cv::COLOR_RGB2GRAY);
+    return gray;
+}
+
+} // namespace Zantro::Varnel::VarnelAdjust::Test

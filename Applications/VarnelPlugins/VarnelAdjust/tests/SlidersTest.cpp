@@ -1,0 +1,189 @@
+// The twelve adjustment sliders on a real photo: each changes the picture the way it should, a
+// release is one history step, undo restores the photo byte for byte, the sliders follow the
+// history, Reset returns the photo to its look before the adjustments, and the result saves.
+#include "AdjustTestSupport.h"
+
+#include <Paramstore/SettingsEffectColorBalance.h>
+#include <PictureCore/EffectSettingsImpl.h>
+#include <PictureCore/SettingsEffectMaskBlender.h>
+
+#include <cmath>
+#include <functional>
+
+namespace Zantro::Varnel::VarnelAdjust::Test {
+namespace {
+
+double MeanLuma(const cv::Mat& rgb)
+{
+    return cv::mean(Gray(rgb))[0];
+}
+double LumaSpread(const cv::Mat& rgb)
+{
+    cv::Scalar mean, deviation;
+    cv::meanStdDev(Gray(rgb), mean, deviation);
+    return deviation[0];
+}
+double Chroma(const cv::Mat& rgb)
+{
+    cv::Mat hsv;
+    cv::cvtColor(rgb, hsv, cv::COLOR_RGB2HSV);
+    return cv::mean(hsv)[1];
+}
+// The circular mean of the hue angle over the whole photo, in degrees.
+double HueAngle(const cv::Mat& rgb)
+{
+    cv::Mat lab;
+    cv::cvtColor(rgb, lab, cv::COLOR_RGB2Lab);
+    const cv::Scalar mean = cv::mean(lab);
+    return std::atan2(mean[2] - 128, mean[1] - 128) * 180 / M_PI;
+}
+double Detail(const cv::Mat& rgb)
+{
+    cv::Mat laplacian;
+    cv::Laplacian(Gray(rgb), laplacian, CV_64F);
+    cv::Scalar mean, deviation;
+    cv::meanStdDev(laplacian, mean, deviation);
+    return deviation[0] * deviation[0];
+}
+double RedMinusBlue(const cv::Mat& rgb)
+{
+    const cv::Scalar mean = cv::mean(rgb);
+    return mean[0] - mean[2];
+}
+double Green(const cv::Mat& rgb)
+{
+    return cv::mean(rgb)[1];
+}
+
+struct SliderCase
+{
+    const char* slider;
+    int value;
+    const char* measured;
+    std::function<double(const cv::Mat&)> measure;
+    // +1: the measure grows, -1: it falls.
+    int direction;
+};
+
+using SlidersTest = AdjustTest;
+
+TEST_F(SlidersTest, EachSliderChangesThePhotoAsItShouldInOneUndoableStepThatTheSliderFollows)
+{
+    const SliderCase cases[] = {
+        {"brightnessWidget", 40, "mean luma", MeanLuma, +1},
+        {"contrastWidget", 50, "luma spread", LumaSpread, +1},
+        {"saturationWidget", 60, "chroma", Chroma, +1},
+        {"exposureWidget", 50, "mean luma", MeanLuma, +1},
+        {"highlightsWidget", -80, "mean luma", MeanLuma, -1},
+        {"shadowsWidget", 80, "mean luma", MeanLuma, +1},
+        {"sharpenWidget", 80, "laplacian variance", Detail, +1},
+        {"detailsWidget", 80, "laplacian variance", Detail, +1},
+        {"blurWidget", 60, "laplacian variance", Detail, -1},
+        {"temperatureWidget", 60, "red minus blue", RedMinusBlue, +1},
+        {"tintWidget", 60, "green", Green, +1},
+        {"hueWidget", 90, "hue angle", HueAngle, +1},
+    };
+    for (const SliderCase& c : cases) {
+        SCOPED_TRACE(c.slider);
+        const int position = drawer->GetHistoryPosition();
+        Drag(c.slider, c.value);
+        const cv::Mat adjusted = Image();
+        const double change = c.measure(adjusted) - c.measure(original);
+        EXPECT_GT(change * c.direction, 0) << c.measured << " changed by " << change;
+        EXPECT_EQ(Slider(c.slider)->GetValue(), c.value);
+        EXPECT_TRUE(Child("resetButton")->isEnabled());
+
+        Undo();
+        EXPECT_EQ(drawer->GetHistoryPosition(), position);
+        EXPECT_EQ(Differing(Image(), original), 0) << "undo restores byte for byte";
+        EXPECT_TRUE(WaitUntil([&] { return Slider(c.slider)->GetValue() == 0; })) << "the slider follows the undo";
+        EXPECT_FALSE(Child("resetButton")->isEnabled());
+        Redo();
+        EXPECT_TRUE(WaitUntil([&] { return Slider(c.slider)->GetValue() == c.value; })) << "and the redo";
+        EXPECT_EQ(Differing(Image(), adjusted), 0);
+        Undo();
+    }
+}
+
+TEST_F(SlidersTest, ConsecutiveDragsMakeOneLookEqualToOnePackageOfBothValues)
+{
+    Drag("brightnessWidget", 20);
+    Drag("contrastWidget", 10);
+    const cv::Mat twoDrags = Image();
+    EXPECT_EQ(Slider("brightnessWidget")->GetValue(), 20);
+    EXPECT_EQ(Slider("contrastWidget")->GetValue(), 10);
+
+    // The same look, painted at once on the photo.
+    Undo();
+    Undo();
+    ASSERT_EQ(Differing(Image(), original), 0);
+    PictureCore::SettingsEffectMaskBlender blender;
+    blender.SetEffectImpl(PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(20, 10)),
+                          true);
+    blender.SetUseExternalMask(true);
+    blender.SetSwapFramesIfMaskFound(true);
+    PictureCore::EffectsSettings package(
+        PictureCore::EffectSettingsImpl<PictureCore::SettingsEffectMaskBlender,
+                                        PictureCore::EffectsPackageWithBrushSettings>::Create(blender));
+    package.SetPackageName(PictureCore::IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST);
+    drawer->ApplyEffectsSettings(package, {});
+    EXPECT_EQ(Differing(Image(), twoDrags), 0);
+}
+
+TEST_F(SlidersTest, ResetReturnsThePhotoToItsLookBeforeTheAdjustmentsAndTheResultSaves)
+{
+    auto* reset = Child("resetButton");
+    EXPECT_FALSE(reset->isEnabled());
+    Drag("brightnessWidget", 30);
+    Drag("saturationWidget", -40);
+    Drag("tintWidget", 25);
+    const cv::Mat adjusted = Image();
+    ASSERT_GT(Differing(adjusted, original), 0);
+    EXPECT_TRUE(reset->isEnabled());
+
+    const QString target = Folder() + "/adjusted.png";
+    destinations = {Destination(target)};
+    ASSERT_TRUE(window->OnSaveAs());
+    QImage saved(target);
+    ASSERT_FALSE(saved.isNull());
+    saved = saved.convertToFormat(QImage::Format_RGB888);
+    const cv::Mat savedPixels(saved.height(), saved.width(), CV_8UC3, saved.bits(), std::size_t(saved.bytesPerLine()));
+    EXPECT_EQ(Differing(savedPixels, adjusted), 0) << "the saved PNG is the frame";
+
+    reset->click();
+    Settle();
+    EXPECT_EQ(Differing(Image(), original), 0);
+    EXPECT_TRUE(WaitUntil([&] { return !reset->isEnabled(); }));
+    for (const char* name : {"brightnessWidget", "saturationWidget", "tintWidget"})
+        EXPECT_EQ(Slider(name)->GetValue(), 0) << name;
+}
+
+TEST_F(SlidersTest, TheSlidersFollowTheImageShownWhenSwitchingPhotos)
+{
+    Drag("brightnessWidget", 35);
+    const std::shared_ptr<IWorkspaceController> first = controller;
+    const std::string firstPath = imagePath;
+    imagePath = WriteImage("second.png", 64, 48);
+    Open();
+    Settle();
+    EXPECT_TRUE(WaitUntil([&] { return Slider("brightnessWidget")->GetValue() == 0; })) << "the new photo has no edit";
+    EXPECT_FALSE(Child("resetButton")->isEnabled());
+
+    // The first photo's engine no longer reaches the panel.
+    drawer = controller->GetVarnelDrawer();
+    Drag("contrastWidget", 15);
+    first->GetUndoEngine()->Undo();
+    Settle();
+    EXPECT_EQ(Slider("brightnessWidget")->GetValue(), 0);
+    EXPECT_EQ(Slider("contrastWidget")->GetValue(), 15);
+    first->GetUndoEngine()->Redo();
+    Settle();
+
+    window->SetWorkspaceController(first);
+    Settle();
+    EXPECT_TRUE(WaitUntil([&] { return Slider("brightnessWidget")->GetValue() == 35; }));
+    EXPECT_TRUE(Child("resetButton")->isEnabled());
+}
+
+} // namespace
+} // namespace Zantro::Varnel::VarnelAdjust::Test

@@ -1,0 +1,526 @@
+#include "TestSupport.h"
+
+#include <PictureCore/BorderInfo.h>
+#include <PictureCore/CutSettings.h>
+#include <PictureCore/GroupInfo.h>
+#include <PictureCore/IDrawable.h>
+#include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/ISettingsPainter.h>
+#include <PictureCore/IShapeRenderer.h>
+#include <PictureCore/LassoInfo.h>
+#include <PictureCore/PictureCoreException.h>
+#include <PictureCore/PixmapInfo.h>
+#include <PictureCore/ResetSettings.h>
+#include <PictureCore/SettingsSave.h>
+#include <PictureCore/TextInfo.h>
+
+#include <ZQtMediaUtil/ImageUtils.h>
+
+#include <QPainter>
+
+#include <functional>
+#include <set>
+
+using namespace Zantro;
+using namespace Zantro::PictureCore;
+using namespace Zantro::PictureCore::Test;
+
+namespace {
+
+using Handler = IDrawerEventHandler;
+
+// Records the shape events with their records.
+class ShapeEvents : public EventRecorder
+{
+public:
+    void HandleChangeShapeItem(const DrawerEventShapeItem& event) override
+    {
+        EventRecorder::HandleChangeShapeItem(event);
+        std::lock_guard<std::mutex> lock(mutex);
+        shapes.push_back({event.shape, event.change});
+    }
+    std::vector<std::pair<ShapeInfo, int>> TakeShapes()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return std::move(shapes);
+    }
+
+    std::mutex mutex;
+    std::vector<std::pair<ShapeInfo, int>> shapes;
+};
+
+// An engine on the coffee photo.
+class ShapesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        core = IPictureCore::Create(MakeInitializer(dir, PHOTO));
+        original = Pixels(core->GetCurrentImage());
+        core->RegisterCoreEventHandler(&events);
+        core->RegisterDrawerEventHandler(&events);
+    }
+    void TearDown() override
+    {
+        core->UnregisterCoreEventHandler(&events);
+        core->UnregisterDrawerEventHandler(&events);
+    }
+
+    static TextInfo Text(const std::string& text)
+    {
+        TextInfo info(9);
+        info.rendering.text = text;
+        return info;
+    }
+
+    // The ids and texts of the document's shapes, in stacking order.
+    std::vector<std::pair<int, std::string>> Texts() const
+    {
+        std::vector<std::pair<int, std::string>> texts;
+        for (const ShapeInfo& shape : core->GetShapes(SHAPE_TYPE_ALL)) {
+            const auto* text = shape->As<TextInfo>();
+            texts.emplace_back(shape->GetId(), text ? text->rendering.text : shape->GetClassId());
+        }
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    boost::intrusive_ptr<IPictureCore> core;
+    std::vector<std::uint8_t> original;
+    ShapeEvents events;
+};
+
+// Each operation on a document holding the texts "a" and "b".
+struct ShapeCase
+{
+    const char* name;
+    std::function<void(IPictureCore&, const std::vector<ShapeInfo>&)> run;
+    // The texts afterwards.
+    std::vector<std::string> after;
+    // Whether it makes a history entry.
+    bool entry;
+    // The change kinds its shape events carry, in order.
+    std::vector<int> kinds;
+};
+
+TEST_F(ShapesTest, ShapeOperationsAreUndoneAndRedoneWithTheirEvents)
+{
+    const std::vector<ShapeCase> cases = {
+        {"ApplyShape adds",
+         [](IPictureCore& c, const auto&) {
+             boost::intrusive_ptr<IRefCountable> handle;
+             c.ApplyShape(ShapeInfo(Text("c")), handle);
+         },
+         {"a", "b", "c"},
+         true,
+         {Handler::CHANGE_OPEN}},
+        {"ApplyShape replaces by id",
+         [](IPictureCore& c, const auto& shapes) {
+             ShapeInfo changed = shapes[0];
+             changed->As<TextInfo>()->rendering.text = "A";
+             boost::intrusive_ptr<IRefCountable> handle;
+             c.ApplyShape(changed, handle);
+         },
+         {"A", "b"},
+         true,
+         {Handler::CHANGE_APPLY}},
+        {"ChangeShapes keeps ids",
+         [](IPictureCore& c, const auto& shapes) {
+             ShapeInfo first = shapes[0];
+             ShapeInfo second = shapes[1];
+             first->As<TextInfo>()->rendering.text = "A";
+             second->As<TextInfo>()->rendering.text = "B";
+             c.ChangeShapes({first, second, ShapeInfo(Text("c"))});
+         },
+         {"A", "B", "c"},
+         true,
+         {Handler::CHANGE_APPLY, Handler::CHANGE_APPLY, Handler::CHANGE_OPEN}},
+        {"AddShapes drops ids",
+         [](IPictureCore& c, const auto& shapes) { c.AddShapes({shapes[0]}); },
+         {"a", "b", "a"},
+         true,
+         {Handler::CHANGE_OPEN}},
+        {"RemoveShapes",
+         [](IPictureCore& c, const auto&) { c.RemoveShapes(SHAPE_TYPE_TEXT); },
+         {},
+         true,
+         {Handler::CHANGE_REMOVED, Handler::CHANGE_REMOVED}},
+        {"RemoveShapes of another kind",
+         [](IPictureCore& c, const auto&) { c.RemoveShapes(SHAPE_TYPE_BORDER); },
+         {"a", "b"},
+         false,
+         {}},
+        {"UpdateShape",
+         [](IPictureCore& c, const auto& shapes) {
+             ShapeInfo changed = shapes[1];
+             changed->As<TextInfo>()->rendering.text = "B";
+             boost::intrusive_ptr<IRefCountable> handle;
+             c.UpdateShape(changed, handle);
+         },
+         {"a", "B"},
+         false,
+         {Handler::CHANGE_APPLY}},
+        {"ChangeShapeInPlace",
+         [](IPictureCore& c, const auto& shapes) {
+             ShapeInfo changed = shapes[0];
+             changed->As<TextInfo>()->rendering.text = "A";
+             c.ChangeShapeInPlace(changed);
+         },
+         {"A", "b"},
+         false,
+         {Handler::CHANGE_APPLY}},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        core = IPictureCore::Create(MakeInitializer(dir, PHOTO, std::string("s") + std::to_string(&c - &cases[0])));
+        core->RegisterDrawerEventHandler(&events);
+        core->ChangeShapes({ShapeInfo(Text("a")), ShapeInfo(Text("b"))});
+        const auto before = Texts();
+        const int count = core->GetHistoryCount();
+        events.TakeShapes();
+
+        c.run(*core, core->GetShapes(SHAPE_TYPE_ALL));
+        const auto after = Texts();
+        std::vector<std::string> texts;
+        for (const auto& t : after)
+            texts.push_back(t.second);
+        EXPECT_EQ(texts, c.after);
+        EXPECT_EQ(core->GetHistoryCount(), count + (c.entry ? 1 : 0));
+        std::vector<int> kinds;
+        for (const auto& [shape, kind] : events.TakeShapes()) {
+            kinds.push_back(kind);
+            EXPECT_EQ(shape->IsPresent(), kind != Handler::CHANGE_REMOVED);
+        }
+        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+
+        if (c.entry) {
+            core->Undo();
+            EXPECT_EQ(Texts(), before);
+            for (const auto& [shape, kind] : events.TakeShapes())
+                EXPECT_EQ(kind, Handler::CHANGE_UNDO);
+            core->Redo();
+            EXPECT_EQ(Texts(), after);
+            const auto redone = events.TakeShapes();
+            EXPECT_EQ(redone.size(), c.kinds.size());
+            for (const auto& [shape, kind] : redone)
+                EXPECT_EQ(kind, Handler::CHANGE_REDO);
+        }
+        core->UnregisterDrawerEventHandler(&events);
+    }
+}
+
+TEST_F(ShapesTest, AShapeEntryRaisesNoFrameEvent)
+{
+    boost::intrusive_ptr<IRefCountable> handle;
+    core->ApplyShape(ShapeInfo(Text("a")), handle);
+    const std::vector<std::string> recorded = events.Take();
+    EXPECT_EQ(std::count_if(recorded.begin(), recorded.end(), [](const auto& e) { return e.rfind("Frame", 0) == 0; }),
+              0);
+    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), "Undo"), 1);
+    EXPECT_FALSE(core->GetIO().IsDocumentUnchanged());
+}
+
+TEST_F(ShapesTest, GetShapesFiltersByTypeMask)
+{
+    LassoInfo lasso(7);
+    lasso.lassos.push_back({{{1, 2, true}, {30, 4, false}, {5, 60, true}}, false});
+    BorderInfo border(24);
+    core->ChangeShapes({ShapeInfo(Text("a")), ShapeInfo(lasso), ShapeInfo(border)});
+    ASSERT_EQ(core->GetShapes(SHAPE_TYPE_LASSO).size(), 1u);
+    EXPECT_EQ(core->GetShapes(SHAPE_TYPE_LASSO)[0]->As<LassoInfo>()->lassos, lasso.lassos);
+    EXPECT_EQ(core->GetShapes(SHAPE_TYPE_LASSO | SHAPE_TYPE_BORDER).size(), 2u);
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_ALL), 3);
+    EXPECT_TRUE(core->GetShapes(SHAPE_TYPE_COLLAGE).empty());
+}
+
+} // namespace
+
+namespace {
+
+// A 10-pixel red border around the picture, for border shapes only.
+class BorderRenderer : public IShapeRenderer
+{
+public:
+    static constexpr int MARGIN = 10;
+
+    Result Render(const boost::intrusive_ptr<Proc::IDataVideo>& frame, const ShapeInfo& shape) override
+    {
+        ++calls;
+        if (shape->GetType() != SHAPE_TYPE_BORDER)
+            return {};
+        const QImage picture = Util::ImageUtils().FrameToImage(frame);
+        QImage framed(picture.width() + 2 * MARGIN, picture.height() + 2 * MARGIN, QImage::Format_RGB32);
+        framed.fill(Qt::red);
+        QPainter(&framed).drawImage(MARGIN, MARGIN, picture);
+        return {Util::ImageUtils::ImageToFrame(framed), {-MARGIN, -MARGIN, framed.width(), framed.height()}};
+    }
+
+    int calls = 0;
+};
+
+// Fails as a renderer does for a picture beyond the largest size.
+class ThrowingRenderer : public IShapeRenderer
+{
+public:
+    Result Render(const boost::intrusive_ptr<Proc::IDataVideo>&, const ShapeInfo&) override
+    {
+        throw PictureCoreException() << TagDescription("Too large frame")
+                                     << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+    }
+};
+
+// The scene as the workspace has it: every border shape still in the document is drawn
+// around the image.
+class BorderScene : public IDrawable
+{
+public:
+    explicit BorderScene(IPictureCore& core) : core_(core) {}
+
+    boost::intrusive_ptr<Proc::IDataVideo> Render(const Margins&) override
+    {
+        boost::intrusive_ptr<Proc::IDataVideo> frame = core_.GetCurrentImage();
+        BorderRenderer renderer;
+        for (const ShapeInfo& shape : core_.GetShapes(SHAPE_TYPE_BORDER))
+            frame = renderer.Render(frame, shape).frame;
+        return frame;
+    }
+
+private:
+    IPictureCore& core_;
+};
+
+QImage ImageOf(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
+{
+    return Util::ImageUtils().FrameToImage(frame).convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(ShapesTest, RenderShapesOnceThenUndoRestoresSizeAndPixels)
+{
+    TextInfo text = Text("kept");
+    text.SetPosition({0.25, 0.75, 0.0});
+    core->ChangeShapes({ShapeInfo(BorderInfo(24)), ShapeInfo(text)});
+    const QImage before = ImageOf(core->GetCurrentImage());
+    const int count = core->GetHistoryCount();
+    events.TakeShapes();
+
+    BorderRenderer renderer;
+    core->RenderShapes(renderer);
+    EXPECT_EQ(renderer.calls, 2);
+    EXPECT_EQ(core->GetHistoryCount(), count + 1);
+    const QImage framed = ImageOf(core->GetCurrentImage());
+    ASSERT_EQ(framed.size(), before.size() + QSize(20, 20));
+    EXPECT_EQ(framed.copy(10, 10, before.width(), before.height()), before);
+    EXPECT_EQ(framed.pixel(0, 0), QColor(Qt::red).rgb());
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_BORDER), 0) << "a committed border ends its shape";
+    // The text stays where it was on the photo, now inside the border.
+    const ShapeInfo moved = core->GetShapes(SHAPE_TYPE_TEXT).at(0);
+    EXPECT_DOUBLE_EQ(moved->GetPosition().x, (0.25 * 600 + 10) / 620.0);
+    EXPECT_DOUBLE_EQ(moved->GetPosition().y, (0.75 * 400 + 10) / 420.0);
+    std::vector<int> kinds;
+    for (const auto& [shape, kind] : events.TakeShapes())
+        kinds.push_back(kind);
+    EXPECT_EQ(kinds, (std::vector<int>{Handler::CHANGE_RENDERED, Handler::CHANGE_APPLY}));
+
+    core->Undo();
+    EXPECT_EQ(ImageOf(core->GetCurrentImage()), before);
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_BORDER), 1);
+    core->Redo();
+    EXPECT_EQ(ImageOf(core->GetCurrentImage()), framed);
+}
+
+TEST_F(ShapesTest, ARendererThatThrowsLeavesThePhotoAsItWas)
+{
+    core->ChangeShapes({ShapeInfo(BorderInfo(24))});
+    const int count = core->GetHistoryCount();
+    events.Take();
+    ThrowingRenderer renderer;
+    EXPECT_NO_THROW(core->RenderShapes(renderer));
+    EXPECT_EQ(core->GetHistoryCount(), count);
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_BORDER), 1);
+    const std::vector<std::string> recorded = events.Take();
+    EXPECT_EQ(recorded, (std::vector<std::string>{"Throw:" + IStatisticsEventHandler::NAME_PROGRAM_ERROR}));
+}
+
+TEST_F(ShapesTest, ASaveAfterACommittedBorderEqualsTheCommittedFrame)
+{
+    BorderScene scene(*core);
+    core->SetDrawable(&scene);
+    core->ChangeShapes({ShapeInfo(BorderInfo(24))});
+    BorderRenderer renderer;
+    core->RenderShapes(renderer);
+    const QImage committed = ImageOf(core->GetCurrentImage());
+
+    SettingsSave settings = core->GetIO().GetSaveSettings(true);
+    settings.SetFileName(dir.filePath("bordered.png").toStdString());
+    settings.SetFileExt("png");
+    ASSERT_EQ(core->GetIO().Save(settings), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    core->SetDrawable(nullptr);
+    EXPECT_EQ(QImage(dir.filePath("bordered.png")).convertToFormat(QImage::Format_RGB32), committed);
+}
+
+TEST_F(ShapesTest, AMergedPasteEndsItsShapeAndUndoBringsItBack)
+{
+    QImage blue(20, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    PixmapInfo paste(5);
+    paste.SetPosition({0.5, 0.5, 0.0});
+    core->ApplyShape(ShapeInfo(paste), Util::ImageUtils::ImageToFrame(blue));
+    const ShapeInfo stored = core->GetShapes(SHAPE_TYPE_PIXMAP).at(0);
+    const int version = core->GetShapeFrameVersion(stored->GetId(), -1);
+    EXPECT_GE(version, 0);
+    EXPECT_EQ(ImageOf(core->GetShapeFrame(stored->GetId(), -1)), blue);
+    events.TakeShapes();
+
+    core->MergeShape(stored);
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_ALL), 0);
+    const QImage merged = ImageOf(core->GetCurrentImage());
+    EXPECT_EQ(merged.pixel(300, 200), QColor(Qt::blue).rgb());
+    EXPECT_EQ(merged.pixel(280, 180), ImageOf(core->GetOriginalImage()).pixel(280, 180));
+    const auto ended = events.TakeShapes();
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].second, Handler::CHANGE_RENDERED);
+    EXPECT_FALSE(ended[0].first->IsPresent());
+    EXPECT_FALSE(ended[0].first->IsVisible());
+
+    core->Undo();
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+    EXPECT_EQ(core->GetShapeFrameVersion(stored->GetId(), -1), version);
+    core->ResetShape(stored);
+    EXPECT_EQ(core->GetShapeFrameVersion(stored->GetId(), -1), -1);
+    EXPECT_FALSE(core->GetShapeFrame(stored->GetId(), -1));
+    core->Undo();
+    EXPECT_EQ(core->GetShapeFrameVersion(stored->GetId(), -1), version);
+}
+
+TEST_F(ShapesTest, EveryStateKeepsItsShapesThroughASession)
+{
+    QImage green(8, 6, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    int version = -1;
+    {
+        auto session = IPictureCore::Create(MakeInitializer(dir, PHOTO, "kept"));
+        session->ApplyShape(ShapeInfo(PixmapInfo(5)), Util::ImageUtils::ImageToFrame(green));
+        version = session->GetShapeFrameVersion(session->GetShapes(SHAPE_TYPE_PIXMAP).at(0)->GetId(), -1);
+        boost::intrusive_ptr<IRefCountable> handle;
+        session->ApplyShape(ShapeInfo(Text("later")), handle);
+        session->GetIO().SaveSession();
+    }
+    auto restored = IPictureCore::Create(MakeInitializer(dir, PHOTO, "kept"));
+    ASSERT_EQ(restored->CountShapes(SHAPE_TYPE_ALL), 2);
+    const ShapeInfo pasted = restored->GetShapes(SHAPE_TYPE_PIXMAP).at(0);
+    EXPECT_EQ(restored->GetShapeFrameVersion(pasted->GetId(), -1), version);
+    EXPECT_EQ(ImageOf(restored->GetShapeFrame(pasted->GetId(), -1)), green);
+    restored->Undo();
+    EXPECT_EQ(restored->CountShapes(SHAPE_TYPE_TEXT), 0);
+    EXPECT_EQ(restored->CountShapes(SHAPE_TYPE_PIXMAP), 1);
+    restored->Undo();
+    EXPECT_EQ(restored->CountShapes(SHAPE_TYPE_ALL), 0);
+    // New shapes never take the id of a restored one.
+    restored->Redo();
+    restored->Redo();
+    boost::intrusive_ptr<IRefCountable> handle;
+    restored->ApplyShape(ShapeInfo(Text("new")), handle);
+    std::set<int> ids;
+    for (const ShapeInfo& shape : restored->GetShapes(SHAPE_TYPE_ALL))
+        ids.insert(shape->GetId());
+    EXPECT_EQ(ids.size(), 3u);
+}
+
+TEST_F(ShapesTest, ACustomFrameIsOneStepThatAResetTakesBack)
+{
+    CustomFrameSettings settings;
+    settings.pixFmt = PIX_FMT_BGRA;
+    settings.frameInfo = Conf::FrameInfo(300, 200);
+    settings.background = 0xFF00FF00;
+    settings.settingsName = IPictureCoreDrawer::VAL_CUSTOM_FRAME_SETTINGS_NAME_COLLAGE;
+    settings.fileName = "collage.png";
+    EXPECT_EQ(core->FindCustomFrameStep(settings.settingsName), -1);
+    events.Take();
+    core->CreateCustomFrame(settings, {ShapeInfo(Text("cell"))});
+    const std::vector<std::string> recorded = events.Take();
+    EXPECT_NE(std::find(recorded.begin(), recorded.end(), "Frame:" + std::to_string(Handler::CHANGE_APPLY)),
+              recorded.end());
+    const Conf::FrameInfo size = core->GetImageFrameInfo(-1);
+    EXPECT_EQ(size.width, 300u);
+    EXPECT_EQ(size.height, 200u);
+    EXPECT_EQ(ImageOf(core->GetCurrentImage()).pixel(5, 5), qRgb(0, 255, 0));
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_ALL), 1);
+    const int step = core->FindCustomFrameStep(settings.settingsName);
+    EXPECT_EQ(step, core->GetHistoryPosition());
+
+    core->Reset(ResetSettings(unsigned(step - 1)));
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_ALL), 0);
+    EXPECT_EQ(core->FindCustomFrameStep(settings.settingsName), -1);
+
+    settings.frameInfo = Conf::FrameInfo(40000, 10);
+    EXPECT_THROW(core->CreateCustomFrame(settings, {}), PictureCoreException);
+}
+
+TEST_F(ShapesTest, MaskContoursOfARectangleCopyAndCutItsPixels)
+{
+    const auto contours = core->CreateMaskContours(100, 140, 50, 80);
+    ASSERT_TRUE(contours->IsValid());
+    EXPECT_EQ(contours->GetBounds(), (FrameRegion{100, 50, 40, 30}));
+    const QImage photo = ImageOf(core->GetCurrentImage());
+    const QImage copied = ImageOf(boost::const_pointer_cast<Proc::IDataVideo>(contours->GetFrame()));
+    EXPECT_EQ(copied, photo.copy(100, 50, 40, 30));
+    EXPECT_TRUE(contours->Contains({120, 60}));
+    EXPECT_FALSE(contours->Contains({99, 60}));
+    // Moved, the area stays inside the 600 x 400 photo.
+    EXPECT_EQ(contours->ClampOffset({1000, -1000}), (IMaskContours::Point{460, -50}));
+    contours->Move({10, 0});
+    EXPECT_TRUE(contours->Contains({145, 60}));
+
+    core->ApplyEffect(CutSettings::Create(contours), {});
+    const QImage cut = ImageOf(core->GetCurrentImage());
+    EXPECT_EQ(cut.pixel(110, 50), qRgb(255, 255, 255));
+    EXPECT_EQ(cut.pixel(149, 79), qRgb(255, 255, 255));
+    EXPECT_EQ(cut.pixel(109, 50), photo.pixel(109, 50));
+    EXPECT_EQ(cut.pixel(150, 50), photo.pixel(150, 50));
+    core->Undo();
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+}
+
+TEST_F(ShapesTest, AnEmptyOutlineIsInvalidAndCutsNothing)
+{
+    const std::vector<std::vector<IMaskContours::Point>> outlines = {
+        {}, {{5, 5}, {50, 5}}, {{5, 5}, {50, 5}, {90, 5}}, {{-50, -50}, {-10, -50}, {-10, -10}}};
+    for (const auto& outline : outlines) {
+        const auto contours = core->CreateMaskContours(outline);
+        EXPECT_FALSE(contours->IsValid());
+        EXPECT_FALSE(contours->GetFrame());
+        EXPECT_TRUE(CutSettings::Create(contours)->GetSettings().IsEmpty());
+    }
+    EXPECT_FALSE(core->CreateMaskContours(10, 10, 5, 50)->IsValid());
+}
+
+TEST_F(ShapesTest, AShapeEntryDuringAPaintingRunKeepsTheRun)
+{
+    REQUIRE_FLIP_EFFECT();
+    const int MAX = IPictureCoreDrawerPainter::MAX_POS;
+    core->SetPainter(SettingsPainter::Create());
+    core->BeginPaint(MAX, MAX);
+    EffectsSettings flip;
+    flip.Effects().push_back(Flip());
+    flip.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST);
+    core->UpdateSettings(flip, false);
+    boost::intrusive_ptr<IRefCountable> handle;
+    core->ApplyShape(ShapeInfo(Text("during")), handle);
+    EXPECT_TRUE(core->IsPainting());
+    core->EndPaint(MAX, MAX, 0);
+    EXPECT_EQ(core->GetHistoryCount(), 2);
+    EXPECT_NE(Pixels(core->GetCurrentImage()), original);
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_TEXT), 1);
+    core->Undo();
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_TEXT), 1);
+    core->Undo();
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_TEXT), 0);
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+#include "CutoutFrames.h"
+#include "EffectCreators.h"
+
+#include <EffectParams/SettingsEffectMorphology.h>
+#include <EffectParams/SettingsEffectRemoveBackground.h>
+#include <Paramstore/Color.h>
+#include <Paramstore/CropInfo.h>
+#include <Paramstore/SettingsEffectAlphaExtractor.h>
+#include <Paramstore/SettingsEffectAlphaInserter.h>
+#include <Paramstore/SettingsEffectBlur.h>
+#include <Paramstore/SettingsEffectImageBlender.h>
+#include <Paramstore/SettingsEffectMidEqualizer.h>
+#include <Paramstore/SettingsResizer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Zantro::Proc {
+
+namespace {
+
+using Morph = SettingsEffectMorphology;
+
+// Turns an image and a foreground mask (non-zero: foreground, the value its opacity) into a
+// cut-out: the image inside the mask's bounding box, in PixFmt 28, with the mask (grown or
+// shrunk by Morph, merged with the image's alpha, its edge smoothed) as alpha. With a third
+// input, a replacement background, and an AdaptValue, the cut-out is first blended with a copy
+// of itself whose mid-tones match the area of the background it will cover. The box centre,
+// relative to the image, is written back into the settings as PositionX and PositionY.
+class RemoveBackground final : public EffectBaseVarInput<SettingsEffectRemoveBackground>
+{
+public:
+    RemoveBackground(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory)
+        : EffectBaseVarInput(effectFactory, frameFactory),
+          converter_(Effects().CreateEffect(SettingsColorspaceConverter::CLASS_ID, ImplNames::DEFAULT)),
+          resizer_(Effects().CreateEffect(SettingsResizer::CLASS_ID, ImplNames::DEFAULT)),
+          blur_(Effects().CreateEffect(SettingsEffectBlur::CLASS_ID, ImplNames::DEFAULT)),
+          smoothMorphology_(Effects().CreateEffect(Morph::CLASS_ID, ImplNames::DEFAULT)),
+          maskMorphology_(Effects().CreateEffect(Morph::CLASS_ID, ImplNames::DEFAULT)),
+          alphaExtractor_(Effects().CreateEffect(SettingsEffectAlphaExtractor::CLASS_ID, ImplNames::DEFAULT)),
+          alphaInserter_(Effects().CreateTwoInputEffect(SettingsEffectAlphaInserter::CLASS_ID, ImplNames::DEFAULT)),
+          blender_(Effects().CreateTwoInputEffect(SettingsEffectImageBlender::CLASS_ID, ImplNames::DEFAULT)),
+          equalizer_(Effects().CreateTwoInputEffect(SettingsEffectMidEqualizer::CLASS_ID, ImplNames::DEFAULT))
+    {
+        equalizer_->SetSettings(SettingsEffectMidEqualizer());
+        alphaExtractor_->SetSettings(SettingsEffectAlphaExtractor());
+        alphaInserter_->SetSettings(SettingsEffectAlphaInserter());
+    }
+
+    using EffectBaseVarInput::SetSettings;
+    // Always stored, whatever the stored ones were: the effect changes its positions itself.
+    void SetSettings(const SettingsEffectRemoveBackground& settings) override
+    {
+        EffectBaseVarInput::SetSettings(settings);
+        if (settings.GetSmooth() > 0) {
+            SettingsEffectBlur blur(SettingsEffectBlur::ALGORITHM_GAUSSIAN);
+            blur.SetDevX(1.0);
+            blur.SetDevY(1.0);
+            blur_->SetSettings(blur);
+            smoothMorphology_->SetSettings(Morph(Morph::Operation(1), 1, Morph::Kernel(0), 2));
+        }
+        if (const int morph = settings.GetMorph(); morph != 0)
+            maskMorphology_->SetSettings(
+                Morph(Morph::Operation(morph > 0 ? 2 : 1), std::abs(morph), Morph::Kernel(0), 2));
+    }
+
+protected:
+    void ProcessImpl(FramePtr& result, const std::vector<FramePtr>& inputs) override
+    {
+        Cutout::RequireInputs(inputs, 2, "Background removal");
+        SettingsEffectRemoveBackground s = GetSettings();
+        const FramePtr& image = inputs[0];
+        const FramePtr& mask = inputs[1];
+
+        const CropInfo box = BoundingBox(Cutout::View(*mask));
+        if (box.IsEmptyBox())
+            FILTERPACK_THROW("The background removal's mask has no foreground pixel");
+        const std::uint32_t w = box.right - box.left, h = box.bottom - box.top;
+
+        FramePtr cutout = image->Clone(IDataVideo::CLONE_SHARED);
+        FramePtr k = mask->Clone(IDataVideo::CLONE_VIEW);
+        if (s.GetMorph() != 0)
+            maskMorphology_->Process(k);
+        cutout->SetRegion(box.left, box.top, w, h);
+        k->SetRegion(box.left, box.top, w, h);
+        k = k->Clone(IDataVideo::CLONE_DEEP);
+
+        FramePtr alpha = cutout;
+        alphaExtractor_->Process(alpha);
+        if (alpha)
+            MergeMin(*k, *alpha);
+        if (const int n = s.GetSmooth(); n > 0)
+            k = Smoothed(k, n);
+
+        const FramePtr& background = inputs.size() > 2 ? inputs[2] : nullptr;
+        const bool adapt = background && background->GetFrameInfo().width > 0 &&
+                           background->GetFrameInfo().height > 0 && s.GetAdaptValue() != 0;
+        // The cut-out shares the caller's pixels: anything written into it goes to a copy.
+        if (adapt || cutout->GetPixFmt() == PIX_FMT_BGRA)
+            cutout = cutout->Clone(IDataVideo::CLONE_DEEP);
+        if (adapt)
+            AdaptColours(cutout, *background, s);
+        converter_->SetSettings(SettingsColorspaceConverter(PIX_FMT_BGRA, true));
+        converter_->Process(cutout);
+        alphaInserter_->Process(cutout, k);
+
+        const Conf::FrameInfo& size = image->GetFrameInfo();
+        s.SetPositionX(double(box.left + box.right) * 0.5 / double(size.width));
+        s.SetPositionY(double(box.top + box.bottom) * 0.5 / double(size.height));
+        EffectBaseVarInput::SetSettings(s);
+        result = cutout;
+    }
+
+private:
+    // The box of the non-zero pixels, as CropInfo::Apart over each of them would grow it, found
+    // from each row's first and last non-zero pixel.
+    static CropInfo BoundingBox(const ByteView& mask)
+    {
+        CropInfo box = CropInfo::EmptyBox();
+        for (std::uint32_t y = 0; y < mask.height; ++y) {
+            const std::uint8_t* row = mask.At(0, y);
+            std::uint32_t first = 0;
+            // Eight bytes at a time over the empty stretches of a one-byte mask.
+            for (std::uint64_t word = 0;
+                 mask.step == 1 && first + 8 <= mask.width && (std::memcpy(&word, row + first, 8), word == 0);)
+                first += 8;
+            while (first < mask.width && row[first * mask.step] == 0)
+                ++first;
+            if (first == mask.width)
+                continue;
+            std::uint32_t last = mask.width - 1;
+            for (std::uint64_t word = 0;
+                 mask.step == 1 && last >= first + 8 && (std::memcpy(&word, row + last - 7, 8), word == 0);)
+                last -= 8;
+            while (row[last * mask.step] == 0)
+                --last;
+            box.Apart(first, y);
+            box.Apart(last, y);
+        }
+        return box;
+    }
+
+    static void MergeMin(IDataVideo& k, const IDataVideo& alpha)
+    {
+        const PlaneWritable m = k.GetPlane(0);
+        const PlaneReadOnly a = alpha.GetConstPlane(0);
+        for (std::uint32_t y = 0; y < a.GetHeight(); ++y) {
+            std::uint8_t* out = m.GetOffsetPtr(0, y);
+            const std::uint8_t* in = a.GetOffsetPtr(0, y);
+            for (std::uint32_t x = 0; x < a.GetWidth(); ++x)
+                out[x] = std::min(out[x], in[x]);
+        }
+    }
+
+    // The mean of the mask and n successive erosions of it, blurred with a 2-pixel black border.
+    // The sums are 32-bit: n may be large.
+    FramePtr Smoothed(FramePtr k, int n)
+    {
+        const std::uint32_t w = k->GetFrameInfo().width, h = k->GetFrameInfo().height;
+        std::vector<std::uint32_t> sums(std::size_t(w) * h, 0);
+        const auto add = [&] {
+            const PlaneReadOnly p = k->GetConstPlane(0);
+            for (std::uint32_t y = 0; y < h; ++y) {
+                const std::uint8_t* in = p.GetOffsetPtr(0, y);
+                std::uint32_t* sum = sums.data() + std::size_t(y) * w;
+                for (std::uint32_t x = 0; x < w; ++x)
+                    sum[x] += in[x];
+            }
+        };
+        add();
+        for (int i = 0; i < n; ++i) {
+            smoothMorphology_->Process(k);
+            add();
+        }
+        FramePtr padded = Frames().CreateFrame(PIX_FMT_GRAY8, Conf::FrameInfo(w + 4, h + 4, 1, 1));
+        padded->Fill(Color::Black(Color::OPAQUE));
+        const PlaneWritable p = padded->GetPlane(0);
+        // (sum + 0.5) / count lies strictly between the integer quotient and the next, so the
+        // multiplication truncates to the integer division's result.
+        const double inverse = 1.0 / (double(n) + 1);
+        for (std::uint32_t y = 0; y < h; ++y) {
+            std::uint8_t* out = p.GetOffsetPtr(2, y + 2);
+            const std::uint32_t* sum = sums.data() + std::size_t(y) * w;
+            for (std::uint32_t x = 0; x < w; ++x)
+                out[x] = std::uint8_t(std::min(std::uint32_t((double(sum[x]) + 0.5) * inverse), 255u));
+        }
+        blur_->Process(padded);
+        padded->SetRegion(2, 2, w, h);
+        return padded;
+    }
+
+    // Blends into cutout, at AdaptValue percent, its copy whose mid-tones match the area of
+    // background selected by the stored position and scale.
+    void AdaptColours(FramePtr& cutout, const IDataVideo& background, const SettingsEffectRemoveBackground& s)
+    {
+        const Conf::FrameInfo& info = cutout->GetFrameInfo();
+        const double w = info.width, h = info.height;
+        const double bw = background.GetFrameInfo().width, bh = background.GetFrameInfo().height;
+        const double fit = std::min({bw / (s.GetScaleX() * w), bh / (s.GetScaleY() * h), 1.0});
+        const double cw = std::floor(s.GetScaleX() * w * fit + 0.5);
+        const double ch = std::floor(s.GetScaleY() * h * fit + 0.5);
+        const double x0 =
+            std::min(std::max(bw - cw, 0.0), std::trunc(std::max(0.0, bw * s.GetPositionX() - std::floor(cw / 2))));
+        const double y0 =
+            std::min(std::max(bh - ch, 0.0), std::trunc(std::max(0.0, bh * s.GetPositionY() - std::floor(ch / 2))));
+        FramePtr area = background.Clone(IDataVideo::CLONE_SHARED);
+        area->SetRegion(std::uint32_t(x0), std::uint32_t(y0), std::uint32_t(std::min(bw - x0, cw)),
+                        std::uint32_t(std::min(bh - y0, ch)));
+
+        SettingsResizer resize;
+        resize.SetResizeMode(SettingsResizer::RESIZE_TO_FRAME);
+        resize.SetCustomMode(SettingsResizer::CUSTOM_EXACT);
+        resize.SetOutputFrameInfo(Conf::FrameInfo(std::uint32_t(std::floor(1.05 * w + 0.5)),
+                                                  std::uint32_t(std::floor(1.05 * h + 0.5)), info.aspectNum,
+                                                  info.aspectDen));
+        resize.SetOddWidthAllowed(true);
+        resize.SetOddHeightAllowed(true);
+        resize.SetResizeMethod(SettingsResizer::METHOD_FAST_BILINEAR);
+        resizer_->SetSettings(resize);
+        resizer_->Process(area);
+
+        FramePtr equalized = cutout->Clone(IDataVideo::CLONE_VIEW);
+        equalizer_->Process(equalized, area);
+        converter_->SetSettings(SettingsColorspaceConverter(cutout->GetPixFmt(), true));
+        converter_->Process(equalized);
+        blender_->SetSettings(SettingsEffectImageBlender(0, 0, s.GetAdaptValue() * 255 / 100,
+                                                         SettingsEffectImageBlender::BLEND_ALPHA_OVER));
+        blender_->Process(cutout, equalized);
+    }
+
+    const OneInputEffectPtr converter_;
+    const OneInputEffectPtr resizer_;
+    const OneInputEffectPtr blur_;
+    const OneInputEffectPtr smoothMorphology_;
+    const OneInputEffectPtr maskMorphology_;
+    const OneInputEffectPtr alphaExtractor_;
+    const TwoInputEffectPtr alphaInserter_;
+    const TwoInputEffectPtr blender_;
+    const TwoInputEffectPtr equalizer_;
+};
+
+} // namespace
+
+VarInputEffectPtr CreateRemoveBackground(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory)
+{
+    return new RemoveBackground(effectFactory, frameFactory);
+}
+
+} // namespace Zantro::Proc

@@ -1,0 +1,199 @@
+// The cut-out effects beside the calls they are measured against:
+// - Matting per megapixel of unknown band (items are band pixels) beside OpenCV's
+//   alphamat::infoFlow on the same trimap; the counter "sad" is each one's alpha error in the
+//   band against the known alpha.
+// - RemoveBackground (Morph 3, Smooth 2) on 12 megapixels beside the OpenCV morphologyEx and
+//   GaussianBlur calls it rests on; the ratio of the two times is the figure to watch.
+// - The Stitcher per megapixel of frame beside a plain copy of the frame.
+
+#include <EffectParams/SettingsEffectCutter.h>
+#include <EffectParams/SettingsEffectMatting.h>
+#include <EffectParams/SettingsEffectRemoveBackground.h>
+#include <EffectParams/SettingsEffectStitcher.h>
+#include <ProcIface/IEffectFactory.h>
+#include <ProcIface/IVarInputEffectVideo.h>
+#include <ServiceHub/ServiceHub.h>
+
+#include <ConfIface/ImplNames.h>
+
+#include <BenchEffects.h>
+
+#include <opencv2/core.hpp>
+// alphamat.hpp leans on core.hpp being included first.
+#include <opencv2/alphamat.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+using namespace Zantro;
+using namespace Zantro::Proc;
+
+namespace {
+
+using Frames = std::vector<boost::intrusive_ptr<IDataVideo>>;
+
+IEffectFactory& Effects()
+{
+    return Bench::Effects({"ProcEffects", "FilterPack"});
+}
+
+boost::intrusive_ptr<IVarInputEffectVideo> Var(const SettingsBase& settings)
+{
+    return Effects().CreateVarInputEffect(settings.GetClassId(), ImplNames::DEFAULT, &settings);
+}
+
+boost::intrusive_ptr<IDataVideo> FromMat(const cv::Mat& m, PixFmt format)
+{
+    Effects();
+    auto frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(
+        format, Conf::FrameInfo(std::uint32_t(m.cols), std::uint32_t(m.rows)));
+    const PlaneWritable p = frame->GetPlane(0);
+    for (int y = 0; y < m.rows; ++y)
+        std::memcpy(p.GetOffsetPtr(0, std::uint32_t(y)), m.ptr(y), m.cols * m.elemSize());
+    return frame;
+}
+
+cv::Mat ToMat(const IDataVideo& frame)
+{
+    const PlaneReadOnly p = frame.GetConstPlane(0);
+    cv::Mat m(int(p.GetHeight()), int(p.GetWidth()), CV_8U);
+    for (int y = 0; y < m.rows; ++y)
+        std::memcpy(m.ptr(y), p.GetOffsetPtr(0, std::uint32_t(y)), std::size_t(m.cols));
+    return m;
+}
+
+// Two noisy colours mixed through a blurred disc: the image, its alpha, the hard mask and a
+// trimap whose unknown band is 2 x 6 pixels wide around the edge.
+struct Composite
+{
+    cv::Mat image, alpha, hard, trimap;
+    explicit Composite(cv::Size size)
+    {
+        cv::Mat soft(size, CV_32F, cv::Scalar(0));
+        cv::circle(soft, {size.width / 2, size.height / 2}, size.height / 3, cv::Scalar(1), cv::FILLED, cv::LINE_AA);
+        cv::GaussianBlur(soft, soft, cv::Size(0, 0), 2.5);
+        soft.convertTo(alpha, CV_8U, 255);
+        cv::Mat noise(size, CV_32FC3);
+        cv::randu(noise, cv::Scalar::all(0), cv::Scalar::all(30));
+        cv::Mat soft3;
+        cv::merge(std::vector<cv::Mat>{soft, soft, soft}, soft3);
+        const cv::Mat f = cv::Mat(size, CV_32FC3, cv::Scalar(40, 120, 220)) + noise;
+        const cv::Mat b = cv::Mat(size, CV_32FC3, cv::Scalar(200, 90, 30)) + noise;
+        cv::Mat mixed = f.mul(soft3) + b.mul(cv::Scalar::all(1) - soft3);
+        mixed.convertTo(image, CV_8UC3);
+        hard = alpha >= 128;
+        const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(13, 13));
+        cv::Mat inner, outer;
+        cv::erode(hard, inner, kernel);
+        cv::dilate(hard, outer, kernel);
+        trimap = cv::Mat(size, CV_8U, cv::Scalar(128));
+        trimap.setTo(0, outer == 0);
+        trimap.setTo(255, inner != 0);
+    }
+    double Sad(const cv::Mat& found) const { return cv::norm(found, alpha, cv::NORM_L1, trimap == 128); }
+    std::int64_t Band() const { return cv::countNonZero(trimap == 128); }
+};
+
+const Composite& MattingScene()
+{
+    static const Composite scene(cv::Size(800, 600));
+    return scene;
+}
+
+void BM_Matting(benchmark::State& state)
+{
+    const Composite& c = MattingScene();
+    auto matting = Var(SettingsEffectMatting());
+    Frames inputs{FromMat(c.hard, PIX_FMT_GRAY8), FromMat(c.trimap, PIX_FMT_GRAY8), FromMat(c.image, PIX_FMT_BGR24)};
+    boost::intrusive_ptr<IDataVideo> result;
+    for (auto _ : state) {
+        result = matting->Process(inputs);
+        benchmark::DoNotOptimize(result.get());
+    }
+    state.counters["sad"] = result ? c.Sad(ToMat(*result)) : -1;
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * c.Band());
+}
+BENCHMARK(BM_Matting)->Unit(benchmark::kMillisecond);
+
+void BM_AlphamatInfoFlow(benchmark::State& state)
+{
+    const Composite& c = MattingScene();
+    cv::Mat result;
+    for (auto _ : state) {
+        cv::alphamat::infoFlow(c.image, c.trimap, result);
+        benchmark::DoNotOptimize(result.data);
+    }
+    state.counters["sad"] = c.Sad(result);
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * c.Band());
+}
+BENCHMARK(BM_AlphamatInfoFlow)->Unit(benchmark::kMillisecond);
+
+constexpr int kWidth = 4000, kHeight = 3000; // 12 megapixels
+
+cv::Mat BigMask()
+{
+    cv::Mat mask(kHeight, kWidth, CV_8U, cv::Scalar(0));
+    cv::ellipse(mask, {kWidth / 2, kHeight / 2}, {kWidth / 3, kHeight / 3}, 0, 0, 360, cv::Scalar(255), cv::FILLED);
+    return mask;
+}
+
+void BM_RemoveBackground(benchmark::State& state)
+{
+    const cv::Mat mask = BigMask();
+    Effects();
+    Frames inputs{Bench::NoiseFrame(PIX_FMT_BGR24, kWidth, kHeight), FromMat(mask, PIX_FMT_GRAY8)};
+    SettingsEffectRemoveBackground s;
+    s.SetMorph(3);
+    s.SetSmooth(2);
+    auto effect = Var(s);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(effect->Process(inputs).get());
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * kWidth * kHeight);
+}
+BENCHMARK(BM_RemoveBackground)->Unit(benchmark::kMillisecond);
+
+// The OpenCV calls under the same settings: a 3-step dilation, two erosions and the blur.
+void BM_RemoveBackgroundOpenCvCalls(benchmark::State& state)
+{
+    const cv::Mat mask = BigMask();
+    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5));
+    cv::Mat grown, e1, e2, blurred;
+    for (auto _ : state) {
+        cv::morphologyEx(mask, grown, cv::MORPH_DILATE, kernel, {-1, -1}, 3, cv::BORDER_REPLICATE);
+        cv::morphologyEx(grown, e1, cv::MORPH_ERODE, kernel, {-1, -1}, 1, cv::BORDER_REPLICATE);
+        cv::morphologyEx(e1, e2, cv::MORPH_ERODE, kernel, {-1, -1}, 1, cv::BORDER_REPLICATE);
+        cv::GaussianBlur(e2, blurred, cv::Size(0, 0), 1.0);
+        benchmark::DoNotOptimize(blurred.data);
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * kWidth * kHeight);
+}
+BENCHMARK(BM_RemoveBackgroundOpenCvCalls)->Unit(benchmark::kMillisecond);
+
+constexpr std::uint32_t kFrame = 2048;
+
+void BM_Stitcher(benchmark::State& state)
+{
+    Effects();
+    const auto frame = Bench::NoiseFrame(PIX_FMT_BGR24, kFrame, kFrame);
+    Frames patches{frame};
+    Var(SettingsEffectCutter(256, 256, 32, 32))->Process(patches);
+    auto stitcher = Var(SettingsEffectStitcher(int(kFrame), int(kFrame), 32, 32));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stitcher->Process(patches).get());
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * kFrame * kFrame);
+}
+BENCHMARK(BM_Stitcher)->Unit(benchmark::kMillisecond);
+
+void BM_FrameCopy(benchmark::State& state)
+{
+    Effects();
+    const auto frame = Bench::NoiseFrame(PIX_FMT_BGR24, kFrame, kFrame);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(frame->Clone(IDataVideo::CLONE_DEEP).get());
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * kFrame * kFrame);
+}
+BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond);
+
+} // namespace
