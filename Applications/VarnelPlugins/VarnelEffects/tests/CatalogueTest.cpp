@@ -15,6 +15,7 @@
 #include <ProcIface/IDataVideo.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 
+#include <QDir>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -184,8 +185,6 @@ std::string RowName(const ::testing::TestParamInfo<PresetRow>& info)
 // but cannot render.
 const std::set<std::string> STYLISE = {"EFFECT_VIGNETTE", "EFFECT_OIL_PAINT", "EFFECT_TILT_SHIFT",
                                        "EFFECT_SKETCH",   "EFFECT_PIXELATE",  "EFFECT_SHAPE_MASK"};
-// Catalogue members that the texture's description does not have yet; they are not read.
-const std::set<std::string> NOT_DESCRIBED = {"EFFECT_TEXTURE.TEXTURE", "EFFECT_TEXTURE.effectTransposeAngle"};
 
 class EveryPreset : public ::testing::TestWithParam<PresetRow>
 {
@@ -243,8 +242,6 @@ void ExpectReadBack(const QJsonObject& data, const PictureCore::IEffectSettings&
     ASSERT_TRUE(metaClass) << effect.GetClassId();
     for (auto it = data.begin(); it != data.end(); ++it) {
         const std::string member = it.key().toStdString();
-        if (NOT_DESCRIBED.count(effect.GetClassId() + "." + member))
-            continue;
         SCOPED_TRACE(effect.GetClassId() + "." + member);
         switch (metaClass->GetMemberKind(member)) {
         case Reflection::MEMBER_KIND_TEXT:
@@ -303,8 +300,23 @@ TEST_P(EveryPreset, IsCreatedReadBackAndRendersOnAPhoto)
         ExpectReadBack(stored["data"].toObject(), *effects[i]);
     }
 
-    if (dynamic_cast<ItemModelTexturesEffectPreset*>(item.get()))
-        GTEST_SKIP() << "renders once its texture pack is downloaded";
+    if (dynamic_cast<ItemModelTexturesEffectPreset*>(item.get())) {
+        // The pack as the resource server delivers it: one image named as the effect's texture.
+        const auto& texture = dynamic_cast<const Proc::SettingsEffectTexture&>(
+            PictureCore::IEffectSettings::Find(item->GetEffects(), Proc::SettingsEffectTexture::CLASS_ID)
+                ->GetSettings());
+        const QString pack = dir->filePath("pack" + QString::number(GetParam().index));
+        ASSERT_TRUE(QDir().mkpath(pack));
+        QImage image(120, 80, QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgba(x * 2, 255 - y * 3, (x ^ y) & 0xFF, 200));
+        }
+        ASSERT_TRUE(image.save(pack + "/" + QString::fromStdString(texture.GetTexture().GetName()) + ".png"));
+        EXPECT_FALSE(item->IsResourceReady());
+        item->SetDownloadedResource(pack.toStdString());
+        ASSERT_TRUE(item->IsResourceReady());
+    }
     PictureCore::EffectsSettings settings;
     settings.Effects() = item->GetEffects();
     item->GetIntensitySetting()->SaveValue(settings);

@@ -133,7 +133,7 @@ TEST(EffectItems, APlainItemHasNothingToDownload)
 
 TEST(EffectItems, ATextureItemIsReadyOnceItsFolderArrives)
 {
-    const std::string texture = Effect("EFFECT_TEXTURE", R"("Alpha": 25.0)");
+    const std::string texture = Effect("EFFECT_TEXTURE", R"("TEXTURE": "Stars", "Alpha": 25.0)");
     ItemModelTexturesEffectPreset item(Node(R"({"name": "Stars", "settings": )" + Effects(texture) + "}"), nullptr);
     EXPECT_TRUE(item.IsDownloadable());
     EXPECT_FALSE(item.IsResourceReady());
@@ -142,11 +142,46 @@ TEST(EffectItems, ATextureItemIsReadyOnceItsFolderArrives)
     const auto& shared =
         dynamic_cast<const Proc::SettingsEffectTexture&>(item.GetPreviewSettings().Effects().at(0)->GetSettings());
     EXPECT_EQ(shared.GetTexture().GetFolderPath(), "/data/textures/Stars") << "the preview shares the effect";
+    EXPECT_EQ(shared.GetTexture().GetName(), "Stars") << "the image keeps its name";
+    EXPECT_EQ(shared.GetTexture().GetPrefix(), Proc::SettingsEffectVideoGenerator::Textures);
+
+    // A preview of its own gets the folder as well.
+    ItemModelTexturesEffectPreset owned(Node(R"({"name": "Stars", "settings": )" + Effects(texture) +
+                                             R"(, "settings_preview": )" + Effects(texture) + "}"),
+                                        nullptr);
+    owned.SetDownloadedResource("/data/textures/Stars");
+    const auto& own =
+        dynamic_cast<const Proc::SettingsEffectTexture&>(owned.GetPreviewSettings().Effects().at(0)->GetSettings());
+    EXPECT_NE(&own, &owned.GetEffects().at(0)->GetSettings());
+    EXPECT_EQ(own.GetTexture().GetFolderPath(), "/data/textures/Stars");
 
     // Without a texture effect there is nothing to make ready.
     ItemModelTexturesEffectPreset bare(Node(R"({"name": "Bare", "settings": )" + Effects(GLASS) + "}"), nullptr);
     bare.SetDownloadedResource("/data/textures/Bare");
     EXPECT_FALSE(bare.IsResourceReady());
+}
+
+TEST(EffectItems, TheTexturesTurnIsReadInDegrees)
+{
+    using Rotation = Proc::SettingsEffectTranspose::Rotation;
+    const struct
+    {
+        int degrees;
+        Rotation rotation;
+    } cases[] = {
+        {0, Rotation::ROTATION_0},     {90, Rotation::ROTATION_90},   {180, Rotation::ROTATION_180},
+        {270, Rotation::ROTATION_270}, {-90, Rotation::ROTATION_270}, {450, Rotation::ROTATION_90},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        const auto item = Make(R"({"name": "Turned", "settings": )" +
+                               Effects(Effect("EFFECT_TEXTURE", R"("TEXTURE": "Paper", "effectTransposeAngle": )" +
+                                                                    std::to_string(c.degrees))) +
+                               "}");
+        const auto& texture = dynamic_cast<const Proc::SettingsEffectTexture&>(item->GetEffects().at(0)->GetSettings());
+        EXPECT_EQ(texture.GetTranspose().GetRotation(), c.rotation);
+        EXPECT_EQ(texture.GetFlip(), Proc::SettingsEffectFlip()) << "a turn flips nothing";
+    }
 }
 
 TEST(EffectItems, AnEntryThatCannotBeReadIsLeftOutWithAWarning)
@@ -163,6 +198,10 @@ TEST(EffectItems, AnEntryThatCannotBeReadIsLeftOutWithAWarning)
         {"unreadable member",
          R"({"name": "Broken", "settings": )" + Effects(Effect("$$EffectColorFilter$$", R"("Color": "teal")")) + "}",
          "$$EffectColorFilter$$"},
+        {"a texture turned by less than a quarter",
+         R"({"name": "Askew", "settings": )" +
+             Effects(Effect("EFFECT_TEXTURE", R"("TEXTURE": "Paper", "effectTransposeAngle": 45)")) + "}",
+         "EFFECT_TEXTURE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

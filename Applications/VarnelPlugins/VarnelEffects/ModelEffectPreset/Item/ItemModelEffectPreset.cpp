@@ -1,8 +1,8 @@
 #include "ItemModelEffectPreset.h"
 
-#include "CatalogueEffects.h"
 #include "CatalogueNode.h"
 
+#include <VarnelPresetsUtil/EffectPresets/EffectListReader.h>
 #include <VarnelPresetsUtil/IntensitySettings/IIntensitySetting.h>
 #include <VarnelPresetsUtil/IntensitySettings/IntensitySettingsFactory.h>
 
@@ -54,9 +54,9 @@ ItemModelEffectPreset::ItemModelEffectPreset(const ConstSerializerPtr& catalogue
     d->previewParams.background = PREVIEW_BACKGROUND;
 
     if (const ConstSerializerPtr node = entry->GetChild(EffectInfo::TAG_SETTINGS))
-        d->settings.Effects() = ReadCatalogueEffects(node);
+        d->settings.Effects() = VarnelPresets::ReadEffectList(node);
     if (const ConstSerializerPtr node = entry->GetChild(EffectInfo::TAG_SETTINGS_PREVIEW))
-        d->previewSettings.Effects() = ReadCatalogueEffects(node);
+        d->previewSettings.Effects() = VarnelPresets::ReadEffectList(node);
     else
         d->previewSettings.Effects() = d->settings.Effects();
 

@@ -32,12 +32,15 @@ bool ItemModelTexturesEffectPreset::IsDownloadable() const
 
 void ItemModelTexturesEffectPreset::SetDownloadedResource(const std::string& folder)
 {
-    SettingsEffectTexture* texture = FindTexture(Settings().Effects());
-    if (!texture)
-        return;
-    Proc::SettingsEffectVideoGenerator generator = texture->GetTexture();
-    generator.SetFolderPath(folder);
-    texture->SetTexture(generator);
+    // A preview of its own needs the pack too, or its thumbnail cannot be drawn.
+    for (PictureCore::EffectsSettings* settings : {&Settings(), &GetPreviewSettings()}) {
+        SettingsEffectTexture* texture = FindTexture(settings->Effects());
+        if (!texture)
+            continue;
+        Proc::SettingsEffectVideoGenerator generator = texture->GetTexture();
+        generator.SetFolderPath(folder);
+        texture->SetTexture(generator);
+    }
 }
 
 } // namespace Zantro::Varnel::VarnelEffects

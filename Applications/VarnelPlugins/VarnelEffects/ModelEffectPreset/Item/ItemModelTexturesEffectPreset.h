@@ -14,8 +14,8 @@ public:
     // Whether the texture effect has its folder. False without a texture effect.
     bool IsResourceReady() const override;
     bool IsDownloadable() const override;
-    // Gives the texture effect of the settings the folder; the preview shares it unless the
-    // entry has preview settings of its own. Does nothing without a texture effect.
+    // Gives the texture effects of the settings and of the preview settings the folder. Does
+    // nothing without a texture effect.
     void SetDownloadedResource(const std::string& folder) override;
 };
 
