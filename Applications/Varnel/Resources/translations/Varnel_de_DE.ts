@@ -2039,6 +2039,64 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelEffects::GroupCombobox</name>
+    <message>
+        <source>menuTitle</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup</name>
+    <message>
+        <source>All effects</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Favourite effects</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Popular effects</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colored Glasses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Textures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LightLeaks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ColorFantasy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Creative</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>

@@ -23,6 +23,23 @@ namespace {
 using PictureUtil::ConfigData;
 
 const std::string FAVOURITES = "Favourites";
+
+// The group names shown, for the translation catalogues: the fixed groups' and the shipped
+// catalogue's. Names are translated as they are read.
+[[maybe_unused]] const char* const GROUP_NAMES[] = {
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup", "All effects"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup", "Favourite effects"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup", "Popular effects"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup", "Classic"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup", "Colored Glasses"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup", "Textures"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup", "Vignette"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup", "Art"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup", "Vintage"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup", "LightLeaks"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup", "ColorFantasy"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup", "Creative"),
+};
 const std::string KEY_ID = "id";
 
 const bool REGISTERED = [] {

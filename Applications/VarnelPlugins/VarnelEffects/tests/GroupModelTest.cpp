@@ -5,6 +5,8 @@
 #include <VarnelEffects/ModelEffectPreset/Item/IItemModelEffectPreset.h>
 #include <VarnelEffects/ModelEffectPreset/ModelEffectPreset.h>
 #include <VarnelEffects/ModelEffectPreset/ModelEffectPresetGroup.h>
+#include <VarnelEffects/UI/EffectGroupDelegate.h>
+#include <VarnelEffects/UI/GroupCombobox.h>
 
 #include <ConfStore/BaseConfig.h>
 #include <ConfStore/PresetConfig.h>
@@ -13,7 +15,10 @@
 #include <PictureUtilInt/SerializerString.h>
 
 #include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QListView>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
@@ -258,6 +263,57 @@ TEST_F(GroupModel, TheShippedCatalogueAndItsFavouritesSurviveARestart)
     const auto model = open();
     EXPECT_EQ(Ids(*model->index(1, 0).data(Groups::PresetModelRole).value<QAbstractListModel*>()),
               std::vector<std::string>{"Lomo"});
+}
+
+TEST(GroupTiles, FillRowsOfTheirPopUpWithGapsBetween)
+{
+    QStandardItemModel groups(7, 1);
+    QListView view;
+    EffectGroupDelegate delegate(&view);
+    const auto size = [&](int row) {
+        return delegate.sizeHint({}, groups.index(row, 0));
+    };
+
+    view.resize(370, 200); // three columns
+    for (int row = 0; row < 7; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(size(row).width(), row % 3 == 2 ? 120 : 126);
+        EXPECT_EQ(size(row).height(), row >= 4 ? 68 : 92) << "the last three tiles have no row below";
+    }
+    view.resize(80, 200); // narrower than a tile, as at the first layout: one column
+    for (int row = 0; row < 7; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(size(row), QSize(120, row == 6 ? 68 : 92));
+    }
+}
+
+TEST_F(GroupModel, TheChooserReportsEveryPickAndShowsTheGroupMadeCurrent)
+{
+    GroupCombobox chooser;
+    chooser.SetModel(groups.get());
+    // The panel's part: the group picked becomes the current group.
+    std::vector<int> picked;
+    QObject::connect(&chooser, &GroupCombobox::currentIndexChanged, [&](const QModelIndex& index) {
+        picked.push_back(index.row());
+        groups->setData({}, index.row(), Groups::CurrentGroupRole);
+    });
+    chooser.show();
+    chooser.ShowPopup(true);
+    chooser.setChecked(true);
+    ASSERT_TRUE(chooser.popup()->isVisible());
+
+    chooser.SetCurrentIndex(groups->index(3, 0));
+    EXPECT_EQ(picked, std::vector<int>{3});
+    EXPECT_FALSE(chooser.popup()->isVisible());
+    EXPECT_FALSE(chooser.isChecked());
+    EXPECT_EQ(chooser.text(), "Glass");
+
+    chooser.SetCurrentIndex(groups->index(3, 0));
+    chooser.SetCurrentIndex(QModelIndex());
+    chooser.SetCurrentIndex(groups->index(0, 0));
+    EXPECT_EQ(picked, (std::vector<int>{3, 3, 0})) << "the group shown is picked again; an invalid one is not";
+    EXPECT_EQ(chooser.text(), "All effects");
+    EXPECT_EQ(chooser.popup()->findChild<QLabel*>("menuTitle")->text(), "menuTitle");
 }
 
 } // namespace
