@@ -4,7 +4,7 @@
 
 namespace Zantro::Proc {
 
-const std::string SettingsEffectColorBalance::CLASS_ID = "EFFECT_COLOR_BALANCE";
+const std::string SettingsEffectColorBalance::CLASS_ID = "$$COLOR_BALANCE$$";
 
 SettingsEffectColorBalance::SettingsEffectColorBalance(int brightness, int contrast, int hue, int gamma)
     : brightness_(brightness), contrast_(contrast), hue_(hue), gamma_(gamma)
@@ -29,13 +29,19 @@ bool SettingsEffectColorBalance::IsEqualTo(const SettingsBase& other) const
 
 bool SettingsEffectColorBalance::IsEmpty() const
 {
-    return brightness_ == 0 && contrast_ == 0 && hue_ % 360 == 0 && gamma_ == 0;
+    return brightness_ == 0 && contrast_ == 0 && hue_ % 360 == 0 && gamma_ == 0 && !HasColourAmounts();
 }
 
 bool SettingsEffectColorBalance::operator==(const SettingsEffectColorBalance& other) const
 {
     return brightness_ == other.brightness_ && contrast_ == other.contrast_ && hue_ == other.hue_ &&
-           gamma_ == other.gamma_;
+           gamma_ == other.gamma_ && saturation_ == other.saturation_ && gammaRed_ == other.gammaRed_ &&
+           gammaGreen_ == other.gammaGreen_ && gammaBlue_ == other.gammaBlue_ && gammaWeight_ == other.gammaWeight_;
+}
+
+bool SettingsEffectColorBalance::HasColourAmounts() const
+{
+    return saturation_ != 0 || ((gammaRed_ != 0 || gammaGreen_ != 0 || gammaBlue_ != 0) && gammaWeight_ < 100);
 }
 
 } // namespace Zantro::Proc

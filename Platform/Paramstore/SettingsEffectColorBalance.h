@@ -4,7 +4,8 @@
 
 namespace Zantro::Proc {
 
-// Brightness, contrast, hue and gamma of a frame. All four are 0 (no change) by default.
+// Brightness, contrast, hue and gamma of a frame, and the saturation and per-channel gammas of its
+// colours. All are 0 (no change) by default.
 class PARAMSTORE_EXPORT SettingsEffectColorBalance : public SettingsBase
 {
 public:
@@ -18,7 +19,7 @@ public:
     const std::string& GetClassId() const override;
     SettingsBase* Clone() const override;
     bool IsEqualTo(const SettingsBase& other) const override;
-    // All four are 0.
+    // Every amount is 0 (the hue a whole turn).
     bool IsEmpty() const override;
 
     // Offset of the levels; 100 lifts them by half the range.
@@ -34,6 +35,23 @@ public:
     // power 1/4, -100 to the power 4.
     int GetGamma() const { return gamma_; }
     void SetGamma(int gamma) { gamma_ = gamma; }
+    // -100 takes the colour away, 100 doubles its distance from grey.
+    int GetSaturation() const { return saturation_; }
+    void SetSaturation(int saturation) { saturation_ = saturation; }
+    // The gamma of one colour channel, on the scale of GetGamma.
+    int GetGammaRed() const { return gammaRed_; }
+    void SetGammaRed(int gamma) { gammaRed_ = gamma; }
+    int GetGammaGreen() const { return gammaGreen_; }
+    void SetGammaGreen(int gamma) { gammaGreen_ = gamma; }
+    int GetGammaBlue() const { return gammaBlue_; }
+    void SetGammaBlue(int gamma) { gammaBlue_ = gamma; }
+    // How much of the channel gammas' result is mixed back with the colours before them, in
+    // percent: 0 gives the channel gammas in full, 100 leaves the colours.
+    int GetGammaWeight() const { return gammaWeight_; }
+    void SetGammaWeight(int weight) { gammaWeight_ = weight; }
+
+    // Whether the saturation or the channel gammas change the colours.
+    bool HasColourAmounts() const;
 
     bool operator==(const SettingsEffectColorBalance& other) const;
     bool operator!=(const SettingsEffectColorBalance& other) const { return !(*this == other); }
@@ -43,6 +61,11 @@ private:
     int contrast_;
     int hue_;
     int gamma_;
+    int saturation_ = 0;
+    int gammaRed_ = 0;
+    int gammaGreen_ = 0;
+    int gammaBlue_ = 0;
+    int gammaWeight_ = 0;
 };
 
 } // namespace Zantro::Proc

@@ -72,6 +72,32 @@ boost::intrusive_ptr<IDataVideo> TurnHue(const boost::intrusive_ptr<IDataVideo>&
     });
 }
 
+// The saturation around the BT.601 luma and the gammas of the three channels, on the colours.
+boost::intrusive_ptr<IDataVideo> BalanceColours(const IDataVideo& frame, const SettingsEffectColorBalance& s,
+                                                const IFactoryDataVideo& frames)
+{
+    const float weight = float(std::clamp(s.GetGammaWeight(), 0, 100)) / 100.0f;
+    cv::Mat tables(1, 256, CV_8UC3);
+    const int gammas[3] = {s.GetGammaBlue(), s.GetGammaGreen(), s.GetGammaRed()};
+    for (int i = 0; i < 256; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            const double v = std::pow(i / 255.0, std::pow(4.0, -std::clamp(gammas[k], -100, 100) / 100.0)) * 255.0;
+            tables.at<cv::Vec3b>(i)[k] = cv::saturate_cast<std::uint8_t>(v + (i - v) * weight);
+        }
+    }
+    const float saturation = 1.0f + float(std::clamp(s.GetSaturation(), -100, 100)) / 100.0f;
+    // out = luma + (c - luma) * saturation, the columns acting on B, G, R.
+    cv::Matx33f mix;
+    const float luma[3] = {0.114f, 0.587f, 0.299f};
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k)
+            mix(r, k) = luma[k] * (1.0f - saturation) + (r == k ? saturation : 0.0f);
+    return ProcessColoursInBgr(frame, frames, [&](cv::Mat& bgr) {
+        cv::LUT(bgr.clone(), tables, bgr);
+        cv::transform(bgr.clone(), bgr, mix);
+    });
+}
+
 class ColorBalance final : public OneInputEffect<SettingsEffectColorBalance>
 {
 public:
@@ -88,6 +114,8 @@ protected:
         MapLevels(*source, *result, LevelTable(s, limited));
         if (s.GetHue() % 360 != 0)
             result = TurnHue(result, s.GetHue(), Frames());
+        if (s.HasColourAmounts())
+            result = BalanceColours(*result, s, Frames());
         frame = result;
     }
 };

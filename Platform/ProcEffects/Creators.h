@@ -52,4 +52,17 @@ TwoInputPtr CreateGuidedFilter(const EffectFactoryPtr&, const FrameFactoryPtr& f
 TwoInputPtr CreateCompose(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
 TwoInputPtr CreateGrabCut(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
 
+// The effects only the effects catalogue's presets name.
+OneInputPtr CreateColorFilter(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateVignetteFilter(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateFishEye(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateColorMixBurn(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateRetroColors(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateRetroArtefacts(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateSharpen(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateLightLeaks(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateHalfTone(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateTileStub(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreatePopArt(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+
 } // namespace Zantro::Proc::PlatformEffects

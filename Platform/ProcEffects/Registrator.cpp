@@ -42,6 +42,18 @@
 #include <Paramstore/SettingsEffectSmartBlur.h>
 #include <Paramstore/SettingsEffectTranspose.h>
 #include <Paramstore/SettingsResizer.h>
+// The effects only the effects catalogue's presets name.
+#include <Paramstore/SettingsEffectColorFilter.h>
+#include <Paramstore/SettingsEffectColorMixBurn.h>
+#include <Paramstore/SettingsEffectFishEye.h>
+#include <Paramstore/SettingsEffectHalfTone.h>
+#include <Paramstore/SettingsEffectLightLeaks.h>
+#include <Paramstore/SettingsEffectPopArt.h>
+#include <Paramstore/SettingsEffectRetroArtefacts.h>
+#include <Paramstore/SettingsEffectRetroColors.h>
+#include <Paramstore/SettingsEffectSharpen.h>
+#include <Paramstore/SettingsEffectTileStub.h>
+#include <Paramstore/SettingsEffectVignetteFilter.h>
 #include <PictureCore/SettingsEffectMaskBlender.h>
 #include <ProcIface/IEffectRegistrar.h>
 
@@ -97,6 +109,27 @@ extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
         {SettingsEffectFaceDetection::CLASS_ID, &CreateFaceDetection},
     };
     for (const auto& e : oneInput)
+        registrar->RegisterEffect(e.classId, impl, e.creator, 0);
+
+    // The effects only the effects catalogue's presets name.
+    const struct
+    {
+        const std::string& classId;
+        OneInputEffectCreator creator;
+    } catalogue[] = {
+        {SettingsEffectColorFilter::CLASS_ID, &CreateColorFilter},
+        {SettingsEffectVignetteFilter::CLASS_ID, &CreateVignetteFilter},
+        {SettingsEffectFishEye::CLASS_ID, &CreateFishEye},
+        {SettingsEffectColorMixBurn::CLASS_ID, &CreateColorMixBurn},
+        {SettingsEffectRetroColors::CLASS_ID, &CreateRetroColors},
+        {SettingsEffectRetroArtefacts::CLASS_ID, &CreateRetroArtefacts},
+        {SettingsEffectSharpen::CLASS_ID, &CreateSharpen},
+        {SettingsEffectLightLeaks::CLASS_ID, &CreateLightLeaks},
+        {SettingsEffectHalfTone::CLASS_ID, &CreateHalfTone},
+        {SettingsEffectTileStub::CLASS_ID, &CreateTileStub},
+        {SettingsEffectPopArt::CLASS_ID, &CreatePopArt},
+    };
+    for (const auto& e : catalogue)
         registrar->RegisterEffect(e.classId, impl, e.creator, 0);
 
     registrar->RegisterTwoInputEffect(SettingsEffectImageBlender::CLASS_ID, impl, &CreateImageBlender, 0);

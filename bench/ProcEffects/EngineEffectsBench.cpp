@@ -1,5 +1,6 @@
 // The engine-side effects beside the raw OpenCV or dlib calls they wrap, on one 24-megapixel
-// frame (the face finder on a 12-megapixel photo). Runs are named "<case>/wrapper" and
+// frame (the face finder and the effects only the catalogue names on 12 megapixels). Runs are named "<case>/wrapper"
+// and
 // "<case>/raw"; a table after them gives each wrapper's wall time as a ratio to its raw call.
 
 #include <EffectParams/SettingsEffectBlurAdaptive.h>
@@ -10,6 +11,18 @@
 #include <EffectParams/SettingsEffectRemapping.h>
 #include <Paramstore/SettingsEffectDenoiseDct.h>
 #include <Paramstore/SettingsEffectOilPaint.h>
+// The effects only the effects catalogue names.
+#include <Paramstore/SettingsEffectColorFilter.h>
+#include <Paramstore/SettingsEffectColorMixBurn.h>
+#include <Paramstore/SettingsEffectFishEye.h>
+#include <Paramstore/SettingsEffectHalfTone.h>
+#include <Paramstore/SettingsEffectLightLeaks.h>
+#include <Paramstore/SettingsEffectPopArt.h>
+#include <Paramstore/SettingsEffectRetroArtefacts.h>
+#include <Paramstore/SettingsEffectRetroColors.h>
+#include <Paramstore/SettingsEffectSharpen.h>
+#include <Paramstore/SettingsEffectTileStub.h>
+#include <Paramstore/SettingsEffectVignetteFilter.h>
 #include <ProcIface/IEffectFactory.h>
 
 #include <ConfIface/ImplNames.h>
@@ -249,6 +262,243 @@ PAIR(AdaptiveBlur, "adaptive_blur");
 PAIR(DenoiseDct, "denoise_dct");
 PAIR(OilPaint, "oil_paint");
 PAIR(FaceDetection, "face_detection_12mp");
+
+// --- the catalogue's effects on a 12-megapixel BGR frame, each beside the OpenCV calls it rests on
+
+constexpr int kWidth12 = 4000, kHeight12 = 3000;
+
+const FramePtr& Photo12()
+{
+    static const FramePtr photo = [] {
+        Effects();
+        FramePtr frame = Bench::NoiseFrame(PIX_FMT_BGR24, kWidth12, kHeight12);
+        cv::Mat m = MatOf(frame, 3);
+        cv::GaussianBlur(m, m, cv::Size(0, 0), 3.0);
+        return frame;
+    }();
+    return photo;
+}
+
+void Wrapper12(benchmark::State& state, const SettingsBase& settings)
+{
+    auto effect = Effects().CreateEffect(settings.GetClassId(), ImplNames::DEFAULT, &settings);
+    const FramePtr& input = Photo12();
+    for (auto _ : state) {
+        FramePtr frame = input;
+        effect->Process(frame);
+        benchmark::DoNotOptimize(frame.get());
+    }
+    Bench::CountPixels(state, std::uint64_t(kWidth12) * kHeight12);
+}
+
+// The raw calls get a copy of the frame to work in, as the effects make their result frame.
+template <class Op>
+void Raw12(benchmark::State& state, Op op)
+{
+    const cv::Mat input = MatOf(Photo12(), 3);
+    for (auto _ : state) {
+        cv::Mat out = input.clone();
+        op(out);
+        benchmark::DoNotOptimize(out.data);
+    }
+    Bench::CountPixels(state, std::uint64_t(kWidth12) * kHeight12);
+}
+
+// A radial weight over the frame, as the vignette and the light leak compute theirs.
+cv::Mat RadialWeight(cv::Size size, cv::Point2f centre, float reach)
+{
+    cv::Mat weight(size, CV_32F);
+    cv::parallel_for_(cv::Range(0, size.height), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y)
+            for (int x = 0; x < size.width; ++x)
+                weight.at<float>(y, x) = std::max(0.0f, 1.0f - std::hypot(x - centre.x, y - centre.y) / reach);
+    });
+    return weight;
+}
+
+void BM_ColorFilterWrapper(benchmark::State& state)
+{
+    Wrapper12(state, SettingsEffectColorFilter());
+}
+void BM_ColorFilterRaw(benchmark::State& state)
+{
+    Raw12(state, [](cv::Mat& bgr) {
+        cv::Mat glass;
+        cv::multiply(bgr, cv::Scalar(60, 160, 255), glass, 1.0 / 255.0);
+        cv::addWeighted(bgr, 0.5, glass, 0.5, 0.0, bgr);
+    });
+}
+
+void BM_VignetteFilterWrapper(benchmark::State& state)
+{
+    Wrapper12(state, SettingsEffectVignetteFilter());
+}
+void BM_VignetteFilterRaw(benchmark::State& state)
+{
+    Raw12(state, [](cv::Mat& bgr) {
+        const cv::Mat keep = RadialWeight(bgr.size(), cv::Point2f(bgr.cols / 2.0f, bgr.rows / 2.0f), 2500.0f);
+        cv::Mat black(bgr.size(), CV_8UC3, cv::Scalar::all(0));
+        cv::blendLinear(bgr.clone(), black, keep, 1.0f - keep, bgr);
+    });
+}
+
+void BM_FishEyeWrapper(benchmark::State& state)
+{
+    Wrapper12(state, SettingsEffectFishEye());
+}
+void BM_FishEyeRaw(benchmark::State& state)
+{
+    Raw12(state, [](cv::Mat& bgr) {
+        cv::Mat mx(bgr.size(), CV_32F), my(bgr.size(), CV_32F);
+        const float cx = bgr.cols / 2.0f, cy = bgr.rows / 2.0f, half = std::hypot(cx, cy);
+        cv::parallel_for_(cv::Range(0, bgr.rows), [&](const cv::Range& rows) {
+            for (int y = rows.start; y < rows.end; ++y)
+                for (int x = 0; x < bgr.cols; ++x) {
+                    const float dx = (x - cx) / half, dy = (y - cy) / half;
+                    const float scale = 1.0f + 0.25f * (dx * dx + dy * dy - 1.0f);
+                    mx.at<float>(y, x) = cx + dx * scale * half;
+                    my.at<float>(y, x) = cy + dy * scale * half;
+                }
+        });
+        cv::remap(bgr.clone(), bgr, mx, my, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    });
+}
+
+cv::Mat ColourTable()
+{
+    cv::Mat table(1, 256, CV_8UC3);
+    for (int i = 0; i < 256; ++i)
+        table.at<cv::Vec3b>(i) = cv::Vec3b(std::uint8_t(i / 2), std::uint8_t(255 - i), std::uint8_t(i));
+    return table;
+}
+
+void BM_ColorMixBurnWrapper(benchmark::State& state)
+{
+    Wrapper12(state, SettingsEffectColorMixBurn());
+}
+void BM_ColorMixBurnRaw(benchmark::State& state)
+{
+    const cv::Mat table = ColourTable();
+    Raw12(state, [&](cv::Mat& bgr) { cv::LUT(bgr.clone(), table, bgr); });
+}
+
+void BM_RetroColorsWrapper(benchmark::State& state)
+{
+    Wrapper12(state, SettingsEffectRetroColors());
+}
+void BM_RetroColorsRaw(benchmark::State& state)
+{
+    const cv::Matx34f mix(0.7f, 0.1f, 0.1f, 20.0f, 0.1f, 0.85f, 0.05f, 10.0f, 0.0f, 0.1f, 0.9f, 14.0f);
+    Raw12(state, [&](cv::Mat& bgr) { cv::transform(bgr.clone(), bgr, mix); });
+}
+
+void BM_RetroArtefactsWrapper(benchmark::State& state)
+{
+    Wrapper12(state, SettingsEffectRetroArtefacts());
+}
+void BM_RetroArtefactsRaw(benchmark::State& state)
+{
+    Raw12(state, [](cv::Mat& bgr) {
+        cv::RNG rng(1);
+        for (int i = 0; i < 12; ++i) {
+            const int x = rng.uniform(0, bgr.cols);
+            cv::line(bgr, cv::Point(x, 0), cv::Point(x + 20, bgr.rows - 1), cv::Scalar::all(220), 6, cv::LINE_AA);
+        }
+        for (int i = 0; i < 150; ++i)
+            cv::circle(bgr, cv::Point(rng.uniform(0, bgr.cols), rng.uniform(0, bgr.rows)), 6, cv::Scalar::all(25),
+                       cv::FILLED, cv::LINE_AA);
+    });
+}
+
+void BM_SharpenWrapper(benchmark::State& state)
+{
+    Wrapper12(state, SettingsEffectSharpen());
+}
+void BM_SharpenRaw(benchmark::State& state)
+{
+    Raw12(state, [](cv::Mat& bgr) {
+        cv::Mat blurred;
+        cv::GaussianBlur(bgr, blurred, cv::Size(), 1.5);
+        cv::addWeighted(bgr, 2.0, blurred, -1.0, 0.0, bgr);
+    });
+}
+
+void BM_LightLeaksWrapper(benchmark::State& state)
+{
+    Wrapper12(state, SettingsEffectLightLeaks());
+}
+void BM_LightLeaksRaw(benchmark::State& state)
+{
+    Raw12(state, [](cv::Mat& bgr) {
+        cv::Mat glow = RadialWeight(bgr.size(), cv::Point2f(0, 0), 3000.0f);
+        cv::multiply(glow, glow, glow, 0.7);
+        cv::Mat light(bgr.size(), CV_8UC3, cv::Scalar(40, 120, 255));
+        cv::blendLinear(bgr.clone(), light, 1.0f - glow, glow, bgr);
+    });
+}
+
+void BM_HalfToneWrapper(benchmark::State& state)
+{
+    Wrapper12(state, SettingsEffectHalfTone());
+}
+void BM_HalfToneRaw(benchmark::State& state)
+{
+    Raw12(state, [](cv::Mat& bgr) {
+        cv::Mat means;
+        cv::resize(bgr, means, cv::Size(bgr.cols / 6, bgr.rows / 6), 0, 0, cv::INTER_AREA);
+        bgr.setTo(cv::Scalar::all(255));
+        cv::parallel_for_(cv::Range(0, means.rows), [&](const cv::Range& rows) {
+            for (int j = rows.start; j < rows.end; ++j) {
+                cv::Mat band = bgr.rowRange(j * 6, j * 6 + 6);
+                for (int i = 0; i < means.cols; ++i) {
+                    const cv::Vec3b m = means.at<cv::Vec3b>(j, i);
+                    cv::circle(band, cv::Point(i * 6 * 16 + 48, 48), 40, cv::Scalar(m[0], m[1], m[2]), cv::FILLED,
+                               cv::LINE_AA, 4);
+                }
+            }
+        });
+    });
+}
+
+void BM_TileStubWrapper(benchmark::State& state)
+{
+    Wrapper12(state, SettingsEffectTileStub());
+}
+void BM_TileStubRaw(benchmark::State& state)
+{
+    Raw12(state, [](cv::Mat& bgr) {
+        cv::Mat means;
+        cv::resize(bgr, means, cv::Size(bgr.cols / 16, bgr.rows / 16), 0, 0, cv::INTER_AREA);
+        cv::resize(means, bgr, bgr.size(), 0, 0, cv::INTER_NEAREST);
+    });
+}
+
+void BM_PopArtWrapper(benchmark::State& state)
+{
+    Wrapper12(state, SettingsEffectPopArt());
+}
+void BM_PopArtRaw(benchmark::State& state)
+{
+    const cv::Mat table = ColourTable();
+    Raw12(state, [&](cv::Mat& bgr) {
+        cv::Mat luma, luma3;
+        cv::transform(bgr, luma, cv::Matx13f(0.114f, 0.587f, 0.299f));
+        cv::cvtColor(luma, luma3, cv::COLOR_GRAY2BGR);
+        cv::LUT(luma3, table, bgr);
+    });
+}
+
+PAIR(ColorFilter, "color_filter_12mp");
+PAIR(VignetteFilter, "vignette_filter_12mp");
+PAIR(FishEye, "fish_eye_12mp");
+PAIR(ColorMixBurn, "color_mix_burn_12mp");
+PAIR(RetroColors, "retro_colors_12mp");
+PAIR(RetroArtefacts, "retro_artefacts_12mp");
+PAIR(Sharpen, "sharpen_12mp");
+PAIR(LightLeaks, "light_leaks_12mp");
+PAIR(HalfTone, "half_tone_12mp");
+PAIR(TileStub, "tile_stub_12mp");
+PAIR(PopArt, "pop_art_12mp");
 
 } // namespace
 

@@ -209,10 +209,17 @@ boost::intrusive_ptr<PictureCore::IPictureCore> OpenLargePhoto(QTemporaryDir& di
     return PictureCore::IPictureCore::Create(init);
 }
 
-const char* ENTRY = R"({"name": "Bright", "id": "bright", "EFFECTS": [{"EFFECT": {"@class": "EFFECT_COLOR_BALANCE",
-    "Brightness": 40}}]})";
-const char* INTENSITY = R"({"type": 2, "sliderSetting": {"@class": "EFFECT_COLOR_BALANCE", "begin": 0, "end": 100,
-    "variables": [{"setting": "Brightness", "begin": 0, "end": 100}]}})";
+std::string Entry()
+{
+    return R"({"name": "Bright", "id": "bright", "EFFECTS": [{"EFFECT": {"@class": ")" +
+           Proc::SettingsEffectColorBalance::CLASS_ID + R"(", "Brightness": 40}}]})";
+}
+
+std::string Intensity()
+{
+    return R"({"type": 2, "sliderSetting": {"@class": ")" + Proc::SettingsEffectColorBalance::CLASS_ID +
+           R"(", "begin": 0, "end": 100, "variables": [{"setting": "Brightness", "begin": 0, "end": 100}]}})";
+}
 
 void BM_IntensityStep_presets(benchmark::State& state)
 {
@@ -220,9 +227,8 @@ void BM_IntensityStep_presets(benchmark::State& state)
     const auto core = OpenLargePhoto(dir);
     const auto workspace = std::make_shared<Workspace>(core);
     const boost::intrusive_ptr<Preset> preset(new Preset);
-    static_cast<IEffectPresetController&>(*preset).Deserialize(
-        PictureUtil::SerializerString::Create(std::string(ENTRY)));
-    preset->InitIntensity(PictureUtil::SerializerString::Create(std::string(INTENSITY)));
+    static_cast<IEffectPresetController&>(*preset).Deserialize(PictureUtil::SerializerString::Create(Entry()));
+    preset->InitIntensity(PictureUtil::SerializerString::Create(Intensity()));
     preset->SetWorkspaceController(workspace);
     int value = 40;
     preset->SetIntensity(++value, true);

@@ -25,6 +25,18 @@
 #include <Paramstore/SettingsEffectDenoiseOvercompleteWavelet.h>
 #include <Paramstore/SettingsEffectOilPaint.h>
 #include <Paramstore/SettingsEffectSmartBlur.h>
+// The settings of the effects only the effects catalogue's presets name.
+#include <Paramstore/SettingsEffectColorFilter.h>
+#include <Paramstore/SettingsEffectColorMixBurn.h>
+#include <Paramstore/SettingsEffectFishEye.h>
+#include <Paramstore/SettingsEffectHalfTone.h>
+#include <Paramstore/SettingsEffectLightLeaks.h>
+#include <Paramstore/SettingsEffectPopArt.h>
+#include <Paramstore/SettingsEffectRetroArtefacts.h>
+#include <Paramstore/SettingsEffectRetroColors.h>
+#include <Paramstore/SettingsEffectSharpen.h>
+#include <Paramstore/SettingsEffectTileStub.h>
+#include <Paramstore/SettingsEffectVignetteFilter.h>
 
 #include <ProcIface/IDataVideo.h>
 
@@ -70,7 +82,13 @@ public:
                 .Member("Brightness", &Balance::GetBrightness, &Balance::SetBrightness)
                 .Member("Contrast", &Balance::GetContrast, &Balance::SetContrast)
                 .Member("Hue", &Balance::GetHue, &Balance::SetHue)
-                .Member("Gamma", &Balance::GetGamma, &Balance::SetGamma));
+                .Member("Gamma", &Balance::GetGamma, &Balance::SetGamma)
+                // The members the effects catalogue writes besides.
+                .Member("Saturation", &Balance::GetSaturation, &Balance::SetSaturation)
+                .Member("GammaRed", &Balance::GetGammaRed, &Balance::SetGammaRed)
+                .Member("GammaGreen", &Balance::GetGammaGreen, &Balance::SetGammaGreen)
+                .Member("GammaBlue", &Balance::GetGammaBlue, &Balance::SetGammaBlue)
+                .Member("GammaWeight", &Balance::GetGammaWeight, &Balance::SetGammaWeight));
         using Flip = SettingsEffectFlip;
         Add(MetaClass<Flip>(true)
                 .Member("HorizontalFlip", &Flip::GetHorizontalFlip, &Flip::SetHorizontalFlip)
@@ -108,6 +126,7 @@ public:
                 .Member("BlendAlphaMode", &ImageBlender::GetBlendAlphaMode, &ImageBlender::SetBlendAlphaMode));
         AddPad();
         AddEngineClasses();
+        AddCatalogueClasses();
 
         // Crop, smart blur, oil paint and the denoise effects. The denoise presets name the smart
         // blur's amounts in capitals ("LUMA_SHARPEN"), its sliders as the accessors do
@@ -245,6 +264,57 @@ private:
     }
 
     // The engine's own settings: the area adjustments' blender and the face retouch.
+    // The effects only the effects catalogue names, under the names its presets write.
+    void AddCatalogueClasses()
+    {
+        using ColorFilter = SettingsEffectColorFilter;
+        Add(MetaClass<ColorFilter>(true)
+                .Member("Color", &ColorFilter::GetColor, &ColorFilter::SetColor)
+                .Member("Density", &ColorFilter::GetDensity, &ColorFilter::SetDensity));
+        using Vignette = SettingsEffectVignetteFilter;
+        Add(MetaClass<Vignette>(true)
+                .Member("RInternal", &Vignette::GetRInternal, &Vignette::SetRInternal)
+                .Member("RExternal", &Vignette::GetRExternal, &Vignette::SetRExternal)
+                .Member("Color", &Vignette::GetColor, &Vignette::SetColor));
+        Add(MetaClass<SettingsEffectFishEye>(true).Member("Deviation", &SettingsEffectFishEye::GetDeviation,
+                                                          &SettingsEffectFishEye::SetDeviation));
+        using Burn = SettingsEffectColorMixBurn;
+        Add(MetaClass<Burn>(true)
+                .Member("Color", &Burn::GetColor, &Burn::SetColor)
+                .Member("Alpha", &Burn::GetAlpha, &Burn::SetAlpha));
+        Add(MetaClass<SettingsEffectRetroColors>(true).Member("Strength", &SettingsEffectRetroColors::GetStrength,
+                                                              &SettingsEffectRetroColors::SetStrength));
+        using Artefacts = SettingsEffectRetroArtefacts;
+        Add(MetaClass<Artefacts>(true)
+                .Member("Seed", &Artefacts::GetSeed, &Artefacts::SetSeed)
+                .Member("Scratches", &Artefacts::GetScratches, &Artefacts::SetScratches)
+                .Member("Dust", &Artefacts::GetDust, &Artefacts::SetDust));
+        using Sharpen = SettingsEffectSharpen;
+        Add(MetaClass<Sharpen>(true)
+                .Member("Amount", &Sharpen::GetAmount, &Sharpen::SetAmount)
+                .Member("Radius", &Sharpen::GetRadius, &Sharpen::SetRadius));
+        using Leaks = SettingsEffectLightLeaks;
+        Add(MetaClass<Leaks>(true)
+                .Member("Color", &Leaks::GetColor, &Leaks::SetColor)
+                .Member("PosX", &Leaks::GetPosX, &Leaks::SetPosX)
+                .Member("PosY", &Leaks::GetPosY, &Leaks::SetPosY)
+                .Member("Radius", &Leaks::GetRadius, &Leaks::SetRadius)
+                .Member("Alpha", &Leaks::GetAlpha, &Leaks::SetAlpha));
+        Add(MetaClass<SettingsEffectHalfTone>(true).Member("CellSize", &SettingsEffectHalfTone::GetCellSize,
+                                                           &SettingsEffectHalfTone::SetCellSize));
+        using Tiles = SettingsEffectTileStub;
+        Add(MetaClass<Tiles>(true)
+                .Member("TileSize", &Tiles::GetTileSize, &Tiles::SetTileSize)
+                .Member("Gap", &Tiles::GetGap, &Tiles::SetGap)
+                .Member("GapColor", &Tiles::GetGapColor, &Tiles::SetGapColor));
+        using PopArt = SettingsEffectPopArt;
+        Add(MetaClass<PopArt>(true)
+                .Member("ColorFirst", &PopArt::GetColorFirst, &PopArt::SetColorFirst)
+                .Member("ColorSecond", &PopArt::GetColorSecond, &PopArt::SetColorSecond)
+                .Member("ColorThird", &PopArt::GetColorThird, &PopArt::SetColorThird)
+                .Member("ColorFourth", &PopArt::GetColorFourth, &PopArt::SetColorFourth));
+    }
+
     void AddEngineClasses()
     {
         using Blender = PictureCore::SettingsEffectMaskBlender;

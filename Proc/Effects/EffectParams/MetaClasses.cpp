@@ -91,6 +91,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 // The meta-classes of this library's settings, registered with the engine's reflection container
 // when the library loads. Member names are the accessors' names without Get or Is: the names
@@ -786,7 +787,25 @@ void RegisterMetaClasses()
             .Nested<SettingsEffectTranspose>("Transpose", &SettingsEffectTexture::GetTranspose,
                                              &SettingsEffectTexture::SetTranspose)
             .Member("PosX", &SettingsEffectTexture::GetPosX, &SettingsEffectTexture::SetPosX)
-            .Member("PosY", &SettingsEffectTexture::GetPosY, &SettingsEffectTexture::SetPosY));
+            .Member("PosY", &SettingsEffectTexture::GetPosY, &SettingsEffectTexture::SetPosY)
+            // The presets name the texture image and turn it in degrees.
+            .Text(
+                "TEXTURE", [](const SettingsEffectTexture& o) { return o.GetTexture().GetName(); },
+                [](SettingsEffectTexture& o, const std::string& name) {
+                    SettingsEffectVideoGenerator texture = o.GetTexture();
+                    texture.SetName(name);
+                    o.SetTexture(texture);
+                })
+            .Field<int>(
+                "effectTransposeAngle",
+                [](const SettingsEffectTexture& o) { return o.GetTranspose().GetRotation() * 90; },
+                [](SettingsEffectTexture& o, int degrees) {
+                    if (degrees % 90 != 0)
+                        throw std::invalid_argument("The texture turns by quarter turns only, not " +
+                                                    std::to_string(degrees) + " degrees");
+                    const int turns = ((degrees / 90) % 4 + 4) % 4;
+                    o.SetTranspose(SettingsEffectTranspose(SettingsEffectTranspose::Rotation(turns)));
+                }));
     Add(MetaClass<SettingsEffectTiltShift>(true)
             .Nested<SettingsEffectShapeMask>("Alpha", &SettingsEffectTiltShift::GetAlpha,
                                              &SettingsEffectTiltShift::SetAlpha)

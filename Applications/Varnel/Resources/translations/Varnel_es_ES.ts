@@ -228,6 +228,33 @@
     </message>
 </context>
 <context>
+    <name>EffectPresetWidget</name>
+    <message>
+        <source>Add effect to favourite</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apply effect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel effect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
@@ -2143,6 +2170,71 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;White balance&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Click the color picker icon. Find a white or closest to white spot on your photo and click on it. White balance will be adjusted automatically.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelEffects::EffectPresetWidget</name>
+    <message>
+        <source>Intensity: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelEffects::GroupCombobox</name>
+    <message>
+        <source>menuTitle</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup</name>
+    <message>
+        <source>All effects</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Favourite effects</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Popular effects</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colored Glasses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Textures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LightLeaks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ColorFantasy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Creative</source>
         <translation type="unfinished" />
     </message>
 </context>

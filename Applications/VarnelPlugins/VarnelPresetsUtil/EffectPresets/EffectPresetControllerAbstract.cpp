@@ -353,9 +353,9 @@ void EffectPresetControllerAbstract::Deserialize(const boost::intrusive_ptr<cons
     d->previewFitPolicy = node->Get("previewFitPolicy", 0);
     d->previewBackground = Color(18, 33, 52, 255);
     const auto settings = node->GetChild(EffectInfo::TAG_SETTINGS);
-    d->settings.Effects() = Internal::ReadEffectList(settings ? settings : node);
+    d->settings.Effects() = ReadEffectList(settings ? settings : node);
     if (const auto preview = node->GetChild(EffectInfo::TAG_SETTINGS_PREVIEW))
-        d->previewSettings.Effects() = Internal::ReadEffectList(preview);
+        d->previewSettings.Effects() = ReadEffectList(preview);
     else
         d->previewSettings.Effects() = d->settings.Effects();
 }

@@ -26,15 +26,16 @@ const std::string TOOL = IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_DE
 
 std::string Balance(int brightness)
 {
-    return R"("EFFECTS": [{"EFFECT": {"@class": "EFFECT_COLOR_BALANCE", "Brightness": )" + std::to_string(brightness) +
-           "}}]";
+    return R"("EFFECTS": [{"EFFECT": {"@class": ")" + Proc::SettingsEffectColorBalance::CLASS_ID +
+           R"(", "Brightness": )" + std::to_string(brightness) + "}}]";
 }
 
 // Two groups of the tool, one preset id in both, and the tool's one slider.
 std::string PresetFile()
 {
     return R"({"config": {"schemaVersion": 0,
-        "sliderSettings": [{"sliderSetting": {"@class": "EFFECT_COLOR_BALANCE", "title": "Brightness",
+        "sliderSettings": [{"sliderSetting": {"@class": ")" +
+           Proc::SettingsEffectColorBalance::CLASS_ID + R"(", "title": "Brightness",
             "begin": -100, "end": 100, "variables": [{"setting": "Brightness", "begin": -100, "end": 100}]}}],
         "groups": [
             {"name": "Main presets", "description": "Everyday looks", "controller": "main", "intensity": {"type": 1},
@@ -197,7 +198,9 @@ assert [i["name"] for i in items] == ["Mine"], items
 assert items[0]["intensity"]["type"] == 1
 assert items[0]["intensity"]["blendSetting"]["value"] == 60, items[0]["intensity"]
 effect = items[0]["EFFECTS"][0]["EFFECT"]
-assert effect["@class"] == "EFFECT_COLOR_BALANCE" and effect["Brightness"] == 40, effect
+assert effect["@class"] == ")" +
+                         QString::fromStdString(Proc::SettingsEffectColorBalance::CLASS_ID) +
+                         R"(" and effect["Brightness"] == 40, effect
 assert c["Favourites"] == [{"group": "Art", "id": "dark"}], c["Favourites"]
 )",
                      path),

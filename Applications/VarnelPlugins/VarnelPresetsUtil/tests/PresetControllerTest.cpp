@@ -31,14 +31,17 @@ using PictureCore::IPictureCoreDrawer;
 const std::string TOOL = IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_DENOISE;
 const std::string OTHER = IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST;
 const char* BLENDING = R"({"type": 1})";
-const char* BRIGHTNESS_SLIDER = R"({"type": 2, "sliderSetting": {"@class": "EFFECT_COLOR_BALANCE", "begin": 0,
-    "end": 100, "variables": [{"setting": "Brightness", "begin": 0, "end": 100}]}})";
+std::string BrightnessIntensity()
+{
+    return R"({"type": 2, "sliderSetting": {"@class": ")" + Proc::SettingsEffectColorBalance::CLASS_ID +
+           R"(", "begin": 0, "end": 100, "variables": [{"setting": "Brightness", "begin": 0, "end": 100}]}})";
+}
 
 std::string Entry(const std::string& id, int brightness, int contrast = 0)
 {
-    return R"({"name": "Preset )" + id + R"(", "id": ")" + id +
-           R"(", "EFFECTS": [{"EFFECT": {"@class": "EFFECT_COLOR_BALANCE", "Brightness": )" +
-           std::to_string(brightness) + R"(, "Contrast": )" + std::to_string(contrast) + "}}]}";
+    return R"({"name": "Preset )" + id + R"(", "id": ")" + id + R"(", "EFFECTS": [{"EFFECT": {"@class": ")" +
+           Proc::SettingsEffectColorBalance::CLASS_ID + R"(", "Brightness": )" + std::to_string(brightness) +
+           R"(, "Contrast": )" + std::to_string(contrast) + "}}]}";
 }
 
 EffectsSettings Balance(int brightness, int contrast = 0, int blend = 0)
@@ -52,9 +55,9 @@ EffectsSettings Balance(int brightness, int contrast = 0, int blend = 0)
 SliderSetting BrightnessSlider(bool strict = false)
 {
     SliderSetting slider(strict);
-    slider.Deserialize(PictureUtil::SerializerString::Create(std::string(
-        R"({"@class": "EFFECT_COLOR_BALANCE", "title": "Brightness", "begin": -100, "end": 100,
-            "variables": [{"setting": "Brightness", "begin": -100, "end": 100}]})")));
+    slider.Deserialize(PictureUtil::SerializerString::Create(
+        R"({"@class": ")" + Proc::SettingsEffectColorBalance::CLASS_ID + R"(", "title": "Brightness", "begin": -100,
+            "end": 100, "variables": [{"setting": "Brightness", "begin": -100, "end": 100}]})"));
     return slider;
 }
 
@@ -182,7 +185,7 @@ TEST_F(PresetControllerTest, DraggingTheIntensityPreviewsAndCommitsOneStepOnRele
 
 TEST_F(PresetControllerTest, ASliderIntensityPreviewsItsParameters)
 {
-    const auto preset = Make(Entry("bright", 40), BRIGHTNESS_SLIDER);
+    const auto preset = Make(Entry("bright", 40), BrightnessIntensity().c_str());
     EXPECT_EQ(preset->GetIntensity(), 40);
     preset->SetApplied(true, true);
     preset->SetIntensity(60, true);
@@ -266,9 +269,8 @@ TEST_F(PresetControllerTest, EntriesAndCopiesKeepTheirEffectsAndDefaults)
 
 TEST_F(PresetControllerTest, EntriesNameTheirEffectsInPlaceOrUnderSettings)
 {
-    const auto bare =
-        Make(R"({"name": "Only a name", "settings": {"EFFECTS": [{"EFFECT": {"@class": "EFFECT_COLOR_BALANCE",
-        "Brightness": 10}}]}})");
+    const auto bare = Make(R"({"name": "Only a name", "settings": {"EFFECTS": [{"EFFECT": {"@class": ")" +
+                           Proc::SettingsEffectColorBalance::CLASS_ID + R"(", "Brightness": 10}}]}})");
     EXPECT_EQ(bare->GetID(), "Only a name");
     EXPECT_EQ(bare->GetSettings().at(0).Value(), 10);
     const QImage thumbnail = bare->GetPreviewImage();

@@ -141,8 +141,14 @@ private:
 
 } // namespace
 
+} // namespace Zantro::Varnel::VarnelPresets::Internal
+
+namespace Zantro::Varnel::VarnelPresets {
+
 PictureCore::EffectSettingsList ReadEffectList(const PictureUtil::ConstSerializerPtr& node)
 {
+    using PictureCore::IEffectSettings;
+
     PictureCore::EffectSettingsList effects;
     const auto list = node ? node->GetCollection(IEffectSettings::EFFECTS) : nullptr;
     for (std::size_t i = 0; list && i < list->GetCount(); ++i) {
@@ -150,11 +156,15 @@ PictureCore::EffectSettingsList ReadEffectList(const PictureUtil::ConstSerialize
         if (!record)
             throw std::invalid_argument("An effect of the preset has no \"" + IEffectSettings::EFFECT + "\" record");
         boost::intrusive_ptr<IEffectSettings> effect = IEffectSettings::CreateEffectSettings(record->GetClassId());
-        SettingsRecord(effect->GetSettings()).Deserialize(record);
+        Internal::SettingsRecord(effect->GetSettings()).Deserialize(record);
         effects.push_back(std::move(effect));
     }
     return effects;
 }
+
+} // namespace Zantro::Varnel::VarnelPresets
+
+namespace Zantro::Varnel::VarnelPresets::Internal {
 
 void WriteEffectList(const PictureUtil::SerializerPtr& node, const PictureCore::EffectSettingsConstList& effects)
 {
