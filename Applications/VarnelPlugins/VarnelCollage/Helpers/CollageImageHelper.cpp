@@ -111,7 +111,9 @@ QImage CollageImageHelper::RenderImage(const QRectF& cell) const
         empty.fill(Qt::transparent);
         return empty;
     }
-    Frame copy = d->source->Clone(Proc::IDataVideo::CLONE_DEEP);
+    // The resizer reads its input and hands back a new frame, so a copy sharing the pixels
+    // keeps the held photo as it is without copying all of it.
+    Frame copy = d->source->Clone(Proc::IDataVideo::CLONE_SHARED);
     const Conf::FrameInfo& info = copy->GetFrameInfo();
     const Conf::FrameInfo size = CoverSize(info.width, info.height, cell, d->placement.scaling);
     if (size.width == 0 || size.height == 0)

@@ -112,6 +112,8 @@ TEST(CollageImageHelperTest, RenderingScalesThePhotoToCoverTheCell)
     EXPECT_DOUBLE_EQ(helper.GetInfo().centerY, 100);
     EXPECT_NEAR(QColor(image.pixel(265, 199)).red(), 255, 8);
     EXPECT_NEAR(QColor(image.pixel(0, 199)).green(), 255, 8);
+    // Rendering leaves the held photo as it was.
+    EXPECT_EQ(ImageOf(helper.GetFrame()), Gradient(400, 300));
 }
 
 TEST_F(PlacedPhoto, QuarterTurnsAndMirrorsMoveTheCentre)
