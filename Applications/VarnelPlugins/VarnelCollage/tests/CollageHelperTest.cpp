@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,51 @@ TEST(CollageHelperTest, RoundingOneGivesSemicircularEnds)
     EXPECT_FALSE(outline.contains(QPointF(3, 3)));
     EXPECT_FALSE(outline.contains(QPointF(50 - 50 * std::cos(M_PI / 4) - 2, 50 - 50 * std::sin(M_PI / 4) - 2)));
     EXPECT_TRUE(outline.contains(QPointF(50 - 50 * std::cos(M_PI / 4) + 2, 50 - 50 * std::sin(M_PI / 4) + 2)));
+}
+
+// The rounded outlines beside ImageMagick's rounded rectangles of the same cells, as masks.
+TEST(CollageHelperTest, RoundedOutlinesMatchImageMagick)
+{
+    QTemporaryDir dir;
+    for (const double rounding : {0.0, 0.3, 1.0}) {
+        SCOPED_TRACE(rounding);
+        CollageHelper helper(Collage({2, 3, 100, {{0}, {1, 2}, {3}, {4}, {5}}}, 0.2, rounding));
+        QImage ours(300, 200, QImage::Format_Grayscale8);
+        ours.fill(Qt::black);
+        QPainter painter(&ours);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const QPainterPath& outline : helper.GetCellPaths())
+            painter.fillPath(outline, Qt::white);
+        painter.end();
+
+        QStringList arguments{"-size", "300x200", "xc:black", "-fill", "white"};
+        for (const QRectF& cell : helper.GetCellRects()) {
+            const double radius = std::min(cell.width(), cell.height()) * rounding * 0.5;
+            // ImageMagick's corners run from pixel centre to pixel centre; it draws no rounded
+            // rectangle of radius 0.
+            const QString corners =
+                QString("%1,%2 %3,%4").arg(cell.left()).arg(cell.top()).arg(cell.right() - 1).arg(cell.bottom() - 1);
+            arguments << "-draw"
+                      << (radius > 0 ? QString("roundrectangle %1 %2,%2").arg(corners).arg(radius)
+                                     : QString("rectangle %1").arg(corners));
+        }
+        const QString oracle = dir.filePath("oracle.png");
+        arguments << "-colorspace"
+                  << "Gray" << oracle;
+        ASSERT_EQ(QProcess::execute("convert", arguments), 0);
+        const QImage theirs = QImage(oracle).convertToFormat(QImage::Format_Grayscale8);
+        ASSERT_EQ(theirs.size(), ours.size());
+        int differing = 0, white = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                const bool a = qGray(ours.pixel(x, y)) > 127, b = qGray(theirs.pixel(x, y)) > 127;
+                differing += a != b ? 1 : 0;
+                white += a ? 1 : 0;
+            }
+        }
+        // Only edge pixels may differ: under 2 % of the cells' area.
+        EXPECT_LT(differing, white / 50) << differing << " of " << white;
+    }
 }
 
 TEST(CollageHelperTest, MalformedGridsAreRefused)
