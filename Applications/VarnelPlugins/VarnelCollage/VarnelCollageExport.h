@@ -2,7 +2,7 @@
 
 #include <CoreIface/CoreIfaceExport.h>
 
-#ifdef VarnelCollage_EXPORTS
+#ifdef VarnelCollageCore_EXPORTS
 #define VARNELCOLLAGE_EXPORT ZANTRO_DECL_EXPORT
 #else
 #define VARNELCOLLAGE_EXPORT ZANTRO_DECL_IMPORT
