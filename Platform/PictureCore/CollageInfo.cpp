@@ -2,6 +2,10 @@
 
 #include "Internal/RecordFields.h"
 
+#include <algorithm>
+#include <functional>
+#include <sstream>
+
 namespace Zantro::PictureCore {
 
 using Internal::ClampFinite;
@@ -30,6 +34,20 @@ void CollageGridInfo::Normalize()
         Cells.resize(std::size_t(count));
 }
 
+bool CollageGridInfo::IsWellFormed() const
+{
+    if (Rows < 1 || Cols < 1 || CellWidth < 1 || std::int64_t(std::max(Rows, Cols)) * CellWidth > SIDE_MAX)
+        return false;
+    const int count = Rows * Cols;
+    for (const auto& cell : Cells) {
+        if (cell.empty() || cell.front() < 0 || cell.back() >= count)
+            return false;
+        if (std::adjacent_find(cell.begin(), cell.end(), std::greater_equal<int>()) != cell.end())
+            return false;
+    }
+    return true;
+}
+
 } // namespace CollageInfoDetails
 
 const char* CollageInfo::CLASS_ID = "CollageInfo";
@@ -48,46 +66,60 @@ void CollageInfo::Normalize()
     rounding = ClampFinite(rounding, 0.0, 1.0, 0.0);
 }
 
+// The keys are those of the layout catalogue, so a catalogue entry reads as a record: "PresetID",
+// "Width" (the spacing), "Rows", "Cols", "CellWidth", "Cells" as objects {"<n>": "i,j,..."} and
+// "Items" with one object per cell.
 void CollageInfo::Serialize(const boost::intrusive_ptr<PictureUtil::ISerializer>& node) const
 {
     ShapeInfoBase::Serialize(node);
-    node->Set("name", name);
-    node->Set("rows", grid.Rows);
-    node->Set("cols", grid.Cols);
-    node->Set("cellWidth", grid.CellWidth);
-    const auto cells = node->CreateCollection("cells");
-    for (const auto& cell : grid.Cells) {
-        const auto indices = cells->AddItem()->CreateCollection("indices");
-        for (int index : cell)
-            indices->AddItem()->Set("i", index);
+    node->Set("PresetID", name);
+    node->Set("Width", spacing);
+    node->Set("Rows", grid.Rows);
+    node->Set("Cols", grid.Cols);
+    node->Set("CellWidth", grid.CellWidth);
+    const auto cells = node->CreateCollection("Cells");
+    const auto items = node->CreateCollection("Items");
+    for (std::size_t i = 0; i < grid.Cells.size(); ++i) {
+        std::string indices;
+        for (int index : grid.Cells[i])
+            indices += (indices.empty() ? "" : ",") + std::to_string(index);
+        cells->AddItem()->Set(std::to_string(i), indices);
+        items->AddItem();
     }
-    node->Set("spacing", spacing);
-    node->Set("rounding", rounding);
-    node->Set("backgroundColor", std::int64_t(backgroundColor));
-    node->Set("outlineColor", std::int64_t(outlineColor));
+    node->Set("Rounding", rounding);
+    node->Set("BackgroundColor", std::int64_t(backgroundColor));
+    node->Set("OutlineColor", std::int64_t(outlineColor));
 }
 
 void CollageInfo::Deserialize(const boost::intrusive_ptr<const PictureUtil::ISerializer>& node)
 {
     ShapeInfoBase::Deserialize(node);
     const CollageInfo defaults;
-    name = node->Get("name", "");
-    grid.Rows = node->Get("rows", defaults.grid.Rows);
-    grid.Cols = node->Get("cols", defaults.grid.Cols);
-    grid.CellWidth = node->Get("cellWidth", defaults.grid.CellWidth);
+    name = node->Get("PresetID", "");
+    spacing = node->Get("Width", defaults.spacing);
+    grid.Rows = node->Get("Rows", defaults.grid.Rows);
+    grid.Cols = node->Get("Cols", defaults.grid.Cols);
+    grid.CellWidth = node->Get("CellWidth", defaults.grid.CellWidth);
     grid.Cells.clear();
-    const auto cells = node->GetCollection("cells");
+    const auto cells = node->GetCollection("Cells");
     for (std::size_t i = 0; cells && i < cells->GetCount(); ++i) {
+        // An index that is not a number reads as -1, which no grid holds.
         std::vector<int> cell;
-        const auto indices = cells->GetItem(i)->GetCollection("indices");
-        for (std::size_t j = 0; indices && j < indices->GetCount(); ++j)
-            cell.push_back(indices->GetItem(j)->Get("i", -1));
+        std::istringstream indices(cells->GetItem(i)->Get(std::to_string(i), ""));
+        for (std::string token; std::getline(indices, token, ',');) {
+            std::size_t used = 0;
+            int index = -1;
+            try {
+                index = std::stoi(token, &used);
+            } catch (const std::exception&) {
+            }
+            cell.push_back(used > 0 && token.find_first_not_of(" ", used) == std::string::npos ? index : -1);
+        }
         grid.Cells.push_back(std::move(cell));
     }
-    spacing = node->Get("spacing", 0.0);
-    rounding = node->Get("rounding", 0.0);
-    backgroundColor = Internal::GetColor(node, "backgroundColor", defaults.backgroundColor);
-    outlineColor = Internal::GetColor(node, "outlineColor", defaults.outlineColor);
+    rounding = node->Get("Rounding", defaults.rounding);
+    backgroundColor = Internal::GetColor(node, "BackgroundColor", defaults.backgroundColor);
+    outlineColor = Internal::GetColor(node, "OutlineColor", defaults.outlineColor);
 }
 
 } // namespace Zantro::PictureCore

@@ -28,6 +28,8 @@ struct PICTURECORE_EXPORT CollageGridInfo
     bool operator!=(const CollageGridInfo& other) const { return !(*this == other); }
     // At least one row and column, a frame within SIDE_MAX, cells of indices inside the grid.
     void Normalize();
+    // Already so without Normalize: every cell also non-empty with strictly ascending indices.
+    bool IsWellFormed() const;
 };
 
 } // namespace CollageInfoDetails

@@ -214,10 +214,18 @@ void ShapeInfo::Serialize(const boost::intrusive_ptr<PictureUtil::ISerializer>& 
 bool ShapeInfo::Deserialize(const boost::intrusive_ptr<const PictureUtil::ISerializer>& parent, const std::string& name)
 {
     impl_.reset();
-    const auto node = parent->GetChild(name);
+    auto node = parent->GetChild(name);
     if (!node)
         return false;
-    ShapeInfo shape = Create(node->GetClassId());
+    std::string classId = node->GetClassId();
+    // A description written by hand, as in the layout catalogue: {"name": class, "data": fields}.
+    if (classId.empty() && node->HasKey("name")) {
+        if (const auto data = node->GetChild("data")) {
+            classId = node->Get("name", "");
+            node = data;
+        }
+    }
+    ShapeInfo shape = Create(classId);
     if (shape.IsEmpty())
         return false;
     shape.impl_->Deserialize(node);

@@ -346,3 +346,51 @@ TEST(ShapeInfoTest, OnlyLayoutFieldsOtherThanTheFontSizeMakeATextSizeDiffer)
 }
 
 } // namespace
+
+TEST(ShapeInfoTest, ACollageLayoutReadsFromTheCatalogueInfoObject)
+{
+    const std::string catalogue = R"({"Info": {"name": "CollageInfo", "data": {"PresetID": "FourCells2",
+        "Width": 0.2, "Rows": 6, "Cols": 6, "CellWidth": 544,
+        "Cells": [{"0": "0,1,12,13"}, {"1": "2,3,4,5,14,15"}, {"2": "16,17"}, {"3": "18,35"}],
+        "Items": [{}, {}, {}, {}]}}})";
+    ShapeInfo shape;
+    ASSERT_TRUE(shape.Deserialize(PictureUtil::SerializerString::Create(catalogue), "Info"));
+    const auto* collage = shape->As<CollageInfo>();
+    ASSERT_TRUE(collage);
+    EXPECT_EQ(collage->name, "FourCells2");
+    EXPECT_DOUBLE_EQ(collage->spacing, 0.2);
+    EXPECT_EQ(collage->grid, (CollageInfoDetails::CollageGridInfo{
+                                 6, 6, 544, {{0, 1, 12, 13}, {2, 3, 4, 5, 14, 15}, {16, 17}, {18, 35}}}));
+    EXPECT_TRUE(collage->grid.IsWellFormed());
+    // Written back it keeps the catalogue's keys and reads as the same record.
+    EXPECT_EQ(TextOf(Read(TextOf(shape))), TextOf(shape));
+    EXPECT_NE(TextOf(shape).find("\"Cells\""), std::string::npos);
+}
+
+TEST(ShapeInfoTest, MalformedCollageGridsAreToldApart)
+{
+    using Grid = CollageInfoDetails::CollageGridInfo;
+    const struct
+    {
+        const char* name;
+        Grid grid;
+        bool wellFormed;
+    } cases[] = {
+        {"2 x 2, four cells", {2, 2, 100, {{0}, {1}, {2}, {3}}}, true},
+        {"no rows", {0, 2, 100, {{0}}}, false},
+        {"no columns", {2, 0, 100, {{0}}}, false},
+        {"an empty cell", {2, 2, 100, {{0}, {}}}, false},
+        {"descending indices", {2, 2, 100, {{3, 0}}}, false},
+        {"a repeated index", {2, 2, 100, {{1, 1}}}, false},
+        {"an index past the grid", {2, 2, 100, {{0, 4}}}, false},
+        {"a negative index", {2, 2, 100, {{-1}}}, false},
+        {"a frame beyond any image", {1, 2, 20000, {{0}}}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.grid.IsWellFormed(), c.wellFormed) << c.name;
+    // A cell text that is not a list of numbers does not read as a valid cell.
+    CollageInfo collage;
+    collage.Deserialize(
+        PictureUtil::SerializerString::Create(std::string(R"({"Rows": 1, "Cols": 2, "Cells": [{"0": "0,x"}]})")));
+    EXPECT_FALSE(collage.grid.IsWellFormed());
+}

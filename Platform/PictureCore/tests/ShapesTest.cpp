@@ -2,6 +2,7 @@
 
 #include <PictureCore/BalloonInfo.h>
 #include <PictureCore/BorderInfo.h>
+#include <PictureCore/CollageInfo.h>
 #include <PictureCore/CutSettings.h>
 #include <PictureCore/GroupInfo.h>
 #include <PictureCore/IDrawable.h>
@@ -14,6 +15,7 @@
 #include <PictureCore/ResetSettings.h>
 #include <PictureCore/SettingsSave.h>
 #include <PictureCore/TextInfo.h>
+#include <PictureCore/TranscalableImageInfo.h>
 
 #include <ZQtMediaUtil/ImageUtils.h>
 
@@ -679,3 +681,47 @@ TEST_F(ShapesTest, AShapeEntryDuringAPaintingRunKeepsTheRun)
 }
 
 } // namespace
+
+TEST_F(ShapesTest, CollageCellFramesAreVersionedAndSceneCopiesStayAsTheyWere)
+{
+    QImage red(30, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue = red;
+    blue.fill(Qt::blue);
+    TranscalableImageInfo cell(25);
+    core->ApplyShape(ShapeInfo(cell), Util::ImageUtils::ImageToFrame(red));
+    const ShapeInfo stored = core->GetShapes(SHAPE_TYPE_COLLAGE_IMAGE).at(0);
+    const int first = core->GetShapeFrameVersion(stored->GetId(), -1);
+    const auto scene = core->GetSceneImage(FrameRegion{0, 0, 40, 30});
+    ASSERT_TRUE(scene);
+    const QImage sceneBefore = ImageOf(scene);
+
+    // A new photo for the same cell is a new frame version; the old version stays with undo.
+    core->ApplyShape(stored, Util::ImageUtils::ImageToFrame(blue));
+    const int second = core->GetShapeFrameVersion(stored->GetId(), -1);
+    EXPECT_GT(second, first);
+    EXPECT_EQ(ImageOf(core->GetShapeFrame(stored->GetId(), -1)), blue);
+    // A copy of the scene taken before the change is not changed by it.
+    EXPECT_EQ(ImageOf(scene), sceneBefore);
+    core->Undo();
+    EXPECT_EQ(core->GetShapeFrameVersion(stored->GetId(), -1), first);
+    EXPECT_EQ(ImageOf(core->GetShapeFrame(stored->GetId(), -1)), red);
+}
+
+TEST_F(ShapesTest, UndoingACustomFrameRestoresThePhotoByteForByte)
+{
+    CustomFrameSettings settings;
+    settings.pixFmt = PIX_FMT_BGRA;
+    settings.frameInfo = Conf::FrameInfo(3264, 3264);
+    settings.background = 0xFFFFFFFF;
+    settings.settingsName = IPictureCoreDrawer::VAL_CUSTOM_FRAME_SETTINGS_NAME_COLLAGE;
+    CollageInfo collage(25);
+    collage.grid = {2, 2, 1632, {{0}, {1}, {2}, {3}}};
+    const int count = core->GetHistoryCount();
+    core->CreateCustomFrame(settings, {ShapeInfo(collage), ShapeInfo(TranscalableImageInfo(25))});
+    EXPECT_EQ(core->GetHistoryCount(), count + 1);
+    EXPECT_EQ(core->GetImageFrameInfo(-1).width, 3264u);
+    core->Undo();
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_ALL), 0);
+}

@@ -62,7 +62,9 @@ void ShapeProvider::SetTransform(const QTransform& transform)
 
 bool ShapeProvider::PixmapIsRectangular() const
 {
-    return item_->pixmap().mask().isNull();
+    // The mask is null exactly when there is no alpha channel; asking this way does not build
+    // a bitmap of the whole pixmap.
+    return !item_->pixmap().hasAlphaChannel();
 }
 
 void ShapeProvider::Setup()
@@ -71,7 +73,7 @@ void ShapeProvider::Setup()
     item_->setShapeMode(QGraphicsPixmapItem::MaskShape);
     const QPixmap pixmap = item_->pixmap();
     QPainterPath path;
-    bool direct = PixmapIsRectangular() || qint64(pixmap.width()) * pixmap.height() <= DIRECT_SHAPE_PIXELS;
+    bool direct = qint64(pixmap.width()) * pixmap.height() <= DIRECT_SHAPE_PIXELS || PixmapIsRectangular();
     if (direct) {
         path = item_->QGraphicsPixmapItem::shape().simplified();
         direct = path.elementCount() <= MAX_SHAPE_ELEMENTS;

@@ -6,6 +6,7 @@
 #include <ConfIface/PixFmtDescription.h>
 #include <ProcIface/IDataVideo.h>
 
+#include <QApplication>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -44,6 +45,15 @@ inline int Differing(const cv::Mat& a, const cv::Mat& b)
     cv::Mat diff;
     cv::absdiff(a, b, diff);
     return cv::countNonZero(diff.reshape(1));
+}
+
+// Mouse events on the canvas, as the view delivers them to the scene.
+inline void Send(QGraphicsView& view, QEvent::Type type, const QPointF& scenePoint, Qt::MouseButtons buttons)
+{
+    const QPoint point = view.mapFromScene(scenePoint);
+    QMouseEvent event(type, point, view.viewport()->mapToGlobal(point),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &event);
 }
 
 // The real engine on the photo, shown in a scene of the image's size in a view.

@@ -2,16 +2,24 @@
 
 #include <VarnelDrawingTools/SceneItems/PixmapGroupItemBase.h>
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
+#include <VarnelDrawingTools/SceneItems/ResizeRotate.h>
 #include <VarnelDrawingTools/SceneItems/ResizerRotaterType.h>
+#include <VarnelDrawingTools/SceneItems/SceneItemType.h>
 #include <VarnelDrawingTools/SceneItems/ShapeProvider.h>
 
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/TextInfo.h>
 
+#include <VarnelUtil/Utils/Metrics.h>
+
 #include <QAction>
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Zantro::Varnel::VarnelDrawingTools::Test {
 
@@ -47,6 +55,7 @@ public:
 
     using PixmapGroupItemBase::GetResetSizeAction;
     using PixmapGroupItemBase::ResetSize;
+    using PixmapGroupItemBase::SetScaleImpl;
 
     PixmapItem* picture;
     TestProvider provider;
@@ -125,6 +134,114 @@ TEST_F(PixmapGroupTest, ResetSizeRestoresTheScaleAndKeepsTheCentre)
     EXPECT_DOUBLE_EQ(group->info.GetPosition().y, moved.y);
     EXPECT_DOUBLE_EQ(group->rotation(), 30);
     EXPECT_NEAR(group->boundingRect().width(), 100, 1e-6);
+}
+
+// Drags on the handles as the view delivers them: the turn snaps to 45 degrees and the corner
+// resize to the original size, and the magnet then swallows moves until its hold ends.
+class HandleDragTest : public PixmapGroupTest
+{
+protected:
+    void SetUp() override
+    {
+        PixmapGroupTest::SetUp();
+        group->SetEnabled(true);
+        ASSERT_TRUE(group->IsEnabled());
+    }
+
+    QGraphicsItem* Handle(SceneItemType type, std::size_t index) const
+    {
+        return group->GetItems(type).at(index)->ToGraphicsItem()->GetGraphics();
+    }
+
+    void Move(const QPointF& point) { Send(view, QEvent::MouseMove, point, Qt::LeftButton); }
+
+    // Only the timers run: the offscreen platform answers the magnet's cursor jumps with
+    // button-less moves, which would end the drag that the test holds without a real button.
+    static void OutlastMagnet()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() <= Magnet::HOLD_MS + 50) {
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QThread::msleep(10);
+        }
+    }
+
+    double Angle() const { return group->info.GetPosition().angle; }
+};
+
+TEST_F(HandleDragTest, TurningSnapsToFortyFiveDegreesAndTheMagnetHolds)
+{
+    const QPointF pivot = group->GetRotationPoint(ResizerRotaterRotate, {});
+    // The upper part of the handle: its lower part may lie under the top side's resizer.
+    const QRectF handle = Handle(SceneItemPixmapRotate, 0)->sceneBoundingRect();
+    const QPointF start(handle.center().x(), handle.top() + 4);
+    const QPointF arm = start - pivot;
+    const double radius = std::hypot(arm.x(), arm.y());
+    const double startAngle = std::atan2(arm.y(), arm.x());
+    // The pointer on the circle through the press, turned by `degrees` (clockwise on screen).
+    const auto turned = [&](double degrees) {
+        const double a = startAngle + degrees * M_PI / 180;
+        return pivot + radius * QPointF(std::cos(a), std::sin(a));
+    };
+    Send(view, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    const struct
+    {
+        double pointer;
+        double expected;
+        double tolerance;
+        bool outlastMagnet;
+    } steps[] = {
+        // The view maps the pointer to whole pixels: a turn without snap is within 1.5 degrees.
+        {40, 40, 1.5, false},  // far from a mark: no snap
+        {43, 45, 1e-9, false}, // within 4.5 degrees of the mark it was approaching
+        {60, 45, 1e-9, false}, // the magnet holds the snapped turn
+        {60, 60, 1.5, true},   // after the hold the handle follows again
+        {75, 75, 1.5, false},  // leaving a mark never snaps back to it
+    };
+    for (const auto& step : steps) {
+        if (step.outlastMagnet)
+            OutlastMagnet();
+        Move(turned(step.pointer));
+        EXPECT_NEAR(Angle(), step.expected, step.tolerance) << step.pointer;
+        EXPECT_NEAR(group->rotation(), step.expected, step.tolerance) << step.pointer;
+    }
+    Send(view, QEvent::MouseButtonRelease, turned(75), Qt::NoButton);
+}
+
+TEST_F(HandleDragTest, CornerResizeSnapsToTheOriginalSizeAndTheMagnetHolds)
+{
+    group->scale = {0.8, 0.8};
+    group->SetScaleImpl(group->scale);
+    ASSERT_NEAR(group->boundingRect().width(), 80, 1e-9);
+    // The bottom-right corner, pulled away from the top-left one along the diagonal.
+    const QPointF start = Handle(SceneItemCornerResizers, 3)->sceneBoundingRect().center();
+    const QPointF pivot = group->GetRotationPoint(ResizerRotaterResize, {1, 1});
+    const QPointF diagonal = start - pivot;
+    const QPointF unit = diagonal / std::hypot(diagonal.x(), diagonal.y());
+    Send(view, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    const struct
+    {
+        double pointer;
+        double width;
+        double tolerance;
+        bool outlastMagnet;
+    } steps[] = {
+        // Following the pointer, the width is 80 + 0.894 (the diagonal's cosine) per unit pulled,
+        // within the pixel the view rounds the pointer to.
+        {-6, 80 - 6 * 0.894, 1.0, false}, // away from the original size: no snap
+        {1, 100, 1e-6, false},            // within 20 pixels of it and closing in: the rest at once
+        {10, 100, 1e-6, false},           // held by the magnet
+        {30, 80 + 30 * 0.894, 1.0, true}, // then the corner follows again
+    };
+    for (const auto& step : steps) {
+        if (step.outlastMagnet)
+            OutlastMagnet();
+        Move(start + step.pointer * unit);
+        EXPECT_NEAR(group->boundingRect().width(), step.width, step.tolerance) << step.pointer;
+    }
+    EXPECT_NEAR(group->scale.x, group->scale.y, 1e-12);
+    Send(view, QEvent::MouseButtonRelease, start + 30 * unit, Qt::NoButton);
 }
 
 } // namespace Zantro::Varnel::VarnelDrawingTools::Test

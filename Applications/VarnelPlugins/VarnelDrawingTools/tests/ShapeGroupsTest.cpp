@@ -14,6 +14,9 @@
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/TextInfo.h>
 
+#include <ConfIface/FrameInfo.h>
+#include <ProcIface/IFactoryDataVideo.h>
+#include <ServiceHub/ServiceHub.h>
 #include <TestSupport/WaitUntil.h>
 
 #include <QApplication>
@@ -375,23 +378,36 @@ TEST_F(ShapeToolTest, CutRemovesTheShapeAndUndoBringsItBack)
     EXPECT_TRUE(Present(id));
 }
 
-TEST_F(ShapeToolTest, ATemporaryFrameEqualToTheImagePassesTheRecordsUncropped)
+TEST_F(ShapeToolTest, ATemporaryFrameCropsTheRecordsShownAndLeavesTheEngineAlone)
 {
-    TestGroupItem* item = Add(MakeGroup(0.25, 0.5, 1.0));
-    DrawerEventHandlerUI::DrawerEventFrameTemporary full;
-    full.frame = core->GetCurrentImage();
-    tool->HandleFrameTemporaryInternal(full);
-    EXPECT_DOUBLE_EQ(item->GetShapeInfo()->GetPosition().x, 0.25);
-    EXPECT_NEAR(item->sceneBoundingRect().center().x(), 0.25 * size.width(), 1.0);
-}
-
-// Mouse events on the canvas, as the view delivers them to the scene.
-void Send(QGraphicsView& view, QEvent::Type type, const QPointF& scenePoint, Qt::MouseButtons buttons)
-{
-    const QPoint point = view.mapFromScene(scenePoint);
-    QMouseEvent event(type, point, view.viewport()->mapToGlobal(point),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(view.viewport(), &event);
+    TestGroupItem* item = Add(MakeGroup(0.375, 0.5, 1.0));
+    const int id = item->GetShapeInfo()->GetId();
+    const int w = size.width(), h = size.height();
+    const struct
+    {
+        const char* name;
+        int width, height;
+        double x, y; // the record's centre in the temporary frame
+    } cases[] = {
+        {"the whole image", w, h, 0.375, 0.5},
+        {"a centred half", w / 2, h / 2, (0.375 * w - (w - w / 2) / 2) / (w / 2),
+         (0.5 * h - (h - h / 2) / 2) / (h / 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Conf::FrameInfo info;
+        info.width = c.width;
+        info.height = c.height;
+        DrawerEventHandlerUI::DrawerEventFrameTemporary temporary;
+        temporary.frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GBRP, info);
+        tool->HandleFrameTemporaryInternal(temporary);
+        EXPECT_NEAR(item->GetShapeInfo()->GetPosition().x, c.x, 1e-12);
+        EXPECT_NEAR(item->GetShapeInfo()->GetPosition().y, c.y, 1e-12);
+        EXPECT_NEAR(item->sceneBoundingRect().center().x(), c.x * c.width, 1.0);
+        EXPECT_NEAR(item->sceneBoundingRect().center().y(), c.y * c.height, 1.0);
+        // Only the shown copy is cropped: the engine keeps the record in image fractions.
+        EXPECT_DOUBLE_EQ(core->GetShape(id, -1)->GetPosition().x, 0.375);
+    }
 }
 
 TEST_F(ShapeToolTest, DraggingSnapsToTheImageEdges)

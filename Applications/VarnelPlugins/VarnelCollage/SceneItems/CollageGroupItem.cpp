@@ -1,0 +1,134 @@
+#include "CollageGroupItem.h"
+
+#include <VarnelCollage/Helpers/ICollageHelper.h>
+#include <VarnelCollage/SceneItems/CollageItem.h>
+
+#include <PictureCore/CollageInfo.h>
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsView>
+
+#include <stdexcept>
+
+namespace Zantro::Varnel::VarnelCollage {
+
+namespace {
+
+QGraphicsView& FirstView(QGraphicsScene* scene)
+{
+    if (!scene || scene->views().isEmpty())
+        throw std::invalid_argument("A collage frame needs a scene with a view");
+    return *scene->views().front();
+}
+
+[[noreturn]] void NotImplemented()
+{
+    throw std::runtime_error("Not implemented");
+}
+
+} // namespace
+
+CollageGroupItem::CollageGroupItem(QGraphicsScene* scene, PictureCore::IPictureCoreShape& shape, ICollageHelper* helper,
+                                   QGraphicsItem* parent)
+    : ShapeGroupBase(FirstView(scene), shape, parent), helper_(helper)
+{
+    AddItem(SceneItemShape, new CollageItem(scene, helper));
+    const PictureCore::CollageInfo* info = helper->GetInfo();
+    setVisible(info && info->IsPresent());
+    setFlag(ItemIsMovable, false);
+    setFlag(ItemIsFocusable, false);
+}
+
+CollageGroupItem::~CollageGroupItem() = default;
+
+CollageItem* CollageGroupItem::Frame() const
+{
+    return dynamic_cast<CollageItem*>(MainItem());
+}
+
+void CollageGroupItem::SetShapeInfo(const PictureCore::ShapeInfoBase& info)
+{
+    setVisible(info.IsPresent());
+}
+
+PictureCore::ShapeInfoBase* CollageGroupItem::GetShapeInfo()
+{
+    return helper_->GetInfo();
+}
+
+const PictureCore::ShapeInfoBase* CollageGroupItem::GetShapeInfo() const
+{
+    return helper_->GetInfo();
+}
+
+void CollageGroupItem::SetEnabled(bool enabled)
+{
+    ShapeGroupBase::SetEnabled(enabled);
+    if (IsEnabled())
+        Frame()->setCursor(Qt::ArrowCursor);
+    else
+        Frame()->unsetCursor();
+    setFlag(ItemIsMovable, false);
+    setFlag(ItemIsFocusable, false);
+}
+
+void CollageGroupItem::SetOpacity(int) {}
+
+void CollageGroupItem::SetRotation(int) {}
+
+void CollageGroupItem::SetViewScale(double scale)
+{
+    ShapeGroupBase::SetViewScale(scale);
+    SetChildrenPosition();
+}
+
+void CollageGroupItem::SetRenderingStarted(bool started)
+{
+    Frame()->SetRenderingStarted(started);
+}
+
+void CollageGroupItem::UpdateShapeGroup()
+{
+    Frame()->UpdateShapeItem();
+    SetChildrenPosition();
+}
+
+const IMetrics& CollageGroupItem::GetMetrics() const
+{
+    NotImplemented();
+}
+
+void CollageGroupItem::Rotate(double)
+{
+    NotImplemented();
+}
+
+void CollageGroupItem::Resize(QSizeF, QPointF)
+{
+    NotImplemented();
+}
+
+void CollageGroupItem::Resize(double, QPointF)
+{
+    NotImplemented();
+}
+
+void CollageGroupItem::Close() {}
+
+bool CollageGroupItem::IsSelected() const
+{
+    return false;
+}
+
+bool CollageGroupItem::NeedBorder() const
+{
+    return false;
+}
+
+void CollageGroupItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
+{
+    event->ignore();
+}
+
+} // namespace Zantro::Varnel::VarnelCollage
