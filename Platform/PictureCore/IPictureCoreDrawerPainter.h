@@ -20,6 +20,8 @@ class IDataVideo;
 
 namespace Zantro::PictureCore {
 
+class MaskInfo;
+
 // Painting runs and the brush: a run opens with BeginPaint, paints its stroke with Paint, takes
 // its effects with UpdateSettings (each call re-renders the preview and publishes it as a
 // temporary frame), and closes with EndPaint (one history entry) or CancelPaint (nothing
@@ -121,6 +123,19 @@ public:
     // The colour of the current image at (x, y); PictureCoreException outside the image. The
     // base throws PictureCoreException.
     virtual Color GetPixelColor(int x, int y) const;
+
+    // --- the selection of background removal (layer -1; see SettingsPainterSelCommonRemoveBackground)
+    // A new entry whose marking frame is `marks` (8-bit grey of the image's size, marking
+    // indexes) and whose painter is that of `info`; the found foreground is recomputed from
+    // the marks with that painter's smoothing. A failure leaves the document as it was and
+    // throws. The base throws PictureCoreException.
+    virtual void ApplyMask(const boost::intrusive_ptr<Proc::IDataVideo>& marks, const MaskInfo& info);
+    // The history position whose selection ResetSelection brings back later.
+    virtual int GetSelectionPosition() const;
+    // A new entry whose selection (and the stage of background removal it is in) is that of
+    // the state at history position `position`; 0 removes every mark. Nothing happens when
+    // the current selection is that one already. The base throws PictureCoreException.
+    virtual void ResetSelection(int position);
 
     // The brush of the next strokes (copied). The base throws PictureCoreException: a drawer
     // without brushes refuses one.
