@@ -141,7 +141,7 @@ void EffectRunner::RunTwoInput(const Proc::SettingsBase& settings, boost::intrus
 boost::intrusive_ptr<Proc::IDataVideo>
 EffectRunner::RunVarInput(const Proc::SettingsBase& settings,
                           const std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& inputs,
-                          std::unique_ptr<Proc::SettingsBase>* held) const
+                          std::unique_ptr<Proc::SettingsBase>* held, bool mayGiveNone) const
 {
     boost::intrusive_ptr<Proc::IDataVideo> result;
     try {
@@ -155,7 +155,7 @@ EffectRunner::RunVarInput(const Proc::SettingsBase& settings,
     } catch (const std::exception& error) {
         ThrowFailed(settings.GetClassId(), error);
     }
-    if (!result)
+    if (!result && !mayGiveNone)
         throw PictureCoreException() << TagDescription("Effect " + settings.GetClassId() + " gave no frame")
                                      << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_EFFECT);
     return result;

@@ -46,10 +46,11 @@ public:
     void RunTwoInput(const Proc::SettingsBase& settings, boost::intrusive_ptr<Proc::IDataVideo>& first,
                      const boost::intrusive_ptr<const Proc::IDataVideo>& second) const;
     // The result of the var-input effect of `settings` on `inputs`; `held`, when given,
-    // receives the settings the effect held after its run.
+    // receives the settings the effect held after its run. No result throws, unless
+    // `mayGiveNone`: then it is null.
     boost::intrusive_ptr<Proc::IDataVideo>
     RunVarInput(const Proc::SettingsBase& settings, const std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& inputs,
-                std::unique_ptr<Proc::SettingsBase>* held = nullptr) const;
+                std::unique_ptr<Proc::SettingsBase>* held = nullptr, bool mayGiveNone = false) const;
     // The frame scaled to exactly width x height.
     boost::intrusive_ptr<Proc::IDataVideo> Resize(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
                                                   std::uint32_t width, std::uint32_t height) const;

@@ -210,8 +210,10 @@ cv::Mat PictureCoreImpl::Matte(std::size_t source, const cv::Mat& mask, const cv
     const auto meta = MetaOf(MATTING_CLASS_ID);
     const std::unique_ptr<Proc::SettingsBase> settings = meta->Create();
     const boost::intrusive_ptr<Proc::IDataVideo> result =
-        runner_.RunVarInput(*settings, {GrayFrame(mask), GrayFrame(trimap), FrameAt(source)});
-    return PlaneCopy(*result, CV_8U);
+        runner_.RunVarInput(*settings, {GrayFrame(mask), GrayFrame(trimap), FrameAt(source)}, nullptr, true);
+    // Matting gives nothing where the band does not reach both the foreground and the
+    // background: the selection there stays as it was.
+    return result ? PlaneCopy(*result, CV_8U) : cv::Mat();
 }
 
 const ISettingsPainter* PictureCoreImpl::MaskMaker(std::size_t index) const
@@ -253,7 +255,8 @@ std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettin
         const cv::Mat hard = SelectionAlpha(runBase_);
         if (cv::countNonZero(hard) == 0)
             return std::nullopt;
-        SetMask(state, GrayFrame(Matte(runBase_, hard, Stage::TrimapBand(hard, Stage::BandRadius(hard.size())))));
+        const cv::Mat matted = Matte(runBase_, hard, Stage::TrimapBand(hard, Stage::BandRadius(hard.size())));
+        SetMask(state, GrayFrame(matted.empty() ? hard : matted));
         return state;
     }
     // Marks belong to the marking stage and the edge brushes to the edge stage; a stroke of the
@@ -281,7 +284,10 @@ std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettin
     const cv::Mat trimap = Stage::TrimapOfStroke(alpha, PlaneCopy(*painted, CV_8U));
     if (cv::countNonZero(trimap == 128) == 0)
         return std::nullopt;
-    SetMask(state, GrayFrame(Matte(runBase_, alpha, trimap)));
+    const cv::Mat matted = Matte(runBase_, alpha, trimap);
+    if (matted.empty())
+        return std::nullopt;
+    SetMask(state, GrayFrame(matted));
     return state;
 }
 

@@ -89,7 +89,9 @@ cv::Mat TrimapOfStroke(const cv::Mat& alpha, const cv::Mat& painted)
         const std::uint8_t* p = painted.ptr<std::uint8_t>(y);
         std::uint8_t* t = trimap.ptr<std::uint8_t>(y);
         for (int x = 0; x < alpha.cols; ++x)
-            t[x] = p[x] == IPictureCoreBrush::INDEX_SELECT_REFINE_EDGE ? 128 : (a[x] >= 128 ? 255 : 0);
+            // The soft selection may hold the refine mark's value itself: only changed pixels
+            // were painted.
+            t[x] = p[x] == IPictureCoreBrush::INDEX_SELECT_REFINE_EDGE && a[x] != p[x] ? 128 : (a[x] >= 128 ? 255 : 0);
     }
     return trimap;
 }

@@ -27,8 +27,9 @@ cv::Mat HardSelection(const cv::Mat& marks);
 cv::Mat TrimapBand(const cv::Mat& hard, int radius);
 // The band radius of an image: wide enough for hair, narrow enough to keep the solver small.
 int BandRadius(const cv::Size& size);
-// The trimap of a refine stroke: the painted pixels (INDEX_SELECT_REFINE_EDGE in `painted`)
-// unknown, the soft selection `alpha` decided elsewhere at half.
+// The trimap of a refine stroke: the pixels it painted (INDEX_SELECT_REFINE_EDGE in `painted`
+// where `alpha`, the soft selection it was painted on, differs) unknown, `alpha` decided
+// elsewhere at half.
 cv::Mat TrimapOfStroke(const cv::Mat& alpha, const cv::Mat& painted);
 // The lasso outlines drawn into `marks`: a plus outline's inside becomes INDEX_SELECT_FOUND,
 // a minus outline's 0, in their order.
