@@ -275,6 +275,9 @@ private:
     // The selection of state `index` as alpha (0 .. 255); empty without a selection.
     cv::Mat SelectionAlpha(std::size_t index) const;
     void FindAutomatically(const Proc::SettingsBase& given);
+    // When `state`'s lasso outlines of background removal differ from the current state's, its
+    // selection becomes their drawing: plus outlines add, minus outlines take away.
+    void DrawLassoSelection(SessionState& state);
     boost::intrusive_ptr<Proc::IDataVideo> GrayFrame(const cv::Mat& plane) const;
     cv::Mat BgraOf(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const;
     boost::intrusive_ptr<Proc::IDataVideo> BgraFrame(const cv::Mat& pixels) const;

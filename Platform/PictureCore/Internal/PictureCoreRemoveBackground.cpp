@@ -9,6 +9,7 @@
 #include <PictureCore/IPictureCoreBrush.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/IToolsId.h>
+#include <PictureCore/LassoInfo.h>
 #include <PictureCore/MaskInfo.h>
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/Reflection/IMetaClass.h>
@@ -121,6 +122,17 @@ cv::Mat LoadBackground(const BackgroundSettings& settings, cv::Size size)
                0, 0, cover < 1.0 ? cv::INTER_AREA : cv::INTER_LINEAR);
     const cv::Rect middle((scaled.cols - size.width) / 2, (scaled.rows - size.height) / 2, size.width, size.height);
     return scaled(middle).clone();
+}
+
+std::vector<LassoInfoDetails::Lasso> LassosOf(const std::vector<StateShape>& shapes)
+{
+    std::vector<LassoInfoDetails::Lasso> lassos;
+    for (const StateShape& shape : shapes) {
+        const auto* lasso = shape.info.GetImpl()->As<LassoInfo>();
+        if (lasso && lasso->GetToolId() == IToolsId::BACKGROUND_REMOVE && lasso->IsVisible())
+            lassos.insert(lassos.end(), lasso->lassos.begin(), lasso->lassos.end());
+    }
+    return lassos;
 }
 
 } // namespace
@@ -370,6 +382,21 @@ const MaskInfo& PictureCoreImpl::GetMaskInfo(int layer) const
         maskInfo_.y = stroke->GetStrokes().back().points.back().y;
     }
     return maskInfo_;
+}
+
+void PictureCoreImpl::DrawLassoSelection(SessionState& state)
+{
+    const std::vector<LassoInfoDetails::Lasso> lassos = LassosOf(state.shapes);
+    if (lassos == LassosOf(CurrentShapes()))
+        return;
+    const Conf::FrameInfo& size = state.frame->GetFrameInfo();
+    cv::Mat marks(int(size.height), int(size.width), CV_8U, cv::Scalar(0));
+    Stage::DrawLassos(marks, lassos);
+    SetMask(state, cv::countNonZero(marks) > 0 ? GrayFrame(marks) : nullptr);
+    // The outlines select in the marking stage.
+    auto painter = SettingsPainterSelBrushForegroundRemoveBackground::Create();
+    painter->SetToolId(IToolsId::BACKGROUND_REMOVE);
+    state.settings.SetPaintSettings(painter);
 }
 
 // --- the cut-out over a new background

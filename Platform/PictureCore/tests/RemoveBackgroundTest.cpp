@@ -6,6 +6,7 @@
 #include <PictureCore/IPictureCoreBrush.h>
 #include <PictureCore/IPictureCoreIO.h>
 #include <PictureCore/IToolsId.h>
+#include <PictureCore/LassoInfo.h>
 #include <PictureCore/MaskInfo.h>
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/SettingsPainterSelRemoveBackground.h>
@@ -399,6 +400,41 @@ TEST_F(RemoveBackgroundTest, AFailingEffectLeavesTheDocumentAsItWas)
     EXPECT_THROW(ReplaceBackground(Color(0, 0, 0, 0)), PictureCoreException);
     EXPECT_EQ(core->GetHistoryCount(), count);
     EXPECT_EQ(core->CountShapes(SHAPE_TYPE_FOREGROUND), 0);
+}
+
+TEST_F(RemoveBackgroundTest, LassoOutlinesAddAndTakeAwayArea)
+{
+    using LassoInfoDetails::Lasso;
+    const auto square = [](int left, int top, int side, bool minus) {
+        return Lasso{{{left, top}, {left + side, top}, {left + side, top + side}, {left, top + side}}, minus};
+    };
+    LassoInfo lasso(IToolsId::BACKGROUND_REMOVE);
+    lasso.lassos = {square(100, 100, 100, false)};
+    boost::intrusive_ptr<IRefCountable> handle;
+    core->ApplyShape(ShapeInfo(lasso), handle);
+    EXPECT_EQ(cv::countNonZero(Selected()), 101 * 101);
+    const int id = core->GetShapes(SHAPE_TYPE_LASSO).at(0)->GetId();
+
+    lasso.SetId(id);
+    lasso.lassos.push_back(square(140, 140, 20, true));
+    core->ApplyShape(ShapeInfo(lasso), handle);
+    const cv::Mat selected = Selected();
+    EXPECT_EQ(cv::countNonZero(selected), 101 * 101 - 21 * 21);
+    EXPECT_EQ(selected.at<std::uint8_t>(150, 150), 0);
+    EXPECT_EQ(selected.at<std::uint8_t>(120, 120), 255);
+    EXPECT_EQ(core->GetMaskInfo(-1).ex.painter->GetToolId(), IToolsId::BACKGROUND_REMOVE);
+
+    // Another tool's outline is no selection of background removal.
+    LassoInfo other(IToolsId::EFFECTS);
+    other.lassos = {square(300, 300, 50, false)};
+    core->ApplyShape(ShapeInfo(other), handle);
+    EXPECT_EQ(cv::countNonZero(Selected()), 101 * 101 - 21 * 21);
+
+    core->Undo();
+    core->Undo();
+    EXPECT_EQ(cv::countNonZero(Selected()), 101 * 101);
+    core->Undo();
+    EXPECT_TRUE(Marks().empty());
 }
 
 TEST_F(RemoveBackgroundTest, TheCutOutFrameHoldsTheSelectionAsAlpha)
