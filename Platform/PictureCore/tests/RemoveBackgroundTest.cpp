@@ -341,8 +341,19 @@ TEST_F(RemoveBackgroundTest, AHalfDoneRemovalSurvivesASessionRoundTrip)
     EXPECT_EQ(core->GetMaskInfo(-1).state, MaskInfo::STATE_MARKS);
     EXPECT_TRUE(core->HasMarks({Brush::INDEX_SELECT_FOUND}));
     core->Redo();
-    ReplaceBackground(Color(0, 0, 0, 0));
+    ASSERT_TRUE(core->GetMaskInfo(-1).ex.painter);
+    EXPECT_EQ(core->GetMaskInfo(-1).ex.painter->GetToolId(), IToolsId::BACKGROUND_REMOVE);
+
+    // The replaced background comes back with its settings too.
+    ReplaceBackground(Color(10, 20, 30, 255));
+    core->GetIO().SaveSession();
+    core.reset();
+    core = IPictureCore::Create(MakeInitializer(dir, path));
     EXPECT_EQ(core->CountShapes(SHAPE_TYPE_FOREGROUND), 1);
+    const auto background = core->GetEffectsSettings(IPictureCoreDrawer::POSITION_CURRENT).GetBackgroundSettings();
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->GetColor(), Color(10, 20, 30, 255));
+    EXPECT_TRUE(core->FindEffect(Proc::SettingsEffectRemoveBackground::CLASS_ID));
     core->RegisterCoreEventHandler(&events);
     core->RegisterDrawerEventHandler(&events);
 }
