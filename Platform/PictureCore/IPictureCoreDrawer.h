@@ -201,8 +201,9 @@ public:
     // background. A segmentation effect in the remove-background package is an automatic
     // selection: it finds the foreground without marks and its frame event's reason is
     // FRAME_REASON_SELECTION_FOUND or, when nothing was found (no entry then),
-    // FRAME_REASON_NOTHING_FOUND. A failure leaves the document as it was, is published as a
-    // ThrowEvent and thrown. The base throws PictureCoreException.
+    // FRAME_REASON_NOTHING_FOUND. A failure (a background image that cannot be read, nothing
+    // selected, an effect failing) leaves the document as it was and throws
+    // PictureCoreException. The base throws PictureCoreException.
     virtual void ApplyEngineSettings(const SettingsCore& settings, const Options& options);
     // The effect of class `classId` in the current state's entry; null when it has none.
     virtual boost::intrusive_ptr<const IEffectSettings> FindEffect(const std::string& classId) const;
