@@ -301,6 +301,9 @@ void PaintRun::InvertMask()
 
 bool PaintRun::IsLongOperation() const
 {
+    // Background removal segments or mattes the image when a stroke ends.
+    if (dynamic_cast<const SettingsPainterSelCommonRemoveBackground*>(package_))
+        return true;
     switch (Kind()) {
     case SettingsPainterEffectsPackage::STROKE_STAMP:
     case SettingsPainterEffectsPackage::STROKE_ERASE:

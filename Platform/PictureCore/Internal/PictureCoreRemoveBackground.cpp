@@ -192,9 +192,10 @@ cv::Mat PictureCoreImpl::FindForeground(const boost::intrusive_ptr<Proc::IDataVi
     if (found.size() != full) {
         cv::Mat back;
         cv::resize(found, back, full, 0, 0, cv::INTER_LINEAR);
-        found = back >= 128;
+        found = back;
     }
-    return found;
+    // A smoothed result is soft at its rim: the selection is where it is at least half.
+    return found >= 128;
 }
 
 std::unique_ptr<Proc::SettingsBase> PictureCoreImpl::GraphCutSettings(const ISettingsPainter* painter) const

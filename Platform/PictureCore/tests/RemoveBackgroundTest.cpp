@@ -13,11 +13,13 @@
 
 #include <EffectParams/SettingsEffectRemoveBackground.h>
 #include <EffectParams/SettingsEffectSegmentation.h>
+#include <Neural/DownloadableResourse.h>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
+#include <filesystem>
 
 namespace Zantro::PictureCore::Test {
 namespace {
@@ -196,6 +198,11 @@ TEST_F(RemoveBackgroundTest, EraserAndStrokesOffTheImageLeaveMarksAsTheyShould)
     // Outside the image: no dab, no entry.
     Stroke(Make<SettingsPainterSelBrushForegroundRemoveBackground>(), {{-50, -50}, {-40, -60}});
     EXPECT_EQ(core->GetHistoryCount(), count);
+    // Ending a marking stroke segments the image: the canvas shows the busy state meanwhile.
+    core->SetPainter(Make<SettingsPainterSelBrushForegroundRemoveBackground>());
+    core->BeginPaint(300, 200);
+    EXPECT_TRUE(core->IsLongOperation());
+    core->CancelPaint(0);
     // The eraser takes the background marks away; the cut then has one kind of mark only, so
     // what was found stays.
     Stroke(Make<SettingsPainterSelEraserRemoveBackground>(), Loop(1.1));
@@ -300,8 +307,9 @@ TEST_F(RemoveBackgroundTest, UndoBringsBackEveryStepExactly)
         core->Undo();
         const cv::Mat now = Marks();
         ASSERT_EQ(now.empty(), marks[i].empty()) << "step " << i;
-        if (!now.empty())
+        if (!now.empty()) {
             EXPECT_EQ(Differing(now, marks[i]), 0) << "step " << i;
+        }
         EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), frames[i]), 0) << "step " << i;
     }
     EXPECT_EQ(core->GetMaskInfo(-1).state, MaskInfo::STATE_MARKS);
@@ -411,6 +419,41 @@ TEST_F(RemoveBackgroundTest, AFailingEffectLeavesTheDocumentAsItWas)
     EXPECT_THROW(ReplaceBackground(Color(0, 0, 0, 0)), PictureCoreException);
     EXPECT_EQ(core->GetHistoryCount(), count);
     EXPECT_EQ(core->CountShapes(SHAPE_TYPE_FOREGROUND), 0);
+}
+
+// The automatic selection on tiny constant models: a map below the threshold finds nothing, one
+// above it finds the whole picture.
+TEST_F(RemoveBackgroundTest, TheAutomaticSelectionNamesWhatItFound)
+{
+    struct Case
+    {
+        const char* model;
+        int reason;
+        int entries;
+    };
+    const Case cases[] = {{"map-0900", IDrawerEventHandler::FRAME_REASON_NOTHING_FOUND, 0},
+                          {"map-0902", IDrawerEventHandler::FRAME_REASON_SELECTION_FOUND, 1}};
+    for (const Case& c : cases) {
+        const std::string folder = dir.filePath(c.model).toStdString();
+        const std::string target =
+            Proc::DownloadableResourse::GetResourcePath(folder, Proc::DownloadableResourse::RiriDuzavavid512);
+        std::filesystem::create_directories(std::filesystem::path(target).parent_path());
+        std::filesystem::copy_file(std::string(SEGMENTATION_TEST_MODELS_DIR) + "/" + c.model + ".onnx", target);
+        Proc::SettingsEffectSegmentation segmentation;
+        segmentation.SetAlgorithm(Proc::SettingsEffectSegmentation::Algorithm(0));
+        segmentation.SetModelPath(folder);
+        SettingsCore settings;
+        settings.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
+        settings.Effects().push_back(IEffectSettings::CreateEffectSettings(segmentation));
+        const int count = core->GetHistoryCount();
+        events.Take();
+        core->ApplyEngineSettings(settings, {});
+        const std::vector<std::string> seen = events.Take();
+        EXPECT_NE(std::find(seen.begin(), seen.end(), "Frame:" + std::to_string(c.reason)), seen.end()) << c.model;
+        EXPECT_EQ(core->GetHistoryCount(), count + c.entries) << c.model;
+        EXPECT_EQ(core->HasMarks({Brush::INDEX_SELECT_FOUND}), c.entries == 1) << c.model;
+    }
+    EXPECT_EQ(cv::countNonZero(Selected()), 600 * 400);
 }
 
 TEST_F(RemoveBackgroundTest, LassoOutlinesAddAndTakeAwayArea)
