@@ -83,6 +83,8 @@ struct CutoutRequest
 //   effect lookup                            -> FindEffect
 //   commit (load-and-commit), flatten        -> CommitBackground
 //   cut-out frame query                      -> GetCutoutFrame
+//   contour source (mask analysis) of the
+//   marking frame, then its contours         -> CoreUtil::FindContours (CoreUtil.h)
 //   GetShapeRecord                           -> GetShape (IPictureCoreShape)
 //   GetShapeCount                            -> CountShapes (IPictureCoreShape)
 //

@@ -2,6 +2,7 @@
 // known soft mask onto a coffee cup, marked with scribbles inside and outside.
 #include "TestSupport.h"
 
+#include <PictureCore/CoreUtil.h>
 #include <PictureCore/ForegroundInfo.h>
 #include <PictureCore/IPictureCoreBrush.h>
 #include <PictureCore/IPictureCoreIO.h>
@@ -489,6 +490,36 @@ TEST_F(RemoveBackgroundTest, LassoOutlinesAddAndTakeAwayArea)
     EXPECT_EQ(cv::countNonZero(Selected()), 101 * 101);
     core->Undo();
     EXPECT_TRUE(Marks().empty());
+}
+
+// The outlines the marking tools draw: painted back filled, they cover the selection.
+TEST_F(RemoveBackgroundTest, TheSelectionsContoursPaintBackToTheSelection)
+{
+    MarkThreeStrokes();
+    const auto marks = core->GetCurrentImage({-1, 0});
+    const std::vector<std::uint8_t> selecting = {Brush::INDEX_SELECT_FOUND, Brush::INDEX_SELECT_FOREGROUND};
+    const auto contours = CoreUtil::FindContours(*marks, selecting, 0);
+    ASSERT_FALSE(contours.empty());
+    const auto painted = core->CreateMask();
+    CoreUtil::PaintContours(contours, *painted, true);
+    const cv::Mat selected = Selected();
+    EXPECT_LE(Differing(MatOf(painted), selected), cv::countNonZero(selected) / 200);
+
+    // A ring gives its outer outline and its hole's; filled, the hole stays clear.
+    cv::Mat ring(50, 50, CV_8U, cv::Scalar(0));
+    cv::circle(ring, {25, 25}, 20, cv::Scalar(Brush::INDEX_SELECT_FOUND), cv::FILLED);
+    cv::circle(ring, {25, 25}, 8, cv::Scalar(Brush::INDEX_SELECT_BACKGROUND), cv::FILLED);
+    auto frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GRAY8, {50, 50});
+    const Proc::PlaneWritable plane = frame->GetPlane(0);
+    for (int y = 0; y < 50; ++y)
+        std::memcpy(plane.GetOffsetPtr(0, std::size_t(y)), ring.ptr(y), 50);
+    EXPECT_EQ(CoreUtil::FindContours(*frame, selecting, 0).size(), 2u);
+    EXPECT_EQ(CoreUtil::FindContours(*frame, {Brush::INDEX_SELECT_FOREGROUND}, 0).size(), 0u);
+    auto filled = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GRAY8, {50, 50});
+    filled->Fill(Color::Black());
+    CoreUtil::PaintContours(CoreUtil::FindContours(*frame, selecting, 3), *filled, true);
+    EXPECT_EQ(MatOf(filled).at<std::uint8_t>(25, 25), 0);
+    EXPECT_EQ(MatOf(filled).at<std::uint8_t>(25, 10), 255);
 }
 
 TEST_F(RemoveBackgroundTest, TheCutOutFrameHoldsTheSelectionAsAlpha)
