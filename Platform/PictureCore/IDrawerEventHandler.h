@@ -80,7 +80,9 @@ public:
     // present flag clear, whatever the reason.
     //
     //   value  name                     frame event                 shape event
-    //   0      CHANGE_NONE              a refresh, nothing new      -
+    //   0      CHANGE_NONE              a refresh, nothing new;     -
+    //                                   an automatic selection
+    //                                   that found nothing
     //   1      CHANGE_OPEN / ADDED      image opened                shape added by a call
     //   2      CHANGE_APPLY / UPDATED   new history entry           shape changed by a call, with
     //                                                               or without an entry
@@ -88,7 +90,9 @@ public:
     //   4      CHANGE_REDO              redo                        shape as redo left it
     //   5      CHANGE_HISTORY_RESET     reset to an earlier entry   shape as the reset left it
     //   6      CHANGE_CANVAS_RESET      painting run ended/dropped  -
-    //   7      CHANGE_PAINT             live preview of a run       a tool's replay of its shapes
+    //   7      CHANGE_PAINT             live preview of a run;      a tool's replay of its shapes
+    //                                   an automatic selection
+    //                                   that found the foreground
     //   8      CHANGE_SESSION_RESTORED  session restored            shape of the restored session
     //   9      CHANGE_REMOVED           -                           shape removed by a call
     //   10     CHANGE_RENDERED          -                           shape merged or rendered in
@@ -128,6 +132,9 @@ public:
         FRAME_REASON_CANVAS_RESET = CHANGE_CANVAS_RESET,
         FRAME_REASON_PAINT = CHANGE_PAINT,
         FRAME_REASON_SESSION_RESTORED = CHANGE_SESSION_RESTORED,
+        // What an automatic selection of background removal found.
+        FRAME_REASON_SELECTION_FOUND = CHANGE_PAINT,
+        FRAME_REASON_NOTHING_FOUND = CHANGE_NONE,
     };
 
     enum ShapeChange : int

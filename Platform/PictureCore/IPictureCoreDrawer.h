@@ -26,6 +26,7 @@ namespace Zantro::PictureCore {
 
 class IDebug;
 class IDrawable;
+class MaskInfo;
 
 // Which frame GetCurrentImage gives; the default is the current full frame.
 struct FrameRequest
@@ -40,6 +41,14 @@ struct FrameRequest
     // 0 the document's frame, -1 the selection.
     int layer = 0;
     int flags = 0;
+};
+
+// What GetCutoutFrame cuts out: the pixels of the selection marked with one of `indexes`
+// (IPictureCoreBrush; the found foreground counts as INDEX_SELECT_FOUND), or, with no index,
+// the whole selection (a soft one with its transparency).
+struct CutoutRequest
+{
+    std::vector<std::uint8_t> indexes;
 };
 
 // The document as tools see it: its history of states, its frames, painting runs and shapes.
@@ -62,6 +71,20 @@ struct FrameRequest
 //   GetPreview                               -> RenderPreview
 //   ResetTo, ResetHistory                    -> Reset (IPictureCoreUndoBase)
 //   ChangeShape                              -> ApplyShape (IPictureCoreShape)
+//   marking frame (layer -1)                 -> GetCurrentImage({-1})
+//   scratch frame                            -> CreateMask
+//   current mask description,
+//   current-painter record                   -> GetMaskInfo
+//   selection query (frame index -1)         -> GetSelectionMask
+//   apply mask                               -> ApplyMask (IPictureCoreDrawerPainter)
+//   selection position                       -> GetSelectionPosition (IPictureCoreDrawerPainter)
+//   selection reset                          -> ResetSelection (IPictureCoreDrawerPainter)
+//   apply engine settings                    -> ApplyEngineSettings
+//   effect lookup                            -> FindEffect
+//   commit (load-and-commit), flatten        -> CommitBackground
+//   cut-out frame query                      -> GetCutoutFrame
+//   contour source (mask analysis) of the
+//   marking frame, then its contours         -> CoreUtil::FindContours (CoreUtil.h)
 //   GetShapeRecord                           -> GetShape (IPictureCoreShape)
 //   GetShapeCount                            -> CountShapes (IPictureCoreShape)
 //
@@ -167,6 +190,32 @@ public:
     virtual void ProcessFrame(std::vector<ShapeInfo>& shapes,
                               std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames, SettingsCore& settings,
                               int flags) const;
+
+    // --- background removal
+    // The selection layer's description; only layer -1 (the current state's) is described,
+    // other layers get the description of no selection. The reference stays valid until the
+    // next call.
+    virtual const MaskInfo& GetMaskInfo(int layer) const;
+    // Adds an entry like ApplyEffectsSettings that also takes the state's background. With the
+    // remove-background effect among the effects, the selection is cut out and placed as the
+    // foreground shape (ForegroundInfo, the state's only one) over the background: a colour,
+    // transparency or the image file of the background settings; the entry's frame is that
+    // background. A segmentation effect in the remove-background package is an automatic
+    // selection: it finds the foreground without marks and its frame event's reason is
+    // FRAME_REASON_SELECTION_FOUND or, when nothing was found (no entry then),
+    // FRAME_REASON_NOTHING_FOUND. A failure (a background image that cannot be read, nothing
+    // selected, an effect failing) leaves the document as it was and throws
+    // PictureCoreException. The base throws PictureCoreException.
+    virtual void ApplyEngineSettings(const SettingsCore& settings, const Options& options);
+    // The effect of class `classId` in the current state's entry; null when it has none.
+    virtual boost::intrusive_ptr<const IEffectSettings> FindEffect(const std::string& classId) const;
+    // Flattens the replaced background: the foreground shape is drawn into the background as
+    // one entry, the shape and the selection are cleared. Nothing happens without the shape.
+    // The base throws PictureCoreException.
+    virtual void CommitBackground();
+    // The current image cut to the requested selection's box, in PIX_FMT_BGRA with the
+    // selection as alpha; null without such pixels. Null in the base.
+    virtual boost::intrusive_ptr<const Proc::IDataVideo> GetCutoutFrame(const CutoutRequest& request) const;
 
     // --- previews
     // Renders `settings` on the state at `position` (a frame index; POSITION_CURRENT: the current

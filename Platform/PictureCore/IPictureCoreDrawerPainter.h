@@ -20,12 +20,17 @@ class IDataVideo;
 
 namespace Zantro::PictureCore {
 
+class MaskInfo;
+
 // Painting runs and the brush: a run opens with BeginPaint, paints its stroke with Paint, takes
 // its effects with UpdateSettings (each call re-renders the preview and publishes it as a
 // temporary frame), and closes with EndPaint (one history entry) or CancelPaint (nothing
 // recorded). A run opened at (MAX_POS, MAX_POS) renders its effects on the whole image within
 // the current selection; one opened at an image point paints the stroke of the painter set
-// with SetPainter. Setting a painter or a brush publishes no event.
+// with SetPainter. Setting a painter or a brush publishes no event. A run of a background
+// removal painter (SettingsPainterSelCommonRemoveBackground) computes its selection into a new
+// entry when it ends; when an effect fails there, no entry is made and the failure is published
+// as a ThrowEvent.
 class PICTURECORE_EXPORT IPictureCoreDrawerPainter : public virtual IRefCountable
 {
 public:
@@ -121,6 +126,21 @@ public:
     // The colour of the current image at (x, y); PictureCoreException outside the image. The
     // base throws PictureCoreException.
     virtual Color GetPixelColor(int x, int y) const;
+
+    // --- the selection of background removal (layer -1; see SettingsPainterSelCommonRemoveBackground)
+    // A new entry whose marking frame is `marks` (8-bit grey of the image's size, marking
+    // indexes) and whose painter is that of `info`; the found foreground is recomputed from
+    // the marks with that painter's smoothing. A failure (a frame of another size or format,
+    // a painter of another kind, an effect failing) leaves the document as it was and is
+    // published as a ThrowEvent: the canvas tools call this from their slots. The base throws
+    // PictureCoreException.
+    virtual void ApplyMask(const boost::intrusive_ptr<Proc::IDataVideo>& marks, const MaskInfo& info);
+    // The history position whose selection ResetSelection brings back later.
+    virtual int GetSelectionPosition() const;
+    // A new entry whose selection (and the stage of background removal it is in) is that of
+    // the state at history position `position`; 0 removes every mark. Nothing happens when
+    // the current selection is that one already. The base throws PictureCoreException.
+    virtual void ResetSelection(int position);
 
     // The brush of the next strokes (copied). The base throws PictureCoreException: a drawer
     // without brushes refuses one.

@@ -9,6 +9,7 @@
 #include "IPictureCoreIO.h"
 #include "IPictureCoreTracker.h"
 #include "IShapeRenderer.h"
+#include "MaskInfo.h"
 #include "PictureCoreException.h"
 #include "SettingsBrush.h"
 
@@ -164,6 +165,47 @@ bool IPictureCoreDrawerPainter::HasSelection(std::vector<boost::intrusive_ptr<co
 bool IPictureCoreDrawerPainter::HasMarks(const std::vector<std::uint8_t>&) const
 {
     return false;
+}
+
+void IPictureCoreDrawerPainter::ApplyMask(const boost::intrusive_ptr<Proc::IDataVideo>&, const MaskInfo&)
+{
+    ThrowNoMasks();
+}
+
+int IPictureCoreDrawerPainter::GetSelectionPosition() const
+{
+    return 0;
+}
+
+void IPictureCoreDrawerPainter::ResetSelection(int)
+{
+    ThrowNoMasks();
+}
+
+const MaskInfo& IPictureCoreDrawer::GetMaskInfo(int) const
+{
+    static const MaskInfo none;
+    return none;
+}
+
+void IPictureCoreDrawer::ApplyEngineSettings(const SettingsCore&, const Options&)
+{
+    ThrowNoMasks();
+}
+
+boost::intrusive_ptr<const IEffectSettings> IPictureCoreDrawer::FindEffect(const std::string&) const
+{
+    return {};
+}
+
+void IPictureCoreDrawer::CommitBackground()
+{
+    ThrowNoMasks();
+}
+
+boost::intrusive_ptr<const Proc::IDataVideo> IPictureCoreDrawer::GetCutoutFrame(const CutoutRequest&) const
+{
+    return {};
 }
 
 bool IPictureCoreDrawerPainter::GetStrokes(std::vector<PaintStroke>&) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <PictureCore/BackgroundSettings.h>
 #include <PictureCore/EffectsSettings.h>
 #include <PictureCore/ISettingsPainter.h>
 #include <PictureCore/PictureCoreExport.h>
@@ -60,12 +61,16 @@ public:
     // The painter of a painting run that made the state; null otherwise.
     const boost::intrusive_ptr<ISettingsPainter>& GetPaintSettings() const { return painter_; }
     void SetPaintSettings(const boost::intrusive_ptr<ISettingsPainter>& painter);
+    // What the background removal put behind the cut-out; null when the state replaced none.
+    const boost::intrusive_ptr<BackgroundSettings>& GetBackgroundSettings() const { return background_; }
+    void SetBackgroundSettings(const boost::intrusive_ptr<BackgroundSettings>& background);
 
 private:
     GeneralFrameSettings general_;
     PassThroughSettings passThrough_;
     int toolId_ = -1;
     boost::intrusive_ptr<ISettingsPainter> painter_;
+    boost::intrusive_ptr<BackgroundSettings> background_;
 };
 
 } // namespace Zantro::PictureCore

@@ -110,6 +110,57 @@ boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::Run(const EffectSettingsCon
     return ToWorkingFormat(result);
 }
 
+namespace {
+
+[[noreturn]] void ThrowFailed(const std::string& classId, const std::exception& error)
+{
+    LOG(ERROR) << "Effect " << classId << " failed: " << error.what();
+    throw PictureCoreException() << TagDescription("Effect " + classId + " failed: " + error.what())
+                                 << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_EFFECT);
+}
+
+} // namespace
+
+void EffectRunner::RunTwoInput(const Proc::SettingsBase& settings, boost::intrusive_ptr<Proc::IDataVideo>& first,
+                               const boost::intrusive_ptr<const Proc::IDataVideo>& second) const
+{
+    try {
+        auto effect = factory_->CreateTwoInputEffect(settings.GetClassId(), ImplNames::DEFAULT, &settings);
+        effect->SetProgressController(progress_);
+        effect->Process(first, second);
+    } catch (const PictureCoreException&) {
+        throw;
+    } catch (const std::exception& error) {
+        ThrowFailed(settings.GetClassId(), error);
+    }
+    if (!first)
+        throw PictureCoreException() << TagDescription("Effect " + settings.GetClassId() + " gave no frame")
+                                     << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_EFFECT);
+}
+
+boost::intrusive_ptr<Proc::IDataVideo>
+EffectRunner::RunVarInput(const Proc::SettingsBase& settings,
+                          const std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& inputs,
+                          std::unique_ptr<Proc::SettingsBase>* held, bool mayGiveNone) const
+{
+    boost::intrusive_ptr<Proc::IDataVideo> result;
+    try {
+        auto effect = factory_->CreateVarInputEffect(settings.GetClassId(), ImplNames::DEFAULT, &settings);
+        effect->SetProgressController(progress_);
+        result = effect->Process(inputs);
+        if (held)
+            held->reset(effect->GetSettingsBase().Clone());
+    } catch (const PictureCoreException&) {
+        throw;
+    } catch (const std::exception& error) {
+        ThrowFailed(settings.GetClassId(), error);
+    }
+    if (!result && !mayGiveNone)
+        throw PictureCoreException() << TagDescription("Effect " + settings.GetClassId() + " gave no frame")
+                                     << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_EFFECT);
+    return result;
+}
+
 boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::Resize(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
                                                             std::uint32_t width, std::uint32_t height) const
 {

@@ -42,6 +42,19 @@ public:
     boost::intrusive_ptr<Proc::IDataVideo> ToFormat(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
                                                     PixFmt format) const;
 
+    // The two-input effect of `settings` run on `first` (replaced by its result) with `second`.
+    void RunTwoInput(const Proc::SettingsBase& settings, boost::intrusive_ptr<Proc::IDataVideo>& first,
+                     const boost::intrusive_ptr<const Proc::IDataVideo>& second) const;
+    // The result of the var-input effect of `settings` on `inputs`; `held`, when given,
+    // receives the settings the effect held after its run. No result throws, unless
+    // `mayGiveNone`: then it is null.
+    boost::intrusive_ptr<Proc::IDataVideo>
+    RunVarInput(const Proc::SettingsBase& settings, const std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& inputs,
+                std::unique_ptr<Proc::SettingsBase>* held = nullptr, bool mayGiveNone = false) const;
+    // The frame scaled to exactly width x height.
+    boost::intrusive_ptr<Proc::IDataVideo> Resize(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                  std::uint32_t width, std::uint32_t height) const;
+
     // A frame of the image in a working format (or in `format` when one is given). Throws
     // Core::MemoryException when the frame cannot be made.
     boost::intrusive_ptr<Proc::IDataVideo> ImageToFrame(const QImage& image, PixFmt format = PIX_FMT_NONE) const;
@@ -51,9 +64,6 @@ public:
     static std::uint64_t FrameBytes(const Proc::IDataVideo& frame);
 
 private:
-    // The frame scaled to exactly width x height.
-    boost::intrusive_ptr<Proc::IDataVideo> Resize(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
-                                                  std::uint32_t width, std::uint32_t height) const;
     boost::intrusive_ptr<Proc::IDataVideo> Convert(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
                                                    const Proc::SettingsColorspaceConverter& converter) const;
 

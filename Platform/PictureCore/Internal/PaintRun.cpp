@@ -5,6 +5,7 @@
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/SettingsPainterClone.h>
 #include <PictureCore/SettingsPainterOneInputEffect.h>
+#include <PictureCore/SettingsPainterSelRemoveBackground.h>
 
 #include <ConfIface/PixFmtDescription.h>
 
@@ -112,6 +113,9 @@ cv::Mat& PaintRun::Mask()
 
 int PaintRun::Value() const
 {
+    // The painters of background removal write their own mark, whatever the brush's index.
+    if (const auto* removal = dynamic_cast<const SettingsPainterSelCommonRemoveBackground*>(package_))
+        return removal->GetMarkIndex();
     const int index = std::clamp(brush_.GetIndex(), 0, 255);
     if (const auto* nonIndexed = dynamic_cast<const SettingsPainterSelBrushNonIndexed*>(package_))
         return index * nonIndexed->GetOpacityPct() / 100;
@@ -297,6 +301,9 @@ void PaintRun::InvertMask()
 
 bool PaintRun::IsLongOperation() const
 {
+    // Background removal segments or mattes the image when a stroke ends.
+    if (dynamic_cast<const SettingsPainterSelCommonRemoveBackground*>(package_))
+        return true;
     switch (Kind()) {
     case SettingsPainterEffectsPackage::STROKE_STAMP:
     case SettingsPainterEffectsPackage::STROKE_ERASE:

@@ -6,6 +6,7 @@
 #include <PictureCore/SettingsPainterFace.h>
 #include <PictureCore/SettingsPainterOneInputEffect.h>
 #include <PictureCore/SettingsPainterSel.h>
+#include <PictureCore/SettingsPainterSelRemoveBackground.h>
 
 #include <functional>
 #include <map>
@@ -53,6 +54,12 @@ boost::intrusive_ptr<ISettingsPainter> CreatePainter(const std::string& classId)
         Entry<SettingsPainterSelLasso>(),
         Entry<SettingsPainterSelPolygon>(),
         Entry<SettingsPainterSelWand>(),
+        Entry<SettingsPainterSelBrushForegroundRemoveBackground>(),
+        Entry<SettingsPainterSelBrushBackgroundRemoveBackground>(),
+        Entry<SettingsPainterSelEraserRemoveBackground>(),
+        Entry<SettingsPainterSelBrushRefineRemoveBackground>(),
+        Entry<SettingsPainterSelSmoothRemoveBackgroundSelect>(),
+        Entry<SettingsPainterSelSmoothRemoveBackgroundErase>(),
     };
     const auto it = creators.find(classId);
     return it == creators.end() ? nullptr : it->second();

@@ -11,14 +11,18 @@
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/IPictureCoreIO.h>
 #include <PictureCore/IPictureCoreTracker.h>
+#include <PictureCore/MaskInfo.h>
 
 #include <CoreIface/Property.h>
 #include <CoreIface/RefCounted.h>
 
 #include <QImage>
 
+#include <opencv2/core/mat.hpp>
+
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace Zantro::PictureCore::Internal {
@@ -87,6 +91,11 @@ public:
     IDrawable* GetDrawable() const override;
     bool CanRenderLiveCanvas() const override;
     IDebug* GetDebug() const override;
+    const MaskInfo& GetMaskInfo(int layer) const override;
+    void ApplyEngineSettings(const SettingsCore& settings, const Options& options) override;
+    boost::intrusive_ptr<const IEffectSettings> FindEffect(const std::string& classId) const override;
+    void CommitBackground() override;
+    boost::intrusive_ptr<const Proc::IDataVideo> GetCutoutFrame(const CutoutRequest& request) const override;
 
     // IPictureCoreDrawerPainter
     void SetPainter(const boost::intrusive_ptr<ISettingsPainter>& painter,
@@ -105,6 +114,9 @@ public:
     bool HasMarks(const std::vector<std::uint8_t>& indexes) const override;
     bool GetStrokes(std::vector<PaintStroke>& strokes) const override;
     Color GetPixelColor(int x, int y) const override;
+    void ApplyMask(const boost::intrusive_ptr<Proc::IDataVideo>& marks, const MaskInfo& info) override;
+    int GetSelectionPosition() const override;
+    void ResetSelection(int position) override;
     void SetBrushSettings(const SettingsBrush& brush) override;
     boost::intrusive_ptr<const SettingsBrush> GetBrushSettings() const override;
 
@@ -244,6 +256,32 @@ private:
     // The open blender run's mask: its strokes' and the one given with SetPainter; null when
     // it covers nothing.
     boost::intrusive_ptr<Proc::IDataVideo> BlenderMask() const;
+    // --- background removal (PictureCoreRemoveBackground.cpp); call with the engine locked
+    // The entry a finished run of a background-removal painter makes; none when it changes
+    // nothing. Throws, and changes nothing, when an effect fails.
+    std::optional<SessionState> RemoveBackgroundEntry(const ISettingsPainter& painter);
+    // The marks' foreground found by segmentation (`given`'s settings, the marks' indexes as its
+    // foreground and background) on `image`, at the working size; non-zero where found.
+    cv::Mat FindForeground(const boost::intrusive_ptr<Proc::IDataVideo>& image, const cv::Mat& marks,
+                           const Proc::SettingsBase& given) const;
+    std::unique_ptr<Proc::SettingsBase> GraphCutSettings(const ISettingsPainter* painter) const;
+    // The found foreground of `marks` recomputed on the image of state `source`.
+    void Recompute(cv::Mat& marks, std::size_t source, const ISettingsPainter* painter) const;
+    // Matting of `mask` in the unknown band of `trimap` on the image of state `source`.
+    cv::Mat Matte(std::size_t source, const cv::Mat& mask, const cv::Mat& trimap) const;
+    // The background-removal painter that made the selection of state `index`; null for none.
+    const ISettingsPainter* MaskMaker(std::size_t index) const;
+    bool IsEdgeStage(std::size_t index) const;
+    // The selection of state `index` as alpha (0 .. 255); empty without a selection.
+    cv::Mat SelectionAlpha(std::size_t index) const;
+    void FindAutomatically(const Proc::SettingsBase& given);
+    // When `state`'s lasso outlines of background removal differ from the current state's, its
+    // selection becomes their drawing: plus outlines add, minus outlines take away.
+    void DrawLassoSelection(SessionState& state);
+    boost::intrusive_ptr<Proc::IDataVideo> GrayFrame(const cv::Mat& plane) const;
+    cv::Mat BgraOf(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const;
+    boost::intrusive_ptr<Proc::IDataVideo> BgraFrame(const cv::Mat& pixels) const;
+
     void PublishHistoryChanged(int reason);
     void PublishFrame(int reason);
     static ShapeKinds AllShapesAs(int kind) { return {kind, kind, kind}; }
@@ -312,6 +350,8 @@ private:
     boost::intrusive_ptr<ISettingsPainter> painter_;
     boost::intrusive_ptr<Proc::IDataVideo> paintMask_;
     std::unique_ptr<PaintRun> run_;
+    // What GetMaskInfo answered last.
+    mutable MaskInfo maskInfo_;
     PaintRun::ColourCache wandColours_;
     // Replaced, never changed: callers may keep the one they were given.
     boost::intrusive_ptr<const SettingsBrush> brush_;

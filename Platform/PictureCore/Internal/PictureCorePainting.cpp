@@ -3,12 +3,14 @@
 #include "PictureCoreSupport.h"
 
 #include <PictureCore/IDrawerEventHandler.h>
+#include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/SettingsBrush.h>
 #include <PictureCore/SettingsEffectFacePackage.h>
 #include <PictureCore/SettingsPainterEffectBlender.h>
 #include <PictureCore/SettingsPainterEffectBrush.h>
 #include <PictureCore/SettingsPainterFace.h>
+#include <PictureCore/SettingsPainterSelRemoveBackground.h>
 
 #include <ConfIface/PixFmtDescription.h>
 #include <Paramstore/SettingsEffectBlur.h>
@@ -418,14 +420,35 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
 {
     StatisticSettings statistics;
     bool cancelled = false;
+    // A run of background removal that changed nothing.
+    bool unchanged = false;
+    std::exception_ptr failure;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         if (!painting_)
             return;
         const bool hadPreview = preview_ != nullptr;
+        const boost::intrusive_ptr<ISettingsPainter> runPainter = run_->GetPainter();
         if (!run_->Finish(x, y)) {
             cancelled = hadPreview;
             DropRun();
+        } else if (dynamic_cast<const SettingsPainterSelCommonRemoveBackground*>(runPainter.get())) {
+            // The selection is computed into a new entry and pushed only when all succeeded.
+            try {
+                std::optional<SessionState> state = RemoveBackgroundEntry(*runPainter);
+                DropRun();
+                if (state) {
+                    statistics = runPainter->GetStatisticSettings();
+                    PushState(runBase_, std::move(*state));
+                } else {
+                    unchanged = true;
+                    cancelled = hadPreview;
+                }
+            } catch (...) {
+                failure = std::current_exception();
+                cancelled = hadPreview;
+                DropRun();
+            }
         } else {
             const boost::intrusive_ptr<ISettingsPainter> painter = run_->GetPainter();
             const ISettingsPainter* kind = painter.get();
@@ -470,10 +493,14 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
             }
         }
     }
-    if (cancelled) {
+    if (failure)
+        PublishFailure(failure, IStatisticsEventHandler::NAME_BACKGROUND_RM, {});
+    if (cancelled || failure) {
         PublishFrame(IDrawerEventHandler::FRAME_REASON_CANVAS_RESET);
         return;
     }
+    if (unchanged)
+        return;
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY);
     TrimHistory();
     Track(statistics);

@@ -116,6 +116,7 @@ void PictureCoreImpl::PushShapeState(std::vector<StateShape> shapes)
     state.mask = current.mask;
     state.maskId = current.maskId;
     state.shapes = std::move(shapes);
+    DrawLassoSelection(state);
     PushState(position_, std::move(state));
     if (runGoesOn)
         runBase_ = position_;

@@ -10,6 +10,7 @@
 #include <PictureCore/Reflection/IMetaClassContainer.h>
 #include <PictureCore/ResizeSettings.h>
 #include <PictureCore/Settings.h>
+#include <PictureCore/SettingsPainterSelRemoveBackground.h>
 
 #include <Paramstore/SettingsBase.h>
 #include <Paramstore/SettingsResizer.h>
@@ -41,6 +42,7 @@
 #include <glog/logging.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -178,6 +180,41 @@ StrokeFromJson(const QJsonObject& object, const QDir& folder, const EffectRunner
     return new IPictureCoreDrawerPainter::HistoryStroke(std::move(strokes), std::move(mask));
 }
 
+QJsonObject BackgroundToJson(const BackgroundSettings& background)
+{
+    const Color& colour = background.GetColor();
+    QJsonObject object;
+    object["color"] = QJsonArray{colour.r, colour.g, colour.b, colour.a};
+    object["file"] = QString::fromStdString(background.GetBgFileName());
+    object["limit"] = QJsonArray{double(background.GetSizeLimitWidth()), double(background.GetSizeLimitHeight())};
+    return object;
+}
+
+boost::intrusive_ptr<BackgroundSettings> BackgroundFromJson(const QJsonObject& object)
+{
+    const QJsonArray colour = object["color"].toArray();
+    const QJsonArray limit = object["limit"].toArray();
+    if (colour.size() != 4 || limit.size() != 2)
+        ThrowSession("The session holds a damaged background");
+    const auto channel = [&colour](int i) {
+        const int value = colour[i].toInt(-1);
+        if (value < 0 || value > 255)
+            ThrowSession("The session holds a damaged background colour");
+        return std::uint8_t(value);
+    };
+    const auto side = [&limit](int i) {
+        const double value = limit[i].toDouble(-1);
+        if (value < 0 || value > double(std::numeric_limits<std::uint32_t>::max()) || value != std::floor(value))
+            ThrowSession("The session holds a damaged background size limit");
+        return std::uint32_t(value);
+    };
+    boost::intrusive_ptr<BackgroundSettings> background(new BackgroundSettings);
+    background->SetColor(Color(channel(0), channel(1), channel(2), channel(3)));
+    background->SetBgFileName(object["file"].toString().toStdString());
+    background->SetSizeLimit(side(0), side(1));
+    return background;
+}
+
 QJsonObject StateToJson(const SessionState& state)
 {
     const SettingsCore& s = state.settings;
@@ -199,7 +236,12 @@ QJsonObject StateToJson(const SessionState& state)
     if (const auto& painter = s.GetPaintSettings()) {
         object["paintMode"] = QString::fromStdString(painter->GetPaintModeName());
         object["painter"] = QString::fromStdString(painter->GetClassId());
+        object["painterTool"] = painter->GetToolId();
+        if (const auto* removal = dynamic_cast<const SettingsPainterSelCommonRemoveBackground*>(painter.get()))
+            object["smoothBoundary"] = removal->GetSmoothBoundary();
     }
+    if (const auto& background = s.GetBackgroundSettings())
+        object["background"] = BackgroundToJson(*background);
     if (state.stroke)
         object["stroke"] = StrokeToJson(*state.stroke);
     QJsonArray effects;
@@ -272,9 +314,13 @@ SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const 
         if (!painter)
             painter = SettingsPainter::Create();
         painter->SetPaintModeName(object["paintMode"].toString().toStdString());
-        painter->SetToolId(s.GetToolId());
+        painter->SetToolId(object["painterTool"].toInt(s.GetToolId()));
+        if (auto* removal = dynamic_cast<SettingsPainterSelCommonRemoveBackground*>(painter.get()))
+            removal->SetSmoothBoundary(object["smoothBoundary"].toInt(0));
         s.SetPaintSettings(painter);
     }
+    if (object["background"].isObject())
+        s.SetBackgroundSettings(BackgroundFromJson(object["background"].toObject()));
     if (object.contains("stroke"))
         state.stroke = StrokeFromJson(object["stroke"].toObject(), folder, frames, state);
     for (const QJsonValue& value : object["effects"].toArray()) {

@@ -1,0 +1,575 @@
+// The engine side of background removal: the marking frame and its recomputed selection, the
+// edge stage with matting, the cut-out placed over a new background and its flattening.
+#include "PictureCoreImpl.h"
+#include "PictureCoreSupport.h"
+#include "RemoveBackgroundStage.h"
+
+#include <PictureCore/ForegroundInfo.h>
+#include <PictureCore/IDrawerEventHandler.h>
+#include <PictureCore/IPictureCoreBrush.h>
+#include <PictureCore/IStatisticsEventHandler.h>
+#include <PictureCore/IToolsId.h>
+#include <PictureCore/LassoInfo.h>
+#include <PictureCore/MaskInfo.h>
+#include <PictureCore/PictureCoreException.h>
+#include <PictureCore/Reflection/IMetaClass.h>
+#include <PictureCore/Reflection/IMetaClassContainer.h>
+#include <PictureCore/SettingsPainterSelRemoveBackground.h>
+
+#include <Paramstore/SettingsBase.h>
+
+#include <QImage>
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Zantro::PictureCore::Internal {
+
+namespace Stage = RemoveBackgroundStage;
+
+namespace {
+
+// The effects of the cut-out, reached by class id through the engine's reflection: their
+// settings classes live in the effect settings library, above the engine.
+const std::string SEGMENTATION_CLASS_ID = "EFFECT_SEGMENTATION";
+const std::string MATTING_CLASS_ID = "EFFECT_MATTING";
+const std::string REMOVE_BACKGROUND_CLASS_ID = "EFFECT_REMOVE_BACKGROUND";
+// The segmentation algorithm that cuts a graph of the pixels between the marks.
+constexpr int ALGORITHM_GRAPH_CUT = 2;
+// The longer side segmentation runs at; larger photos are segmented reduced and scaled back.
+constexpr int WORKING_SIDE = 1024;
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    throw PictureCoreException() << TagDescription(what) << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_EFFECT);
+}
+
+std::shared_ptr<const Reflection::IMetaClass> MetaOf(const std::string& classId)
+{
+    auto meta = GetReflectionContainer()->GetMetaClass(classId);
+    if (!meta)
+        Fail("The settings of " + classId + " are unknown: the effect settings library is not loaded");
+    return meta;
+}
+
+using RemoveBackgroundPainter = SettingsPainterSelCommonRemoveBackground;
+
+const RemoveBackgroundPainter* RemoveBackgroundOf(const ISettingsPainter* painter)
+{
+    return dynamic_cast<const RemoveBackgroundPainter*>(painter);
+}
+
+cv::Mat PlaneCopy(const Proc::IDataVideo& frame, int type)
+{
+    const Proc::PlaneReadOnly plane = frame.GetConstPlane(0);
+    const Conf::FrameInfo& info = frame.GetFrameInfo();
+    cv::Mat m(int(info.height), int(info.width), type);
+    for (int y = 0; y < m.rows; ++y)
+        std::memcpy(m.ptr(y), plane.GetOffsetPtr(0, std::size_t(y)), std::size_t(m.cols) * m.elemSize());
+    return m;
+}
+
+void CopyInto(Proc::IDataVideo& frame, const cv::Mat& m)
+{
+    const Proc::PlaneWritable plane = frame.GetPlane(0);
+    for (int y = 0; y < m.rows; ++y)
+        std::memcpy(plane.GetOffsetPtr(0, std::size_t(y)), m.ptr(y), std::size_t(m.cols) * m.elemSize());
+}
+
+// `fore` (BGRA, straight alpha) laid over `back` (BGRA) with its centre at `centre`, scaled to
+// `size`.
+void Over(cv::Mat& back, const cv::Mat& fore, cv::Point2d centre, cv::Size size)
+{
+    if (size.width <= 0 || size.height <= 0)
+        return;
+    cv::Mat scaled;
+    cv::resize(fore, scaled, size, 0, 0, size.area() < fore.size().area() ? cv::INTER_AREA : cv::INTER_LINEAR);
+    const cv::Rect placed(int(std::lround(centre.x - size.width * 0.5)), int(std::lround(centre.y - size.height * 0.5)),
+                          size.width, size.height);
+    const cv::Rect visible = placed & cv::Rect(0, 0, back.cols, back.rows);
+    for (int y = visible.y; y < visible.y + visible.height; ++y) {
+        cv::Vec4b* b = back.ptr<cv::Vec4b>(y);
+        const cv::Vec4b* f = scaled.ptr<cv::Vec4b>(y - placed.y);
+        for (int x = visible.x; x < visible.x + visible.width; ++x) {
+            const cv::Vec4b& top = f[x - placed.x];
+            const double af = top[3] / 255.0;
+            const double ab = b[x][3] / 255.0 * (1.0 - af);
+            const double a = af + ab;
+            for (int c = 0; c < 3; ++c)
+                b[x][c] = a > 0 ? cv::saturate_cast<std::uint8_t>((top[c] * af + b[x][c] * ab) / a) : 0;
+            b[x][3] = cv::saturate_cast<std::uint8_t>(a * 255.0);
+        }
+    }
+}
+
+// The image file scaled to cover `size` (no larger than the limit, when one is given) and cut
+// to it around its centre, as BGRA.
+cv::Mat LoadBackground(const BackgroundSettings& settings, cv::Size size)
+{
+    QImage image(QString::fromStdString(settings.GetBgFileName()));
+    if (image.isNull())
+        Fail("Cannot open the background image " + settings.GetBgFileName());
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const cv::Mat file(image.height(), image.width(), CV_8UC4, image.bits(), std::size_t(image.bytesPerLine()));
+    const double cover = std::max(double(size.width) / file.cols, double(size.height) / file.rows);
+    cv::Mat scaled;
+    cv::resize(file, scaled,
+               cv::Size(std::max(size.width, int(std::ceil(file.cols * cover))),
+                        std::max(size.height, int(std::ceil(file.rows * cover)))),
+               0, 0, cover < 1.0 ? cv::INTER_AREA : cv::INTER_LINEAR);
+    const cv::Rect middle((scaled.cols - size.width) / 2, (scaled.rows - size.height) / 2, size.width, size.height);
+    return scaled(middle).clone();
+}
+
+std::vector<LassoInfoDetails::Lasso> LassosOf(const std::vector<StateShape>& shapes)
+{
+    std::vector<LassoInfoDetails::Lasso> lassos;
+    for (const StateShape& shape : shapes) {
+        const auto* lasso = shape.info.GetImpl()->As<LassoInfo>();
+        if (lasso && lasso->GetToolId() == IToolsId::BACKGROUND_REMOVE && lasso->IsVisible())
+            lassos.insert(lassos.end(), lasso->lassos.begin(), lasso->lassos.end());
+    }
+    return lassos;
+}
+
+} // namespace
+
+// --- selection of the marking stage
+
+boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GrayFrame(const cv::Mat& plane) const
+{
+    auto frame = frameFactory_->CreateFrame(PIX_FMT_GRAY8,
+                                            Conf::FrameInfo(std::uint32_t(plane.cols), std::uint32_t(plane.rows)));
+    CopyInto(*frame, plane);
+    return frame;
+}
+
+cv::Mat PictureCoreImpl::BgraOf(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const
+{
+    return PlaneCopy(*runner_.ToFormat(frame->Clone(Proc::IDataVideo::CLONE_VIEW), PIX_FMT_BGRA), CV_8UC4);
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::BgraFrame(const cv::Mat& pixels) const
+{
+    auto frame = frameFactory_->CreateFrame(PIX_FMT_BGRA,
+                                            Conf::FrameInfo(std::uint32_t(pixels.cols), std::uint32_t(pixels.rows)));
+    CopyInto(*frame, pixels);
+    return frame;
+}
+
+cv::Mat PictureCoreImpl::FindForeground(const boost::intrusive_ptr<Proc::IDataVideo>& image, const cv::Mat& marks,
+                                        const Proc::SettingsBase& given) const
+{
+    const cv::Size full = marks.size();
+    const double scale = std::min(1.0, double(WORKING_SIDE) / std::max(full.width, full.height));
+    boost::intrusive_ptr<Proc::IDataVideo> working = image->Clone(Proc::IDataVideo::CLONE_VIEW);
+    cv::Mat workingMarks = marks;
+    if (scale < 1.0) {
+        const cv::Size small(std::max(1, int(std::lround(full.width * scale))),
+                             std::max(1, int(std::lround(full.height * scale))));
+        working = runner_.Resize(working, std::uint32_t(small.width), std::uint32_t(small.height));
+        // Each kind of mark reduced on its own, so that thin strokes survive; foreground wins.
+        cv::Mat fore;
+        cv::Mat back;
+        cv::resize(marks == IPictureCoreBrush::INDEX_SELECT_FOREGROUND, fore, small, 0, 0, cv::INTER_AREA);
+        cv::resize(marks == IPictureCoreBrush::INDEX_SELECT_BACKGROUND, back, small, 0, 0, cv::INTER_AREA);
+        workingMarks = cv::Mat(small, CV_8U, cv::Scalar(0));
+        workingMarks.setTo(IPictureCoreBrush::INDEX_SELECT_BACKGROUND, back > 0);
+        workingMarks.setTo(IPictureCoreBrush::INDEX_SELECT_FOREGROUND, fore > 0);
+    }
+    std::unique_ptr<Proc::SettingsBase> settings(given.Clone());
+    const auto meta = MetaOf(SEGMENTATION_CLASS_ID);
+    meta->SetDouble(*settings, "Foreground", IPictureCoreBrush::INDEX_SELECT_FOREGROUND);
+    meta->SetDouble(*settings, "Background", IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
+    meta->SetDouble(*settings, "Alpha", 255);
+    meta->SetDouble(*settings, "KeepSelection", 0);
+    boost::intrusive_ptr<Proc::IDataVideo> result = working;
+    runner_.RunTwoInput(*settings, result, GrayFrame(workingMarks));
+    cv::Mat found = PlaneCopy(*result, CV_8U);
+    if (found.size() != full) {
+        cv::Mat back;
+        cv::resize(found, back, full, 0, 0, cv::INTER_LINEAR);
+        found = back;
+    }
+    // A smoothed result is soft at its rim: the selection is where it is at least half.
+    return found >= 128;
+}
+
+std::unique_ptr<Proc::SettingsBase> PictureCoreImpl::GraphCutSettings(const ISettingsPainter* painter) const
+{
+    const auto meta = MetaOf(SEGMENTATION_CLASS_ID);
+    std::unique_ptr<Proc::SettingsBase> settings = meta->Create();
+    meta->SetDouble(*settings, "Algorithm", ALGORITHM_GRAPH_CUT);
+    if (const RemoveBackgroundPainter* rb = RemoveBackgroundOf(painter))
+        meta->SetDouble(*settings, "Smooth", rb->GetSmoothBoundary());
+    return settings;
+}
+
+void PictureCoreImpl::Recompute(cv::Mat& marks, std::size_t source, const ISettingsPainter* painter) const
+{
+    // Without marks of both kinds the cut has nothing to separate: the found area stays.
+    if (!Stage::HasIndex(marks, IPictureCoreBrush::INDEX_SELECT_FOREGROUND) ||
+        !Stage::HasIndex(marks, IPictureCoreBrush::INDEX_SELECT_BACKGROUND))
+        return;
+    const cv::Mat found = FindForeground(FrameAt(source), Stage::SegmentationMarks(marks), *GraphCutSettings(painter));
+    Stage::MergeFound(marks, found);
+}
+
+cv::Mat PictureCoreImpl::Matte(std::size_t source, const cv::Mat& mask, const cv::Mat& trimap) const
+{
+    const auto meta = MetaOf(MATTING_CLASS_ID);
+    const std::unique_ptr<Proc::SettingsBase> settings = meta->Create();
+    const boost::intrusive_ptr<Proc::IDataVideo> result =
+        runner_.RunVarInput(*settings, {GrayFrame(mask), GrayFrame(trimap), FrameAt(source)}, nullptr, true);
+    // Matting gives nothing where the band does not reach both the foreground and the
+    // background: the selection there stays as it was.
+    return result ? PlaneCopy(*result, CV_8U) : cv::Mat();
+}
+
+const ISettingsPainter* PictureCoreImpl::MaskMaker(std::size_t index) const
+{
+    const std::uint64_t maskId = states_[index].maskId;
+    for (std::size_t i = index + 1; i-- > 0 && states_[i].maskId == maskId;) {
+        if (const ISettingsPainter* painter = states_[i].settings.GetPaintSettings().get(); RemoveBackgroundOf(painter))
+            return painter;
+    }
+    return nullptr;
+}
+
+bool PictureCoreImpl::IsEdgeStage(std::size_t index) const
+{
+    const RemoveBackgroundPainter* maker = RemoveBackgroundOf(MaskMaker(index));
+    return maker && maker->IsEdgeStage();
+}
+
+cv::Mat PictureCoreImpl::SelectionAlpha(std::size_t index) const
+{
+    const boost::intrusive_ptr<Proc::IDataVideo>& mask = states_[index].mask;
+    if (!mask)
+        return {};
+    const cv::Mat plane = PlaneCopy(*mask, CV_8U);
+    return IsEdgeStage(index) ? plane : Stage::HardSelection(plane);
+}
+
+std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettingsPainter& painter)
+{
+    const auto& rb = static_cast<const RemoveBackgroundPainter&>(painter);
+    const bool edge = IsEdgeStage(runBase_);
+    SessionState state = MakeState(EffectsSettings(), unsigned(runBase_), FrameAt(runBase_));
+    state.settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
+    state.settings.SetPaintSettings(run_->GetPainter());
+    if (run_->IsWholeImage()) {
+        // The set-up of the edge stage: matting in a band around the marked selection's edge.
+        if (!rb.IsEdgeStage() || edge || !states_[runBase_].mask)
+            return std::nullopt;
+        const cv::Mat hard = SelectionAlpha(runBase_);
+        if (cv::countNonZero(hard) == 0)
+            return std::nullopt;
+        const cv::Mat matted = Matte(runBase_, hard, Stage::TrimapBand(hard, Stage::BandRadius(hard.size())));
+        SetMask(state, GrayFrame(matted.empty() ? hard : matted));
+        return state;
+    }
+    // Marks belong to the marking stage and the edge brushes to the edge stage; a stroke of the
+    // other stage's painter leaves the selection alone.
+    if (rb.IsEdgeStage() != edge || !run_->IsMaskChanged())
+        return std::nullopt;
+    state.stroke = new HistoryStroke(run_->GetStrokes(), nullptr);
+    const boost::intrusive_ptr<Proc::IDataVideo> painted = run_->GetMaskFrame();
+    if (!edge) {
+        if (!painted) {
+            SetMask(state, nullptr);
+            return state;
+        }
+        cv::Mat marks = PlaneCopy(*painted, CV_8U);
+        Recompute(marks, runBase_, &rb);
+        SetMask(state, GrayFrame(marks));
+        return state;
+    }
+    if (rb.GetMarkIndex() != IPictureCoreBrush::INDEX_SELECT_REFINE_EDGE) {
+        SetMask(state, painted);
+        return state;
+    }
+    // The refine brush's pixels are matted anew from the colours around them.
+    const cv::Mat alpha = SelectionAlpha(runBase_);
+    const cv::Mat trimap = Stage::TrimapOfStroke(alpha, PlaneCopy(*painted, CV_8U));
+    if (cv::countNonZero(trimap == 128) == 0)
+        return std::nullopt;
+    const cv::Mat matted = Matte(runBase_, alpha, trimap);
+    if (matted.empty())
+        return std::nullopt;
+    SetMask(state, GrayFrame(matted));
+    return state;
+}
+
+void PictureCoreImpl::ApplyMask(const boost::intrusive_ptr<Proc::IDataVideo>& marks, const MaskInfo& info)
+{
+    try {
+        if (!RemoveBackgroundOf(info.ex.painter.get()) || RemoveBackgroundOf(info.ex.painter.get())->IsEdgeStage())
+            Fail("A marking frame is applied with a marking painter of background removal");
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        const Conf::FrameInfo size = FrameAt(position_)->GetFrameInfo();
+        if (!marks || marks->GetPixFmt() != PIX_FMT_GRAY8 || marks->GetFrameInfo().width != size.width ||
+            marks->GetFrameInfo().height != size.height)
+            Fail("A marking frame must be 8-bit grey of the image's size");
+        DropRun();
+        // The caller keeps its frame: the entry gets a copy, written only once all succeeded.
+        cv::Mat plane = PlaneCopy(*marks, CV_8U);
+        boost::intrusive_ptr<ISettingsPainter> painter = info.ex.painter->Clone();
+        painter->GetBlender().Initialize(info.ex.blender);
+        Recompute(plane, position_, painter.get());
+        SessionState state = MakeState(EffectsSettings(), unsigned(position_), FrameAt(position_));
+        state.settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
+        state.settings.SetPaintSettings(painter);
+        SetMask(state, GrayFrame(plane));
+        PushState(position_, std::move(state));
+    } catch (...) {
+        PublishFailure(std::current_exception(), IStatisticsEventHandler::NAME_BACKGROUND_RM, {});
+        return;
+    }
+    PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY);
+    TrimHistory();
+}
+
+int PictureCoreImpl::GetSelectionPosition() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return int(position_);
+}
+
+void PictureCoreImpl::ResetSelection(int position)
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        const std::size_t target = IndexOf(position);
+        if (states_[target].maskId == states_[position_].maskId)
+            return;
+        DropRun();
+        SessionState state = MakeState(EffectsSettings(), unsigned(position_), FrameAt(position_));
+        state.settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
+        // The painter that made the selection comes back with it, and with it its stage.
+        if (const ISettingsPainter* maker = MaskMaker(target))
+            state.settings.SetPaintSettings(maker->Clone());
+        state.mask = states_[target].mask;
+        state.maskId = states_[target].maskId;
+        state.shapes = CurrentShapes();
+        PushState(position_, std::move(state));
+    }
+    PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY);
+}
+
+const MaskInfo& PictureCoreImpl::GetMaskInfo(int layer) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    maskInfo_ = MaskInfo();
+    if (layer != -1)
+        return maskInfo_;
+    const ISettingsPainter* maker = MaskMaker(position_);
+    maskInfo_.state = IsEdgeStage(position_) ? MaskInfo::STATE_EDGE : MaskInfo::STATE_MARKS;
+    if (maker)
+        maskInfo_.ex = MaskInfo::MaskInfoEx(maker->Clone(), maker->GetBlender().GetInitializer());
+    const cv::Mat alpha = SelectionAlpha(position_);
+    if (!alpha.empty()) {
+        const cv::Rect box = Stage::Bounds(alpha);
+        if (!box.empty())
+            maskInfo_.crop = CropInfo(std::uint32_t(box.x), std::uint32_t(box.x + box.width), std::uint32_t(box.y),
+                                      std::uint32_t(box.y + box.height));
+    }
+    const auto& stroke = states_[position_].stroke;
+    if (stroke && !stroke->GetStrokes().empty() && !stroke->GetStrokes().back().points.empty()) {
+        maskInfo_.x = stroke->GetStrokes().back().points.back().x;
+        maskInfo_.y = stroke->GetStrokes().back().points.back().y;
+    }
+    return maskInfo_;
+}
+
+void PictureCoreImpl::DrawLassoSelection(SessionState& state)
+{
+    const std::vector<LassoInfoDetails::Lasso> lassos = LassosOf(state.shapes);
+    if (lassos == LassosOf(CurrentShapes()))
+        return;
+    const Conf::FrameInfo& size = state.frame->GetFrameInfo();
+    cv::Mat marks(int(size.height), int(size.width), CV_8U, cv::Scalar(0));
+    Stage::DrawLassos(marks, lassos);
+    SetMask(state, cv::countNonZero(marks) > 0 ? GrayFrame(marks) : nullptr);
+    // The outlines select in the marking stage.
+    auto painter = SettingsPainterSelBrushForegroundRemoveBackground::Create();
+    painter->SetToolId(IToolsId::BACKGROUND_REMOVE);
+    state.settings.SetPaintSettings(painter);
+}
+
+// --- the cut-out over a new background
+
+boost::intrusive_ptr<const IEffectSettings> PictureCoreImpl::FindEffect(const std::string& classId) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return IEffectSettings::Find(states_[position_].settings.EffectsConst(), classId);
+}
+
+void PictureCoreImpl::ApplyEngineSettings(const SettingsCore& settings, const Options& options)
+{
+    const EffectSettingsConstList effects = settings.EffectsConst();
+    const auto removal = IEffectSettings::Find(effects, REMOVE_BACKGROUND_CLASS_ID);
+    const auto segmentation = IEffectSettings::Find(effects, SEGMENTATION_CLASS_ID);
+    if (!removal && segmentation && settings.GetPackageName() == VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND) {
+        FindAutomatically(segmentation->GetSettings());
+        return;
+    }
+    if (!removal) {
+        ApplyEffectsSettings(settings, options);
+        return;
+    }
+    ShapeKinds kinds = AllShapesAs(IDrawerEventHandler::CHANGE_APPLY);
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        DropRun();
+        // Each new background renders on the state the first one began on.
+        const std::size_t source = SourceOf(settings.GetResetIndex(), position_);
+        const cv::Mat alpha = SelectionAlpha(source);
+        if (alpha.empty() || cv::countNonZero(alpha) == 0)
+            Fail("The background is removed around a selection, and nothing is selected");
+        const boost::intrusive_ptr<Proc::IDataVideo>& image = FrameAt(source);
+        const Conf::FrameInfo size = image->GetFrameInfo();
+        const boost::intrusive_ptr<BackgroundSettings>& background = settings.GetBackgroundSettings();
+        const cv::Size canvas(int(size.width), int(size.height));
+        cv::Mat back;
+        std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs = {image, GrayFrame(alpha)};
+        if (background && !background->GetBgFileName().empty()) {
+            back = LoadBackground(*background, canvas);
+            inputs.push_back(BgraFrame(back));
+        } else {
+            const Color colour = background ? background->GetColor() : Color(0, 0, 0, 0);
+            back = cv::Mat(canvas, CV_8UC4, cv::Scalar(colour.b, colour.g, colour.r, colour.a));
+        }
+        const Proc::SettingsBase& given = removal->GetSettings();
+        const auto meta = MetaOf(REMOVE_BACKGROUND_CLASS_ID);
+        const boost::intrusive_ptr<Proc::IDataVideo> cutout = runner_.RunVarInput(given, inputs);
+
+        ForegroundInfo foreground(IToolsId::BACKGROUND_REMOVE);
+        for (const StateShape& shape : CurrentShapes()) {
+            if (shape.info->GetType() == SHAPE_TYPE_FOREGROUND)
+                foreground.SetId(shape.info->GetId());
+        }
+        foreground.MoveTo(meta->GetDouble(given, "PositionX"), meta->GetDouble(given, "PositionY"));
+        foreground.scale = {meta->GetDouble(given, "ScaleX"), meta->GetDouble(given, "ScaleY")};
+        foreground.smooth = int(meta->GetDouble(given, "Smooth"));
+        foreground.morph = int(meta->GetDouble(given, "Morph"));
+        foreground.adapt = int(meta->GetDouble(given, "AdaptValue"));
+        foreground.Normalize();
+
+        EffectsSettings entry = settings;
+        if (entry.GetResetIndex() == EffectsSettings::RESET_INDEX_NONE)
+            entry.SetResetIndex(unsigned(source));
+        SessionState state = MakeState(entry, unsigned(position_), BgraFrame(back));
+        state.settings.SetBackgroundSettings(background);
+        if (const ISettingsPainter* maker = MaskMaker(source))
+            state.settings.SetPaintSettings(maker->Clone());
+        state.mask = states_[source].mask;
+        state.maskId = states_[source].maskId;
+        state.shapes = CurrentShapes();
+        state.shapes.erase(std::remove_if(state.shapes.begin(), state.shapes.end(),
+                                          [&foreground](const StateShape& shape) {
+                                              return shape.info->GetType() == SHAPE_TYPE_FOREGROUND &&
+                                                     shape.info->GetId() != foreground.GetId();
+                                          }),
+                           state.shapes.end());
+        if (foreground.GetId() < 0)
+            kinds.added = IDrawerEventHandler::CHANGE_OPEN;
+        PutShape(state.shapes, ShapeInfo(foreground), cutout);
+        PushState(position_, std::move(state));
+    }
+    PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY, kinds);
+    TrimHistory();
+    Track(settings.GetStatisticSettings());
+}
+
+void PictureCoreImpl::FindAutomatically(const Proc::SettingsBase& given)
+{
+    bool found = false;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        DropRun();
+        const boost::intrusive_ptr<Proc::IDataVideo>& image = FrameAt(position_);
+        cv::Mat marks(int(image->GetFrameInfo().height), int(image->GetFrameInfo().width), CV_8U, cv::Scalar(0));
+        Stage::MergeFound(marks, FindForeground(image, marks, given));
+        found = cv::countNonZero(marks) > 0;
+        if (found) {
+            SessionState state = MakeState(EffectsSettings(), unsigned(position_), image);
+            state.settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
+            auto painter = SettingsPainterSelBrushForegroundRemoveBackground::Create();
+            painter->SetToolId(IToolsId::BACKGROUND_REMOVE);
+            state.settings.SetPaintSettings(painter);
+            SetMask(state, GrayFrame(marks));
+            state.shapes = CurrentShapes();
+            PushState(position_, std::move(state));
+        }
+    }
+    if (!found) {
+        PublishFrame(IDrawerEventHandler::FRAME_REASON_NOTHING_FOUND);
+        return;
+    }
+    PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_SELECTION_FOUND);
+    TrimHistory();
+}
+
+void PictureCoreImpl::CommitBackground()
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        std::vector<StateShape> shapes = CurrentShapes();
+        const auto foreground = std::find_if(shapes.begin(), shapes.end(), [](const StateShape& shape) {
+            return shape.info->GetType() == SHAPE_TYPE_FOREGROUND && shape.frame;
+        });
+        if (foreground == shapes.end())
+            return;
+        DropRun();
+        const boost::intrusive_ptr<Proc::IDataVideo>& frame = FrameAt(position_);
+        cv::Mat back = BgraOf(frame);
+        const cv::Mat fore = BgraOf(foreground->frame);
+        if (const auto* record = foreground->info.GetImpl()->As<ForegroundInfo>(); record && record->IsVisible()) {
+            const PositionType& at = record->GetPosition();
+            Over(
+                back, fore, {at.x * back.cols, at.y * back.rows},
+                cv::Size(int(std::lround(fore.cols * record->scale.x)), int(std::lround(fore.rows * record->scale.y))));
+        }
+        shapes.erase(foreground);
+        EffectsSettings entry;
+        entry.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
+        SessionState state = MakeState(entry, unsigned(position_), BgraFrame(back));
+        state.shapes = std::move(shapes);
+        PushState(position_, std::move(state));
+    }
+    PublishHistoryChanged(
+        IDrawerEventHandler::FRAME_REASON_APPLY,
+        {IDrawerEventHandler::CHANGE_APPLY, IDrawerEventHandler::CHANGE_APPLY, IDrawerEventHandler::CHANGE_RENDERED});
+    TrimHistory();
+}
+
+boost::intrusive_ptr<const Proc::IDataVideo> PictureCoreImpl::GetCutoutFrame(const CutoutRequest& request) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    cv::Mat alpha = SelectionAlpha(position_);
+    if (alpha.empty())
+        return {};
+    if (!request.indexes.empty() && !IsEdgeStage(position_)) {
+        const cv::Mat marks = PlaneCopy(*states_[position_].mask, CV_8U);
+        alpha = cv::Mat(marks.size(), CV_8U, cv::Scalar(0));
+        for (std::uint8_t index : request.indexes)
+            alpha.setTo(255, marks == index);
+    }
+    const cv::Rect box = Stage::Bounds(alpha);
+    if (box.empty())
+        return {};
+    cv::Mat pixels = BgraOf(FrameAt(position_))(box).clone();
+    for (int y = 0; y < box.height; ++y) {
+        cv::Vec4b* p = pixels.ptr<cv::Vec4b>(y);
+        const std::uint8_t* a = alpha.ptr<std::uint8_t>(y + box.y) + box.x;
+        for (int x = 0; x < box.width; ++x)
+            p[x][3] = std::min(p[x][3], a[x]);
+    }
+    return BgraFrame(pixels);
+}
+
+} // namespace Zantro::PictureCore::Internal

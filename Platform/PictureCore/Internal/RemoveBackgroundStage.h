@@ -1,0 +1,40 @@
+#pragma once
+
+#include <PictureCore/LassoInfo.h>
+
+#include <opencv2/core/mat.hpp>
+
+#include <vector>
+
+namespace Zantro::PictureCore::Internal::RemoveBackgroundStage {
+
+// The steps of background removal on 8-bit planes of one size. A marking frame holds the
+// marking indexes of IPictureCoreBrush: the user's foreground and background marks and the
+// foreground the segmentation found; the edge stage holds a soft selection instead.
+
+// Whether the marks hold at least one pixel of `index`.
+bool HasIndex(const cv::Mat& marks, std::uint8_t index);
+// The marks as the segmentation reads them: foreground and background marks kept, every other
+// pixel (found or unknown) 0.
+cv::Mat SegmentationMarks(const cv::Mat& marks);
+// `marks` with the found foreground of `found` (non-zero: foreground, at `marks`' size): pixels
+// without a user's mark become INDEX_SELECT_FOUND where found and 0 elsewhere.
+void MergeFound(cv::Mat& marks, const cv::Mat& found);
+// 255 where the marks select (foreground marked or found), 0 elsewhere.
+cv::Mat HardSelection(const cv::Mat& marks);
+// The trimap of matting around the edge of a hard selection: 0 background, 255 foreground,
+// 128 in the band of `radius` pixels on both sides of the edge.
+cv::Mat TrimapBand(const cv::Mat& hard, int radius);
+// The band radius of an image: wide enough for hair, narrow enough to keep the solver small.
+int BandRadius(const cv::Size& size);
+// The trimap of a refine stroke: the pixels it painted (INDEX_SELECT_REFINE_EDGE in `painted`
+// where `alpha`, the soft selection it was painted on, differs) unknown, `alpha` decided
+// elsewhere at half.
+cv::Mat TrimapOfStroke(const cv::Mat& alpha, const cv::Mat& painted);
+// The lasso outlines drawn into `marks`: a plus outline's inside becomes INDEX_SELECT_FOUND,
+// a minus outline's 0, in their order.
+void DrawLassos(cv::Mat& marks, const std::vector<LassoInfoDetails::Lasso>& lassos);
+// The box of the non-zero pixels; empty without any.
+cv::Rect Bounds(const cv::Mat& plane);
+
+} // namespace Zantro::PictureCore::Internal::RemoveBackgroundStage

@@ -1,0 +1,540 @@
+// Background removal on the real engine and the real cut-out effects: a cat pasted through a
+// known soft mask onto a coffee cup, marked with scribbles inside and outside.
+#include "TestSupport.h"
+
+#include <PictureCore/CoreUtil.h>
+#include <PictureCore/ForegroundInfo.h>
+#include <PictureCore/IPictureCoreBrush.h>
+#include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/IToolsId.h>
+#include <PictureCore/LassoInfo.h>
+#include <PictureCore/MaskInfo.h>
+#include <PictureCore/PictureCoreException.h>
+#include <PictureCore/SettingsPainterSelRemoveBackground.h>
+
+#include <EffectParams/SettingsEffectRemoveBackground.h>
+#include <EffectParams/SettingsEffectSegmentation.h>
+#include <Neural/DownloadableResourse.h>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+#include <filesystem>
+
+namespace Zantro::PictureCore::Test {
+namespace {
+
+using Points = std::vector<cv::Point>;
+using Brush = IPictureCoreBrush;
+
+// The points of an ellipse around the subject's centre, its axes scaled by `scale`.
+Points Loop(double scale)
+{
+    Points points;
+    for (int i = 0; i <= 72; ++i) {
+        const double a = i * 2 * M_PI / 72;
+        points.emplace_back(int(std::lround(300 + 170 * scale * std::cos(a))),
+                            int(std::lround(200 + 120 * scale * std::sin(a))));
+    }
+    return points;
+}
+
+cv::Mat Plane(const boost::intrusive_ptr<const Proc::IDataVideo>& frame)
+{
+    return frame ? MatOf(frame) : cv::Mat();
+}
+
+double IoU(const cv::Mat& a, const cv::Mat& b)
+{
+    const double both = cv::countNonZero(a & b);
+    return both / cv::countNonZero(a | b);
+}
+
+double Sad(const cv::Mat& a, const cv::Mat& b)
+{
+    return cv::norm(a, b, cv::NORM_L1) / 255.0;
+}
+
+class RemoveBackgroundTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const cv::Mat cat = cv::imread(SKIMAGE_DATA_DIR "/chelsea.png");
+        const cv::Mat cup = cv::imread(SKIMAGE_DATA_DIR "/coffee.png");
+        ASSERT_FALSE(cat.empty());
+        ASSERT_EQ(cup.size(), cv::Size(600, 400));
+        // The known soft mask: an ellipse inside the cat's picture with a blurred rim.
+        cv::Mat hard(cup.size(), CV_8U, cv::Scalar(0));
+        cv::ellipse(hard, cv::Point(300, 200), cv::Size(170, 120), 0, 0, 360, cv::Scalar(255), cv::FILLED);
+        cv::GaussianBlur(hard, truth, cv::Size(0, 0), 2.5);
+        cv::Mat placed = cup.clone();
+        cat.copyTo(placed(cv::Rect(75, 50, cat.cols, cat.rows)));
+        cv::Mat composite(cup.size(), CV_8UC3);
+        for (int y = 0; y < cup.rows; ++y) {
+            for (int x = 0; x < cup.cols; ++x) {
+                const double a = truth.at<std::uint8_t>(y, x) / 255.0;
+                for (int c = 0; c < 3; ++c)
+                    composite.at<cv::Vec3b>(y, x)[c] = cv::saturate_cast<std::uint8_t>(
+                        placed.at<cv::Vec3b>(y, x)[c] * a + cup.at<cv::Vec3b>(y, x)[c] * (1 - a));
+            }
+        }
+        path = dir.filePath("composite.png").toStdString();
+        ASSERT_TRUE(cv::imwrite(path, composite));
+        core = IPictureCore::Create(MakeInitializer(dir, path));
+        core->RegisterCoreEventHandler(&events);
+        core->RegisterDrawerEventHandler(&events);
+        SettingsBrush brush;
+        brush.SetSize(12);
+        core->SetBrushSettings(brush);
+    }
+    void TearDown() override
+    {
+        core->UnregisterCoreEventHandler(&events);
+        core->UnregisterDrawerEventHandler(&events);
+    }
+
+    template <class Painter>
+    static boost::intrusive_ptr<ISettingsPainter> Make()
+    {
+        auto painter = Painter::Create();
+        painter->SetToolId(IToolsId::BACKGROUND_REMOVE);
+        return painter;
+    }
+
+    void Stroke(const boost::intrusive_ptr<ISettingsPainter>& painter, const Points& points)
+    {
+        core->SetPainter(painter);
+        core->BeginPaint(points.front().x, points.front().y);
+        for (std::size_t i = 1; i < points.size(); ++i)
+            core->Paint(points[i].x, points[i].y);
+        core->EndPaint(points.back().x, points.back().y, 0);
+    }
+
+    void MarkThreeStrokes()
+    {
+        Stroke(Make<SettingsPainterSelBrushForegroundRemoveBackground>(), Loop(0.9));
+        Stroke(Make<SettingsPainterSelBrushBackgroundRemoveBackground>(), Loop(1.1));
+        Stroke(Make<SettingsPainterSelBrushForegroundRemoveBackground>(), Loop(0.95));
+    }
+
+    void SetUpEdges()
+    {
+        core->SetPainter(Make<SettingsPainterSelBrushRefineRemoveBackground>());
+        core->BeginPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS);
+        core->EndPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS, 1);
+    }
+
+    cv::Mat Marks() const { return Plane(core->GetCurrentImage({-1, 0})); }
+    // The selected pixels of the marking stage: foreground marked or found.
+    cv::Mat Selected() const
+    {
+        const cv::Mat marks = Marks();
+        return (marks == Brush::INDEX_SELECT_FOREGROUND) | (marks == Brush::INDEX_SELECT_FOUND);
+    }
+
+    void ReplaceBackground(const Color& colour)
+    {
+        const MaskInfo& info = core->GetMaskInfo(-1);
+        Proc::SettingsEffectRemoveBackground effect;
+        effect.SetPositionX((info.crop.left + info.crop.right) * 0.5 / 600);
+        effect.SetPositionY((info.crop.top + info.crop.bottom) * 0.5 / 400);
+        SettingsCore settings;
+        settings.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
+        settings.Effects().push_back(IEffectSettings::CreateEffectSettings(effect));
+        boost::intrusive_ptr<BackgroundSettings> background(new BackgroundSettings);
+        background->SetColor(colour);
+        settings.SetBackgroundSettings(background);
+        core->ApplyEngineSettings(settings, {});
+    }
+
+    // The alpha of a saved PNG as ImageMagick reads it.
+    cv::Mat SavedAlpha(const std::string& name)
+    {
+        SettingsSave save = core->GetIO().GetSaveSettings(true);
+        save.SetFileName(dir.filePath(QString::fromStdString(name)).toStdString());
+        EXPECT_EQ(core->GetIO().Save(save), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+        const QString alpha = dir.filePath("alpha.pgm");
+        int code = -1;
+        RunTool("convert", {dir.filePath(QString::fromStdString(name)), "-alpha", "extract", alpha}, &code);
+        EXPECT_EQ(code, 0);
+        return cv::imread(alpha.toStdString(), cv::IMREAD_GRAYSCALE);
+    }
+
+    QTemporaryDir dir;
+    std::string path;
+    cv::Mat truth;
+    boost::intrusive_ptr<IPictureCore> core;
+    EventRecorder events;
+};
+
+TEST_F(RemoveBackgroundTest, TheSelectionFollowsTheSubjectAfterEachStroke)
+{
+    Stroke(Make<SettingsPainterSelBrushForegroundRemoveBackground>(), Loop(0.9));
+    EXPECT_TRUE(core->HasMarks({Brush::INDEX_SELECT_FOREGROUND}));
+    EXPECT_FALSE(core->HasMarks({Brush::INDEX_SELECT_FOUND})) << "without background marks nothing is found";
+
+    Stroke(Make<SettingsPainterSelBrushBackgroundRemoveBackground>(), Loop(1.1));
+    const cv::Mat known = truth >= 128;
+    EXPECT_GE(IoU(Selected(), known), 0.9);
+    Stroke(Make<SettingsPainterSelBrushForegroundRemoveBackground>(), Loop(0.95));
+    EXPECT_GE(IoU(Selected(), known), 0.95);
+
+    const MaskInfo& info = core->GetMaskInfo(-1);
+    EXPECT_EQ(info.state, MaskInfo::STATE_MARKS);
+    ASSERT_TRUE(info.ex.painter);
+    EXPECT_EQ(info.ex.painter->GetToolId(), IToolsId::BACKGROUND_REMOVE);
+    EXPECT_NEAR(info.crop.left, 130, 6);
+    EXPECT_NEAR(info.crop.bottom, 320, 6);
+    EXPECT_EQ(cv::Point(info.x, info.y), Loop(0.95).back());
+}
+
+TEST_F(RemoveBackgroundTest, EraserAndStrokesOffTheImageLeaveMarksAsTheyShould)
+{
+    MarkThreeStrokes();
+    const int count = core->GetHistoryCount();
+    const cv::Mat before = Marks();
+    // Outside the image: no dab, no entry.
+    Stroke(Make<SettingsPainterSelBrushForegroundRemoveBackground>(), {{-50, -50}, {-40, -60}});
+    EXPECT_EQ(core->GetHistoryCount(), count);
+    // Ending a marking stroke segments the image: the canvas shows the busy state meanwhile.
+    core->SetPainter(Make<SettingsPainterSelBrushForegroundRemoveBackground>());
+    core->BeginPaint(300, 200);
+    EXPECT_TRUE(core->IsLongOperation());
+    core->CancelPaint(0);
+    // The eraser takes the background marks away; the cut then has one kind of mark only, so
+    // what was found stays.
+    Stroke(Make<SettingsPainterSelEraserRemoveBackground>(), Loop(1.1));
+    EXPECT_FALSE(core->HasMarks({Brush::INDEX_SELECT_BACKGROUND}));
+    EXPECT_EQ(cv::countNonZero(Marks() == Brush::INDEX_SELECT_FOUND),
+              cv::countNonZero(before == Brush::INDEX_SELECT_FOUND));
+}
+
+TEST_F(RemoveBackgroundTest, TheEdgeStageMattesTheRimCloserThanTheHardSelection)
+{
+    MarkThreeStrokes();
+    const cv::Mat hard = Selected();
+    SetUpEdges();
+    const MaskInfo& info = core->GetMaskInfo(-1);
+    EXPECT_EQ(info.state, MaskInfo::STATE_EDGE);
+    const cv::Mat alpha = Marks();
+    EXPECT_LT(Sad(alpha, truth), Sad(hard, truth));
+
+    // The set-up runs once: a second one changes nothing.
+    const int count = core->GetHistoryCount();
+    SetUpEdges();
+    EXPECT_EQ(core->GetHistoryCount(), count);
+    // The mask brushes add and take soft selection; marks are refused in this stage.
+    Stroke(Make<SettingsPainterSelSmoothRemoveBackgroundErase>(), {{300, 200}, {310, 200}});
+    EXPECT_EQ(Marks().at<std::uint8_t>(200, 305), 0);
+    Stroke(Make<SettingsPainterSelSmoothRemoveBackgroundSelect>(), {{300, 200}, {310, 200}});
+    EXPECT_EQ(Marks().at<std::uint8_t>(200, 305), 255);
+    const int edgeCount = core->GetHistoryCount();
+    Stroke(Make<SettingsPainterSelBrushForegroundRemoveBackground>(), {{50, 50}, {60, 60}});
+    EXPECT_EQ(core->GetHistoryCount(), edgeCount);
+    // A refine stroke along the rim mattes it anew.
+    Points rim;
+    for (int degrees = -15; degrees <= 15; degrees += 3)
+        rim.emplace_back(int(std::lround(300 + 170 * std::cos(degrees * M_PI / 180))),
+                         int(std::lround(200 + 120 * std::sin(degrees * M_PI / 180))));
+    Stroke(Make<SettingsPainterSelBrushRefineRemoveBackground>(), rim);
+    EXPECT_EQ(core->GetHistoryCount(), edgeCount + 1);
+    EXPECT_EQ(core->GetMaskInfo(-1).state, MaskInfo::STATE_EDGE);
+}
+
+TEST_F(RemoveBackgroundTest, TheCutOutOverTransparencySavesItsAlpha)
+{
+    if (!HasTool("convert"))
+        GTEST_SKIP() << "ImageMagick is not installed";
+    MarkThreeStrokes();
+    SetUpEdges();
+    const cv::Mat alpha = Marks();
+    ReplaceBackground(Color(0, 0, 0, 0));
+    EXPECT_TRUE(core->FindEffect(Proc::SettingsEffectRemoveBackground::CLASS_ID));
+    const std::vector<ShapeInfo> shapes = core->GetShapes(SHAPE_TYPE_FOREGROUND);
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(shapes[0]->GetToolId(), IToolsId::BACKGROUND_REMOVE);
+    const boost::intrusive_ptr<Proc::IDataVideo> cutout = core->GetShapeFrame(shapes[0]->GetId(), -1);
+    ASSERT_TRUE(cutout);
+    EXPECT_EQ(cutout->GetPixFmt(), PIX_FMT_BGRA);
+
+    core->CommitBackground();
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_FOREGROUND), 0);
+    EXPECT_FALSE(core->FindEffect(Proc::SettingsEffectRemoveBackground::CLASS_ID));
+    EXPECT_FALSE(core->GetSelectionMask(-1));
+    const cv::Mat saved = SavedAlpha("cutout.png");
+    ASSERT_EQ(saved.size(), alpha.size());
+    cv::Mat diff;
+    cv::absdiff(saved, alpha, diff);
+    double worst = 0;
+    cv::minMaxLoc(diff, nullptr, &worst);
+    EXPECT_LE(worst, 1) << "the file's alpha is the edge stage's selection";
+}
+
+TEST_F(RemoveBackgroundTest, TheCutOutOverAColourIsOpaqueAndTheColourShowsOutside)
+{
+    if (!HasTool("convert"))
+        GTEST_SKIP() << "ImageMagick is not installed";
+    MarkThreeStrokes();
+    ReplaceBackground(Color(0, 0, 255, 255));
+    core->CommitBackground();
+    const cv::Mat image = MatOf(core->GetCurrentImage());
+    EXPECT_EQ(image.at<cv::Vec4b>(10, 10), cv::Vec4b(255, 0, 0, 255)) << "blue in BGRA";
+    const cv::Mat saved = SavedAlpha("colour.png");
+    EXPECT_EQ(cv::countNonZero(saved != 255), 0);
+}
+
+TEST_F(RemoveBackgroundTest, UndoBringsBackEveryStepExactly)
+{
+    std::vector<cv::Mat> marks = {Marks()};
+    std::vector<cv::Mat> frames = {MatOf(core->GetCurrentImage())};
+    const auto keep = [&] {
+        marks.push_back(Marks());
+        frames.push_back(MatOf(core->GetCurrentImage()));
+    };
+    Stroke(Make<SettingsPainterSelBrushForegroundRemoveBackground>(), Loop(0.9));
+    keep();
+    Stroke(Make<SettingsPainterSelBrushBackgroundRemoveBackground>(), Loop(1.1));
+    keep();
+    SetUpEdges();
+    keep();
+    ReplaceBackground(Color(0, 255, 0, 255));
+    keep();
+    core->CommitBackground();
+    keep();
+    for (std::size_t i = marks.size() - 1; i-- > 0;) {
+        core->Undo();
+        const cv::Mat now = Marks();
+        ASSERT_EQ(now.empty(), marks[i].empty()) << "step " << i;
+        if (!now.empty()) {
+            EXPECT_EQ(Differing(now, marks[i]), 0) << "step " << i;
+        }
+        EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), frames[i]), 0) << "step " << i;
+    }
+    EXPECT_EQ(core->GetMaskInfo(-1).state, MaskInfo::STATE_MARKS);
+}
+
+TEST_F(RemoveBackgroundTest, SelectionResetReturnsToAnEarlierSelectionAndItsStage)
+{
+    MarkThreeStrokes();
+    const int marked = core->GetSelectionPosition();
+    const cv::Mat before = Marks();
+    SetUpEdges();
+    core->ResetSelection(marked);
+    EXPECT_EQ(core->GetMaskInfo(-1).state, MaskInfo::STATE_MARKS);
+    EXPECT_EQ(Differing(Marks(), before), 0);
+    core->ResetSelection(0);
+    EXPECT_FALSE(core->HasMarks({Brush::INDEX_SELECT_FOREGROUND, Brush::INDEX_SELECT_BACKGROUND}));
+    const int count = core->GetHistoryCount();
+    core->ResetSelection(0);
+    EXPECT_EQ(core->GetHistoryCount(), count) << "the selection is that one already";
+}
+
+TEST_F(RemoveBackgroundTest, AHalfDoneRemovalSurvivesASessionRoundTrip)
+{
+    MarkThreeStrokes();
+    SetUpEdges();
+    const cv::Mat alpha = Marks();
+    const int count = core->GetHistoryCount();
+    core->GetIO().SaveSession();
+    TearDown();
+    core.reset();
+
+    core = IPictureCore::Create(MakeInitializer(dir, path));
+    EXPECT_EQ(core->GetHistoryCount(), count);
+    EXPECT_EQ(core->GetMaskInfo(-1).state, MaskInfo::STATE_EDGE);
+    EXPECT_EQ(Differing(Marks(), alpha), 0);
+    core->Undo();
+    EXPECT_EQ(core->GetMaskInfo(-1).state, MaskInfo::STATE_MARKS);
+    EXPECT_TRUE(core->HasMarks({Brush::INDEX_SELECT_FOUND}));
+    core->Redo();
+    ASSERT_TRUE(core->GetMaskInfo(-1).ex.painter);
+    EXPECT_EQ(core->GetMaskInfo(-1).ex.painter->GetToolId(), IToolsId::BACKGROUND_REMOVE);
+
+    // The replaced background comes back with its settings too.
+    ReplaceBackground(Color(10, 20, 30, 255));
+    core->GetIO().SaveSession();
+    core.reset();
+    core = IPictureCore::Create(MakeInitializer(dir, path));
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_FOREGROUND), 1);
+    const auto background = core->GetEffectsSettings(IPictureCoreDrawer::POSITION_CURRENT).GetBackgroundSettings();
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->GetColor(), Color(10, 20, 30, 255));
+    EXPECT_TRUE(core->FindEffect(Proc::SettingsEffectRemoveBackground::CLASS_ID));
+    core->RegisterCoreEventHandler(&events);
+    core->RegisterDrawerEventHandler(&events);
+}
+
+TEST_F(RemoveBackgroundTest, ApplyMaskRecomputesWithThePainterAndRefusesAForeignFrame)
+{
+    MarkThreeStrokes();
+    const int count = core->GetHistoryCount();
+    const cv::Mat before = Marks();
+    events.Take();
+    // A frame of the wrong size is refused through a ThrowEvent; nothing changes.
+    auto painter = Make<SettingsPainterSelBrushForegroundRemoveBackground>();
+    static_cast<SettingsPainterSelCommonRemoveBackground&>(*painter).SetSmoothBoundary(3);
+    MaskInfo info(CropInfo(), MaskInfo::MaskInfoEx(painter, {}));
+    auto small = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GRAY8, {10, 10});
+    core->ApplyMask(small, info);
+    EXPECT_EQ(core->GetHistoryCount(), count);
+    const std::vector<std::string> seen = events.Take();
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "Throw:" + IStatisticsEventHandler::NAME_BACKGROUND_RM), seen.end());
+    // The marking frame itself with a new smoothing makes one entry with that painter.
+    core->ApplyMask(core->GetCurrentImage({-1, 0})->Clone(Proc::IDataVideo::CLONE_DEEP), info);
+    EXPECT_EQ(core->GetHistoryCount(), count + 1);
+    const auto* made =
+        dynamic_cast<const SettingsPainterSelCommonRemoveBackground*>(core->GetMaskInfo(-1).ex.painter.get());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetSmoothBoundary(), 3);
+    EXPECT_GE(IoU(Selected(), (before == Brush::INDEX_SELECT_FOREGROUND) | (before == Brush::INDEX_SELECT_FOUND)),
+              0.97);
+}
+
+TEST_F(RemoveBackgroundTest, AFailingEffectLeavesTheDocumentAsItWas)
+{
+    // An engine whose effect factory lacks the matting and background removal effects.
+    TearDown();
+    core.reset();
+    Core::ServiceHub::Instance().Uninitialize();
+    Core::ServiceHub::Instance().Initialize({"ProcEffects"});
+    core = IPictureCore::Create(MakeInitializer(dir, path, "without"));
+    core->RegisterCoreEventHandler(&events);
+    core->RegisterDrawerEventHandler(&events);
+    SettingsBrush brush;
+    brush.SetSize(12);
+    core->SetBrushSettings(brush);
+    Stroke(Make<SettingsPainterSelBrushForegroundRemoveBackground>(), Loop(0.9));
+    Stroke(Make<SettingsPainterSelBrushBackgroundRemoveBackground>(), Loop(1.1));
+    const int count = core->GetHistoryCount();
+    const cv::Mat before = Marks();
+    events.Take();
+    SetUpEdges();
+    EXPECT_EQ(core->GetHistoryCount(), count);
+    EXPECT_EQ(core->GetMaskInfo(-1).state, MaskInfo::STATE_MARKS);
+    EXPECT_EQ(Differing(Marks(), before), 0);
+    const std::vector<std::string> seen = events.Take();
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "Throw:" + IStatisticsEventHandler::NAME_BACKGROUND_RM), seen.end());
+    EXPECT_THROW(ReplaceBackground(Color(0, 0, 0, 0)), PictureCoreException);
+    EXPECT_EQ(core->GetHistoryCount(), count);
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_FOREGROUND), 0);
+}
+
+// The automatic selection on tiny constant models: a map below the threshold finds nothing, one
+// above it finds the whole picture.
+TEST_F(RemoveBackgroundTest, TheAutomaticSelectionNamesWhatItFound)
+{
+    struct Case
+    {
+        const char* model;
+        int reason;
+        int entries;
+    };
+    const Case cases[] = {{"map-0900", IDrawerEventHandler::FRAME_REASON_NOTHING_FOUND, 0},
+                          {"map-0902", IDrawerEventHandler::FRAME_REASON_SELECTION_FOUND, 1}};
+    for (const Case& c : cases) {
+        const std::string folder = dir.filePath(c.model).toStdString();
+        const std::string target =
+            Proc::DownloadableResourse::GetResourcePath(folder, Proc::DownloadableResourse::RiriDuzavavid512);
+        std::filesystem::create_directories(std::filesystem::path(target).parent_path());
+        std::filesystem::copy_file(std::string(SEGMENTATION_TEST_MODELS_DIR) + "/" + c.model + ".onnx", target);
+        Proc::SettingsEffectSegmentation segmentation;
+        segmentation.SetAlgorithm(Proc::SettingsEffectSegmentation::Algorithm(0));
+        segmentation.SetModelPath(folder);
+        SettingsCore settings;
+        settings.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
+        settings.Effects().push_back(IEffectSettings::CreateEffectSettings(segmentation));
+        const int count = core->GetHistoryCount();
+        events.Take();
+        core->ApplyEngineSettings(settings, {});
+        const std::vector<std::string> seen = events.Take();
+        EXPECT_NE(std::find(seen.begin(), seen.end(), "Frame:" + std::to_string(c.reason)), seen.end()) << c.model;
+        EXPECT_EQ(core->GetHistoryCount(), count + c.entries) << c.model;
+        EXPECT_EQ(core->HasMarks({Brush::INDEX_SELECT_FOUND}), c.entries == 1) << c.model;
+    }
+    EXPECT_EQ(cv::countNonZero(Selected()), 600 * 400);
+}
+
+TEST_F(RemoveBackgroundTest, LassoOutlinesAddAndTakeAwayArea)
+{
+    using LassoInfoDetails::Lasso;
+    const auto square = [](int left, int top, int side, bool minus) {
+        return Lasso{{{left, top}, {left + side, top}, {left + side, top + side}, {left, top + side}}, minus};
+    };
+    LassoInfo lasso(IToolsId::BACKGROUND_REMOVE);
+    lasso.lassos = {square(100, 100, 100, false)};
+    boost::intrusive_ptr<IRefCountable> handle;
+    core->ApplyShape(ShapeInfo(lasso), handle);
+    EXPECT_EQ(cv::countNonZero(Selected()), 101 * 101);
+    const int id = core->GetShapes(SHAPE_TYPE_LASSO).at(0)->GetId();
+
+    lasso.SetId(id);
+    lasso.lassos.push_back(square(140, 140, 20, true));
+    core->ApplyShape(ShapeInfo(lasso), handle);
+    const cv::Mat selected = Selected();
+    EXPECT_EQ(cv::countNonZero(selected), 101 * 101 - 21 * 21);
+    EXPECT_EQ(selected.at<std::uint8_t>(150, 150), 0);
+    EXPECT_EQ(selected.at<std::uint8_t>(120, 120), 255);
+    EXPECT_EQ(core->GetMaskInfo(-1).ex.painter->GetToolId(), IToolsId::BACKGROUND_REMOVE);
+
+    // Another tool's outline is no selection of background removal.
+    LassoInfo other(IToolsId::EFFECTS);
+    other.lassos = {square(300, 300, 50, false)};
+    core->ApplyShape(ShapeInfo(other), handle);
+    EXPECT_EQ(cv::countNonZero(Selected()), 101 * 101 - 21 * 21);
+
+    core->Undo();
+    core->Undo();
+    EXPECT_EQ(cv::countNonZero(Selected()), 101 * 101);
+    core->Undo();
+    EXPECT_TRUE(Marks().empty());
+}
+
+// The outlines the marking tools draw: painted back filled, they cover the selection.
+TEST_F(RemoveBackgroundTest, TheSelectionsContoursPaintBackToTheSelection)
+{
+    MarkThreeStrokes();
+    const auto marks = core->GetCurrentImage({-1, 0});
+    const std::vector<std::uint8_t> selecting = {Brush::INDEX_SELECT_FOUND, Brush::INDEX_SELECT_FOREGROUND};
+    const auto contours = CoreUtil::FindContours(*marks, selecting, 0);
+    ASSERT_FALSE(contours.empty());
+    const auto painted = core->CreateMask();
+    CoreUtil::PaintContours(contours, *painted, true);
+    const cv::Mat selected = Selected();
+    EXPECT_LE(Differing(MatOf(painted), selected), cv::countNonZero(selected) / 200);
+
+    // A ring gives its outer outline and its hole's; filled, the hole stays clear.
+    cv::Mat ring(50, 50, CV_8U, cv::Scalar(0));
+    cv::circle(ring, {25, 25}, 20, cv::Scalar(Brush::INDEX_SELECT_FOUND), cv::FILLED);
+    cv::circle(ring, {25, 25}, 8, cv::Scalar(Brush::INDEX_SELECT_BACKGROUND), cv::FILLED);
+    auto frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GRAY8, {50, 50});
+    const Proc::PlaneWritable plane = frame->GetPlane(0);
+    for (int y = 0; y < 50; ++y)
+        std::memcpy(plane.GetOffsetPtr(0, std::size_t(y)), ring.ptr(y), 50);
+    EXPECT_EQ(CoreUtil::FindContours(*frame, selecting, 0).size(), 2u);
+    EXPECT_EQ(CoreUtil::FindContours(*frame, {Brush::INDEX_SELECT_FOREGROUND}, 0).size(), 0u);
+    auto filled = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GRAY8, {50, 50});
+    filled->Fill(Color::Black());
+    CoreUtil::PaintContours(CoreUtil::FindContours(*frame, selecting, 3), *filled, true);
+    EXPECT_EQ(MatOf(filled).at<std::uint8_t>(25, 25), 0);
+    EXPECT_EQ(MatOf(filled).at<std::uint8_t>(25, 10), 255);
+}
+
+TEST_F(RemoveBackgroundTest, TheCutOutFrameHoldsTheSelectionAsAlpha)
+{
+    MarkThreeStrokes();
+    const auto all = core->GetCutoutFrame({});
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->GetPixFmt(), PIX_FMT_BGRA);
+    const MaskInfo& info = core->GetMaskInfo(-1);
+    EXPECT_EQ(all->GetFrameInfo().width, info.crop.right - info.crop.left);
+    const auto marked = core->GetCutoutFrame({{Brush::INDEX_SELECT_FOREGROUND}});
+    ASSERT_TRUE(marked);
+    EXPECT_LT(marked->GetFrameInfo().width, all->GetFrameInfo().width);
+    EXPECT_FALSE(core->GetCutoutFrame({{Brush::INDEX_SELECT_REFINE_EDGE}}));
+}
+
+} // namespace
+} // namespace Zantro::PictureCore::Test

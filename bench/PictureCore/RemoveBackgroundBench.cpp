@@ -1,0 +1,150 @@
+// The selection update of background removal after one stroke on a 12-megapixel photo (the
+// segmentation runs on the working size and is scaled back), beside the segmentation effect
+// alone on that working size. Compare the two times: the difference is the engine's share.
+
+#include <PictureCore/IPictureCore.h>
+#include <PictureCore/IPictureCoreBrush.h>
+#include <PictureCore/IToolsId.h>
+#include <PictureCore/SettingsPainterSelRemoveBackground.h>
+
+#include <ConfIface/ImplNames.h>
+#include <EffectParams/SettingsEffectSegmentation.h>
+#include <ModuleLoader/ModuleLoader.h>
+#include <ProcIface/IEffectFactory.h>
+#include <ProcIface/ITwoInputEffectVideo.h>
+#include <ServiceHub/ServiceHub.h>
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+#include <cstring>
+
+using namespace Zantro;
+using namespace Zantro::PictureCore;
+
+namespace {
+
+constexpr int kWidth = 4000, kHeight = 3000; // 12 megapixels
+// The working size the engine segments a photo of this shape at.
+constexpr int kWorkingWidth = 1024, kWorkingHeight = 768;
+
+std::vector<cv::Point> Loop(double scale, double sx, double sy)
+{
+    std::vector<cv::Point> points;
+    for (int i = 0; i <= 72; ++i) {
+        const double a = i * 2 * M_PI / 72;
+        points.emplace_back(int(std::lround(sx * (300 + 170 * scale * std::cos(a)))),
+                            int(std::lround(sy * (200 + 120 * scale * std::sin(a)))));
+    }
+    return points;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> FrameOf(const cv::Mat& m, PixFmt format)
+{
+    auto frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(
+        format, Conf::FrameInfo(std::uint32_t(m.cols), std::uint32_t(m.rows)));
+    const Proc::PlaneWritable plane = frame->GetPlane(0);
+    for (int y = 0; y < m.rows; ++y)
+        std::memcpy(plane.GetOffsetPtr(0, std::size_t(y)), m.ptr(y), std::size_t(m.cols) * m.elemSize());
+    return frame;
+}
+
+struct Environment
+{
+    Environment()
+    {
+        static int argc = 1;
+        static char name[] = "PictureCoreRemoveBackgroundBench";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+        Core::ModuleLoader::Instance().SetModulesFolder(MODULES_DIR);
+        Core::ServiceHub::Instance().Initialize({"ProcEffects", "FilterPack"});
+        // The cat pasted onto the coffee cup, as in the engine's tests, enlarged to 12 MP.
+        const cv::Mat cat = cv::imread(SKIMAGE_DATA_DIR "/chelsea.png");
+        cv::Mat placed = cv::imread(SKIMAGE_DATA_DIR "/coffee.png");
+        cv::Mat hard(placed.size(), CV_8U, cv::Scalar(0));
+        cv::ellipse(hard, cv::Point(300, 200), cv::Size(170, 120), 0, 0, 360, cv::Scalar(255), cv::FILLED);
+        const cv::Rect area(75, 50, cat.cols, cat.rows);
+        cat.copyTo(placed(area), hard(area));
+        cv::Mat large;
+        cv::resize(placed, large, cv::Size(kWidth, kHeight), 0, 0, cv::INTER_CUBIC);
+        cv::cvtColor(large, pixels, cv::COLOR_BGR2BGRA);
+        frame = FrameOf(pixels, PIX_FMT_BGRA);
+    }
+
+    cv::Mat pixels;
+    boost::intrusive_ptr<Proc::IDataVideo> frame;
+};
+
+Environment& Env()
+{
+    static Environment environment;
+    return environment;
+}
+
+template <class Painter>
+void Stroke(IPictureCore& core, const std::vector<cv::Point>& points)
+{
+    auto painter = Painter::Create();
+    painter->SetToolId(IToolsId::BACKGROUND_REMOVE);
+    core.SetPainter(painter);
+    core.BeginPaint(points.front().x, points.front().y);
+    for (const cv::Point& point : points)
+        core.Paint(point.x, point.y);
+    core.EndPaint(points.back().x, points.back().y, 0);
+}
+
+// One foreground stroke, its selection recomputed; undone between the runs.
+void BM_SelectionUpdateAfterStroke(benchmark::State& state)
+{
+    IPictureCore::Initializer init;
+    init.frame = Env().frame;
+    auto core = IPictureCore::Create(init);
+    SettingsBrush brush;
+    brush.SetSize(60);
+    core->SetBrushSettings(brush);
+    const double sx = kWidth / 600.0, sy = kHeight / 400.0;
+    Stroke<SettingsPainterSelBrushForegroundRemoveBackground>(*core, Loop(0.9, sx, sy));
+    Stroke<SettingsPainterSelBrushBackgroundRemoveBackground>(*core, Loop(1.1, sx, sy));
+    const std::vector<cv::Point> line = {{int(160 * sx), int(200 * sy)}, {int(440 * sx), int(200 * sy)}};
+    for (auto _ : state) {
+        Stroke<SettingsPainterSelBrushForegroundRemoveBackground>(*core, line);
+        state.PauseTiming();
+        core->Undo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SelectionUpdateAfterStroke)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The segmentation effect alone on the working size, with the same marks reduced.
+void BM_SegmentationEffectAlone(benchmark::State& state)
+{
+    cv::Mat small;
+    cv::resize(Env().pixels, small, cv::Size(kWorkingWidth, kWorkingHeight), 0, 0, cv::INTER_AREA);
+    cv::Mat marks(small.size(), CV_8U, cv::Scalar(0));
+    const double sx = kWorkingWidth / 600.0, sy = kWorkingHeight / 400.0;
+    cv::polylines(marks, std::vector<std::vector<cv::Point>>{Loop(0.9, sx, sy)}, false,
+                  cv::Scalar(IPictureCoreBrush::INDEX_SELECT_FOREGROUND), 16);
+    cv::polylines(marks, std::vector<std::vector<cv::Point>>{Loop(1.1, sx, sy)}, false,
+                  cv::Scalar(IPictureCoreBrush::INDEX_SELECT_BACKGROUND), 16);
+    const auto image = FrameOf(small, PIX_FMT_BGRA);
+    const auto marksFrame = FrameOf(marks, PIX_FMT_GRAY8);
+    Proc::SettingsEffectSegmentation settings;
+    settings.SetForeground(IPictureCoreBrush::INDEX_SELECT_FOREGROUND);
+    settings.SetBackground(IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
+    auto effect = Core::ServiceHub::Instance().GetEffectFactory()->CreateTwoInputEffect(
+        Proc::SettingsEffectSegmentation::CLASS_ID, ImplNames::DEFAULT, &settings);
+    for (auto _ : state) {
+        boost::intrusive_ptr<Proc::IDataVideo> frame = image->Clone(Proc::IDataVideo::CLONE_DEEP);
+        effect->Process(frame, marksFrame);
+        benchmark::DoNotOptimize(frame.get());
+    }
+}
+BENCHMARK(BM_SegmentationEffectAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+} // namespace
