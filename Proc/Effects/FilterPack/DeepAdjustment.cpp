@@ -16,8 +16,8 @@ constexpr float QUALITY_THRESHOLD = 0.95f;
 Values Map(const std::vector<float>& predictions, float scale)
 {
     if (predictions.size() < std::size_t(VALUE_COUNT))
-        throw std::invalid_argument("The adjuster model gave " + std::to_string(predictions.size()) +
-                                    " values, not " + std::to_string(VALUE_COUNT));
+        throw std::invalid_argument("The adjuster model gave " + std::to_string(predictions.size()) + " values, not " +
+                                    std::to_string(VALUE_COUNT));
     Values values{};
     for (int k = 0; k < VALUE_COUNT; ++k) {
         const float x = scale * predictions[std::size_t(k)];

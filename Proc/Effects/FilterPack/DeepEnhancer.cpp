@@ -13,7 +13,6 @@ namespace {
 
 using namespace Zantro;
 using namespace Zantro::Proc;
-using Neural::DownloadableResourse;
 
 constexpr int DARK_MEAN = 77;
 constexpr int LEAST_OPACITY = 127;

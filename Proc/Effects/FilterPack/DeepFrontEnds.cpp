@@ -13,7 +13,6 @@ namespace {
 
 using namespace Zantro;
 using namespace Zantro::Proc;
-using Neural::DownloadableResourse;
 
 // A model of the download table as a whole-frame processor runs it.
 struct DeepModel
@@ -88,10 +87,10 @@ namespace Zantro::Proc {
 OneInputEffectPtr CreateDeepDenoiser(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory)
 {
     // Denoise, then deblur what the denoiser made.
-    return Create<SettingsEffectDeepDenoiser>(effectFactory, frameFactory,
-                                              {{DownloadableResourse::DeepDenoiser, 3, 3072, 3072},
-                                               {DownloadableResourse::DeepDeblurer, 3, 3072, 3072}},
-                                              false);
+    return Create<SettingsEffectDeepDenoiser>(
+        effectFactory, frameFactory,
+        {{DownloadableResourse::DeepDenoiser, 3, 3072, 3072}, {DownloadableResourse::DeepDeblurer, 3, 3072, 3072}},
+        false);
 }
 
 OneInputEffectPtr CreateDeepMotionDeblurer(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory)

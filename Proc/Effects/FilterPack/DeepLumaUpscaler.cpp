@@ -9,7 +9,6 @@ namespace {
 
 using namespace Zantro;
 using namespace Zantro::Proc;
-using Neural::DownloadableResourse;
 
 // Sends the luma plane alone through a one-channel network: the frame comes back planar
 // (PixFmt 5) with the network's output in plane 0 and its chroma as converted. The settings

@@ -8,7 +8,6 @@ namespace {
 
 using namespace Zantro;
 using namespace Zantro::Proc;
-using Neural::DownloadableResourse;
 
 constexpr int PATCH_SIDE = 256;
 

@@ -15,9 +15,9 @@ struct ModelDeleter
 
 } // namespace
 
-std::string DeepModelPath(const BaseSettingsNeural& settings, Neural::DownloadableResourse::Item item)
+std::string DeepModelPath(const BaseSettingsNeural& settings, DownloadableResourse::Item item)
 {
-    return settings.GetModelPath(Neural::DownloadableResourse::GetResourceName(item));
+    return settings.GetModelPath(DownloadableResourse::GetResourceName(item));
 }
 
 std::unique_ptr<Neural::NeuralResult> RunNeural(Neural::NeuralType type, const std::string& folder,

@@ -18,7 +18,7 @@
 namespace Zantro::Proc {
 
 // The model file of item in the folder of settings.
-std::string DeepModelPath(const BaseSettingsNeural& settings, Neural::DownloadableResourse::Item item);
+std::string DeepModelPath(const BaseSettingsNeural& settings, DownloadableResourse::Item item);
 
 // The result of a model of type, loaded from folder, on frame (left as it is).
 std::unique_ptr<Neural::NeuralResult> RunNeural(Neural::NeuralType type, const std::string& folder,
