@@ -41,6 +41,12 @@ def main():
             ("DeepDenoiser", 3), ("DeepDeblurer", 3), ("DeepLumaUpscaler", 1), ("DeepMotionDeblurer", 3),
             ("DeepRestorerEntire", 1), ("DeepRestorer", 1), ("DeepSuperResolutor", 3))},
         "identity": {"DeepEnhancerJedi": m.identity(3, 64)},
+        # The adjust tool's packs: predictions that map exactly, a steady quality, an inverting
+        # general enhancer and no haze.
+        "adjust-tool": {"DeepAdjuster256": m.constant(3, 256, [0.25, 0.375, 0.5, 0.625, 0.25, 0.75]),
+                        "ImageQualityAssessment": steady_quality,
+                        "DeepEnhancerJedi": m.one_minus(3, 64), "DeepEnhancerSyth": m.identity(3, 64),
+                        "DeepHazeDetector256": m.constant(3, 256, [0.0])},
     }
     for folder, models in folders.items():
         os.makedirs(os.path.join(out, folder), exist_ok=True)
