@@ -51,13 +51,6 @@ using FramePtr = boost::intrusive_ptr<IDataVideo>;
 class DeepEffects : public FilterPackFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Core::ModuleLoader::Instance().SetModulesFolder(FILTERPACK_MODULES_DIR);
-        Core::ServiceHub::Instance().Uninitialize();
-        Core::ServiceHub::Instance().Initialize({"ProcEffects", "FilterStock", "FilterPack", "FilterNet"});
-    }
-
     static std::string Folder(const std::string& name) { return std::string(DEEP_TEST_MODELS_DIR) + "/" + name; }
 
     static boost::intrusive_ptr<IDataVideo> Uniform(PixFmt format, std::uint8_t value, std::uint32_t side = 64)

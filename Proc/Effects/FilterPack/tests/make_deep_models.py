@@ -40,7 +40,8 @@ def main():
         "front-ends": {name: m.one_minus(channels, 64) for name, channels in (
             ("DeepDenoiser", 3), ("DeepDeblurer", 3), ("DeepLumaUpscaler", 1), ("DeepMotionDeblurer", 3),
             ("DeepRestorerEntire", 1), ("DeepRestorer", 1), ("DeepSuperResolutor", 3))},
-        "identity": {"DeepEnhancerJedi": m.identity(3, 64)},
+        # The benchmark's blend path: no haze, a general network that changes nothing.
+        "enhancer-identity": {"DeepHazeDetector256": m.constant(3, 256, [0.0]), "DeepEnhancerJedi": m.identity(3, 64)},
         # The adjust tool's packs: predictions that map exactly, a steady quality, an inverting
         # general enhancer and no haze.
         "adjust-tool": {"DeepAdjuster256": m.constant(3, 256, [0.25, 0.375, 0.5, 0.625, 0.25, 0.75]),
