@@ -58,4 +58,15 @@ OneInputEffectPtr CreateFaceRecognition(const EffectFactoryPtr& effectFactory, c
 OneInputEffectPtr CreateFaceThinning(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
 OneInputEffectPtr CreateImplode(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
 
+// The deep effects.
+OneInputEffectPtr CreateDeepAdjuster(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateDeepAligner(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateDeepDenoiser(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateDeepEnhancer(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateDeepLumaUpscaler(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateDeepMotionDeblurer(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateDeepRestorer(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateDeepRestorerEx(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+OneInputEffectPtr CreateDeepSuperResolutor(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory);
+
 } // namespace Zantro::Proc

@@ -21,6 +21,16 @@
 #include <EffectParams/SettingsEffectTintTemperature.h>
 #include <EffectParams/SettingsEffectWhiteBalance.h>
 #include <ProcIface/IEffectRegistrar.h>
+// The deep effects.
+#include <EffectParams/SettingsEffectDeepAdjuster.h>
+#include <EffectParams/SettingsEffectDeepAligner.h>
+#include <EffectParams/SettingsEffectDeepDenoiser.h>
+#include <EffectParams/SettingsEffectDeepEnhancer.h>
+#include <EffectParams/SettingsEffectDeepLumaUpscaler.h>
+#include <EffectParams/SettingsEffectDeepMotionDeblurer.h>
+#include <EffectParams/SettingsEffectDeepRestorer.h>
+#include <EffectParams/SettingsEffectDeepRestorerEx.h>
+#include <EffectParams/SettingsEffectDeepSuperResolutor.h>
 // The stylise and utility effects.
 #include <EffectParams/SettingsEffectBlendPalette.h>
 #include <EffectParams/SettingsEffectBlurBokeh.h>
@@ -93,6 +103,16 @@ extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
         One(SettingsEffectCreateVideo::CLASS_ID, &CreateCreateVideo),
         One(SettingsEffectCustom::CLASS_ID, &CreateCustom),
         Var(SettingsEffectCutter::CLASS_ID, &CreateCutter),
+        // The deep effects.
+        One(SettingsEffectDeepAdjuster::CLASS_ID, &CreateDeepAdjuster),
+        One(SettingsEffectDeepAligner::CLASS_ID, &CreateDeepAligner),
+        One(SettingsEffectDeepDenoiser::CLASS_ID, &CreateDeepDenoiser),
+        One(SettingsEffectDeepEnhancer::CLASS_ID, &CreateDeepEnhancer),
+        One(SettingsEffectDeepLumaUpscaler::CLASS_ID, &CreateDeepLumaUpscaler),
+        One(SettingsEffectDeepMotionDeblurer::CLASS_ID, &CreateDeepMotionDeblurer),
+        One(SettingsEffectDeepRestorer::CLASS_ID, &CreateDeepRestorer),
+        One(SettingsEffectDeepRestorerEx::CLASS_ID, &CreateDeepRestorerEx),
+        One(SettingsEffectDeepSuperResolutor::CLASS_ID, &CreateDeepSuperResolutor),
         One(SettingsEffectDetailsEnhance::CLASS_ID, &CreateDetailsEnhance),
         Var(SettingsEffectEdgeRemove::CLASS_ID, &CreateEdgeRemove),
         One(SettingsEffectEmpty::CLASS_ID, &CreateEmptyEffect),

@@ -62,7 +62,8 @@ protected:
     {
         Core::ModuleLoader::Instance().SetModulesFolder(FILTERPACK_MODULES_DIR);
         Core::ServiceHub::Instance().Uninitialize();
-        Core::ServiceHub::Instance().Initialize({"ProcEffects", "FilterStock", "FilterPack"});
+        // The deep effects create FilterNet's neural effects.
+        Core::ServiceHub::Instance().Initialize({"ProcEffects", "FilterStock", "FilterPack", "FilterNet"});
     }
 
     // Registrator of the module, called with a fresh recording registrar.

@@ -1,0 +1,197 @@
+// Adjust Automatically and HDR Lighting in the running editor with the real deep effects: the
+// model packs, tiny networks zipped as "<name>.dat.zip", come from a loopback server with their
+// catalogue; the panel's buttons fetch, check and unpack them before they can be used.
+#include "AdjustTestSupport.h"
+
+#include "LoopbackServer.h"
+
+#include <VarnelUtil/Utils/ApplicationServices.h>
+
+#include <AppTools/NetworkCheck.h>
+#include <ConfIface/ImplNames.h>
+#include <EffectParams/SettingsEffectDeepEnhancer.h>
+#include <Neural/DownloadableResourse.h>
+#include <PathTools/PathTools.h>
+#include <PictureUtilInt/Checksum.h>
+#include <ProcIface/IOneInputEffectVideo.h>
+#include <ServiceHub/ServiceHub.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <quazip5/quazip.h>
+#include <quazip5/quazipfile.h>
+
+namespace Zantro::Varnel::VarnelAdjust::Test {
+namespace {
+
+using Item = Proc::DownloadableResourse::Item;
+
+QByteArray Zip(const QByteArray& content, const QString& name)
+{
+    QBuffer buffer;
+    QuaZip zip(&buffer);
+    EXPECT_TRUE(zip.open(QuaZip::mdCreate));
+    QuaZipFile entry(&zip);
+    EXPECT_TRUE(entry.open(QIODevice::WriteOnly, QuaZipNewInfo(name)));
+    entry.write(content);
+    entry.close();
+    zip.close();
+    return buffer.data();
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// The packs of both buttons on the server, listed with the checksums of their unpacked files.
+class DeepToolsTest : public AdjustTest
+{
+protected:
+    DeepToolsTest()
+    {
+        qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+        ApplicationServices services = ApplicationServices::Get();
+        previousUrl_ = services.url;
+        services.url = [this](int) {
+            return server_.Url("/").toString() + "%1/%2.%3";
+        };
+        ApplicationServices::Set(services);
+        App::SetInternetConnectionCheck([] { return true; });
+
+        QString listed;
+        for (Item item : {Item::DeepAdjuster256, Item::ImageQualityAssessment, Item::DeepEnhancerJedi,
+                          Item::DeepEnhancerSyth, Item::DeepHazeDetector256}) {
+            const QString name = QString::fromStdString(Proc::DownloadableResourse::GetResourceName(item)) + ".dat";
+            const QByteArray model = Read(QStringLiteral(DEEP_TEST_MODELS_DIR "/adjust-tool/") + name);
+            server_.Serve("/libraries/" + name + ".zip", {200, Zip(model, name)});
+            const auto crc = PictureUtil::crc32(model.constData(), std::size_t(model.size()));
+            const QString hash = QString("%1").arg(crc, 8, 16, QChar('0')).toUpper();
+            listed += QString(R"({"name": "%1", "hash": "%2"},)").arg(name, hash);
+        }
+        const QByteArray catalogue = ("{\"items\": [" + listed.chopped(1) + "]}").toUtf8();
+        const QString configs = QString::fromStdString(
+            PictureUtil::GetDownloadableResourcesPath(PictureUtil::DOWNLOADABLE_RESOURCES_CONFIGS));
+        QDir().mkpath(configs);
+        QFile file(configs + "/libraries.json");
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(catalogue);
+        file.close();
+        server_.Serve("/configs/libraries.json", {200, catalogue});
+    }
+    ~DeepToolsTest() override
+    {
+        App::SetInternetConnectionCheck({});
+        ApplicationServices services = ApplicationServices::Get();
+        services.url = previousUrl_;
+        ApplicationServices::Set(services);
+    }
+
+    static bool Ready(QAbstractButton* button)
+    {
+        return button->isEnabled() && button->property("styleTag").toString() == "normal";
+    }
+    static QString Libraries()
+    {
+        return QString::fromStdString(
+            PictureUtil::GetDownloadableResourcesPath(PictureUtil::DOWNLOADABLE_RESOURCES_LIBRARIES));
+    }
+    QWidget* Hdr() const { return Child<QWidget>("HDRLightingWidget"); }
+    QWidget* Page() const { return Hdr()->findChild<QStackedWidget*>("stackedWidget")->currentWidget(); }
+
+    QTemporaryDir data_;
+    LoopbackServer server_;
+    std::function<QString(int)> previousUrl_;
+};
+
+TEST_F(DeepToolsTest, AdjustAutomaticallyFetchesItsPacksThenPaintsTheSixPredictedValues)
+{
+    auto* button = Child("AutoAdjustButton");
+    button->click();
+    ASSERT_TRUE(WaitUntil([&] { return Ready(button); }, 20000)) << "fetched, checked and unpacked";
+    EXPECT_TRUE(QFileInfo::exists(Libraries() + "/DeepAdjuster256.dat"));
+    EXPECT_TRUE(QFileInfo::exists(Libraries() + "/ImageQualityAssessment.dat"));
+    Settle();
+    const int before = drawer->GetHistoryPosition();
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + 1; })) << "one undo step";
+    // The network's 0.25, 0.375, 0.5, 0.625, 0.25 and 0.75 on the slider ranges.
+    const std::pair<const char*, int> expected[] = {
+        {"brightnessWidget", 15}, {"contrastWidget", 7}, {"saturationWidget", 0},
+        {"exposureWidget", -3},   {"shadowsWidget", 25}, {"highlightsWidget", -35},
+    };
+    for (const auto& [name, value] : expected)
+        EXPECT_TRUE(WaitUntil([&] { return Slider(name)->GetValue() == value; })) << name << " " << value;
+    EXPECT_GT(Differing(Image(), original), 0);
+
+    Undo();
+    EXPECT_EQ(Differing(Image(), original), 0) << "undo gives the photo back";
+}
+
+TEST_F(DeepToolsTest, HdrLightingEnhancesWithTheNetworksAndItsIntensityApplyAndCancelEndIt)
+{
+    auto* deep = Hdr()->findChild<QAbstractButton*>("deepEnhanceButton");
+    ASSERT_NE(deep, nullptr);
+    deep->click();
+    ASSERT_TRUE(WaitUntil([&] { return Ready(deep); }, 20000)) << "fetched, checked and unpacked";
+    for (const char* name : {"DeepEnhancerJedi", "DeepEnhancerSyth", "DeepHazeDetector256"})
+        EXPECT_TRUE(QFileInfo::exists(Libraries() + "/" + name + ".dat")) << name;
+    Settle();
+
+    // The enhancement the effect makes of the photo on its own.
+    const auto effect = Core::ServiceHub::Instance().GetEffectFactory()->CreateEffect(
+        Proc::SettingsEffectDeepEnhancer::CLASS_ID, ImplNames::DEFAULT);
+    effect->SetSettings(Proc::SettingsEffectDeepEnhancer(Libraries().toStdString()));
+    boost::intrusive_ptr<Proc::IDataVideo> frame = drawer->GetCurrentImage()->Clone(Proc::IDataVideo::CLONE_DEEP);
+    effect->Process(frame);
+    const cv::Mat enhancement = MatOf(frame);
+    ASSERT_GT(Differing(enhancement, original), 0);
+
+    const int start = drawer->GetHistoryPosition();
+    QTest::mouseClick(deep, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == start + 1; }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return Page()->objectName() == "magicIntensity"; }));
+    auto* intensity = Hdr()->findChild<QSlider*>("intensitySlider");
+    const auto setIntensity = [&](int value) {
+        const int before = drawer->GetHistoryPosition();
+        intensity->setValue(value);
+        emit intensity->sliderReleased();
+        ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + 1; }));
+        Settle();
+    };
+    setIntensity(100);
+    // The engine's mask blender hands the effect its own frame: red and blue come back within a
+    // few levels of the effect run alone, green exactly.
+    const auto meanOff = [&](const cv::Mat& a, const cv::Mat& b) {
+        return cv::norm(a, b, cv::NORM_L1) / double(a.total() * 3);
+    };
+    EXPECT_LT(meanOff(Image(), enhancement), 4.0) << "intensity 100 is the effect's enhancement";
+    EXPECT_GT(meanOff(Image(), original), 8 * meanOff(Image(), enhancement));
+    setIntensity(1);
+    EXPECT_EQ(Differing(Image(), original), 0) << "intensity 1 is the photo";
+    setIntensity(60);
+    const cv::Mat enhanced = Image();
+    EXPECT_GT(Differing(enhanced, original), 0);
+
+    Hdr()->findChild<QAbstractButton*>("saveBtn")->click();
+    ASSERT_TRUE(WaitUntil([&] { return Page()->objectName() == "magicButton"; }));
+    EXPECT_EQ(Differing(Image(), enhanced), 0) << "apply keeps the look";
+
+    QTest::mouseClick(deep, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return Page()->objectName() == "magicIntensity"; }, 20000));
+    const int entries = drawer->GetHistoryPosition();
+    Hdr()->findChild<QAbstractButton*>("resetBtn")->click();
+    ASSERT_TRUE(WaitUntil([&] { return Page()->objectName() == "magicButton"; }));
+    EXPECT_LT(drawer->GetHistoryPosition(), entries);
+    EXPECT_EQ(Differing(Image(), enhanced), 0) << "cancel returns to the photo before it";
+}
+
+} // namespace
+} // namespace Zantro::Varnel::VarnelAdjust::Test

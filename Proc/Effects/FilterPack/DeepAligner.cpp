@@ -1,0 +1,80 @@
+#include "DeepSupport.h"
+#include "EffectCreators.h"
+
+#include <EffectParams/SettingsEffectDeepAligner.h>
+#include <Paramstore/SettingsEffectRotate.h>
+
+#include <boost/exception/diagnostic_information.hpp>
+
+#include <glog/logging.h>
+
+namespace {
+
+using namespace Zantro;
+using namespace Zantro::Proc;
+
+// Straightens a tilted photo: when the horizon model finds a horizon, the aligner model's
+// angle is turned back. The flag and the angle are read back from the settings.
+class DeepAligner final : public EffectBaseOneInput<SettingsEffectDeepAligner>
+{
+public:
+    DeepAligner(EffectFactoryPtr effectFactory, FrameFactoryPtr frameFactory)
+        : EffectBaseOneInput(std::move(effectFactory), std::move(frameFactory)),
+          rotation_(Effects().CreateEffect(SettingsEffectRotate::CLASS_ID, ImplNames::DEFAULT))
+    {}
+
+    void SetSettings(const SettingsEffectDeepAligner& settings) override
+    {
+        EffectBaseOneInput::SetSettings(settings);
+        if (!(found_ == settings))
+            found_ = settings;
+    }
+    void Reset() override
+    {
+        EffectBaseOneInput::Reset();
+        found_ = SettingsEffectDeepAligner();
+    }
+    // The settings with the last run's flag and angle.
+    const SettingsBase& GetSettingsBase() const override { return found_; }
+
+protected:
+    void ProcessImpl(FramePtr& frame) override
+    {
+        const std::string& folder = GetSettings().GetModelPath();
+        found_.SetHorizonDetected(HasHorizon(folder, frame));
+        if (!found_.IsHorizonDetected())
+            return;
+
+        const double angle = RunNeural(Neural::Aligner, folder, frame)->GetDouble();
+        found_.SetAngle(angle);
+        rotation_->SetSettings(SettingsEffectRotate(-angle, SettingsEffectRotate::OUTPUT_SIZE_CROP));
+        rotation_->Process(frame);
+    }
+
+private:
+    // A detector that cannot run finds no horizon: a photo is never turned on a guess.
+    static bool HasHorizon(const std::string& folder, const FramePtr& frame)
+    {
+        try {
+            return RunNeural(Neural::HorizonDetector, folder, frame)->GetBool();
+        } catch (...) {
+            LOG(WARNING) << "The horizon test failed, the photo stays as it is: "
+                         << boost::current_exception_diagnostic_information();
+            return false;
+        }
+    }
+
+    SettingsEffectDeepAligner found_;
+    const OneInputEffectPtr rotation_;
+};
+
+} // namespace
+
+namespace Zantro::Proc {
+
+OneInputEffectPtr CreateDeepAligner(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory)
+{
+    return new DeepAligner(effectFactory, frameFactory);
+}
+
+} // namespace Zantro::Proc
