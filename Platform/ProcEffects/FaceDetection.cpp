@@ -102,24 +102,19 @@ Face::FaceItemBase Run(const dlib::full_object_detection& shape, unsigned long f
     return Face::FaceItemBase(points);
 }
 
-// An eye's pupil: the centre of its six contour points.
+// dlib finds no pupils: they stay at (-1, -1), which face drawing skips.
 Face::Eye EyeOf(const dlib::full_object_detection& shape, unsigned long first)
 {
-    const Face::FaceItemBase contour = Run(shape, first, first + 5);
-    long x = 0, y = 0;
-    for (const Face::Point& p : contour.GetContour()) {
-        x += p.x;
-        y += p.y;
-    }
-    const long n = long(contour.GetContour().size());
-    return Face::Eye(contour, Face::Pupil(int((x + n / 2) / n), int((y + n / 2) / n)));
+    return Face::Eye(Run(shape, first, first + 5), Face::Pupil(-1, -1));
 }
 
 // The landmarks in the 68-point layout: jaw 0-16, eyebrows 17-21 and 22-26, nose line 27-30 and
 // nostrils 31-35, eyes 36-41 and 42-47, outer mouth 48-59, inner mouth 60-67. "Left" is the
-// picture's left.
-Face FaceOf(const dlib::full_object_detection& shape, const dlib::rectangle& box)
+// picture's left. The detector's box may reach past the picture; the face's box is clipped to
+// the width x height picture.
+Face FaceOf(const dlib::full_object_detection& shape, const dlib::rectangle& detected, long width, long height)
 {
+    const dlib::rectangle box = detected.intersect(dlib::rectangle(0, 0, width - 1, height - 1));
     return Face(
         Face::Outline(Run(shape, 0, 16)), Face::Eyebrows(Run(shape, 17, 21), Run(shape, 22, 26)),
         Face::Nose(Run(shape, 27, 30), Run(shape, 31, 35)), Face::Eyes(EyeOf(shape, 36), EyeOf(shape, 42)),
@@ -152,7 +147,7 @@ protected:
         const dlib::cv_image<unsigned char> image(cvIplImage(full));
         std::vector<Face> faces;
         for (const dlib::rectangle& box : boxes)
-            faces.push_back(FaceOf((*model_)(image, box), box));
+            faces.push_back(FaceOf((*model_)(image, box), box, full.cols, full.rows));
         std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) {
             return a.GetFramePoints().first.x < b.GetFramePoints().first.x;
         });

@@ -6,6 +6,10 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace Zantro::Proc::PlatformEffects {
 
 namespace {
@@ -13,8 +17,10 @@ namespace {
 // Every output pixel takes the colour of the source position the settings' function gives for
 // it (cv::remap, bilinear, edges repeated); a pixel mapped to its own position keeps its value
 // exactly. The function is called once per pixel, from several threads at once, as its
-// callers' functions only read what they captured. The result is a new frame: the given one
-// may share its pixels with frames its caller reads again.
+// callers' functions only read what they captured. Each band of rows fills its part of the
+// maps and resamples it at once, while the rows are in cache; the maps are kept between calls,
+// as callers remap many small regions in a row. The result is a new frame: the given one may
+// share its pixels with frames its caller reads again.
 class Remapping final : public OneInputEffect<SettingsEffectRemapping>
 {
 public:
@@ -28,38 +34,77 @@ protected:
             Fail(LogName() + " was given no position function");
         const auto source = WithoutPalette(frame, Frames());
         const Conf::FrameInfo& info = source->GetFrameInfo();
-        cv::Mat mapX(int(info.height), int(info.width), CV_32F), mapY(mapX.size(), CV_32F);
-        ForRowRanges(mapX.rows, [&](int first, int count) {
+        const int width = int(info.width), height = int(info.height);
+        const PixFmtDescription& d = Describe(source->GetPixFmt());
+        FramePtr result = Frames().CreateFrameToOverwrite(source->GetPixFmt(), info);
+        // Planes at the frame's size are resampled band by band; subsampled chroma afterwards.
+        std::vector<std::pair<cv::Mat, cv::Mat>> full, chroma;
+        for (int p = 0; p < d.GetPlaneCount(); ++p) {
+            const PlaneReadOnly from = source->GetConstPlane(std::uint8_t(p));
+            const PlaneWritable to = result->GetPlane(std::uint8_t(p));
+            if (IsPalettePlane(d, p)) {
+                CopyPlane(from, to);
+                continue;
+            }
+            std::pair<cv::Mat, cv::Mat> mats(PlaneMat(from, PlaneChannels(d, p)), PlaneMat(to, PlaneChannels(d, p)));
+            const bool reduced = IsChromaPlane(d, p) && mats.first.size() != cv::Size(width, height);
+            (reduced ? chroma : full).push_back(mats);
+        }
+        // Regions of many sizes reuse one allocation: fresh pages cost more than the remap.
+        const std::size_t pixels = std::size_t(width) * std::size_t(height);
+        if (storage_.size() < 2 * pixels)
+            storage_.resize(2 * pixels);
+        mapX_ = cv::Mat(height, width, CV_32F, storage_.data());
+        mapY_ = cv::Mat(height, width, CV_32F, storage_.data() + pixels);
+        ForRowRanges(height, [&](int first, int count) {
             for (int y = first; y < first + count; ++y) {
-                float* mx = mapX.ptr<float>(y);
-                float* my = mapY.ptr<float>(y);
-                for (int x = 0; x < mapX.cols; ++x) {
+                float* mx = mapX_.ptr<float>(y);
+                float* my = mapY_.ptr<float>(y);
+                for (int x = 0; x < width; ++x) {
                     const std::pair<float, float> at = function(x, y);
                     mx[x] = at.first;
                     my[x] = at.second;
                 }
             }
-        });
-        const PixFmtDescription& d = Describe(source->GetPixFmt());
-        FramePtr result = Frames().CreateFrameToOverwrite(source->GetPixFmt(), info);
-        MapPlanes(*source, *result, [&](const cv::Mat& src, cv::Mat& dst, int plane) {
-            if (!IsChromaPlane(d, plane) || src.size() == mapX.size()) {
-                cv::remap(src, dst, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
-                return;
+            const cv::Range rows(first, first + count);
+            for (const auto& [src, dst] : full) {
+                cv::Mat band = dst.rowRange(rows);
+                cv::remap(src, band, mapX_.rowRange(rows), mapY_.rowRange(rows), cv::INTER_LINEAR,
+                          cv::BORDER_REPLICATE);
             }
-            // Subsampled chroma: the positions of its samples' first pixels, scaled down.
-            const int sw = d.GetChromaShiftW(), sh = d.GetChromaShiftH();
-            cv::Mat cx(dst.size(), CV_32F), cy(dst.size(), CV_32F);
-            for (int y = 0; y < dst.rows; ++y)
-                for (int x = 0; x < dst.cols; ++x) {
-                    const int fx = std::min(x << sw, mapX.cols - 1), fy = std::min(y << sh, mapX.rows - 1);
-                    cx.at<float>(y, x) = mapX.at<float>(fy, fx) / float(1 << sw);
-                    cy.at<float>(y, x) = mapY.at<float>(fy, fx) / float(1 << sh);
-                }
-            cv::remap(src, dst, cx, cy, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
         });
+        if (!chroma.empty())
+            RemapChroma(d, chroma);
         frame = result;
     }
+
+private:
+    // Subsampled chroma: the positions of its samples' first pixels, scaled down.
+    void RemapChroma(const PixFmtDescription& d, const std::vector<std::pair<cv::Mat, cv::Mat>>& planes) const
+    {
+        const int sw = d.GetChromaShiftW(), sh = d.GetChromaShiftH();
+        const cv::Size size = planes.front().second.size();
+        cv::Mat cx(size, CV_32F), cy(size, CV_32F);
+        for (int y = 0; y < size.height; ++y) {
+            const int fy = std::min(y << sh, mapX_.rows - 1);
+            const float* mx = mapX_.ptr<float>(fy);
+            const float* my = mapY_.ptr<float>(fy);
+            float* ox = cx.ptr<float>(y);
+            float* oy = cy.ptr<float>(y);
+            for (int x = 0; x < size.width; ++x) {
+                const int fx = std::min(x << sw, mapX_.cols - 1);
+                ox[x] = mx[fx] / float(1 << sw);
+                oy[x] = my[fx] / float(1 << sh);
+            }
+        }
+        for (const auto& [src, dst] : planes) {
+            cv::Mat out = dst;
+            cv::remap(src, out, cx, cy, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+        }
+    }
+
+    std::vector<float> storage_;
+    cv::Mat mapX_, mapY_;
 };
 
 } // namespace

@@ -64,7 +64,8 @@ TEST_F(RealPhotos, OneFaceWithItsLandmarksOnTheAstronaut)
     EXPECT_EQ(face.GetNose().GetVertical().GetContour().size(), 4u);
     EXPECT_EQ(face.GetNose().GetHorizontal().GetContour().size(), 5u);
     EXPECT_EQ(face.GetEyes().GetLeft().GetContour().GetContour().size(), 6u);
-    EXPECT_TRUE(face.GetEyes().HasPupils());
+    // dlib finds no pupils.
+    EXPECT_FALSE(face.GetEyes().HasPupils());
     EXPECT_EQ(face.GetMouth().GetOuter().GetContour().size(), 12u);
     EXPECT_EQ(face.GetMouth().GetInner().GetContour().size(), 8u);
     const Face::Points points = face.GetAllPoints();
@@ -76,7 +77,8 @@ TEST_F(RealPhotos, OneFaceWithItsLandmarksOnTheAstronaut)
     for (const auto& p : points)
         EXPECT_TRUE(around.contains(cv::Point(p.x, p.y)))
             << p.x << ", " << p.y << " outside " << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
-    EXPECT_LT(face.GetEyes().GetLeft().GetPupil().GetPoint().x, face.GetEyes().GetRight().GetPupil().GetPoint().x);
+    EXPECT_LT(face.GetEyes().GetLeft().GetContour().GetContour()[3].x,
+              face.GetEyes().GetRight().GetContour().GetContour()[0].x);
 
     // An independent detector agrees on where the face is.
     cv::CascadeClassifier haar(std::string(HAAR_CASCADES_DIR) + "/haarcascade_frontalface_default.xml");

@@ -53,8 +53,8 @@ DisplacementField::Rect DisplacementField::AddStroke(int fromX, int fromY, int t
         dirY = -dirY;
     }
     const float sx = float(ddx) / length, sy = float(ddy) / length;
-    for (int x = r.x0; x < r.x1; ++x) {
-        for (int y = r.y0; y < r.y1; ++y) {
+    for (int y = r.y0; y < r.y1; ++y) {
+        for (int x = r.x0; x < r.x1; ++x) {
             const float px = float(x - fromX), py = float(y - fromY);
             const float j = (px * sx + py * sy) / radius;
             const float k = (py * sx - px * sy) / radius;

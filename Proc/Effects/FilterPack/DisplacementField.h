@@ -33,15 +33,15 @@ public:
 
     const std::pair<float, float>& At(std::uint32_t x, std::uint32_t y) const
     {
-        return pairs_[std::size_t(x) * height_ + y];
+        return pairs_[std::size_t(y) * width_ + x];
     }
 
 private:
-    std::pair<float, float>& Pair(std::uint32_t x, std::uint32_t y) { return pairs_[std::size_t(x) * height_ + y]; }
+    std::pair<float, float>& Pair(std::uint32_t x, std::uint32_t y) { return pairs_[std::size_t(y) * width_ + x]; }
 
     std::uint32_t width_ = 0;
     std::uint32_t height_ = 0;
-    // Column after column.
+    // Row after row, as the remapping reads it.
     std::vector<std::pair<float, float>> pairs_;
 };
 

@@ -11,6 +11,8 @@ namespace Zantro::Proc {
 namespace {
 
 constexpr float kFadeOut = 3;
+// A squared distance above this has a root that rounds to a float above kFadeOut.
+constexpr double kFadeOutSquaredBeyond = 9.0001;
 constexpr float kInner = 1.2f;
 constexpr float kOpennessMin = 0.6f;
 constexpr float kOpennessMax = 0.8f;
@@ -120,7 +122,11 @@ private:
                 const float dx = float(x) - e.cx, dy = float(y) - e.cy;
                 const float a = (dx * e.cos + dy * e.sin) / e.a;
                 const float c = (dy * e.cos - dx * e.sin) / e.b;
-                const float d = float(std::sqrt(double(a) * a + double(c) * c));
+                const double squared = double(a) * a + double(c) * c;
+                // The box corners lie clearly beyond the fade: no root for them.
+                if (squared > kFadeOutSquaredBeyond)
+                    return std::make_pair(float(x), float(y));
+                const float d = float(std::sqrt(squared));
                 if (d > kFadeOut)
                     return std::make_pair(float(x), float(y));
                 float fa = along, fc = across;

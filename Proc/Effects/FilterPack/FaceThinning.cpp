@@ -6,6 +6,9 @@
 
 #include <ConfIface/PixFmtDescription.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace Zantro::Proc {
 
 namespace {
@@ -37,6 +40,8 @@ protected:
         const Conf::FrameInfo& info = frame->GetFrameInfo();
         regions_ = BuildFaceBand(GetSettings().GetFaceOutline().GetContour(), int(info.width), int(info.height));
         crops_.assign(regions_.size(), nullptr);
+        if (inside_.size() < regions_.size())
+            inside_.resize(regions_.size());
         for (std::size_t i = 0; i < regions_.size(); ++i)
             Warp(*frame, i);
         for (std::size_t i = 0; i < regions_.size(); ++i) {
@@ -44,7 +49,7 @@ protected:
                 continue;
             if (crops_[i]->GetPixFmt() != format_)
                 converter_->Process(crops_[i]);
-            CopyBack(regions_[i], *crops_[i], *frame, bpp);
+            CopyBack(regions_[i], inside_[i], *crops_[i], *frame, bpp);
         }
         crops_.clear();
     }
@@ -60,23 +65,33 @@ private:
                         std::uint32_t(q.maxY - q.minY));
         PrepareQuad(q, q.minX, q.minY);
         const double strength = GetSettings().GetStrength();
-        settings_.SetFunction([&q, strength](int x, int y) { return FaceBandSource(q, strength, x, y); });
+        // Which pixels lie in the quadrilateral is noted while the threads remap, for the copy back.
+        std::vector<std::uint8_t>& inside = inside_[index];
+        const int width = q.maxX - q.minX;
+        inside.resize(std::size_t(width) * std::size_t(q.maxY - q.minY));
+        settings_.SetFunction([&q, &inside, width, strength](int x, int y) {
+            const bool in = IsInsideQuad(q, x, y);
+            inside[std::size_t(y) * std::size_t(width) + std::size_t(x)] = in;
+            return in ? FaceBandSource(q, strength, x, y) : std::pair<float, float>(float(x), float(y));
+        });
         remapping_->SetSettings(settings_);
         remapping_->Process(crop);
         crops_[index] = crop;
     }
 
-    // The first three bytes of the pixels inside the quadrilateral; further bytes keep the
-    // input's value.
-    static void CopyBack(const QuadRegion& q, const IDataVideo& crop, IDataVideo& frame, int bpp)
+    // The first three bytes of the pixels marked inside the quadrilateral; further bytes keep
+    // the input's value.
+    static void CopyBack(const QuadRegion& q, const std::vector<std::uint8_t>& inside, const IDataVideo& crop,
+                         IDataVideo& frame, int bpp)
     {
         const PlaneReadOnly from = crop.GetConstPlane(0);
         const PlaneWritable to = frame.GetPlane(0);
         const std::uint32_t columns = from.GetWidth() / std::uint32_t(bpp);
         for (std::uint32_t i = 0; i < from.GetHeight(); ++i) {
             const std::uint8_t* row = from.GetOffsetPtr(0, i);
+            const std::uint8_t* marks = inside.data() + std::size_t(i) * columns;
             for (std::uint32_t j = 0; j < columns; ++j) {
-                if (!IsInsideQuad(q, int(j), int(i)))
+                if (!marks[j])
                     continue;
                 std::uint8_t* out =
                     to.GetOffsetPtr((j + std::uint32_t(q.minX)) * std::uint32_t(bpp), std::uint32_t(q.minY) + i);
@@ -92,6 +107,7 @@ private:
     SettingsEffectRemapping settings_;
     std::vector<QuadRegion> regions_;
     std::vector<FramePtr> crops_;
+    std::vector<std::vector<std::uint8_t>> inside_;
     const OneInputEffectPtr converter_;
     PixFmt format_ = PIX_FMT_NONE;
 };

@@ -224,6 +224,9 @@ TEST_F(FaceEffects, TheDetectorFindsTheAstronautAsDlibAndHaarDo)
     // Eye corners at contour indices 0 and 3, the picture's left eye first.
     EXPECT_LT(parts[5][0].x, parts[5][3].x);
     EXPECT_LT(parts[5][3].x, parts[6][0].x);
+    // dlib finds no pupils: they stay unset, which face drawing skips.
+    EXPECT_EQ(face.GetEyes().GetLeft().GetPupil(), Face::Pupil(-1, -1));
+    EXPECT_EQ(face.GetEyes().GetRight().GetPupil(), Face::Pupil(-1, -1));
 
     cv::CascadeClassifier haar(std::string(HAAR_CASCADES_DIR) + "/haarcascade_frontalface_default.xml");
     ASSERT_FALSE(haar.empty());
@@ -248,6 +251,28 @@ TEST_F(FaceEffects, NoFaceOnPhotosWithoutOneTwoOnACropSideBySide)
     EXPECT_LT(faces[0].GetFramePoints().second.x, 320);
     EXPECT_GE(faces[1].GetFramePoints().first.x, 320);
     EXPECT_NEAR(faces[1].GetFramePoints().first.x - faces[0].GetFramePoints().first.x, 320, 3);
+}
+
+// A face cut by the top left corner: dlib's box reaches past the picture, the face's box stops
+// at its edges.
+TEST_F(FaceEffects, TheDetectedBoxIsClippedToThePicture)
+{
+    const cv::Mat crop = MatOf(*Astronaut())(cv::Rect(195, 90, 240, 240)).clone();
+    // dlib on the crop enlarged twice, as the detector searches a picture this small.
+    cv::Mat grey, up;
+    cv::cvtColor(crop, grey, cv::COLOR_BGR2GRAY);
+    cv::resize(grey, up, cv::Size(), 2.0, 2.0, cv::INTER_LINEAR);
+    const std::vector<dlib::rectangle> boxes =
+        dlib::get_frontal_face_detector()(dlib::cv_image<unsigned char>(cvIplImage(up)));
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_LT(boxes[0].left(), 0);
+    ASSERT_LT(boxes[0].top(), 0);
+
+    const std::vector<Face> faces = Detect(FrameOf(crop, PIX_FMT_BGR24));
+    ASSERT_EQ(faces.size(), 1u);
+    const auto& [tl, br] = faces[0].GetFramePoints();
+    EXPECT_EQ(tl, Face::Point(0, 0));
+    EXPECT_EQ(br, Face::Point(int(boxes[0].right() / 2), int(boxes[0].bottom() / 2)));
 }
 
 TEST_F(FaceEffects, EyeWideningMagnifiesOnlyAroundTheEyes)
