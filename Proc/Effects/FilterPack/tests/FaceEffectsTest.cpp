@@ -536,14 +536,17 @@ TEST_F(FaceEffects, FaceMaskModes)
         };
         EXPECT_EQ(at(leftEye), c.eyes) << c.mode;
         EXPECT_EQ(at(rightEye), c.eyes) << c.mode;
-        if (c.lip >= 0)
+        if (c.lip >= 0) {
             EXPECT_EQ(at(lip), c.lip) << c.mode;
-        if (c.opening >= 0)
+        }
+        if (c.opening >= 0) {
             EXPECT_EQ(at(opening), c.opening) << c.mode;
+        }
         EXPECT_EQ(at(cheek), c.cheek) << c.mode;
         EXPECT_EQ(at(Face::Point(0, 0)), c.corner) << c.mode;
-        if (c.mode == 0)
+        if (c.mode == 0) {
             EXPECT_EQ(cv::countNonZero(MatOf(*mask)), 0);
+        }
     }
     // Nothing found: an all-zero mask.
     const FramePtr none =
