@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VarnelCopyPaste/VarnelCopyPasteExport.h>
+
 #include <Interfaces/IPhotoPlugin.h>
 
 #include <CoreIface/RefCountImpl.h>
@@ -16,10 +18,10 @@ class IPaintToolsRegistrator;
 namespace Zantro::Varnel::VarnelCopyPaste {
 
 // The plug-in factory's creator (Registrator): registers the paint modes, answers a new plug-in.
-boost::intrusive_ptr<IPhotoPlugin> CreatePhotoPlugin(std::weak_ptr<IPaintToolsRegistrator> registrator,
-                                                     std::weak_ptr<IPaintTool> paintTool);
+VARNELCOPYPASTE_EXPORT boost::intrusive_ptr<IPhotoPlugin>
+CreatePhotoPlugin(std::weak_ptr<IPaintToolsRegistrator> registrator, std::weak_ptr<IPaintTool> paintTool);
 
-// The copy-and-paste plug-in; its selection modes are registered by CreatePhotoPlugin. Deletes
+// The copy-and-paste plug-in; its paint modes are registered by CreatePhotoPlugin. Deletes
 // itself on the last Release.
 class PhotoPlugin : public IPhotoPlugin
 {

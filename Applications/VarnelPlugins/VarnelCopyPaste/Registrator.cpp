@@ -3,6 +3,7 @@
 #include "PhotoPlugin.h"
 
 #include "DrawingTools/DrawingToolLasso.h"
+#include "DrawingTools/DrawingToolPaste.h"
 #include "DrawingTools/DrawingToolPolygon.h"
 #include "DrawingTools/DrawingToolRectangle.h"
 
@@ -23,24 +24,27 @@ boost::intrusive_ptr<IPhotoPlugin> CreatePhotoPlugin(std::weak_ptr<IPaintToolsRe
 {
     // The registry is process-wide: an expired registrator does not stop the registration.
     const std::shared_ptr<IPaintToolsRegistrator> holder = registrator.lock();
-    using Factory =
-        boost::intrusive_ptr<IDrawingTool> (*)(QGraphicsView&, boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>);
-    const std::pair<const std::string*, Factory> modes[] = {
-        {&PaintTools::AREA_SELECTION_RECTANGLE, &DrawingToolRectangle::Create},
-        {&PaintTools::AREA_SELECTION_LASSO, &DrawingToolLasso::Create},
-        {&PaintTools::AREA_SELECTION_POLYGON, &DrawingToolPolygon::Create},
+    using Factory = std::function<boost::intrusive_ptr<IDrawingTool>(
+        QGraphicsView&, const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>&)>;
+    const struct
+    {
+        const std::string* id;
+        Factory factory;
+        // The paste tool keeps its pending item while another mode is active.
+        bool cached;
+    } modes[] = {
+        {&PaintTools::AREA_SELECTION_RECTANGLE, &DrawingToolRectangle::Create, false},
+        {&PaintTools::AREA_SELECTION_LASSO, &DrawingToolLasso::Create, false},
+        {&PaintTools::AREA_SELECTION_POLYGON, &DrawingToolPolygon::Create, false},
+        {&PaintTools::PASTE_IMAGE, &DrawingToolPaste::Create, true},
     };
-    for (const auto& [id, factory] : modes) {
+    for (const auto& m : modes) {
         IPaintToolsRegistrator::PaintMode mode;
         mode.toolId = PictureCore::IToolsId::COPY_PASTE;
-        mode.drawingToolFactory = [factory =
-                                       factory](QGraphicsView& view,
-                                                const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer) {
-            return factory(view, drawer);
-        };
+        mode.drawingToolFactory = m.factory;
         mode.painterFactory = &PictureCore::SettingsPainter::Create;
         mode.statisticSettings = PictureCore::StatisticSettings(std::string(), {});
-        IPaintToolsRegistrator::RegisterPaintTool(*id, mode, false);
+        IPaintToolsRegistrator::RegisterPaintTool(*m.id, mode, m.cached);
     }
     return boost::intrusive_ptr<IPhotoPlugin>(new PhotoPlugin());
 }

@@ -86,6 +86,12 @@ ShapeInfo PictureCoreImpl::PutShape(std::vector<StateShape>& shapes, const Shape
                                     const boost::intrusive_ptr<Proc::IDataVideo>& frame)
 {
     auto it = shape->GetId() < 0 ? shapes.end() : FindById(shapes, shape->GetId());
+    // A record that has left the image (a closed pasted picture) ends its shape.
+    if (!shape->IsPresent()) {
+        if (it != shapes.end())
+            shapes.erase(it);
+        return shape;
+    }
     StateShape stored = StoredShape(shape);
     if (it != shapes.end()) {
         stored.frame = it->frame;

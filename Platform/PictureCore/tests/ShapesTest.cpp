@@ -453,6 +453,29 @@ TEST_F(ShapesTest, AMergedPasteEndsItsShapeAndUndoBringsItBack)
     EXPECT_EQ(core->GetShapeFrameVersion(stored->GetId(), -1), version);
 }
 
+TEST_F(ShapesTest, ARecordAppliedAsGoneEndsItsShapeAsOneEntry)
+{
+    QImage blue(20, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    core->ApplyShape(ShapeInfo(PixmapInfo(5)), Util::ImageUtils::ImageToFrame(blue));
+    ShapeInfo closed = core->FindShape(SHAPE_TYPE_PIXMAP);
+    ASSERT_TRUE(closed.GetImpl());
+    events.TakeShapes();
+
+    closed->SetPresent(false);
+    closed->SetVisible(false);
+    boost::intrusive_ptr<IRefCountable> handle;
+    core->ApplyShape(closed, handle);
+    EXPECT_FALSE(core->FindShape(SHAPE_TYPE_PIXMAP).GetImpl()) << "a second paste may follow";
+    const auto ended = events.TakeShapes();
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_FALSE(ended[0].first->IsPresent());
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), original);
+
+    core->Undo();
+    EXPECT_TRUE(core->FindShape(SHAPE_TYPE_PIXMAP).GetImpl());
+}
+
 TEST_F(ShapesTest, EveryStateKeepsItsShapesThroughASession)
 {
     QImage green(8, 6, QImage::Format_RGB32);

@@ -7,6 +7,7 @@
 #include <VarnelUtil/DrawingTools/UniversalDrawingTool.h>
 #include <VarnelUtil/UI/SpecialHotkeyHelper.h>
 #include <VarnelUtil/Utils/QtUtils.h>
+#include <VarnelUtil/Utils/SlotFailure.h>
 #include <VarnelUtil/Utils/StyleProvider.h>
 #include <VarnelUtil/Utils/ToolTipManager.h>
 
@@ -132,6 +133,7 @@ WorkspaceView::WorkspaceView(QWidget* parent) : QGraphicsView(parent), d(std::ma
     ObjectsConnector::RegisterEmitter(Ids::BRUSH_SIZE_CHANGED, this, &WorkspaceView::changeBrushSize, false);
     ObjectsConnector::registerEmitter(Ids::SCALE_CANCHED, d->emitter.data(), SIGNAL(scaleChanged(double)), true);
     ObjectsConnector::RegisterEmitter(Ids::OPEN_FILE, this, &WorkspaceView::openFile, false);
+    ObjectsConnector::RegisterEmitter(Ids::THROW, this, &WorkspaceView::throwEvent, false);
     ObjectsConnector::RegisterReceiver(WorkspaceIds::GET_DRAG, this, &WorkspaceView::OnGetDrag, false);
     ObjectsConnector::RegisterReceiver(WorkspaceIds::DRAG_TIPS_ENABLED, this, &WorkspaceView::EnableDragTip, false);
     ObjectsConnector::RegisterReceiver(WorkspaceIds::UPDATE_CURSOR, this, &WorkspaceView::onUpdateCursor, false);
@@ -257,7 +259,8 @@ void WorkspaceView::OnContextMenu()
     if (!d->lastContextMenuEvent || d->menu.actions().isEmpty() || d->twoButtonDrag || dragMode() != NoDrag)
         return;
     QContextMenuEvent* stored = d->lastContextMenuEvent.get();
-    if (ToolMayTake() && d->tool->HandleContextMenuEvent(stored)) {
+    if (ToolTakes("The tool's context menu",
+                  [stored](IDrawingTool& tool) { return tool.HandleContextMenuEvent(stored); })) {
         if (stored->isAccepted())
             QGraphicsView::contextMenuEvent(stored);
         return;
@@ -288,6 +291,21 @@ bool WorkspaceView::ToolMayTake() const
     return dragMode() == NoDrag && d->tool && scene();
 }
 
+bool WorkspaceView::ToolTakes(const char* what, const std::function<bool(IDrawingTool&)>& call)
+{
+    if (!ToolMayTake())
+        return false;
+    // Tools call the engine straight from their handlers; an exception left to Qt's event loop
+    // would end the editor.
+    const boost::intrusive_ptr<IDrawingTool> tool = d->tool;
+    try {
+        return call(*tool);
+    } catch (...) {
+        emit throwEvent(CurrentFailure(what));
+        return true;
+    }
+}
+
 bool WorkspaceView::event(QEvent* event)
 {
     if (event->type() == QEvent::Gesture) {
@@ -306,21 +324,21 @@ bool WorkspaceView::event(QEvent* event)
 void WorkspaceView::mouseMoveEvent(QMouseEvent* event)
 {
     d->heldButtons = event->buttons();
-    if (ToolMayTake() && d->tool->HandleMouseMoveEvent(event))
+    if (ToolTakes("A mouse move", [event](IDrawingTool& tool) { return tool.HandleMouseMoveEvent(event); }))
         return;
     QGraphicsView::mouseMoveEvent(event);
 }
 
 void WorkspaceView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (ToolMayTake() && d->tool->HandleMouseDoubleClickEvent(event))
+    if (ToolTakes("A double click", [event](IDrawingTool& tool) { return tool.HandleMouseDoubleClickEvent(event); }))
         return;
     QGraphicsView::mouseDoubleClickEvent(event);
 }
 
 void WorkspaceView::leaveEvent(QEvent* event)
 {
-    if (ToolMayTake() && d->tool->HandleLeaveEvent(event))
+    if (ToolTakes("Leaving the canvas", [event](IDrawingTool& tool) { return tool.HandleLeaveEvent(event); }))
         return;
     QWidget::leaveEvent(event);
 }
@@ -342,7 +360,7 @@ void WorkspaceView::mousePressEvent(QMouseEvent* event)
         QGraphicsView::mousePressEvent(event);
         return;
     }
-    if (ToolMayTake() && d->tool->HandleMousePressEvent(event))
+    if (ToolTakes("A mouse press", [event](IDrawingTool& tool) { return tool.HandleMousePressEvent(event); }))
         return;
     QGraphicsView::mousePressEvent(event);
 }
@@ -361,7 +379,7 @@ void WorkspaceView::mouseReleaseEvent(QMouseEvent* event)
     if (showPendingMenu)
         d->menuPending = false;
 
-    if (!(ToolMayTake() && d->tool->HandleMouseReleaseEvent(event)))
+    if (!ToolTakes("A mouse release", [event](IDrawingTool& tool) { return tool.HandleMouseReleaseEvent(event); }))
         QGraphicsView::mouseReleaseEvent(event);
     if (showPendingMenu)
         OnContextMenu();
@@ -379,10 +397,13 @@ void WorkspaceView::SendSyntheticLeft(QEvent::Type type)
 void WorkspaceView::keyPressEvent(QKeyEvent* event)
 {
     if (dragMode() == NoDrag) {
-        if (ToolMayTake() && d->tool->HandleKeyPressEvent(event))
+        if (ToolTakes("A key press", [event](IDrawingTool& tool) { return tool.HandleKeyPressEvent(event); }))
             return;
-        if (event->key() == Qt::Key_Escape && d->tool && scene())
-            d->tool->cancelDrawing();
+        if (event->key() == Qt::Key_Escape)
+            ToolTakes("Cancelling the drawing", [](IDrawingTool& tool) {
+                tool.cancelDrawing();
+                return true;
+            });
         if (d->dragPossible && !event->isAutoRepeat() && event->key() == HandModeHotkey()) {
             const bool leftHeld = (d->heldButtons & Qt::LeftButton) != 0;
             if (leftHeld)
@@ -412,7 +433,7 @@ void WorkspaceView::keyReleaseEvent(QKeyEvent* event)
             if (d->heldButtons & Qt::LeftButton)
                 SendSyntheticLeft(QEvent::MouseButtonPress);
         }
-    } else if (ToolMayTake() && d->tool->HandleKeyReleaseEvent(event)) {
+    } else if (ToolTakes("A key release", [event](IDrawingTool& tool) { return tool.HandleKeyReleaseEvent(event); })) {
         return;
     }
     QGraphicsView::keyReleaseEvent(event);
@@ -423,8 +444,10 @@ void WorkspaceView::keyReleaseEvent(QKeyEvent* event)
 void WorkspaceView::paintEvent(QPaintEvent* event)
 {
     QGraphicsView::paintEvent(event);
-    if (ToolMayTake())
-        d->tool->HandlePaintEvent(event, viewport());
+    ToolTakes("Painting the tool", [this, event](IDrawingTool& tool) {
+        tool.HandlePaintEvent(event, viewport());
+        return true;
+    });
 }
 
 void WorkspaceView::contextMenuEvent(QContextMenuEvent* event)

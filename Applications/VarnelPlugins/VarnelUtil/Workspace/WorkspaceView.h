@@ -9,9 +9,12 @@
 #include <Interfaces/IWorkspaceUser.h>
 #include <Interfaces/IWorkspaceWindowUser.h>
 
+#include <PictureCore/ICoreEventHandler.h>
+
 #include <QEvent>
 #include <QGraphicsView>
 
+#include <functional>
 #include <memory>
 
 class QMenu;
@@ -20,12 +23,14 @@ namespace Zantro::Varnel {
 
 class DragAndDropBase;
 class DragTipController;
+class IDrawingTool;
 class IDrawingToolProvider;
 class IToolTip;
 
 // The canvas of the editing window: shows the scene of the open image, zooms and scrolls it, offers
 // hand mode, routes mouse, key, leave, context-menu and paint events to the current drawing tool
-// first, shows the workspace context menu and opens what is dropped on it.
+// first, shows the workspace context menu and opens what is dropped on it. A tool that fails while
+// handling an event is reported as a failure event; the editor goes on.
 class VARNELUTIL_EXPORT WorkspaceView : public QGraphicsView,
                                         public DrawerEventHandlerUI,
                                         public IDragAndDropUser,
@@ -77,6 +82,7 @@ signals:
     void delFile();
     void openFile(const QString& path);
     void openImage(const QPixmap& pixmap);
+    void throwEvent(const PictureCore::ICoreEventHandler::ThrowEvent& event);
 
 public slots:
     void EnableDragTip(bool enabled) override;
@@ -108,6 +114,9 @@ protected:
 
 private:
     bool ToolMayTake() const;
+    // Runs call on the current tool when it may take events; a failure is logged and published as
+    // a throw event, and counts as taken.
+    bool ToolTakes(const char* what, const std::function<bool(IDrawingTool&)>& call);
     void CheckDragModeForEnabled(bool force);
     void StepScale(int sign);
     void SendSyntheticLeft(QEvent::Type type);

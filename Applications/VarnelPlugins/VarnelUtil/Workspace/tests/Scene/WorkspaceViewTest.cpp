@@ -3,7 +3,12 @@
 
 #include <Interfaces/IDrawingTool.h>
 #include <Interfaces/IDrawingToolProvider.h>
+#include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/ScalableViewEmitter.h>
+
+#include <CoreIface/Exception.h>
+#include <PictureCore/PictureCoreException.h>
+#include <ZQtUtil/ObjectsConnector.h>
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -16,6 +21,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Zantro;
 using namespace Zantro::Varnel;
@@ -54,12 +61,39 @@ public:
     bool Note(const std::string& what)
     {
         log.push_back(what);
+        if (fail)
+            BOOST_THROW_EXCEPTION(PictureCore::PictureCoreException() << TagDescription("engine refused " + what));
         return consume;
     }
 
     mutable unsigned int refs = 0;
     bool consume = false;
+    bool fail = false;
     std::vector<std::string> log;
+};
+
+// Records the failures published for the window, as the main window receives them.
+class FailureListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    FailureListener()
+    {
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::THROW, this,
+                                                 &FailureListener::OnThrow);
+    }
+    std::vector<std::string> descriptions;
+
+public slots:
+    void OnThrow(const PictureCore::ICoreEventHandler::ThrowEvent& event)
+    {
+        try {
+            boost::rethrow_exception(event.exception);
+        } catch (const boost::exception& error) {
+            descriptions.push_back(GetDescription(error));
+        }
+    }
 };
 
 struct Provider : IDrawingToolProvider
@@ -319,3 +353,36 @@ TEST_F(WorkspaceViewTest, DroppedFilesAreRepublished)
     view.OnGetDrag(drop);
     EXPECT_NE(drop, nullptr);
 }
+
+TEST_F(WorkspaceViewTest, AToolFailingInAnEventIsReportedAndTheEditorGoesOn)
+{
+    FailureListener listener;
+    const struct
+    {
+        std::function<void()> send;
+        std::string noted;
+    } cases[] = {
+        {[this]() { Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton); }, "pressL"},
+        {[this]() { Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton); }, "move"},
+        {[this]() { Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton); }, "releaseL"},
+        {[this]() { Mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton); }, "doubleClick"},
+        {[this]() { Key(QEvent::KeyPress, Qt::Key_A); }, "keyPress"},
+        {[this]() { Key(QEvent::KeyRelease, Qt::Key_A); }, "keyRelease"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.noted);
+        listener.descriptions.clear();
+        tool.log.clear();
+        tool.fail = true;
+        c.send();
+        ASSERT_EQ(listener.descriptions, std::vector<std::string>{"engine refused " + c.noted});
+        // The next event is handled as usual.
+        tool.fail = false;
+        c.send();
+        EXPECT_EQ(tool.log, (std::vector<std::string>{c.noted, c.noted}));
+        EXPECT_EQ(listener.descriptions.size(), 1u);
+    }
+    EXPECT_TRUE(view.isVisible());
+}
+
+#include "WorkspaceViewTest.moc"
