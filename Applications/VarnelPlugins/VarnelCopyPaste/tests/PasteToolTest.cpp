@@ -120,7 +120,7 @@ TEST_F(PasteToolTest, ABigPictureShrinksToFitButNotBelowTheFloor)
         ASSERT_TRUE(WaitUntil([&] {
             const PictureCore::ShapeInfo stored = core->GetShape(info->GetId(), -1);
             return stored.GetImpl() && stored->As<PictureCore::PixmapInfo>()->scale == info->scale &&
-                   info->scale.x < 1.0 == (c.maxScale < 1.0);
+                   (info->scale.x < 1.0) == (c.maxScale < 1.0);
         }));
         EXPECT_GE(info->scale.x, c.minScale - 1e-9);
         EXPECT_LE(info->scale.x, c.maxScale + 1e-9);
