@@ -40,7 +40,6 @@ namespace {
 
 using PictureCore::IPictureCoreDrawer;
 
-const char* const FORM_CONTEXT = "EffectsToolsWidget";
 const std::string PRESETS_FOLDER = "VarnelEffects";
 const std::string PRESETS_FILE = "Filters-utf8-photo.json";
 // The usage event of the random button and its one parameter.
@@ -116,8 +115,8 @@ struct EffectsToolsWidget::Ui
     void Retranslate()
     {
         effectGroupsButton->setText(QString());
-        randomButton->setToolTip(QCoreApplication::translate(FORM_CONTEXT, "random"));
-        randomButton->setText(QCoreApplication::translate(FORM_CONTEXT, "Random"));
+        randomButton->setToolTip(QCoreApplication::translate("EffectsToolsWidget", "random"));
+        randomButton->setText(QCoreApplication::translate("EffectsToolsWidget", "Random"));
     }
 };
 
