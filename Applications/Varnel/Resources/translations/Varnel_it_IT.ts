@@ -255,6 +255,17 @@
     </message>
 </context>
 <context>
+    <name>EffectsToolsWidget</name>
+    <message>
+        <source>random</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
@@ -2177,6 +2188,21 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::VarnelEffects::EffectPresetWidget</name>
     <message>
         <source>Intensity: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>
+    <message>
+        <source>Pasting the image will discard all your changes.&lt;br&gt;Do you want to save changes?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leaving the tab will discard all your changes.&lt;br&gt;Do you want to save changes?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention</source>
         <translation type="unfinished" />
     </message>
 </context>
