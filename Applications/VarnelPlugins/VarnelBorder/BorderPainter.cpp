@@ -106,8 +106,7 @@ QPainterPath BorderPainter::Rounded(const QRectF& r, double radius)
 
 void BorderPainter::SetRenderHints(QPainter* painter)
 {
-    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform |
-                            QPainter::HighQualityAntialiasing);
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 }
 
 void BorderPainter::SetupPainter(QPainter* painter, const QColor& color) const
