@@ -143,9 +143,13 @@ TEST(Resources, EachThemeIsTitledInEveryLanguageAndItsSheetsPicturesAndVariables
             const QString used = match.next().captured(1);
             EXPECT_TRUE(values.contains(used)) << "@" << used.toStdString();
         }
-        // Icons are drawn in the theme's colour: no colour placeholder is left.
-        for (const QString& picture : pictures)
-            EXPECT_FALSE(Read(picture).contains('@')) << picture.toStdString();
+        // Drawn icons are in the theme's colour: no colour placeholder is left. Raster pictures
+        // are bytes, where '@' means nothing.
+        for (const QString& picture : pictures) {
+            if (picture.endsWith(QLatin1String(".svg"))) {
+                EXPECT_FALSE(Read(picture).contains('@')) << picture.toStdString();
+            }
+        }
     }
 }
 

@@ -126,8 +126,10 @@ protected:
     static void SetUpTestSuite()
     {
         auto& registrar = dynamic_cast<Proc::IEffectRegistrar&>(*Core::ServiceHub::Instance().GetEffectFactory());
-        registrar.RegisterEffect(Proc::SettingsEffectDeepAdjuster::CLASS_ID, ImplNames::NN, &TestAdjuster::Create, 0);
-        registrar.RegisterEffect(Proc::SettingsEffectDeepEnhancer::CLASS_ID, ImplNames::NN, &TestEnhancer::Create, 0);
+        registrar.RegisterEffect(Proc::SettingsEffectDeepAdjuster::CLASS_ID, ImplNames::DEFAULT, &TestAdjuster::Create,
+                                 0);
+        registrar.RegisterEffect(Proc::SettingsEffectDeepEnhancer::CLASS_ID, ImplNames::DEFAULT, &TestEnhancer::Create,
+                                 0);
     }
 
     const PictureCore::SettingsPainterEffectsPackage* Painter() const
