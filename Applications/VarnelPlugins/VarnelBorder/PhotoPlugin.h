@@ -1,8 +1,6 @@
 #pragma once
 
-#include <Interfaces/IPhotoPlugin.h>
-
-#include <CoreIface/RefCountImpl.h>
+#include <VarnelUtil/Utils/PhotoPluginBase.h>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -21,20 +19,13 @@ boost::intrusive_ptr<IPhotoPlugin> CreatePhotoPlugin(std::weak_ptr<IPaintToolsRe
 
 // The border plug-in; it has no tab and no paint mode yet. Deletes
 // itself on the last Release.
-class PhotoPlugin : public IPhotoPlugin
+class PhotoPlugin : public PhotoPluginBase
 {
 public:
     PhotoPlugin();
 
-    unsigned int AddRef() const override;
-    unsigned int GetRefCount() const override;
-    unsigned int Release() const override;
-
 protected:
     ~PhotoPlugin() override;
-
-private:
-    RefCountImpl refCount_;
 };
 
 } // namespace Zantro::Varnel::VarnelBorder

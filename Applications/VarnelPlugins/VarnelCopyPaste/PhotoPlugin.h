@@ -2,9 +2,7 @@
 
 #include <VarnelCopyPaste/VarnelCopyPasteExport.h>
 
-#include <Interfaces/IPhotoPlugin.h>
-
-#include <CoreIface/RefCountImpl.h>
+#include <VarnelUtil/Utils/PhotoPluginBase.h>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -23,20 +21,13 @@ CreatePhotoPlugin(std::weak_ptr<IPaintToolsRegistrator> registrator, std::weak_p
 
 // The copy-and-paste plug-in; its paint modes are registered by CreatePhotoPlugin. Deletes
 // itself on the last Release.
-class PhotoPlugin : public IPhotoPlugin
+class PhotoPlugin : public PhotoPluginBase
 {
 public:
     PhotoPlugin();
 
-    unsigned int AddRef() const override;
-    unsigned int GetRefCount() const override;
-    unsigned int Release() const override;
-
 protected:
     ~PhotoPlugin() override;
-
-private:
-    RefCountImpl refCount_;
 };
 
 } // namespace Zantro::Varnel::VarnelCopyPaste

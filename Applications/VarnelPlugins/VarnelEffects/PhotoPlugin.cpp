@@ -18,26 +18,8 @@ std::vector<PhotoPluginItem> Items(const std::weak_ptr<IPaintTool>& paintTool)
 
 } // namespace
 
-PhotoPlugin::PhotoPlugin(const std::weak_ptr<IPaintTool>& paintTool) : IPhotoPlugin(Items(paintTool)) {}
+PhotoPlugin::PhotoPlugin(const std::weak_ptr<IPaintTool>& paintTool) : PhotoPluginBase(Items(paintTool)) {}
 
 PhotoPlugin::~PhotoPlugin() = default;
-
-unsigned int PhotoPlugin::AddRef() const
-{
-    return refCount_.AddRefImpl();
-}
-
-unsigned int PhotoPlugin::GetRefCount() const
-{
-    return refCount_.GetRefCountImpl();
-}
-
-unsigned int PhotoPlugin::Release() const
-{
-    const unsigned int left = refCount_.ReleaseImpl();
-    if (left == 0)
-        delete this;
-    return left;
-}
 
 } // namespace Zantro::Varnel::VarnelEffects

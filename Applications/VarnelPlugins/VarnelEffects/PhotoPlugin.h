@@ -2,9 +2,7 @@
 
 #include <VarnelEffects/VarnelEffectsExport.h>
 
-#include <Interfaces/IPhotoPlugin.h>
-
-#include <CoreIface/RefCountImpl.h>
+#include <VarnelUtil/Utils/PhotoPluginBase.h>
 
 #include <memory>
 
@@ -15,20 +13,13 @@ class IPaintTool;
 namespace Zantro::Varnel::VarnelEffects {
 
 // The effects plug-in: one panel, the effects tool's tab. Deletes itself on the last Release.
-class VARNELEFFECTS_EXPORT PhotoPlugin : public IPhotoPlugin
+class VARNELEFFECTS_EXPORT PhotoPlugin : public PhotoPluginBase
 {
 public:
     explicit PhotoPlugin(const std::weak_ptr<IPaintTool>& paintTool);
 
-    unsigned int AddRef() const override;
-    unsigned int GetRefCount() const override;
-    unsigned int Release() const override;
-
 protected:
     ~PhotoPlugin() override;
-
-private:
-    RefCountImpl refCount_;
 };
 
 } // namespace Zantro::Varnel::VarnelEffects

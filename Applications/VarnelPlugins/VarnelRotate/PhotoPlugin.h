@@ -1,8 +1,6 @@
 #pragma once
 
-#include <Interfaces/IPhotoPlugin.h>
-
-#include <CoreIface/RefCountImpl.h>
+#include <VarnelUtil/Utils/PhotoPluginBase.h>
 
 #include <memory>
 
@@ -13,20 +11,13 @@ class IPaintTool;
 namespace Zantro::Varnel::VarnelRotate {
 
 // The rotate plug-in: one panel, the rotate tool's tab. Deletes itself on the last Release.
-class PhotoPlugin : public IPhotoPlugin
+class PhotoPlugin : public PhotoPluginBase
 {
 public:
     explicit PhotoPlugin(const std::weak_ptr<IPaintTool>& paintTool);
 
-    unsigned int AddRef() const override;
-    unsigned int GetRefCount() const override;
-    unsigned int Release() const override;
-
 protected:
     ~PhotoPlugin() override;
-
-private:
-    RefCountImpl refCount_;
 };
 
 } // namespace Zantro::Varnel::VarnelRotate

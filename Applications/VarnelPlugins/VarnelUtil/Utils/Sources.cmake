@@ -12,6 +12,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/InvokeEffectHelper.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Metrics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathUtils.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PhotoPluginBase.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtDialogs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtUtils.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Resources/Utils.qrc
