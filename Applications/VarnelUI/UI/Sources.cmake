@@ -1,7 +1,8 @@
 # The editing window and its editing area: constants, window, widget and form, saving, printing,
 # the clipboard and the Edit menu's copy and paste, the feedback dialog, the temporary-folder move
-# and the start page's picture card.
+# and the start page's picture card; the settings-button pictures the tool panels share.
 list(APPEND VARNELUI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Background.qrc
     ${CMAKE_CURRENT_LIST_DIR}/CanvasAutoFit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClickableTextImageLabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Clipboard.cpp

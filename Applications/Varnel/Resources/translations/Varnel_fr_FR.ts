@@ -2437,4 +2437,115 @@ please check your internet connection or contact our technical support.</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>CollageImageEditWidget</name>
+    <message>
+        <source>Edit Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Magic Enhance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>rotateLeft</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>rotateRight</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>flipVer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>flipHor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CollageToolWidget</name>
+    <message>
+        <source>Collage Presets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Would you like to remove picture from collage?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
+    <message>
+        <source>Add Photo</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Would you like to apply the selected collage?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -215,8 +215,9 @@ void CollageImageHelper::Update(const PictureCore::TranscalableImageInfo& info, 
 {
     d->placement.SetId(info.GetId());
     d->placement.SetPresent(info.IsPresent());
+    d->placement.SetVisible(info.IsVisible());
     d->placement.cellIndex = info.cellIndex;
-    if (!info.IsPresent())
+    if (!info.IsPresent() || !info.IsVisible())
         return;
     bool changed = false;
     if (std::abs(d->placement.scaling - info.scaling) >= 1e-7) {

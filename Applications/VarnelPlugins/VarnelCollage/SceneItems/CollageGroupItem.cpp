@@ -2,6 +2,7 @@
 
 #include <VarnelCollage/Helpers/ICollageHelper.h>
 #include <VarnelCollage/SceneItems/CollageItem.h>
+#include <VarnelCollage/SceneItems/SceneItemSupport.h>
 
 #include <PictureCore/CollageInfo.h>
 
@@ -9,25 +10,7 @@
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsView>
 
-#include <stdexcept>
-
 namespace Zantro::Varnel::VarnelCollage {
-
-namespace {
-
-QGraphicsView& FirstView(QGraphicsScene* scene)
-{
-    if (!scene || scene->views().isEmpty())
-        throw std::invalid_argument("A collage frame needs a scene with a view");
-    return *scene->views().front();
-}
-
-[[noreturn]] void NotImplemented()
-{
-    throw std::runtime_error("Not implemented");
-}
-
-} // namespace
 
 CollageGroupItem::CollageGroupItem(QGraphicsScene* scene, PictureCore::IPictureCoreShape& shape, ICollageHelper* helper,
                                    QGraphicsItem* parent)
@@ -35,7 +18,7 @@ CollageGroupItem::CollageGroupItem(QGraphicsScene* scene, PictureCore::IPictureC
 {
     AddItem(SceneItemShape, new CollageItem(scene, helper));
     const PictureCore::CollageInfo* info = helper->GetInfo();
-    setVisible(info && info->IsPresent());
+    setVisible(info && info->IsPresent() && info->IsVisible());
     setFlag(ItemIsMovable, false);
     setFlag(ItemIsFocusable, false);
 }
@@ -49,7 +32,7 @@ CollageItem* CollageGroupItem::Frame() const
 
 void CollageGroupItem::SetShapeInfo(const PictureCore::ShapeInfoBase& info)
 {
-    setVisible(info.IsPresent());
+    setVisible(info.IsPresent() && info.IsVisible());
 }
 
 PictureCore::ShapeInfoBase* CollageGroupItem::GetShapeInfo()

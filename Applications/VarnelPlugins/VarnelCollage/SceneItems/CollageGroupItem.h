@@ -23,7 +23,7 @@ public:
                      QGraphicsItem* parent = nullptr);
     ~CollageGroupItem() override;
 
-    // Shows or hides the frame by the record's present flag.
+    // Shows the frame while the record is present and visible.
     void SetShapeInfo(const PictureCore::ShapeInfoBase& info) override;
     PictureCore::ShapeInfoBase* GetShapeInfo() override;
     const PictureCore::ShapeInfoBase* GetShapeInfo() const override;
