@@ -12,7 +12,6 @@
 #include <VarnelCollage/UI/CollageToolWidget/CollageToolWidget.h>
 
 #include <VarnelDrawingTools/tests/DrawingToolsTestSupport.h>
-#include <VarnelUI/UI/IObjectsConnectorID.h>
 #include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
 #include <VarnelUtil/UI/Widgets/LinearConversionSlider.h>
 
@@ -43,6 +42,8 @@
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include <optional>
 
 namespace Zantro::Varnel::VarnelCollage::Test {
 
@@ -82,13 +83,11 @@ class ToolSelector : public QObject
 public:
     ToolSelector()
     {
-        Util::ObjectsConnector::RegisterEmitter(Varnel::IObjectsConnectorID::START_ACTIVATE_TOOL_WIDGET, this,
-                                                &ToolSelector::changeTool);
         Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::EMULATE_USERCLICK_TOOL, this,
                                                 &ToolSelector::clickTool);
     }
 signals:
-    void changeTool(int id);
+    // As the user's click on a tool button: the open panel is asked first.
     void clickTool(int id, int reason);
 };
 
@@ -128,7 +127,7 @@ protected:
         window->resize(1200, 900);
         window->show();
         Open();
-        ShowTool(PictureCore::IToolsId::COLLAGE);
+        ClickTool(PictureCore::IToolsId::COLLAGE);
         ASSERT_TRUE(
             WaitUntil([this] { return (panel = window->findChild<QWidget*>("CollageToolWidget")) != nullptr; }));
         ASSERT_TRUE(WaitUntil([this] { return panel->isVisible(); }));
@@ -137,12 +136,6 @@ protected:
         ASSERT_TRUE(list);
         Settle();
         original = Image();
-    }
-    void ShowTool(int id)
-    {
-        ToolSelector selector;
-        emit selector.changeTool(id);
-        Settle();
     }
     void ClickTool(int id)
     {
@@ -194,10 +187,13 @@ protected:
         });
         return cells;
     }
-    const CollageInfo* Collage() const
+    // A copy of the collage shape: the engine's list is gone after the call.
+    std::optional<CollageInfo> Collage() const
     {
         const auto shapes = drawer->GetShapes(PictureCore::SHAPE_TYPE_COLLAGE);
-        return shapes.empty() ? nullptr : shapes.front()->As<CollageInfo>();
+        if (shapes.empty())
+            return std::nullopt;
+        return *shapes.front()->As<CollageInfo>();
     }
     // A file dropped on the cell, as from a file manager.
     void Drop(CollageImageGroupItem& cell, const QString& path)
@@ -285,6 +281,8 @@ TEST_F(CollageToolTest, CellsTakePhotosAndTheirEditsAndUndoWalksBackToThePhoto)
     Settle();
     EXPECT_EQ(MatOf(drawer->GetShapeFrame(cellId, -1)).size(), cv::Size(photo.rows, photo.cols));
     edit.findChild<QAbstractButton*>("rotateRightButton")->click();
+    Settle();
+    EXPECT_EQ(MatOf(drawer->GetShapeFrame(cellId, -1)).size(), photo.size());
     edit.findChild<QAbstractButton*>("flipVerButton")->click();
     Settle();
     cv::Mat flipped;
@@ -301,6 +299,7 @@ TEST_F(CollageToolTest, CellsTakePhotosAndTheirEditsAndUndoWalksBackToThePhoto)
         undo->Undo();
         Settle();
     }
+    ASSERT_EQ(Image().size(), original.size());
     EXPECT_EQ(cv::norm(Image(), original, cv::NORM_INF), 0.0);
 }
 
@@ -323,7 +322,7 @@ TEST_F(CollageToolTest, LeavingAsksAndTheAnswersApplyDiscardOrStay)
     EXPECT_EQ(statistics.events.back().first,
               IStatisticsEventHandler::NAME_COLLAGE + IStatisticsEventHandler::SUFFIX_RESETED);
 
-    ShowTool(PictureCore::IToolsId::COLLAGE);
+    ClickTool(PictureCore::IToolsId::COLLAGE);
     ASSERT_TRUE(WaitUntil([this] { return panel->isVisible(); }));
     ClickLayout(FOUR_CELLS);
     ASSERT_NO_FATAL_FAILURE(FillCells());
