@@ -18,6 +18,7 @@
 
 #include <AppBase/CustomizationManager.h>
 #include <PictureCore/CollageInfo.h>
+#include <PictureCore/IDrawable.h>
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/TranscalableImageInfo.h>
 #include <PrefsHub/PrefsHub.h>
@@ -230,6 +231,36 @@ signals:
     void setCollage(const PictureCore::CollageInfo& info, bool changeFinished);
 };
 
+// Stands in for the workspace's scene as the engine's drawable: the scene's items over the
+// frame, drawn with the tool told that the collage renders for output.
+class SceneDrawable : public PictureCore::IDrawable
+{
+public:
+    SceneDrawable(QGraphicsScene& scene, PictureCore::IPictureCore& core, QObject& tool)
+        : scene_(scene), core_(core), tool_(tool)
+    {}
+    boost::intrusive_ptr<Proc::IDataVideo> Render(const Margins&) override
+    {
+        const Conf::FrameInfo size = core_.GetImageFrameInfo(-1);
+        QImage image(int(size.width), int(size.height), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QMetaObject::invokeMethod(&tool_, "OnRenderingStarted", Q_ARG(bool, true));
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QRectF area(0, 0, size.width, size.height);
+            scene_.render(&painter, area, area);
+        }
+        QMetaObject::invokeMethod(&tool_, "OnRenderingStarted", Q_ARG(bool, false));
+        return Util::ImageUtils::ImageToFrame(image);
+    }
+
+private:
+    QGraphicsScene& scene_;
+    PictureCore::IPictureCore& core_;
+    QObject& tool_;
+};
+
 void Settle()
 {
     for (int i = 0; i < 10; ++i)
@@ -314,6 +345,8 @@ void Flatten(benchmark::State& state, const PictureCore::CollageInfo& layout)
         };
         resizeTiles();
 
+        SceneDrawable drawable(scene, *core, *tool);
+        core->SetDrawable(&drawable);
         double ours = 0, copy = 0, resizeCopy = 0;
         for (auto _ : state) {
             boost::intrusive_ptr<Proc::IDataVideo> flattened;
@@ -327,9 +360,16 @@ void Flatten(benchmark::State& state, const PictureCore::CollageInfo& layout)
                 copyTiles();
             });
         }
-        state.counters["cells"] = double(count);
+        int shown = 0;
+        for (CollageImageGroupItem* cell : tool->GetImageItems())
+            shown += cell->isVisible() && cell->GetImageHelper().HasImage();
+        const Conf::FrameInfo flat = core->GetSceneImage(PictureCore::FrameRegion())->GetFrameInfo();
+        if (shown != int(count) || flat.width != 3264 || flat.height != 3264)
+            state.SkipWithError("The collage did not come out with every cell filled at 3264 x 3264");
+        state.counters["cells"] = double(shown);
         state.counters["vs_cv_copyTo"] = ours / copy;
         state.counters["vs_cv_resize_copyTo"] = ours / resizeCopy;
+        core->SetDrawable(nullptr);
         core->UnregisterDrawerEventHandler(tool.get());
     }
     Varnel::ApplicationServices::Set({});
