@@ -2437,4 +2437,89 @@ please check your internet connection or contact our technical support.</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>BorderWidget</name>
+    <message>
+        <source>&lt;-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Would you like to apply the selected border?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The image is too large for this border.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width external</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width internal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color external</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color internal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bottom height</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Corner size</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>
