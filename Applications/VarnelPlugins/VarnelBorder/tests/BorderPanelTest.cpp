@@ -312,6 +312,81 @@ TEST_F(BorderPanelTest, TheLeaveQuestionAndASecondClick)
     }
 }
 
+TEST_F(BorderPanelTest, StoredSettingsThatDoNotReadWellGiveTheCatalogueBorder)
+{
+    const std::string key = BorderWidget::LastSettingsKey("Rect");
+    const struct
+    {
+        const char* name;
+        std::string text;
+        double width;
+        int type;
+    } cases[] = {
+        {"not JSON", "{\"width\": 0.9, ", 0.3, 6},
+        // Another border's record, half written: the name, the style and the tool stay the list's.
+        {"another record", R"({"name": "Polaroid", "renderingType": 99, "toolId": 5, "visible": false, "id": 7,
+                               "width": 7.5})",
+         1.0, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings().SetString(key, c.text);
+        Pick(Row("Rect"));
+        const PictureCore::BorderInfo* border = Shown();
+        ASSERT_NE(border, nullptr);
+        EXPECT_EQ(border->name, "Rect");
+        EXPECT_EQ(border->renderingType, c.type);
+        EXPECT_EQ(border->GetToolId(), 24);
+        EXPECT_DOUBLE_EQ(border->width, c.width) << "clamped into range";
+        Pick(Row("Rect"));
+        EXPECT_EQ(Shown(), nullptr);
+    }
+}
+
+TEST_F(BorderPanelTest, AHiddenPanelFollowsTheBorderOfANewImage)
+{
+    Pick(Row("Corner"));
+    ASSERT_NE(Shown(), nullptr);
+    panel->hide();
+    // Another image with a border of its own.
+    imagePath = WriteImage("second.png", 300, 200);
+    Open();
+    Settle();
+    drawer = controller->GetVarnelDrawer();
+    PictureCore::BorderInfo frame(24);
+    frame.name = "RectDouble";
+    frame.renderingType = 7;
+    frame.width = 0.3;
+    boost::intrusive_ptr<IRefCountable> handle;
+    drawer->ApplyShape(PictureCore::ShapeInfo(frame), handle);
+    panel->SetWorkspaceController(controller);
+    Settle();
+    EXPECT_EQ(list->currentIndex().data(ModelBorder::RoleName).toString(), QStringLiteral("RectDouble"));
+    EXPECT_TRUE(list->selectionModel()->hasSelection());
+}
+
+TEST_F(BorderPanelTest, ABorderTooLargeForTheImageIsToldAndStays)
+{
+    // 32764 + 2 x 2 passes the largest side.
+    imagePath = WriteImage("wide.png", 32764, 40);
+    Open();
+    Settle();
+    drawer = controller->GetVarnelDrawer();
+    const QModelIndex simple = Row("BorderSimple");
+    Pick(simple);
+    ASSERT_NE(Shown(), nullptr);
+    const int position = drawer->GetHistoryPosition();
+    list->selectionModel()->select(simple, QItemSelectionModel::Select);
+    emit delegate->applyClicked();
+    Settle();
+    EXPECT_NE(Shown(), nullptr) << "the border stays";
+    EXPECT_EQ(drawer->GetHistoryPosition(), position);
+    EXPECT_EQ(int(drawer->GetImageFrameInfo(-1).width), 32764);
+    EXPECT_NE(std::find(alerts.begin(), alerts.end(), QStringLiteral("The image is too large for this border.")),
+              alerts.end());
+    EXPECT_TRUE(list->selectionModel()->hasSelection()) << "nothing reported as applied";
+}
+
 } // namespace Zantro::Varnel::VarnelBorder::Test
 
 #include "BorderPanelTest.moc"
