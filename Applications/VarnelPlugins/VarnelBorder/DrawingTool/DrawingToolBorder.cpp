@@ -109,7 +109,17 @@ void DrawingToolBorder::CreateItem(const PictureCore::BorderInfo& info)
 {
     if (item)
         return;
-    item = new BorderItem(info, GetView().scene());
+    QGraphicsScene* scene = GetView().scene();
+    if (!scene)
+        return;
+    item = new BorderItem(info, scene);
+    if (itemScene != scene) {
+        if (itemScene)
+            disconnect(itemScene, &QObject::destroyed, this, nullptr);
+        itemScene = scene;
+        // A scene deletes the items it still holds; the preview is then gone with it.
+        connect(scene, &QObject::destroyed, this, [this]() { item = nullptr; });
+    }
     item->SetSize(SizeOf(GetDrawer()->GetImageFrameInfo(PictureCore::IPictureCoreDrawer::POSITION_CURRENT)));
 }
 
@@ -123,10 +133,13 @@ void DrawingToolBorder::DestroyItem()
 {
     if (!item)
         return;
-    QGraphicsItem* graphics = item->ToGraphicsItem()->GetGraphics();
-    if (QGraphicsScene* scene = graphics->scene())
-        scene->removeItem(graphics);
-    delete std::exchange(item, nullptr);
+    BorderItem* shown = std::exchange(item, nullptr);
+    QGraphicsScene* scene = itemScene;
+    // Only an item its scene still holds is alive; a cleared or deleted scene took it along.
+    if (!scene || !scene->items().contains(static_cast<QGraphicsItem*>(shown)))
+        return;
+    scene->removeItem(shown);
+    delete shown;
 }
 
 void DrawingToolBorder::HandleFrameInternal(const DrawerEventFrame&)

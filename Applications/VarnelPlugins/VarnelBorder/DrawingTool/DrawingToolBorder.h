@@ -7,6 +7,10 @@
 
 #include <Interfaces/INeedsCaching.h>
 
+#include <QPointer>
+
+class QGraphicsScene;
+
 namespace Zantro::PictureCore {
 class BorderInfo;
 }
@@ -52,6 +56,8 @@ private:
     void DestroyItem();
 
     BorderItem* item = nullptr;
+    // The scene holding `item`; it deletes the item when it goes first.
+    QPointer<QGraphicsScene> itemScene;
 };
 
 } // namespace Zantro::Varnel::VarnelBorder

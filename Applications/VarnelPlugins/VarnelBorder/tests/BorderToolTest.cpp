@@ -32,8 +32,9 @@ protected:
     }
     void Stop()
     {
-        if (core)
+        if (core && border)
             core->UnregisterDrawerEventHandler(border);
+        border = nullptr;
         tool.reset();
     }
     int EngineBorders() const { return core->CountShapes(PictureCore::SHAPE_TYPE_BORDER); }
