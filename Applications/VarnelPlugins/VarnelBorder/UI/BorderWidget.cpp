@@ -387,21 +387,11 @@ void BorderWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceControll
     if (!locked)
         return;
     try {
-        const std::vector<PictureCore::ShapeInfo> borders = Borders();
-        if (borders.empty()) {
-            ResetBorder();
-            return;
-        }
-        DrawerEventShapeItem event;
-        event.shape = borders.front();
-        event.change = 5;
-        d->syncing = true;
-        HandleChangeShapeItemInternal(event);
-        d->syncing = false;
-        if (const BorderInfo* border = BorderOf(borders.front()))
-            UpdateBorder(*border, false);
+        // A hidden panel follows the new image's border too.
+        const std::vector<PictureCore::ShapeInfo> borders = FollowBorders();
+        if (!borders.empty())
+            UpdateBorder(*BorderOf(borders.front()), false);
     } catch (...) {
-        d->syncing = false;
         emit throwEvent(CurrentFailure("Following the border of the image"));
     }
 }
@@ -409,32 +399,36 @@ void BorderWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceControll
 void BorderWidget::HandleChangeShapeItemInternal(const DrawerEventShapeItem& event)
 {
     const BorderInfo* changed = BorderOf(event.shape);
-    if (!changed || changed->GetToolId() != PictureCore::IToolsId::BORDER)
-        return;
-    if (!isVisible() && !d->syncing)
+    if (!changed || changed->GetToolId() != PictureCore::IToolsId::BORDER || !isVisible())
         return;
     try {
-        // Events arrive late: what the image holds now decides, not the record of the event.
-        const std::vector<PictureCore::ShapeInfo> borders = Borders();
-        if (borders.empty()) {
-            ResetBorder();
-            return;
-        }
-        const BorderInfo& border = *BorderOf(borders.front());
-        QListView* list = ui->listView;
-        const QModelIndex current = list->currentIndex();
-        const bool keep = current.isValid() && list->selectionModel()->hasSelection() &&
-                          current.data(ModelBorder::RoleName).toString().toStdString() == border.name;
-        if (!keep) {
-            const QModelIndex found = FindItem(border);
-            if (found.isValid())
-                list->setCurrentIndex(found);
-        }
-        CreateControls();
-        UpdateControls(border);
+        FollowBorders();
     } catch (...) {
         emit throwEvent(CurrentFailure("Following the border of the image"));
     }
+}
+
+std::vector<PictureCore::ShapeInfo> BorderWidget::FollowBorders()
+{
+    // Events arrive late: what the image holds now decides, not the record of an event.
+    const std::vector<PictureCore::ShapeInfo> borders = Borders();
+    if (borders.empty()) {
+        ResetBorder();
+        return borders;
+    }
+    const BorderInfo& border = *BorderOf(borders.front());
+    QListView* list = ui->listView;
+    const QModelIndex current = list->currentIndex();
+    const bool keep = current.isValid() && list->selectionModel()->hasSelection() &&
+                      current.data(ModelBorder::RoleName).toString().toStdString() == border.name;
+    if (!keep) {
+        const QModelIndex found = FindItem(border);
+        if (found.isValid())
+            list->setCurrentIndex(found);
+    }
+    CreateControls();
+    UpdateControls(border);
+    return borders;
 }
 
 void BorderWidget::changeEvent(QEvent* event)

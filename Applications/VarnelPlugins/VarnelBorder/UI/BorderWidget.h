@@ -78,6 +78,9 @@ private:
     QModelIndex FindItem(const PictureCore::BorderInfo& info) const;
     // The image's border shapes that are switched on; none without a controller.
     std::vector<PictureCore::ShapeInfo> Borders() const;
+    // Selects the image's border in the list and shows it on the settings page, or leaves the
+    // border state when there is none; answers the image's borders.
+    std::vector<PictureCore::ShapeInfo> FollowBorders();
     // The record of a list row, with the user's last settings for it when they read well.
     PictureCore::BorderInfo RecordOf(const QModelIndex& index) const;
 

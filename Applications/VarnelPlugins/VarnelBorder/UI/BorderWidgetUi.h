@@ -46,7 +46,6 @@ struct BorderWidget::Impl
     PictureCore::ShapeInfo settingsSnapshot;
     std::map<std::string, ControlWidgets> controlWidgets;
     std::string controlsItemName;
-    bool syncing = false;
     // The controller the panel listens to, so that a new one replaces it.
     std::weak_ptr<IWorkspaceController> registeredWith;
 };
