@@ -15,7 +15,6 @@
 #include <ProcIface/IDataVideo.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 
-#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QProcess>
@@ -23,34 +22,18 @@
 
 #include <opencv2/core.hpp>
 
+#include <BenchApplication.h>
+
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <functional>
 #include <vector>
 
 using namespace Zantro;
 using namespace Zantro::Varnel::VarnelBorder;
+using Zantro::Bench::EnsureApplication;
+using Zantro::Bench::Seconds;
 
 namespace {
-
-void EnsureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "VarnelBorderBench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
-double Seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 QImage Photo24Mpx()
 {
