@@ -3,20 +3,25 @@
 //    against cv::copyMakeBorder (the aim is within 2 times) and against ImageMagick's -border on
 //    the same file (process start and file coding included, so only a rough peer);
 //  - the memory of the largest frame the renderer accepts, 32767 pixels wide;
-//  - one repaint of the list's nine thumbnails drawn anew, against the same thumbnails drawn once
-//    into a cache.
+//  - one repaint of the list's nine thumbnails drawn anew, and the CPU of hover moves over the
+//    shown list, each against the same thumbnails drawn once into a cache.
 #include <VarnelBorder/BorderConstants.h>
 #include <VarnelBorder/DrawingTool/BorderRenderer.h>
 #include <VarnelBorder/Models/BorderPreview.h>
 #include <VarnelBorder/Models/ModelBorder.h>
+#include <VarnelBorder/UI/BorderDelegate.h>
 
 #include <ConfStore/BaseConfig.h>
 #include <PictureCore/BorderInfo.h>
 #include <ProcIface/IDataVideo.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 
+#include <QCoreApplication>
 #include <QIcon>
+#include <QIdentityProxyModel>
 #include <QImage>
+#include <QListView>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -26,6 +31,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+#include <memory>
 #include <vector>
 
 using namespace Zantro;
@@ -140,5 +147,69 @@ void BM_ListRepaint(benchmark::State& state)
     state.counters["ratio_anew_to_cached"] = anew / cached;
 }
 BENCHMARK(BM_ListRepaint)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The list's rows with their thumbnails drawn once, as a cache would hand them out.
+class CachedIcons : public QIdentityProxyModel
+{
+public:
+    explicit CachedIcons(QAbstractItemModel& source)
+    {
+        setSourceModel(&source);
+        for (int row = 0; row < source.rowCount(); ++row)
+            icons.push_back(source.index(row, 0).data(ModelBorder::RoleIcon).value<QIcon>());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == ModelBorder::RoleIcon && index.isValid())
+            return QVariant::fromValue(icons.at(std::size_t(index.row())));
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    std::vector<QIcon> icons;
+};
+
+// Process CPU seconds of moving the mouse down the shown list once, each move painted.
+double HoverCpuSeconds(QListView& list)
+{
+    QWidget* viewport = list.viewport();
+    const std::clock_t start = std::clock();
+    for (int y = 0; y < viewport->height(); y += 4) {
+        const QPoint at(viewport->width() / 2, y);
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        QCoreApplication::processEvents();
+    }
+    return double(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+void BM_HoverMoves(benchmark::State& state)
+{
+    EnsureApplication();
+    BorderPreview preview;
+    ModelBorder model(&preview);
+    ConfStore::BaseConfig().Parse(model, MODULE_GROUP, CATALOGUE_FILE, true);
+    model.setData({}, THUMBNAIL_SIZE, ModelBorder::RoleSize);
+    CachedIcons cached(model);
+    const auto shown = [](QAbstractItemModel& rows) {
+        auto list = std::make_unique<QListView>();
+        list->setMouseTracking(true);
+        list->setItemDelegate(new BorderDelegate(list.get(), list.get()));
+        list->setModel(&rows);
+        list->resize(THUMBNAIL_SIZE.width() + 40, THUMBNAIL_SIZE.height() * 3);
+        list->show();
+        QCoreApplication::processEvents();
+        return list;
+    };
+    const auto anewList = shown(model);
+    const auto cachedList = shown(cached);
+    double anew = 0, fromCache = 0;
+    for (auto _ : state) {
+        anew += HoverCpuSeconds(*anewList);
+        fromCache += HoverCpuSeconds(*cachedList);
+    }
+    state.counters["ratio_anew_to_cached"] = anew / fromCache;
+}
+BENCHMARK(BM_HoverMoves)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
