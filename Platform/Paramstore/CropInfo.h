@@ -36,4 +36,13 @@ struct PARAMSTORE_EXPORT CropInfo
     friend constexpr bool operator!=(const CropInfo& a, const CropInfo& b) { return !(a == b); }
 };
 
+// Four margins in fractional pixels: left, right, top, bottom.
+struct CropInfoF
+{
+    double left = 0.0;
+    double right = 0.0;
+    double top = 0.0;
+    double bottom = 0.0;
+};
+
 } // namespace Zantro

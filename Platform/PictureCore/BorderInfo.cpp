@@ -2,6 +2,10 @@
 
 #include "Internal/RecordFields.h"
 
+#include <glog/logging.h>
+
+#include <iterator>
+
 namespace Zantro::PictureCore {
 
 using Internal::ClampFinite;
@@ -10,6 +14,33 @@ const char* BorderInfo::CLASS_ID = "BorderInfo";
 
 namespace {
 const int META_TYPE_ID = qRegisterMetaType<BorderInfo>("PictureCore::BorderInfo");
+
+const struct
+{
+    const char* shape;
+    int renderingType;
+} BORDER_SHAPES[] = {
+    {"Border2D", 0}, {"BorderDouble", 1}, {"BorderSimple", 2},      {"Corner", 3}, {"Polaroid", 4}, {"PostageStamp", 5},
+    {"Rect", 6},     {"RectDouble", 7},   {"RectDoubleCrossed", 8},
+};
+
+// The record's own key, else the catalogue's.
+template <class T>
+T GetEither(const boost::intrusive_ptr<const PictureUtil::ISerializer>& node, const std::string& own,
+            const std::string& catalogue, const T& fallback)
+{
+    return node->Get(own, node->Get(catalogue, fallback));
+}
+
+} // namespace
+
+int BorderInfo::RenderingTypeOf(const std::string& borderShape)
+{
+    for (const auto& entry : BORDER_SHAPES) {
+        if (borderShape == entry.shape)
+            return entry.renderingType;
+    }
+    return -1;
 }
 
 BorderInfo::BorderInfo(int toolId) : ShapeInfoKind(toolId) {}
@@ -39,13 +70,22 @@ void BorderInfo::Deserialize(const boost::intrusive_ptr<const PictureUtil::ISeri
 {
     ShapeInfoBase::Deserialize(node);
     const BorderInfo defaults;
-    name = node->Get("name", "");
-    renderingType = node->Get("renderingType", 0);
-    radius = node->Get("radius", 0.0);
-    width = node->Get("width", 0.0);
-    widthExtra = node->Get("widthExtra", 0.0);
-    color = Internal::GetColor(node, "color", defaults.color);
-    colorOutline = Internal::GetColor(node, "colorOutline", defaults.colorOutline);
+    const std::string shape = node->Get("BorderShape", "");
+    name = GetEither<std::string>(node, "name", "PresetID", shape);
+    renderingType = node->Get("renderingType", defaults.renderingType);
+    if (!node->HasKey("renderingType") && !shape.empty()) {
+        const int type = RenderingTypeOf(shape);
+        if (type < 0)
+            LOG(ERROR) << "Unknown border shape \"" << shape << "\"; the border is drawn as style 0";
+        else
+            renderingType = type;
+    }
+    radius = GetEither(node, "radius", "Radius", defaults.radius);
+    width = GetEither(node, "width", "Width", defaults.width);
+    widthExtra = GetEither(node, "widthExtra", "WidthExtra", defaults.widthExtra);
+    color = Internal::GetColor(node, node->HasKey("color") ? "color" : "Color", defaults.color);
+    colorOutline =
+        Internal::GetColor(node, node->HasKey("colorOutline") ? "colorOutline" : "OutlineColor", defaults.colorOutline);
 }
 
 } // namespace Zantro::PictureCore

@@ -18,11 +18,19 @@ public:
 
     explicit BorderInfo(int toolId = -1);
 
+    // The painter style of a catalogue's "BorderShape" text, -1 for a text it does not name:
+    // "Border2D" is the letterbox (0, bars across the top and bottom), "BorderDouble" 1,
+    // "BorderSimple" the even frame (2), "Corner" 3, "Polaroid" 4, "PostageStamp" 5, "Rect" 6,
+    // "RectDouble" 7 and "RectDoubleCrossed" 8.
+    static int RenderingTypeOf(const std::string& borderShape);
+
     std::string GetClassId() const override { return CLASS_ID; }
     bool IsEnabled() const { return IsVisible(); }
     void SetEnabled(bool value) { SetVisible(value); }
     void Normalize() override;
     void Serialize(const boost::intrusive_ptr<PictureUtil::ISerializer>& node) const override;
+    // Reads its own keys, or the catalogue's ("BorderShape", "PresetID", "Width", "WidthExtra",
+    // "Radius", "Color", "OutlineColor") where those are missing.
     void Deserialize(const boost::intrusive_ptr<const PictureUtil::ISerializer>& node) override;
 
     // The catalogue name.

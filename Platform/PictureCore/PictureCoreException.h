@@ -14,6 +14,8 @@ enum PictureCoreError : int
     PICTURE_CORE_ERROR_SUCCESS = 0,
     // The temporary folder has too little free space.
     PICTURE_CORE_ERROR_TEMP_FOLDER_SPACE = 4,
+    // A result would be larger than an image can be (a border around a very large photo).
+    PICTURE_CORE_ERROR_NOT_ENOUGH_MEMORY = 9,
     // A dropped local file cannot be opened.
     PICTURE_CORE_ERROR_DROP_FILE = 10,
     // The download failed, its file is missing or it cannot be decoded.

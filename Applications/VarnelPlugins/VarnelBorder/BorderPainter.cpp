@@ -97,6 +97,12 @@ QColor BorderPainter::ToQColor(std::uint32_t color)
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF, (color >> 24) & 0xFF);
 }
 
+std::uint32_t BorderPainter::FromQColor(const QColor& color)
+{
+    return std::uint32_t(color.red()) | std::uint32_t(color.green()) << 8 | std::uint32_t(color.blue()) << 16 |
+           std::uint32_t(color.alpha()) << 24;
+}
+
 QPainterPath BorderPainter::Rounded(const QRectF& r, double radius)
 {
     QPainterPath path;

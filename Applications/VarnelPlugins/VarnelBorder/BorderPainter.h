@@ -2,6 +2,8 @@
 
 #include <VarnelBorder/VarnelBorderExport.h>
 
+#include <Paramstore/CropInfo.h>
+
 #include <QRectF>
 
 #include <cstdint>
@@ -25,13 +27,7 @@ class VARNELBORDER_EXPORT BorderPainter
 {
 public:
     // How far the border reaches outside the image on each side.
-    struct Margins
-    {
-        double left = 0.0;
-        double right = 0.0;
-        double top = 0.0;
-        double bottom = 0.0;
-    };
+    using Margins = CropInfoF;
 
     using Creator = std::function<std::unique_ptr<BorderPainter>(const QGraphicsView*, const PictureCore::BorderInfo&)>;
 
@@ -59,6 +55,7 @@ public:
     double ExtraWidth(const QRectF& r) const;
 
     static QColor ToQColor(std::uint32_t color);
+    static std::uint32_t FromQColor(const QColor& color);
     static QPainterPath Rounded(const QRectF& r, double radius);
 
 protected:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VarnelBorder/VarnelBorderExport.h>
+
 #include <VarnelUtil/Utils/PhotoPluginBase.h>
 
 #include <boost/intrusive_ptr.hpp>
@@ -13,16 +15,16 @@ class IPaintToolsRegistrator;
 
 namespace Zantro::Varnel::VarnelBorder {
 
-// The plug-in factory's creator (Registrator): answers a new plug-in.
-boost::intrusive_ptr<IPhotoPlugin> CreatePhotoPlugin(std::weak_ptr<IPaintToolsRegistrator> registrator,
-                                                     std::weak_ptr<IPaintTool> paintTool);
+// The plug-in factory's creator (Registrator): registers the border paint mode, cached, and
+// answers a new plug-in.
+VARNELBORDER_EXPORT boost::intrusive_ptr<IPhotoPlugin>
+CreatePhotoPlugin(std::weak_ptr<IPaintToolsRegistrator> registrator, std::weak_ptr<IPaintTool> paintTool);
 
-// The border plug-in; it has no tab and no paint mode yet. Deletes
-// itself on the last Release.
-class PhotoPlugin : public PhotoPluginBase
+// The border plug-in: one panel, the border tool's tab. Deletes itself on the last Release.
+class VARNELBORDER_EXPORT PhotoPlugin : public PhotoPluginBase
 {
 public:
-    PhotoPlugin();
+    explicit PhotoPlugin(const std::weak_ptr<IPaintTool>& paintTool);
 
 protected:
     ~PhotoPlugin() override;

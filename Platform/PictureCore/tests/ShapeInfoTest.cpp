@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <tuple>
@@ -393,4 +394,56 @@ TEST(ShapeInfoTest, MalformedCollageGridsAreToldApart)
     collage.Deserialize(
         PictureUtil::SerializerString::Create(std::string(R"({"Rows": 1, "Cols": 2, "Cells": [{"0": "0,x"}]})")));
     EXPECT_FALSE(collage.grid.IsWellFormed());
+}
+
+TEST(ShapeInfoTest, ABorderReadsFromTheCatalogueInfoObject)
+{
+    const struct
+    {
+        const char* data;
+        const char* name;
+        int renderingType;
+        double width;
+        double widthExtra;
+        double radius;
+        std::uint32_t color;
+        std::uint32_t colorOutline;
+    } cases[] = {
+        {R"("BorderShape": "BorderSimple", "PresetID": "BorderSimple", "Width": 0.3)", "BorderSimple", 2, 0.3, 0.0, 0.0,
+         0xFFFFFFFF, 0xFF000000},
+        {R"("BorderShape": "Border2D", "PresetID": "Border2D", "Width": 0.5, "Color": 4278190080)", "Border2D", 0, 0.5,
+         0.0, 0.0, 0xFF000000, 0xFF000000},
+        {R"("BorderShape": "BorderDouble", "PresetID": "BorderDouble", "Width": 0.3, "WidthExtra": 0.2,
+            "Color": 4294967295, "OutlineColor": 4278190080)",
+         "BorderDouble", 1, 0.3, 0.2, 0.0, 0xFFFFFFFF, 0xFF000000},
+        {R"("BorderShape": "PostageStamp", "PresetID": "PostageStamp", "Width": 0.5, "Color": 4283914071,
+            "min": {"core": 0.2}, "max": {"core": 2.0})",
+         "PostageStamp", 5, 0.5, 0.0, 0.0, 0xFF575757, 0xFF000000},
+        {R"("BorderShape": "Corner", "PresetID": "Corner", "Radius": 0.2, "Width": 0.2)", "Corner", 3, 0.2, 0.0, 0.2,
+         0xFFFFFFFF, 0xFF000000},
+        {R"("BorderShape": "RectDoubleCrossed", "PresetID": "RectDoubleCrossed")", "RectDoubleCrossed", 8, 0.0, 0.0,
+         0.0, 0xFFFFFFFF, 0xFF000000},
+        // Out of range or unknown: brought into range, the name kept.
+        {R"("BorderShape": "Hexagon", "PresetID": "Hexagon", "Width": -3, "Radius": 7)", "Hexagon", 0, 0.0, 0.0, 1.0,
+         0xFFFFFFFF, 0xFF000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        const std::string catalogue = std::string(R"({"Info": {"name": "BorderInfo", "data": {)") + c.data + "}}}";
+        ShapeInfo shape;
+        ASSERT_TRUE(shape.Deserialize(PictureUtil::SerializerString::Create(catalogue), "Info"));
+        const auto* border = shape->As<BorderInfo>();
+        ASSERT_TRUE(border);
+        EXPECT_EQ(border->name, c.name);
+        EXPECT_EQ(border->renderingType, c.renderingType);
+        EXPECT_DOUBLE_EQ(border->width, c.width);
+        EXPECT_DOUBLE_EQ(border->widthExtra, c.widthExtra);
+        EXPECT_DOUBLE_EQ(border->radius, c.radius);
+        EXPECT_EQ(border->color, c.color);
+        EXPECT_EQ(border->colorOutline, c.colorOutline);
+        EXPECT_TRUE(border->IsEnabled());
+        EXPECT_EQ(border->GetId(), -1);
+        // Written back in the record's own keys, it reads as the same record.
+        EXPECT_EQ(TextOf(Read(TextOf(shape))), TextOf(shape));
+    }
 }

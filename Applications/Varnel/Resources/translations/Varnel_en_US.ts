@@ -2486,6 +2486,7 @@ please check your internet connection or contact our technical support.</source>
         <source>Reset</source>
         <translation type="unfinished" />
     </message>
+    <name>BorderWidget</name>
     <message>
         <source>&lt;-</source>
         <translation type="unfinished" />
@@ -2521,12 +2522,56 @@ please check your internet connection or contact our technical support.</source>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
     <message>
         <source>Attention</source>
         <translation type="unfinished" />
     </message>
     <message>
         <source>Would you like to remove picture from collage?</source>
+        <source>Would you like to apply the selected border?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The image is too large for this border.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width external</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width internal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color external</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color internal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bottom height</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Corner size</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2545,6 +2590,13 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Would you like to apply the selected collage?</source>
+    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished" />
     </message>
 </context>

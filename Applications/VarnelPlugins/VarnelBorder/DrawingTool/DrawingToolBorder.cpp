@@ -1,0 +1,172 @@
+#include "DrawingToolBorder.h"
+
+#include "../BorderConstants.h"
+#include "../BorderItem.h"
+#include "BorderRenderer.h"
+
+#include <Interfaces/IObjectsConnectorID.h>
+
+#include <PictureCore/BorderInfo.h>
+#include <PictureCore/IPictureCoreDrawer.h>
+#include <PictureCore/IToolsId.h>
+
+#include <ProcIface/IDataVideo.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+
+#include <boost/exception/diagnostic_information.hpp>
+
+#include <glog/logging.h>
+
+namespace Zantro::Varnel::VarnelBorder {
+
+namespace {
+
+const PictureCore::BorderInfo* BorderOf(const PictureCore::ShapeInfo& shape)
+{
+    return shape.GetImpl() ? shape->As<PictureCore::BorderInfo>() : nullptr;
+}
+
+QSize SizeOf(const Conf::FrameInfo& info)
+{
+    return QSize(int(info.width), int(info.height));
+}
+
+} // namespace
+
+boost::intrusive_ptr<IDrawingTool>
+DrawingToolBorder::Create(QGraphicsView& view, const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)
+{
+    return boost::intrusive_ptr<IDrawingTool>(new DrawingToolBorder(view, drawer));
+}
+
+DrawingToolBorder::DrawingToolBorder(QGraphicsView& view,
+                                     const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)
+    : DrawingToolEmpty(view, drawer)
+{
+    using Util::ObjectsConnector;
+    using Ids = VarnelInt::IObjectsConnectorID;
+    ObjectsConnector::RegisterReceiver(APPLY_BORDER, this, &DrawingToolBorder::OnApplyBorder, false);
+    ObjectsConnector::RegisterReceiver(SET_BORDER, this, &DrawingToolBorder::OnSetBorder, false);
+    ObjectsConnector::RegisterReceiver(Ids::RENDERING_STARTED, this, &DrawingToolBorder::OnRenderingStarted, false);
+    ObjectsConnector::RegisterReceiver(Ids::SAVE_FILE_BEFORE, this, &DrawingToolBorder::OnApplyBorder, false);
+
+    const std::vector<PictureCore::ShapeInfo> borders = GetDrawer()->GetShapes(PictureCore::SHAPE_TYPE_BORDER);
+    if (!borders.empty()) {
+        if (const auto* border = BorderOf(borders.front()))
+            CreateItem(*border);
+    }
+}
+
+DrawingToolBorder::~DrawingToolBorder()
+{
+    DestroyItem();
+}
+
+void DrawingToolBorder::HandleResetWorkspaceController()
+{
+    DestroyItem();
+}
+
+void DrawingToolBorder::OnSetBorder(const PictureCore::BorderInfo& info, bool changeFinished)
+{
+    try {
+        PictureCore::ShapeInfo copy(info);
+        const std::vector<PictureCore::ShapeInfo> borders = GetDrawer()->GetShapes(PictureCore::SHAPE_TYPE_BORDER);
+        if (!borders.empty())
+            copy->SetId(borders.front()->GetId());
+        else if (!info.IsEnabled())
+            return;
+        if (changeFinished) {
+            boost::intrusive_ptr<IRefCountable> handle;
+            GetDrawer()->ApplyShape(copy, handle);
+        } else if (item) {
+            item->ToShapeItem()->SetShapeInfo(info);
+        } else {
+            CreateItem(info);
+        }
+    } catch (...) {
+        LOG(ERROR) << "The border could not be set: " << boost::current_exception_diagnostic_information();
+    }
+}
+
+void DrawingToolBorder::OnApplyBorder()
+{
+    if (!item)
+        return;
+    // The engine reports a failing render itself and leaves the image and the shape as they were.
+    try {
+        BorderRenderer renderer;
+        GetDrawer()->RenderShapes(renderer);
+    } catch (...) {
+        LOG(ERROR) << "The border could not be burnt in: " << boost::current_exception_diagnostic_information();
+    }
+}
+
+void DrawingToolBorder::CreateItem(const PictureCore::BorderInfo& info)
+{
+    if (item)
+        return;
+    QGraphicsScene* scene = GetView().scene();
+    if (!scene)
+        return;
+    item = new BorderItem(info, scene);
+    if (itemScene != scene) {
+        if (itemScene)
+            disconnect(itemScene, &QObject::destroyed, this, nullptr);
+        itemScene = scene;
+        // A scene deletes the items it still holds; the preview is then gone with it.
+        connect(scene, &QObject::destroyed, this, [this]() { item = nullptr; });
+    }
+    item->SetSize(SizeOf(GetDrawer()->GetImageFrameInfo(PictureCore::IPictureCoreDrawer::POSITION_CURRENT)));
+}
+
+void DrawingToolBorder::OnRenderingStarted(bool isStarted)
+{
+    if (item)
+        item->SetRenderingStarted(isStarted);
+}
+
+void DrawingToolBorder::DestroyItem()
+{
+    if (!item)
+        return;
+    BorderItem* shown = std::exchange(item, nullptr);
+    QGraphicsScene* scene = itemScene;
+    // Only an item its scene still holds is alive; a cleared or deleted scene took it along.
+    if (!scene || !scene->items().contains(static_cast<QGraphicsItem*>(shown)))
+        return;
+    scene->removeItem(shown);
+    delete shown;
+}
+
+void DrawingToolBorder::HandleFrameInternal(const DrawerEventFrame&)
+{
+    if (item)
+        item->SetSize(SizeOf(GetDrawer()->GetImageFrameInfo(PictureCore::IPictureCoreDrawer::POSITION_CURRENT)));
+}
+
+void DrawingToolBorder::HandleFrameTemporaryInternal(const DrawerEventFrameTemporary& event)
+{
+    if (item && event.frame)
+        item->SetSize(SizeOf(event.frame->GetFrameInfo()));
+}
+
+void DrawingToolBorder::HandleChangeShapeItemInternal(const DrawerEventShapeItem& event)
+{
+    const auto* border = BorderOf(event.shape);
+    if (!border || border->GetToolId() != PictureCore::IToolsId::BORDER)
+        return;
+    if (!border->IsEnabled() || !border->IsPresent()) {
+        DestroyItem();
+        return;
+    }
+    if (item)
+        item->ToShapeItem()->SetShapeInfo(*border);
+    else
+        CreateItem(*border);
+}
+
+} // namespace Zantro::Varnel::VarnelBorder
