@@ -2437,4 +2437,126 @@ please check your internet connection or contact our technical support.</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>CopyPasteToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings Pixmap</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rounding radius:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Circuit Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shadow Color:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shadow Angle:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blur radius:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <message>
+        <source>Can&apos;t paste image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The image is too large to paste.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can&apos;t open chosen file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>
