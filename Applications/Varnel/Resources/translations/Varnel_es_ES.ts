@@ -2559,4 +2559,113 @@ please check your internet connection or contact our technical support.</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>EraseObjectToolsWidget</name>
+    <message>
+        <source>Selection tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color difference:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blur:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erase selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Source distance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start removing the selected objects.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Erasing</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
+    <message>
+        <source>Brush size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eraser size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stamp size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How to erase objects:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DrawingToolClone</name>
+    <message>
+        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>
