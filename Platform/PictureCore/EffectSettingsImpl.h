@@ -54,6 +54,12 @@ struct VibranceSettings
 {};
 struct DeepEnhancerSettings
 {};
+struct InpaintSettings
+{
+    // SettingsEffectInpaint's class id. An entry with it fills the selection from its
+    // surroundings and ends the selection.
+    static PICTURECORE_EXPORT const std::string CLASS_ID;
+};
 
 // Creates the engine's settings wrapper of a typed settings value. `P` is the settings class
 // (it must be copyable and derive from Proc::SettingsBase). A role class gives its own wrapper.

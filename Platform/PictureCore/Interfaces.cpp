@@ -111,6 +111,7 @@ IPictureCoreIO::~IPictureCoreIO() = default;
 IPictureCore::~IPictureCore() = default;
 
 const std::string EmptySettings::CLASS_ID = "EFFECT_EMPTY";
+const std::string InpaintSettings::CLASS_ID = "EFFECT_INPAINT";
 
 ShapeInfo IPictureCoreShape::FindShape(int typeMask) const
 {

@@ -1,13 +1,14 @@
 // The lasso copy selection side by side with its peer, as a ratio: from the release of a
 // 2000-vertex outline on a 24-megapixel photo to its outline on the canvas (the engine's mask
 // contours included), against cv::fillPoly and cv::findContours of the same outline.
+#include "BenchSupport.h"
+
 #include <VarnelCopyPaste/DrawingTools/DrawingToolLasso.h>
 
 #include <VarnelDrawingTools/SceneItems/PathItem.h>
 
 #include <PictureCore/IPictureCore.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -19,36 +20,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
-#include <functional>
 
 using namespace Zantro;
 using namespace Zantro::Varnel;
+using namespace Zantro::Varnel::VarnelCopyPaste::Bench;
 
 namespace {
 
 constexpr int WIDTH = 6000;
 constexpr int HEIGHT = 4000;
 constexpr int VERTICES = 2000;
-
-void EnsureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "VarnelCopyPasteBench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
-double Seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // A star whose corners alternate between two radii, concave; its first corner stands out, so that
 // the lasso closes only where the outline comes back to it.

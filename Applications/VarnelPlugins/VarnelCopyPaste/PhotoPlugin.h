@@ -19,12 +19,12 @@ namespace Zantro::Varnel::VarnelCopyPaste {
 VARNELCOPYPASTE_EXPORT boost::intrusive_ptr<IPhotoPlugin>
 CreatePhotoPlugin(std::weak_ptr<IPaintToolsRegistrator> registrator, std::weak_ptr<IPaintTool> paintTool);
 
-// The copy-and-paste plug-in; its paint modes are registered by CreatePhotoPlugin. Deletes
-// itself on the last Release.
+// The copy-and-paste plug-in: one panel, the Copy-paste tab; its paint modes are registered by
+// CreatePhotoPlugin. Deletes itself on the last Release.
 class PhotoPlugin : public PhotoPluginBase
 {
 public:
-    PhotoPlugin();
+    explicit PhotoPlugin(const std::weak_ptr<IPaintTool>& paintTool);
 
 protected:
     ~PhotoPlugin() override;

@@ -20,7 +20,7 @@
 namespace Zantro::Varnel::VarnelCopyPaste {
 
 boost::intrusive_ptr<IPhotoPlugin> CreatePhotoPlugin(std::weak_ptr<IPaintToolsRegistrator> registrator,
-                                                     std::weak_ptr<IPaintTool>)
+                                                     std::weak_ptr<IPaintTool> paintTool)
 {
     // The registry is process-wide: an expired registrator does not stop the registration.
     const std::shared_ptr<IPaintToolsRegistrator> holder = registrator.lock();
@@ -46,7 +46,7 @@ boost::intrusive_ptr<IPhotoPlugin> CreatePhotoPlugin(std::weak_ptr<IPaintToolsRe
         mode.statisticSettings = PictureCore::StatisticSettings(std::string(), {});
         IPaintToolsRegistrator::RegisterPaintTool(*m.id, mode, m.cached);
     }
-    return boost::intrusive_ptr<IPhotoPlugin>(new PhotoPlugin());
+    return boost::intrusive_ptr<IPhotoPlugin>(new PhotoPlugin(paintTool));
 }
 
 } // namespace Zantro::Varnel::VarnelCopyPaste

@@ -1,5 +1,6 @@
 #include "MaskBlendRunner.h"
 
+#include <PictureCore/EffectSettingsImpl.h>
 #include <PictureCore/SettingsEffectMaskBlender.h>
 
 #include <Paramstore/SettingsBase.h>
@@ -69,6 +70,17 @@ boost::intrusive_ptr<Proc::IDataVideo> MaskBlendRunner::Run(const EffectSettings
         pending.clear();
     };
     for (const auto& effect : effects) {
+        if (effect && effect->GetClassId() == InpaintSettings::CLASS_ID) {
+            // The hole to fill is the selection, handed over as the frame's extra alpha plane 0;
+            // without a selection there is nothing to fill.
+            flush();
+            if (!mask)
+                continue;
+            boost::intrusive_ptr<Proc::IDataVideo> holed = current->Clone(Proc::IDataVideo::CLONE_VIEW);
+            holed->SetExtraAlphaPlane(0, mask->GetConstPlane(0));
+            current = runner_.Run({effect}, holed);
+            continue;
+        }
         const auto* blender = effect ? dynamic_cast<const SettingsEffectMaskBlender*>(&effect->GetSettings()) : nullptr;
         if (blender == nullptr) {
             pending.push_back(effect);

@@ -92,10 +92,14 @@ void PictureCoreImpl::ApplyEffectsSettings(const EffectsSettings& settings, cons
             !effects.empty() && std::all_of(effects.begin(), effects.end(), [](const auto& effect) {
                 return effect && effect->GetClassId() == EmptySettings::CLASS_ID;
             });
+        // Inpainting fills the selection, which then has nothing left to select.
+        const bool fillsSelection = std::any_of(effects.begin(), effects.end(), [](const auto& effect) {
+            return effect && effect->GetClassId() == InpaintSettings::CLASS_ID;
+        });
         boost::intrusive_ptr<Proc::IDataVideo> result =
             clearsSelection ? fromFrame : RenderPackage(settings, source, from.mask);
         SessionState state = MakeState(settings, unsigned(base), result);
-        if (!clearsSelection) {
+        if (!clearsSelection && !fillsSelection) {
             state.mask = from.mask;
             state.maskId = from.maskId;
         }

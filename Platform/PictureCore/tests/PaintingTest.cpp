@@ -11,12 +11,14 @@
 
 #include <ConfIface/PixFmtDescription.h>
 #include <EffectParams/SettingsEffectEmpty.h>
+#include <EffectParams/SettingsEffectInpaint.h>
 #include <EffectParams/SettingsEffectMorphology.h>
 #include <Paramstore/SettingsEffectColorBalance.h>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Zantro;
@@ -413,6 +415,52 @@ TEST_F(PaintingTest, TheMaskBlenderChangesOnlySelectedPixels)
     core->ApplyEffectsSettings(clear, {});
     EXPECT_FALSE(core->GetSelectionMask(-1));
     EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), photo), 0);
+}
+
+TEST_F(PaintingTest, InpaintingFillsOnlyTheSelectionEndsItAndUndoesExactly)
+{
+    // A selection of the object-removal brush on the wooden table.
+    UseBrush(50, 0, IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
+    Stroke(SettingsPainterSelBrush::Create(), {{120, 330}, {180, 340}});
+    const cv::Mat mask = Mask();
+    ASSERT_GT(cv::countNonZero(mask), 1000);
+    const int position = core->GetHistoryPosition();
+    events.Take();
+
+    const auto removal = [] {
+        Proc::SettingsEffectInpaint inpaint;
+        inpaint.SetLookupSize(15.0);
+        EffectsSettings settings(EffectSettingsImpl<Proc::SettingsEffectInpaint, InpaintSettings>::Create(inpaint));
+        settings.SetWaitApply(false);
+        return settings;
+    };
+    core->ApplyEffectsSettings(removal(), {});
+    const cv::Mat removed = MatOf(core->GetCurrentImage());
+    EXPECT_EQ(core->GetHistoryPosition(), position + 1) << "one undo step";
+    EXPECT_FALSE(core->GetSelectionMask(-1)) << "the filled selection is gone";
+    const std::vector<std::string> log = events.Take();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& e) { return e.rfind("Frame:", 0) == 0; }))
+        << "a frame event tells the panels";
+
+    cv::Mat changed;
+    cv::absdiff(removed, photo, changed);
+    changed = changed.reshape(1, changed.rows * changed.cols);
+    cv::Mat anyChange;
+    cv::reduce(changed, anyChange, 1, cv::REDUCE_MAX);
+    anyChange = anyChange.reshape(1, photo.rows);
+    EXPECT_EQ(cv::countNonZero((anyChange != 0) & (mask == 0)), 0) << "pixels and alpha outside stay";
+    EXPECT_GT(cv::countNonZero((anyChange != 0) & (mask != 0)), cv::countNonZero(mask) / 4);
+
+    // The same input fills the same way; undo gives the photo and the selection back.
+    core->Undo();
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), photo), 0);
+    EXPECT_EQ(Differing(Mask(), mask), 0);
+    core->ApplyEffectsSettings(removal(), {});
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), removed), 0) << "deterministic";
+
+    // Without a selection there is nothing to fill.
+    core->ApplyEffectsSettings(removal(), {});
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), removed), 0);
 }
 
 TEST_F(PaintingTest, TheBackgroundFrameIndexBlendsFromThatState)

@@ -2493,6 +2493,45 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Back</source>
+    <name>CopyPasteToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -2592,11 +2631,188 @@ please check your internet connection or contact our technical support.</source>
         <source>Would you like to apply the selected collage?</source>
     <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
     <message>
+        <source>Settings Pixmap</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rounding radius:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Circuit Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shadow Color:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shadow Angle:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blur radius:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Apply</source>
         <translation type="unfinished" />
     </message>
     <message>
         <source>Cancel</source>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <message>
+        <source>Can&apos;t paste image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The image is too large to paste.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can&apos;t open chosen file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EraseObjectToolsWidget</name>
+    <message>
+        <source>Selection tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color difference:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blur:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erase selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Source distance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start removing the selected objects.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Erasing</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
+    <message>
+        <source>Brush size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eraser size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stamp size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How to erase objects:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DrawingToolClone</name>
+    <message>
+        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -12,6 +12,7 @@
 #include <PictureCore/PixmapInfo.h>
 #include <TestSupport/WaitUntil.h>
 
+#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,22 @@ namespace Zantro::Varnel::VarnelCopyPaste::Test {
 using Testing::WaitUntil;
 
 namespace {
+
+// The workspace while it renders the canvas into an image.
+class Renderer : public QObject
+{
+    Q_OBJECT
+
+public:
+    Renderer()
+    {
+        Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::RENDERING_STARTED, this,
+                                                &Renderer::renderingStarted);
+    }
+
+signals:
+    void renderingStarted(bool started);
+};
 
 // The paste tool over the engine, with a picture added as a pixmap shape of the tool.
 class PasteToolTest : public CopyToolTest
@@ -61,6 +78,7 @@ public:
     bool ShapeLeft() const { return !core->FindShape(PictureCore::SHAPE_TYPE_PIXMAP).GetImpl(); }
 
     DrawingToolPaste* paste = nullptr;
+    Renderer renderer;
 };
 
 } // namespace
@@ -146,6 +164,38 @@ TEST_F(PasteToolTest, CutCopiesThePlainPictureBeforeClosingAndCloseRunsOnce)
     EXPECT_TRUE(WaitUntil([this] { return ShapeLeft(); }));
 }
 
+TEST_F(PasteToolTest, TheShadowOffsetHasAFloorAndIgnoresTheZoomWhileTheCanvasRenders)
+{
+    PixmapGroupItem* item = Paste(Picture(400, 200));
+    ASSERT_NE(item, nullptr);
+    const auto offset = [item]() -> QPointF {
+        for (QGraphicsItem* child : item->childItems())
+            if (auto* shadow = dynamic_cast<QGraphicsDropShadowEffect*>(child->graphicsEffect()))
+                return shadow->offset();
+        return {-1, -1};
+    };
+    PictureCore::PixmapInfo info = *item->GetShapeInfo()->As<PictureCore::PixmapInfo>();
+    info.rendering.shadowEnabled = true;
+    info.rendering.shadowDirectionX = PictureCore::PixmapInfoDetails::RenderingType::SHADOW_FORWARD;
+    info.rendering.shadowDirectionY = PictureCore::PixmapInfoDetails::RenderingType::SHADOW_BACKWARD;
+    const struct
+    {
+        double zoom;
+        QPointF shown;
+    } cases[] = {{1.0, {10, -10}}, {0.1, {5, -5}}, {3.0, {30, -30}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        view.setTransform(QTransform::fromScale(c.zoom, c.zoom));
+        item->SetShapeInfo(info);
+        // 5 % of the shorter side on the screen, never under 5 pixels.
+        EXPECT_EQ(offset(), c.shown);
+        emit renderer.renderingStarted(true);
+        EXPECT_EQ(offset(), QPointF(10, -10)) << "the rendered image does not depend on the zoom";
+        emit renderer.renderingStarted(false);
+    }
+    paste->OnCancelPaste();
+}
+
 } // namespace Zantro::Varnel::VarnelCopyPaste::Test
 
 namespace Zantro::Varnel::VarnelCopyPaste::Test {
@@ -181,3 +231,5 @@ TEST(CopyPasteRegistration, TheFourModesCarryTheToolIdAndOnlyThePasteModeIsCache
 }
 
 } // namespace Zantro::Varnel::VarnelCopyPaste::Test
+
+#include "PasteToolTest.moc"

@@ -13,4 +13,16 @@ namespace Zantro::Varnel {
 VARNELUTIL_EXPORT PictureCore::ICoreEventHandler::ThrowEvent CurrentFailure(const char* what,
                                                                             std::string eventName = {});
 
+// Runs a slot's body: a failure is logged (CurrentFailure) and goes no further, so that nothing
+// is thrown into the event loop.
+template <class Body>
+void RunLogged(const char* what, Body&& body)
+{
+    try {
+        body();
+    } catch (...) {
+        CurrentFailure(what);
+    }
+}
+
 } // namespace Zantro::Varnel

@@ -50,6 +50,18 @@ QAbstractButton* LassoSelectionWidget::AddLassoButton(LassoKind kind, const QStr
     return button;
 }
 
+void LassoSelectionWidget::AddLassoRows()
+{
+    static const struct
+    {
+        LassoKind kind;
+        const char* toolTip;
+        const char* objectName;
+    } rows[] = {{Lasso, "Lasso", "lassoButton"}, {Polygon, "Polygonal Lasso", "polygonButton"}};
+    for (const auto& row : rows)
+        AddLassoButton(row.kind, QString::fromLatin1(row.toolTip))->setObjectName(QString::fromLatin1(row.objectName));
+}
+
 void LassoSelectionWidget::OnBtnToggled()
 {
     const auto& buttons = MenuButtons();

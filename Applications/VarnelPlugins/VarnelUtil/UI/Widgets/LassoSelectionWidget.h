@@ -21,6 +21,9 @@ public:
 
     // A new lasso button carrying its paint mode and untranslated tool tip, appended to the menu.
     QAbstractButton* AddLassoButton(LassoKind kind, const QString& toolTip);
+    // The two lassos of a tool panel, the freehand one first: "lassoButton" (mode LASSO, tool tip
+    // "Lasso") and "polygonButton" (mode POLYGON, tool tip "Polygonal Lasso").
+    void AddLassoRows();
 
 signals:
     void instrumentActivated();

@@ -290,6 +290,33 @@ TEST(LassoSelectionWidget, GroupButtonClicksTheLassoItShows)
     EXPECT_FALSE(group.isChecked()) << "no lasso checked any more";
 }
 
+TEST(LassoSelectionWidget, ThePanelRowsAreTheLassoThenThePolygonAndEachClickActivates)
+{
+    LassoSelectionWidget group;
+    group.AddLassoRows();
+    const auto& buttons = group.MenuButtons();
+    ASSERT_EQ(buttons.size(), 2u);
+    const struct
+    {
+        const char* name;
+        const char* mode;
+        const char* toolTip;
+    } rows[] = {{"lassoButton", "LASSO", "Lasso"}, {"polygonButton", "POLYGON", "Polygonal Lasso"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(buttons[i]->objectName(), rows[i].name);
+        EXPECT_EQ(Prop(buttons[i], "mode"), rows[i].mode);
+        EXPECT_EQ(Prop(buttons[i], "tooltipText"), rows[i].toolTip);
+    }
+    QSignalSpy activated(&group, &LassoSelectionWidget::instrumentActivated);
+    buttons[1]->click();
+    EXPECT_EQ(group.GetCurrentControl(), buttons[1]);
+    EXPECT_EQ(group.GetCurrentMode(), "POLYGON");
+    EXPECT_TRUE(group.isChecked());
+    EXPECT_EQ(activated.count(), 1);
+    buttons[1]->click();
+    EXPECT_EQ(activated.count(), 2) << "a click on the checked lasso still activates it";
+}
+
 struct ComboRecord
 {
     QString text;

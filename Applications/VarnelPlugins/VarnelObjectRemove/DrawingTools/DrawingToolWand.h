@@ -1,0 +1,24 @@
+#pragma once
+
+#include "DrawingToolSelection.h"
+
+#include <Interfaces/IToolTipProvider.h>
+
+namespace Zantro::Varnel::VarnelObjectRemove {
+
+// The object-removal tool that selects the region of similar colours around a click.
+class VARNELOBJECTREMOVE_EXPORT DrawingToolWand : public DrawingToolSelection, public virtual IToolTipProvider
+{
+public:
+    static boost::intrusive_ptr<IDrawingTool>
+    Create(QGraphicsView& view, const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer);
+
+    DrawingToolWand(QGraphicsView& view, const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer);
+    ~DrawingToolWand() override;
+
+    void updateCursor() override;
+    QString GetToolTipText() override;
+    std::string GetToolTipName() override;
+};
+
+} // namespace Zantro::Varnel::VarnelObjectRemove

@@ -1,0 +1,494 @@
+// The object-removal tool in the running editor on real photos: the tab, the sliders of each
+// tool, the enabling that follows this tool's selection, the eraser's way back, the leave
+// question, and removals that really take the object away (one undo step, undone byte for byte,
+// saved). Before and after pictures stay in the test output folder for a person to look at.
+#include <VarnelObjectRemove/PhotoPlugin.h>
+#include <VarnelObjectRemove/UI/EraseObjectToolsWidget.h>
+
+#include <VarnelUI/UI/IObjectsConnectorID.h>
+#include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
+
+#include <VarnelUtil/UI/ToolWidget.h>
+#include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
+#include <VarnelUtil/UI/Widgets/LassoSelectionWidget.h>
+
+#include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IPaintTool.h>
+#include <Interfaces/IPaintToolsRegistrator.h>
+#include <Interfaces/IRequestManager.h>
+#include <Interfaces/PaintTools.h>
+
+#include <PictureCore/IPictureCoreDrawer.h>
+#include <PictureCore/IPictureCoreUndoBase.h>
+#include <PictureCore/IStatisticsEventHandler.h>
+#include <PictureCore/SettingsPainterClone.h>
+#include <PictureCore/SettingsPainterSel.h>
+#include <ZQtMediaUtil/ImageUtils.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QToolButton>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/photo.hpp>
+
+#include <gtest/gtest.h>
+
+namespace Zantro::Varnel::VarnelObjectRemove::Test {
+namespace {
+
+using PictureCore::IStatisticsEventHandler;
+using Zantro::Testing::WaitUntil;
+
+TEST(ObjectRemoveWand, TheSensitivityFallsAsTheColourDifferenceRises)
+{
+    const std::pair<int, int> table[] = {{1, 100}, {10, 92}, {50, 56}, {90, 20}, {100, 10}};
+    for (const auto& [difference, sensitivity] : table)
+        EXPECT_EQ(EraseObjectToolsWidget::WandSensitivity(difference), sensitivity) << difference;
+}
+
+// The registry's tables, as the paint tool reads them.
+struct Registry : IPaintToolsRegistrator
+{
+    using IPaintToolsRegistrator::s_cachedPaintModes;
+    using IPaintToolsRegistrator::s_paintModes;
+};
+
+TEST(ObjectRemoveRegistration, SixModesOfTheToolAndOnePanel)
+{
+    CreatePhotoPlugin({}, {});
+    const auto plugin = CreatePhotoPlugin({}, {});
+    const auto items = plugin->GetPluginItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items.front().toolId, PictureCore::IToolsId::OBJECT_REMOVE);
+    EXPECT_EQ(items.front().name, "objectErase");
+    const struct
+    {
+        const std::string* id;
+        std::function<bool(const PictureCore::ISettingsPainter&)> isPainter;
+    } modes[] = {
+        {&PaintTools::BRUSH,
+         [](const auto& p) {
+             return dynamic_cast<const PictureCore::SettingsPainterSelBrush*>(&p) != nullptr;
+         }},
+        {&PaintTools::POLYGON,
+         [](const auto& p) {
+             return dynamic_cast<const PictureCore::SettingsPainterSelPolygon*>(&p) != nullptr;
+         }},
+        {&PaintTools::LASSO,
+         [](const auto& p) {
+             return dynamic_cast<const PictureCore::SettingsPainterSelLasso*>(&p) != nullptr;
+         }},
+        {&PaintTools::WAND,
+         [](const auto& p) {
+             return dynamic_cast<const PictureCore::SettingsPainterSelWand*>(&p) != nullptr;
+         }},
+        {&PaintTools::ERASE,
+         [](const auto& p) {
+             return dynamic_cast<const PictureCore::SettingsPainterSelEraser*>(&p) != nullptr;
+         }},
+        {&PaintTools::CLONE,
+         [](const auto& p) {
+             return dynamic_cast<const PictureCore::SettingsPainterClone*>(&p) != nullptr;
+         }},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(*m.id);
+        const auto it = Registry::s_paintModes.find(*m.id);
+        ASSERT_NE(it, Registry::s_paintModes.end());
+        EXPECT_EQ(it->second.toolId, PictureCore::IToolsId::OBJECT_REMOVE);
+        ASSERT_TRUE(it->second.painterFactory);
+        EXPECT_TRUE(m.isPainter(*it->second.painterFactory()));
+        EXPECT_EQ(Registry::s_cachedPaintModes.count(*m.id), 0u);
+    }
+}
+
+// Stands for the tool selector and the workspace's key handling on the connector.
+class Peers : public QObject
+{
+    Q_OBJECT
+
+public:
+    Peers()
+    {
+        using Connector = Util::ObjectsConnector;
+        Connector::RegisterEmitter(Varnel::IObjectsConnectorID::START_ACTIVATE_TOOL_WIDGET, this, &Peers::changeTool);
+        Connector::RegisterEmitter(VarnelInt::IObjectsConnectorID::REQUEST_TOOL_CHANGE, this,
+                                   &Peers::requestToolChange);
+        Connector::RegisterEmitter(VarnelInt::IObjectsConnectorID::UNHANDLED_KEY_EVENT, this, &Peers::unhandledKey);
+    }
+
+signals:
+    void changeTool(int id);
+    void requestToolChange(RequestResponse& response);
+    void unhandledKey(QKeyEvent* event);
+};
+
+class ObjectRemoveToolTest : public Varnel::Testing::WorkspaceWindowTest
+{
+protected:
+    ObjectRemoveToolTest() : WorkspaceWindowTest(TEST_MODULES_DIR) {}
+
+    void OpenTab(const QString& photoPath)
+    {
+        imagePath = photoPath.toStdString();
+        window->resize(1200, 900);
+        window->show();
+        Open();
+        drawer = controller->GetVarnelDrawer();
+        ASSERT_TRUE(WaitUntil([this] { return drawer->GetCurrentImage() != nullptr; }));
+        emit peers.changeTool(PictureCore::IToolsId::OBJECT_REMOVE);
+        Settle();
+        ASSERT_TRUE(WaitUntil([this] {
+            panel = window->findChild<EraseObjectToolsWidget*>("EraseObjectToolsWidget");
+            return panel && panel->isVisible();
+        })) << "the Object removal tab appears";
+        for (QGraphicsView* candidate : window->findChildren<QGraphicsView*>())
+            if (candidate->isVisible() && candidate->scene())
+                view = candidate;
+        ASSERT_NE(view, nullptr);
+        Settle();
+        photo = Image();
+    }
+    void OpenCopy(const char* name)
+    {
+        const QString path = Folder() + "/" + name;
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SKIMAGE_DATA_DIR "/") + name, path));
+        OpenTab(path);
+    }
+    static void Settle()
+    {
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+    }
+    // The photo as 3 colour channels, blue first.
+    cv::Mat Image() const
+    {
+        const QImage image =
+            Util::ImageUtils().FrameToImage(drawer->GetCurrentImage()).convertToFormat(QImage::Format_RGB888);
+        cv::Mat rgb(image.height(), image.width(), CV_8UC3, const_cast<uchar*>(image.bits()), image.bytesPerLine());
+        cv::Mat bgr;
+        cv::cvtColor(rgb, bgr, cv::COLOR_RGB2BGR);
+        return bgr;
+    }
+    cv::Mat Mask() const
+    {
+        const auto mask = drawer->GetSelectionMask(-1);
+        if (!mask)
+            return cv::Mat::zeros(photo.size(), CV_8U);
+        const QImage grey = Util::ImageUtils().FrameToImage(mask).convertToFormat(QImage::Format_Grayscale8);
+        return cv::Mat(grey.height(), grey.width(), CV_8U, const_cast<uchar*>(grey.bits()), grey.bytesPerLine())
+            .clone();
+    }
+    // The spread of the grey Laplacian inside over that in ring: about 1 for a fill as detailed
+    // as its surroundings, near 0 for a smooth one.
+    static double Grain(const cv::Mat& image, const cv::Mat& inside, const cv::Mat& ring)
+    {
+        cv::Mat grey, detail;
+        cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
+        cv::Laplacian(grey, detail, CV_32F);
+        cv::Scalar mean, inSpread, ringSpread;
+        cv::meanStdDev(detail, mean, inSpread, inside);
+        cv::meanStdDev(detail, mean, ringSpread, ring);
+        return inSpread[0] / ringSpread[0];
+    }
+    static bool Same(const cv::Mat& a, const cv::Mat& b)
+    {
+        return a.size() == b.size() && a.type() == b.type() && cv::norm(a, b, cv::NORM_INF) == 0;
+    }
+    template <class T>
+    T* Child(const char* name) const
+    {
+        return panel->findChild<T*>(QString::fromLatin1(name));
+    }
+    QToolButton* Button(const char* name) const { return Child<QToolButton>(name); }
+    QString Caption(const char* slider) const { return Child<QWidget>(slider)->accessibleName(); }
+    bool Shown(const char* slider) const { return Child<QWidget>(slider)->isVisible(); }
+    const std::string& Mode() const { return panel->GetPaintTool()->GetActiveMode(); }
+
+    void Mouse(QEvent::Type type, const QPointF& scenePoint, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, view->mapFromScene(scenePoint), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+    void Click(const QPointF& p)
+    {
+        Mouse(QEvent::MouseButtonPress, p, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, p, Qt::NoButton);
+    }
+    // A brush stroke through the points.
+    void Stroke(const std::vector<QPointF>& points)
+    {
+        Mouse(QEvent::MouseButtonPress, points.front(), Qt::LeftButton);
+        for (const QPointF& p : points)
+            Mouse(QEvent::MouseMove, p, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, points.back(), Qt::NoButton);
+        Settle();
+    }
+    void Polygon(const std::vector<QPointF>& corners)
+    {
+        for (const QPointF& p : corners) {
+            Mouse(QEvent::MouseMove, p, Qt::NoButton);
+            Click(p);
+        }
+        Mouse(QEvent::MouseMove, corners.front(), Qt::NoButton);
+        Click(corners.front());
+        Settle();
+    }
+    bool Request(int reason)
+    {
+        RequestResponse response;
+        response.toolId = PictureCore::IToolsId::ADJUST;
+        response.reason = reason;
+        emit peers.requestToolChange(response);
+        Settle();
+        return response.allowed;
+    }
+    // Start Erasing; true once the engine has filled the selection as one new step.
+    bool Erase()
+    {
+        const int position = drawer->GetHistoryPosition();
+        auto* start = Button("startButton");
+        if (!start->isEnabled())
+            return false;
+        start->click();
+        EXPECT_FALSE(start->isEnabled()) << "one removal per click";
+        return WaitUntil([&] { return drawer->GetHistoryPosition() == position + 1 && !drawer->GetSelectionMask(-1); });
+    }
+    bool UndoToPhoto()
+    {
+        controller->GetUndoEngine()->Undo();
+        return WaitUntil([this] { return Same(Image(), photo); });
+    }
+    static QString Output(const QString& name)
+    {
+        QDir().mkpath(TEST_OUTPUT_DIR);
+        return QStringLiteral(TEST_OUTPUT_DIR "/") + name;
+    }
+
+    Peers peers;
+    EraseObjectToolsWidget* panel = nullptr;
+    QGraphicsView* view = nullptr;
+    boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer;
+    cv::Mat photo;
+};
+
+TEST_F(ObjectRemoveToolTest, EachToolShowsItsSlidersAndASelectionEnablesTheRemoval)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopy("coffee.png"));
+    EXPECT_EQ(Mode(), PaintTools::BRUSH);
+    EXPECT_TRUE(Button("brushButton")->isChecked());
+    const struct
+    {
+        const char* button;
+        bool size, wand, blur;
+        const char* caption;
+    } table[] = {
+        {"wandButton", true, true, false, "Brush size:"},
+        {"cloneButton", true, false, true, "Stamp size:"},
+        {"brushButton", true, false, false, "Brush size:"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.button);
+        Button(row.button)->click();
+        EXPECT_EQ(Shown("diameterWidget"), row.size);
+        EXPECT_EQ(Shown("wandWidget"), row.wand);
+        EXPECT_EQ(Shown("blurWidget"), row.blur);
+        EXPECT_TRUE(Shown("sensitivityWidget"));
+        EXPECT_EQ(Caption("diameterWidget"), row.caption);
+    }
+    auto* lassos = Child<LassoSelectionWidget>("lassoButton");
+    ASSERT_NE(lassos, nullptr);
+    lassos->MenuButtons().at(1)->click();
+    EXPECT_EQ(Mode(), PaintTools::POLYGON);
+    EXPECT_FALSE(Shown("diameterWidget"));
+    EXPECT_TRUE(Shown("sensitivityWidget")) << "only the source distance for the lassos";
+
+    // Nothing marked: nothing to remove.
+    Button("brushButton")->click();
+    emit peers.changeTool(PictureCore::IToolsId::OBJECT_REMOVE);
+    Settle();
+    EXPECT_FALSE(Button("startButton")->isEnabled());
+    EXPECT_FALSE(Button("eraseButton")->isEnabled());
+    Stroke({{300, 300}, {320, 305}});
+    ASSERT_TRUE(WaitUntil([this] { return Button("startButton")->isEnabled(); }));
+    EXPECT_TRUE(Button("clearSelectionButton")->isEnabled());
+
+    // The eraser, entered from the brush, hands back to it once the selection is gone.
+    Button("eraseButton")->click();
+    EXPECT_EQ(Mode(), PaintTools::ERASE);
+    EXPECT_EQ(Caption("diameterWidget"), "Eraser size:");
+    Button("eraseButton")->click();
+    Button("clearSelectionButton")->click();
+    ASSERT_TRUE(WaitUntil([this] { return Mode() == PaintTools::BRUSH; })) << "back to the brush";
+    EXPECT_EQ(Caption("diameterWidget"), "Brush size:");
+    EXPECT_FALSE(Button("startButton")->isEnabled());
+}
+
+TEST_F(ObjectRemoveToolTest, OnlyContinueGivesTheMarkingUp)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopy("coffee.png"));
+    EXPECT_TRUE(Request(0)) << "nothing marked: no question";
+    EXPECT_TRUE(alerts.empty());
+    Stroke({{100, 300}, {140, 310}});
+    ASSERT_TRUE(WaitUntil([this] { return drawer->GetSelectionMask(-1) != nullptr; }));
+    const struct
+    {
+        QMessageBox::StandardButton answer;
+        int reason;
+        bool allowed;
+    } answersTable[] = {{QMessageBox::Cancel, 0, false}, {QMessageBox::NoButton, 2, false}, {QMessageBox::Ok, 0, true}};
+    for (const auto& row : answersTable) {
+        SCOPED_TRACE(row.answer);
+        answers = {row.answer};
+        EXPECT_EQ(Request(row.reason), row.allowed);
+        EXPECT_EQ(WaitUntil([this] { return drawer->GetSelectionMask(-1) == nullptr; }, 300), row.allowed);
+    }
+    ASSERT_EQ(alerts.size(), 3u);
+    EXPECT_EQ(alerts[0], "Leaving the tab leads to loss of selection");
+    EXPECT_EQ(alerts[1], "Pasting the image leads to loss of selection");
+}
+
+TEST_F(ObjectRemoveToolTest, TheLightningMastOfTheRocketIsReplacedBySky)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopy("rocket.jpg"));
+    Child<LassoSelectionWidget>("lassoButton")->MenuButtons().at(1)->click();
+    ASSERT_EQ(Mode(), PaintTools::POLYGON);
+    // The thin mast above the left tower, between its tip and the tower's top.
+    Polygon({{192, 117}, {207, 117}, {206, 190}, {190, 190}});
+    ASSERT_TRUE(WaitUntil([this] { return Button("startButton")->isEnabled(); }));
+    const cv::Mat mask = Mask() != 0;
+    ASSERT_GT(cv::countNonZero(mask), 600);
+    cv::imwrite(Output("rocket-before.png").toStdString(), photo);
+
+    const std::size_t tracked = statistics.events.size();
+    ASSERT_TRUE(Erase());
+    const cv::Mat removed = Image();
+    cv::imwrite(Output("rocket-after.png").toStdString(), removed);
+    cv::Mat diffused;
+    cv::inpaint(photo, mask, diffused, 5, cv::INPAINT_TELEA);
+    cv::imwrite(Output("rocket-cv-inpaint.png").toStdString(), diffused);
+
+    // The mast's core against the sky around it: nothing bright is left, and the fill has the
+    // sky's brightness and spread.
+    cv::Mat grey, before;
+    cv::cvtColor(removed, grey, cv::COLOR_BGR2GRAY);
+    cv::cvtColor(photo, before, cv::COLOR_BGR2GRAY);
+    cv::Mat ring;
+    cv::dilate(mask, ring, cv::getStructuringElement(cv::MORPH_RECT, {21, 3}));
+    ring &= ~mask;
+    cv::Scalar skyMean, skySpread, fillMean, fillSpread;
+    cv::meanStdDev(before, skyMean, skySpread, ring);
+    cv::meanStdDev(grey, fillMean, fillSpread, mask);
+    const cv::Mat bright = grey > skyMean[0] + 12;
+    EXPECT_GT(cv::countNonZero((before > skyMean[0] + 12) & mask), 20) << "the mast was there";
+    EXPECT_EQ(cv::countNonZero(bright & mask), 0) << "no bright structure is left";
+    EXPECT_NEAR(fillMean[0], skyMean[0], 4.0);
+    EXPECT_LT(fillSpread[0], skySpread[0] + 3.0);
+    cv::Mat outside;
+    cv::absdiff(removed, photo, outside);
+    cv::cvtColor(outside, outside, cv::COLOR_BGR2GRAY);
+    EXPECT_EQ(cv::countNonZero(outside & ~mask), 0) << "nothing changes outside the selection";
+
+    // The removal is reported with its source distance.
+    bool reported = false;
+    for (std::size_t i = tracked; i < statistics.events.size(); ++i) {
+        const auto& [name, params] = statistics.events[i];
+        const auto value = params.find(IStatisticsEventHandler::KEY_OBJECT_RM_VARIATION);
+        reported = reported ||
+                   (name == IStatisticsEventHandler::NAME_OBJECT_RM && value != params.end() && value->second == "15");
+    }
+    EXPECT_TRUE(reported);
+
+    const QString saved = Folder() + "/removed.png";
+    ASSERT_EQ(controller->Save(IWorkspaceController::SaveSettings(saved)),
+              PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    EXPECT_TRUE(Same(cv::imread(saved.toStdString(), cv::IMREAD_COLOR), removed)) << "the result saves";
+    ASSERT_TRUE(UndoToPhoto()) << "one undo step gives the photo back byte for byte";
+}
+
+TEST_F(ObjectRemoveToolTest, AGreenDiskOnTheTableVanishesIntoTheWood)
+{
+    // The coffee photo with a disk of a green it lacks on the wooden table.
+    cv::Mat original = cv::imread(SKIMAGE_DATA_DIR "/coffee.png", cv::IMREAD_COLOR);
+    ASSERT_FALSE(original.empty());
+    const cv::Point centre(535, 340);
+    const cv::Scalar green(0, 255, 0);
+    cv::Mat marked = original.clone();
+    cv::circle(marked, centre, 20, green, cv::FILLED);
+    const QString path = Folder() + "/disk.png";
+    ASSERT_TRUE(cv::imwrite(path.toStdString(), marked));
+    ASSERT_NO_FATAL_FAILURE(OpenTab(path));
+    ASSERT_TRUE(Same(photo, marked));
+
+    // A brush wider than the disk; the mode takes the size when it is chosen.
+    Child<AbstractSliderWidget>("diameterWidget")->SetValue(64);
+    Button("brushButton")->click();
+    Stroke({QPointF(centre.x, centre.y), QPointF(centre.x + 2, centre.y)});
+    ASSERT_TRUE(WaitUntil([this] { return Button("startButton")->isEnabled(); }));
+    const cv::Mat mask = Mask() != 0;
+    const cv::Mat disk = cv::Mat::zeros(mask.size(), CV_8U);
+    cv::circle(disk, centre, 20, cv::Scalar(255), cv::FILLED);
+    ASSERT_EQ(cv::countNonZero(disk & ~mask), 0) << "the brush covers the disk";
+
+    // Return starts the removal while the panel shows.
+    const int position = drawer->GetHistoryPosition();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    emit peers.unhandledKey(&enter);
+    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == position + 1; }));
+    const cv::Mat removed = Image();
+    cv::Mat greenLeft;
+    cv::inRange(removed, cv::Scalar(0, 200, 0), cv::Scalar(90, 255, 90), greenLeft);
+    EXPECT_EQ(cv::countNonZero(greenLeft), 0) << "no green pixel is left";
+
+    // Against the table around the hole: the fill carries the wood's grain (the spread of its
+    // Laplacian) and colour, where a diffusion smear has no grain at all.
+    cv::Mat inner, ring, near;
+    cv::erode(mask, inner, cv::getStructuringElement(cv::MORPH_ELLIPSE, {7, 7}));
+    cv::dilate(mask, ring, cv::getStructuringElement(cv::MORPH_ELLIPSE, {41, 41}));
+    cv::dilate(mask, near, cv::getStructuringElement(cv::MORPH_ELLIPSE, {7, 7}));
+    ring &= ~near;
+    cv::Mat diffused;
+    cv::inpaint(marked, mask, diffused, 5, cv::INPAINT_TELEA);
+    const double grain = Grain(removed, inner, ring);
+    EXPECT_GT(grain, 0.45) << "the fill has the grain of the wood around it";
+    EXPECT_LT(Grain(diffused, inner, ring), 0.2) << "the measure tells a smear";
+    cv::Scalar around = cv::mean(removed, ring), filled = cv::mean(removed, mask);
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_NEAR(filled[channel], around[channel], 15.0) << "channel " << channel;
+
+    // Kept for a person to look at: the images, and scikit-image's similarity with the photo
+    // before the disk for this fill and for a biharmonic one.
+    const QString folder = Output("");
+    cv::imwrite(Output("disk-before.png").toStdString(), marked);
+    cv::imwrite(Output("disk-after.png").toStdString(), removed);
+    cv::imwrite(Output("disk-mask.png").toStdString(), mask);
+    cv::imwrite(Output("disk-original.png").toStdString(), original);
+    cv::imwrite(Output("disk-cv-inpaint.png").toStdString(), diffused);
+    QProcess python;
+    python.start(PYTHON_EXECUTABLE, {COMPARE_SCRIPT, Output("disk-original.png"), Output("disk-before.png"),
+                                     Output("disk-mask.png"), Output("disk-after.png"), folder});
+    ASSERT_TRUE(python.waitForFinished(120000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QStringList scores = QString::fromLatin1(python.readAllStandardOutput()).split(' ');
+    ASSERT_EQ(scores.size(), 2);
+    // Similarity with the photo rewards a smear (which matches its mean) over wood grain that is
+    // not the one that was there, so its bound is low; the grain above is what tells.
+    EXPECT_GT(scores[0].toDouble(), 0.2) << "biharmonic: " << scores[1].toStdString();
+    RecordProperty("grain", std::to_string(grain));
+    RecordProperty("ssim", scores[0].toStdString());
+    RecordProperty("ssimBiharmonic", scores[1].trimmed().toStdString());
+
+    ASSERT_TRUE(UndoToPhoto());
+    EXPECT_TRUE(Same(Image(), marked));
+}
+
+} // namespace
+} // namespace Zantro::Varnel::VarnelObjectRemove::Test
+
+#include "ObjectRemoveToolTest.moc"

@@ -1,0 +1,188 @@
+// Object removal through the engine (a selection filled by Start Erasing's inpainting entry)
+// beside bare cv::xphoto::inpaint (shift-map) and cv::inpaint (Telea) on the same input and the
+// same search area, over image size (2, 12, 24 MP) x hole area (0.5, 5, 20 % of the image) x
+// source distance (15, 50, 100). Each reports its time, the ratio to bare xphoto and the
+// structural similarity of the filled hole with the photo that was there, and its grain (see
+// Grain: a smear scores near 0 however similar it is).
+
+#include "EngineBenchStart.h"
+
+#include <PictureCore/EffectSettingsImpl.h>
+#include <PictureCore/EffectsSettings.h>
+#include <PictureCore/IPictureCore.h>
+#include <PictureCore/IPictureCoreBrush.h>
+#include <PictureCore/SettingsPainterSel.h>
+
+#include <ConfIface/PixFmtDescription.h>
+#include <EffectParams/SettingsEffectInpaint.h>
+#include <ProcIface/IDataVideo.h>
+#include <ProcIface/IFactoryDataVideo.h>
+#include <ServiceHub/ServiceHub.h>
+
+#include <benchmark/benchmark.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/photo.hpp>
+#include <opencv2/xphoto/inpainting.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+using namespace Zantro;
+using namespace Zantro::PictureCore;
+
+namespace {
+
+double Seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Mean SSIM of two grey pictures inside `where` (Gaussian window of 1.5, the usual constants).
+double Ssim(const cv::Mat& a, const cv::Mat& b, const cv::Mat& where)
+{
+    cv::Mat x, y;
+    cv::cvtColor(a, x, cv::COLOR_BGR2GRAY);
+    cv::cvtColor(b, y, cv::COLOR_BGR2GRAY);
+    x.convertTo(x, CV_32F);
+    y.convertTo(y, CV_32F);
+    const auto blur = [](const cv::Mat& m) {
+        cv::Mat out;
+        cv::GaussianBlur(m, out, cv::Size(11, 11), 1.5);
+        return out;
+    };
+    const cv::Mat mx = blur(x), my = blur(y);
+    const cv::Mat sxx = blur(x.mul(x)) - mx.mul(mx), syy = blur(y.mul(y)) - my.mul(my);
+    const cv::Mat sxy = blur(x.mul(y)) - mx.mul(my);
+    const double c1 = 6.5025, c2 = 58.5225;
+    cv::Mat map = ((2 * mx.mul(my) + c1).mul(2 * sxy + c2)) / ((mx.mul(mx) + my.mul(my) + c1).mul(sxx + syy + c2));
+    return cv::mean(map, where)[0];
+}
+
+// The spread of the grey Laplacian inside the hole over that in a ring around it: about 1 for a
+// fill as detailed as its surroundings, near 0 for a smear.
+double Grain(const cv::Mat& image, const cv::Mat& hole)
+{
+    cv::Mat inner, ring, near, grey, detail;
+    cv::erode(hole, inner, cv::getStructuringElement(cv::MORPH_ELLIPSE, {7, 7}));
+    cv::dilate(hole, ring, cv::getStructuringElement(cv::MORPH_ELLIPSE, {41, 41}));
+    cv::dilate(hole, near, cv::getStructuringElement(cv::MORPH_ELLIPSE, {7, 7}));
+    ring &= ~near;
+    cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
+    cv::Laplacian(grey, detail, CV_32F);
+    cv::Scalar mean, inSpread, ringSpread;
+    cv::meanStdDev(detail, mean, inSpread, inner);
+    cv::meanStdDev(detail, mean, ringSpread, ring);
+    return inSpread[0] / ringSpread[0];
+}
+
+// Plane 0 of a frame, copied: 4 channels for the engine's BGRA pictures, 1 for masks.
+cv::Mat MatOf(const boost::intrusive_ptr<const Proc::IDataVideo>& frame, int type)
+{
+    const Proc::PlaneReadOnly plane = frame->GetConstPlane(0);
+    // The plane's width counts bytes.
+    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth()) / CV_ELEM_SIZE(type), type,
+                   const_cast<std::uint8_t*>(plane.GetData()), std::size_t(plane.GetPitch()))
+        .clone();
+}
+
+struct Case
+{
+    cv::Mat photo;
+    cv::Mat hole;
+    cv::Rect area;
+};
+
+// The coffee photo at the size, a disc of the hole's share in the middle, and the search area
+// the engine uses: the disc's box widened by the distance in tenths of its larger side.
+Case MakeCase(double megapixels, double holeShare, int distance)
+{
+    Case c;
+    const int width = int(std::lround(std::sqrt(megapixels * 1e6 * 1.5))), height = width * 2 / 3;
+    cv::resize(cv::imread(SKIMAGE_DATA_DIR "/coffee.png"), c.photo, cv::Size(width, height), 0, 0, cv::INTER_CUBIC);
+    const int radius = int(std::lround(std::sqrt(holeShare * width * height / M_PI)));
+    c.hole = cv::Mat::zeros(height, width, CV_8U);
+    cv::circle(c.hole, {width / 2, height / 2}, radius, cv::Scalar(255), cv::FILLED);
+    const cv::Rect box = cv::boundingRect(c.hole);
+    const int margin = std::max(11, int(std::ceil(std::max(box.width, box.height) * distance / 10.0)));
+    c.area = cv::Rect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin) &
+             cv::Rect(0, 0, width, height);
+    return c;
+}
+
+void BM_ObjectRemoval(benchmark::State& state)
+{
+    Bench::StartEngine();
+    const double megapixels = double(state.range(0));
+    const double share = double(state.range(1)) / 1000.0;
+    const int distance = int(state.range(2));
+    const Case c = MakeCase(megapixels, share, distance);
+    cv::Mat bgra;
+    cv::cvtColor(c.photo, bgra, cv::COLOR_BGR2BGRA);
+    auto frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(
+        PIX_FMT_BGRA, Conf::FrameInfo(std::uint32_t(bgra.cols), std::uint32_t(bgra.rows)));
+    const Proc::PlaneWritable plane = frame->GetPlane(0);
+    bgra.copyTo(cv::Mat(bgra.rows, bgra.cols, CV_8UC4, plane.GetData(), std::size_t(plane.GetPitch())));
+    IPictureCore::Initializer init;
+    init.frame = frame;
+    auto core = IPictureCore::Create(init);
+    // The hole as the brush selection of the object-removal tool: one disc.
+    SettingsBrush brush;
+    brush.SetSize(unsigned(cv::boundingRect(c.hole).width));
+    brush.SetSmooth(0);
+    brush.SetIndex(IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
+    core->SetBrushSettings(brush);
+    core->SetPainter(SettingsPainterSelBrush::Create());
+    core->BeginPaint(c.photo.cols / 2, c.photo.rows / 2);
+    core->EndPaint(c.photo.cols / 2, c.photo.rows / 2, 0);
+    const cv::Mat hole = MatOf(core->GetSelectionMask(-1), CV_8U) != 0;
+
+    Proc::SettingsEffectInpaint inpaint;
+    inpaint.SetLookupSize(distance);
+    EffectsSettings removal(EffectSettingsImpl<Proc::SettingsEffectInpaint, InpaintSettings>::Create(inpaint));
+    double ours = 0, xphoto = 0, telea = 0, ssimOurs = 0, ssimXphoto = 0, ssimTelea = 0;
+    double grainOurs = 0, grainXphoto = 0, grainTelea = 0;
+    for (auto _ : state) {
+        const double t = Seconds([&] { core->ApplyEffectsSettings(removal, {}); });
+        state.SetIterationTime(t);
+        ours += t;
+        cv::Mat filled;
+        cv::cvtColor(MatOf(core->GetCurrentImage(), CV_8UC4), filled, cv::COLOR_BGRA2BGR);
+        ssimOurs = Ssim(filled, c.photo, hole);
+        grainOurs = Grain(filled, hole);
+        core->Undo();
+
+        const cv::Mat part = c.photo(c.area).clone(), partHole = hole(c.area);
+        cv::Mat known = partHole == 0, out;
+        xphoto += Seconds([&] { cv::xphoto::inpaint(part, known, out, cv::xphoto::INPAINT_SHIFTMAP); });
+        cv::Mat bare = c.photo.clone();
+        out.copyTo(bare(c.area), partHole);
+        ssimXphoto = Ssim(bare, c.photo, hole);
+        grainXphoto = Grain(bare, hole);
+        telea += Seconds([&] { cv::inpaint(part, partHole, out, 5, cv::INPAINT_TELEA); });
+        out.copyTo(bare(c.area), partHole);
+        ssimTelea = Ssim(bare, c.photo, hole);
+        grainTelea = Grain(bare, hole);
+    }
+    state.counters["vs_xphoto"] = ours / xphoto;
+    state.counters["xphoto_s"] = xphoto / double(state.iterations());
+    state.counters["telea_s"] = telea / double(state.iterations());
+    state.counters["ssim"] = ssimOurs;
+    state.counters["ssim_xphoto"] = ssimXphoto;
+    state.counters["ssim_telea"] = ssimTelea;
+    state.counters["grain"] = grainOurs;
+    state.counters["grain_xphoto"] = grainXphoto;
+    state.counters["grain_telea"] = grainTelea;
+}
+BENCHMARK(BM_ObjectRemoval)
+    ->ArgsProduct({{2, 12, 24}, {5, 50, 200}, {15, 50, 100}})
+    ->ArgNames({"MP", "hole_permille", "distance"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+} // namespace

@@ -1,0 +1,121 @@
+// The paste path's own work, side by side where a peer exists: the trim of an 8000 x 8000 RGBA
+// picture with a transparent margin (a full scan) against the same picture with opaque corners
+// (no scan), with ImageMagick's "-alpha extract -trim" on the same file; and the look of a
+// 4000 x 3000 pasted picture per slider step: the outline's raster and the drop shadow, each
+// drawn into the view as the user sees it.
+#include "BenchSupport.h"
+
+#include <VarnelCopyPaste/SceneItems/PixmapGroupItem.h>
+#include <VarnelCopyPaste/Utils/TrimTransparentMargins.h>
+
+#include <PictureCore/IPictureCore.h>
+#include <PictureCore/PixmapInfo.h>
+#include <ZQtMediaUtil/ImageUtils.h>
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <benchmark/benchmark.h>
+
+using namespace Zantro;
+using namespace Zantro::Varnel;
+using namespace Zantro::Varnel::VarnelCopyPaste;
+using namespace Zantro::Varnel::VarnelCopyPaste::Bench;
+
+namespace {
+
+constexpr int SIDE = 8000;
+
+// The astronaut photo stretched over the picture, less a margin; the margin is transparent or,
+// for the opaque case, the photo too.
+QImage Picture(int margin)
+{
+    QImage image(SIDE, SIDE, QImage::Format_ARGB32);
+    image.fill(margin > 0 ? Qt::transparent : Qt::white);
+    QPainter painter(&image);
+    const QImage photo(SKIMAGE_DATA_DIR "/astronaut.png");
+    painter.drawImage(QRect(margin, margin, SIDE - 2 * margin - 37, SIDE - 2 * margin - 11), photo);
+    return image;
+}
+
+void BM_Trim8000(benchmark::State& state)
+{
+    const int margin = int(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("picture.png");
+    const QImage image = Picture(margin);
+    image.save(path);
+    double ours = 0, peer = 0;
+    QSize trimmed;
+    for (auto _ : state) {
+        const double t = Seconds([&] { trimmed = TrimTransparentMargins(image).size(); });
+        state.SetIterationTime(t);
+        ours += t;
+        peer += Seconds([&] {
+            QProcess convert;
+            convert.start("convert", {path, "-alpha", "extract", "-trim", "info:"});
+            convert.waitForFinished(-1);
+        });
+    }
+    state.counters["trimmed_width"] = trimmed.width();
+    state.counters["vs_imagemagick"] = ours / peer;
+}
+// 0: opaque corners, answered without a scan; 500: a transparent margin, a full scan.
+BENCHMARK(BM_Trim8000)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// One slider step of the pasted picture's look: the record handed to the item, then the view drawn.
+void BM_LookStep4000x3000(benchmark::State& state)
+{
+    EnsureApplication();
+    const bool shadow = state.range(0) != 0;
+    QTemporaryDir dir;
+    cv::Mat photo;
+    cv::resize(cv::imread(SKIMAGE_DATA_DIR "/coffee.png"), photo, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
+    const std::string path = dir.filePath("photo.jpg").toStdString();
+    cv::imwrite(path, photo);
+    PictureCore::IPictureCore::Initializer init;
+    init.path = ioPath(path);
+    init.sessionId = "bench";
+    init.sessionFolder = ioPath(dir.filePath("session").toStdString() + "/");
+    const boost::intrusive_ptr<PictureCore::IPictureCore> core = PictureCore::IPictureCore::Create(init);
+    QGraphicsScene scene(0, 0, 6000, 4000);
+    QGraphicsView view(&scene);
+    view.resize(1200, 800);
+    view.fitInView(scene.sceneRect(), Qt::KeepAspectRatio);
+
+    QImage pasted = QImage(SKIMAGE_DATA_DIR "/chelsea.png").scaled(4000, 3000).convertToFormat(QImage::Format_ARGB32);
+    PictureCore::PixmapInfo info(PictureCore::IToolsId::COPY_PASTE);
+    core->ApplyShape(PictureCore::ShapeInfo(info), Util::ImageUtils::ImageToFrame(pasted));
+    info = *core->FindShape(PictureCore::SHAPE_TYPE_PIXMAP)->As<PictureCore::PixmapInfo>();
+    auto* item = new PixmapGroupItem(view, *core, info);
+    scene.addItem(item);
+    info.rendering.shadowEnabled = shadow;
+    info.rendering.shadowDirectionX = info.rendering.shadowDirectionY = 1;
+    QImage screen(view.viewport()->size(), QImage::Format_ARGB32);
+    int step = 0;
+    for (auto _ : state) {
+        step = step % 50 + 1;
+        if (shadow)
+            info.rendering.shadowBlur = step * 0.01;
+        else
+            info.rendering.outlineThickness = step * 0.002;
+        const double t = Seconds([&] {
+            item->SetShapeInfo(info);
+            QPainter painter(&screen);
+            view.render(&painter);
+        });
+        state.SetIterationTime(t);
+    }
+    delete item;
+}
+// 0: the outline thickness slider; 1: the shadow blur slider.
+BENCHMARK(BM_LookStep4000x3000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+} // namespace
