@@ -3,6 +3,7 @@
 #include <TestSupport/WaitUntil.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QThread>
 
@@ -84,15 +85,27 @@ TEST(AsyncServiceTest, AGoneContextOrServiceDropsTheCompletionAndTheDestructorWa
     QApplication::processEvents();
     EXPECT_FALSE(called);
 
+    // The work ends only after its context is gone; the completion then has a quarter of a second
+    // of event processing in which it must not run.
     AsyncService service;
     auto context = std::make_unique<QObject>();
+    std::atomic<bool> release{false};
     std::atomic<bool> finished{false};
-    service.Post([&](AsyncService::Progress&) { finished = true; })
+    service
+        .Post([&](AsyncService::Progress&) {
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            finished = true;
+        })
         .Then(context.get(), [&](std::exception_ptr) { called = true; })
         .Start();
-    ASSERT_TRUE(WaitUntil([&] { return finished.load(); }));
     context.reset();
-    QApplication::processEvents();
+    release = true;
+    ASSERT_TRUE(WaitUntil([&] { return finished.load(); }));
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 250)
+        QApplication::processEvents();
     EXPECT_FALSE(called) << "a context destroyed before the completion ran";
 }
 
