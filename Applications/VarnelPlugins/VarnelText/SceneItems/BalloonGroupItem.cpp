@@ -88,7 +88,10 @@ BalloonGroupItem::BalloonGroupItem(QGraphicsView& view, PictureCore::IPictureCor
     FitBalloon();
 }
 
-BalloonGroupItem::~BalloonGroupItem() = default;
+BalloonGroupItem::~BalloonGroupItem()
+{
+    balloon_->ForgetGroup();
+}
 
 BalloonItem& BalloonGroupItem::GetBalloonItem() const
 {

@@ -58,4 +58,9 @@ const IAdjustableGeometry* SceneItem::ToAdjustableGeometry() const
 
 void SceneItem::SetParameter(double) {}
 
+void SceneItem::ForgetGroup()
+{
+    group_ = nullptr;
+}
+
 } // namespace Zantro::Varnel::VarnelText

@@ -29,8 +29,12 @@ public:
     // The group's one numeric parameter; the text tool's items have none.
     void SetParameter(double value) override;
 
+    // Called by a group that is being destroyed: its children outlive its own destructor, and
+    // Qt's removal of them asks them for their geometry, which must not reach the group any more.
+    void ForgetGroup();
+
 private:
-    ISceneItem* const group_;
+    ISceneItem* group_;
 };
 
 } // namespace Zantro::Varnel::VarnelText

@@ -75,7 +75,10 @@ TextGroupItem::TextGroupItem(QGraphicsView& view, PictureCore::IPictureCoreShape
     SetShapeInfo(info);
 }
 
-TextGroupItem::~TextGroupItem() = default;
+TextGroupItem::~TextGroupItem()
+{
+    text_->ForgetGroup();
+}
 
 TextItem& TextGroupItem::GetTextItem() const
 {
