@@ -1,6 +1,6 @@
 // The text tool in the running editor on the astronaut of python3-skimage: the tab, a block
-// added, typed, restyled and bent through every control, a balloon around it, undo and redo,
-// "Remove All" as one step, and the saved image carrying the text.
+// added, typed, restyled and bent through every control (arc, wave and fish-eye included), a balloon around it, undo
+// and redo, "Remove All" as one step, and the saved image carrying the text.
 #include "TextTestFonts.h"
 
 #include <VarnelDrawingTools/SceneItems/ShapeGroupBase.h>
@@ -66,6 +66,17 @@ QDialog* OpenDialog()
             dialog && dialog->isVisible() && dialog->inherits("Zantro::Varnel::VarnelText::TextEditDialog"))
             return dialog;
     return nullptr;
+}
+
+// Clicks a wave kind's button, in the wave button's menu (a pop-up of its own).
+void ClickWaveKind(const char* name)
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->objectName() == name) {
+            button->click();
+            return;
+        }
+    ADD_FAILURE() << "no button " << name;
 }
 
 int Differing(const QImage& a, const QImage& b, const QRectF& inside = QRectF(), bool in = true)
@@ -262,6 +273,22 @@ TEST_F(TextToolTest, ABlockIsAddedTypedRestyledBentUndoneRemovedAndSaved)
          },
          [](const TextInfo& t) {
              return t.rendering.wave == 3 && std::abs(t.rendering.waveStrength - 0.5) < 1e-9;
+         }},
+        {"arc",
+         [&] {
+             ClickWaveKind("circleButton");
+             Slide(slider("sliderWaveStrength"), -0.4);
+         },
+         [](const TextInfo& t) {
+             return t.rendering.wave == 1 && std::abs(t.rendering.waveStrength + 0.4) < 1e-9;
+         }},
+        {"fish-eye",
+         [&] {
+             ClickWaveKind("fishEyeButton");
+             Slide(slider("sliderWaveStrength"), 0.7);
+         },
+         [](const TextInfo& t) {
+             return t.rendering.wave == 6 && std::abs(t.rendering.waveStrength - 0.7) < 1e-9;
          }},
         {"shear",
          [&] {
