@@ -1,11 +1,26 @@
 #include "TextItem.h"
 
+#include "TextEditDialog.h"
+#include "TextMetrics.h"
 #include "TextShaping.h"
 
+#include <VarnelUtil/DrawingTools/Constants/ConnectorIds.h>
+#include <VarnelUtil/DrawingTools/IShapeGroup.h>
+
+#include <ZQtUtil/ObjectsConnector.h>
+#include <ZQtUtil/SystemUtils.h>
+
+#include <glog/logging.h>
+
 #include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QPointer>
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Zantro::Varnel::VarnelText {
 
@@ -66,9 +81,245 @@ TextLayout TextItem::Layout(const TextRendering& source)
 
 void TextItem::MeasureNaturalSize(TextRendering& rendering)
 {
+    // A font that measures nothing would leave the record unmeasured, and measured again on
+    // every event.
     const QRectF rect = Layout(rendering).rect;
-    rendering.naturalWidth = rect.width();
-    rendering.naturalHeight = rect.height();
+    rendering.naturalWidth = std::max(1.0, rect.width());
+    rendering.naturalHeight = std::max(1.0, rect.height());
+}
+
+QColor RecordColor(std::uint32_t value)
+{
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF), int((value >> 24) & 0xFF));
+}
+
+namespace {
+
+QPen MakeOutlinePen(const QColor& colour, double width)
+{
+    if (width < 0.00001)
+        return QPen(Qt::NoPen);
+    QPen pen(colour);
+    pen.setWidthF(width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+} // namespace
+
+struct TextItem::Data
+{
+    explicit Data(const PictureCore::TextInfo& record) : info(record), metrics(info) {}
+
+    QPainterPath path;
+    QRectF rect;
+    PictureCore::TextInfo info;
+    TextMetrics metrics;
+    bool enabled = false;
+    QPointer<TextEditDialog> dialog;
+};
+
+TextItem::TextItem(const PictureCore::TextInfo& info, ISceneItem* group, QGraphicsItem* parent)
+    : QGraphicsItem(parent), SceneItem(group), d(std::make_unique<Data>(info))
+{
+    Util::ObjectsConnector::RegisterEmitter(VarnelShapes::IObjectsConnectorID::SHAPE_ITEM_STATE_CHANGED, this,
+                                            &TextItem::itemStateChanged);
+}
+
+TextItem::~TextItem()
+{
+    // The dialog's edits would reach a record that no longer has an item.
+    if (d->dialog)
+        d->dialog->deleteLater();
+}
+
+QRectF TextItem::boundingRect() const
+{
+    return d->rect;
+}
+
+QPainterPath TextItem::shape() const
+{
+    QPainterPath path;
+    path.addRect(d->rect);
+    return path;
+}
+
+void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const TextRendering& r = d->info.rendering;
+    painter->save();
+    const double a = r.borderThickness * 10 * r.fontSize * 0.5;
+    const double half = a / 2;
+    // In a text group the box is the group's; inside another kind of group, the text's own.
+    QRectF box = d->rect;
+    const ISceneItem* group = GetGroupItem();
+    const IShapeGroup* shapeGroup = group ? group->ToShapeGroup() : nullptr;
+    const PictureCore::ShapeInfoBase* groupRecord = shapeGroup ? shapeGroup->GetShapeInfo() : nullptr;
+    if (groupRecord && groupRecord->GetType() == PictureCore::SHAPE_TYPE_TEXT && group->ToGraphicsItem())
+        box = group->ToGraphicsItem()->GetGraphics()->boundingRect().translated(-pos());
+    painter->setPen(MakeOutlinePen(RecordColor(r.borderColor), a));
+    painter->setBrush(Qt::NoBrush);
+    box.adjust(half, half, -half, -half);
+    painter->drawRects(&box, 1);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(RecordColor(r.backgroundColor));
+    box.adjust(half, half, -half, -half);
+    painter->drawRects(&box, 1);
+    painter->setPen(MakeOutlinePen(RecordColor(r.outlineColor), r.outlineThickness * 10 * r.fontSize / 96));
+    painter->setBrush(RecordColor(r.textColor));
+    // HighQualityAntialiasing is obsolete in Qt 5.15: Antialiasing stands for it.
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform,
+                            true);
+    painter->drawPath(d->path);
+    painter->restore();
+}
+
+IGraphicsItem* TextItem::ToGraphicsItem()
+{
+    return this;
+}
+
+const IGraphicsItem* TextItem::ToGraphicsItem() const
+{
+    return this;
+}
+
+QGraphicsItem* TextItem::GetGraphics()
+{
+    return this;
+}
+
+const QGraphicsItem* TextItem::GetGraphics() const
+{
+    return this;
+}
+
+void TextItem::SetShapeInfo(const PictureCore::ShapeInfoBase& record)
+{
+    if (&record != &d->info && !d->info.Assign(record)) {
+        LOG(ERROR) << "A text item was given a record of type " << record.GetType();
+        return;
+    }
+    UpdatePath();
+}
+
+const PictureCore::ShapeInfoBase* TextItem::GetShapeInfo() const
+{
+    return &d->info;
+}
+
+void TextItem::SetOpacity(int value)
+{
+    std::uint32_t& colour = d->info.rendering.textColor;
+    colour = (colour & 0x00FFFFFFu) | (std::uint32_t(value & 0xFF) << 24);
+    UpdatePath();
+}
+
+PictureCore::TextInfo& TextItem::GetInfo()
+{
+    return d->info;
+}
+
+const PictureCore::TextInfo& TextItem::GetInfo() const
+{
+    return d->info;
+}
+
+TextMetrics& TextItem::GetMetrics() const
+{
+    return d->metrics;
+}
+
+void TextItem::UpdatePath()
+{
+    TextLayout layout = Layout(d->info.rendering);
+    prepareGeometryChange();
+    d->path = std::move(layout.path);
+    d->rect = layout.rect;
+    d->metrics.Recalibrate();
+    update();
+}
+
+void TextItem::FitToSize()
+{
+    TextRendering& r = d->info.rendering;
+    const QSizeF size(r.naturalWidth, r.naturalHeight);
+    r.fontSize = d->metrics.FontSizeForSize(size);
+    UpdatePath();
+    const double h = boundingRect().height();
+    r.naturalHeight = h;
+    // Keeps the dragged diagonal; a layout taller than the box cannot, and keeps its own width.
+    const double squared = size.width() * size.width() + size.height() * size.height() - h * h;
+    r.naturalWidth = squared > 0 ? std::sqrt(squared) : boundingRect().width();
+}
+
+void TextItem::SetEnabled(bool enabled)
+{
+    d->enabled = enabled;
+    if (!enabled)
+        unsetCursor();
+}
+
+void TextItem::Edit()
+{
+    if (d->dialog)
+        return;
+    const std::string previousText = d->info.rendering.text;
+    QWidget* mainWindow = Util::SpontaneousDialog::GetMainWindow();
+    const bool selectAll = previousText == TextPlaceholder().toStdString();
+    QRect anchor;
+    if (scene() && !scene()->views().isEmpty())
+        anchor = ScreenRectOfItem(*scene()->views().first(), sceneBoundingRect());
+    auto* dialog = new TextEditDialog(QString::fromStdString(previousText), anchor, selectAll, mainWindow);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    d->dialog = dialog;
+    connect(dialog, &TextEditDialog::textChanged, this, [this](const QString& text) {
+        try {
+            SubmitText(text.toStdString());
+        } catch (const std::exception& e) {
+            LOG(ERROR) << "The edited text did not reach the engine: " << e.what();
+        }
+    });
+    // Finished through the signal, not a nested loop: queued engine events may delete the item
+    // while the dialog is open, and the connection ends with it.
+    connect(dialog, &QDialog::finished, this, [this, previousText](int result) {
+        if (result != QDialog::Rejected)
+            return;
+        try {
+            SubmitText(previousText);
+        } catch (const std::exception& e) {
+            LOG(ERROR) << "The previous text did not reach the engine: " << e.what();
+        }
+    });
+    dialog->open();
+}
+
+void TextItem::SubmitText(const std::string& text)
+{
+    if (text == d->info.rendering.text)
+        return;
+    PictureCore::TextInfo copy = d->info;
+    copy.rendering.text = text;
+    MeasureNaturalSize(copy.rendering);
+    emit itemStateChanged(PictureCore::ShapeInfo(copy));
+}
+
+QRect ScreenRectOfItem(const QGraphicsView& view, const QRectF& sceneRect)
+{
+    const QWidget* viewport = view.viewport();
+    QPolygon item;
+    for (const QPointF& corner :
+         {sceneRect.topLeft(), sceneRect.topRight(), sceneRect.bottomRight(), sceneRect.bottomLeft()})
+        item << viewport->mapToGlobal(view.mapFromScene(corner));
+    item << item.first();
+    QPolygon visible;
+    for (const QPoint& corner : {QPoint(0, 0), QPoint(viewport->width(), 0),
+                                 QPoint(viewport->width(), viewport->height()), QPoint(0, viewport->height())})
+        visible << viewport->mapToGlobal(corner);
+    visible << visible.first();
+    return visible.intersected(item).boundingRect();
 }
 
 } // namespace Zantro::Varnel::VarnelText

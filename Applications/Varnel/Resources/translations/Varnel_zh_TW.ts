@@ -2473,6 +2473,197 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Delete Photo</source>
+    <name>TextToolsWidget</name>
+    <message>
+        <source>Create a new text area.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>darkButton</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Test search</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>textToolButton</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outline Thickness:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Border Thickness:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text position:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Align center horizontally</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Align center vertically</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text Warp:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>add balloon</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Balloon</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Figure position:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>V</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete all text blocks from the image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Figure</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2536,6 +2727,13 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Settings</source>
+    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -2556,6 +2754,83 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Corner rounding:</source>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>rt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotate text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>rl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotate text with letters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>w</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>t</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shear text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>p</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Perspective text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>rotationAngleName</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>directionAngleName</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>horizontalShearName</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>verticalShearName</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>horizontalPerspectiveName</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>verticalPerspectiveName</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>waveSliderName</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>arcSliderName</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>fishEyeSliderName</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2813,6 +3088,17 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
+    <message>
+        <source>LastUse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other</source>
         <translation type="unfinished" />
     </message>
 </context>

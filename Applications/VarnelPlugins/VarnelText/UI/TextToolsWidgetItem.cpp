@@ -1,0 +1,159 @@
+// What the panel's buttons do to the engine: add a block, put a balloon around it, remove all.
+#include "TextToolsWidget.h"
+
+#include "TextToolsWidgetForm.h"
+
+#include "DrawingTools/DrawingToolText.h"
+#include "TextItem.h"
+
+#include <VarnelUtil/DrawingTools/IGraphicsItem.h>
+#include <VarnelUtil/DrawingTools/ISceneItem.h>
+#include <VarnelUtil/Utils/QtUtils.h>
+
+#include <Interfaces/IScene.h>
+#include <Interfaces/IWorkspaceController.h>
+
+#include <PictureCore/IPictureCoreDrawer.h>
+#include <PictureCore/IStatisticsEventHandler.h>
+
+#include <glog/logging.h>
+
+#include <QGraphicsItem>
+
+namespace Zantro::Varnel::VarnelText {
+
+namespace {
+
+// Text blocks, balloons and the drawing tools' shapes.
+constexpr int REMOVABLE_SHAPES =
+    PictureCore::SHAPE_TYPE_TEXT | PictureCore::SHAPE_TYPE_BALLOON | PictureCore::SHAPE_TYPE_GENERIC;
+constexpr int RESET_MODE = 1;
+
+QPointF VisibleCenter(IWorkspaceController& controller)
+{
+    auto* scene = dynamic_cast<IScene*>(controller.GetScene());
+    return scene ? GetVisibleCenter(scene) : QPointF(0.5, 0.5);
+}
+
+} // namespace
+
+void TextToolsWidget::AddTextBlock()
+{
+    try {
+        const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(true);
+        emit setWorkspaceFocus(true);
+        const QPointF centre = VisibleCenter(*controller);
+        PictureCore::TextInfo record(PictureCore::IToolsId::TEXT);
+        record.MoveTo(centre.x(), centre.y());
+        record.rendering = textInfo.rendering;
+        auto& r = record.rendering;
+        r.text.clear();
+        r.naturalWidth = r.naturalHeight = 0;
+        r.wave = 0;
+        r.directionAngle = 0;
+        r.waveStrength = 0;
+        r.shearX = r.shearY = 0;
+        r.perspectiveX = r.perspectiveY = 0;
+        TextItem::MeasureNaturalSize(r);
+        emit addTextItem(PictureCore::ShapeInfo(record));
+    } catch (const std::exception& e) {
+        LOG(ERROR) << "UI/TextToolsWidgetItem: the text was not added: " << e.what();
+    }
+}
+
+void TextToolsWidget::FitBalloonToText(PictureCore::BalloonInfo& balloon, int textIndex)
+{
+    emit requestDrawingTool(*this);
+    ISceneItem* item = drawingTool ? drawingTool->GetItemById(textIndex) : nullptr;
+    if (!item || !item->ToGraphicsItem())
+        return;
+    const QGraphicsItem* graphics = item->ToGraphicsItem()->GetGraphics();
+    const QRectF box = graphics->boundingRect();
+    const Conf::FrameInfo frame = GetWorkspaceController(true)->GetVarnelDrawer()->GetImageFrameInfo(-1);
+    if (frame.width == 0 || frame.height == 0)
+        return;
+    balloon.rendering.relativeWidth = box.width() / frame.width;
+    balloon.rendering.relativeHeight = box.height() / frame.height;
+    balloon.rendering.fitToText = true;
+    balloon.SetPosition(textInfo.GetPosition());
+    balloon.SetZValue(graphics->zValue() - 1.0);
+    lastTextIndex = -1;
+}
+
+void TextToolsWidget::ApplyBalloonPreset(const QString& preset)
+{
+    try {
+        const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(true);
+        emit setWorkspaceFocus(true);
+        balloonPending = true;
+        const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer = controller->GetVarnelDrawer();
+        PictureCore::BalloonInfo record(PictureCore::IToolsId::TEXT);
+        record.rendering = balloonInfo.rendering;
+        record.rendering.relativeWidth = -1;
+        record.rendering.relativeHeight = -1;
+        if (currentShapeType == PictureCore::SHAPE_TYPE_BALLOON) {
+            const PictureCore::ShapeInfo selected = drawer->GetShape(currentShapeIndex, -1);
+            if (const auto* balloon = selected.IsEmpty() ? nullptr : selected->As<PictureCore::BalloonInfo>())
+                record = *balloon;
+            if (record.presetName == preset.toStdString())
+                return;
+            if (balloonFollowsText)
+                FitBalloonToText(record, textInfo.GetId());
+        } else {
+            const PictureCore::ShapeInfo text =
+                lastTextIndex >= 0 ? drawer->GetShape(lastTextIndex, -1) : PictureCore::ShapeInfo();
+            if (!text.IsEmpty() && text->GetType() == PictureCore::SHAPE_TYPE_TEXT) {
+                FitBalloonToText(record, lastTextIndex);
+                balloonFollowsText = true;
+            } else {
+                const QPointF centre = VisibleCenter(*controller);
+                record.MoveTo(centre.x(), centre.y());
+            }
+        }
+        record.presetName = preset.toStdString();
+        balloonInfo.presetName = record.presetName;
+        boost::intrusive_ptr<IRefCountable> handle;
+        drawer->ApplyShape(PictureCore::ShapeInfo(record), handle);
+    } catch (const std::exception& e) {
+        LOG(ERROR) << "UI/TextToolsWidgetItem: the balloon was not applied: " << e.what();
+    }
+}
+
+void TextToolsWidget::RemoveAllBlocks()
+{
+    // The lock and the reset mode end on every path, or every tool's sliders stay locked.
+    struct Unlock
+    {
+        TextToolsWidget& panel;
+        ~Unlock()
+        {
+            emit panel.resetModeActivated(RESET_MODE, false);
+            emit panel.setCoreDrawerLock(false);
+        }
+    };
+    emit setCoreDrawerLock(true);
+    emit resetModeActivated(RESET_MODE, true);
+    const Unlock unlock{*this};
+    emit setWorkspaceFocus(true);
+    try {
+        GetWorkspaceController(true)->GetVarnelDrawer()->RemoveShapes(REMOVABLE_SHAPES);
+        emit trackEventString(
+            PictureCore::IStatisticsEventHandler::NAME_TEXT + PictureCore::IStatisticsEventHandler::SUFFIX_RESETED, {});
+    } catch (const std::exception& e) {
+        LOG(ERROR) << "UI/TextToolsWidgetItem: the blocks were not removed: " << e.what();
+    }
+    UpdateRemoveAllButton();
+}
+
+void TextToolsWidget::UpdateRemoveAllButton()
+{
+    const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(false);
+    if (!controller)
+        return;
+    const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer = controller->GetVarnelDrawer();
+    if (!drawer)
+        return;
+    ui->toolButtonRemoveAll->setEnabled(drawer->CountShapes(REMOVABLE_SHAPES) != 0);
+}
+
+} // namespace Zantro::Varnel::VarnelText

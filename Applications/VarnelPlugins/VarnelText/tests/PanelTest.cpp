@@ -1,0 +1,307 @@
+// The text panel's own rules: size stepping, the transformation sliders' mappings, the font box's
+// groups and recent list, its stored settings, "Remove All" without a controller, and the
+// plug-in's registration from the built module.
+#include "TextTestFonts.h"
+
+#include <VarnelText/UI/TextToolsWidget.h>
+#include <VarnelText/Widgets/FontFamilyCombobox.h>
+#include <VarnelText/Widgets/TextTransformationFrame.h>
+
+#include <VarnelFactory/VarnelFactory.h>
+
+#include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
+#include <VarnelUtil/UI/Widgets/LinearConversionSlider.h>
+#include <VarnelUtil/Utils/ApplicationServices.h>
+
+#include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IPaintTool.h>
+#include <Interfaces/IPaintToolsRegistrator.h>
+#include <Interfaces/IPluginFactory.h>
+#include <Interfaces/PaintTools.h>
+#include <Interfaces/PluginNames.h>
+
+#include <ModuleLoader/ModuleLoader.h>
+#include <PictureCore/TextInfo.h>
+#include <PictureUtilInt/SettingsNames.h>
+#include <PrefsHub/ISettingsManager.h>
+#include <PrefsHub/PrefsHub.h>
+#include <TestSupport/WaitUntil.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Zantro::Varnel::VarnelText::Test {
+
+namespace {
+
+using Testing::WaitUntil;
+
+// A paint tool that only files controls.
+class PaintToolStandIn : public IPaintTool
+{
+public:
+    void AddControlToGroup(QPointer<QAbstractButton>, const std::string&) override {}
+    void AddControlWithSettingsToGroup(QPointer<QAbstractButton>, const std::string&, BrushSettingsSource) override {}
+    void AddControlWithPainterSettingsToGroup(QPointer<QAbstractButton>, const std::string&,
+                                              PainterConfigurator) override
+    {}
+    void AddControlWithPainterSettingsToGroup(QPointer<QAbstractButton>, const std::string&, BrushSettingsSource,
+                                              PainterConfigurator) override
+    {}
+    void ActivateMode(const std::string& mode) override { active = mode; }
+    bool IsModeRestorable(const std::string&) const override { return false; }
+    const std::string& GetActiveMode() const override { return active; }
+    const std::string& GetPreviousMode() const override { return active; }
+    const std::string& GetRestorableMode() const override { return active; }
+    void OnScaleChanged(double) override {}
+    QAbstractButton* GetActiveButton() const override { return nullptr; }
+    void UpdatePainterSettings() override {}
+
+    std::string active;
+};
+
+struct RegistryPeek : IPaintToolsRegistrator
+{
+    static const std::map<std::string, PaintMode>& Modes() { return s_paintModes; }
+    static const std::set<std::string>& Cached() { return s_cachedPaintModes; }
+};
+
+// Listens to the drawer lock and the reset mode.
+class LockListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    LockListener()
+    {
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::CORE_DRAWER_LOCK, this,
+                                                 &LockListener::OnLock);
+    }
+    std::vector<bool> locks;
+
+public slots:
+    void OnLock(bool on) { locks.push_back(on); }
+};
+
+QStringList Rows(const QComboBox& box)
+{
+    QStringList rows;
+    for (int i = 0; i < box.count(); ++i)
+        rows << box.itemText(i);
+    return rows;
+}
+
+} // namespace
+
+TEST(TextPanelRulesTest, FontSizesStepToTheNeighbouringListedSize)
+{
+    const std::set<int> listed = {8, 9, 10, 11, 12, 14, 16};
+    const struct
+    {
+        int from;
+        bool up;
+        int to;
+    } cases[] = {{10, true, 11},  {16, true, 17}, {10, false, 9}, {8, false, -1},     {20, false, 19},
+                 {13, false, 12}, {13, true, 14}, {5, true, 8},   {9999, true, 10000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TextToolsWidget::StepFontSize(listed, c.from, c.up), c.to) << c.from << (c.up ? " up" : " down");
+    EXPECT_EQ(TextToolsWidget::StepFontSize({}, 12, true), 13);
+    EXPECT_EQ(TextToolsWidget::StepFontSize({}, 12, false), -1);
+}
+
+TEST(TextPanelRulesTest, TransformationSlidersWriteTheirRangesIntoTheRecord)
+{
+    PictureCore::TextInfo record;
+    TextTransformationFrame frame(nullptr);
+    frame.SetTextInfo(&record);
+    const struct
+    {
+        const char* button;
+        const char* slider;
+        int position;
+        std::function<double()> field;
+        double expected;
+    } cases[] = {
+        {"waveToolButton", "sliderWaveStrength", 50, [&] { return record.rendering.waveStrength; }, 0.5},
+        {"shearToolButton", "sliderHorizontalShear", -100, [&] { return record.rendering.shearX; }, -3},
+        {"shearToolButton", "sliderVerticalShear", 50, [&] { return record.rendering.shearY; }, 1},
+        {"perspectiveToolButton", "sliderHorizontalPerspective", 100, [&] { return record.rendering.perspectiveX; },
+         89},
+        {"rotateTextToolButton", "sliderRotationAngle", 90, [&] { return record.GetPosition().angle; }, 90},
+        {"rotateLettersToolButton", "sliderDirectionAngle", -45, [&] { return record.rendering.directionAngle; }, -45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slider);
+        auto* button = frame.findChild<QAbstractButton*>(c.button);
+        ASSERT_NE(button, nullptr);
+        if (!button->isChecked())
+            button->click();
+        auto* slider = frame.findChild<LinearConversionSlider*>(c.slider);
+        ASSERT_NE(slider, nullptr);
+        static_cast<AbstractSliderWidget*>(slider)->SetValue(c.position);
+        emit slider->valueChanging(c.position);
+        EXPECT_NEAR(c.field(), c.expected, 1e-9);
+    }
+    EXPECT_EQ(record.rendering.wave, 3) << "the wave kind is written with the strength";
+    record.rendering.shearX = 1.5;
+    frame.findChild<QAbstractButton*>("shearToolButton")->click();
+    frame.ResetSliders();
+    frame.findChild<QAbstractButton*>("waveToolButton")->click();
+    frame.findChild<QAbstractButton*>("shearToolButton")->click();
+    EXPECT_EQ(frame.findChild<LinearConversionSlider*>("sliderHorizontalShear")->GetValue(), 0)
+        << "after a reset new sliders start at 0";
+    frame.SetTextInfo(&record);
+    EXPECT_NEAR(frame.findChild<LinearConversionSlider*>("sliderHorizontalShear")->GetValue(), 1.5, 0.03);
+}
+
+TEST(FontFamilyComboboxTest, TheRecentListTakesAChoiceToTheFrontOnceAndKeepsFive)
+{
+    std::vector<QString> recent = {"A", "B", "C", "D", "E"};
+    recent = FontFamilyCombobox::PushRecent(recent, "C");
+    EXPECT_EQ(recent, (std::vector<QString>{"C", "A", "B", "D", "E"}));
+    recent = FontFamilyCombobox::PushRecent(recent, "F");
+    EXPECT_EQ(recent, (std::vector<QString>{"F", "C", "A", "B", "D"})) << "a sixth family drops the oldest";
+}
+
+// Fonts and settings of the user, private to each test.
+class SettingsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterTestFonts();
+        ASSERT_TRUE(dir.isValid());
+        ApplicationServices services;
+        services.userSettings = std::make_shared<App::PrefsHub>(dir.filePath("settings.ini"), QSettings::IniFormat);
+        ApplicationServices::Set(services);
+    }
+    void TearDown() override { ApplicationServices::Set({}); }
+
+    QTemporaryDir dir;
+};
+
+class FontBoxTest : public SettingsTest
+{
+protected:
+    std::string Key() const
+    {
+        return PictureUtil::Settings::Name("lastUsedFonts", "Value", "Zantro::Varnel::VarnelText::FontFamilyCombobox");
+    }
+    std::shared_ptr<App::ISettingsManager> Settings() const { return ApplicationServices::Get().userSettings; }
+};
+
+TEST_F(FontBoxTest, GroupsListEveryFamilyOnceAndUpAndDownAtTheEndsAreConsumed)
+{
+    Settings()->SetString(Key(), "DejaVu Sans;;Gone Family");
+    FontFamilyCombobox box;
+    EXPECT_EQ(box.GetRecentFamilies(), (std::vector<QString>{"DejaVu Sans", "", "Gone Family"}))
+        << "a stored \"A;;B\" reads as three names";
+    bool loaded = false;
+    box.LoadFontsAsync([&] { loaded = true; });
+    ASSERT_TRUE(WaitUntil([&] { return loaded; }));
+    const QStringList rows = Rows(box);
+    EXPECT_EQ(box.GetRecentFamilies(), (std::vector<QString>{"DejaVu Sans"})) << "absent families leave at the scan";
+    EXPECT_EQ(rows.value(1), "DejaVu Sans");
+    EXPECT_EQ(rows.count("DejaVu Sans"), 1);
+    EXPECT_FALSE(rows.contains("Popular")) << "no popular family is installed";
+    EXPECT_EQ(box.currentText(), "DejaVu Sans");
+    EXPECT_TRUE(box.GetFontSizes().count(96));
+
+    for (int key : {Qt::Key_Up, Qt::Key_Down}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        const QString before = box.currentText();
+        EXPECT_TRUE(static_cast<QObject&>(box).event(&press));
+        EXPECT_TRUE(press.isAccepted());
+        if (key == Qt::Key_Up)
+            EXPECT_EQ(box.currentText(), before) << "nothing before the database's first family";
+    }
+}
+
+TEST_F(FontBoxTest, ABoxDestroyedDuringTheScanLeavesNothingBehind)
+{
+    for (int i = 0; i < 3; ++i) {
+        auto box = std::make_unique<FontFamilyCombobox>();
+        bool loaded = false;
+        box->LoadFontsAsync([&] { loaded = true; });
+        box.reset();
+        for (int j = 0; j < 5; ++j)
+            QApplication::processEvents();
+        EXPECT_FALSE(loaded);
+    }
+}
+
+class PanelTest : public SettingsTest
+{
+protected:
+    std::shared_ptr<PaintToolStandIn> paintTool = std::make_shared<PaintToolStandIn>();
+};
+
+TEST_F(PanelTest, RemoveAllWithoutAControllerLeavesTheLockOff)
+{
+    LockListener listener;
+    TextToolsWidget panel(paintTool);
+    QMetaObject::invokeMethod(panel.findChild<QAbstractButton*>("toolButtonRemoveAll"), "click");
+    EXPECT_EQ(listener.locks, (std::vector<bool>{true, false}));
+}
+
+TEST_F(PanelTest, ColoursAndTheSizeComeBackInTheNextPanel)
+{
+    {
+        TextToolsWidget panel(paintTool);
+        auto* picker = panel.findChild<QWidget*>("textColorPicker");
+        ASSERT_NE(picker, nullptr);
+        QMetaObject::invokeMethod(panel.findChild<QWidget*>("comboBoxFontFamily"), "updateFontSizes");
+        const_cast<PictureCore::TextInfo&>(panel.GetTextInfo()).rendering.textColor = 0x80123456;
+        const_cast<PictureCore::TextInfo&>(panel.GetTextInfo()).rendering.fontSize = 77;
+        const_cast<PictureCore::BalloonInfo&>(panel.GetBalloonInfo()).rendering.fillColor = 0xFF00FF00;
+    }
+    TextToolsWidget again(paintTool);
+    EXPECT_EQ(again.GetTextInfo().rendering.textColor, 0x80123456u);
+    EXPECT_EQ(again.GetTextInfo().rendering.fontSize, 77);
+    EXPECT_EQ(again.GetBalloonInfo().rendering.fillColor, 0xFF00FF00u);
+}
+
+TEST(TextPluginTest, TheModuleRegistersOneCreatorAndEachRunACachedTextModeAndANewPlugin)
+{
+    Core::ModuleLoader::Instance().SetModulesFolder(TEST_MODULES_DIR);
+    const boost::intrusive_ptr<IPluginFactory> factory = VarnelFactory::Create({PluginNames::TEXT});
+    Core::ModuleLoader::Instance().SetModulesFolder("");
+    auto paintTool = std::make_shared<PaintToolStandIn>();
+    const auto first = factory->CreatePluginsCollection({}, paintTool);
+    const auto second = factory->CreatePluginsCollection({}, paintTool);
+    ASSERT_EQ(first.count(PluginNames::TEXT), 1u);
+    ASSERT_EQ(second.count(PluginNames::TEXT), 1u);
+    EXPECT_NE(first.at(PluginNames::TEXT).get(), second.at(PluginNames::TEXT).get());
+    const auto mode = RegistryPeek::Modes().find(PaintTools::TEXT);
+    ASSERT_NE(mode, RegistryPeek::Modes().end());
+    EXPECT_EQ(mode->second.toolId, 9);
+    EXPECT_TRUE(mode->second.statisticSettings.name.empty());
+    EXPECT_EQ(RegistryPeek::Cached().count(PaintTools::TEXT), 1u);
+    const std::vector<PhotoPluginItem>& items = first.at(PluginNames::TEXT)->GetPluginItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].toolId, 9);
+    EXPECT_EQ(items[0].name, "text");
+    std::unique_ptr<QWidget> a(items[0].widgetFactory());
+    std::unique_ptr<QWidget> b(items[0].widgetFactory());
+    EXPECT_NE(a.get(), b.get());
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_TRUE(a->inherits("Zantro::Varnel::VarnelText::TextToolsWidget")) << "the module's own panel class";
+
+    QProcess nm;
+    nm.start("nm", {"-D", "--defined-only", TEST_MODULES_DIR "/libVarnelText.so"});
+    ASSERT_TRUE(nm.waitForFinished(30000));
+    const QString symbols = QString::fromLocal8Bit(nm.readAllStandardOutput());
+    EXPECT_TRUE(symbols.contains(QRegularExpression(" T Registrator\\n"))) << "exported undecorated";
+}
+
+} // namespace Zantro::Varnel::VarnelText::Test
+
+#include "PanelTest.moc"
