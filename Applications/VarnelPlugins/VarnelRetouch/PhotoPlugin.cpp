@@ -1,5 +1,7 @@
 #include "PhotoPlugin.h"
 
+#include "UI/RetouchToolsWidget.h"
+
 #include "DrawingTools/DrawingToolBrush.h"
 #include "DrawingTools/DrawingToolClickBrush.h"
 #include "DrawingTools/DrawingToolColorBrush.h"
@@ -49,7 +51,12 @@ void Register(const std::string& mode, ToolFactory tool, const std::string& tool
 
 } // namespace
 
-PhotoPlugin::PhotoPlugin(const std::weak_ptr<IPaintTool>&) : PhotoPluginBase({}) {}
+PhotoPlugin::PhotoPlugin(const std::weak_ptr<IPaintTool>& paintTool)
+    : PhotoPluginBase({{PictureCore::IToolsId::RETOUCH, QStringLiteral("retouch"), [paintTool]() -> QWidget* {
+                            // The caller owns every panel made.
+                            return new RetouchToolsWidget(paintTool);
+                        }}})
+{}
 
 PhotoPlugin::~PhotoPlugin() = default;
 

@@ -74,7 +74,13 @@ TEST_F(RetouchTest, TheCreatorRegistersTheTwentyNineModes)
     // Again with an expired registrator: the registry is the process's, the last run wins.
     const auto second = CreatePlugin({}, paintTools);
     EXPECT_NE(second, plugin);
-    EXPECT_TRUE(plugin->GetPluginItems().empty()) << "the tab comes with the panel";
+    const auto items = plugin->GetPluginItems();
+    ASSERT_EQ(items.size(), 1u) << "one tab";
+    EXPECT_EQ(items[0].toolId, PictureCore::IToolsId::RETOUCH);
+    EXPECT_EQ(items[0].name, "retouch");
+    const std::unique_ptr<QWidget> panel(items[0].widgetFactory());
+    EXPECT_EQ(panel->objectName(), "RetouchToolsWidget");
+    EXPECT_FALSE(panel->parent()) << "the host adopts it";
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mode);
         const auto found = RegistryReader::Modes().find(row.mode);
