@@ -53,22 +53,28 @@ RunWithStrokeMask(const EffectRunner& runner, const EffectSettingsConstList& eff
                   const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
                   const std::vector<IPictureCoreDrawerPainter::PaintStroke>& strokes)
 {
-    boost::intrusive_ptr<Proc::IDataVideo> result = runner.ToWorkingFormat(frame->Clone(Proc::IDataVideo::CLONE_DEEP));
     const boost::intrusive_ptr<const Proc::IDataVideo> mask = DiscMask(runner, strokes, frame->GetFrameInfo());
     if (!mask)
-        return result;
+        return runner.ToWorkingFormat(frame->Clone(Proc::IDataVideo::CLONE_VIEW));
+    // The frame is copied only for an effect that writes its input: the others make their own.
+    boost::intrusive_ptr<Proc::IDataVideo> result = frame->Clone(Proc::IDataVideo::CLONE_VIEW);
+    bool owned = false;
     for (const auto& effect : effects) {
         if (!effect)
             continue;
         if (effect->GetClassId() == REDUCE_LOCAL_LUMA) {
+            if (!owned)
+                result = runner.ToWorkingFormat(result->Clone(Proc::IDataVideo::CLONE_DEEP));
             runner.RunTwoInput(effect->GetSettings(), result, mask);
             result = runner.ToWorkingFormat(result);
+            owned = true;
             continue;
         }
         if (effect->GetClassId() == INPAINT)
             result->SetExtraAlphaPlane(0, mask->GetConstPlane(0));
         result = runner.Run({effect}, result);
         result->SetExtraAlphaPlane(0, Proc::PlaneReadOnly());
+        owned = true;
     }
     return result;
 }
