@@ -96,5 +96,24 @@ TEST_F(TabTest, ARetouchOpensPaintsAppliesAndGoesBackToTheList)
     EXPECT_EQ(Differing(Image(), retouched), 0);
 }
 
+TEST_F(TabTest, UndoingBackToARetouchEntryReopensThatRetouch)
+{
+    Open();
+    list->findChild<QPushButton*>(QStringLiteral("mascara"))->click();
+    Settle();
+    Stroke({{190, 120}, {230, 120}});
+    Button(QStringLiteral("applyBtn"))->click();
+    Settle();
+    Button(QStringLiteral("backButton"))->click();
+    Settle();
+    ASSERT_EQ(pages->currentIndex(), 0);
+
+    controller->GetUndoEngine()->Undo();
+    Settle();
+    EXPECT_TRUE(IsRetouchPackage(RetouchConstants::MASCARA, drawer->GetEffectsSettings(-1)));
+    EXPECT_EQ(pages->currentIndex(), 1) << "the mascara's settings again";
+    EXPECT_EQ(paintTools->GetActiveMode(), PaintTools::RETOUCH_MASCARA_BRUSH) << "the mode that made the entry";
+}
+
 } // namespace
 } // namespace Zantro::Varnel::VarnelRetouch::Test
