@@ -4,6 +4,7 @@
 
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/SettingsPainterClone.h>
+#include <PictureCore/SettingsPainterEffectBlender.h>
 #include <PictureCore/SettingsPainterOneInputEffect.h>
 #include <PictureCore/SettingsPainterSelRemoveBackground.h>
 
@@ -116,6 +117,9 @@ int PaintRun::Value() const
     // The painters of background removal write their own mark, whatever the brush's index.
     if (const auto* removal = dynamic_cast<const SettingsPainterSelCommonRemoveBackground*>(package_))
         return removal->GetMarkIndex();
+    // An edge-removal brush's index picks the layer it marks; what it marks is smoothed fully.
+    if (dynamic_cast<const SettingsPainterEdgeRemove*>(package_))
+        return 255;
     const int index = std::clamp(brush_.GetIndex(), 0, 255);
     if (const auto* nonIndexed = dynamic_cast<const SettingsPainterSelBrushNonIndexed*>(package_))
         return index * nonIndexed->GetOpacityPct() / 100;

@@ -1,6 +1,7 @@
 #include "FrameMix.h"
 #include "PictureCoreImpl.h"
 #include "PictureCoreSupport.h"
+#include "StrokeMaskEffects.h"
 
 #include <PictureCore/IDrawerEventHandler.h>
 #include <PictureCore/IStatisticsEventHandler.h>
@@ -120,7 +121,9 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderEffectBrush(const EffectsSetti
     const SessionState& base = states_[runBase_];
     RunRender render;
     const cv::Rect crop = CropAround(run_->GetStrokes(), input->GetFrameInfo());
-    if (!brush.IsApplyLocal()) {
+    if (NeedsStrokeMask(given.EffectsConst())) {
+        render.frame = RunWithStrokeMask(runner_, given.EffectsConst(), input, run_->GetStrokes());
+    } else if (!brush.IsApplyLocal()) {
         render.frame = RenderPackage(given, input, base.mask);
     } else if (crop.empty()) {
         render.frame = input->Clone(Proc::IDataVideo::CLONE_VIEW);

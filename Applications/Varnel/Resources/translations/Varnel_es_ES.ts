@@ -2664,6 +2664,73 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Figure</source>
+    <name>Retouch</name>
+    <message>
+        <source>skin</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>wrinkles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>blemish</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>glareRemove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>foundation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>blusher</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>redeyes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>eyeWidening</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>eyecolor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>eyeShadow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>mascara</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>lipstick</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>teeth</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>hair</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>faceShape</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>reshape</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3095,10 +3162,101 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Popular</source>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
+    <message>
+        <source>Skin</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lips</source>
         <translation type="unfinished" />
     </message>
     <message>
         <source>Other</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BrushWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RetouchToolsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RetouchTooltip</name>
+    <message>
+        <source>How to remove blemishes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How to remove wrinkles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How to remove glares</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How to change eye color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How to add mascara</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How to use reshape</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
+    <message>
+        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erase Softness:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brush Softness:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Intencity:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Color intencity:</source>
         <translation type="unfinished" />
     </message>
 </context>

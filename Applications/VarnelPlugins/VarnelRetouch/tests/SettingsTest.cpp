@@ -1,0 +1,372 @@
+// The retouch settings on the real engine: the paint-mode registry the plug-in fills, the brush
+// and intensity the settings give the painter, live previews, Apply and Reset through the
+// history, the remembered custom colour and the statistics.
+#include "RetouchParams.h"
+#include "RetouchTestSupport.h"
+
+#include "../ColorBrushSetting.h"
+#include "../EffectSetting.h"
+#include "../UI/IControlPane.h"
+
+#include <Interfaces/IDrawingTool.h>
+
+#include <PictureCore/IStatisticsEventHandler.h>
+#include <PictureCore/IToolsId.h>
+#include <PictureCore/SettingsBrush.h>
+#include <PictureCore/SettingsPainterEffectBlender.h>
+#include <PictureCore/SettingsPainterEffectBrush.h>
+#include <PictureCore/SettingsPainterFace.h>
+
+#include <EffectParams/SettingsEffectEmpty.h>
+#include <EffectParams/SettingsEffectReplaceChroma.h>
+#include <Paramstore/SettingsEffectFlip.h>
+
+namespace Zantro::Varnel::VarnelRetouch::Test {
+namespace {
+
+using PictureCore::IStatisticsEventHandler;
+
+const QRectF FACE(150, 60, 140, 140);
+
+TEST_F(RetouchTest, TheCreatorRegistersTheTwentyNineModes)
+{
+    using namespace PictureCore;
+    struct Row
+    {
+        const std::string& mode;
+        const std::string& painter;
+        std::string toolName;
+    };
+    const std::string& blend = SettingsPainterEffectBlenderWithBrush::CLASS_ID;
+    const std::string& erase = SettingsPainterEffectBlenderWithErase::CLASS_ID;
+    const std::string& brush = SettingsPainterEffectBrush::CLASS_ID;
+    const Row rows[] = {
+        {PaintTools::RETOUCH_BLEMISH_REMOVE, brush, ""},
+        {PaintTools::RETOUCH_GLARE_REMOVE, brush, ""},
+        {PaintTools::RETOUCH_REDEYE_BRUSH, blend, ""},
+        {PaintTools::RETOUCH_WRINKLES_REMOVE, SettingsPainterEdgeRemove::CLASS_ID, ""},
+        {PaintTools::RETOUCH_EYE_WIDENING, SettingsPainterFace::CLASS_ID, ""},
+        {PaintTools::RETOUCH_FACE_SHAPE, SettingsPainterFace::CLASS_ID, ""},
+        {PaintTools::RETOUCH_BRUSH_SLIM, brush, "shapechange_decrease"},
+        {PaintTools::RETOUCH_BRUSH_FAT, brush, "shapechange_increase"},
+        {PaintTools::RETOUCH_BRUSH_FINGER, brush, "shapechange_finger"},
+        {PaintTools::RETOUCH_FOUNDATION_BRUSH, blend, ""},
+        {PaintTools::RETOUCH_FOUNDATION_ERASE, erase, ""},
+        {PaintTools::RETOUCH_BLUSHER_BRUSH, blend, ""},
+        {PaintTools::RETOUCH_BLUSHER_ERASE, erase, ""},
+        {PaintTools::RETOUCH_EYECOLOR_BRUSH, blend, ""},
+        {PaintTools::RETOUCH_EYECOLOR_ERASE, erase, ""},
+        {PaintTools::RETOUCH_EYESHADOW_BRUSH, blend, ""},
+        {PaintTools::RETOUCH_EYESHADOW_ERASE, erase, ""},
+        {PaintTools::RETOUCH_EYEBROW_BRUSH, blend, ""},
+        {PaintTools::RETOUCH_EYEBROW_ERASE, erase, ""},
+        {PaintTools::RETOUCH_LIPSTICK_BRUSH, blend, ""},
+        {PaintTools::RETOUCH_LIPSTICK_ERASE, erase, ""},
+        {PaintTools::RETOUCH_HAIR_BRUSH, blend, ""},
+        {PaintTools::RETOUCH_HAIR_ERASE, erase, ""},
+        {PaintTools::RETOUCH_SKIN_SMOOTH_BRUSH, blend, ""},
+        {PaintTools::RETOUCH_SKIN_SMOOTH_ERASE, erase, ""},
+        {PaintTools::RETOUCH_MASCARA_BRUSH, blend, ""},
+        {PaintTools::RETOUCH_MASCARA_ERASE, erase, ""},
+        {PaintTools::RETOUCH_TEETH_BRUSH, blend, ""},
+        {PaintTools::RETOUCH_TEETH_ERASE, erase, ""},
+    };
+    // Again with an expired registrator: the registry is the process's, the last run wins.
+    const auto second = CreatePlugin({}, paintTools);
+    EXPECT_NE(second, plugin);
+    const auto items = plugin->GetPluginItems();
+    ASSERT_EQ(items.size(), 1u) << "one tab";
+    EXPECT_EQ(items[0].toolId, PictureCore::IToolsId::RETOUCH);
+    EXPECT_EQ(items[0].name, "retouch");
+    const std::unique_ptr<QWidget> panel(items[0].widgetFactory());
+    EXPECT_EQ(panel->objectName(), "RetouchToolsWidget");
+    EXPECT_FALSE(panel->parent()) << "the host adopts it";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.mode);
+        const auto found = RegistryReader::Modes().find(row.mode);
+        ASSERT_NE(found, RegistryReader::Modes().end());
+        const IPaintToolsRegistrator::PaintMode& mode = found->second;
+        EXPECT_EQ(mode.toolId, IToolsId::RETOUCH);
+        EXPECT_EQ(mode.painterFactory()->GetClassId(), row.painter);
+        EXPECT_EQ(mode.statisticSettings.name, IStatisticsEventHandler::NAME_RETOUCH_TOOL_SELECTED);
+        const ParamListString expected = row.toolName.empty()
+                                             ? ParamListString()
+                                             : ParamListString{{IStatisticsEventHandler::KEY_TOOL_NAME, row.toolName}};
+        EXPECT_EQ(mode.statisticSettings.params, expected);
+        EXPECT_TRUE(mode.drawingToolFactory(*view, drawer));
+    }
+}
+
+TEST_F(RetouchTest, TheBrushOfEachModeCarriesTheSettingsSizeAndIndex)
+{
+    RetouchSettingParams glare =
+        Params(RetouchConstants::GLARE_REMOVE, {&PaintTools::RETOUCH_GLARE_REMOVE}, 50, 100, 15, 100, 0);
+    Make<RetouchSetting>(glare);
+    auto& skin = Make<EffectBrushSetting>(SkinParams(), SkinEffects());
+    const struct
+    {
+        const std::string& mode;
+        unsigned int size;
+        int index;
+    } cases[] = {
+        {PaintTools::RETOUCH_GLARE_REMOVE, 50, 90},
+        {PaintTools::RETOUCH_SKIN_SMOOTH_BRUSH, 50, 255},
+        {PaintTools::RETOUCH_SKIN_SMOOTH_ERASE, 33, 255},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.mode);
+        skin.SetBrushSize(int(row.size));
+        Activate(row.mode);
+        const auto brush = drawer->GetBrushSettings();
+        ASSERT_TRUE(brush);
+        EXPECT_EQ(brush->GetIndex(), row.index);
+        EXPECT_EQ(brush->GetSize(), row.size);
+    }
+}
+
+TEST_F(RetouchTest, TheIntensitySliderMapsOntoTheBlendAmount)
+{
+    const struct
+    {
+        int minimum;
+        int maximum;
+        int value;
+        int blend;
+    } cases[] = {{15, 70, 1, 217}, {15, 70, 100, 78}, {15, 100, 100, 1}};
+    for (const auto& row : cases) {
+        RetouchSettingParams params = SkinParams();
+        params.intensityMin = row.minimum;
+        params.intensityMax = row.maximum;
+        auto& skin = Make<EffectBrushSetting>(params, SkinEffects());
+        Activate(PaintTools::RETOUCH_SKIN_SMOOTH_BRUSH);
+        skin.SetIntensity(row.value);
+        EXPECT_EQ(skin.GetEffectsWithIntensity().GetBlendAmount(), row.blend)
+            << row.minimum << ".." << row.maximum << " at " << row.value;
+        skin.FinishIntensityChange();
+        EXPECT_EQ(skin.GetIntensityRange(), std::make_pair(1, 100));
+    }
+}
+
+TEST_F(RetouchTest, ASkinStrokeIsAnEditThatApplyClosesAndResetUndoes)
+{
+    auto& skin = Make<EffectBrushSetting>(SkinParams(), SkinEffects());
+    Activate(PaintTools::RETOUCH_SKIN_SMOOTH_BRUSH);
+    EXPECT_FALSE(skin.HasChanges());
+    Stroke({{180, 100}, {220, 110}, {260, 120}});
+    ASSERT_EQ(Position(), 1);
+    const cv::Mat stroked = Image();
+    EXPECT_GT(Differing(stroked, original), 1000) << "the stroke smooths the skin";
+    EXPECT_TRUE(skin.HasChanges());
+    const PictureCore::SettingsCore entry = drawer->GetEffectsSettings(-1);
+    EXPECT_TRUE(IsRetouchPackage(RetouchConstants::SKIN, entry));
+    EXPECT_EQ(entry.GetDrawingToolName(), PaintTools::RETOUCH_SKIN_SMOOTH_BRUSH);
+
+    // A live intensity change re-renders the open edit as one entry.
+    skin.SetIntensity(100);
+    EXPECT_EQ(Position(), 1) << "a preview makes no entry";
+    skin.FinishIntensityChange();
+    Settle();
+    ASSERT_EQ(Position(), 2);
+    EXPECT_NE(Differing(Image(), stroked), 0) << "the stronger look";
+    EXPECT_TRUE(IsRetouchPackage(RetouchConstants::SKIN, drawer->GetEffectsSettings(-1)));
+
+    // Reset goes back to where the edit began, bit for bit.
+    skin.Reset();
+    Settle();
+    EXPECT_EQ(Differing(Image(), original), 0);
+    EXPECT_FALSE(skin.HasChanges());
+
+    Stroke({{180, 100}, {260, 120}});
+    skin.Apply();
+    Settle();
+    EXPECT_FALSE(skin.HasChanges());
+    const PictureCore::SettingsCore applied = drawer->GetEffectsSettings(-1);
+    EXPECT_FALSE(IsRetouchPackage(RetouchConstants::SKIN, applied)) << "the newest entry is the applied marker";
+    ASSERT_EQ(applied.EffectsConst().size(), 1u);
+    EXPECT_EQ(applied.EffectsConst().front()->GetClassId(), Proc::SettingsEffectEmpty::CLASS_ID);
+    EXPECT_EQ(applied.GetPresetName(), RetouchConstants::SKIN);
+
+    const auto& events = statistics.events;
+    const auto appliedEvent = std::find_if(events.begin(), events.end(), [](const auto& event) {
+        return event.first == IStatisticsEventHandler::NAME_RETOUCH_APPLIED;
+    });
+    ASSERT_NE(appliedEvent, events.end());
+    EXPECT_EQ(appliedEvent->second.at(IStatisticsEventHandler::KEY_RETOUCH_TYPE),
+              IStatisticsEventHandler::VAL_RETOUCH_TYPE_MANUAL);
+    EXPECT_EQ(appliedEvent->second.at(IStatisticsEventHandler::KEY_RETOUCH_COLOUR), IStatisticsEventHandler::VAL_NO);
+}
+
+TEST_F(RetouchTest, ResetNeverDropsAnotherToolsEntry)
+{
+    auto& teeth = Make<EffectBrushSetting>(TeethParams(), TeethEffects());
+    Activate(PaintTools::RETOUCH_TEETH_BRUSH);
+    Stroke({{200, 150}, {240, 150}});
+    ASSERT_EQ(Position(), 1);
+    // Another tool's edit on top of the open retouch.
+    drawer->ApplyEffect(PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, false)), {});
+    ASSERT_EQ(Position(), 2);
+    const cv::Mat flipped = Image();
+
+    teeth.LoadValue(drawer->GetEffectsSettings(1));
+    teeth.Reset();
+    Settle();
+    ASSERT_GE(drawer->GetHistoryCount(), 3) << "the flip stays in the history";
+    controller->GetUndoEngine()->Undo();
+    Settle();
+    EXPECT_EQ(Differing(Image(), flipped), 0) << "one undo brings the flipped state back";
+}
+
+TEST_F(RetouchTest, AnEraseStrokeOverTheWholeLipstickBringsThePixelsBack)
+{
+    auto& lipstick = Make<ColorBrushSetting>(LipstickParams(), true);
+    Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
+    const std::vector<QPointF> line = {{200, 300}, {240, 300}, {280, 300}};
+    Stroke(line);
+    ASSERT_EQ(Position(), 1);
+    EXPECT_GT(Differing(Image(), original), 500);
+    EXPECT_TRUE(lipstick.HasBaseColor()) << "the first press picked the base colour";
+
+    Activate(PaintTools::RETOUCH_LIPSTICK_ERASE);
+    lipstick.SetBrushSize(80);
+    Activate(PaintTools::RETOUCH_LIPSTICK_ERASE);
+    Stroke({{170, 300}, {240, 300}, {310, 300}});
+    ASSERT_EQ(Position(), 2);
+    cv::Mat diff;
+    cv::absdiff(Image(), original, diff);
+    double largest = 0;
+    cv::minMaxLoc(diff.reshape(1), nullptr, &largest);
+    EXPECT_LE(largest, 1.0);
+}
+
+TEST_F(RetouchTest, PickingTheBaseColourAfterAStrokeKeepsTheEarlierEntrysColour)
+{
+    auto& lipstick = Make<ColorBrushSetting>(LipstickParams(), true);
+    Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
+    Stroke({{200, 300}, {260, 300}});
+    const auto ChromaAt = [this](int position) {
+        const auto painter = drawer->GetPaintSettings(position);
+        const auto& blender = dynamic_cast<const PictureCore::SettingsPainterEffectBlenderBase&>(*painter);
+        return dynamic_cast<const Proc::SettingsEffectReplaceChroma&>(
+            blender.GetEffectsSettings().EffectsConst().front()->GetSettings());
+    };
+    const Color first = ChromaAt(1).GetBaseColor();
+
+    // Applied: the next edit starts without a base colour and picks a new one elsewhere.
+    lipstick.Apply();
+    Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
+    EXPECT_FALSE(lipstick.HasBaseColor());
+    Stroke({{60, 450}, {100, 450}});
+    EXPECT_NE(ChromaAt(-1).GetBaseColor(), first);
+    EXPECT_EQ(ChromaAt(1).GetBaseColor(), first) << "the earlier entry keeps its colour";
+}
+
+TEST_F(RetouchTest, TheBaseColourIsSampledAtTheTruncatedPressPoint)
+{
+    auto& lipstick = Make<ColorBrushSetting>(LipstickParams(), true);
+    Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
+    // The view maps the press back onto the scene point, fractions included (to a quarter pixel).
+    view->setTransform(QTransform::fromScale(4, 4));
+    view->centerOn(10, 20);
+    Settle();
+    const QPointF press(10.6, 20.4);
+    Press(press);
+    Release(press);
+    Settle();
+    ASSERT_TRUE(lipstick.HasBaseColor());
+    const auto painter = drawer->GetPaintSettings(-1);
+    ASSERT_TRUE(painter);
+    const auto& chroma = dynamic_cast<const Proc::SettingsEffectReplaceChroma&>(
+        dynamic_cast<const PictureCore::SettingsPainterEffectBlenderBase&>(*painter)
+            .GetEffectsSettings()
+            .EffectsConst()
+            .front()
+            ->GetSettings());
+    EXPECT_EQ(chroma.GetBasePointX(), 10);
+    EXPECT_EQ(chroma.GetBasePointY(), 20);
+    const cv::Vec3b pixel = original.at<cv::Vec3b>(20, 10);
+    EXPECT_EQ(chroma.GetBaseColor(), Color(pixel[0], pixel[1], pixel[2]));
+}
+
+TEST_F(RetouchTest, ThePaneOfABrushAndAnEraser)
+{
+    auto& skin = Make<EffectBrushSetting>(SkinParams(), SkinEffects());
+    IControlPane& pane = *skin.GetControlPane();
+    const IControlPane::Buttons buttons = pane.GetButtons();
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0]->property("type").toString(), "BRUSH_TYPE");
+    EXPECT_EQ(buttons[1]->property("type").toString(), "ERASE_TYPE");
+    EXPECT_EQ(buttons[0]->text(), "Brush");
+    EXPECT_EQ(buttons[1]->text(), "Erase");
+    EXPECT_EQ(buttons[1]->objectName(), "retouch_skin_smooth_erase");
+    EXPECT_TRUE(pane.ShouldBeShown());
+    EXPECT_EQ(pane.GetCurrentButton(), buttons[0]);
+
+    buttons[1]->click();
+    EXPECT_EQ(pane.GetCurrentButton(), buttons[1]);
+    EXPECT_EQ(paintTools->GetActiveMode(), PaintTools::RETOUCH_SKIN_SMOOTH_ERASE) << "the button switches the mode";
+    pane.ResetCurrentButton();
+    EXPECT_EQ(pane.GetCurrentButton(), buttons[0]);
+    EXPECT_EQ(paintTools->GetActiveMode(), PaintTools::RETOUCH_SKIN_SMOOTH_ERASE) << "nothing was clicked";
+    pane.ActivateCurrentButton();
+    EXPECT_EQ(paintTools->GetActiveMode(), PaintTools::RETOUCH_SKIN_SMOOTH_BRUSH);
+
+    auto& wrinkles = Make<RetouchSetting>(WrinklesParams());
+    EXPECT_FALSE(wrinkles.GetControlPane()->ShouldBeShown()) << "one mode needs no choice";
+}
+
+TEST_F(RetouchTest, TheCustomColourOfOneRunIsOfferedOnTheFirstImageOfTheNext)
+{
+    const Color chosen(10, 200, 30);
+    {
+        auto& lipstick = Make<ColorBrushSetting>(LipstickParams(), true);
+        Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
+        lipstick.SetCustomColor(chosen);
+        settings.clear();
+    }
+    auto& next = Make<ColorBrushSetting>(LipstickParams(), true);
+    EXPECT_EQ(next.GetCustomColor(), chosen) << "the first image";
+    next.SetWorkspaceController(controller);
+    EXPECT_EQ(next.GetCustomColor(), LipstickParams().customColour) << "the second image";
+    // Names are case-sensitive: another retouch's key is not this one's.
+    RetouchSettingParams other = LipstickParams();
+    other.name = "Lipstick";
+    EXPECT_EQ(Make<ColorBrushSetting>(other, true).GetCustomColor(), other.customColour);
+}
+
+TEST_F(RetouchTest, EachSettingStatisticIsSentOncePerImage)
+{
+    auto& lipstick = Make<ColorBrushSetting>(LipstickParams(), true);
+    Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
+    const auto SettingEvents = [this] {
+        std::vector<std::string> names;
+        for (const auto& [name, params] : statistics.events)
+            if (name == IStatisticsEventHandler::NAME_RETOUCH_SETTING_CLICK)
+                names.push_back(params.at(IStatisticsEventHandler::KEY_SETTING_NAME));
+        statistics.events.clear();
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    const struct
+    {
+        const char* step;
+        std::function<void()> action;
+        Names sent;
+    } steps[] = {
+        {"size", [&] { lipstick.SetBrushSize(30); }, {"Size"}},
+        {"size again", [&] { lipstick.SetBrushSize(31); }, {}},
+        {"softness", [&] { lipstick.SetSoftness(40); }, {"Softness"}},
+        {"colour", [&] { lipstick.SetColor(Color(228, 110, 132)); }, {"Intencity", "Color"}},
+        {"colour again", [&] { lipstick.SetColor(Color(251, 78, 90)); }, {}},
+        {"custom colour", [&] { lipstick.SetCustomColor(Color(1, 2, 3)); }, {"Custom color"}},
+        {"new image", [&] { lipstick.SetWorkspaceController(controller); }, {}},
+        {"size on the new image", [&] { lipstick.SetBrushSize(30); }, {"Size"}},
+        {"colour on the new image", [&] { lipstick.SetColor(Color(228, 110, 132)); }, {"Intencity", "Color"}},
+    };
+    for (const auto& step : steps) {
+        step.action();
+        EXPECT_EQ(SettingEvents(), step.sent) << step.step;
+    }
+}
+
+} // namespace
+} // namespace Zantro::Varnel::VarnelRetouch::Test

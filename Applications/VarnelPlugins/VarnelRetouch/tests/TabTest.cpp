@@ -1,0 +1,119 @@
+#include "RetouchTestSupport.h"
+
+#include "../RetouchConstants.h"
+#include "../UI/RetouchList.h"
+#include "../UI/RetouchToolsWidget.h"
+
+#include <Interfaces/PaintTools.h>
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace Zantro::Varnel::VarnelRetouch::Test {
+namespace {
+
+class TabTest : public RetouchTest
+{
+protected:
+    void Open()
+    {
+        widget = std::make_unique<RetouchToolsWidget>(paintTools);
+        widget->SetWorkspaceController(controller);
+        widget->resize(400, 800);
+        widget->show();
+        Settle();
+        list = widget->findChild<RetouchList*>(QStringLiteral("retouchList"));
+        pages = widget->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(pages);
+    }
+
+    QAbstractButton* Button(const QString& name) const { return widget->findChild<QAbstractButton*>(name); }
+
+    void TearDown() override
+    {
+        widget.reset();
+        RetouchTest::TearDown();
+    }
+
+    std::unique_ptr<RetouchToolsWidget> widget;
+    RetouchList* list = nullptr;
+    QStackedWidget* pages = nullptr;
+};
+
+TEST_F(TabTest, TheListShowsTheRetouchTypesInTheirFourGroups)
+{
+    Open();
+    const std::vector<std::pair<QString, QStringList>> expected = {
+        {"Skin", {"skin", "wrinkles", "blemish", "foundation", "blusher"}},
+        {"Eyes", {"eyecolor", "eyeShadow", "mascara", "eyebrow"}},
+        {"Lips", {"lipstick", "teeth"}},
+        {"Other", {"hair", "reshape"}},
+    };
+    ASSERT_EQ(list->count(), int(expected.size()));
+    for (int i = 0; i < list->count(); ++i) {
+        EXPECT_EQ(list->itemText(i), expected[std::size_t(i)].first);
+        QStringList names;
+        for (const QPushButton* button : list->widget(i)->findChildren<QPushButton*>())
+            names << button->objectName();
+        EXPECT_EQ(names, expected[std::size_t(i)].second) << i;
+    }
+    EXPECT_EQ(pages->currentIndex(), 0);
+}
+
+TEST_F(TabTest, ARetouchOpensPaintsAppliesAndGoesBackToTheList)
+{
+    Open();
+    QAbstractButton* skin = list->findChild<QPushButton*>(QStringLiteral("skin"));
+    ASSERT_TRUE(skin);
+    skin->click();
+    Settle();
+    EXPECT_EQ(pages->currentIndex(), 1) << "the retouch's settings";
+    EXPECT_EQ(paintTools->GetActiveMode(), PaintTools::RETOUCH_SKIN_SMOOTH_BRUSH);
+
+    Stroke({{200, 150}, {260, 150}, {260, 200}});
+    EXPECT_GT(Differing(Image(), original), 100) << "the brush smooths the skin";
+    EXPECT_TRUE(IsRetouchPackage(RetouchConstants::SKIN, drawer->GetEffectsSettings(-1)));
+    const int painted = Position();
+    const cv::Mat retouched = Image();
+
+    QAbstractButton* apply = Button(QStringLiteral("applyBtn"));
+    ASSERT_TRUE(apply);
+    apply->click();
+    Settle();
+    EXPECT_EQ(Position(), painted + 1) << "applying closes the edit with an entry of its own";
+    EXPECT_EQ(Differing(Image(), retouched), 0) << "and keeps what was painted";
+    EXPECT_EQ(pages->currentIndex(), 1);
+
+    QAbstractButton* back = Button(QStringLiteral("backButton"));
+    ASSERT_TRUE(back);
+    back->click();
+    Settle();
+    EXPECT_EQ(pages->currentIndex(), 0) << "back to the list";
+    EXPECT_EQ(paintTools->GetActiveMode(), PaintTools::EMPTY);
+    EXPECT_EQ(Position(), painted + 1);
+    EXPECT_EQ(Differing(Image(), retouched), 0);
+}
+
+TEST_F(TabTest, UndoingBackToARetouchEntryReopensThatRetouch)
+{
+    Open();
+    list->findChild<QPushButton*>(QStringLiteral("mascara"))->click();
+    Settle();
+    Stroke({{190, 120}, {230, 120}});
+    Button(QStringLiteral("applyBtn"))->click();
+    Settle();
+    Button(QStringLiteral("backButton"))->click();
+    Settle();
+    ASSERT_EQ(pages->currentIndex(), 0);
+
+    controller->GetUndoEngine()->Undo();
+    Settle();
+    EXPECT_TRUE(IsRetouchPackage(RetouchConstants::MASCARA, drawer->GetEffectsSettings(-1)));
+    EXPECT_EQ(pages->currentIndex(), 1) << "the mascara's settings again";
+    EXPECT_EQ(paintTools->GetActiveMode(), PaintTools::RETOUCH_MASCARA_BRUSH) << "the mode that made the entry";
+}
+
+} // namespace
+} // namespace Zantro::Varnel::VarnelRetouch::Test

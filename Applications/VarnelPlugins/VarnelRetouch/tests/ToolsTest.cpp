@@ -1,0 +1,312 @@
+// The retouch canvas tools driven through the view's mouse events on the real engine: the click
+// tools (blemish, glare, red eye, slim and fat), the finger, and the plain brushes.
+#include "RetouchParams.h"
+#include "RetouchTestSupport.h"
+
+#include "../EffectSetting.h"
+#include "../NoIntensitySetting.h"
+#include "../ReshapeSetting.h"
+#include "../WrinklesRemoveSetting.h"
+
+#include <Interfaces/IDrawingTool.h>
+
+#include <EffectParams/SettingsEffectDirectionalAreaDeformation.h>
+#include <EffectParams/SettingsEffectImplode.h>
+#include <EffectParams/SettingsEffectInpaint.h>
+#include <EffectParams/SettingsEffectReduceLocalLuma.h>
+#include <PictureCore/SettingsPainterEffectBrush.h>
+
+namespace Zantro::Varnel::VarnelRetouch::Test {
+namespace {
+
+using PictureCore::IEffectSettings;
+
+template <class P>
+const P& Effect(const PictureCore::SettingsCore& entry, std::size_t index = 0)
+{
+    return dynamic_cast<const P&>(entry.EffectsConst().at(index)->GetSettings());
+}
+
+class ClickToolsTest : public RetouchTest
+{
+protected:
+    RetouchSetting& ClickSetting(const std::string& name, const std::string* mode, int size)
+    {
+        return Make<RetouchSetting>(Params(name, {mode}, size, 100, 15, 100, 0));
+    }
+    NoIntensitySetting& Blemish()
+    {
+        return Make<NoIntensitySetting>(
+            Params(RetouchConstants::BLEMISH, {&PaintTools::RETOUCH_BLEMISH_REMOVE}, 30, 100, 15, 100, 0));
+    }
+};
+
+TEST_F(ClickToolsTest, AClickIsHandledForTheLeftButtonInsideTheImage)
+{
+    Blemish();
+    Activate(PaintTools::RETOUCH_BLEMISH_REMOVE);
+    const struct
+    {
+        const char* what;
+        Qt::MouseButton button;
+        QPointF point;
+        int entries;
+    } cases[] = {
+        {"left inside", Qt::LeftButton, {200, 120}, 1},     {"right inside", Qt::RightButton, {200, 120}, 0},
+        {"middle inside", Qt::MiddleButton, {200, 120}, 0}, {"left outside", Qt::LeftButton, {-20, 120}, 0},
+        {"left on the edge", Qt::LeftButton, {0, 0}, 1},
+    };
+    for (const auto& row : cases) {
+        const int before = Position();
+        Press(row.point, row.button);
+        Release(row.point, row.button);
+        Settle();
+        EXPECT_EQ(Position() - before, row.entries) << row.what;
+        EXPECT_FALSE(drawer->IsPainting()) << row.what;
+    }
+}
+
+TEST_F(ClickToolsTest, EachBlemishClickInpaintsOnceAndChangesOnlyItsPatch)
+{
+    NoIntensitySetting& blemish = Blemish();
+    Activate(PaintTools::RETOUCH_BLEMISH_REMOVE);
+    Click({220, 130});
+    ASSERT_EQ(Position(), 1);
+    const PictureCore::SettingsCore entry = drawer->GetEffectsSettings(-1);
+    EXPECT_TRUE(IsRetouchPackage(RetouchConstants::BLEMISH, entry));
+    EXPECT_EQ(entry.GetResetIndex(), 0u) << "the edit began on the opened photo";
+    ASSERT_EQ(entry.EffectsConst().size(), 1u);
+    EXPECT_EQ(Effect<Proc::SettingsEffectInpaint>(entry).GetLookupSize(), 15.0);
+    EXPECT_EQ(Effect<Proc::SettingsEffectInpaint>(entry).GetPatchSize(), 11);
+    cv::Mat outside = Image();
+    cv::Mat before = original.clone();
+    const cv::Rect patch(205, 115, 30, 30);
+    EXPECT_GT(Differing(outside(patch), before(patch)), 0);
+    outside(patch).setTo(0);
+    before(patch).setTo(0);
+    EXPECT_EQ(Differing(outside, before), 0);
+    controller->GetUndoEngine()->Undo();
+    Settle();
+    EXPECT_EQ(Differing(Image(), original), 0) << "undo restores the photo byte for byte";
+    controller->GetUndoEngine()->Redo();
+    Settle();
+
+    // After Apply the installed brush continues a new edit at once.
+    blemish.Apply();
+    Settle();
+    const auto& brush = dynamic_cast<const PictureCore::SettingsPainterEffectBrush&>(*drawer->GetPainter());
+    EXPECT_EQ(brush.GetPackageIndex(), unsigned(Position()));
+    Click({300, 300});
+    EXPECT_EQ(drawer->GetEffectsSettings(-1).GetResetIndex(), unsigned(Position() - 1));
+}
+
+TEST_F(ClickToolsTest, AGlareClickReducesTheLumaOfTheBrushSquare)
+{
+    const struct
+    {
+        int size;
+        QPointF point;
+        cv::Rect rect;
+    } cases[] = {{40, {100.7, 50.2}, {80, 30, 40, 40}}, {41, {10, 10}, {-10, -10, 41, 41}}};
+    auto& glare = ClickSetting(RetouchConstants::GLARE_REMOVE, &PaintTools::RETOUCH_GLARE_REMOVE, 40);
+    for (const auto& row : cases) {
+        glare.SetBrushSize(row.size);
+        Activate(PaintTools::RETOUCH_GLARE_REMOVE);
+        view->setTransform(QTransform::fromScale(4, 4));
+        view->centerOn(row.point);
+        Settle();
+        const int before = Position();
+        Click(row.point);
+        ASSERT_EQ(Position(), before + 1);
+        const PictureCore::SettingsCore entry = drawer->GetEffectsSettings(-1);
+        const auto& reduce = Effect<Proc::SettingsEffectReduceLocalLuma>(entry);
+        EXPECT_EQ(cv::Rect(reduce.GetX(), reduce.GetY(), reduce.GetWidth(), reduce.GetHeight()), row.rect);
+        EXPECT_EQ(reduce.GetStrength(), 1.0);
+    }
+}
+
+TEST_F(ClickToolsTest, AFailingClickCancelsItsRunAndRestoresTheCursor)
+{
+    // No brush configured yet: the glare tool cannot size its square after the run began.
+    ASSERT_FALSE(drawer->GetBrushSettings());
+    drawer->SetPainter(PictureCore::SettingsPainterEffectBrush::Create());
+    const auto tool = RegistryReader::Modes().at(PaintTools::RETOUCH_GLARE_REMOVE).drawingToolFactory(*view, drawer);
+    view->viewport()->setCursor(Qt::CrossCursor);
+    QMouseEvent press(QEvent::MouseButtonPress, view->mapFromScene(QPointF(100, 100)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    EXPECT_TRUE(tool->HandleMousePressEvent(&press));
+    EXPECT_FALSE(drawer->IsPainting()) << "no run is left open";
+    EXPECT_EQ(Position(), 0);
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::CrossCursor);
+}
+
+TEST_F(ClickToolsTest, ARedEyeClickBeginsAndEndsWithoutEffects)
+{
+    ClickSetting(RetouchConstants::RED_EYES, &PaintTools::RETOUCH_REDEYE_BRUSH, 20);
+    Activate(PaintTools::RETOUCH_REDEYE_BRUSH);
+    Click({200, 120});
+    EXPECT_FALSE(drawer->IsPainting());
+}
+
+class ReshapeTest : public RetouchTest
+{
+protected:
+    ReshapeSetting& Reshape() { return Make<ReshapeSetting>(ReshapeParams(), ReshapeEffects()); }
+};
+
+TEST_F(ReshapeTest, TheSliderDrivesTheStrengthOfTheActiveMode)
+{
+    ReshapeSetting& reshape = Reshape();
+    EXPECT_TRUE(reshape.GetEffectsWithIntensity().IsEmpty()) << "no mode configured yet";
+    for (const std::string* mode : {&PaintTools::RETOUCH_BRUSH_SLIM, &PaintTools::RETOUCH_BRUSH_FAT}) {
+        Activate(*mode);
+        for (const auto& [value, strength] : {std::pair{0, 5.0}, {100, 40.0}, {30, 15.5}}) {
+            reshape.SetIntensity(value);
+            const PictureCore::EffectsSettings effects = reshape.GetEffectsWithIntensity();
+            ASSERT_EQ(effects.EffectsConst().size(), 1u);
+            const auto& implode =
+                dynamic_cast<const Proc::SettingsEffectImplode&>(effects.EffectsConst()[0]->GetSettings());
+            EXPECT_DOUBLE_EQ(implode.GetStrength(), strength) << *mode << " at " << value;
+            EXPECT_EQ(implode.GetMode(), *mode == PaintTools::RETOUCH_BRUSH_SLIM ? 0 : 1);
+        }
+    }
+    EXPECT_EQ(Position(), 0) << "moving the slider does not touch the engine";
+    const auto& brush = dynamic_cast<const PictureCore::SettingsPainterEffectBrush&>(*drawer->GetPainter());
+    EXPECT_FALSE(brush.IsSingleEffect());
+    EXPECT_TRUE(brush.IsApplyLocal());
+    Activate(PaintTools::RETOUCH_BRUSH_FINGER);
+    const auto& finger = dynamic_cast<const PictureCore::SettingsPainterEffectBrush&>(*drawer->GetPainter());
+    EXPECT_TRUE(finger.IsSingleEffect());
+    EXPECT_FALSE(finger.IsApplyLocal());
+}
+
+TEST_F(ReshapeTest, AStoredStrengthLoadsIntoTheSlider)
+{
+    ReshapeSetting& reshape = Reshape();
+    const auto Entry = [](const std::string& preset, const std::string& tool, double strength) {
+        PictureCore::EffectsSettings settings(
+            IEffectSettings::CreateEffectSettings(Proc::SettingsEffectDirectionalAreaDeformation(strength)));
+        settings.SetPackageName(PictureCore::IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH);
+        settings.SetPresetName(preset);
+        settings.SetDrawingToolName(tool);
+        settings.SetFrameIndex(0);
+        return settings;
+    };
+    reshape.LoadValue(Entry(RetouchConstants::RESHAPE, PaintTools::RETOUCH_BRUSH_FINGER, 22.5));
+    EXPECT_EQ(reshape.GetIntensity(), 50);
+    reshape.LoadValue(Entry(RetouchConstants::RESHAPE, "RETOUCH_UNKNOWN", 40.0));
+    EXPECT_EQ(reshape.GetIntensity(), 50) << "a mode without an effect keeps the slider";
+    reshape.LoadValue(Entry(RetouchConstants::SKIN, PaintTools::RETOUCH_BRUSH_FINGER, 40.0));
+    EXPECT_EQ(reshape.GetIntensity(), 30) << "another retouch's entry gives the default";
+}
+
+TEST_F(ReshapeTest, SlimAndFatClicksWarpTheBrushSquare)
+{
+    ReshapeSetting& reshape = Reshape();
+    reshape.SetIntensity(100);
+    const QPointF eye(200, 120);
+    for (const std::string* mode : {&PaintTools::RETOUCH_BRUSH_SLIM, &PaintTools::RETOUCH_BRUSH_FAT}) {
+        SCOPED_TRACE(*mode);
+        Activate(*mode);
+        const cv::Mat before = Image();
+        const int position = Position();
+        Click(eye);
+        ASSERT_EQ(Position(), position + 1);
+        const cv::Rect square(175, 95, 50, 50);
+        cv::Mat after = Image();
+        EXPECT_GT(Differing(after(square), before(square)), 100);
+        cv::Mat rest = before.clone();
+        rest(square).setTo(0);
+        after(square).setTo(0);
+        EXPECT_EQ(Differing(after, rest), 0) << "only the brush square changes";
+        EXPECT_TRUE(IsRetouchPackage(RetouchConstants::RESHAPE, drawer->GetEffectsSettings(-1)));
+    }
+    reshape.Reset();
+    Settle();
+    EXPECT_EQ(Differing(Image(), original), 0);
+}
+
+TEST_F(ReshapeTest, TheFingerPushesAlongTheDragInOneEntry)
+{
+    Reshape().SetIntensity(60);
+    Activate(PaintTools::RETOUCH_BRUSH_FINGER);
+    const struct
+    {
+        const char* what;
+        Qt::MouseButton button;
+        std::vector<QPointF> moves;
+        int entries;
+        std::size_t pushes;
+    } cases[] = {
+        {"a press and release without a move", Qt::LeftButton, {}, 0, 0},
+        {"three moves", Qt::LeftButton, {{210, 300}, {220, 305}, {235, 310}}, 1, 3},
+        {"moves after a declined press", Qt::RightButton, {{210, 300}, {220, 305}}, 0, 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        const int before = Position();
+        const QPointF start(200, 300);
+        Press(start, row.button);
+        for (const QPointF& p : row.moves)
+            Move(p);
+        Release(row.moves.empty() ? start : row.moves.back(), row.button);
+        Settle();
+        EXPECT_FALSE(drawer->IsPainting());
+        ASSERT_EQ(Position() - before, row.entries);
+        if (!row.entries)
+            continue;
+        const PictureCore::SettingsCore entry = drawer->GetEffectsSettings(-1);
+        ASSERT_EQ(entry.EffectsConst().size(), row.pushes) << "one push per move";
+        QPointF from = start;
+        for (std::size_t i = 0; i < row.pushes; ++i) {
+            const auto& push = Effect<Proc::SettingsEffectDirectionalAreaDeformation>(entry, i);
+            EXPECT_EQ(QPointF(push.GetFromX(), push.GetFromY()), QPointF(int(from.x()), int(from.y())))
+                << "each push starts where the one before ended";
+            EXPECT_EQ(QPointF(push.GetToX(), push.GetToY()), QPointF(int(row.moves[i].x()), int(row.moves[i].y())));
+            EXPECT_EQ(push.GetSize(), 50);
+            EXPECT_DOUBLE_EQ(push.GetStrength(), 5.0 + 35.0 * 0.6);
+            from = row.moves[i];
+        }
+        EXPECT_GT(Differing(Image(), original), 100);
+    }
+}
+
+TEST_F(RetouchTest, ThePlainBrushesPaintTheirRetouchesAndTheErasersTakeThemBack)
+{
+    auto& mascara = Make<EffectBrushSetting>(MascaraParams(), MascaraEffects());
+    auto& teeth = Make<EffectBrushSetting>(TeethParams(), TeethEffects());
+    auto& wrinkles = Make<WrinklesRemoveSetting>(WrinklesParams());
+    const struct
+    {
+        const char* what;
+        RetouchSetting& setting;
+        const std::string& brush;
+        const std::string* erase;
+        QPointF at;
+    } cases[] = {
+        {"mascara", mascara, PaintTools::RETOUCH_MASCARA_BRUSH, &PaintTools::RETOUCH_MASCARA_ERASE, {195, 120}},
+        {"teeth", teeth, PaintTools::RETOUCH_TEETH_BRUSH, &PaintTools::RETOUCH_TEETH_ERASE, {230, 190}},
+        {"wrinkles", wrinkles, PaintTools::RETOUCH_WRINKLES_REMOVE, nullptr, {250, 150}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        const cv::Mat before = Image();
+        Activate(row.brush);
+        Stroke({row.at, row.at + QPointF(30, 0)});
+        EXPECT_GT(Differing(Image(), before), 50);
+        EXPECT_TRUE(IsRetouchPackage(row.setting.GetName(), drawer->GetEffectsSettings(-1)));
+        EXPECT_TRUE(row.setting.HasChanges());
+        if (row.erase) {
+            Activate(*row.erase);
+            // The dabs of the two strokes fall apart; rows above and below cover the brush's scalloped rim.
+            for (const double dy : {-8.0, 0.0, 8.0})
+                Stroke({row.at + QPointF(-30, dy), row.at + QPointF(60, dy)});
+            EXPECT_EQ(Differing(Image(), before), 0) << "erased back to the state before the retouch";
+            EXPECT_FALSE(row.setting.HasChanges()) << "nothing left of the edit";
+        }
+        row.setting.Apply();
+    }
+}
+
+} // namespace
+} // namespace Zantro::Varnel::VarnelRetouch::Test
