@@ -6,9 +6,13 @@
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IRequestManager.h>
 
+#include <PictureCore/ForegroundInfo.h>
 #include <PictureCore/IPictureCoreBrush.h>
 #include <PictureCore/MaskInfo.h>
+#include <ProcIface/IDataVideo.h>
 
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -190,8 +194,26 @@ TEST_F(ToolTest, ABlackBackgroundIsAppliedSavedOpaqueAndUndoneExactly)
     const int start = drawer->GetHistoryPosition();
     ReachTheBackgroundStep();
     // Until it is applied the cut-out is a shape over the frame, which holds the background.
-    EXPECT_EQ(drawer->GetShapes(SHAPE_TYPE_FOREGROUND).size(), 1u);
+    const std::vector<ShapeInfo> foregrounds = drawer->GetShapes(SHAPE_TYPE_FOREGROUND);
+    ASSERT_EQ(foregrounds.size(), 1u);
     EXPECT_EQ(Image().at<cv::Vec4b>(140, 200)[3], 0);
+    // The canvas shows the cut-out where the cat was.
+    const auto cutout = drawer->GetShapeFrame(foregrounds.front()->GetId(), -1);
+    ASSERT_TRUE(cutout);
+    const QSize cutoutSize(int(cutout->GetFrameInfo().width), int(cutout->GetFrameInfo().height));
+    const auto* record = foregrounds.front()->As<ForegroundInfo>();
+    ASSERT_NE(record, nullptr);
+    const QPointF centre(record->GetPosition().x * original.cols, record->GetPosition().y * original.rows);
+    int shown = 0;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        const auto* pixmap = dynamic_cast<QGraphicsPixmapItem*>(item);
+        if (!pixmap || !pixmap->isVisible() || pixmap->pixmap().size() != cutoutSize)
+            continue;
+        ++shown;
+        const QPointF at = pixmap->mapToScene(pixmap->boundingRect().center());
+        EXPECT_LE(std::abs(at.x() - centre.x()) + std::abs(at.y() - centre.y()), 2.0);
+    }
+    EXPECT_EQ(shown, 1);
 
     Child("toolButtonColor3")->click();
     ASSERT_TRUE(WaitUntil([this] { return Image().at<cv::Vec4b>(20, 20) == cv::Vec4b(0, 0, 0, 255); }));
