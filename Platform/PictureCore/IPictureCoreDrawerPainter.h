@@ -141,6 +141,10 @@ public:
     // the state at history position `position`; 0 removes every mark. Nothing happens when
     // the current selection is that one already. The base throws PictureCoreException.
     virtual void ResetSelection(int position);
+    // Whether the lasso outlines of background removal in the current state make a selection
+    // the edge stage can start from: at least one visible outline, and with `requirePixels` a
+    // selection that holds a pixel (minus outlines may take everything away). False in the base.
+    virtual bool IsLassoSelectionReady(bool requirePixels) const;
 
     // The brush of the next strokes (copied). The base throws PictureCoreException: a drawer
     // without brushes refuses one.

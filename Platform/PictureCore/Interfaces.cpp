@@ -183,6 +183,11 @@ void IPictureCoreDrawerPainter::ResetSelection(int)
     ThrowNoMasks();
 }
 
+bool IPictureCoreDrawerPainter::IsLassoSelectionReady(bool) const
+{
+    return false;
+}
+
 const MaskInfo& IPictureCoreDrawer::GetMaskInfo(int) const
 {
     static const MaskInfo none;

@@ -21,6 +21,8 @@ public:
     static const std::string OPEN_MASK;
     static const std::string SAVE_MASK;
     static const std::string OPEN_COPYPASTE;
+    // The folder the background removal tool last opened a background image from.
+    static const std::string OPEN_BACKGROUND;
     static const std::string RECENT_PROJECTS;
     static const std::string MAXIMIZED;
     static const std::string FULLSCREEN;

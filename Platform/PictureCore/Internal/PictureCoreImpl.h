@@ -117,6 +117,7 @@ public:
     void ApplyMask(const boost::intrusive_ptr<Proc::IDataVideo>& marks, const MaskInfo& info) override;
     int GetSelectionPosition() const override;
     void ResetSelection(int position) override;
+    bool IsLassoSelectionReady(bool requirePixels) const override;
     void SetBrushSettings(const SettingsBrush& brush) override;
     boost::intrusive_ptr<const SettingsBrush> GetBrushSettings() const override;
 

@@ -339,6 +339,17 @@ int PictureCoreImpl::GetSelectionPosition() const
     return int(position_);
 }
 
+bool PictureCoreImpl::IsLassoSelectionReady(bool requirePixels) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (LassosOf(CurrentShapes()).empty())
+        return false;
+    if (!requirePixels)
+        return true;
+    const cv::Mat alpha = SelectionAlpha(position_);
+    return !alpha.empty() && cv::countNonZero(alpha) > 0;
+}
+
 void PictureCoreImpl::ResetSelection(int position)
 {
     {

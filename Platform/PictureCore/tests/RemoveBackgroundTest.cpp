@@ -463,11 +463,13 @@ TEST_F(RemoveBackgroundTest, LassoOutlinesAddAndTakeAwayArea)
     const auto square = [](int left, int top, int side, bool minus) {
         return Lasso{{{left, top}, {left + side, top}, {left + side, top + side}, {left, top + side}}, minus};
     };
+    EXPECT_FALSE(core->IsLassoSelectionReady(false)) << "no outline yet";
     LassoInfo lasso(IToolsId::BACKGROUND_REMOVE);
     lasso.lassos = {square(100, 100, 100, false)};
     boost::intrusive_ptr<IRefCountable> handle;
     core->ApplyShape(ShapeInfo(lasso), handle);
     EXPECT_EQ(cv::countNonZero(Selected()), 101 * 101);
+    EXPECT_TRUE(core->IsLassoSelectionReady(true));
     const int id = core->GetShapes(SHAPE_TYPE_LASSO).at(0)->GetId();
 
     lasso.SetId(id);
@@ -490,6 +492,14 @@ TEST_F(RemoveBackgroundTest, LassoOutlinesAddAndTakeAwayArea)
     EXPECT_EQ(cv::countNonZero(Selected()), 101 * 101);
     core->Undo();
     EXPECT_TRUE(Marks().empty());
+    EXPECT_FALSE(core->IsLassoSelectionReady(false));
+
+    // A minus outline over the whole area leaves outlines but nothing selected.
+    LassoInfo cancelled(IToolsId::BACKGROUND_REMOVE);
+    cancelled.lassos = {square(100, 100, 100, false), square(90, 90, 120, true)};
+    core->ApplyShape(ShapeInfo(cancelled), handle);
+    EXPECT_TRUE(core->IsLassoSelectionReady(false));
+    EXPECT_FALSE(core->IsLassoSelectionReady(true));
 }
 
 // The outlines the marking tools draw: painted back filled, they cover the selection.

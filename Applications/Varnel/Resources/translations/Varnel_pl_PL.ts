@@ -3053,6 +3053,13 @@ please check your internet connection or contact our technical support.</source>
     <name>EraseObjectToolsWidget</name>
     <message>
         <source>Selection tools</source>
+    <name>EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>hintButton</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -3081,10 +3088,72 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Erase selection</source>
+        <source>toolLabel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brush (+)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brush (-)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Smooth contours:</source>
         <translation type="unfinished" />
     </message>
     <message>
         <source>Eraser</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
+Erase parts of the foreground or background selection.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
+Use lasso.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lasso (+)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
+Use lasso -</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lasso (-)</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -3105,6 +3174,105 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Start Erasing</source>
+        <source>Reset selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mask brush</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mask (+)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mask (-)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brush Smooth:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Refine edge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Refine Edge (Magic)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use a transparent background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use this color as the new background: #FFFFFF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #929292</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #000000</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blur edges:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shift edges:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adapt to background:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>reset</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3233,6 +3401,9 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Attention</source>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Auto</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -3257,6 +3428,82 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source> Color intencity:</source>
+        <source>Show background remove guide</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1. Select the object</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2. Adjust edges</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3. Remove background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Switching the tab will reset the current selection.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AutoSegmentation did not find objects.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pasting the image will discard all changes.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leaving the tab will discard all changes.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use a custom color as the new background: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>download</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
         <translation type="unfinished" />
     </message>
 </context>

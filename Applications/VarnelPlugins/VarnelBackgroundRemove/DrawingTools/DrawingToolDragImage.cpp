@@ -1,0 +1,35 @@
+#include "DrawingToolDragImage.h"
+
+#include "ForegroundGroupItem.h"
+
+#include <PictureCore/ForegroundInfo.h>
+#include <PictureCore/IPictureCoreDrawer.h>
+#include <PictureCore/IToolsId.h>
+
+namespace Zantro::Varnel::VarnelBackgroundRemove {
+
+boost::intrusive_ptr<IDrawingTool>
+DrawingToolDragImage::Create(QGraphicsView& view, const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)
+{
+    return boost::intrusive_ptr<IDrawingTool>(new DrawingToolDragImage(view, drawer));
+}
+
+DrawingToolDragImage::DrawingToolDragImage(QGraphicsView& view,
+                                           const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)
+    : DrawingToolBaseShape(view, drawer, PictureCore::IToolsId::BACKGROUND_REMOVE)
+{
+    SetBehaviourFlags(KeepSelectionOnEmpty | KeepSelectionOnOtherTool);
+}
+
+DrawingToolDragImage::~DrawingToolDragImage() = default;
+
+ISceneItem* DrawingToolDragImage::CreateItem(const PictureCore::ShapeInfo& info)
+{
+    // The lasso outlines of the same tool are no item of this step.
+    const auto* foreground = info.GetImpl() ? info.GetImpl()->As<PictureCore::ForegroundInfo>() : nullptr;
+    if (!foreground)
+        return nullptr;
+    return new ForegroundGroupItem(GetView(), *GetDrawer(), *foreground);
+}
+
+} // namespace Zantro::Varnel::VarnelBackgroundRemove

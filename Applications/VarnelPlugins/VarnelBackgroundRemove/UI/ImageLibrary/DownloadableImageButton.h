@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ImagesConfigParser.h"
+
+#include <VarnelUtil/DownloadingUtil/DownloadableResource.h>
+
+#include <QPointer>
+#include <QWidget>
+
+class QButtonGroup;
+class QPushButton;
+
+namespace Zantro::Varnel {
+class DownloadableButton;
+}
+
+namespace Zantro::Varnel::VarnelBackgroundRemove {
+
+// One stock background of the library: its preview button and the downloadable image behind it.
+class DownloadableImageButton : public QWidget, public DownloadableResource
+{
+    Q_OBJECT
+
+public:
+    DownloadableImageButton(const ImageEntry& entry, const QString& folder, QWidget* parent = nullptr);
+    ~DownloadableImageButton() override;
+
+    void AddToButtonGroup(QButtonGroup* group);
+    // Reports imageReady at once when the image is on disk already.
+    void ReportIfReady();
+    const ImageEntry& GetEntry() const { return entry; }
+
+signals:
+    void imageReady(const QString& fileName, const QString& locale = QString());
+    // A click on the preview; only for an image on disk.
+    void imageChosen(const QString& fileName);
+
+protected:
+    void SetStatus(const DownloadInfo& info) override;
+
+private:
+    QPushButton* imageButton = nullptr;
+    QPointer<DownloadableButton> downloadOverlay;
+    ImageEntry entry;
+};
+
+} // namespace Zantro::Varnel::VarnelBackgroundRemove

@@ -1,0 +1,59 @@
+#include "RejectableTabWidget.h"
+
+#include <QTabBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace Zantro::Varnel::VarnelBackgroundRemove {
+
+RejectableTabWidget::RejectableTabWidget(QWidget* parent) : QTabWidget(parent)
+{
+    // The size is fixed before the change is reported.
+    connect(this, &QTabWidget::currentChanged, this, &RejectableTabWidget::FitToTab);
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+        if (changeRejected)
+            changeRejected = false;
+        else
+            emit currentTabChanged(index);
+    });
+    connect(tabBar(), &QTabBar::tabBarClicked, this, &RejectableTabWidget::OnTabBarClicked);
+}
+
+RejectableTabWidget::~RejectableTabWidget() = default;
+
+void RejectableTabWidget::OnTabBarClicked(int index)
+{
+    // A click on the current tab or beside every tab changes nothing, so nobody is asked.
+    if (index < 0 || index == currentIndex())
+        return;
+    ChangeEvent event;
+    emit currentTabChanging(index, event);
+    if (event.accepted) {
+        changeRejected = false;
+        setCurrentIndex(index);
+        return;
+    }
+    // The tab bar switches to the clicked tab after this returns; the next turn switches back.
+    changeRejected = true;
+    const int previous = currentIndex();
+    QTimer::singleShot(0, this, [this, previous] { setCurrentIndex(previous); });
+}
+
+void RejectableTabWidget::FitToTab(int index)
+{
+    QWidget* page = widget(index);
+    if (!page)
+        return;
+    page->adjustSize();
+    tabBar()->adjustSize();
+    setFixedSize(std::max(tabBar()->width(), page->width()), page->height() + tabBar()->height());
+}
+
+void RejectableTabWidget::showEvent(QShowEvent* event)
+{
+    QTabWidget::showEvent(event);
+    FitToTab(currentIndex());
+}
+
+} // namespace Zantro::Varnel::VarnelBackgroundRemove

@@ -1,0 +1,263 @@
+// The marking tools on the real engine and the cat photo: outlines and grey overlay follow the
+// marks, a right press tells whether it hit the selection.
+#include <VarnelBackgroundRemove/Constants.h>
+#include <VarnelBackgroundRemove/DrawingTools/DrawingToolBackgroundBrush.h>
+
+#include <VarnelDrawingTools/SceneItems/PathItem.h>
+#include <VarnelDrawingTools/tests/DrawingToolsTestSupport.h>
+#include <VarnelUtil/DrawingTools/UIDefaultValue.h>
+
+#include <Interfaces/IObjectsConnectorID.h>
+
+#include <ConfIface/FrameInfo.h>
+#include <PictureCore/CoreUtil.h>
+#include <PictureCore/IPictureCoreBrush.h>
+#include <PictureCore/SettingsBrush.h>
+#include <PictureCore/SettingsPainterSelRemoveBackground.h>
+#include <ProcIface/IDataVideo.h>
+#include <ProcIface/IFactoryDataVideo.h>
+#include <ServiceHub/ServiceHub.h>
+#include <ZQtUtil/ObjectsConnector.h>
+
+#include <QGraphicsPixmapItem>
+#include <QImage>
+
+#include <opencv2/imgproc.hpp>
+
+#include <gtest/gtest.h>
+
+namespace Zantro::Varnel::VarnelBackgroundRemove::Test {
+namespace {
+
+using namespace PictureCore;
+using Brush = IPictureCoreBrush;
+using VarnelDrawingTools::Test::MatOf;
+
+// An 8-bit frame holding `plane`.
+boost::intrusive_ptr<Proc::IDataVideo> FrameOf(const cv::Mat& plane)
+{
+    Conf::FrameInfo info;
+    info.width = std::uint32_t(plane.cols);
+    info.height = std::uint32_t(plane.rows);
+    auto frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GRAY8, info);
+    const Proc::PlaneWritable target = frame->GetPlane(0);
+    for (int y = 0; y < plane.rows; ++y)
+        std::copy(plane.ptr<std::uint8_t>(y), plane.ptr<std::uint8_t>(y) + plane.cols,
+                  target.GetOffsetPtr(0, std::size_t(y)));
+    return frame;
+}
+
+// The panel's side of the contour events.
+class PanelSignals : public QObject
+{
+    Q_OBJECT
+
+public:
+    PanelSignals()
+    {
+        Util::ObjectsConnector::RegisterEmitter(REMOVE_BACKGROUND_UPDATE_CONTOUR, this, &PanelSignals::updateContours);
+        Util::ObjectsConnector::RegisterEmitter(REMOVE_BACKGROUND_SET_SMOOTH_CONTOURS, this,
+                                                &PanelSignals::setSmoothContours);
+    }
+
+signals:
+    void updateContours();
+    void setSmoothContours(int value);
+};
+
+// Records what the marking tools tell the edit menu.
+class MenuListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    MenuListener()
+    {
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::SELECTED_AREA_CLICKED_INSIDE, this,
+                                                 &MenuListener::OnClicked);
+    }
+    std::vector<int> types;
+
+public slots:
+    void OnClicked(MenuActionType type) { types.push_back(type); }
+};
+
+class MarkingToolTest : public VarnelDrawingTools::Test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        SettingsBrush brush;
+        brush.SetSize(24);
+        brush.SetSmooth(0);
+        core->SetBrushSettings(brush);
+        tool = DrawingToolBackgroundBrush::Create(view, core);
+    }
+    void TearDown() override { tool.reset(); }
+
+    void Stroke(const boost::intrusive_ptr<ISettingsPainter>& painter, const std::vector<QPointF>& points)
+    {
+        painter->SetToolId(8);
+        core->SetPainter(painter);
+        QMouseEvent press = Mouse(QEvent::MouseButtonPress, points.front());
+        ASSERT_TRUE(tool->HandleMousePressEvent(&press));
+        for (const QPointF& p : points) {
+            QMouseEvent move = Mouse(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+            tool->HandleMouseMoveEvent(&move);
+        }
+        QMouseEvent release = Mouse(QEvent::MouseButtonRelease, points.back(), Qt::LeftButton, Qt::NoButton);
+        tool->HandleMouseReleaseEvent(&release);
+    }
+    // The cat's face and the wall beside it.
+    void MarkCatAndWall()
+    {
+        Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), {{160, 120}, {200, 140}, {240, 150}});
+        Stroke(SettingsPainterSelBrushBackgroundRemoveBackground::Create(), {{20, 20}, {20, 120}, {430, 20}});
+    }
+    int RightPress(const QPointF& p)
+    {
+        MenuListener listener;
+        QMouseEvent press = Mouse(QEvent::MouseButtonPress, p, Qt::RightButton, Qt::RightButton);
+        EXPECT_FALSE(tool->HandleMousePressEvent(&press)) << "the view keeps its right-button handling";
+        EXPECT_EQ(listener.types.size(), 1u);
+        return listener.types.empty() ? -1 : listener.types.back();
+    }
+
+    PanelSignals panel;
+    boost::intrusive_ptr<IDrawingTool> tool;
+};
+
+TEST_F(MarkingToolTest, ForegroundAndBackgroundStrokesSelectTheCatAndOutlineIt)
+{
+    // The shading overlay: the pixmap at its height (the brush and the picture are others).
+    const auto overlaysNow = [&] {
+        std::vector<QGraphicsPixmapItem*> overlays;
+        for (QGraphicsPixmapItem* item : ItemsOf<QGraphicsPixmapItem>())
+            if (item->zValue() == UIDefaultValue::ZValue::GreyAreaOverlay)
+                overlays.push_back(item);
+        return overlays;
+    };
+    MarkCatAndWall();
+    const cv::Mat selection = Mask();
+    EXPECT_NE(selection.at<std::uint8_t>(140, 200), 0) << "the stroked cat";
+    EXPECT_EQ(selection.at<std::uint8_t>(20, 100), 0) << "the stroked wall";
+
+    emit panel.updateContours();
+    const std::vector<VarnelDrawingTools::PathItem*> outlines = ItemsOf<VarnelDrawingTools::PathItem>();
+    ASSERT_FALSE(outlines.empty());
+    // The outlines are those of OpenCV over the same found and marked foreground.
+    const cv::Mat marks = MatOf(core->GetCurrentImage({-1}));
+    const cv::Mat object = (marks == Brush::INDEX_SELECT_FOREGROUND) | (marks == Brush::INDEX_SELECT_FOUND);
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(object, contours, cv::RETR_CCOMP, cv::CHAIN_APPROX_NONE);
+    EXPECT_EQ(outlines.size(), contours.size());
+    cv::Mat drawn = cv::Mat::zeros(marks.size(), CV_8U);
+    cv::Mat traced = cv::Mat::zeros(marks.size(), CV_8U);
+    cv::drawContours(drawn, contours, -1, cv::Scalar(255), 1);
+    for (VarnelDrawingTools::PathItem* outline : outlines) {
+        const QPainterPath& path = outline->path();
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPoint p = QPointF(path.elementAt(i)).toPoint();
+            if (p.x() >= 0 && p.y() >= 0 && p.x() < traced.cols && p.y() < traced.rows)
+                traced.at<std::uint8_t>(p.y(), p.x()) = 255;
+        }
+    }
+    cv::Mat missed;
+    cv::dilate(drawn, missed, cv::Mat::ones(3, 3, CV_8U));
+    EXPECT_EQ(cv::countNonZero(traced & ~missed), 0) << "every outline point lies on OpenCV's contour";
+    EXPECT_GT(cv::countNonZero(traced), cv::countNonZero(drawn) / 2);
+
+    // The overlay shades neither the wall's marks nor the selection.
+    const auto overlays = overlaysNow();
+    ASSERT_EQ(overlays.size(), 1u);
+    const QImage shade = overlays.front()->pixmap().toImage();
+    EXPECT_EQ(qAlpha(shade.pixel(20, 60)), 0) << "on the stroke over the wall";
+    EXPECT_EQ(qAlpha(shade.pixel(200, 140)), 0);
+    EXPECT_EQ(qAlpha(shade.pixel(440, 290)), 128) << "unmarked and unselected";
+
+    // Foreground marks alone show nothing.
+    core->Undo();
+    emit panel.updateContours();
+    EXPECT_TRUE(ItemsOf<VarnelDrawingTools::PathItem>().empty());
+    EXPECT_TRUE(overlaysNow().empty());
+}
+
+TEST_F(MarkingToolTest, ARightPressReportsWhetherItHitTheSelection)
+{
+    EXPECT_EQ(RightPress({200, 140}), MenuActionNone) << "no marks yet";
+    MarkCatAndWall();
+    struct Case
+    {
+        QPointF point;
+        int expected;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{200, 140}, MenuActionCopy, "foreground mark"}, {{20, 60}, MenuActionNone, "background mark"},
+        {{-3, 40}, MenuActionNone, "left of the image"}, {{451, 40}, MenuActionNone, "at the width"},
+        {{40, 300}, MenuActionNone, "at the height"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RightPress(c.point), c.expected) << c.what;
+    // A pixel the engine found, not marked.
+    const cv::Mat marks = MatOf(core->GetCurrentImage({-1}));
+    cv::Point found(-1, -1);
+    for (int y = 0; y < marks.rows && found.x < 0; ++y)
+        for (int x = 0; x < marks.cols; ++x)
+            if (marks.at<std::uint8_t>(y, x) == Brush::INDEX_SELECT_FOUND) {
+                found = {x, y};
+                break;
+            }
+    ASSERT_GE(found.x, 0);
+    EXPECT_EQ(RightPress(QPointF(found.x, found.y)), MenuActionCopy);
+}
+
+TEST_F(MarkingToolTest, AStrokeStartsWithThePanelsSmoothing)
+{
+    emit panel.setSmoothContours(6);
+    Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), {{160, 120}, {200, 140}});
+    const auto* painter = dynamic_cast<const SettingsPainterSelCommonRemoveBackground*>(core->GetPainter().get());
+    ASSERT_NE(painter, nullptr);
+    EXPECT_EQ(painter->GetSmoothBoundary(), 6);
+}
+
+// A 6 x 6 marking frame around a painted square: background marks stay clear even inside it.
+TEST(GrayRegionTest, TheOverlayShadesWhatIsNeitherBackgroundNorSelected)
+{
+    const auto frame = [](const std::vector<std::uint8_t>& bytes) {
+        cv::Mat plane(6, 6, CV_8U, const_cast<std::uint8_t*>(bytes.data()));
+        return FrameOf(plane);
+    };
+    const std::uint8_t B = Brush::INDEX_SELECT_BACKGROUND;
+    const std::uint8_t F = Brush::INDEX_SELECT_FOREGROUND;
+    const std::vector<std::uint8_t> marks = {B, B, 0, 0, 0, 0, //
+                                             B, F, F, F, 0, 0, //
+                                             0, F, B, F, 0, 0, //
+                                             0, F, F, F, 0, 0, //
+                                             0, 0, 0, 0, 0, 0, //
+                                             0, 0, 0, 0, 0, 0};
+    std::vector<std::uint8_t> painted(36, 0);
+    for (int y = 1; y <= 3; ++y)
+        for (int x = 1; x <= 3; ++x)
+            painted[std::size_t(y * 6 + x)] = 255;
+    QImage overlay;
+    DrawingToolBackground::GrayRegionAlpha(*frame(marks), *frame(painted), overlay);
+    ASSERT_EQ(overlay.size(), QSize(6, 6));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const std::size_t i = std::size_t(y * 6 + x);
+            const int expected = marks[i] == B || painted[i] ? 0 : 128;
+            EXPECT_EQ(qAlpha(overlay.pixel(x, y)), expected) << x << ", " << y;
+            EXPECT_EQ(qRed(overlay.pixel(x, y)), 0);
+        }
+    // Planes of other sizes are refused rather than read past their end.
+    const std::vector<std::uint8_t> small(4, 0);
+    cv::Mat tiny(2, 2, CV_8U, const_cast<std::uint8_t*>(small.data()));
+    EXPECT_THROW(DrawingToolBackground::GrayRegionAlpha(*frame(marks), *FrameOf(tiny), overlay), std::invalid_argument);
+}
+
+} // namespace
+} // namespace Zantro::Varnel::VarnelBackgroundRemove::Test
+
+#include "MarkingToolTest.moc"

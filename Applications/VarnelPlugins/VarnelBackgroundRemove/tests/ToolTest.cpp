@@ -1,0 +1,268 @@
+// The background removal tab in the running editor on the cat photo: marking the cat and the
+// wall enables "Adjust edges", the edge step sets up its stage, going back restores the
+// selection, "Reset selection" clears it, and leaving the tab asks first.
+#include <VarnelAdjust/tests/AdjustTestSupport.h>
+
+#include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IRequestManager.h>
+
+#include <PictureCore/ForegroundInfo.h>
+#include <PictureCore/IPictureCoreBrush.h>
+#include <PictureCore/MaskInfo.h>
+#include <ProcIface/IDataVideo.h>
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace Zantro::Varnel::VarnelBackgroundRemove::Test {
+namespace {
+
+using namespace PictureCore;
+using Brush = IPictureCoreBrush;
+using Zantro::Testing::WaitUntil;
+
+// Asks before the tab changes, as the tool bar's request manager does.
+class Requester : public QObject
+{
+    Q_OBJECT
+
+public:
+    Requester()
+    {
+        Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::REQUEST_TOOL_CHANGE, this,
+                                                &Requester::requestToolChange);
+    }
+
+signals:
+    void requestToolChange(RequestResponse& response);
+};
+
+class ToolTest : public VarnelAdjust::Test::AdjustTest
+{
+protected:
+    // The photo opens straight in this tab: the window has no other tool.
+    void SetUp() override
+    {
+        imagePath = (Folder() + "/chelsea.png").toStdString();
+        ASSERT_TRUE(QFile::copy(SKIMAGE_DATA_DIR "/chelsea.png", QString::fromStdString(imagePath)));
+        window->resize(1200, 900);
+        window->show();
+        Open();
+        VarnelAdjust::Test::ToolSelector selector;
+        emit selector.changeTool(8);
+        ASSERT_TRUE(WaitUntil(
+            [this] { return (panel = window->findChild<QWidget*>("EraseBackgroundToolsWidget")) != nullptr; }));
+        ASSERT_TRUE(WaitUntil([this] { return panel->isVisible(); }));
+        view = window->findChild<WorkspaceView*>("graphicsView");
+        ASSERT_NE(view, nullptr);
+        drawer = controller->GetVarnelDrawer();
+        original = Image();
+        Settle();
+    }
+    int Page() const { return Child<QStackedWidget>("stackedWidget")->currentIndex(); }
+    void MarkCatAndWall()
+    {
+        Child("brushForegroundButton")->click();
+        Stroke({{160, 120}, {200, 140}, {240, 150}});
+        Child("brushBackgroundButton")->click();
+        Stroke({{20, 20}, {20, 120}, {430, 20}});
+    }
+    // Marks, sets up the edges and shows the background step, which cuts the cat out over
+    // transparency.
+    void ReachTheBackgroundStep()
+    {
+        MarkCatAndWall();
+        Child("adjustEdgesBtn")->click();
+        ASSERT_TRUE(WaitUntil([this] { return drawer->GetMaskInfo(-1).state == MaskInfo::STATE_EDGE; }));
+        Settle();
+        Child("removeBackgroundBtn")->click();
+        ASSERT_TRUE(WaitUntil([this] { return Page() == 2; }));
+        ASSERT_TRUE(WaitUntil([this] { return Image().channels() == 4 && Image().at<cv::Vec4b>(20, 20)[3] == 0; }));
+        Settle();
+    }
+    static QImage Saved(const QString& path) { return QImage(path).convertToFormat(QImage::Format_ARGB32); }
+};
+
+TEST_F(ToolTest, MarkingTheCatAndTheWallSelectsTheCatAndEnablesTheNextStep)
+{
+    EXPECT_EQ(Page(), 0);
+    EXPECT_FALSE(Child("adjustEdgesBtn")->isEnabled());
+    EXPECT_FALSE(Child("resetSelectionButton")->isEnabled());
+    Child("brushForegroundButton")->click();
+    Stroke({{160, 120}, {200, 140}, {240, 150}});
+    EXPECT_FALSE(Child("adjustEdgesBtn")->isEnabled()) << "foreground marks alone";
+    EXPECT_TRUE(Child("resetSelectionButton")->isEnabled());
+    Child("brushBackgroundButton")->click();
+    Stroke({{20, 20}, {20, 120}, {430, 20}});
+    EXPECT_TRUE(Child("adjustEdgesBtn")->isEnabled());
+    const cv::Mat selection = Mask();
+    EXPECT_NE(selection.at<std::uint8_t>(140, 200), 0);
+    EXPECT_EQ(selection.at<std::uint8_t>(20, 100), 0);
+    EXPECT_EQ(VarnelDrawingTools::Test::Differing(Image(), original), 0) << "marking changes no pixel";
+
+    // Undo takes the wall's marks back, and the button follows.
+    Undo();
+    EXPECT_FALSE(drawer->HasMarks({Brush::INDEX_SELECT_BACKGROUND}));
+    EXPECT_FALSE(Child("adjustEdgesBtn")->isEnabled());
+    Redo();
+    EXPECT_TRUE(Child("adjustEdgesBtn")->isEnabled());
+
+    Child("resetSelectionButton")->click();
+    Settle();
+    EXPECT_FALSE(drawer->HasMarks({Brush::INDEX_SELECT_FOREGROUND}));
+    EXPECT_FALSE(Child("resetSelectionButton")->isEnabled());
+    EXPECT_FALSE(Child("adjustEdgesBtn")->isEnabled());
+}
+
+TEST_F(ToolTest, TheEdgeStepSetsUpItsStageAndGoingBackRestoresTheSelection)
+{
+    MarkCatAndWall();
+    const cv::Mat marked = Mask();
+    Child("adjustEdgesBtn")->click();
+    ASSERT_TRUE(WaitUntil([this] { return Page() == 1; }));
+    ASSERT_TRUE(WaitUntil([this] { return drawer->GetMaskInfo(-1).state == MaskInfo::STATE_EDGE; }));
+    Settle();
+    EXPECT_EQ(Page(), 1) << "the engine's edge stage keeps the page";
+    EXPECT_TRUE(Child("backButton")->isVisible());
+
+    Child("backButton")->click();
+    ASSERT_TRUE(WaitUntil([this] { return drawer->GetMaskInfo(-1).state == MaskInfo::STATE_MARKS; }));
+    Settle();
+    EXPECT_EQ(Page(), 0);
+    EXPECT_EQ(VarnelDrawingTools::Test::Differing(Mask(), marked), 0) << "the marked selection is back";
+    EXPECT_TRUE(Child("adjustEdgesBtn")->isEnabled());
+}
+
+TEST_F(ToolTest, LeavingTheTabWithASelectionAsksFirst)
+{
+    Requester requester;
+    RequestResponse plain;
+    emit requester.requestToolChange(plain);
+    EXPECT_TRUE(plain.allowed) << "nothing to lose";
+    EXPECT_TRUE(alerts.empty());
+
+    MarkCatAndWall();
+    answers = {QMessageBox::Cancel};
+    RequestResponse refused;
+    emit requester.requestToolChange(refused);
+    EXPECT_FALSE(refused.allowed);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts.back(), QStringLiteral("Leaving the tab leads to loss of selection."));
+    EXPECT_TRUE(drawer->HasMarks({Brush::INDEX_SELECT_FOREGROUND}));
+
+    answers = {QMessageBox::Ok};
+    RequestResponse paste;
+    paste.reason = 2;
+    emit requester.requestToolChange(paste);
+    EXPECT_TRUE(paste.allowed);
+    EXPECT_EQ(alerts.back(), QStringLiteral("Pasting the image leads to loss of selection."));
+    Settle();
+    EXPECT_FALSE(drawer->HasMarks({Brush::INDEX_SELECT_FOREGROUND})) << "continuing drops the selection";
+}
+
+TEST_F(ToolTest, SwitchingTheSelectionTabWithMarksAsksAndCancelKeepsBoth)
+{
+    MarkCatAndWall();
+    auto* tabs = Child<QTabWidget>("selectionTabWidget");
+    QTabBar* bar = tabs->findChild<QTabBar*>();
+    const auto clickLasso = [&] {
+        const QPoint p = bar->tabRect(1).center();
+        QMouseEvent press(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &release);
+        Settle();
+    };
+    answers = {QMessageBox::Cancel};
+    clickLasso();
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(alerts.back(), QStringLiteral("Switching the tab will reset the current selection."));
+    EXPECT_TRUE(drawer->HasMarks({Brush::INDEX_SELECT_FOREGROUND}));
+
+    answers = {QMessageBox::Ok};
+    clickLasso();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_FALSE(drawer->HasMarks({Brush::INDEX_SELECT_FOREGROUND}));
+    EXPECT_TRUE(Child("lassoPlusButton")->isChecked());
+}
+
+TEST_F(ToolTest, ABlackBackgroundIsAppliedSavedOpaqueAndUndoneExactly)
+{
+    const int start = drawer->GetHistoryPosition();
+    ReachTheBackgroundStep();
+    // Until it is applied the cut-out is a shape over the frame, which holds the background.
+    const std::vector<ShapeInfo> foregrounds = drawer->GetShapes(SHAPE_TYPE_FOREGROUND);
+    ASSERT_EQ(foregrounds.size(), 1u);
+    EXPECT_EQ(Image().at<cv::Vec4b>(140, 200)[3], 0);
+    // The canvas shows the cut-out where the cat was.
+    const auto cutout = drawer->GetShapeFrame(foregrounds.front()->GetId(), -1);
+    ASSERT_TRUE(cutout);
+    const QSize cutoutSize(int(cutout->GetFrameInfo().width), int(cutout->GetFrameInfo().height));
+    const auto* record = foregrounds.front()->As<ForegroundInfo>();
+    ASSERT_NE(record, nullptr);
+    const QPointF centre(record->GetPosition().x * original.cols, record->GetPosition().y * original.rows);
+    int shown = 0;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        const auto* pixmap = dynamic_cast<QGraphicsPixmapItem*>(item);
+        if (!pixmap || !pixmap->isVisible() || pixmap->pixmap().size() != cutoutSize)
+            continue;
+        ++shown;
+        const QPointF at = pixmap->mapToScene(pixmap->boundingRect().center());
+        EXPECT_LE(std::abs(at.x() - centre.x()) + std::abs(at.y() - centre.y()), 2.0);
+    }
+    EXPECT_EQ(shown, 1);
+
+    Child("toolButtonColor3")->click();
+    ASSERT_TRUE(WaitUntil([this] { return Image().at<cv::Vec4b>(20, 20) == cv::Vec4b(0, 0, 0, 255); }));
+    Settle();
+    EXPECT_EQ(drawer->GetShapes(SHAPE_TYPE_FOREGROUND).size(), 1u) << "one cut-out whatever the background";
+
+    const int beforeApply = drawer->GetHistoryPosition();
+    Child("applyToolButton")->click();
+    Settle();
+    EXPECT_EQ(drawer->GetHistoryPosition(), beforeApply + 1) << "applying is one undo step";
+    const cv::Mat applied = Image();
+    EXPECT_EQ(applied.at<cv::Vec4b>(20, 20), cv::Vec4b(0, 0, 0, 255));
+    ASSERT_EQ(original.channels(), 3);
+    const cv::Vec3b photo = original.at<cv::Vec3b>(140, 200);
+    EXPECT_EQ(applied.at<cv::Vec4b>(140, 200), cv::Vec4b(photo[2], photo[1], photo[0], 255)) << "the cat, as it was";
+    EXPECT_TRUE(drawer->GetShapes(SHAPE_TYPE_FOREGROUND).empty());
+
+    const QString target = Folder() + "/black.png";
+    destinations = {Destination(target)};
+    ASSERT_TRUE(window->OnSaveAs());
+    const QImage saved = Saved(target);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.pixel(20, 20), qRgba(0, 0, 0, 255));
+    const cv::Vec4b cat = applied.at<cv::Vec4b>(140, 200);
+    EXPECT_EQ(saved.pixel(200, 140), qRgba(cat[2], cat[1], cat[0], 255)) << "the saved PNG is the frame";
+    int transparent = 0;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x)
+            transparent += qAlpha(saved.pixel(x, y)) != 255;
+    EXPECT_EQ(transparent, 0) << "over a colour the image is opaque";
+
+    while (drawer->GetHistoryPosition() > start)
+        Undo();
+    EXPECT_EQ(VarnelDrawingTools::Test::Differing(Image(), original), 0) << "undo brings back every byte";
+}
+
+TEST_F(ToolTest, ResetOnTheBackgroundStepBringsBackThePhoto)
+{
+    ReachTheBackgroundStep();
+    EXPECT_TRUE(Child("toolButtonTransparent")->isChecked());
+    Child("toolButtonColor1")->click();
+    ASSERT_TRUE(WaitUntil([this] { return Image().at<cv::Vec4b>(20, 20) == cv::Vec4b(255, 255, 255, 255); }));
+    Child("resetToolButton")->click();
+    ASSERT_TRUE(WaitUntil([this] { return Image().channels() == original.channels(); }));
+    Settle();
+    EXPECT_EQ(VarnelDrawingTools::Test::Differing(Image(), original), 0);
+}
+
+} // namespace
+} // namespace Zantro::Varnel::VarnelBackgroundRemove::Test
+
+#include "ToolTest.moc"
