@@ -120,6 +120,9 @@ void PictureCoreImpl::ApplyEffect(const boost::intrusive_ptr<const IEffectSettin
 {
     if (!effect || effect->GetSettings().IsEmpty()) {
         EndPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS, 0);
+        // The preview on top is applied: it stays the step it is, and no later run amends it.
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        states_[position_].settings.SetWaitApply(false);
         return;
     }
     EffectsSettings settings(effect);

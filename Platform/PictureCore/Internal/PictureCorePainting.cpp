@@ -478,7 +478,18 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
                     render = RenderRun(runGiven_);
                 }
                 const SessionState& base = states_[runBase_];
-                SessionState state = MakeState(render.entry, unsigned(runBase_), render.frame);
+                // A whole-image run of a package over its own preview still waiting to be
+                // applied amends that preview: it stays one pending step. The brush painters'
+                // runs (the adjust tool's) are steps of their own.
+                const bool amends = run_->IsWholeImage() && runBase_ > 0 && base.settings.IsWaitApply() &&
+                                    base.settings.GetFrameIndex() + 1 == runBase_ &&
+                                    dynamic_cast<const SettingsPainterEffectsPackage*>(kind) &&
+                                    !dynamic_cast<const SettingsPainterEffectsPackageWithBrush*>(kind) &&
+                                    SamePackage(base.settings, PackageOf(kind));
+                const std::size_t below = amends ? runBase_ - 1 : runBase_;
+                SessionState state = MakeState(render.entry, unsigned(below), render.frame);
+                if (amends)
+                    state.settings.SetWaitApply(true);
                 if (run_->IsMaskChanged() && !blender) {
                     SetMask(state, run_->GetMaskFrame());
                 } else {
@@ -492,7 +503,7 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
                 if (painter)
                     statistics = painter->GetStatisticSettings();
                 DropRun();
-                PushState(runBase_, std::move(state));
+                PushState(below, std::move(state));
             }
         }
     }

@@ -1,11 +1,14 @@
 #include "TestSupport.h"
 
+#include <PictureCore/EffectSettingsImpl.h>
 #include <PictureCore/IPictureCoreIO.h>
 #include <PictureCore/IUndoTransactionManager.h>
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/ResetSettings.h>
+#include <PictureCore/SettingsPainterEffectsPackage.h>
 #include <PictureCore/SettingsPainterOneInputEffect.h>
 
+#include <EffectParams/SettingsEffectEmpty.h>
 #include <EffectParams/SettingsEffectFaceDetection.h>
 #include <Paramstore/SettingsEffectBlur.h>
 #include <Paramstore/SettingsEffectColorBalance.h>
@@ -179,6 +182,70 @@ TEST_F(PackageTest, SliderStrokesOfOnePackageAreAbsolute)
     painter->SetResetBasicFrameIndex(true);
     slide(Brightness(10));
     EXPECT_EQ(Differing(Current(), Direct(before, {Brightness(10)})), 0);
+}
+
+// A preset previewed as a pending entry, its intensity dragged and applied, as the effects tool
+// does: the drags amend the preview, and once applied it is one step of its own.
+TEST_F(PackageTest, DragsOverAPendingPreviewAmendItUntilItIsApplied)
+{
+    const int MAX = IPictureCoreDrawerPainter::MAX_POS;
+    const std::string& effects = IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_EFFECTS;
+    const auto preview = [&](const std::string& preset) {
+        EffectsSettings entry(Brightness(40));
+        entry.SetPackageName(effects);
+        entry.SetPresetName(preset);
+        entry.SetWaitApply(true);
+        core->ApplyEffectsSettings(entry, {});
+    };
+    const auto drag = [&](const std::string& package, const std::string& preset, int value,
+                          boost::intrusive_ptr<SettingsPainterEffectsPackage> painter =
+                              SettingsPainterEffectsPackageOneInput::Create()) {
+        painter->SetPackageName(package);
+        painter->SetPresetName(preset);
+        core->SetPainter(painter);
+        core->BeginPaint(MAX, MAX);
+        core->UpdateSettings(EffectsSettings(Brightness(value)), false);
+        core->EndPaint(MAX, MAX, 0);
+    };
+    preview("Warm");
+    drag(effects, "Warm", 80);
+    drag(effects, "Warm", 60);
+    ASSERT_EQ(core->GetHistoryCount(), 1) << "the drags amend the preview";
+    EXPECT_TRUE(core->GetEffectsSettings(-1).IsWaitApply());
+    EXPECT_EQ(core->GetEffectsSettings(-1).GetFrameIndex(), 0u);
+    EXPECT_EQ(Differing(Current(), Direct(core->GetOriginalImage(), {Brightness(60)})), 0);
+
+    core->ApplyEffect(EffectSettingsImpl<Proc::SettingsEffectEmpty, EmptySettings>::Create(), {});
+    EXPECT_EQ(core->GetHistoryCount(), 1) << "applying adds no step";
+    EXPECT_FALSE(core->GetEffectsSettings(-1).IsWaitApply());
+    const cv::Mat applied = Current();
+    drag(effects, "Warm", 20);
+    EXPECT_EQ(core->GetHistoryCount(), 2) << "a drag after Apply is a step of its own";
+    core->Undo();
+    EXPECT_EQ(Differing(Current(), applied), 0);
+    core->Undo();
+    EXPECT_EQ(Differing(Current(), photo), 0);
+
+    // Over another package's or another preset's pending entry a run is a step of its own, and
+    // so is a brush painter's run (the adjust tool's) over its own.
+    const struct
+    {
+        std::string package;
+        std::string preset;
+        boost::intrusive_ptr<SettingsPainterEffectsPackage> painter;
+    } others[] = {
+        {effects, "Cold", SettingsPainterEffectsPackageOneInput::Create()},
+        {IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST, "Warm",
+         SettingsPainterEffectsPackageOneInput::Create()},
+        {effects, "Warm", SettingsPainterOneInputEffectStub::Create()},
+    };
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.package + " " + other.preset + " " + other.painter->GetClassId());
+        core->Reset(ResetSettings(ResetSettings::RESET_ALL));
+        preview("Warm");
+        drag(other.package, other.preset, 80, other.painter);
+        EXPECT_EQ(core->GetHistoryCount(), 2);
+    }
 }
 
 TEST_F(PackageTest, AResetIndexWhoseStateIsGoneIsForgotten)

@@ -11,6 +11,7 @@
 #include <ConfIface/ImplNames.h>
 #include <EffectParams/SettingsEffectDeepEnhancer.h>
 #include <Neural/DownloadableResourse.h>
+#include <Paramstore/SettingsColorspaceConverter.h>
 #include <PathTools/PathTools.h>
 #include <PictureUtilInt/Checksum.h>
 #include <ProcIface/IOneInputEffectVideo.h>
@@ -151,6 +152,13 @@ TEST_F(DeepToolsTest, HdrLightingEnhancesWithTheNetworksAndItsIntensityApplyAndC
     effect->SetSettings(Proc::SettingsEffectDeepEnhancer(Libraries().toStdString()));
     boost::intrusive_ptr<Proc::IDataVideo> frame = drawer->GetCurrentImage()->Clone(Proc::IDataVideo::CLONE_DEEP);
     effect->Process(frame);
+    // The effect hands its result back in a channel order of its own; compared in the editor's.
+    const PixFmt editorFormat = drawer->GetCurrentImage()->GetPixFmt();
+    const auto converter = Core::ServiceHub::Instance().GetEffectFactory()->CreateEffect(
+        Proc::SettingsColorspaceConverter::CLASS_ID, ImplNames::DEFAULT);
+    converter->SetSettings(Proc::SettingsColorspaceConverter(editorFormat, false));
+    converter->Process(frame);
+    ASSERT_EQ(frame->GetPixFmt(), editorFormat);
     const cv::Mat enhancement = MatOf(frame);
     ASSERT_GT(Differing(enhancement, original), 0);
 
@@ -167,13 +175,10 @@ TEST_F(DeepToolsTest, HdrLightingEnhancesWithTheNetworksAndItsIntensityApplyAndC
         Settle();
     };
     setIntensity(100);
-    // The engine's mask blender hands the effect its own frame: red and blue come back within a
-    // few levels of the effect run alone, green exactly.
-    const auto meanOff = [&](const cv::Mat& a, const cv::Mat& b) {
-        return cv::norm(a, b, cv::NORM_L1) / double(a.total() * 3);
-    };
-    EXPECT_LT(meanOff(Image(), enhancement), 4.0) << "intensity 100 is the effect's enhancement";
-    EXPECT_GT(meanOff(Image(), original), 8 * meanOff(Image(), enhancement));
+    // Intensity 100 is the blender's least strength, 1: it keeps 1/255 of the photo, rounded.
+    cv::Mat strongest;
+    cv::addWeighted(original, 1.0 / 255, enhancement, 254.0 / 255, 0.0, strongest);
+    EXPECT_EQ(Differing(Image(), strongest), 0) << "intensity 100 is the effect's enhancement";
     setIntensity(1);
     EXPECT_EQ(Differing(Image(), original), 0) << "intensity 1 is the photo";
     setIntensity(60);

@@ -52,10 +52,11 @@ void EffectApplier::Apply(const PictureCore::EffectSettingsConstList& effects,
     PictureCore::EffectsSettings entry;
     entry.SetEffectsConst(effects);
     entry.SetWaitApply(true);
-    // A preview on top of the tool's own pending entry takes its place.
+    // A preview on top of the tool's own pending entry takes its place; one already applied
+    // stays, below the new one.
     const PictureCore::SettingsCore newest = drawer->GetEffectsSettings(IPictureCoreDrawer::POSITION_CURRENT);
-    int position =
-        newest.GetPackageName() == d->packageName ? int(newest.GetFrameIndex()) : drawer->GetNewPackagePosition();
+    int position = newest.GetPackageName() == d->packageName && newest.IsWaitApply() ? int(newest.GetFrameIndex())
+                                                                                     : drawer->GetNewPackagePosition();
     entry.SetPackageName(d->packageName);
     entry.SetPresetName(presetId);
     if (d->packagePosition != -1)
@@ -79,7 +80,12 @@ void EffectApplier::Commit()
 void EffectApplier::Reset()
 {
     const auto controller = GetWorkspaceController(true);
-    const int position = controller->GetVarnelDrawer()->FindPackagePosition(d->packageName);
+    const auto drawer = controller->GetVarnelDrawer();
+    // Only a preview still waiting to be applied goes: an applied preset is the user's.
+    const PictureCore::SettingsCore newest = drawer->GetEffectsSettings(IPictureCoreDrawer::POSITION_CURRENT);
+    const int position = newest.GetPackageName() == d->packageName && newest.IsWaitApply()
+                             ? drawer->FindPackagePosition(d->packageName)
+                             : -1;
     if (position != -1)
         controller->GetUndoEngine()->Reset(PictureCore::ResetSettings(unsigned(position)));
     d->appliedPresetId.clear();

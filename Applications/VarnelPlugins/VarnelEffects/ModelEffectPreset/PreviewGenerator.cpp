@@ -31,10 +31,11 @@ QPixmap PreviewGenerator::GetPreview(const PictureCore::EffectsSettings& setting
     try {
         const auto drawer = controller->GetVarnelDrawer();
         const std::string& package = IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_EFFECTS;
-        const int position =
-            drawer->GetEffectsSettings(IPictureCoreDrawer::POSITION_CURRENT).GetPackageName() == package
-                ? drawer->FindPackagePosition(package)
-                : IPictureCoreDrawer::POSITION_CURRENT;
+        // Thumbnails show what a preview would replace: the image below the tool's pending entry.
+        const PictureCore::SettingsCore newest = drawer->GetEffectsSettings(IPictureCoreDrawer::POSITION_CURRENT);
+        const int position = newest.GetPackageName() == package && newest.IsWaitApply()
+                                 ? drawer->FindPackagePosition(package)
+                                 : IPictureCoreDrawer::POSITION_CURRENT;
         boost::intrusive_ptr<Proc::IDataVideo> frame;
         drawer->RenderPreview(
             frame, settings, Conf::FrameInfo(std::uint32_t(PREVIEW_SIZE.width()), std::uint32_t(PREVIEW_SIZE.height())),

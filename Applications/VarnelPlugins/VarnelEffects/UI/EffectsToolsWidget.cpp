@@ -217,7 +217,9 @@ void EffectsToolsWidget::HandleFrameInternal(const DrawerEventFrame& event)
         const PictureCore::SettingsCore entry =
             GetWorkspaceController(true)->GetVarnelDrawer()->GetEffectsSettings(IPictureCoreDrawer::POSITION_CURRENT);
         d->applier.SetAppliedPresetId({});
-        if (entry.GetPackageName() == IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_EFFECTS) {
+        // Only a preview still waiting to be applied is the tool's own: an applied one is history.
+        if (entry.GetPackageName() == IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_EFFECTS &&
+            entry.IsWaitApply()) {
             const std::string& id = entry.GetPresetName();
             d->applier.SetAppliedPresetId(id);
             if (!id.empty())

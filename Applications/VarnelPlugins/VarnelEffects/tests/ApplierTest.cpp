@@ -119,11 +119,18 @@ TEST_F(Applier, CommitKeepsThePreviewAndResetTakesItOut)
     EXPECT_TRUE(applier.GetAppliedPresetId().empty());
     EXPECT_EQ(Current(), previewed);
     EXPECT_EQ(core->GetHistoryCount(), 1);
+    EXPECT_FALSE(Newest().IsWaitApply());
 
+    // The next preview goes on top of the applied one and never replaces it.
     Preview(*item);
+    EXPECT_EQ(core->GetHistoryCount(), 2);
+    EXPECT_NE(Current(), previewed);
     applier.Reset();
     EXPECT_TRUE(applier.GetAppliedPresetId().empty());
-    EXPECT_EQ(Current(), original) << "the entry the tool's package began on";
+    EXPECT_EQ(Current(), previewed) << "the applied preset stays";
+    core->Undo();
+    EXPECT_EQ(Current(), original);
+    core->Redo();
 
     // Without an entry of the tool nothing is undone.
     const int position = core->GetHistoryPosition();
@@ -133,6 +140,38 @@ TEST_F(Applier, CommitKeepsThePreviewAndResetTakesItOut)
     EXPECT_EQ(core->GetHistoryPosition(), position);
     EXPECT_EQ(core->GetHistoryCount(), count);
     EXPECT_TRUE(applier.GetAppliedPresetId().empty());
+}
+
+// Whatever the drags in between, a preview and its Apply are one undo step.
+TEST_F(Applier, APreviewDraggedAndAppliedIsOneStep)
+{
+    for (const bool slider : {true, false}) {
+        SCOPED_TRACE(slider ? "slider" : "blend");
+        core = Open();
+        workspace = std::make_shared<VarnelPresets::Test::EngineWorkspace>(core);
+        applier.SetWorkspaceController(workspace);
+        const QImage original = Current();
+        const auto item = Glass("Blue", 40, slider);
+        Preview(*item);
+        const QImage previewed = Current();
+        for (const int drags : {2, 3}) {
+            for (int i = 0; i < drags; ++i)
+                Drag(*item, 70 + 10 * i);
+            applier.IntensityChangeEnd();
+            EXPECT_EQ(core->GetHistoryCount(), 1) << "the drag amends the pending preview";
+            EXPECT_TRUE(Newest().IsWaitApply());
+            EXPECT_EQ(Newest().GetPresetName(), "Blue");
+        }
+        const QImage dragged = Current();
+        EXPECT_NE(dragged, previewed);
+        applier.Commit();
+        EXPECT_EQ(core->GetHistoryCount(), 1);
+        EXPECT_EQ(Current(), dragged);
+        core->Undo();
+        EXPECT_EQ(Current(), original) << "one undo step takes the preset out";
+        core->Redo();
+        EXPECT_EQ(Current(), dragged);
+    }
 }
 
 TEST_F(Applier, ADragIsOnePaintingRunThatNeverChangesACommittedEntry)
@@ -193,11 +232,13 @@ TEST_F(Applier, ALockedDrawerBlocksPreviewsOnly)
     EXPECT_EQ(Newest().GetPresetName(), "Blue");
     EXPECT_EQ(applier.GetAppliedPresetId(), "Blue");
 
+    const QImage previewed = Current();
     Drag(*item, 70);
     applier.IntensityChangeEnd();
-    EXPECT_EQ(core->GetHistoryCount(), 2) << "a drag still runs";
+    EXPECT_NE(Current(), previewed) << "a drag still runs";
+    EXPECT_EQ(core->GetHistoryCount(), 1);
     applier.Reset();
-    EXPECT_EQ(core->GetHistoryPosition(), 1) << "a reset still takes the drag out";
+    EXPECT_EQ(core->GetHistoryPosition(), 0) << "a reset still takes the preview out";
     emit emitter.lock(false);
     Preview(*other);
     EXPECT_EQ(Newest().GetPresetName(), "Green");

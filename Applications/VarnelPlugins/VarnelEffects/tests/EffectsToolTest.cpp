@@ -1,12 +1,21 @@
 // The effects tool in the running editor on a real photo: the tab, a preview, an intensity drag,
 // the discard prompt, one undo step that gives the photo back byte for byte, redo and saving;
-// favourites are on disk as soon as they change.
+// favourites are on disk as soon as they change; a texture preset fetches its pack.
+#include "LoopbackServer.h"
+
 #include <VarnelDrawingTools/tests/DrawingToolsTestSupport.h>
 
 #include <VarnelUI/UI/IObjectsConnectorID.h>
 #include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
 
+#include <VarnelEffects/ModelEffectPreset/Item/IDownloadable.h>
 #include <VarnelEffects/ModelEffectPreset/ModelEffectPreset.h>
+#include <VarnelEffects/ModelEffectPreset/ModelEffectPresetGroup.h>
+#include <VarnelEffects/UI/EffectPresetWidget.h>
+#include <VarnelEffects/UI/GroupCombobox.h>
+
+#include <VarnelUtil/DownloadingUtil/DownloadableButton.h>
+#include <VarnelUtil/Utils/ApplicationServices.h>
 
 #include <VarnelUtil/UI/ToolWidget.h>
 
@@ -15,11 +24,18 @@
 #include <Interfaces/IRequestManager.h>
 #include <Interfaces/PaintTools.h>
 
+#include <AppTools/NetworkCheck.h>
 #include <ConfStore/PresetConfig.h>
+#include <PathTools/PathTools.h>
 #include <PictureCore/IPictureCoreUndoBase.h>
+#include <PictureUtilInt/Checksum.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QListView>
 
 #include <opencv2/core.hpp>
@@ -149,7 +165,7 @@ TEST_F(EffectsToolTest, APresetPreviewsDragsCommitsUndoesAndSaves)
     Settle();
     EXPECT_TRUE(Same(Image(), dragged));
     const int committed = drawer->GetHistoryPosition();
-    EXPECT_GT(committed, start);
+    EXPECT_EQ(committed, start + 1) << "the preview, its drag and Apply are one undo step";
     EXPECT_TRUE(Request(0)) << "committed: nothing pending";
     EXPECT_EQ(alerts.size(), 2u);
 
@@ -160,16 +176,21 @@ TEST_F(EffectsToolTest, APresetPreviewsDragsCommitsUndoesAndSaves)
     ASSERT_EQ(reread.size(), dragged.size());
     EXPECT_GT(cv::norm(reread.reshape(1), cv::NORM_L1), 0.0);
 
-    while (drawer->GetHistoryPosition() > start) {
-        controller->GetUndoEngine()->Undo();
-        Settle();
-    }
+    controller->GetUndoEngine()->Undo();
+    Settle();
     ASSERT_TRUE(WaitUntil([&] { return Same(Image(), original); })) << "undo restores the photo byte for byte";
-    while (drawer->GetHistoryPosition() < committed) {
-        controller->GetUndoEngine()->Redo();
-        Settle();
-    }
+    controller->GetUndoEngine()->Redo();
+    Settle();
     ASSERT_TRUE(WaitUntil([&] { return Same(Image(), dragged); })) << "redo brings the effect back";
+
+    // The next preview goes on top of the applied preset; resetting it leaves that preset.
+    ASSERT_TRUE(model->setData(model->index(preset.row() + 1, 0), true, Model::AppliedRole));
+    ASSERT_TRUE(WaitUntil([&] { return !Same(Image(), dragged); }));
+    EXPECT_EQ(drawer->GetHistoryPosition(), committed + 1);
+    answers = {QMessageBox::Reset};
+    EXPECT_TRUE(Request(0));
+    ASSERT_TRUE(WaitUntil([&] { return Same(Image(), dragged); })) << "the applied preset stays";
+    EXPECT_EQ(drawer->GetHistoryPosition(), committed);
 }
 
 TEST_F(EffectsToolTest, ResetFromThePromptTakesThePreviewOut)
@@ -196,6 +217,106 @@ TEST_F(EffectsToolTest, AFavouriteIsStoredWhenItChanges)
     EXPECT_TRUE(Varnel::Testing::Read(path.toStdString()).contains(id.c_str()));
     ASSERT_TRUE(model->setData(model->index(0, 0), false, Model::FavouriteRole));
     EXPECT_FALSE(Varnel::Testing::Read(path.toStdString()).contains(id.c_str()));
+}
+
+// A texture preset of the "Textures" group: its pack comes from the content server (here on
+// the loopback), is checked against the textures list and makes the preset ready to preview.
+class EffectsTextureTest : public EffectsToolTest
+{
+protected:
+    EffectsTextureTest()
+    {
+        qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+        ApplicationServices services = ApplicationServices::Get();
+        previousUrl_ = services.url;
+        services.url = [this](int) {
+            return server_.Url("/").toString() + "%1/%2.%3";
+        };
+        ApplicationServices::Set(services);
+        App::SetInternetConnectionCheck([] { return true; });
+    }
+    ~EffectsTextureTest() override
+    {
+        App::SetInternetConnectionCheck({});
+        ApplicationServices services = ApplicationServices::Get();
+        services.url = previousUrl_;
+        ApplicationServices::Set(services);
+    }
+
+    // The pack of `name` on the server and in the textures list: a small picture of stripes.
+    void Publish(const QString& name)
+    {
+        QImage stripes(64, 64, QImage::Format_ARGB32);
+        for (int y = 0; y < stripes.height(); ++y)
+            for (int x = 0; x < stripes.width(); ++x)
+                stripes.setPixel(x, y, (x / 8) % 2 ? qRgba(255, 255, 255, 200) : qRgba(20, 40, 200, 255));
+        QBuffer png;
+        ASSERT_TRUE(png.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(stripes.save(&png, "PNG"));
+        server_.Serve("/textures/" + name + ".png", {200, png.data()});
+        const auto crc = PictureUtil::crc32(png.data().constData(), std::size_t(png.data().size()));
+        const QByteArray list = QString(R"({"items": [{"name": "%1.png", "hash": "%2"}]})")
+                                    .arg(name, QString("%1").arg(crc, 8, 16, QChar('0')).toUpper())
+                                    .toUtf8();
+        server_.Serve("/configs/textures.json", {200, list});
+        const QString configs = QString::fromStdString(
+            PictureUtil::GetDownloadableResourcesPath(PictureUtil::DOWNLOADABLE_RESOURCES_CONFIGS));
+        ASSERT_TRUE(QDir().mkpath(configs));
+        QFile file(configs + "/textures.json");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(list);
+    }
+    // The tile the list shows for the preset named `name`.
+    EffectPresetWidget* Tile(const QString& name) const
+    {
+        for (auto* tile : panel->findChildren<EffectPresetWidget*>())
+            if (tile->findChild<QLabel*>("presetNameLbel")->text() == name)
+                return tile;
+        return nullptr;
+    }
+
+    QTemporaryDir data_;
+    LoopbackServer server_;
+    std::function<QString(int)> previousUrl_;
+};
+
+TEST_F(EffectsTextureTest, ATexturePresetFetchesItsPackAndIsThenReady)
+{
+    // The chooser's pick makes the list show the group.
+    auto* chooser = panel->findChild<GroupCombobox*>("effectGroupsButton");
+    QAbstractItemModel* groups = chooser->popup()->findChild<QListView*>("groupComboBoxPopupView")->model();
+    const QModelIndex textures =
+        groups->match(groups->index(0, 0), ModelEffectPresetGroup::GroupNameRole, "Textures", 1).value(0);
+    ASSERT_TRUE(textures.isValid());
+    chooser->SetCurrentIndex(textures);
+    Settle();
+    auto* view = panel->findChild<QListView*>("effectsView");
+    model = view->model();
+    ASSERT_EQ(model, textures.data(ModelEffectPresetGroup::PresetModelRole).value<QAbstractListModel*>());
+    const QModelIndex stars = model->match(model->index(0, 0), Model::IdRole, "Stars", 1).value(0);
+    ASSERT_TRUE(stars.isValid());
+    IDownloadable* item = stars.data(Model::DownloadableItemRole).value<IDownloadable*>();
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->IsDownloadable());
+    EXPECT_FALSE(item->IsResourceReady()) << "no pack yet";
+
+    Publish("Stars");
+    view->scrollTo(stars);
+    ASSERT_TRUE(WaitUntil([&] { return Tile(stars.data(Model::NameRole).toString()) != nullptr; }));
+    auto* button = Tile(stars.data(Model::NameRole).toString())->findChild<DownloadableButton*>();
+    ASSERT_NE(button, nullptr);
+    emit button->startDownload();
+    ASSERT_TRUE(WaitUntil([&] { return item->IsResourceReady(); }, 20000)) << "fetched, checked and in place";
+    const QString pack = QString::fromStdString(PictureUtil::GetDownloadableResourcesPath("textures")) + "/Stars.png";
+    EXPECT_TRUE(QFileInfo::exists(pack)) << pack.toStdString();
+    EXPECT_GE(server_.Requests(), 1);
+
+    // Ready, it previews: the stripes lie over the photo.
+    ASSERT_TRUE(model->setData(stars, true, Model::AppliedRole));
+    ASSERT_TRUE(WaitUntil([&] { return !Same(Image(), original); }));
+    answers = {QMessageBox::Reset};
+    EXPECT_TRUE(Request(0));
+    ASSERT_TRUE(WaitUntil([&] { return Same(Image(), original); }));
 }
 
 } // namespace Zantro::Varnel::VarnelEffects::Test

@@ -168,7 +168,7 @@ TEST_F(ListModel, CommandsReachTheEngineAndReportUsage)
     EXPECT_EQ(Row(0).data(Model::IntensityRole), 70);
     EXPECT_TRUE(model->setData({}, {}, Model::IntensityChangeEndRole));
     EXPECT_FALSE(core->IsPainting());
-    EXPECT_EQ(core->GetHistoryCount(), 2);
+    EXPECT_EQ(core->GetHistoryCount(), 1) << "the drag amends the pending preview";
 
     ASSERT_TRUE(model->setData(Row(1), true, Model::AppliedRole));
     ASSERT_TRUE(model->setData(Row(1), true, Model::ApplyRole));
