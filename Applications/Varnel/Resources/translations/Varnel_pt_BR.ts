@@ -2437,4 +2437,118 @@ please check your internet connection or contact our technical support.</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>DenoiseToolsWidget</name>
+    <message>
+        <source>Denoise</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>autoDenoise</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
+    <message>
+        <source>AutoDenoise</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AutoDenoise Tooltip</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Denoise in progress, please wait…</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EffectPresetItemWidget</name>
+    <message>
+        <source>Rename preset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove preset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
+    <message>
+        <source>Preset deletion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure to delete this preset?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Illuminated Room</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Faint Lamplight</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Party</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Concert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EffectPresetSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add new preset</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
+    <message>
+        <source>Main presets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no saved presets yet</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>
