@@ -23,6 +23,7 @@ const Target TARGETS[] = {
     {"hotkey_file", &FuzzHotkeyFile},
     {"preset_file", &FuzzPresetFile},
     {"project_reader", &FuzzProjectReader},
+    {"denoise_presets", &FuzzDenoisePresets},
     {"codec_nal_split", &FuzzCodecNalSplit},
     {"codec_emulation", &FuzzCodecEmulation},
     {"codec_exp_golomb", &FuzzCodecExpGolomb},

@@ -19,6 +19,8 @@ int FuzzHotkeyFile(const std::uint8_t* data, std::size_t size);
 int FuzzPresetFile(const std::uint8_t* data, std::size_t size);
 // A saved project opened by the engine.
 int FuzzProjectReader(const std::uint8_t* data, std::size_t size);
+// The denoise tool's preset file read through its preset model.
+int FuzzDenoisePresets(const std::uint8_t* data, std::size_t size);
 
 } // namespace Zantro::Fuzz
 #include "CodecParserTargets.h"

@@ -6,6 +6,7 @@
 #include <PictureUtilInt/SerializerString.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -52,8 +53,13 @@ void PresetConfig::Deliver(IParserConfigBase& parser, const PictureUtil::ConstSe
         try {
             info = Internal::ReadConfigNode(path);
         } catch (const std::exception& e) {
-            // A damaged user file must not cost the tool its shipped presets.
-            LOG(ERROR) << "Ignoring saved presets info: " << e.what();
+            // A damaged user file must not cost the tool its shipped presets, nor be written over
+            // by the next save: it is set aside, where the user's presets can still be recovered.
+            const QString aside = path + ".damaged";
+            QFile::remove(aside);
+            const bool kept = QFile::rename(path, aside);
+            LOG(ERROR) << "Ignoring saved presets info: " << e.what()
+                       << (kept ? "; kept as " + aside.toStdString() : std::string("; it could not be set aside"));
         }
     }
     groups->ParseAdditionalInfo(info ? info : PictureUtil::SerializerString::Create(std::string()));

@@ -9,7 +9,8 @@ namespace Zantro::ConfStore {
 // A BaseConfig for a tool's preset file that also keeps what the user changed (own presets,
 // favourites) under the tool's name, in the user's data folder. Parsing a group reader hands it,
 // after the file's groups, the presets info last saved under the same name, or an empty node when
-// none was saved, so the reader always gets the chance to set up its user part.
+// none was saved, so the reader always gets the chance to set up its user part. A saved file that
+// cannot be read is renamed to "<file>.damaged" first, so that later saves never replace it.
 class CONFSTORE_EXPORT PresetConfig : public BaseConfig
 {
 public:

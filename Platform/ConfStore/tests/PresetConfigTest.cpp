@@ -123,6 +123,12 @@ TEST_F(PresetConfigTest, ADamagedInfoFileKeepsTheShippedPresets)
     EXPECT_TRUE(PresetConfig("Broken").Parse(model, "", presetFile_, true));
     EXPECT_EQ(model.groups.size(), 2u);
     EXPECT_EQ(model.infoCalls, 1);
+
+    // The next save cannot replace what the user had: the damaged file is set aside whole.
+    ASSERT_TRUE(PresetConfig::SavePresetsInfo("Broken", model));
+    QFile aside(path + ".damaged");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), QByteArray("{ not json"));
 }
 
 TEST_F(PresetConfigTest, AFileWithoutGroupsIsBad)

@@ -2731,6 +2731,13 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>reshape</source>
+    <name>DenoiseToolsWidget</name>
+    <message>
+        <source>Denoise</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>autoDenoise</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2790,6 +2797,24 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Image</source>
+    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
+    <message>
+        <source>AutoDenoise</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AutoDenoise Tooltip</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Denoise in progress, please wait…</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EffectPresetItemWidget</name>
+    <message>
+        <source>Rename preset</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -2900,6 +2925,18 @@ please check your internet connection or contact our technical support.</source>
         <source>fishEyeSliderName</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Remove preset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
@@ -2953,6 +2990,37 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Corner size</source>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
+    <message>
+        <source>Preset deletion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure to delete this preset?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Illuminated Room</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Faint Lamplight</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Party</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Concert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Night Scene</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3265,6 +3333,9 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>apply</source>
+    <name>EffectPresetSettingsWidget</name>
+    <message>
+        <source>Settings</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -3273,6 +3344,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>reset</source>
+        <source>Add new preset</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3504,6 +3576,17 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>Ok</source>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
+    <message>
+        <source>Main presets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no saved presets yet</source>
         <translation type="unfinished" />
     </message>
 </context>
