@@ -2473,6 +2473,398 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Delete Photo</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CollageToolWidget</name>
+    <message>
+        <source>Collage Presets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Would you like to remove picture from collage?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
+    <message>
+        <source>Add Photo</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Would you like to apply the selected collage?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BorderWidget</name>
+    <message>
+        <source>&lt;-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Would you like to apply the selected border?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The image is too large for this border.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width external</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width internal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color external</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color internal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bottom height</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Corner size</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CopyPasteToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings Pixmap</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rounding radius:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Circuit Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shadow Color:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shadow Angle:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blur radius:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <message>
+        <source>Can&apos;t paste image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The image is too large to paste.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can&apos;t open chosen file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EraseObjectToolsWidget</name>
+    <message>
+        <source>Selection tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color difference:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blur:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erase selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Source distance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start removing the selected objects.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Erasing</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
+    <message>
+        <source>Brush size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eraser size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stamp size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How to erase objects:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DrawingToolClone</name>
+    <message>
+        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>TextToolsWidget</name>
     <message>
         <source>Create a new text area.</source>
@@ -2664,94 +3056,10 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Figure</source>
-    <name>DenoiseToolsWidget</name>
-    <message>
-        <source>Denoise</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>autoDenoise</source>
         <translation type="unfinished" />
     </message>
 </context>
 <context>
-    <name>CollageToolWidget</name>
-    <message>
-        <source>Collage Presets</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished" />
-    </message>
-    <name>BorderWidget</name>
-    <message>
-        <source>&lt;-</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Back</source>
-    <name>CopyPasteToolWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Polygonal Lasso</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Editing</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Image</source>
-    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
-    <message>
-        <source>AutoDenoise</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>AutoDenoise Tooltip</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Denoise in progress, please wait…</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>EffectPresetItemWidget</name>
-    <message>
-        <source>Rename preset</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Settings</source>
     <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
     <message>
         <source>Dialog</source>
@@ -2765,20 +3073,6 @@ please check your internet connection or contact our technical support.</source>
         <source>Ok</source>
         <translation type="unfinished" />
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Corner rounding:</source>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
@@ -2858,476 +3152,8 @@ please check your internet connection or contact our technical support.</source>
         <source>fishEyeSliderName</source>
         <translation type="unfinished" />
     </message>
-    <message>
-        <source>Remove preset</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>10</source>
-        <translation type="unfinished" />
-    </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Would you like to remove picture from collage?</source>
-        <source>Would you like to apply the selected border?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The image is too large for this border.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Width</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Color</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Width external</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Width internal</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Color external</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Color internal</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Bottom height</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Corner size</source>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
-    <message>
-        <source>Preset deletion</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Are you sure to delete this preset?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Illuminated Room</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Faint Lamplight</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Dusk</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Party</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Concert</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Night Scene</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
-    <message>
-        <source>Add Photo</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Would you like to apply the selected collage?</source>
-    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
-    <message>
-        <source>Settings Pixmap</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Opacity:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Rounding radius:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Thickness:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Circuit Color</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Shadow Color:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Shadow Angle:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Blur radius:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancel</source>
-        <source>Reset</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
-    <message>
-        <source>Can&apos;t paste image</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The image is too large to paste.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Can&apos;t open file</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Can&apos;t open chosen file</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>EraseObjectToolsWidget</name>
-    <message>
-        <source>Selection tools</source>
-    <name>EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wand</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Clone stamp</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Clone</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Color difference:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Blur:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Erase selection</source>
-        <source>toolLabel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Brush (+)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Brush (-)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Smooth contours:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
-Erase parts of the foreground or background selection.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Exception</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
-Use lasso.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Lasso (+)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
-Use lasso -</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Lasso (-)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Source distance</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Start removing the selected objects.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Start Erasing</source>
-        <source>Reset selection</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Mask brush</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Mask (+)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Mask (-)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Brush Smooth:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Refine edge</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Refine Edge (Magic)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Remove background</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Use a transparent background</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Use this color as the new background: #FFFFFF</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #929292</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #000000</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Image file</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Blur edges:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Shift edges:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Adapt to background:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>apply</source>
-    <name>EffectPresetSettingsWidget</name>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>reset</source>
-        <source>Add new preset</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
-    <message>
-        <source>Brush size:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Eraser size:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Stamp size:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>How to erase objects:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>DrawingToolClone</name>
-    <message>
-        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
     <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
     <message>
         <source>LastUse</source>
@@ -3335,6 +3161,14 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>Popular</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Retouch</name>
     <message>
         <source>skin</source>
@@ -3477,9 +3311,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>Attention</source>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Auto</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -3504,6 +3335,214 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source> Color intencity:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>toolLabel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brush (+)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brush (-)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Smooth contours:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
+Erase parts of the foreground or background selection.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
+Use lasso.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lasso (+)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
+Use lasso -</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lasso (-)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mask brush</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mask (+)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mask (-)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brush Smooth:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Refine edge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Refine Edge (Magic)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use a transparent background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use this color as the new background: #FFFFFF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #929292</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #000000</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blur edges:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shift edges:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adapt to background:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>reset</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Show background remove guide</source>
         <translation type="unfinished" />
     </message>
@@ -3580,6 +3619,109 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DenoiseToolsWidget</name>
+    <message>
+        <source>Denoise</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>autoDenoise</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
+    <message>
+        <source>AutoDenoise</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AutoDenoise Tooltip</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Denoise in progress, please wait…</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EffectPresetItemWidget</name>
+    <message>
+        <source>Rename preset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove preset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
+    <message>
+        <source>Preset deletion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure to delete this preset?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Illuminated Room</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Faint Lamplight</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Party</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Concert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EffectPresetSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add new preset</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
     <message>
         <source>Main presets</source>

@@ -2473,6 +2473,398 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Delete Photo</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CollageToolWidget</name>
+    <message>
+        <source>Collage Presets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Would you like to remove picture from collage?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
+    <message>
+        <source>Add Photo</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Would you like to apply the selected collage?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BorderWidget</name>
+    <message>
+        <source>&lt;-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Would you like to apply the selected border?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The image is too large for this border.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width external</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width internal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color external</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color internal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bottom height</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Corner size</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CopyPasteToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings Pixmap</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rounding radius:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Circuit Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shadow Color:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shadow Angle:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blur radius:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <message>
+        <source>Can&apos;t paste image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The image is too large to paste.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can&apos;t open chosen file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EraseObjectToolsWidget</name>
+    <message>
+        <source>Selection tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color difference:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blur:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erase selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Source distance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start removing the selected objects.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Erasing</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
+    <message>
+        <source>Brush size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eraser size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stamp size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How to erase objects:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DrawingToolClone</name>
+    <message>
+        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>TextToolsWidget</name>
     <message>
         <source>Create a new text area.</source>
@@ -2664,161 +3056,10 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Figure</source>
-    <name>Retouch</name>
-    <message>
-        <source>skin</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>wrinkles</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>blemish</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>glareRemove</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>foundation</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>blusher</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>redeyes</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>eyeWidening</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>eyecolor</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>eyeShadow</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>mascara</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>eyebrow</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>lipstick</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>teeth</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>hair</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>faceShape</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>reshape</source>
-    <name>DenoiseToolsWidget</name>
-    <message>
-        <source>Denoise</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>autoDenoise</source>
         <translation type="unfinished" />
     </message>
 </context>
 <context>
-    <name>CollageToolWidget</name>
-    <message>
-        <source>Collage Presets</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished" />
-    </message>
-    <name>BorderWidget</name>
-    <message>
-        <source>&lt;-</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Back</source>
-    <name>CopyPasteToolWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Polygonal Lasso</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Editing</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Image</source>
-    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
-    <message>
-        <source>AutoDenoise</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>AutoDenoise Tooltip</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Denoise in progress, please wait…</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>EffectPresetItemWidget</name>
-    <message>
-        <source>Rename preset</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Settings</source>
     <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
     <message>
         <source>Dialog</source>
@@ -2832,20 +3073,6 @@ please check your internet connection or contact our technical support.</source>
         <source>Ok</source>
         <translation type="unfinished" />
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Corner rounding:</source>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
@@ -2925,187 +3152,161 @@ please check your internet connection or contact our technical support.</source>
         <source>fishEyeSliderName</source>
         <translation type="unfinished" />
     </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
     <message>
-        <source>Remove preset</source>
+        <source>LastUse</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Name</source>
+        <source>Popular</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>10</source>
+        <source>Other</source>
         <translation type="unfinished" />
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
+    <name>Retouch</name>
     <message>
-        <source>Attention</source>
+        <source>skin</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Would you like to remove picture from collage?</source>
-        <source>Would you like to apply the selected border?</source>
+        <source>wrinkles</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>The image is too large for this border.</source>
+        <source>blemish</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Width</source>
+        <source>glareRemove</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Rounding</source>
+        <source>foundation</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Color</source>
+        <source>blusher</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Width external</source>
+        <source>redeyes</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Width internal</source>
+        <source>eyeWidening</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Color external</source>
+        <source>eyecolor</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Color internal</source>
+        <source>eyeShadow</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Bottom height</source>
+        <source>mascara</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Corner size</source>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
-    <message>
-        <source>Preset deletion</source>
+        <source>eyebrow</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Are you sure to delete this preset?</source>
+        <source>lipstick</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Illuminated Room</source>
+        <source>teeth</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Faint Lamplight</source>
+        <source>hair</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Dusk</source>
+        <source>faceShape</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Party</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Concert</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Night Scene</source>
+        <source>reshape</source>
         <translation type="unfinished" />
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
     <message>
-        <source>Add Photo</source>
+        <source>Skin</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lips</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other</source>
         <translation type="unfinished" />
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
+    <name>BrushWidget</name>
     <message>
-        <source>Attention</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Would you like to apply the selected collage?</source>
-    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
-    <message>
-        <source>Settings Pixmap</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Opacity:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Rounding radius:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Thickness:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Circuit Color</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Shadow Color:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Shadow Angle:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Blur radius:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancel</source>
-        <source>Reset</source>
+        <source>Form</source>
         <translation type="unfinished" />
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <name>RetouchToolsWidget</name>
     <message>
-        <source>Can&apos;t paste image</source>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RetouchTooltip</name>
+    <message>
+        <source>How to remove blemishes</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>The image is too large to paste.</source>
+        <source>How to remove wrinkles</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <source>How to remove glares</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Can&apos;t open file</source>
+        <source>How to change eye color</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Can&apos;t open chosen file</source>
+        <source>How to add mascara</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How to use reshape</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
+    <message>
+        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -3113,14 +3314,31 @@ please check your internet connection or contact our technical support.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <source>Erase Size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erase Softness:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brush Softness:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Intencity:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Color intencity:</source>
         <translation type="unfinished" />
     </message>
 </context>
 <context>
-    <name>EraseObjectToolsWidget</name>
-    <message>
-        <source>Selection tools</source>
     <name>EraseBackgroundToolsWidget</name>
     <message>
         <source>Help</source>
@@ -3135,27 +3353,6 @@ please check your internet connection or contact our technical support.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Wand</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Clone stamp</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Clone</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Color difference:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Blur:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Erase selection</source>
         <source>toolLabel</source>
         <translation type="unfinished" />
     </message>
@@ -3229,19 +3426,6 @@ Use lasso -</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Reset Selection</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Source distance</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Start removing the selected objects.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Start Erasing</source>
         <source>Reset selection</source>
         <translation type="unfinished" />
     </message>
@@ -3333,9 +3517,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>apply</source>
-    <name>EffectPresetSettingsWidget</name>
-    <message>
-        <source>Settings</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -3344,135 +3525,10 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>reset</source>
-        <source>Add new preset</source>
         <translation type="unfinished" />
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
-    <message>
-        <source>Brush size:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Eraser size:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Stamp size:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>How to erase objects:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>DrawingToolClone</name>
-    <message>
-        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
-    <message>
-        <source>LastUse</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Popular</source>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
-    <message>
-        <source>Skin</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Eyes</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Lips</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Other</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>BrushWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>RetouchToolsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>RetouchTooltip</name>
-    <message>
-        <source>How to remove blemishes</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>How to remove wrinkles</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>How to remove glares</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>How to change eye color</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>How to add mascara</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>How to use reshape</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
-    <message>
-        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Attention</source>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
     <message>
         <source>Auto</source>
@@ -3487,19 +3543,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Erase Softness:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Brush Softness:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> Intencity:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> Color intencity:</source>
         <source>Show background remove guide</source>
         <translation type="unfinished" />
     </message>
@@ -3576,6 +3619,109 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DenoiseToolsWidget</name>
+    <message>
+        <source>Denoise</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>autoDenoise</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
+    <message>
+        <source>AutoDenoise</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AutoDenoise Tooltip</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Denoise in progress, please wait…</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EffectPresetItemWidget</name>
+    <message>
+        <source>Rename preset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove preset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
+    <message>
+        <source>Preset deletion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure to delete this preset?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Illuminated Room</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Faint Lamplight</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Party</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Concert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EffectPresetSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add new preset</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
     <message>
         <source>Main presets</source>
