@@ -220,8 +220,9 @@ TEST_F(FontBoxTest, GroupsListEveryFamilyOnceAndUpAndDownAtTheEndsAreConsumed)
         const QString before = box.currentText();
         EXPECT_TRUE(static_cast<QObject&>(box).event(&press));
         EXPECT_TRUE(press.isAccepted());
-        if (key == Qt::Key_Up)
+        if (key == Qt::Key_Up) {
             EXPECT_EQ(box.currentText(), before) << "nothing before the database's first family";
+        }
     }
 }
 
