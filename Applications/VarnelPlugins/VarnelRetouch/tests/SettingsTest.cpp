@@ -368,5 +368,30 @@ TEST_F(RetouchTest, EachSettingStatisticIsSentOncePerImage)
     }
 }
 
+TEST_F(RetouchTest, AColourEntryWithoutAChromaEffectLeavesTheBaseColourUnset)
+{
+    auto& lipstick = Make<ColorBrushSetting>(LipstickParams(), true);
+    const auto Entry = [](PictureCore::EffectSettingsList effects) {
+        PictureCore::EffectsSettings settings;
+        settings.Effects() = std::move(effects);
+        settings.SetPackageName(PictureCore::IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH);
+        settings.SetPresetName(RetouchConstants::LIPSTICK);
+        settings.SetFrameIndex(0);
+        return settings;
+    };
+    const struct
+    {
+        const char* what;
+        PictureCore::EffectSettingsList effects;
+    } cases[] = {
+        {"no effects", {}},
+        {"another first effect", {PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip())}},
+    };
+    for (const auto& row : cases) {
+        EXPECT_NO_THROW(lipstick.LoadValue(Entry(row.effects))) << row.what;
+        EXPECT_FALSE(lipstick.HasBaseColor()) << row.what;
+    }
+}
+
 } // namespace
 } // namespace Zantro::Varnel::VarnelRetouch::Test
