@@ -6,13 +6,16 @@
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IRequestManager.h>
 
+#include <PictureCore/BackgroundSettings.h>
 #include <PictureCore/ForegroundInfo.h>
 #include <PictureCore/IPictureCoreBrush.h>
 #include <PictureCore/MaskInfo.h>
 #include <ProcIface/IDataVideo.h>
 
+#include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QMetaObject>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -260,6 +263,50 @@ TEST_F(ToolTest, ResetOnTheBackgroundStepBringsBackThePhoto)
     ASSERT_TRUE(WaitUntil([this] { return Image().channels() == original.channels(); }));
     Settle();
     EXPECT_EQ(VarnelDrawingTools::Test::Differing(Image(), original), 0);
+}
+
+TEST_F(ToolTest, AnImageFileBecomesTheBackgroundAndAFileThatIsNoImageChangesNothing)
+{
+    ReachTheBackgroundStep();
+    const auto choose = [this](const QString& path) {
+        int source = 0; // a local file
+        ASSERT_TRUE(QMetaObject::invokeMethod(panel, "OnBackgroundFileChanged", Q_ARG(QString, path),
+                                              QGenericArgument("ImageLibraryWidget::ImageSource", &source)));
+        Settle();
+    };
+    const QString notAnImage = Folder() + "/notes.png";
+    {
+        QFile file(notAnImage);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("no picture here");
+    }
+    const int before = drawer->GetHistoryPosition();
+    choose(QString());
+    EXPECT_EQ(drawer->GetHistoryPosition(), before) << "an image still downloading has no file yet";
+    choose(notAnImage);
+    EXPECT_EQ(drawer->GetHistoryPosition(), before);
+    EXPECT_EQ(Image().at<cv::Vec4b>(20, 20)[3], 0) << "still over transparency";
+    EXPECT_FALSE(Child("toolButtonImage")->isVisible());
+
+    const QString coffee = Folder() + "/coffee.png";
+    ASSERT_TRUE(QFile::copy(SKIMAGE_DATA_DIR "/coffee.png", coffee));
+    choose(coffee);
+    ASSERT_TRUE(WaitUntil([this] { return Image().at<cv::Vec4b>(20, 20)[3] == 255; }));
+    Settle();
+    EXPECT_TRUE(Child("toolButtonImage")->isVisible()) << "the file's preview";
+    EXPECT_TRUE(Child("toolButtonImage")->isChecked());
+    const QString name = QString::fromStdString(
+        drawer->GetEffectsSettings(IPictureCoreDrawer::POSITION_CURRENT).GetBackgroundSettings()->GetBgFileName());
+    EXPECT_EQ(name, coffee);
+
+    Child("applyToolButton")->click();
+    Settle();
+    // Placed over an image the cut-out may land between pixels: within 1 of the photo.
+    const cv::Vec3b photo = original.at<cv::Vec3b>(140, 200);
+    const cv::Vec4b shown = Image().at<cv::Vec4b>(140, 200);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_LE(std::abs(int(shown[c]) - int(photo[2 - c])), 1) << "the cat over it, channel " << c;
+    EXPECT_EQ(shown[3], 255);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The refusable tab widget beside a plain QTabWidget, and the background library's catalogue
 // and random pick.
+#include <VarnelBackgroundRemove/UI/BackgroundPreview.h>
 #include <VarnelBackgroundRemove/UI/ImageLibrary/ImageLibraryWidget.h>
 #include <VarnelBackgroundRemove/UI/ImageLibrary/ImagesConfigParser.h>
 #include <VarnelBackgroundRemove/UI/RejectableTabWidget.h>
@@ -115,6 +116,29 @@ std::vector<ImageEntry> Parse(const QByteArray& json, bool* ok = nullptr)
     if (ok)
         *ok = parsed;
     return parser.items;
+}
+
+TEST(BackgroundPreviewTest, OnlyImageFilesLoadAndThePreviewCoversItsSize)
+{
+    const QString photo = SKIMAGE_DATA_DIR "/coffee.png";
+    EXPECT_TRUE(IsLoadableBackground(photo));
+    const QPixmap preview = LoadBackgroundPreview(photo, QSize(198, 104));
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_GE(preview.width(), 198);
+    EXPECT_GE(preview.height(), 104);
+    EXPECT_TRUE(preview.width() == 198 || preview.height() == 104) << "no larger than covers it";
+
+    QTemporaryDir dir;
+    const QString text = dir.filePath("notes.png");
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("no picture here");
+    file.close();
+    for (const QString& path :
+         {text, dir.path(), dir.filePath("missing.png"), QStringLiteral("/dev/zero"), QString()}) {
+        EXPECT_FALSE(IsLoadableBackground(path)) << path.toStdString();
+        EXPECT_TRUE(LoadBackgroundPreview(path, QSize(198, 104)).isNull()) << path.toStdString();
+    }
 }
 
 TEST(ImageLibraryTest, TheBuiltInCatalogueListsItsImagesWithTheHiddenOne)
