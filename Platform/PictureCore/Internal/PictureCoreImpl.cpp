@@ -446,17 +446,29 @@ void PictureCoreImpl::RenderPreview(boost::intrusive_ptr<Proc::IDataVideo>& out,
                                     const Conf::FrameInfo& size, const PreviewParams& params, int position) const
 {
     boost::intrusive_ptr<Proc::IDataVideo> base;
+    std::uint64_t stateId = 0;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        base = FrameAt(IndexOf(position));
+        const std::size_t index = IndexOf(position);
+        base = FrameAt(index);
+        stateId = states_[index].id;
     }
     const QSize target(int(std::max(1u, size.width)), int(std::max(1u, size.height)));
-    const QImage source = runner_.FrameToImage(base);
     const Qt::AspectRatioMode aspect = params.cropPolicy == PreviewParams::CROP_FILL    ? Qt::KeepAspectRatioByExpanding
                                        : params.fitPolicy == PreviewParams::FIT_STRETCH ? Qt::IgnoreAspectRatio
                                                                                         : Qt::KeepAspectRatio;
     // Effects run on the small image: previews stay fast whatever the photo's size.
-    const QImage scaled = source.scaled(target, aspect, Qt::SmoothTransformation);
+    QImage scaled;
+    {
+        std::lock_guard<std::mutex> lock(previewMutex_);
+        if (previewBase_.stateId == stateId && previewBase_.size == target && previewBase_.aspect == int(aspect))
+            scaled = previewBase_.scaled;
+    }
+    if (scaled.isNull()) {
+        scaled = runner_.FrameToImage(base).scaled(target, aspect, Qt::SmoothTransformation);
+        std::lock_guard<std::mutex> lock(previewMutex_);
+        previewBase_ = {stateId, target, int(aspect), scaled};
+    }
     auto small = runner_.ImageToFrame(scaled);
     const QImage rendered = runner_.FrameToImage(runner_.Run(settings.EffectsConst(), small));
 

@@ -353,6 +353,17 @@ private:
     std::unique_ptr<PaintRun> run_;
     // What GetMaskInfo answered last.
     mutable MaskInfo maskInfo_;
+    // The base the last preview was scaled from, by state, size and aspect mode: the thumbnails
+    // of one history position are drawn from it without scaling the photo again.
+    struct PreviewBase
+    {
+        std::uint64_t stateId = 0;
+        QSize size;
+        int aspect = -1;
+        QImage scaled;
+    };
+    mutable std::mutex previewMutex_;
+    mutable PreviewBase previewBase_;
     PaintRun::ColourCache wandColours_;
     // Replaced, never changed: callers may keep the one they were given.
     boost::intrusive_ptr<const SettingsBrush> brush_;

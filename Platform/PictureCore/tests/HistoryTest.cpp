@@ -171,6 +171,28 @@ TEST_F(HistoryTest, SetPainterAndPreviewsRaiseNoEvents)
     EXPECT_TRUE(events.Take().empty());
 }
 
+// Thumbnails of one state share its scaled base; another state, size or position has its own.
+TEST_F(HistoryTest, PreviewsFollowTheStateTheyAreDrawnFrom)
+{
+    REQUIRE_FLIP_EFFECT();
+    const auto preview = [this](std::uint32_t width, int position) {
+        boost::intrusive_ptr<Proc::IDataVideo> frame;
+        core->RenderPreview(frame, EffectsSettings(), Conf::FrameInfo(width, 12), PreviewParams(), position);
+        return MatOf(frame);
+    };
+    const cv::Mat photo = preview(16, -1);
+    EXPECT_EQ(Differing(preview(16, -1), photo), 0);
+    core->ApplyEffectsSettings(FlipEntry(ADJUST), {});
+    const cv::Mat flipped = preview(16, -1);
+    EXPECT_GT(Differing(flipped, photo), 0) << "the new state is scaled anew";
+    EXPECT_EQ(Differing(preview(16, 0), photo), 0) << "an earlier position";
+    EXPECT_EQ(preview(8, -1).cols, 8) << "another size";
+    core->Undo();
+    EXPECT_EQ(Differing(preview(16, -1), photo), 0);
+    core->Redo();
+    EXPECT_EQ(Differing(preview(16, -1), flipped), 0);
+}
+
 TEST_F(HistoryTest, EventsComeFromWorkerThreadsToo)
 {
     REQUIRE_FLIP_EFFECT();

@@ -3,11 +3,8 @@
 // catalogue; the panel's buttons fetch, check and unpack them before they can be used.
 #include "AdjustTestSupport.h"
 
-#include "LoopbackServer.h"
+#include <VarnelUtil/DownloadingUtil/tests/LoopbackContent.h>
 
-#include <VarnelUtil/Utils/ApplicationServices.h>
-
-#include <AppTools/NetworkCheck.h>
 #include <ConfIface/ImplNames.h>
 #include <EffectParams/SettingsEffectDeepEnhancer.h>
 #include <Neural/DownloadableResourse.h>
@@ -58,13 +55,6 @@ protected:
     DeepToolsTest()
     {
         qputenv("XDG_DATA_HOME", data_.path().toUtf8());
-        ApplicationServices services = ApplicationServices::Get();
-        previousUrl_ = services.url;
-        services.url = [this](int) {
-            return server_.Url("/").toString() + "%1/%2.%3";
-        };
-        ApplicationServices::Set(services);
-        App::SetInternetConnectionCheck([] { return true; });
 
         QString listed;
         for (Item item : {Item::DeepAdjuster256, Item::ImageQualityAssessment, Item::DeepEnhancerJedi,
@@ -86,13 +76,6 @@ protected:
         file.close();
         server_.Serve("/configs/libraries.json", {200, catalogue});
     }
-    ~DeepToolsTest() override
-    {
-        App::SetInternetConnectionCheck({});
-        ApplicationServices services = ApplicationServices::Get();
-        services.url = previousUrl_;
-        ApplicationServices::Set(services);
-    }
 
     static bool Ready(QAbstractButton* button)
     {
@@ -107,8 +90,8 @@ protected:
     QWidget* Page() const { return Hdr()->findChild<QStackedWidget*>("stackedWidget")->currentWidget(); }
 
     QTemporaryDir data_;
-    LoopbackServer server_;
-    std::function<QString(int)> previousUrl_;
+    Varnel::Testing::LoopbackContent content_;
+    LoopbackServer& server_ = content_.server;
 };
 
 TEST_F(DeepToolsTest, AdjustAutomaticallyFetchesItsPacksThenPaintsTheSixPredictedValues)

@@ -1,8 +1,6 @@
 // The effects tool in the running editor on a real photo: the tab, a preview, an intensity drag,
 // the discard prompt, one undo step that gives the photo back byte for byte, redo and saving;
 // favourites are on disk as soon as they change; a texture preset fetches its pack.
-#include "LoopbackServer.h"
-
 #include <VarnelDrawingTools/tests/DrawingToolsTestSupport.h>
 
 #include <VarnelUI/UI/IObjectsConnectorID.h>
@@ -15,7 +13,7 @@
 #include <VarnelEffects/UI/GroupCombobox.h>
 
 #include <VarnelUtil/DownloadingUtil/DownloadableButton.h>
-#include <VarnelUtil/Utils/ApplicationServices.h>
+#include <VarnelUtil/DownloadingUtil/tests/LoopbackContent.h>
 
 #include <VarnelUtil/UI/ToolWidget.h>
 
@@ -24,7 +22,6 @@
 #include <Interfaces/IRequestManager.h>
 #include <Interfaces/PaintTools.h>
 
-#include <AppTools/NetworkCheck.h>
 #include <ConfStore/PresetConfig.h>
 #include <PathTools/PathTools.h>
 #include <PictureCore/IPictureCoreUndoBase.h>
@@ -224,24 +221,7 @@ TEST_F(EffectsToolTest, AFavouriteIsStoredWhenItChanges)
 class EffectsTextureTest : public EffectsToolTest
 {
 protected:
-    EffectsTextureTest()
-    {
-        qputenv("XDG_DATA_HOME", data_.path().toUtf8());
-        ApplicationServices services = ApplicationServices::Get();
-        previousUrl_ = services.url;
-        services.url = [this](int) {
-            return server_.Url("/").toString() + "%1/%2.%3";
-        };
-        ApplicationServices::Set(services);
-        App::SetInternetConnectionCheck([] { return true; });
-    }
-    ~EffectsTextureTest() override
-    {
-        App::SetInternetConnectionCheck({});
-        ApplicationServices services = ApplicationServices::Get();
-        services.url = previousUrl_;
-        ApplicationServices::Set(services);
-    }
+    EffectsTextureTest() { qputenv("XDG_DATA_HOME", data_.path().toUtf8()); }
 
     // The pack of `name` on the server and in the textures list: a small picture of stripes.
     void Publish(const QString& name)
@@ -276,8 +256,8 @@ protected:
     }
 
     QTemporaryDir data_;
-    LoopbackServer server_;
-    std::function<QString(int)> previousUrl_;
+    Varnel::Testing::LoopbackContent content_;
+    LoopbackServer& server_ = content_.server;
 };
 
 TEST_F(EffectsTextureTest, ATexturePresetFetchesItsPackAndIsThenReady)
