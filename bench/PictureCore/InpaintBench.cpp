@@ -3,7 +3,8 @@
 // same search area, over image size (2, 12, 24 MP) x hole area (0.5, 5, 20 % of the image) x
 // source distance (15, 50, 100). Each reports its time, the ratio to bare xphoto and the
 // structural similarity of the filled hole with the photo that was there, and its grain (see
-// Grain: a smear scores near 0 however similar it is).
+// Grain: a smear scores near 0 however similar it is). Also the object-removal wand on 24 MP
+// beside cv::floodFill plus cv::dilate.
 
 #include "EngineBenchStart.h"
 
@@ -15,6 +16,7 @@
 
 #include <ConfIface/PixFmtDescription.h>
 #include <EffectParams/SettingsEffectInpaint.h>
+#include <EffectParams/SettingsEffectMorphology.h>
 #include <ProcIface/IDataVideo.h>
 #include <ProcIface/IFactoryDataVideo.h>
 #include <ServiceHub/ServiceHub.h>
@@ -90,6 +92,20 @@ cv::Mat MatOf(const boost::intrusive_ptr<const Proc::IDataVideo>& frame, int typ
         .clone();
 }
 
+// An engine on a BGR photo.
+boost::intrusive_ptr<IPictureCore> CoreOn(const cv::Mat& photo)
+{
+    cv::Mat bgra;
+    cv::cvtColor(photo, bgra, cv::COLOR_BGR2BGRA);
+    auto frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(
+        PIX_FMT_BGRA, Conf::FrameInfo(std::uint32_t(bgra.cols), std::uint32_t(bgra.rows)));
+    const Proc::PlaneWritable plane = frame->GetPlane(0);
+    bgra.copyTo(cv::Mat(bgra.rows, bgra.cols, CV_8UC4, plane.GetData(), std::size_t(plane.GetPitch())));
+    IPictureCore::Initializer init;
+    init.frame = frame;
+    return IPictureCore::Create(init);
+}
+
 struct Case
 {
     cv::Mat photo;
@@ -121,15 +137,7 @@ void BM_ObjectRemoval(benchmark::State& state)
     const double share = double(state.range(1)) / 1000.0;
     const int distance = int(state.range(2));
     const Case c = MakeCase(megapixels, share, distance);
-    cv::Mat bgra;
-    cv::cvtColor(c.photo, bgra, cv::COLOR_BGR2BGRA);
-    auto frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(
-        PIX_FMT_BGRA, Conf::FrameInfo(std::uint32_t(bgra.cols), std::uint32_t(bgra.rows)));
-    const Proc::PlaneWritable plane = frame->GetPlane(0);
-    bgra.copyTo(cv::Mat(bgra.rows, bgra.cols, CV_8UC4, plane.GetData(), std::size_t(plane.GetPitch())));
-    IPictureCore::Initializer init;
-    init.frame = frame;
-    auto core = IPictureCore::Create(init);
+    const boost::intrusive_ptr<IPictureCore> core = CoreOn(c.photo);
     // The hole as the brush selection of the object-removal tool: one disc.
     SettingsBrush brush;
     brush.SetSize(unsigned(cv::boundingRect(c.hole).width));
@@ -184,5 +192,50 @@ BENCHMARK(BM_ObjectRemoval)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);
+
+// The object-removal wand (sensitivity 29, the panel's default colour difference of 90, grown
+// twice by 5 x 5) on the coffee photo at 24 MP beside cv::floodFill plus cv::dilate.
+void BM_Wand24MP(benchmark::State& state)
+{
+    Bench::StartEngine();
+    cv::Mat photo;
+    cv::resize(cv::imread(SKIMAGE_DATA_DIR "/coffee.png"), photo, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
+    const boost::intrusive_ptr<IPictureCore> core = CoreOn(photo);
+    SettingsBrush brush;
+    brush.SetSize(30);
+    brush.SetSmooth(0);
+    core->SetBrushSettings(brush);
+    auto wand = SettingsPainterSelWand::Create();
+    wand->SetSensitivity(29);
+    wand->SetMorphologySettings(Proc::SettingsEffectMorphology(Proc::SettingsEffectMorphology::Operation(2), 2,
+                                                               Proc::SettingsEffectMorphology::Kernel(0), 2));
+    const int distance = wand->GetColorDistance();
+    const cv::Point seed(4500, 3000);
+    double ours = 0, bare = 0;
+    int selected = 0;
+    for (auto _ : state) {
+        const double t = Seconds([&] {
+            core->SetPainter(wand);
+            core->BeginPaint(seed.x, seed.y);
+            core->EndPaint(seed.x, seed.y, 0);
+        });
+        state.SetIterationTime(t);
+        ours += t;
+        selected = cv::countNonZero(MatOf(core->GetSelectionMask(-1), CV_8U));
+        core->Undo();
+        bare += Seconds([&] {
+            cv::Mat fill = cv::Mat::zeros(photo.rows + 2, photo.cols + 2, CV_8U), image = photo.clone(), grown;
+            cv::floodFill(image, fill, seed, cv::Scalar(), nullptr, cv::Scalar::all(distance),
+                          cv::Scalar::all(distance),
+                          4 | cv::FLOODFILL_FIXED_RANGE | cv::FLOODFILL_MASK_ONLY | (255 << 8));
+            cv::dilate(fill(cv::Rect(1, 1, photo.cols, photo.rows)), grown,
+                       cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5)), cv::Point(-1, -1), 2);
+        });
+    }
+    state.counters["vs_floodfill"] = ours / bare;
+    state.counters["floodfill_s"] = bare / double(state.iterations());
+    state.counters["selected_px"] = selected;
+}
+BENCHMARK(BM_Wand24MP)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace

@@ -51,15 +51,7 @@ void BM_LassoReleaseToOutline24Mpx(benchmark::State& state)
     EnsureApplication();
     QTemporaryDir dir;
     // The coffee photo scaled to 24 megapixels.
-    cv::Mat photo;
-    cv::resize(cv::imread(SKIMAGE_DATA_DIR "/coffee.png"), photo, cv::Size(WIDTH, HEIGHT), 0, 0, cv::INTER_CUBIC);
-    const std::string path = dir.filePath("photo.jpg").toStdString();
-    cv::imwrite(path, photo);
-    PictureCore::IPictureCore::Initializer init;
-    init.path = ioPath(path);
-    init.sessionId = "bench";
-    init.sessionFolder = ioPath(dir.filePath("session").toStdString() + "/");
-    const boost::intrusive_ptr<PictureCore::IPictureCore> core = PictureCore::IPictureCore::Create(init);
+    const boost::intrusive_ptr<PictureCore::IPictureCore> core = CoffeeCore(dir, WIDTH, HEIGHT);
     QGraphicsScene scene(0, 0, WIDTH, HEIGHT);
     QGraphicsView view(&scene);
     view.resize(800, 600);

@@ -76,15 +76,7 @@ void BM_LookStep4000x3000(benchmark::State& state)
     EnsureApplication();
     const bool shadow = state.range(0) != 0;
     QTemporaryDir dir;
-    cv::Mat photo;
-    cv::resize(cv::imread(SKIMAGE_DATA_DIR "/coffee.png"), photo, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
-    const std::string path = dir.filePath("photo.jpg").toStdString();
-    cv::imwrite(path, photo);
-    PictureCore::IPictureCore::Initializer init;
-    init.path = ioPath(path);
-    init.sessionId = "bench";
-    init.sessionFolder = ioPath(dir.filePath("session").toStdString() + "/");
-    const boost::intrusive_ptr<PictureCore::IPictureCore> core = PictureCore::IPictureCore::Create(init);
+    const boost::intrusive_ptr<PictureCore::IPictureCore> core = CoffeeCore(dir, 6000, 4000);
     QGraphicsScene scene(0, 0, 6000, 4000);
     QGraphicsView view(&scene);
     view.resize(1200, 800);

@@ -23,6 +23,8 @@
 
 #include <zlib.h>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace Zantro::Varnel::VarnelCopyPaste::Test {
@@ -82,16 +84,28 @@ protected:
     {
         return WaitUntil([this] { return Pasted().GetImpl() && Item(); });
     }
-    // Answers the next file dialog with path.
+    // Answers the next file dialog with path; one still open after ten seconds is cancelled, so
+    // that the test fails rather than waits.
     static void AnswerFileDialog(const QString& path)
     {
         auto* timer = new QTimer(qApp);
-        QObject::connect(timer, &QTimer::timeout, [timer, path] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                dialog->selectFile(path);
-                QMetaObject::invokeMethod(dialog, "accept");
+        auto tries = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, [timer, path, tries] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QFileDialog*>(widget);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                if (++*tries > 500) {
+                    QMetaObject::invokeMethod(dialog, "reject");
+                } else {
+                    dialog->selectFile(path);
+                    QMetaObject::invokeMethod(dialog, "accept");
+                }
                 timer->deleteLater();
+                return;
             }
+            if (++*tries > 500)
+                timer->deleteLater();
         });
         timer->start(20);
     }

@@ -22,19 +22,43 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace Zantro::Varnel::VarnelObjectRemove {
+
+namespace {
+
+// The source marker: a ring with a cross, white over black so that it shows on any photo; its
+// middle pixel marks the source.
+QPixmap SourceMarkerPixmap()
+{
+    constexpr int side = 21;
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF middle(side / 2 + 0.5, side / 2 + 0.5);
+    for (const auto& [colour, width] : {std::pair(QColor(Qt::black), 3.0), std::pair(QColor(Qt::white), 1.0)}) {
+        painter.setPen(QPen(colour, width));
+        painter.drawEllipse(middle, 7.0, 7.0);
+        painter.drawLine(middle - QPointF(4, 0), middle + QPointF(4, 0));
+        painter.drawLine(middle - QPointF(0, 4), middle + QPointF(0, 4));
+    }
+    return pixmap;
+}
+
+} // namespace
 
 struct DrawingToolClone::CloneState
 {
     CloneState() : sourceMarker(nullptr, Qt::ToolTip | Qt::FramelessWindowHint)
     {
-        sourceMarker.setPixmap(QPixmap(QStringLiteral(":/VarnelObjectRemove/Cursors/clone.png")));
+        const QPixmap marker = SourceMarkerPixmap();
+        sourceMarker.setPixmap(marker);
         sourceMarker.setAttribute(Qt::WA_TranslucentBackground);
-        sourceMarker.adjustSize();
+        sourceMarker.resize(marker.size());
         Util::setHasShadow(sourceMarker.winId(), false);
-        const QSize size = sourceMarker.pixmap(Qt::ReturnByValue).size();
-        markerHotSpot = QPoint((size.width() + 1) / 2, (size.height() + 1) / 2);
+        markerHotSpot = QPoint(marker.width() / 2, marker.height() / 2);
     }
 
     bool offsetDefined = false;

@@ -13,8 +13,11 @@
 #include <PrefsHub/ISettingsManager.h>
 #include <ZQtUtil/AlertBox.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QThread>
 
 #include <cmath>
 
@@ -106,6 +109,38 @@ TEST_F(CloneToolTest, TheSourceClickFixesAWholePixelOffsetAndKeepsThePanelsOpaci
     Release({200, 150});
     EXPECT_EQ(Painter()->GetOffsetX(), std::lround(delta.x()));
     EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(CloneToolTest, WhilePaintingAWindowOfItsOwnMarksTheSource)
+{
+    // Both in sight: the zoomed view shows a part of the photo.
+    const QPointF middle = view.mapToScene(view.viewport()->rect().center());
+    const QPointF source = middle - QPointF(30, 0), target = middle + QPointF(30, 0);
+    Press(source, Qt::AltModifier);
+    Release(source);
+    const auto& clone = dynamic_cast<const DrawingToolClone&>(*tool);
+    const QWidget& marker = clone.GetSourceMarker();
+    EXPECT_TRUE(marker.isWindow()) << "a window above the others, not a child of the view";
+    EXPECT_FALSE(marker.isVisible());
+
+    Press(target);
+    ASSERT_NE(Painter(), nullptr);
+    const QPointF at = Landing(target) - QPointF(Painter()->GetOffsetX(), Painter()->GetOffsetY());
+    const QPoint centre = view.viewport()->mapToGlobal(view.mapFromScene(at));
+    EXPECT_TRUE(marker.isVisible());
+    // Where the window system put it, once it has been told.
+    const auto placed = [&] {
+        const QPoint mark = marker.mapToGlobal(QPoint(marker.width() / 2, marker.height() / 2));
+        return mark == centre;
+    };
+    for (int i = 0; i < 100 && !placed(); ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_TRUE(placed()) << "its middle over the source";
+    EXPECT_FALSE(dynamic_cast<const QLabel&>(marker).pixmap(Qt::ReturnByValue).isNull()) << "it shows something";
+    Release(target);
+    EXPECT_FALSE(marker.isVisible()) << "hidden when the stroke ends";
 }
 
 TEST_F(CloneToolTest, TheSourceKeyComesFromTheSettings)

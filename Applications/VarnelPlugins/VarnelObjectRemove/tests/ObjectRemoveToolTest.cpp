@@ -330,6 +330,42 @@ TEST_F(ObjectRemoveToolTest, EachToolShowsItsSlidersAndASelectionEnablesTheRemov
     EXPECT_FALSE(Button("startButton")->isEnabled());
 }
 
+TEST_F(ObjectRemoveToolTest, TheWandTakesOneOfTwoGreysAtHighSensitivityAndBothAtLow)
+{
+    // Two greys further apart than the tightest wand reaches and closer than the widest.
+    auto probe = PictureCore::SettingsPainterSelWand::Create();
+    probe->SetSensitivity(EraseObjectToolsWidget::WandSensitivity(1));
+    const int tight = probe->GetColorDistance();
+    probe->SetSensitivity(EraseObjectToolsWidget::WandSensitivity(100));
+    const int wide = probe->GetColorDistance();
+    ASSERT_LT(tight + 2, wide);
+    cv::Mat greys(120, 200, CV_8UC3, cv::Scalar::all(100));
+    greys(cv::Rect(100, 0, 100, 120)).setTo(cv::Scalar::all(100 + (tight + wide) / 2));
+    const QString path = Folder() + "/greys.png";
+    ASSERT_TRUE(cv::imwrite(path.toStdString(), greys));
+    ASSERT_NO_FATAL_FAILURE(OpenTab(path));
+
+    const struct
+    {
+        int colourDifference;
+        bool rightToo;
+    } table[] = {{1, false}, {100, true}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.colourDifference);
+        Child<AbstractSliderWidget>("wandWidget")->SetValue(row.colourDifference);
+        Button("brushButton")->click();
+        Button("wandButton")->click();
+        Click({40, 60});
+        Settle();
+        ASSERT_TRUE(WaitUntil([this] { return drawer->GetSelectionMask(-1) != nullptr; }));
+        const cv::Mat mask = Mask() != 0;
+        EXPECT_EQ(cv::countNonZero(mask(cv::Rect(0, 0, 90, 120))), 90 * 120) << "the grey clicked on";
+        EXPECT_EQ(cv::countNonZero(mask(cv::Rect(110, 0, 90, 120))), row.rightToo ? 90 * 120 : 0);
+        controller->GetUndoEngine()->Undo();
+        ASSERT_TRUE(WaitUntil([this] { return drawer->GetSelectionMask(-1) == nullptr; }));
+    }
+}
+
 TEST_F(ObjectRemoveToolTest, OnlyContinueGivesTheMarkingUp)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopy("coffee.png"));
