@@ -84,28 +84,35 @@ protected:
     {
         return WaitUntil([this] { return Pasted().GetImpl() && Item(); });
     }
-    // Answers the next file dialog with path; one still open after ten seconds is cancelled, so
-    // that the test fails rather than waits.
+    // Answers the next file dialog with path, again on every tick until it has closed; one still
+    // open after ten seconds is cancelled, so that the test fails rather than waits.
     static void AnswerFileDialog(const QString& path)
     {
         auto* timer = new QTimer(qApp);
-        auto tries = std::make_shared<int>(0);
-        QObject::connect(timer, &QTimer::timeout, [timer, path, tries] {
+        auto ticks = std::make_shared<int>(0);
+        auto seen = std::make_shared<bool>(false);
+        QObject::connect(timer, &QTimer::timeout, [timer, path, ticks, seen] {
+            ++*ticks;
+            QFileDialog* open = nullptr;
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 auto* dialog = qobject_cast<QFileDialog*>(widget);
-                if (!dialog || !dialog->isVisible())
-                    continue;
-                if (++*tries > 500) {
-                    QMetaObject::invokeMethod(dialog, "reject");
-                } else {
-                    dialog->selectFile(path);
-                    QMetaObject::invokeMethod(dialog, "accept");
+                if (dialog && dialog->isVisible())
+                    open = dialog;
+            }
+            if (!open) {
+                if (*seen || *ticks > 1000) {
+                    timer->stop();
+                    timer->deleteLater();
                 }
-                timer->deleteLater();
                 return;
             }
-            if (++*tries > 500)
-                timer->deleteLater();
+            *seen = true;
+            if (*ticks > 500) {
+                open->done(QDialog::Rejected);
+                return;
+            }
+            open->selectFile(path);
+            QMetaObject::invokeMethod(open, "accept", Qt::QueuedConnection);
         });
         timer->start(20);
     }
