@@ -18,6 +18,7 @@
 #include <VarnelUtil/UI/Widgets/SelectionToolsWidget.h>
 #include <VarnelUtil/UI/Widgets/TooltipInfo.h>
 #include <VarnelUtil/Utils/QtDialogs.h>
+#include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IPaintTool.h>
@@ -264,6 +265,8 @@ struct AdjustToolsWidget::Ui
 
 struct AdjustToolsWidget::Impl : IPainterSettingsProviderHelper
 {
+    explicit Impl(AdjustToolsWidget* owner) : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); }) {}
+
     std::vector<OneAdjustEffectSettingsWidget*> sliders;
     // The sliders' shared package and adjusters, over this panel's own sliders.
     AdjustEffectSettings adjustSettings;
@@ -273,7 +276,7 @@ struct AdjustToolsWidget::Impl : IPainterSettingsProviderHelper
     InfoTipWidgetOnceShow* sliderInfoTip = nullptr;
     bool resetBasicFrameIndex = false;
     // What the panel is registered with, so that a new controller replaces both.
-    std::weak_ptr<IWorkspaceController> registeredWith;
+    WorkspaceEventRegistration registration;
     IStatisticsEventHandler* controllerStatistics = nullptr;
 
     const std::string& GetPackageName() const override { return packageName; }
@@ -321,7 +324,7 @@ struct AdjustToolsWidget::Impl : IPainterSettingsProviderHelper
 
 AdjustToolsWidget::AdjustToolsWidget(const std::weak_ptr<IPaintTool>& paintTool, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), ToolWidget(IToolsId::ADJUST, paintTool), ui(std::make_unique<Ui>()),
-      d(std::make_unique<Impl>())
+      d(std::make_unique<Impl>(this))
 {
     d->sliderInfoTip = new InfoTipWidgetOnceShow(this, this);
     d->sliderInfoTip->SetHideDelay(5000);
@@ -411,8 +414,7 @@ AdjustToolsWidget::AdjustToolsWidget(const std::weak_ptr<IPaintTool>& paintTool,
 
 AdjustToolsWidget::~AdjustToolsWidget()
 {
-    if (const std::shared_ptr<IWorkspaceController> controller = d->registeredWith.lock())
-        controller->UnregisterDrawerEventHandler(this);
+    d->registration.Unbind();
 }
 
 void AdjustToolsWidget::RegisterPaintModes()
@@ -493,15 +495,7 @@ void AdjustToolsWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceCon
     InitAdjustSliders(controller);
 
     // The handlers of the previous image must not hear of this one.
-    const std::shared_ptr<IWorkspaceController> previous = d->registeredWith.lock();
-    if (previous != locked) {
-        if (previous)
-            previous->UnregisterDrawerEventHandler(this);
-        DropPendingEvents();
-        d->registeredWith = controller;
-        if (locked)
-            locked->RegisterDrawerEventHandler(this);
-    }
+    d->registration.Bind(controller);
     UnregisterEventHandler(d->controllerStatistics);
     d->controllerStatistics = nullptr;
     if (!locked)

@@ -9,6 +9,7 @@
 #include <VarnelUtil/UI/Widgets/FocusForwarder.h>
 #include <VarnelUtil/UI/Widgets/IntSpinBox.h>
 #include <VarnelUtil/UI/Widgets/UncheckableButtonGroup.h>
+#include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IPaintTool.h>
@@ -64,6 +65,8 @@ QFrame* Line(QWidget* parent, const char* name)
 
 struct CropToolsWidget::Impl
 {
+    explicit Impl(CropToolsWidget* owner) : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); }) {}
+
     QLabel* cropLabel = nullptr;
     QWidget* settingsWidget = nullptr;
     QLabel* widthLabel = nullptr;
@@ -88,7 +91,7 @@ struct CropToolsWidget::Impl
     int cropX = 0;
     int cropY = 0;
     std::optional<CropPanelState> savedState;
-    std::weak_ptr<IWorkspaceController> registeredWith;
+    WorkspaceEventRegistration registration;
     IStatisticsEventHandler* controllerStatistics = nullptr;
 
     void Build(CropToolsWidget* panel);
@@ -210,7 +213,7 @@ void CropToolsWidget::Impl::Retranslate()
 }
 
 CropToolsWidget::CropToolsWidget(std::weak_ptr<IPaintTool> paintTool, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), ToolWidget(PictureCore::IToolsId::CROP, paintTool), d(std::make_unique<Impl>())
+    : QWidget(parent, flags), ToolWidget(PictureCore::IToolsId::CROP, paintTool), d(std::make_unique<Impl>(this))
 {
     qRegisterMetaType<Preset>("Preset");
     d->cropActivator = new ToolActivator(this);
@@ -267,8 +270,7 @@ CropToolsWidget::CropToolsWidget(std::weak_ptr<IPaintTool> paintTool, QWidget* p
 
 CropToolsWidget::~CropToolsWidget()
 {
-    if (const std::shared_ptr<IWorkspaceController> controller = d->registeredWith.lock())
-        controller->UnregisterDrawerEventHandler(this);
+    d->registration.Unbind();
     UnregisterEventHandler(d->controllerStatistics);
 }
 
@@ -466,15 +468,7 @@ void CropToolsWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceContr
     IWorkspaceUser::SetWorkspaceController(controller);
     const std::shared_ptr<IWorkspaceController> locked = GetWorkspaceController(false);
     // The previous image's controller must no longer reach this panel.
-    const std::shared_ptr<IWorkspaceController> previous = d->registeredWith.lock();
-    if (previous != locked) {
-        if (previous)
-            previous->UnregisterDrawerEventHandler(this);
-        DropPendingEvents();
-        d->registeredWith = controller;
-        if (locked)
-            locked->RegisterDrawerEventHandler(this);
-    }
+    d->registration.Bind(controller);
     UnregisterEventHandler(d->controllerStatistics);
     d->controllerStatistics = nullptr;
     if (!locked)

@@ -10,6 +10,7 @@
 #include <VarnelUtil/Utils/StyleProvider.h>
 #include <VarnelUtil/Utils/UOMItems.h>
 #include <VarnelUtil/Workspace/IScalableView.h>
+#include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IPaintTool.h>
@@ -93,6 +94,8 @@ QFrame* Line(QWidget* parent, const char* name)
 
 struct ResizeToolsWidget::Impl
 {
+    explicit Impl(ResizeToolsWidget* owner) : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); }) {}
+
     QLabel* labelCurrentSize = nullptr;
     QLabel* labelFitInto = nullptr;
     QLabel* widthLabel = nullptr;
@@ -116,7 +119,7 @@ struct ResizeToolsWidget::Impl
     // The zoom before the last resize, put back on the image's next frame event through the
     // view of that moment: the view of the resize may be gone by then.
     std::optional<double> zoomToRestore;
-    std::weak_ptr<IWorkspaceController> registeredWith;
+    WorkspaceEventRegistration registration;
     IStatisticsEventHandler* controllerStatistics = nullptr;
 
     Orientation GetOrientation() const { return imageWidth <= imageHeight ? Vertical : Horizontal; }
@@ -330,7 +333,7 @@ void ResizeToolsWidget::Impl::FillStatistics(PictureCore::StatisticSettings& s) 
 }
 
 ResizeToolsWidget::ResizeToolsWidget(std::weak_ptr<IPaintTool> paintTool, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), ToolWidget(PictureCore::IToolsId::RESIZE, paintTool), d(std::make_unique<Impl>())
+    : QWidget(parent, flags), ToolWidget(PictureCore::IToolsId::RESIZE, paintTool), d(std::make_unique<Impl>(this))
 {
     qRegisterMetaType<IPresetInfo::Ptr>("Zantro::Varnel::VarnelResize::IPresetInfo::Ptr");
     qRegisterMetaType<SizeUOM>("ResizeSettings::SizeUOM");
@@ -377,8 +380,7 @@ ResizeToolsWidget::ResizeToolsWidget(std::weak_ptr<IPaintTool> paintTool, QWidge
 
 ResizeToolsWidget::~ResizeToolsWidget()
 {
-    if (const std::shared_ptr<IWorkspaceController> controller = d->registeredWith.lock())
-        controller->UnregisterDrawerEventHandler(this);
+    d->registration.Unbind();
     UnregisterEventHandler(d->controllerStatistics);
 }
 
@@ -591,15 +593,7 @@ void ResizeToolsWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceCon
     d->zoomToRestore.reset();
     IWorkspaceUser::SetWorkspaceController(controller);
     const std::shared_ptr<IWorkspaceController> locked = GetWorkspaceController(false);
-    const std::shared_ptr<IWorkspaceController> previous = d->registeredWith.lock();
-    if (previous != locked) {
-        if (previous)
-            previous->UnregisterDrawerEventHandler(this);
-        DropPendingEvents();
-        d->registeredWith = controller;
-        if (locked)
-            locked->RegisterDrawerEventHandler(this);
-    }
+    d->registration.Bind(controller);
     UnregisterEventHandler(d->controllerStatistics);
     d->controllerStatistics = nullptr;
     if (!locked)

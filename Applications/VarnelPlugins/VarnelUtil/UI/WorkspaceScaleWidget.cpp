@@ -3,6 +3,7 @@
 #include <VarnelUtil/UI/Widgets/CustomComboBox.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Workspace/IScalableView.h>
+#include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IWorkspaceController.h>
@@ -166,6 +167,11 @@ struct WorkspaceScaleWidget::Ui
 
 struct WorkspaceScaleWidget::Private
 {
+    explicit Private(WorkspaceScaleWidget* owner)
+        : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); })
+    {}
+
+    WorkspaceEventRegistration registration;
     IScalableView* view = nullptr;
     QPointer<QAbstractButton> savedModeButton;
     double savedScale = 0.0;
@@ -193,7 +199,7 @@ std::array<std::uint32_t, 4> FrameGeometry(PictureCore::IPictureCoreDrawer& draw
 } // namespace
 
 WorkspaceScaleWidget::WorkspaceScaleWidget(QWidget* parent)
-    : QFrame(parent), ui(std::make_unique<Ui>(this)), d(std::make_unique<Private>())
+    : QFrame(parent), ui(std::make_unique<Ui>(this)), d(std::make_unique<Private>(this))
 {
     Retranslate();
     d->modeGroup = new QButtonGroup(this);
@@ -219,8 +225,7 @@ WorkspaceScaleWidget::~WorkspaceScaleWidget()
         if (const auto& settings = ApplicationServices::Get().userSettings)
             settings->SetInt(SlideShowKey(*ui->timeComboBox), ui->timeComboBox->GetCurrentItem().data.toInt());
     }
-    if (const auto controller = GetWorkspaceController(false))
-        controller->UnregisterDrawerEventHandler(this);
+    d->registration.Unbind();
 }
 
 void WorkspaceScaleWidget::SetView(IScalableView* view)
@@ -293,15 +298,12 @@ void WorkspaceScaleWidget::SetView(IScalableView* view)
 
 void WorkspaceScaleWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller)
 {
-    // The previous document's engine must not keep calling a bar that has moved on.
-    if (const auto previous = GetWorkspaceController(false))
-        previous->UnregisterDrawerEventHandler(this);
-    DropPendingEvents();
     IWorkspaceUser::SetWorkspaceController(controller);
+    // The previous document's engine must not keep calling a bar that has moved on.
+    d->registration.Bind(controller);
     const auto current = GetWorkspaceController(false);
     if (!current)
         return;
-    current->RegisterDrawerEventHandler(this);
     if (const auto drawer = current->GetVarnelDrawer())
         d->frameGeometry = FrameGeometry(*drawer);
     DrawerEventFrame event;

@@ -2,11 +2,14 @@
 
 #include <Interfaces/IWorkspaceController.h>
 
+#include <utility>
+
 namespace Zantro::Varnel {
 
 WorkspaceEventRegistration::WorkspaceEventRegistration(PictureCore::ICoreEventHandler* core,
-                                                       PictureCore::IDrawerEventHandler* drawer)
-    : coreHandler(core), drawerHandler(drawer)
+                                                       PictureCore::IDrawerEventHandler* drawer,
+                                                       std::function<void()> onChange)
+    : coreHandler(core), drawerHandler(drawer), onControllerChange(std::move(onChange))
 {}
 
 WorkspaceEventRegistration::~WorkspaceEventRegistration()
@@ -17,9 +20,11 @@ WorkspaceEventRegistration::~WorkspaceEventRegistration()
 void WorkspaceEventRegistration::Bind(const std::weak_ptr<IWorkspaceController>& controller)
 {
     const auto next = controller.lock();
-    if (next && next == bound.lock())
+    if (next == bound.lock())
         return;
     Unbind();
+    if (onControllerChange)
+        onControllerChange();
     if (!next)
         return;
     next->RegisterCoreEventHandler(coreHandler);

@@ -2,6 +2,7 @@
 
 #include <VarnelUtil/VarnelUtilExport.h>
 
+#include <functional>
 #include <memory>
 
 namespace Zantro::PictureCore {
@@ -19,21 +20,25 @@ class IWorkspaceController;
 class VARNELUTIL_EXPORT WorkspaceEventRegistration
 {
 public:
-    // Either handler may be null.
+    // Either handler may be null. `onControllerChange`, if given, runs on each change of controller,
+    // between unregistering from the old one and registering with the new one: the place for an
+    // owner that relays events to drop the ones the old controller queued.
     WorkspaceEventRegistration(PictureCore::ICoreEventHandler* coreHandler,
-                               PictureCore::IDrawerEventHandler* drawerHandler);
+                               PictureCore::IDrawerEventHandler* drawerHandler,
+                               std::function<void()> onControllerChange = {});
     ~WorkspaceEventRegistration();
     WorkspaceEventRegistration(const WorkspaceEventRegistration&) = delete;
     WorkspaceEventRegistration& operator=(const WorkspaceEventRegistration&) = delete;
 
     // An empty or expired controller only unregisters.
     void Bind(const std::weak_ptr<IWorkspaceController>& controller);
-
-private:
+    // Unregisters now, for an owner whose handlers must stop hearing before the registration goes.
     void Unbind();
 
+private:
     PictureCore::ICoreEventHandler* coreHandler;
     PictureCore::IDrawerEventHandler* drawerHandler;
+    std::function<void()> onControllerChange;
     std::weak_ptr<IWorkspaceController> bound;
 };
 

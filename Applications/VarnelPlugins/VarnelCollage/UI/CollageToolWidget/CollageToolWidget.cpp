@@ -11,6 +11,7 @@
 #include <VarnelUtil/UI/ToolActivator.h>
 #include <VarnelUtil/Utils/QtDialogs.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
+#include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IPaintTool.h>
@@ -152,6 +153,8 @@ void DeserializeRendering(const std::string& text, CollageInfo& info)
 
 struct CollageToolWidget::Impl
 {
+    explicit Impl(CollageToolWidget* owner) : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); }) {}
+
     PreviewCache previewCache;
     QPointer<ToolActivator> activator;
     QPointer<ModelCollage> model;
@@ -171,7 +174,7 @@ struct CollageToolWidget::Impl
     QToolButton* btnOk = nullptr;
     QToolButton* btnCancel = nullptr;
 
-    std::weak_ptr<IWorkspaceController> registeredWith;
+    WorkspaceEventRegistration registration;
     IStatisticsEventHandler* controllerStatistics = nullptr;
 
     void Build(QWidget* panel);
@@ -330,7 +333,7 @@ void CollageToolWidget::Impl::Retranslate(QWidget* panel)
 }
 
 CollageToolWidget::CollageToolWidget(const std::weak_ptr<IPaintTool>& paintTool, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), ToolWidget(PictureCore::IToolsId::COLLAGE, paintTool), d(std::make_unique<Impl>())
+    : QWidget(parent, flags), ToolWidget(PictureCore::IToolsId::COLLAGE, paintTool), d(std::make_unique<Impl>(this))
 {
     d->activator = new ToolActivator(this);
     d->model = new ModelCollage(&d->previewCache, this);
@@ -377,8 +380,7 @@ CollageToolWidget::CollageToolWidget(const std::weak_ptr<IPaintTool>& paintTool,
 
 CollageToolWidget::~CollageToolWidget()
 {
-    if (const std::shared_ptr<IWorkspaceController> controller = d->registeredWith.lock())
-        controller->UnregisterDrawerEventHandler(this);
+    d->registration.Unbind();
     UnregisterEventHandler(d->controllerStatistics);
 }
 
@@ -576,16 +578,8 @@ void CollageToolWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceCon
 {
     IWorkspaceUser::SetWorkspaceController(controller);
     const std::shared_ptr<IWorkspaceController> locked = GetWorkspaceController(false);
-    const std::shared_ptr<IWorkspaceController> previous = d->registeredWith.lock();
     // The previous image's controller must no longer reach this panel.
-    if (previous != locked) {
-        if (previous)
-            previous->UnregisterDrawerEventHandler(this);
-        DropPendingEvents();
-        d->registeredWith = controller;
-        if (locked)
-            locked->RegisterDrawerEventHandler(this);
-    }
+    d->registration.Bind(controller);
     UnregisterEventHandler(d->controllerStatistics);
     d->controllerStatistics = nullptr;
     if (!locked)

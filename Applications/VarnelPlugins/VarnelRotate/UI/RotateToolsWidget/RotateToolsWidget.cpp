@@ -10,6 +10,7 @@
 #include <VarnelUtil/UI/Widgets/InfoTipWidgetBase.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 #include <VarnelUtil/Workspace/DropDownTip.h>
+#include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IPaintTool.h>
@@ -126,6 +127,8 @@ protected:
 
 struct RotateToolsWidget::Impl
 {
+    explicit Impl(RotateToolsWidget* owner) : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); }) {}
+
     QLabel* turnLabel = nullptr;
     QLabel* reflectionLabel = nullptr;
     QToolButton* rotateLeft = nullptr;
@@ -142,7 +145,7 @@ struct RotateToolsWidget::Impl
     QPointer<ToolActivator> horizonActivator;
     QPointer<ToolActivator> rotateActivator;
     bool rotationInProgress = false;
-    std::weak_ptr<IWorkspaceController> registeredWith;
+    WorkspaceEventRegistration registration;
 
     void Build(RotateToolsWidget* panel);
     void Retranslate();
@@ -253,7 +256,7 @@ void RotateToolsWidget::Impl::Retranslate()
 }
 
 RotateToolsWidget::RotateToolsWidget(std::weak_ptr<IPaintTool> paintTool, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), ToolWidget(PictureCore::IToolsId::ROTATE, paintTool), d(std::make_unique<Impl>())
+    : QWidget(parent, flags), ToolWidget(PictureCore::IToolsId::ROTATE, paintTool), d(std::make_unique<Impl>(this))
 {
     d->horizonActivator = new ToolActivator(this);
     d->rotateActivator = new ToolActivator(this);
@@ -309,8 +312,7 @@ RotateToolsWidget::RotateToolsWidget(std::weak_ptr<IPaintTool> paintTool, QWidge
 
 RotateToolsWidget::~RotateToolsWidget()
 {
-    if (const std::shared_ptr<IWorkspaceController> controller = d->registeredWith.lock())
-        controller->UnregisterDrawerEventHandler(this);
+    d->registration.Unbind();
 }
 
 double RotateToolsWidget::FoldAngle(double value, double current)
@@ -564,15 +566,7 @@ void RotateToolsWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceCon
     IWorkspaceUser::SetWorkspaceController(controller);
     const std::shared_ptr<IWorkspaceController> locked = GetWorkspaceController(false);
     // The previous image's controller must no longer reach this panel.
-    const std::shared_ptr<IWorkspaceController> previous = d->registeredWith.lock();
-    if (previous != locked) {
-        if (previous)
-            previous->UnregisterDrawerEventHandler(this);
-        DropPendingEvents();
-        d->registeredWith = controller;
-        if (locked)
-            locked->RegisterDrawerEventHandler(this);
-    }
+    d->registration.Bind(controller);
     if (!locked)
         return;
     if (d->angleTip) {

@@ -4,6 +4,7 @@
 #include <VarnelUtil/UI/IndicativeSliderWidget.h>
 #include <VarnelUtil/UI/WidgetWithTooltipButton.h>
 #include <VarnelUtil/UI/Widgets/LassoSelectionWidget.h>
+#include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IWorkspaceController.h>
@@ -65,6 +66,9 @@ void KeepStyleMargins(QLayout* layout, int left, int right)
 
 struct SelectionToolsWidget::Impl
 {
+    explicit Impl(SelectionToolsWidget* owner) : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); })
+    {}
+
     struct Btn
     {
         std::unique_ptr<ISelectorSetup> setup;
@@ -85,7 +89,7 @@ struct SelectionToolsWidget::Impl
     std::string settingsName;
     LassoSelectionWidget* lassoWidget = nullptr;
     // The controller this panel receives frame events from.
-    std::weak_ptr<IWorkspaceController> registeredWith;
+    WorkspaceEventRegistration registration;
 
     void SetupForm(SelectionToolsWidget* widget)
     {
@@ -209,7 +213,7 @@ struct SelectionToolsWidget::Impl
     }
 };
 
-SelectionToolsWidget::SelectionToolsWidget(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>())
+SelectionToolsWidget::SelectionToolsWidget(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>(this))
 {
     d->SetupForm(this);
     d->frameToolsAdditional->hide();
@@ -229,8 +233,7 @@ SelectionToolsWidget::SelectionToolsWidget(QWidget* parent) : QWidget(parent), d
 
 SelectionToolsWidget::~SelectionToolsWidget()
 {
-    if (auto controller = d->registeredWith.lock())
-        controller->UnregisterDrawerEventHandler(this);
+    d->registration.Unbind();
     SaveSettings();
 }
 
@@ -319,16 +322,7 @@ QAbstractButton* SelectionToolsWidget::GetClearSelectionButton() const
 void SelectionToolsWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller)
 {
     IWorkspaceUser::SetWorkspaceController(controller);
-    auto previous = d->registeredWith.lock();
-    auto current = controller.lock();
-    if (previous != current) {
-        if (previous)
-            previous->UnregisterDrawerEventHandler(this);
-        DropPendingEvents();
-        if (current)
-            current->RegisterDrawerEventHandler(this);
-        d->registeredWith = controller;
-    }
+    d->registration.Bind(controller);
     CheckSelection();
 }
 

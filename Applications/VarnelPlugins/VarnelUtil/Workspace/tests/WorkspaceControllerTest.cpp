@@ -39,6 +39,7 @@
 #include <boost/exception/get_error_info.hpp>
 
 #include <cmath>
+#include <functional>
 
 namespace Zantro::Varnel {
 
@@ -89,6 +90,15 @@ struct ThrowRecorder : PictureCore::ICoreEventHandler
     std::vector<int> codes;
 };
 
+// Counts the engine's announcements of a finished save.
+struct SaveCounter : PictureCore::ICoreEventHandler
+{
+    void Throw(const ThrowEvent&) override {}
+    void Wait(bool) override {}
+    void Saved(const SavedEvent&) override { ++saved; }
+    int saved = 0;
+};
+
 using PictureCore::IStatisticsEventHandler;
 using SaveSettings = IWorkspaceController::SaveSettings;
 
@@ -98,6 +108,14 @@ protected:
     std::shared_ptr<IWorkspaceController> Open(const std::string& path)
     {
         return WorkspaceController::Create(*provider, ioPath(path), "");
+    }
+    // Saves the engine the provider holds for the picture at path.
+    std::function<void()> Saver(const std::string& path)
+    {
+        auto engine = provider->GetCore(ioPath(path), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+        return [engine]() {
+            engine->GetIO().Save(engine->GetIO().GetSaveSettings(true));
+        };
     }
     const PictureCore::ParamListString& LastSaveEvent() const
     {
@@ -528,20 +546,11 @@ TEST_F(WorkspaceControllerTest, AfterDestructionNoEngineEventReachesItsHandlers)
 
 TEST_F(WorkspaceControllerTest, RegistrationFollowsTheBoundControllerAndEndsWithItsOwner)
 {
-    struct Handler : PictureCore::ICoreEventHandler
-    {
-        void Throw(const ThrowEvent&) override {}
-        void Wait(bool) override {}
-        void Saved(const SavedEvent&) override { ++saved; }
-        int saved = 0;
-    } handler;
+    SaveCounter handler;
     const std::string pathA = WriteImage("a.png", 20, 20);
     const std::string pathB = WriteImage("b.png", 20, 20);
     const auto a = Open(pathA);
-    auto engineA = provider->GetCore(ioPath(pathA), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
-    auto saveA = [&]() {
-        engineA->GetIO().Save(engineA->GetIO().GetSaveSettings(true));
-    };
+    const auto saveA = Saver(pathA);
     {
         WorkspaceEventRegistration registration(&handler, nullptr);
         registration.Bind(a);
@@ -556,6 +565,42 @@ TEST_F(WorkspaceControllerTest, RegistrationFollowsTheBoundControllerAndEndsWith
     // The registration went with its owner.
     saveA();
     EXPECT_EQ(handler.saved, 1);
+}
+
+TEST_F(WorkspaceControllerTest, RegistrationRunsItsChangeHookOnlyOnAChangeOfControllerBetweenUnbindAndBind)
+{
+    SaveCounter handler;
+    const std::string pathA = WriteImage("a.png", 20, 20);
+    const std::string pathB = WriteImage("b.png", 20, 20);
+    const auto a = Open(pathA);
+    const auto saveA = Saver(pathA);
+    const auto b = WorkspaceController::Create(*provider, ioPath(pathB), "");
+    int changes = 0;
+    int heardInHook = 0;
+    WorkspaceEventRegistration registration(&handler, nullptr, [&]() {
+        ++changes;
+        // The old controller no longer reaches the handler, the new one does not yet.
+        const int before = handler.saved;
+        saveA();
+        heardInHook += handler.saved - before;
+    });
+    registration.Bind({});
+    EXPECT_EQ(changes, 0);
+    registration.Bind(a);
+    registration.Bind(a);
+    EXPECT_EQ(changes, 1);
+    saveA();
+    EXPECT_EQ(handler.saved, 1);
+    registration.Bind(b);
+    registration.Bind({});
+    registration.Bind({});
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(heardInHook, 0);
+    registration.Bind(a);
+    registration.Unbind();
+    saveA();
+    EXPECT_EQ(handler.saved, 1);
+    EXPECT_EQ(changes, 4);
 }
 
 TEST_F(WorkspaceControllerTest, TheSessionTimerTicksEveryMinuteAndSavesWhatTheSettingAllows)
