@@ -6,6 +6,7 @@
 #include <EffectParams/SettingsEffectCLAHE.h>
 #include <EffectParams/SettingsEffectCharcoal.h>
 #include <EffectParams/SettingsEffectCompose.h>
+#include <EffectParams/SettingsEffectDeepColorizer.h>
 #include <EffectParams/SettingsEffectDetailsEnhanceEx.h>
 #include <EffectParams/SettingsEffectDrawContours.h>
 #include <EffectParams/SettingsEffectDrawShape.h>
@@ -107,6 +108,7 @@ extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
         {SettingsEffectCharcoal::CLASS_ID, &CreateCharcoal},
         {SettingsEffectInpaint::CLASS_ID, &CreateInpaint},
         {SettingsEffectFaceDetection::CLASS_ID, &CreateFaceDetection},
+        {SettingsEffectDeepColorizer::CLASS_ID, &CreateDeepColorizer},
     };
     for (const auto& e : oneInput)
         registrar->RegisterEffect(e.classId, impl, e.creator, 0);

@@ -1,6 +1,7 @@
 #include "EffectPresetItemWidget.h"
 
 #include "EffectPresetSettingsWidget.h"
+#include "PresetData.h"
 
 #include <VarnelDenoise/Constants.h>
 
@@ -260,13 +261,7 @@ void EffectPresetItemWidget::OnDeleteTrigger()
 
 void EffectPresetItemWidget::setModelData(PresetRole role, const QVariant& value)
 {
-    if (!index_.isValid())
-        return;
-    try {
-        const_cast<QAbstractItemModel*>(index_.model())->setData(index_, value, role);
-    } catch (const std::exception& error) {
-        LOG(ERROR) << "Changing a denoise preset: " << error.what();
-    }
+    SetPresetData(index_, role, value);
 }
 
 void EffectPresetItemWidget::changeEvent(QEvent* event)

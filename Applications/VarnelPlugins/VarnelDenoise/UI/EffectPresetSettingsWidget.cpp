@@ -1,5 +1,7 @@
 #include "EffectPresetSettingsWidget.h"
 
+#include "PresetData.h"
+
 #include <VarnelPresetsUtil/EffectPresets/EffectPresetModel.h>
 #include <VarnelPresetsUtil/IntensitySettings/IntensitySettingType.h>
 #include <VarnelPresetsUtil/Widgets/NewPresetDialog.h>
@@ -233,13 +235,7 @@ void EffectPresetSettingsWidget::OnAddPresetClicked(bool)
 
 void EffectPresetSettingsWidget::SetModelData(PresetRole role, const QVariant& value)
 {
-    if (!index_.isValid())
-        return;
-    try {
-        const_cast<QAbstractItemModel*>(index_.model())->setData(index_, value, role);
-    } catch (const std::exception& error) {
-        LOG(ERROR) << "Changing a denoise preset: " << error.what();
-    }
+    SetPresetData(index_, role, value);
 }
 
 void EffectPresetSettingsWidget::UpdateProgressState(bool busy)
