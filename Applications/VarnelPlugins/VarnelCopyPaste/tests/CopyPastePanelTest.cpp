@@ -108,7 +108,7 @@ protected:
             }
             *seen = true;
             if (*ticks > 500) {
-                open->done(QDialog::Rejected);
+                open->reject();
                 return;
             }
             open->selectFile(path);
