@@ -7,10 +7,13 @@
 #include <Interfaces/IRequestManager.h>
 #include <Interfaces/IToolTipProvider.h>
 
+#include <VarnelUtil/Utils/ApplicationServices.h>
+
 #include <PictureCore/BackgroundSettings.h>
 #include <PictureCore/ForegroundInfo.h>
 #include <PictureCore/IPictureCoreBrush.h>
 #include <PictureCore/MaskInfo.h>
+#include <PrefsHub/PrefsHub.h>
 #include <ProcIface/IDataVideo.h>
 
 #include <QAction>
@@ -64,6 +67,22 @@ public:
 
 public slots:
     void OnActivated(bool active) { heard.emplace_back(active, panel && panel->isEnabled()); }
+};
+
+// Activates a tool's panel, as the window does after a tab change.
+class Activator : public QObject
+{
+    Q_OBJECT
+
+public:
+    Activator()
+    {
+        Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::ACTIVATE_TOOL_WIDGET, this,
+                                                &Activator::activateToolWidget);
+    }
+
+signals:
+    void activateToolWidget(int id);
 };
 
 class ToolTest : public VarnelAdjust::Test::AdjustTest
@@ -154,6 +173,30 @@ TEST_F(ToolTest, TheFirstUseShowsTheGuideAndItsActionShowsItAgainClosableAtOnce)
     understand->click();
     EXPECT_TRUE(panel->isEnabled());
     EXPECT_TRUE(action->isEnabled());
+}
+
+TEST_F(ToolTest, TheGuideShowsItselfOnlyUntilTheUserHasSeenItOnce)
+{
+    const ApplicationServices saved = ApplicationServices::Get();
+    ApplicationServices services = saved;
+    services.userSettings = std::make_shared<App::PrefsHub>(Folder() + "/user.ini", QSettings::IniFormat);
+    ApplicationServices::Set(services);
+    const auto guideShown = [this] {
+        Settle();
+        auto* guide = view->findChild<QFrame*>("GuideWidget");
+        if (!guide || !guide->isVisible())
+            return false;
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+        QApplication::sendEvent(guide, &key);
+        Settle();
+        return true;
+    };
+    Activator activator;
+    emit activator.activateToolWidget(8);
+    EXPECT_TRUE(guideShown()) << "not seen yet";
+    emit activator.activateToolWidget(8);
+    EXPECT_FALSE(guideShown()) << "seen once";
+    ApplicationServices::Set(saved);
 }
 
 TEST_F(ToolTest, TheTipsFollowTheStepAndTheSelectionTab)
