@@ -4,6 +4,7 @@
 #include "ImageLibrary/SelectImageButton.h"
 #include "MarkingBrushSettings.h"
 #include "SelectionSnapshot.h"
+#include "TooltipSet.h"
 
 #include <VarnelBackgroundRemove/Constants.h>
 
@@ -90,7 +91,8 @@ EraseBackgroundToolsWidget::EraseBackgroundToolsWidget(std::weak_ptr<IPaintTool>
     ConnectControls();
     // After the ranges are set, so that a stored value outside the defaults' range survives.
     LoadSettings();
-    // Only the frame's visibility listens yet: the step's own handler comes later.
+    BuildTooltips();
+    // Only the frame's visibility and the tips listen yet: the step's own handler comes later.
     emit ui->stackedWidget->currentChanged(PAGE_SELECT);
     connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, &EraseBackgroundToolsWidget::OnStepChanged);
     connect(ui->backButton, &QToolButton::clicked, this,
@@ -629,6 +631,7 @@ void EraseBackgroundToolsWidget::OnCurrentToolsChanged(int index)
         else if (step == PAGE_EDGES)
             d->lastEdgeButton->click();
     });
+    Guarded("Showing the background removal guide", [this] { ShowGuide(false); });
 }
 
 void EraseBackgroundToolsWidget::OnRequestToolChange(RequestResponse& response)

@@ -9,6 +9,7 @@
 
 #include <Interfaces/IAppMenuProvider.h>
 #include <Interfaces/IRequestManager.h>
+#include <Interfaces/IToolTipProvider.h>
 #include <Interfaces/IWorkspaceUser.h>
 
 #include <Paramstore/Color.h>
@@ -25,6 +26,10 @@
 
 class QAction;
 
+namespace Zantro::Varnel {
+class InfoTipStatisticButton;
+}
+
 namespace Zantro::Proc {
 class IDataVideo;
 }
@@ -36,6 +41,7 @@ class ForegroundInfo;
 namespace Zantro::Varnel::VarnelBackgroundRemove {
 
 struct SelectionSnapshot;
+class TooltipSet;
 
 // The background removal panel: three steps, "1. Select the object" (brushes, eraser, magnetic
 // lasso, automatic selection), "2. Adjust edges" (mask and refine brushes) and "3. Remove
@@ -48,7 +54,8 @@ class EraseBackgroundToolsWidget : public QWidget,
                                    public virtual IWorkspaceUser,
                                    public Restorable,
                                    private Core::EventHandlerList<PictureCore::IStatisticsEventHandler>,
-                                   public virtual PictureUtil::ISerializable
+                                   public virtual PictureUtil::ISerializable,
+                                   public virtual IToolTipProvider
 {
     Q_OBJECT
 
@@ -71,6 +78,21 @@ public:
     // Slider values, custom colour and selection tab in the user settings.
     void LoadSettings() override;
     void SaveSettings() const override;
+
+    // The instruction tip of what is on screen: "<step>_<tab>" with the tab only in step 1
+    // ("0_0", "0_1", "1_0", "2_0").
+    std::string GetTooltipIndex() const;
+    InfoTipStatisticButton* GetTooltipButton(const std::string& index) const;
+
+    // The panel explains the tool group of the current index.
+    QString GetToolTipText() override;
+    QString GetAnimationPath() const override;
+    std::string GetToolTipName() override;
+    Link GetLearnMoreUrl() const override;
+
+    // The guide over the workspace view; the automatic first-use showing (byRequest false)
+    // happens once per user and keeps its buttons locked for a moment.
+    void ShowGuide(bool byRequest);
 
 signals:
     void throwEvent(const PictureCore::ICoreEventHandler::ThrowEvent& event);
@@ -114,6 +136,8 @@ protected:
 
 private:
     void RegisterPaintModes();
+    void BuildTooltips();
+    void OnGuideClosed();
     void ConnectControls();
     void SetCurrentStep(int step);
     bool IsBackgroundReplaced() const;
@@ -147,6 +171,7 @@ private:
     std::unique_ptr<Ui> ui;
     std::unique_ptr<Private> d;
     std::unique_ptr<SelectionSnapshot> selectionSnapshot;
+    std::unique_ptr<TooltipSet> tooltips;
 };
 
 } // namespace Zantro::Varnel::VarnelBackgroundRemove

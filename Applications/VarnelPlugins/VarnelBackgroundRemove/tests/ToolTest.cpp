@@ -5,20 +5,28 @@
 
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IRequestManager.h>
+#include <Interfaces/IToolTipProvider.h>
+
+#include <VarnelUtil/Utils/ApplicationServices.h>
 
 #include <PictureCore/BackgroundSettings.h>
 #include <PictureCore/ForegroundInfo.h>
 #include <PictureCore/IPictureCoreBrush.h>
 #include <PictureCore/MaskInfo.h>
+#include <PrefsHub/PrefsHub.h>
 #include <ProcIface/IDataVideo.h>
 
+#include <QAction>
 #include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QMetaObject>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace Zantro::Varnel::VarnelBackgroundRemove::Test {
 namespace {
@@ -43,6 +51,40 @@ signals:
     void requestToolChange(RequestResponse& response);
 };
 
+// What the workspace hears of the guide, and whether the panel was enabled at that moment.
+class GuideWatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    GuideWatcher()
+    {
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::GUIDE_WIDGET_ACTIVATED, this,
+                                                 &GuideWatcher::OnActivated);
+    }
+    QPointer<QWidget> panel;
+    std::vector<std::pair<bool, bool>> heard;
+
+public slots:
+    void OnActivated(bool active) { heard.emplace_back(active, panel && panel->isEnabled()); }
+};
+
+// Activates a tool's panel, as the window does after a tab change.
+class Activator : public QObject
+{
+    Q_OBJECT
+
+public:
+    Activator()
+    {
+        Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::ACTIVATE_TOOL_WIDGET, this,
+                                                &Activator::activateToolWidget);
+    }
+
+signals:
+    void activateToolWidget(int id);
+};
+
 class ToolTest : public VarnelAdjust::Test::AdjustTest
 {
 protected:
@@ -58,9 +100,17 @@ protected:
         emit selector.changeTool(8);
         ASSERT_TRUE(WaitUntil(
             [this] { return (panel = window->findChild<QWidget*>("EraseBackgroundToolsWidget")) != nullptr; }));
+        watcher.panel = panel;
         ASSERT_TRUE(WaitUntil([this] { return panel->isVisible(); }));
         view = window->findChild<WorkspaceView*>("graphicsView");
         ASSERT_NE(view, nullptr);
+        // The first use shows the guide over the view, locked for a moment; a key closes it.
+        firstGuide = view->findChild<QFrame*>("GuideWidget");
+        ASSERT_NE(firstGuide, nullptr);
+        firstGuideLocked = !firstGuide->findChild<QToolButton*>("understandButton")->isEnabled();
+        panelDisabledUnderGuide = !panel->isEnabled();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(firstGuide, &key);
         drawer = controller->GetVarnelDrawer();
         original = Image();
         Settle();
@@ -87,7 +137,113 @@ protected:
         Settle();
     }
     static QImage Saved(const QString& path) { return QImage(path).convertToFormat(QImage::Format_ARGB32); }
+    bool AnchorEnabled(const char* name) const { return Child<QWidget>(name)->isEnabled(); }
+    IToolTipProvider* Tips() const { return dynamic_cast<IToolTipProvider*>(panel); }
+
+    GuideWatcher watcher;
+    QPointer<QFrame> firstGuide;
+    bool firstGuideLocked = false;
+    bool panelDisabledUnderGuide = false;
 };
+
+TEST_F(ToolTest, TheFirstUseShowsTheGuideAndItsActionShowsItAgainClosableAtOnce)
+{
+    EXPECT_TRUE(firstGuideLocked);
+    EXPECT_TRUE(panelDisabledUnderGuide);
+    EXPECT_TRUE(panel->isEnabled()) << "closing the guide gives the panel back";
+    // The workspace hears the guide is gone while the panel is still disabled.
+    EXPECT_EQ(watcher.heard, (std::vector<std::pair<bool, bool>>{{true, false}, {false, false}}));
+    Settle();
+    EXPECT_TRUE(firstGuide.isNull()) << "a closed guide is deleted";
+
+    QAction* action = nullptr;
+    for (QAction* candidate : panel->findChildren<QAction*>())
+        if (candidate->text() == QStringLiteral("Show background remove guide"))
+            action = candidate;
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    auto* guide = view->findChild<QFrame*>("GuideWidget");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_FALSE(action->isEnabled());
+    EXPECT_FALSE(panel->isEnabled());
+    EXPECT_EQ(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << "the view knows it is covered";
+    auto* understand = guide->findChild<QToolButton*>("understandButton");
+    EXPECT_TRUE(understand->isEnabled()) << "a requested guide closes at once";
+    understand->click();
+    EXPECT_TRUE(panel->isEnabled());
+    EXPECT_TRUE(action->isEnabled());
+}
+
+TEST_F(ToolTest, TheGuideShowsItselfOnlyUntilTheUserHasSeenItOnce)
+{
+    const ApplicationServices saved = ApplicationServices::Get();
+    ApplicationServices services = saved;
+    services.userSettings = std::make_shared<App::PrefsHub>(Folder() + "/user.ini", QSettings::IniFormat);
+    ApplicationServices::Set(services);
+    const auto guideShown = [this] {
+        Settle();
+        auto* guide = view->findChild<QFrame*>("GuideWidget");
+        if (!guide || !guide->isVisible())
+            return false;
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+        QApplication::sendEvent(guide, &key);
+        Settle();
+        return true;
+    };
+    Activator activator;
+    emit activator.activateToolWidget(8);
+    EXPECT_TRUE(guideShown()) << "not seen yet";
+    emit activator.activateToolWidget(8);
+    EXPECT_FALSE(guideShown()) << "seen once";
+    ApplicationServices::Set(saved);
+}
+
+TEST_F(ToolTest, TheTipsFollowTheStepAndTheSelectionTab)
+{
+    struct Expected
+    {
+        std::string index;
+        std::vector<const char*> enabledAnchors;
+        bool headerHelp;
+        QString description;
+    };
+    const char* anchors[] = {"helpInvisibleAncor1", "helpInvisibleAncor2", "helpInvisibleAncor3", "helpInvisibleAncor4",
+                             "helpInvisibleAncor5"};
+    const auto check = [&](const Expected& e) {
+        IToolTipProvider* tips = Tips();
+        ASSERT_NE(tips, nullptr);
+        EXPECT_EQ(tips->GetToolTipText(), e.description) << e.index;
+        EXPECT_EQ(tips->GetToolTipName(),
+                  "Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget" + e.index);
+        EXPECT_EQ(tips->GetAnimationPath(),
+                  QStringLiteral(":/VarnelBackgroundRemove/ToolTip/BackgroundRemoveToolTip_%1.gif")
+                      .arg(QString::fromStdString(e.index)));
+        EXPECT_EQ(tips->GetLearnMoreUrl().caption, QStringLiteral("Detailed instructions"));
+        for (const char* anchor : anchors) {
+            const bool active = std::find_if(e.enabledAnchors.begin(), e.enabledAnchors.end(), [&](const char* a) {
+                                    return std::string(a) == anchor;
+                                }) != e.enabledAnchors.end();
+            EXPECT_EQ(AnchorEnabled(anchor), active) << e.index << " " << anchor;
+        }
+        EXPECT_EQ(Child<QWidget>("helpButton")->isVisibleTo(panel), e.headerHelp) << e.index;
+    };
+    check({"0_0", {"helpInvisibleAncor1", "helpInvisibleAncor5"}, true, QStringLiteral("How to use the brush:")});
+    Child<QTabWidget>("selectionTabWidget")->setCurrentIndex(1);
+    Settle();
+    check({"0_1", {"helpInvisibleAncor2", "helpInvisibleAncor5"}, true, QStringLiteral("How to use the lasso:")});
+    Child<QTabWidget>("selectionTabWidget")->setCurrentIndex(0);
+    Settle();
+    MarkCatAndWall();
+    Child("adjustEdgesBtn")->click();
+    ASSERT_TRUE(WaitUntil([this] { return Page() == 1; }));
+    Settle();
+    check({"1_0", {"helpInvisibleAncor3"}, false, QStringLiteral("How to use the edges refine:")});
+    Child("removeBackgroundBtn")->click();
+    ASSERT_TRUE(WaitUntil([this] { return Page() == 2; }));
+    Settle();
+    check({"2_0", {"helpInvisibleAncor4"}, true, QStringLiteral("How to use the bg remove:")});
+}
 
 TEST_F(ToolTest, MarkingTheCatAndTheWallSelectsTheCatAndEnablesTheNextStep)
 {
