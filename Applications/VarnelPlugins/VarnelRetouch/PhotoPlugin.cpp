@@ -5,9 +5,8 @@
 #include "DrawingTools/DrawingToolBrush.h"
 #include "DrawingTools/DrawingToolClickBrush.h"
 #include "DrawingTools/DrawingToolColorBrush.h"
+#include "DrawingTools/DrawingToolFaceEffects.h"
 #include "DrawingTools/DrawingToolReshape.h"
-
-#include <VarnelUtil/DrawingTools/DrawingToolEmpty.h>
 
 #include <Interfaces/IPaintToolsRegistrator.h>
 #include <Interfaces/PaintTools.h>
@@ -70,8 +69,8 @@ boost::intrusive_ptr<IPhotoPlugin> CreatePlugin(std::weak_ptr<IPaintToolsRegistr
     Register<SettingsPainterEffectBlenderWithBrush>(PaintTools::RETOUCH_REDEYE_BRUSH,
                                                     &CreateTool<DrawingToolClickBrush>);
     Register<SettingsPainterEdgeRemove>(PaintTools::RETOUCH_WRINKLES_REMOVE, &CreateTool<DrawingToolBrush>);
-    Register<SettingsPainterFace>(PaintTools::RETOUCH_EYE_WIDENING, &DrawingToolEmpty::Create);
-    Register<SettingsPainterFace>(PaintTools::RETOUCH_FACE_SHAPE, &DrawingToolEmpty::Create);
+    Register<SettingsPainterFace>(PaintTools::RETOUCH_EYE_WIDENING, &CreateTool<DrawingToolFaceEffects>);
+    Register<SettingsPainterFace>(PaintTools::RETOUCH_FACE_SHAPE, &CreateTool<DrawingToolFaceEffects>);
     Register<SettingsPainterEffectBrush>(PaintTools::RETOUCH_BRUSH_SLIM, &CreateTool<DrawingToolReshapeClickBrush>,
                                          "shapechange_decrease");
     Register<SettingsPainterEffectBrush>(PaintTools::RETOUCH_BRUSH_FAT, &CreateTool<DrawingToolReshapeClickBrush>,

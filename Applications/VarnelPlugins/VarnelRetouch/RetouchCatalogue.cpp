@@ -2,6 +2,7 @@
 
 #include "ColorBrushSetting.h"
 #include "EffectSetting.h"
+#include "FaceToolsSettings.h"
 #include "NoIntensitySetting.h"
 #include "ReshapeSetting.h"
 #include "RetouchConstants.h"
@@ -11,6 +12,8 @@
 
 #include <EffectParams/SettingsEffectBalanceLuma.h>
 #include <EffectParams/SettingsEffectDirectionalAreaDeformation.h>
+#include <EffectParams/SettingsEffectEyeExtending.h>
+#include <EffectParams/SettingsEffectFaceThinning.h>
 #include <EffectParams/SettingsEffectImplode.h>
 #include <Paramstore/SettingsEffectBlur.h>
 #include <PictureCore/IEffectSettings.h>
@@ -143,6 +146,16 @@ ReshapeSetting::ToolEffects ReshapeEffects()
     };
 }
 
+// A face retouch of one effect, which `adapt` points at the chosen face.
+template <class Effect, class Adapt>
+RetouchSettingPtr FaceTool(const RetouchSettingParams& params, Adapt adapt)
+{
+    return new FaceToolsSettings(params, One(Effect()),
+                                 [adapt](PictureCore::EffectSettingsList& effects, const Proc::Face& face) {
+                                     adapt(dynamic_cast<Effect&>(effects.front()->GetSettings()), face);
+                                 });
+}
+
 } // namespace
 
 std::vector<RetouchGroup> CreateRetouchGroups()
@@ -174,7 +187,10 @@ std::vector<RetouchGroup> CreateRetouchGroups()
                  true)}});
     groups.push_back(
         {"Eyes",
-         {Colour(R::EYE_COLOR, P::RETOUCH_EYECOLOR_BRUSH, P::RETOUCH_EYECOLOR_ERASE, {40, 30, false, 30, 15, 100, 3},
+         {FaceTool<Proc::SettingsEffectEyeExtending>(
+              Params(R::EYE_WIDENING, {&P::RETOUCH_EYE_WIDENING}, {40, 20, false, 25, 0, 100, 2}),
+              [](Proc::SettingsEffectEyeExtending& effect, const Proc::Face& face) { effect.SetEyes(face.GetEyes()); }),
+          Colour(R::EYE_COLOR, P::RETOUCH_EYECOLOR_BRUSH, P::RETOUCH_EYECOLOR_ERASE, {40, 30, false, 30, 15, 100, 3},
                  C(0, 64, 64),
                  {C(49, 123, 81), C(15, 64, 8), C(8, 87, 113), C(33, 49, 139), C(81, 81, 82), C(121, 91, 58)}, false,
                  ToolTip("EyecolorTooltip", true, S::VAL_HINT_NAME_EYE_COLOUR)),
@@ -206,6 +222,11 @@ std::vector<RetouchGroup> CreateRetouchGroups()
         {"Other",
          {Colour(R::HAIR, P::RETOUCH_HAIR_BRUSH, P::RETOUCH_HAIR_ERASE, {50, 30, true, 45, 15, 100, 3}, C(63, 47, 63),
                  {C(245, 226, 168), C(177, 138, 98), C(162, 110, 27), C(78, 18, 0), C(47, 28, 8), C(8, 8, 8)}, true),
+          FaceTool<Proc::SettingsEffectFaceThinning>(
+              Params(R::FACE_SHAPE, {&P::RETOUCH_FACE_SHAPE}, {40, 20, false, 30, 0, 100, 2}),
+              [](Proc::SettingsEffectFaceThinning& effect, const Proc::Face& face) {
+                  effect.SetFaceContour(face.GetOutline());
+              }),
           new ReshapeSetting(
               Params(R::RESHAPE, {&P::RETOUCH_BRUSH_FINGER, &P::RETOUCH_BRUSH_SLIM, &P::RETOUCH_BRUSH_FAT},
                      {50, 0, false, 30, 15, 100, 2}, ToolTip("ReshapeTooltip", true, S::VAL_HINT_NAME_RESHAPE)),

@@ -217,6 +217,7 @@ protected:
 
     VarnelPresets::IIntensitySetting& IntensitySetting() const { return *intensitySetting_; }
     const std::vector<const std::string*>& PaintModes() const { return paintModes_; }
+    const std::string& ResourcePath() const { return resourcePath_; }
     int StartPosition() const { return startPosition_; }
     void SetForcedStartPosition(int position) { forcedStartPosition_ = position; }
     void SetColorValue(const Color& colour) { colour_ = colour; }

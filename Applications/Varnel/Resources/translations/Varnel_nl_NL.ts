@@ -3832,4 +3832,27 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
+    <message>
+        <source>Please wait while faces are being detected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No faces has been detected on this photo. Please try another picture.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The face has been successfully found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please choose the face you want to retouch.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -47,9 +47,9 @@ TEST_F(TabTest, TheListShowsTheRetouchTypesInTheirFourGroups)
     Open();
     const std::vector<std::pair<QString, QStringList>> expected = {
         {"Skin", {"skin", "wrinkles", "blemish", "foundation", "blusher"}},
-        {"Eyes", {"eyecolor", "eyeShadow", "mascara", "eyebrow"}},
+        {"Eyes", {"eyeWidening", "eyecolor", "eyeShadow", "mascara", "eyebrow"}},
         {"Lips", {"lipstick", "teeth"}},
-        {"Other", {"hair", "reshape"}},
+        {"Other", {"hair", "faceShape", "reshape"}},
     };
     ASSERT_EQ(list->count(), int(expected.size()));
     for (int i = 0; i < list->count(); ++i) {

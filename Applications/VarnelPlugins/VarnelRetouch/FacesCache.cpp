@@ -1,0 +1,207 @@
+#include "FacesCache.h"
+
+#include <VarnelUtil/Workspace/DropDownTip.h>
+
+#include <Interfaces/IWorkspaceController.h>
+
+#include <Neural/DownloadableResourse.h>
+#include <PictureCore/IPictureCoreDrawer.h>
+#include <PictureCore/IToolsId.h>
+#include <PictureCore/SettingsCore.h>
+#include <PictureCore/ShapeInfo.h>
+#include <ProcIface/IDataVideo.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPointer>
+
+#include <glog/logging.h>
+
+namespace Zantro::Varnel::VarnelRetouch {
+
+using PictureCore::IDrawerEventHandler;
+using PictureCore::IToolsId;
+
+namespace {
+
+QPointer<DropDownTip>& Tip()
+{
+    static QPointer<DropDownTip> tip;
+    return tip;
+}
+
+} // namespace
+
+const QString FacesCache::TIP_CONTEXT = QStringLiteral("Zantro::Varnel::VarnelRetouch::DropDownTip");
+
+FacesCache::Cache::Cache()
+    : settings_(PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFaceDetection()))
+{}
+
+const Proc::SettingsEffectFaceDetection& FacesCache::Cache::GetDetection() const
+{
+    return dynamic_cast<const Proc::SettingsEffectFaceDetection&>(settings_->GetSettings());
+}
+
+void FacesCache::Cache::SetFaces(const std::vector<Proc::Face>& faces)
+{
+    auto& detection = dynamic_cast<Proc::SettingsEffectFaceDetection&>(settings_->GetSettings());
+    detection.SetFaces(faces);
+    valid_ = true;
+}
+
+void FacesCache::Cache::Clear()
+{
+    dynamic_cast<Proc::SettingsEffectFaceDetection&>(settings_->GetSettings()).Clear();
+    valid_ = false;
+}
+
+FacesCache::FacesCache() = default;
+
+FacesCache::~FacesCache()
+{
+    if (const auto controller = registered_.lock())
+        controller->UnregisterDrawerEventHandler(this);
+}
+
+FacesCache::Cache& FacesCache::GetCache()
+{
+    // Made on first use: the engine's effect registry is not there while the module loads.
+    static Cache cache;
+    return cache;
+}
+
+bool FacesCache::IsModelPresent(const std::string& path)
+{
+    const QFileInfo file(QString::fromStdString(path));
+    return !path.empty() && file.isFile() && file.size() > 0;
+}
+
+const std::string& FacesCache::GetModelName()
+{
+    static const std::string name =
+        Proc::DownloadableResourse::GetResourceName(Proc::DownloadableResourse::FaceDetectionDLib);
+    return name;
+}
+
+std::string FacesCache::GetDefaultModelPath()
+{
+    return Proc::DownloadableResourse::GetResourcePath(QCoreApplication::applicationDirPath().toStdString(),
+                                                       Proc::DownloadableResourse::FaceDetectionDLib);
+}
+
+bool FacesCache::DetectFaces()
+{
+    Cache& cache = GetCache();
+    const auto controller = GetWorkspaceController(false);
+    if (!controller)
+        return false;
+    try {
+        const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer = controller->GetVarnelDrawer();
+        auto detection = cache.settings_->Clone();
+        PictureCore::SettingsCore package;
+        package.Effects().push_back(detection);
+        std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs{drawer->GetCurrentImage()};
+        std::vector<PictureCore::ShapeInfo> shapes;
+        drawer->ProcessFrame(shapes, inputs, package, 0);
+        cache.settings_ = package.Effects().front()->Clone();
+        cache.valid_ = true;
+        return true;
+    } catch (const std::exception& e) {
+        LOG(WARNING) << "Face detection failed: " << e.what();
+    } catch (...) {
+        LOG(WARNING) << "Face detection failed";
+    }
+    return false;
+}
+
+void FacesCache::SetModelPath(const std::string& path)
+{
+    dynamic_cast<Proc::SettingsEffectFaceDetection&>(GetCache().settings_->GetSettings()).SetFaceModelPath(path);
+}
+
+void FacesCache::ShowTip(const QString& context, const QString& text, int mode, int timeoutMs)
+{
+    QPointer<DropDownTip>& tip = Tip();
+    if (!tip) {
+        const auto controller = GetWorkspaceController(false);
+        if (!controller || !controller->GetScene() || controller->GetScene()->views().isEmpty())
+            return;
+        tip = new DropDownTip(controller->GetScene()->views().front());
+    }
+    tip->ShowHeaderTip(context, text, mode, timeoutMs);
+}
+
+void FacesCache::HideTip()
+{
+    if (Tip())
+        Tip()->Hide();
+}
+
+void FacesCache::DeleteTip()
+{
+    delete Tip().data();
+}
+
+const std::set<int>& FacesCache::FaceResettingTools()
+{
+    static const std::set<int> tools{IToolsId::EFFECTS,          IToolsId::ROTATE, IToolsId::CROP,
+                                     IToolsId::COPY_PASTE,       IToolsId::RESIZE, IToolsId::OBJECT_REMOVE,
+                                     IToolsId::BACKGROUND_REMOVE};
+    return tools;
+}
+
+bool FacesCache::ResetsFaces(int toolId, int reason, bool toolResetsFaces)
+{
+    if (FaceResettingTools().count(toolId))
+        return true;
+    // A live preview raises paint frames at every step: those keep the faces.
+    if (reason == IDrawerEventHandler::FRAME_REASON_OPEN || reason == IDrawerEventHandler::FRAME_REASON_HISTORY_RESET ||
+        reason == IDrawerEventHandler::FRAME_REASON_SESSION_RESTORED)
+        return true;
+    return (reason == IDrawerEventHandler::FRAME_REASON_UNDO || reason == IDrawerEventHandler::FRAME_REASON_REDO) &&
+           toolResetsFaces;
+}
+
+void FacesCache::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller)
+{
+    IWorkspaceUser::SetWorkspaceController(controller);
+    const auto previous = registered_.lock();
+    const auto current = controller.lock();
+    if (previous != current) {
+        if (previous)
+            previous->UnregisterDrawerEventHandler(this);
+        DropPendingEvents();
+        if (current)
+            current->RegisterDrawerEventHandler(this);
+        registered_ = current;
+    }
+    GetCache().Clear();
+    OnFacesReset();
+}
+
+void FacesCache::HandleFrameInternal(const DrawerEventFrame& event)
+{
+    try {
+        const auto controller = GetWorkspaceController(false);
+        if (!controller)
+            return;
+        const int toolId = controller->GetVarnelDrawer()->GetEffectsSettings(-1).GetToolId();
+        if (!ResetsFaces(toolId, event.reason, toolResetsFaces_))
+            return;
+        toolResetsFaces_ = false;
+        GetCache().Clear();
+        OnFacesReset();
+    } catch (const std::exception& e) {
+        LOG(ERROR) << "Checking the faces after an edit: " << e.what();
+    }
+}
+
+void FacesCache::HandleToolIdChangeInternal(const DrawerEventToolIdChange& event)
+{
+    toolResetsFaces_ = FaceResettingTools().count(event.toolId) > 0;
+}
+
+} // namespace Zantro::Varnel::VarnelRetouch

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <VarnelUtil/DrawingTools/DrawerEventHandlerUI.h>
+
+#include <Interfaces/IWorkspaceUser.h>
+
+#include <PictureCore/IEffectSettings.h>
+
+#include <EffectParams/Face.h>
+#include <EffectParams/SettingsEffectFaceDetection.h>
+
+#include <QString>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Zantro::Varnel::VarnelRetouch {
+
+// The faces found on the open image, shared by every face retouch of the plug-in so that one
+// detection serves them all until an edit may have moved the faces; and the one drop-down tip
+// in which those retouches report detection progress and face hints. GUI thread only.
+class FacesCache : public virtual IWorkspaceUser, public DrawerEventHandlerUI
+{
+public:
+    // The shared record: whether the faces are known, and the detection effect carrying them.
+    class Cache
+    {
+    public:
+        bool IsValid() const { return valid_; }
+        const Proc::SettingsEffectFaceDetection& GetDetection() const;
+        void SetFaces(const std::vector<Proc::Face>& faces);
+        void Clear();
+
+    private:
+        friend class FacesCache;
+        Cache();
+        bool valid_ = false;
+        boost::intrusive_ptr<PictureCore::IEffectSettings> settings_;
+    };
+
+    static const QString TIP_CONTEXT;
+
+    FacesCache();
+    ~FacesCache() override;
+
+    static Cache& GetCache();
+    // Runs the engine's face detection on the current image; false when the run failed or
+    // there is no image any more. Blocks the GUI thread.
+    bool DetectFaces();
+    // The model file the next detection reads.
+    static void SetModelPath(const std::string& path);
+    // Whether the face model exists at `path`.
+    static bool IsModelPresent(const std::string& path);
+    // The face model's resource name.
+    static const std::string& GetModelName();
+    // The model beside the program, where the build and the installer put it.
+    static std::string GetDefaultModelPath();
+
+    void ShowTip(const QString& context, const QString& text, int mode, int timeoutMs);
+    static void HideTip();
+    static void DeleteTip();
+    // Tools whose edits move or replace the faces (crop, rotation, resize and the like).
+    static const std::set<int>& FaceResettingTools();
+    // Whether a frame event drops the faces: `toolId` made the current state, `toolResetsFaces`
+    // tells whether the last tool change went to a face-resetting tool.
+    static bool ResetsFaces(int toolId, int reason, bool toolResetsFaces);
+
+    void SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller) override;
+
+protected:
+    virtual void OnFacesReset() {}
+    void HandleFrameInternal(const DrawerEventFrame& event) override;
+    void HandleToolIdChangeInternal(const DrawerEventToolIdChange& event) override;
+
+private:
+    std::weak_ptr<IWorkspaceController> registered_;
+    bool toolResetsFaces_ = false;
+};
+
+} // namespace Zantro::Varnel::VarnelRetouch

@@ -1,0 +1,238 @@
+#include "RetouchTestSupport.h"
+
+#include "../DrawingTools/DrawingToolFaceEffects.h"
+#include "../FaceToolsSettings.h"
+#include "../FacesCache.h"
+#include "../RetouchConstants.h"
+#include "../UI/RetouchList.h"
+#include "../UI/RetouchToolsWidget.h"
+
+#include <VarnelUtil/Workspace/DropDownTip.h>
+
+#include <Interfaces/PaintTools.h>
+
+#include <PictureCore/IDrawerEventHandler.h>
+#include <PictureCore/IToolsId.h>
+#include <PictureCore/SettingsEffectFacePackage.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+
+#include <opencv2/core.hpp>
+
+namespace Zantro::Varnel::VarnelRetouch::Test {
+namespace {
+
+using PictureCore::IDrawerEventHandler;
+using PictureCore::IToolsId;
+using Zantro::Testing::WaitUntil;
+
+TEST(FacesCacheTest, EditsThatMayMoveTheFacesDropThem)
+{
+    struct Case
+    {
+        int toolId;
+        int reason;
+        bool toolResetsFaces;
+        bool reset;
+    };
+    const Case cases[] = {
+        {IToolsId::CROP, IDrawerEventHandler::FRAME_REASON_APPLY, false, true},
+        {IToolsId::ROTATE, IDrawerEventHandler::FRAME_REASON_PAINT, false, true},
+        {IToolsId::BACKGROUND_REMOVE, IDrawerEventHandler::FRAME_REASON_NONE, false, true},
+        {IToolsId::ADJUST, IDrawerEventHandler::FRAME_REASON_APPLY, false, false},
+        {IToolsId::RETOUCH, IDrawerEventHandler::FRAME_REASON_PAINT, false, false},
+        {IToolsId::DENOISE, IDrawerEventHandler::FRAME_REASON_APPLY, true, false},
+        {IToolsId::ADJUST, IDrawerEventHandler::FRAME_REASON_UNDO, true, true},
+        {IToolsId::ADJUST, IDrawerEventHandler::FRAME_REASON_REDO, true, true},
+        {IToolsId::ADJUST, IDrawerEventHandler::FRAME_REASON_UNDO, false, false},
+        {IToolsId::RETOUCH, IDrawerEventHandler::FRAME_REASON_OPEN, false, true},
+        {IToolsId::RETOUCH, IDrawerEventHandler::FRAME_REASON_HISTORY_RESET, false, true},
+        {IToolsId::RETOUCH, IDrawerEventHandler::FRAME_REASON_SESSION_RESTORED, false, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FacesCache::ResetsFaces(c.toolId, c.reason, c.toolResetsFaces), c.reset)
+            << c.toolId << " " << c.reason << " " << c.toolResetsFaces;
+}
+
+TEST(FaceChoiceTest, TheLongestDiagonalWinsAndTheEarlierOfEqualOnes)
+{
+    EXPECT_EQ(DrawingToolFaceEffects::LargestFace({}), -1);
+    EXPECT_EQ(DrawingToolFaceEffects::LargestFace({QRect(QPoint(5, 5), QPoint(5, 5))}), -1) << "a zero diagonal";
+    EXPECT_EQ(
+        DrawingToolFaceEffects::LargestFace({QRect(QPoint(0, 0), QPoint(10, 10)), QRect(QPoint(0, 0), QPoint(30, 5)),
+                                             QRect(QPoint(50, 50), QPoint(60, 60))}),
+        1);
+    EXPECT_EQ(
+        DrawingToolFaceEffects::LargestFace({QRect(QPoint(0, 0), QPoint(3, 4)), QRect(QPoint(10, 10), QPoint(14, 13))}),
+        0)
+        << "equal diagonals: the earlier";
+}
+
+class FaceToolsTest : public RetouchTest
+{
+protected:
+    void TearDown() override
+    {
+        widget.reset();
+        // The face tool tracks the mouse on the view: it goes while the view is there.
+        paintTools->ActivateMode(PaintTools::EMPTY);
+        RetouchTest::TearDown();
+    }
+
+    void Open()
+    {
+        widget = std::make_unique<RetouchToolsWidget>(paintTools);
+        widget->SetWorkspaceController(controller);
+        widget->resize(400, 800);
+        widget->show();
+        Settle();
+        list = widget->findChild<RetouchList*>(QStringLiteral("retouchList"));
+        ASSERT_TRUE(list);
+    }
+
+    // Back to the list; the panel hides the retouch from the event loop.
+    void Back()
+    {
+        widget->findChild<QAbstractButton*>(QStringLiteral("backButton"))->click();
+        WaitUntil([this] { return paintTools->GetActiveMode() == PaintTools::EMPTY; }, 2000);
+        WaitUntil([] { return false; }, 50);
+    }
+
+    QString TipText() const
+    {
+        const auto* tip = view->findChild<DropDownTip*>();
+        if (!tip || !tip->isVisible())
+            return {};
+        for (const QLabel* label : tip->findChildren<QLabel*>())
+            if (label->text().contains(' '))
+                return label->text();
+        return {};
+    }
+
+    // Opens a face retouch and waits until its face is found.
+    FaceToolsSettings& OpenFaceTool(const std::string& name)
+    {
+        int group = -1;
+        auto* setting = dynamic_cast<FaceToolsSettings*>(list->FindRetouchSetting(name, group).get());
+        EXPECT_TRUE(setting);
+        list->findChild<QPushButton*>(QString::fromStdString(name))->click();
+        Settle();
+        return *setting;
+    }
+
+    std::unique_ptr<RetouchToolsWidget> widget;
+    RetouchList* list = nullptr;
+};
+
+TEST_F(FaceToolsTest, EyeWideningFindsTheFaceAndWidensTheEyesLive)
+{
+    Open();
+    FaceToolsSettings& setting = OpenFaceTool(RetouchConstants::EYE_WIDENING);
+    EXPECT_EQ(paintTools->GetActiveMode(), PaintTools::RETOUCH_EYE_WIDENING);
+    ASSERT_TRUE(WaitUntil([&] { return TipText() == "Please wait while faces are being detected."; }, 5000))
+        << TipText().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return TipText() == "The face has been successfully found."; }, 20000))
+        << TipText().toStdString();
+    EXPECT_EQ(setting.GetDetectionState(), FaceToolsSettings::OneFace);
+    ASSERT_EQ(setting.GetFaces().size(), 1u);
+    ASSERT_TRUE(WaitUntil([&] { return setting.GetActiveFace() == 0; }, 2000)) << "the only face is chosen";
+    EXPECT_TRUE(setting.IsTransparentForUI());
+
+    const int start = Position();
+    setting.SetIntensity(50);
+    Settle();
+    const cv::Mat widened = Image();
+    const auto& frame = setting.GetFaces().front().GetFullFramePoints();
+    const cv::Rect face(cv::Point(frame.first.x, frame.first.y), cv::Point(frame.second.x, frame.second.y));
+    ASSERT_GT(Differing(widened, original), 50) << "the eyes widen while the slider moves";
+    cv::Mat outside = cv::Mat::ones(original.size(), CV_8U);
+    outside(face & cv::Rect(0, 0, original.cols, original.rows)).setTo(0);
+    cv::Mat diff;
+    cv::absdiff(widened, original, diff);
+    cv::Mat channels[4];
+    cv::split(diff, channels);
+    cv::Mat changed = channels[0] | channels[1] | channels[2];
+    EXPECT_EQ(cv::countNonZero(changed & outside), 0) << "only inside the face";
+
+    setting.FinishIntensityChange();
+    Settle();
+    EXPECT_TRUE(IsRetouchPackage(RetouchConstants::EYE_WIDENING, drawer->GetEffectsSettings(-1)));
+    const auto package = PictureCore::IEffectSettings::Find(drawer->GetEffectsSettings(-1).EffectsConst(),
+                                                            PictureCore::SettingsEffectFacePackage::CLASS_ID);
+    ASSERT_TRUE(package);
+    EXPECT_EQ(dynamic_cast<const PictureCore::SettingsEffectFacePackage&>(package->GetSettings()).GetActiveFace(), 0);
+    EXPECT_EQ(setting.GetIntensity(), 50) << "the slider reads the stored strength back";
+
+    setting.Apply();
+    Settle();
+    const cv::Mat applied = Image();
+    EXPECT_EQ(Differing(applied, widened), 0);
+    while (Position() > start)
+        controller->GetUndoEngine()->Undo();
+    Settle();
+    EXPECT_EQ(Differing(Image(), original), 0) << "undo restores the photo byte for byte";
+    controller->GetUndoEngine()->Redo();
+    Settle();
+    EXPECT_GT(Differing(Image(), original), 50) << "redo brings the widening back";
+}
+
+TEST_F(FaceToolsTest, FaceShapeSlimsTheFoundFaceLive)
+{
+    Open();
+    FaceToolsSettings& shape = OpenFaceTool(RetouchConstants::FACE_SHAPE);
+    EXPECT_EQ(paintTools->GetActiveMode(), PaintTools::RETOUCH_FACE_SHAPE);
+    ASSERT_TRUE(WaitUntil([&] { return shape.GetActiveFace() == 0; }, 20000));
+    shape.SetIntensity(80);
+    Settle();
+    EXPECT_GT(Differing(Image(), original), 50) << "the outline moves in";
+    shape.FinishIntensityChange();
+    EXPECT_TRUE(IsRetouchPackage(RetouchConstants::FACE_SHAPE, drawer->GetEffectsSettings(-1)));
+}
+
+TEST_F(FaceToolsTest, TheOtherFaceToolTakesTheFacesFoundOnce)
+{
+    Open();
+    FaceToolsSettings& eyes = OpenFaceTool(RetouchConstants::EYE_WIDENING);
+    ASSERT_TRUE(WaitUntil([&] { return eyes.GetDetectionState() == FaceToolsSettings::OneFace; }, 20000));
+    Back();
+
+    FaceToolsSettings& shape = OpenFaceTool(RetouchConstants::FACE_SHAPE);
+    EXPECT_EQ(shape.GetDetectionState(), FaceToolsSettings::OneFace) << "the cached faces, no second detection";
+    EXPECT_NE(TipText(), "Please wait while faces are being detected.");
+    EXPECT_EQ(shape.GetFaces(), eyes.GetFaces());
+}
+
+TEST_F(FaceToolsTest, AMissingModelRunsNoDetectionAndACorruptOneFails)
+{
+    Open();
+    int group = -1;
+    auto* setting =
+        dynamic_cast<FaceToolsSettings*>(list->FindRetouchSetting(RetouchConstants::EYE_WIDENING, group).get());
+    ASSERT_TRUE(setting);
+    setting->SetResourcePath((Folder() + "/absent.dat").toStdString());
+    OpenFaceTool(RetouchConstants::EYE_WIDENING);
+    WaitUntil([] { return false; }, 400);
+    EXPECT_NE(setting->GetDetectionState(), FaceToolsSettings::Detecting) << "no detection without the model";
+    EXPECT_FALSE(setting->IsTransparentForUI());
+    EXPECT_FALSE(FacesCache::GetCache().IsValid());
+    Back();
+
+    const QString corrupt = Folder() + "/corrupt.dat";
+    QFile file(corrupt);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a landmark model");
+    file.close();
+    setting->SetResourcePath(corrupt.toStdString());
+    OpenFaceTool(RetouchConstants::EYE_WIDENING);
+    ASSERT_TRUE(WaitUntil([&] { return setting->GetDetectionState() == FaceToolsSettings::DetectionFailed; }, 5000));
+    EXPECT_EQ(TipText(), "Downloadable resource file corrupted. Check your internet connection, restart program and "
+                         "try again");
+    EXPECT_FALSE(setting->IsTransparentForUI());
+    EXPECT_TRUE(setting->GetFaces().empty());
+    EXPECT_EQ(Differing(Image(), original), 0);
+}
+
+} // namespace
+} // namespace Zantro::Varnel::VarnelRetouch::Test
