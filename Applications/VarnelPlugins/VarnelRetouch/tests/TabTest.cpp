@@ -115,5 +115,37 @@ TEST_F(TabTest, UndoingBackToARetouchEntryReopensThatRetouch)
     EXPECT_EQ(paintTools->GetActiveMode(), PaintTools::RETOUCH_MASCARA_BRUSH) << "the mode that made the entry";
 }
 
+TEST_F(TabTest, RetouchesChangeThePhotoTheResultSavesAndUndoRestoresThePhotoByteForByte)
+{
+    Open();
+    for (const char* name : {"skin", "lipstick"}) {
+        SCOPED_TRACE(name);
+        list->findChild<QPushButton*>(QString::fromLatin1(name))->click();
+        Settle();
+        const cv::Mat before = Image();
+        Stroke({{200, 150}, {260, 150}, {260, 200}});
+        EXPECT_GT(Differing(Image(), before), 0) << "the brush changes the photo";
+        Button(QStringLiteral("applyBtn"))->click();
+        Settle();
+        Button(QStringLiteral("backButton"))->click();
+        Settle();
+    }
+    const cv::Mat retouched = Image();
+    ASSERT_GT(Differing(retouched, original), 0);
+
+    const QString target = Folder() + "/retouched.png";
+    ASSERT_EQ(controller->Save(IWorkspaceController::SaveSettings(target)),
+              PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    QImage saved = QImage(target).convertToFormat(QImage::Format_RGB888);
+    ASSERT_FALSE(saved.isNull());
+    const cv::Mat savedPixels(saved.height(), saved.width(), CV_8UC3, saved.bits(), std::size_t(saved.bytesPerLine()));
+    EXPECT_EQ(Differing(savedPixels, retouched), 0) << "the saved PNG is the retouched photo";
+
+    while (drawer->GetHistoryPosition() > 0)
+        controller->GetUndoEngine()->Undo();
+    Settle();
+    EXPECT_EQ(Differing(Image(), original), 0) << "undo restores the photo byte for byte";
+}
+
 } // namespace
 } // namespace Zantro::Varnel::VarnelRetouch::Test
