@@ -93,7 +93,7 @@ const BorderInfo* BorderOf(const PictureCore::ShapeInfo& shape)
 
 BorderWidget::BorderWidget(const std::weak_ptr<IPaintTool>& paintTool, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), ToolWidget(PictureCore::IToolsId::BORDER, paintTool), ui(std::make_unique<Ui>()),
-      d(std::make_unique<Impl>())
+      d(std::make_unique<Impl>(this))
 {
     d->activator = new ToolActivator(this);
     d->model = new ModelBorder(d->preview.get(), this);
@@ -175,8 +175,7 @@ BorderWidget::BorderWidget(const std::weak_ptr<IPaintTool>& paintTool, QWidget* 
 
 BorderWidget::~BorderWidget()
 {
-    if (const std::shared_ptr<IWorkspaceController> controller = d->registeredWith.lock())
-        controller->UnregisterDrawerEventHandler(this);
+    d->registration.Unbind();
     // The view's delegate reaches the model: the view lets go of it first.
     ui->listView->setModel(nullptr);
 }
@@ -373,18 +372,8 @@ void BorderWidget::OnCurrentToolsChanged(int index)
 void BorderWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller)
 {
     IWorkspaceUser::SetWorkspaceController(controller);
-    const std::shared_ptr<IWorkspaceController> locked = GetWorkspaceController(false);
-    // The previous image's events must not reach the panel any more.
-    const std::shared_ptr<IWorkspaceController> previous = d->registeredWith.lock();
-    if (previous != locked) {
-        if (previous)
-            previous->UnregisterDrawerEventHandler(this);
-        DropPendingEvents();
-        d->registeredWith = controller;
-        if (locked)
-            locked->RegisterDrawerEventHandler(this);
-    }
-    if (!locked)
+    d->registration.Bind(controller);
+    if (!GetWorkspaceController(false))
         return;
     try {
         // A hidden panel follows the new image's border too.

@@ -7,6 +7,7 @@
 
 #include <VarnelUtil/UI/ToolActivator.h>
 #include <VarnelUtil/UI/Widgets/IWidgetNameAccessible.h>
+#include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
 #include <PictureCore/ShapeInfo.h>
 
@@ -39,6 +40,8 @@ class BorderDelegate;
 // The panel's own state.
 struct BorderWidget::Impl
 {
+    explicit Impl(BorderWidget* owner) : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); }) {}
+
     std::unique_ptr<BorderPreview> preview = std::make_unique<BorderPreview>();
     QPointer<ToolActivator> activator;
     QPointer<ModelBorder> model;
@@ -46,8 +49,8 @@ struct BorderWidget::Impl
     PictureCore::ShapeInfo settingsSnapshot;
     std::map<std::string, ControlWidgets> controlWidgets;
     std::string controlsItemName;
-    // The controller the panel listens to, so that a new one replaces it.
-    std::weak_ptr<IWorkspaceController> registeredWith;
+    // The previous image's events must not reach the panel any more.
+    WorkspaceEventRegistration registration;
 };
 
 // The panel's form: the list page and the settings page in a stack.

@@ -78,7 +78,9 @@ QColor ToQColor(const std::array<std::uint8_t, 4>& c)
 
 struct CopyPasteToolWidget::Impl
 {
-    explicit Impl(CopyPasteToolWidget* panel) : pasteActivator(new ToolActivator(panel)), registration(nullptr, panel)
+    explicit Impl(CopyPasteToolWidget* panel)
+        : pasteActivator(new ToolActivator(panel)),
+          registration(nullptr, panel, [panel]() { panel->DropPendingEvents(); })
     {
         ui.setupUi(panel);
     }
@@ -152,7 +154,7 @@ CopyPasteToolWidget::CopyPasteToolWidget(const std::weak_ptr<IPaintTool>& paintT
 CopyPasteToolWidget::~CopyPasteToolWidget()
 {
     // Before the members go: the engine must not reach a panel being destroyed.
-    d->registration.Bind({});
+    d->registration.Unbind();
 }
 
 void CopyPasteToolWidget::Connect()
@@ -263,7 +265,6 @@ void CopyPasteToolWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceC
     IWorkspaceUser::SetWorkspaceController(controller);
     // Unregisters from the previous image's controller; its queued events are dropped.
     d->registration.Bind(controller);
-    DropPendingEvents();
     if (GetWorkspaceController(false))
         d->pasteActive = HasPastedImage();
 }

@@ -10,6 +10,7 @@
 
 #include <VarnelUtil/DownloadingUtil/DownloadableResourceButton.h>
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
+#include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IPaintTool.h>
@@ -121,16 +122,19 @@ struct DenoiseToolsWidget::Ui
 
 struct DenoiseToolsWidget::Data
 {
+    explicit Data(DenoiseToolsWidget* owner) : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); })
+    {}
+
     EffectPresetModel model{std::make_shared<EffectPresetControllerFactory>()};
     FrameFollower follower;
-    // What the panel is registered with, so that a new controller replaces it.
-    std::weak_ptr<IWorkspaceController> registeredWith;
+    // The previous image's events must not reach the presets of this one.
+    WorkspaceEventRegistration registration;
 };
 
 DenoiseToolsWidget::DenoiseToolsWidget(const std::weak_ptr<IPaintTool>& paintTool, QWidget* parent,
                                        Qt::WindowFlags flags)
     : QWidget(parent, flags), ToolWidget(PictureCore::IToolsId::DENOISE, paintTool), ui(std::make_unique<Ui>()),
-      d(std::make_unique<Data>())
+      d(std::make_unique<Data>(this))
 {
     ui->Build(this);
     ui->presetList->setCurrentIndex(-1);
@@ -161,8 +165,7 @@ DenoiseToolsWidget::DenoiseToolsWidget(const std::weak_ptr<IPaintTool>& paintToo
 
 DenoiseToolsWidget::~DenoiseToolsWidget()
 {
-    if (const std::shared_ptr<IWorkspaceController> controller = d->registeredWith.lock())
-        controller->UnregisterDrawerEventHandler(this);
+    d->registration.Unbind();
     SavePresets();
     // The rows reach the model: they go before it does.
     delete ui->presetList;
@@ -259,18 +262,8 @@ void DenoiseToolsWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceCo
     IWorkspaceUser::SetWorkspaceController(controller);
     d->model.SetWorkspaceController(controller);
     d->follower.Cancel();
-    const std::shared_ptr<IWorkspaceController> locked = GetWorkspaceController(false);
-    // The previous image's events must not reach the presets of this one.
-    const std::shared_ptr<IWorkspaceController> previous = d->registeredWith.lock();
-    if (previous != locked) {
-        if (previous)
-            previous->UnregisterDrawerEventHandler(this);
-        DropPendingEvents();
-        d->registeredWith = controller;
-        if (locked)
-            locked->RegisterDrawerEventHandler(this);
-    }
-    if (locked)
+    d->registration.Bind(controller);
+    if (GetWorkspaceController(false))
         HandleFrameInternal(DrawerEventFrame());
 }
 

@@ -11,6 +11,7 @@
 
 #include <VarnelUtil/Utils/QtDialogs.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
+#include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IPaintTool.h>
@@ -122,18 +123,21 @@ struct EffectsToolsWidget::Ui
 
 struct EffectsToolsWidget::Data
 {
+    explicit Data(EffectsToolsWidget* owner) : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); })
+    {}
+
     ModelEffectPresetGroup groups;
     EffectApplier applier;
     PreviewGenerator previews;
     EffectEventTracker tracker;
-    // What the panel is registered with, so that a new controller replaces it.
-    std::weak_ptr<IWorkspaceController> registeredWith;
+    // The previous image's events must not reach the models of this one.
+    WorkspaceEventRegistration registration;
 };
 
 EffectsToolsWidget::EffectsToolsWidget(const std::weak_ptr<IPaintTool>& paintTool, QWidget* parent,
                                        Qt::WindowFlags flags)
     : QWidget(parent, flags), ToolWidget(PictureCore::IToolsId::EFFECTS, paintTool), ui(std::make_unique<Ui>()),
-      d(std::make_unique<Data>())
+      d(std::make_unique<Data>(this))
 {
     ui->Build(this);
     connect(ui->effectGroupsButton, &GroupCombobox::currentIndexChanged, this,
@@ -177,8 +181,7 @@ EffectsToolsWidget::EffectsToolsWidget(const std::weak_ptr<IPaintTool>& paintToo
 EffectsToolsWidget::~EffectsToolsWidget()
 {
     SaveFavourites();
-    if (const std::shared_ptr<IWorkspaceController> controller = d->registeredWith.lock())
-        controller->UnregisterDrawerEventHandler(this);
+    d->registration.Unbind();
     // The view's delegate and editors reach the models: they go before the models do.
     ui->effectsView->setModel(nullptr);
     delete ui->effectsView;
@@ -196,17 +199,7 @@ void EffectsToolsWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceCo
     d->applier.SetWorkspaceController(controller);
     d->previews.SetWorkspaceController(controller);
     d->tracker.SetWorkspaceController(controller);
-
-    // The previous image's events must not reach the models of this one.
-    const std::shared_ptr<IWorkspaceController> previous = d->registeredWith.lock();
-    if (previous != locked) {
-        if (previous)
-            previous->UnregisterDrawerEventHandler(this);
-        DropPendingEvents();
-        d->registeredWith = controller;
-        if (locked)
-            locked->RegisterDrawerEventHandler(this);
-    }
+    d->registration.Bind(controller);
     if (locked)
         HandleFrameInternal(DrawerEventFrame());
 }

@@ -95,7 +95,11 @@ struct EraseObjectToolsWidget::SliderLayout
 
 struct EraseObjectToolsWidget::Impl
 {
-    explicit Impl(EraseObjectToolsWidget* panel) : registration(nullptr, panel) { ui.setupUi(panel); }
+    explicit Impl(EraseObjectToolsWidget* panel)
+        : registration(nullptr, panel, [panel]() { panel->DropPendingEvents(); })
+    {
+        ui.setupUi(panel);
+    }
 
     Ui::EraseObjectToolsWidget ui;
     SliderLayout sliderLayout;
@@ -163,7 +167,7 @@ EraseObjectToolsWidget::EraseObjectToolsWidget(const std::weak_ptr<IPaintTool>& 
 EraseObjectToolsWidget::~EraseObjectToolsWidget()
 {
     // First: the engine must not reach a panel being destroyed.
-    d->registration.Bind({});
+    d->registration.Unbind();
     SaveSettings();
 }
 
@@ -394,7 +398,6 @@ void EraseObjectToolsWidget::SetWorkspaceController(const std::weak_ptr<IWorkspa
     IWorkspaceUser::SetWorkspaceController(controller);
     // Unregisters from the previous image's controller; its queued events are dropped.
     d->registration.Bind(controller);
-    DropPendingEvents();
     RunLogged("Binding the object-removal tool", [this] {
         if (!GetWorkspaceController(false))
             return;
