@@ -1,6 +1,8 @@
-// The twelve adjustment sliders on a real photo: each changes the picture the way it should, a
-// release is one history step, undo restores the photo byte for byte, the sliders follow the
-// history, Reset returns the photo to its look before the adjustments, and the result saves.
+// The adjust tool end to end, in the running window on python3-skimage's chelsea photo: the
+// fixture opens the photo and waits for the adjust tab to show; each of the twelve sliders
+// changes the picture the way it should, a release is one history step, undo restores the photo
+// byte for byte, the sliders follow the history, Reset returns the photo to its look before the
+// adjustments, and the result saves.
 #include "AdjustTestSupport.h"
 
 #include <Paramstore/SettingsEffectColorBalance.h>
@@ -65,9 +67,9 @@ struct SliderCase
     int direction;
 };
 
-using SlidersTest = AdjustTest;
+using AdjustEndToEnd = AdjustTest;
 
-TEST_F(SlidersTest, EachSliderChangesThePhotoAsItShouldInOneUndoableStepThatTheSliderFollows)
+TEST_F(AdjustEndToEnd, EachSliderChangesThePhotoAsItShouldInOneUndoableStepThatTheSliderFollows)
 {
     const SliderCase cases[] = {
         {"brightnessWidget", 40, "mean luma", MeanLuma, +1},
@@ -105,7 +107,7 @@ TEST_F(SlidersTest, EachSliderChangesThePhotoAsItShouldInOneUndoableStepThatTheS
     }
 }
 
-TEST_F(SlidersTest, ConsecutiveDragsMakeOneLookEqualToOnePackageOfBothValues)
+TEST_F(AdjustEndToEnd, ConsecutiveDragsMakeOneLookEqualToOnePackageOfBothValues)
 {
     Drag("brightnessWidget", 20);
     Drag("contrastWidget", 10);
@@ -130,7 +132,7 @@ TEST_F(SlidersTest, ConsecutiveDragsMakeOneLookEqualToOnePackageOfBothValues)
     EXPECT_EQ(Differing(Image(), twoDrags), 0);
 }
 
-TEST_F(SlidersTest, ResetReturnsThePhotoToItsLookBeforeTheAdjustmentsAndTheResultSaves)
+TEST_F(AdjustEndToEnd, ResetReturnsThePhotoToItsLookBeforeTheAdjustmentsAndTheResultSaves)
 {
     auto* reset = Child("resetButton");
     EXPECT_FALSE(reset->isEnabled());
@@ -158,7 +160,7 @@ TEST_F(SlidersTest, ResetReturnsThePhotoToItsLookBeforeTheAdjustmentsAndTheResul
         EXPECT_EQ(Slider(name)->GetValue(), 0) << name;
 }
 
-TEST_F(SlidersTest, TheSlidersFollowTheImageShownWhenSwitchingPhotos)
+TEST_F(AdjustEndToEnd, TheSlidersFollowTheImageShownWhenSwitchingPhotos)
 {
     Drag("brightnessWidget", 35);
     const std::shared_ptr<IWorkspaceController> first = controller;
