@@ -10,6 +10,7 @@
 
 #include <VarnelUtil/UI/IntToIntMapping.h>
 #include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
+#include <VarnelUtil/Workspace/tests/PanelRegistrationCheck.h>
 
 #include <Interfaces/PaintTools.h>
 
@@ -267,6 +268,12 @@ TEST_F(CopyPastePanelTest, AFileDeclaringAnEnormousPictureIsRefusedWithAMessage)
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts.front(), "Can't open chosen file");
     EXPECT_FALSE(Pasted().GetImpl()) << "nothing is added";
+}
+
+TEST_F(CopyPastePanelTest, APanelHearsTheEngineOfTheImageItWasGivenLastAndNoneOnceGone)
+{
+    Varnel::Test::ExpectListensToOneControllerAtATime(
+        std::make_unique<CopyPasteToolWidget>(dynamic_cast<ToolWidget&>(*panel).GetPaintTool()));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <VarnelUtil/UI/ToolWidget.h>
 #include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
+#include <VarnelUtil/Workspace/tests/PanelRegistrationCheck.h>
 
 #include <Interfaces/IPaintTool.h>
 #include <Interfaces/PaintTools.h>
@@ -436,6 +437,12 @@ TEST_F(AutoDenoiseTest, AutoDenoiseFirstUndoesAnAppliedPresetThenDenoisesOnce)
     // Undo and redo never denoise by themselves.
     EXPECT_EQ(AiDenoiseEvents(), 1);
     EXPECT_EQ(drawer->GetHistoryCount(), start + 1);
+}
+
+TEST(DenoisePanel, HearsTheEngineOfTheImageItWasGivenLastAndNoneOnceGone)
+{
+    Varnel::Test::ExpectListensToOneControllerAtATime(
+        std::make_unique<DenoiseToolsWidget>(std::weak_ptr<IPaintTool>()));
 }
 
 } // namespace

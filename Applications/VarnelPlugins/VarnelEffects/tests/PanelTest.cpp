@@ -6,6 +6,8 @@
 #include <VarnelEffects/UI/EffectsToolsWidget.h>
 #include <VarnelEffects/UI/GroupCombobox.h>
 
+#include <VarnelUtil/Workspace/tests/PanelRegistrationCheck.h>
+
 #include <QApplication>
 #include <QListView>
 #include <QScrollBar>
@@ -137,6 +139,11 @@ TEST_F(Panel, FavouritesSurviveAPanelBuiltAgainAndACrash)
     ASSERT_TRUE(all.setData(all.index(0, 0), false, List::FavouriteRole));
     const auto afterCrash = Open();
     EXPECT_EQ(Ids(Favourites(*afterCrash)), QStringList{second});
+}
+
+TEST_F(Panel, HearsTheEngineOfTheImageItWasGivenLastAndNoneOnceGone)
+{
+    Varnel::Test::ExpectListensToOneControllerAtATime(Open());
 }
 
 } // namespace

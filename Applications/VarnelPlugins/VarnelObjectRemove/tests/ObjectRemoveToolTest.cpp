@@ -11,6 +11,7 @@
 #include <VarnelUtil/UI/ToolWidget.h>
 #include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
 #include <VarnelUtil/UI/Widgets/LassoSelectionWidget.h>
+#include <VarnelUtil/Workspace/tests/PanelRegistrationCheck.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IPaintTool.h>
@@ -522,6 +523,13 @@ TEST_F(ObjectRemoveToolTest, AGreenDiskOnTheTableVanishesIntoTheWood)
 
     ASSERT_TRUE(UndoToPhoto());
     EXPECT_TRUE(Same(Image(), marked));
+}
+
+TEST_F(ObjectRemoveToolTest, APanelHearsTheEngineOfTheImageItWasGivenLastAndNoneOnceGone)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopy("coffee.png"));
+    Varnel::Test::ExpectListensToOneControllerAtATime(
+        std::make_unique<EraseObjectToolsWidget>(dynamic_cast<ToolWidget&>(*panel).GetPaintTool()));
 }
 
 } // namespace
