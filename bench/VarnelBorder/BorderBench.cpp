@@ -3,11 +3,12 @@
 //    against cv::copyMakeBorder (the aim is within 2 times) and against ImageMagick's -border on
 //    the same file (process start and file coding included, so only a rough peer);
 //  - the memory of the largest frame the renderer accepts, 32767 pixels wide;
-//  - one repaint of the list's nine thumbnails drawn anew, and the CPU of hover moves over the
-//    shown list, each against the same thumbnails drawn once into a cache.
+//  - one repaint of the shown list and the CPU of hover moves over it, with the thumbnails from
+//    the list model's cache against the same list drawing each thumbnail anew on every paint.
 #include <VarnelBorder/BorderConstants.h>
 #include <VarnelBorder/DrawingTool/BorderRenderer.h>
 #include <VarnelBorder/Models/BorderPreview.h>
+#include <VarnelBorder/Models/IItemInfoProvider.h>
 #include <VarnelBorder/Models/ModelBorder.h>
 #include <VarnelBorder/UI/BorderDelegate.h>
 
@@ -33,7 +34,6 @@
 
 #include <ctime>
 #include <memory>
-#include <vector>
 
 using namespace Zantro;
 using namespace Zantro::Varnel::VarnelBorder;
@@ -122,52 +122,60 @@ void BM_LargestFrame(benchmark::State& state)
 }
 BENCHMARK(BM_LargestFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The list's rows with each thumbnail drawn anew on every request, as before the model cached them.
+class DrawnAnew : public QIdentityProxyModel
+{
+public:
+    DrawnAnew(QAbstractItemModel& source, const BorderPreview& preview) : preview(preview) { setSourceModel(&source); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != ModelBorder::RoleIcon || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const auto* provider = index.data(ModelBorder::RoleInfoProvider).value<IItemInfoProvider::Ptr>();
+        return QVariant::fromValue(
+            ModelBorder::MakeIcon(preview.MakePixmap(THUMBNAIL_SIZE, provider->GetPreviewInfo())));
+    }
+
+private:
+    const BorderPreview& preview;
+};
+
+// The border list as the panel shows it: the catalogue's nine rows, three thumbnails high.
+std::unique_ptr<QListView> ShownList(QAbstractItemModel& rows)
+{
+    auto list = std::make_unique<QListView>();
+    list->setMouseTracking(true);
+    list->setItemDelegate(new BorderDelegate(list.get(), list.get()));
+    list->setModel(&rows);
+    list->resize(THUMBNAIL_SIZE.width() + 40, THUMBNAIL_SIZE.height() * 3);
+    list->show();
+    QCoreApplication::processEvents();
+    return list;
+}
+
+void ReadCatalogue(ModelBorder& model)
+{
+    ConfStore::BaseConfig().Parse(model, MODULE_GROUP, CATALOGUE_FILE, true);
+    model.setData({}, THUMBNAIL_SIZE, ModelBorder::RoleSize);
+}
+
 void BM_ListRepaint(benchmark::State& state)
 {
     EnsureApplication();
     BorderPreview preview;
     ModelBorder model(&preview);
-    ConfStore::BaseConfig().Parse(model, MODULE_GROUP, CATALOGUE_FILE, true);
-    model.setData({}, THUMBNAIL_SIZE, ModelBorder::RoleSize);
-    std::vector<QIcon> cache;
-    for (int row = 0; row < model.rowCount(); ++row)
-        cache.push_back(model.index(row, 0).data(ModelBorder::RoleIcon).value<QIcon>());
-    double anew = 0, cached = 0;
+    ReadCatalogue(model);
+    DrawnAnew anew(model, preview);
+    const auto cachedList = ShownList(model);
+    const auto anewList = ShownList(anew);
+    double cached = 0, drawn = 0;
     for (auto _ : state) {
-        anew += Seconds([&] {
-            for (int row = 0; row < model.rowCount(); ++row)
-                benchmark::DoNotOptimize(
-                    model.index(row, 0).data(ModelBorder::RoleIcon).value<QIcon>().pixmap(THUMBNAIL_SIZE));
-        });
-        cached += Seconds([&] {
-            for (const QIcon& icon : cache)
-                benchmark::DoNotOptimize(icon.pixmap(THUMBNAIL_SIZE));
-        });
+        cached += Seconds([&] { cachedList->viewport()->repaint(); });
+        drawn += Seconds([&] { anewList->viewport()->repaint(); });
     }
-    state.counters["ratio_anew_to_cached"] = anew / cached;
+    state.counters["ratio_cached_to_anew"] = cached / drawn;
 }
 BENCHMARK(BM_ListRepaint)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-// The list's rows with their thumbnails drawn once, as a cache would hand them out.
-class CachedIcons : public QIdentityProxyModel
-{
-public:
-    explicit CachedIcons(QAbstractItemModel& source)
-    {
-        setSourceModel(&source);
-        for (int row = 0; row < source.rowCount(); ++row)
-            icons.push_back(source.index(row, 0).data(ModelBorder::RoleIcon).value<QIcon>());
-    }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (role == ModelBorder::RoleIcon && index.isValid())
-            return QVariant::fromValue(icons.at(std::size_t(index.row())));
-        return QIdentityProxyModel::data(index, role);
-    }
-
-private:
-    std::vector<QIcon> icons;
-};
 
 // Process CPU seconds of moving the mouse down the shown list once, each move painted.
 double HoverCpuSeconds(QListView& list)
@@ -188,27 +196,16 @@ void BM_HoverMoves(benchmark::State& state)
     EnsureApplication();
     BorderPreview preview;
     ModelBorder model(&preview);
-    ConfStore::BaseConfig().Parse(model, MODULE_GROUP, CATALOGUE_FILE, true);
-    model.setData({}, THUMBNAIL_SIZE, ModelBorder::RoleSize);
-    CachedIcons cached(model);
-    const auto shown = [](QAbstractItemModel& rows) {
-        auto list = std::make_unique<QListView>();
-        list->setMouseTracking(true);
-        list->setItemDelegate(new BorderDelegate(list.get(), list.get()));
-        list->setModel(&rows);
-        list->resize(THUMBNAIL_SIZE.width() + 40, THUMBNAIL_SIZE.height() * 3);
-        list->show();
-        QCoreApplication::processEvents();
-        return list;
-    };
-    const auto anewList = shown(model);
-    const auto cachedList = shown(cached);
-    double anew = 0, fromCache = 0;
+    ReadCatalogue(model);
+    DrawnAnew anew(model, preview);
+    const auto cachedList = ShownList(model);
+    const auto anewList = ShownList(anew);
+    double fromCache = 0, drawn = 0;
     for (auto _ : state) {
-        anew += HoverCpuSeconds(*anewList);
         fromCache += HoverCpuSeconds(*cachedList);
+        drawn += HoverCpuSeconds(*anewList);
     }
-    state.counters["ratio_anew_to_cached"] = anew / fromCache;
+    state.counters["ratio_cached_to_anew"] = fromCache / drawn;
 }
 BENCHMARK(BM_HoverMoves)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -46,12 +46,13 @@ QSize BorderPreview::GetSize(const QSize& size, const PictureCore::BorderInfo& i
     return QSize(size.width(), std::isfinite(height) ? int(height) : size.height());
 }
 
-QPixmap BorderPreview::MakePixmap(const QSize& size, const PictureCore::BorderInfo& info) const
+QPixmap BorderPreview::MakePixmap(const QSize& size, const PictureCore::BorderInfo& info, qreal devicePixelRatio) const
 {
-    if (size.isEmpty())
+    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
+    if (pixels.isEmpty())
         return QPixmap();
     const auto painter = BorderPainter::Create(nullptr, info);
-    const QImage scaled = SamplePicture().scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage scaled = SamplePicture().scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const BorderPainter::Margins m = painter->GetMargins(QRectF(QPointF(0, 0), QSizeF(scaled.size())));
     QImage canvas = painter->IsInside() ? scaled : ExpandImage(m, info, scaled, QColor(Qt::transparent));
     {
@@ -59,7 +60,9 @@ QPixmap BorderPreview::MakePixmap(const QSize& size, const PictureCore::BorderIn
         painter->Paint(&qp,
                        QRectF(m.left, m.top, canvas.width() - m.left - m.right, canvas.height() - m.top - m.bottom));
     }
-    return QPixmap::fromImage(canvas);
+    QPixmap pixmap = QPixmap::fromImage(canvas);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
 }
 
 QImage BorderPreview::ExpandImage(const BorderPainter::Margins& margins, const PictureCore::BorderInfo& info,

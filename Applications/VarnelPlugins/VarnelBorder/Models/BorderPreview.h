@@ -12,8 +12,9 @@ namespace Zantro::Varnel::VarnelBorder {
 class VARNELBORDER_EXPORT BorderPreview
 {
 public:
-    // The thumbnail of a border at `size`: drawn anew on every call.
-    QPixmap MakePixmap(const QSize& size, const PictureCore::BorderInfo& info) const;
+    // The thumbnail of a border at `size`, in pixels of a screen of `devicePixelRatio`: drawn
+    // anew on every call.
+    QPixmap MakePixmap(const QSize& size, const PictureCore::BorderInfo& info, qreal devicePixelRatio = 1.0) const;
     // The thumbnail's size at width size.width(): taller by the border, so that the framed
     // picture keeps its proportions.
     QSize GetSize(const QSize& size, const PictureCore::BorderInfo& info) const;

@@ -5,13 +5,16 @@
 
 #include <PictureCore/BorderInfo.h>
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 
 #include <glog/logging.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 namespace Zantro::Varnel::VarnelBorder {
@@ -33,6 +36,9 @@ struct ModelBorder::Impl
     BorderPreview* preview = nullptr;
     std::vector<std::unique_ptr<IItemModelBorder>> items;
     QSize itemSize;
+    // Thumbnails drawn at itemSize, by row and device pixel ratio. A row's preview description
+    // never changes after reading, so only a new size makes them stale.
+    std::map<std::tuple<int, qreal>, QIcon> thumbnails;
 };
 
 ModelBorder::ModelBorder(BorderPreview* preview, QObject* parent)
@@ -52,6 +58,21 @@ QIcon ModelBorder::MakeIcon(const QPixmap& pixmap)
     icon.addPixmap(Veiled(pixmap, 204), QIcon::Disabled, QIcon::Off);
     icon.addPixmap(pixmap, QIcon::Active, QIcon::Off);
     icon.addPixmap(pixmap, QIcon::Selected, QIcon::Off);
+    return icon;
+}
+
+QIcon ModelBorder::Thumbnail(int row, qreal devicePixelRatio) const
+{
+    IItemModelBorder* item = GetItem(row);
+    if (!item)
+        return QIcon();
+    const auto key = std::make_tuple(row, devicePixelRatio);
+    const auto found = d->thumbnails.find(key);
+    if (found != d->thumbnails.end())
+        return found->second;
+    QIcon icon =
+        MakeIcon(d->preview->MakePixmap(d->itemSize, item->GetInfoProvider()->GetPreviewInfo(), devicePixelRatio));
+    d->thumbnails.emplace(key, icon);
     return icon;
 }
 
@@ -80,7 +101,7 @@ QVariant ModelBorder::data(const QModelIndex& index, int role) const
     case RoleSize:
         return d->preview->GetSize(d->itemSize, item->GetInfoProvider()->GetPreviewInfo());
     case RoleIcon:
-        return MakeIcon(d->preview->MakePixmap(d->itemSize, item->GetInfoProvider()->GetPreviewInfo()));
+        return Thumbnail(index.row(), qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
     default:
         return {};
     }
@@ -89,7 +110,10 @@ QVariant ModelBorder::data(const QModelIndex& index, int role) const
 bool ModelBorder::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (role == RoleSize) {
-        d->itemSize = value.toSize();
+        const QSize size = value.toSize();
+        if (size != d->itemSize)
+            d->thumbnails.clear();
+        d->itemSize = size;
         return true;
     }
     IItemModelBorder* item = GetItem(index.row());

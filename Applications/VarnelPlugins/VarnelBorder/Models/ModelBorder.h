@@ -46,6 +46,11 @@ public:
     // left out and logged.
     void Deserialize(const boost::intrusive_ptr<const PictureUtil::ISerializer>& node) override;
 
+    // The row's thumbnail icon for a screen of `devicePixelRatio`: drawn at the first request,
+    // then handed out again until the thumbnail size changes. RoleIcon answers it for the
+    // application's ratio, so that repainting the list draws nothing.
+    QIcon Thumbnail(int row, qreal devicePixelRatio) const;
+
     // The thumbnail veiled dark blue in the list, in full colour when hovered or selected.
     static QIcon MakeIcon(const QPixmap& pixmap);
 

@@ -8,6 +8,9 @@
 #include <VarnelBorder/Models/ModelBorder.h>
 #include <VarnelBorder/PhotoPlugin.h>
 #include <VarnelBorder/UI/BorderDelegate.h>
+#include <VarnelBorder/UI/BorderWidget.h>
+
+#include <VarnelUtil/Workspace/tests/PanelRegistrationCheck.h>
 
 #include <Interfaces/IPaintToolsRegistrator.h>
 #include <Interfaces/PaintTools.h>
@@ -316,6 +319,58 @@ TEST_F(DelegateTest, APressOnOneRowAndAReleaseOnAnotherPicksTheReleaseRow)
     EXPECT_EQ(clicked.front().front().value<QModelIndex>(), b);
 }
 
+TEST_F(DelegateTest, RepaintsShowTheThumbnailsDrawnOnceAndANewSizeOrPixelRatioDrawsThemAnew)
+{
+    // A thumbnail drawn anew is a new icon: the cache keys tell whether anything was drawn.
+    const auto keys = [this] {
+        std::vector<qint64> all;
+        for (int row = 0; row < model.rowCount(); ++row)
+            all.push_back(model.index(row, 0).data(ModelBorder::RoleIcon).value<QIcon>().cacheKey());
+        return all;
+    };
+    const QPoint away = view.viewport()->mapToGlobal(QPoint(-10, -10));
+    QCursor::setPos(away);
+    view.viewport()->repaint();
+    const std::vector<qint64> drawn = keys();
+    const QImage shown = view.viewport()->grab().toImage();
+    // Repaints and a hover paint every row again, from the cache.
+    for (int i = 0; i < 3; ++i)
+        view.viewport()->repaint();
+    QCursor::setPos(view.viewport()->mapToGlobal(view.visualRect(model.index(1, 0)).center()));
+    view.viewport()->repaint();
+    EXPECT_EQ(keys(), drawn);
+    QCursor::setPos(away);
+    EXPECT_EQ(view.viewport()->grab().toImage(), shown) << "the cached thumbnails paint as drawn ones did";
+
+    // A screen of twice the pixel ratio gets its own thumbnails, drawn at its pixels, once.
+    const QIcon sharp = model.Thumbnail(6, 2.0);
+    EXPECT_NE(sharp.cacheKey(), drawn[6]);
+    EXPECT_EQ(model.Thumbnail(6, 2.0).cacheKey(), sharp.cacheKey());
+    EXPECT_EQ(sharp.availableSizes(QIcon::Active), QList<QSize>{THUMBNAIL_SIZE * 2});
+    EXPECT_EQ(model.Thumbnail(6, 1.0).cacheKey(), drawn[6]);
+
+    // A new thumbnail size draws every row anew, and so does the way back.
+    model.setData({}, QSize(100, 50), ModelBorder::RoleSize);
+    const std::vector<qint64> small = keys();
+    for (int row = 0; row < model.rowCount(); ++row)
+        EXPECT_NE(small[std::size_t(row)], drawn[std::size_t(row)]) << row;
+    EXPECT_EQ(model.Thumbnail(6, 1.0).availableSizes(QIcon::Active), QList<QSize>{QSize(100, 50)});
+    model.setData({}, THUMBNAIL_SIZE, ModelBorder::RoleSize);
+    const std::vector<qint64> again = keys();
+    for (int row = 0; row < model.rowCount(); ++row)
+        EXPECT_NE(again[std::size_t(row)], small[std::size_t(row)]) << row;
+    EXPECT_EQ(model.Thumbnail(6, 1.0).availableSizes(QIcon::Active), QList<QSize>{THUMBNAIL_SIZE});
+    EXPECT_EQ(view.viewport()->grab().toImage(), shown);
+    EXPECT_TRUE(model.Thumbnail(9, 1.0).isNull());
+    EXPECT_TRUE(model.Thumbnail(-1, 1.0).isNull());
+
+    // Choosing a row grows it and repaints the list, from the cache too.
+    const std::vector<qint64> current = keys();
+    view.setCurrentIndex(model.index(0, 0));
+    view.viewport()->repaint();
+    EXPECT_EQ(keys(), current);
+}
+
 TEST(RegistrationTest, TheCreatorRegistersTheCachedBorderModeAndOnePanelItem)
 {
     struct Registry : IPaintToolsRegistrator
@@ -346,6 +401,11 @@ TEST(RegistrationTest, TheCreatorRegistersTheCachedBorderModeAndOnePanelItem)
     EXPECT_NE(a.get(), b.get());
     EXPECT_EQ(a->parent(), nullptr);
     EXPECT_EQ(std::string(a->metaObject()->className()), "Zantro::Varnel::VarnelBorder::BorderWidget");
+}
+
+TEST(RegistrationTest, ThePanelHearsTheEngineOfTheImageItWasGivenLastAndNoneOnceGone)
+{
+    Varnel::Test::ExpectListensToOneControllerAtATime(std::make_unique<BorderWidget>(std::weak_ptr<IPaintTool>()));
 }
 
 TEST(RegistrationTest, TheNinePaintersAreRegisteredAtLoad)
