@@ -5,18 +5,22 @@
 
 #include <VarnelAutoRestorer/Constants.h>
 #include <VarnelAutoRestorer/EffectImpl.h>
+#include <VarnelAutoRestorer/PhotoPlugin.h>
 #include <VarnelAutoRestorer/UI/AutoRestorerWidget.h>
 #include <VarnelAutoRestorer/UI/DownloadableStackedWidget.h>
 #include <VarnelAutoRestorer/UI/InfoLabel.h>
 #include <VarnelAutoRestorer/UI/InfoWidget.h>
 
 #include <VarnelUtil/DownloadingUtil/DownloadableResourceMonitor.h>
+#include <VarnelUtil/DrawingTools/DrawingToolEmpty.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
 
+#include <Interfaces/IPaintToolsRegistrator.h>
 #include <Interfaces/PaintTools.h>
 #include <Interfaces/PropertyConstants.h>
 
 #include <PathTools/PathTools.h>
+#include <PictureCore/ISettingsPainter.h>
 #include <PictureCore/IToolsId.h>
 #include <PrefsHub/PrefsHub.h>
 
@@ -76,6 +80,12 @@ protected:
     QTemporaryDir data;
 };
 
+struct RegistryPeek : IPaintToolsRegistrator
+{
+    static const std::map<std::string, PaintMode>& Modes() { return s_paintModes; }
+    static const std::set<std::string>& Cached() { return s_cachedPaintModes; }
+};
+
 class PanelTest : public SettingsTest
 {
 protected:
@@ -106,6 +116,41 @@ protected:
     QCheckBox* colorize = nullptr;
     QStackedWidget* pages = nullptr;
 };
+
+TEST_F(PanelTest, ThePluginRegistersTheEmptyCanvasToolUncachedAndOffersOnePanel)
+{
+    // The registry is process-wide: an expired registrator does not stop the registration, and
+    // a second plug-in replaces the mode.
+    std::weak_ptr<IPaintToolsRegistrator> expired;
+    for (int run = 0; run < 2; ++run) {
+        const boost::intrusive_ptr<IPhotoPlugin> plugin = PhotoPlugin::Create(expired, paintTool);
+        ASSERT_EQ(RegistryPeek::Modes().count(PaintTools::AUTO_RESTORER), 1u);
+        const IPaintToolsRegistrator::PaintMode& mode = RegistryPeek::Modes().at(PaintTools::AUTO_RESTORER);
+        EXPECT_EQ(mode.toolId, PictureCore::IToolsId::AUTO_RESTORER);
+        using ToolFactory = boost::intrusive_ptr<IDrawingTool> (*)(
+            QGraphicsView&, const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>&);
+        ASSERT_NE(mode.drawingToolFactory.target<ToolFactory>(), nullptr);
+        EXPECT_EQ(*mode.drawingToolFactory.target<ToolFactory>(), &DrawingToolEmpty::Create);
+        using PainterFactory = boost::intrusive_ptr<PictureCore::ISettingsPainter> (*)();
+        ASSERT_NE(mode.painterFactory.target<PainterFactory>(), nullptr);
+        EXPECT_EQ(*mode.painterFactory.target<PainterFactory>(), &PictureCore::SettingsPainter::Create);
+        EXPECT_TRUE(mode.statisticSettings.name.empty());
+        EXPECT_TRUE(mode.statisticSettings.params.empty());
+        EXPECT_EQ(RegistryPeek::Cached().count(PaintTools::AUTO_RESTORER), 0u);
+
+        const std::vector<PhotoPluginItem>& items = plugin->GetPluginItems();
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].toolId, PictureCore::IToolsId::AUTO_RESTORER);
+        EXPECT_EQ(items[0].name, "autoRestorer");
+        paintTool->controls.clear();
+        std::unique_ptr<QWidget> a(items[0].widgetFactory());
+        std::unique_ptr<QWidget> b(items[0].widgetFactory());
+        EXPECT_NE(a.get(), b.get());
+        EXPECT_EQ(a->parent(), nullptr);
+        EXPECT_TRUE(a->inherits("Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget"));
+        EXPECT_EQ(paintTool->controls.size(), 2u) << "both panels file their activator with the same paint tool";
+    }
+}
 
 TEST_F(PanelTest, TheOptionsDefaultToImproveOnlyAndOutliveThePanel)
 {
