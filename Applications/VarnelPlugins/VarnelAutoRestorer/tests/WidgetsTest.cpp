@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMovie>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -35,6 +36,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <TestSupport/WaitUntil.h>
@@ -307,6 +309,46 @@ TEST_F(PanelTest, TheTipShowsThePinAndTheAnimationIsAPicture)
     EXPECT_TRUE(movie.isValid());
     EXPECT_GT(movie.frameCount(), 1);
     EXPECT_EQ(panel->GetToolTipName(), "Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget");
+}
+
+// Gives every text of the tool's contexts back in capitals.
+class CapitalTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        const QString name = QString::fromLatin1(context);
+        if (name.startsWith("Zantro::Varnel::VarnelAutoRestorer::") || name == "AutoRestorerWidget" ||
+            name == "InfoWidget" || name == "DownloadableStackedWidget")
+            return QString::fromUtf8(source).toUpper();
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(PanelTest, ALanguageChangeTranslatesTheFormTheAdviceAndAShowingFailureAgain)
+{
+    Make();
+    auto* page = panel->findChild<DownloadableStackedWidget*>("downloadPage");
+    auto* button = page->findChild<QToolButton*>("downloadButton");
+    page->HandleStatus(DownloadInfo{Failed, 0});
+    CapitalTranslator capitals;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&capitals));
+    Settle();
+    EXPECT_EQ(panel->findChild<QLabel*>("colorizeLabel")->text(), "COLORIZE PHOTO");
+    EXPECT_EQ(panel->findChild<QToolButton*>("restoreButton")->text(), "RESTORE");
+    EXPECT_TRUE(colorize->text().isEmpty());
+    EXPECT_EQ(button->toolTip(), QString::fromUtf8(DownloadableStackedWidget::FAILURE_MESSAGE).toUpper());
+    EXPECT_EQ(page->findChild<QLabel*>("titleLabel")->text(), "DOWNLOAD RECOVERY PLUGIN");
+    const auto rows = panel->findChildren<InfoLabel*>();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0]->GetText(), "TEXT OF THE FIRST ADVICE");
+    EXPECT_EQ(panel->findChild<QCheckBox*>("checkBox")->text(), "DO NOT SHOW");
+    QCoreApplication::removeTranslator(&capitals);
+    Settle();
+    EXPECT_EQ(rows[0]->GetText(), "Text of the first advice");
+    page->HandleStatus(DownloadInfo{NotDownloaded, 0});
+    EXPECT_TRUE(button->toolTip().isEmpty());
 }
 
 class DownloadPageTest : public SettingsTest
