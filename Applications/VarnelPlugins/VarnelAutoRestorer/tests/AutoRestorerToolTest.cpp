@@ -9,6 +9,10 @@
 #include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
 
 #include <VarnelUtil/DownloadingUtil/tests/LoopbackContent.h>
+#include <VarnelUtil/UI/ToolWidget.h>
+
+#include <Interfaces/IPaintTool.h>
+#include <Interfaces/PaintTools.h>
 
 #include <ConfIface/ImplNames.h>
 #include <CoreIface/RefCounted.h>
@@ -237,6 +241,7 @@ const std::string ENHANCE = Proc::SettingsEffectAutoEnhance::CLASS_ID;
 TEST_F(AutoRestorerToolTest, ARestoreWithBothOptionsTogglesWithoutRestoringAgainSavesAndUndoes)
 {
     EXPECT_EQ(pages->currentWidget(), panel->findChild<QWidget*>("downloadPage")) << "no models yet";
+    EXPECT_EQ(dynamic_cast<ToolWidget&>(*panel).GetPaintTool()->GetActiveMode(), PaintTools::AUTO_RESTORER);
     Fetch();
     const int start = drawer->GetHistoryPosition();
     improve->setChecked(true);
