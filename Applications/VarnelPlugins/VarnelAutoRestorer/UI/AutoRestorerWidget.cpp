@@ -305,9 +305,13 @@ void AutoRestorerWidget::OnCurrentToolsChanged(int index)
 {
     if (index != GetId())
         return;
-    impl->activator->click();
-    if (!impl->downloader.IsReady())
-        impl->ui.stackedWidget->setCurrentWidget(impl->ui.downloadPage);
+    try {
+        impl->activator->click();
+        if (!impl->downloader.IsReady())
+            impl->ui.stackedWidget->setCurrentWidget(impl->ui.downloadPage);
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "Activating the auto-restore tool: " << error.what();
+    }
 }
 
 void AutoRestorerWidget::OnStartDownload()
@@ -317,7 +321,11 @@ void AutoRestorerWidget::OnStartDownload()
     if (impl->downloader.IsReady())
         return;
     impl->ui.stackedWidget->setCurrentWidget(impl->ui.downloadPage);
-    impl->downloader.StartDownload();
+    try {
+        impl->downloader.StartDownload();
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "Downloading the restoration models: " << error.what();
+    }
 }
 
 void AutoRestorerWidget::OnDownloadFinish()
