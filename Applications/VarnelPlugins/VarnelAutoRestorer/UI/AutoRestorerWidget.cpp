@@ -31,6 +31,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
@@ -133,6 +134,8 @@ struct AutoRestorerWidgetUi
         infoButton = new InfoTipStatisticButton(topFrame);
         infoButton->setObjectName(QStringLiteral("infoButton"));
         infoButton->setFlat(false);
+        // The style may replace the tool's own picture.
+        infoButton->setIcon(QIcon(QStringLiteral(":/VarnelAutoRestorer/Icons/info.svg")));
         top->addWidget(infoButton);
         page->addWidget(topFrame);
         page->addWidget(HorizontalLine(pluginPage, "line_1"));

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTimer>
@@ -70,6 +71,9 @@ struct DownloadableStackedWidget::Ui
         buttonRow->setContentsMargins(-1, 13, -1, -1);
         downloadButton = new QToolButton(downloadButtonPage);
         downloadButton->setObjectName(QStringLiteral("downloadButton"));
+        // The style may replace the tool's own picture.
+        downloadButton->setIcon(QIcon(QStringLiteral(":/VarnelAutoRestorer/Icons/download.svg")));
+        downloadButton->setIconSize(QSize(32, 32));
         buttonRow->addWidget(downloadButton);
         buttonLayout->addLayout(buttonRow);
         buttonLayout->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));

@@ -305,6 +305,8 @@ TEST_F(PanelTest, TheTipShowsThePinAndTheAnimationIsAPicture)
     const QString tip = panel->GetToolTipText();
     EXPECT_TRUE(tip.contains("<img src=\":/VarnelAutoRestorer/ToolTip/Pin/tooltipPin.png\"/> Image will become"));
     EXPECT_FALSE(QImage(HINT_PIN_IMAGE).isNull());
+    for (const char* button : {"infoButton", "downloadButton"})
+        EXPECT_FALSE(panel->findChild<QAbstractButton*>(button)->icon().pixmap(24).isNull()) << button;
     QMovie movie(panel->GetAnimationPath());
     EXPECT_TRUE(movie.isValid());
     EXPECT_GT(movie.frameCount(), 1);
