@@ -455,20 +455,8 @@ void PictureCoreImpl::ApplyEngineSettings(const SettingsCore& settings, const Op
             back = cv::Mat(canvas, CV_8UC4, cv::Scalar(colour.b, colour.g, colour.r, colour.a));
         }
         const Proc::SettingsBase& given = removal->GetSettings();
-        const auto meta = MetaOf(REMOVE_BACKGROUND_CLASS_ID);
         const boost::intrusive_ptr<Proc::IDataVideo> cutout = runner_.RunVarInput(given, inputs);
-
-        ForegroundInfo foreground(IToolsId::BACKGROUND_REMOVE);
-        for (const StateShape& shape : CurrentShapes()) {
-            if (shape.info->GetType() == SHAPE_TYPE_FOREGROUND)
-                foreground.SetId(shape.info->GetId());
-        }
-        foreground.MoveTo(meta->GetDouble(given, "PositionX"), meta->GetDouble(given, "PositionY"));
-        foreground.scale = {meta->GetDouble(given, "ScaleX"), meta->GetDouble(given, "ScaleY")};
-        foreground.smooth = int(meta->GetDouble(given, "Smooth"));
-        foreground.morph = int(meta->GetDouble(given, "Morph"));
-        foreground.adapt = int(meta->GetDouble(given, "AdaptValue"));
-        foreground.Normalize();
+        const ForegroundInfo foreground = PlacedForeground(given);
 
         EffectsSettings entry = settings;
         if (entry.GetResetIndex() == EffectsSettings::RESET_INDEX_NONE)
@@ -494,6 +482,81 @@ void PictureCoreImpl::ApplyEngineSettings(const SettingsCore& settings, const Op
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY, kinds);
     TrimHistory();
     Track(settings.GetStatisticSettings());
+}
+
+ForegroundInfo PictureCoreImpl::PlacedForeground(const Proc::SettingsBase& given) const
+{
+    const auto meta = MetaOf(REMOVE_BACKGROUND_CLASS_ID);
+    ForegroundInfo foreground(IToolsId::BACKGROUND_REMOVE);
+    for (const StateShape& shape : CurrentShapes()) {
+        if (shape.info->GetType() == SHAPE_TYPE_FOREGROUND)
+            foreground.SetId(shape.info->GetId());
+    }
+    foreground.MoveTo(meta->GetDouble(given, "PositionX"), meta->GetDouble(given, "PositionY"));
+    foreground.scale = {meta->GetDouble(given, "ScaleX"), meta->GetDouble(given, "ScaleY")};
+    foreground.smooth = int(meta->GetDouble(given, "Smooth"));
+    foreground.morph = int(meta->GetDouble(given, "Morph"));
+    foreground.adapt = int(meta->GetDouble(given, "AdaptValue"));
+    foreground.Normalize();
+    return foreground;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetSourceImage() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const EffectsSettings& entry = states_[position_].settings;
+    if (!IEffectSettings::Find(entry.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
+        return FrameAt(position_);
+    return FrameAt(SourceOf(entry.GetResetIndex(), position_));
+}
+
+bool PictureCoreImpl::ProcessCutout(std::vector<ShapeInfo>& shapes,
+                                    std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames,
+                                    SettingsCore& settings) const
+{
+    EffectSettingsList& effects = settings.Effects();
+    const auto removal = std::find_if(effects.begin(), effects.end(), [](const auto& effect) {
+        return effect && effect->GetClassId() == REMOVE_BACKGROUND_CLASS_ID;
+    });
+    if (removal == effects.end())
+        return false;
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const SessionState& current = states_[position_];
+    const cv::Mat alpha = SelectionAlpha(SourceOf(current.settings.GetResetIndex(), position_));
+    const bool selected = !alpha.empty() && cv::countNonZero(alpha) > 0;
+    // The background the cut-out adapts to: the image the current state placed, never a colour.
+    const boost::intrusive_ptr<BackgroundSettings>& background = current.settings.GetBackgroundSettings();
+    const bool withImage = background && !background->GetBgFileName().empty() &&
+                           IEffectSettings::Find(current.settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID);
+    const Proc::SettingsBase& given = (*removal)->GetSettings();
+    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> results;
+    std::vector<ShapeInfo> produced;
+    std::unique_ptr<Proc::SettingsBase> held;
+    for (const auto& frame : frames) {
+        if (!frame || !selected) {
+            results.emplace_back();
+            continue;
+        }
+        const Conf::FrameInfo& size = frame->GetFrameInfo();
+        if (int(size.width) != alpha.cols || int(size.height) != alpha.rows)
+            Fail("The foreground is cut out of a frame of the image's size");
+        std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs = {frame->Clone(Proc::IDataVideo::CLONE_VIEW),
+                                                                      GrayFrame(alpha)};
+        if (withImage)
+            inputs.push_back(FrameAt(position_)->Clone(Proc::IDataVideo::CLONE_VIEW));
+        results.push_back(runner_.RunVarInput(given, inputs, &held, true));
+        if (!results.back())
+            continue;
+        ShapeInfo record{PlacedForeground(given)};
+        record.SetFrame(results.back());
+        produced.push_back(std::move(record));
+    }
+    frames.swap(results);
+    shapes.swap(produced);
+    // Where the effect found the cut-out's centre.
+    if (held)
+        (*removal)->SetSettings(*held);
+    return true;
 }
 
 void PictureCoreImpl::FindAutomatically(const Proc::SettingsBase& given)

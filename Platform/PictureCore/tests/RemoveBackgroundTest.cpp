@@ -546,5 +546,73 @@ TEST_F(RemoveBackgroundTest, TheCutOutFrameHoldsTheSelectionAsAlpha)
     EXPECT_FALSE(core->GetCutoutFrame({{Brush::INDEX_SELECT_REFINE_EDGE}}));
 }
 
+// An adapted move re-runs the cut-out through ProcessFrame on the source image: each result is a
+// foreground record with its frame.
+TEST_F(RemoveBackgroundTest, ProcessingTheCutOutGivesAPlacedForegroundWithItsFrame)
+{
+    const auto run = [this](int adapt, double x) {
+        Proc::SettingsEffectRemoveBackground effect;
+        effect.SetAdaptValue(adapt);
+        effect.SetPositionX(x);
+        effect.SetPositionY(0.25);
+        SettingsCore package;
+        package.Effects().push_back(IEffectSettings::CreateEffectSettings(effect));
+        std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames{core->GetSourceImage()};
+        std::vector<ShapeInfo> results;
+        core->ProcessFrame(results, frames, package, 0);
+        return std::make_tuple(results, frames, package);
+    };
+    {
+        const auto [results, frames, package] = run(0, 0.3);
+        EXPECT_TRUE(results.empty()) << "nothing is selected yet";
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_FALSE(frames[0]);
+    }
+    MarkThreeStrokes();
+    const cv::Mat photo = MatOf(core->GetCurrentImage());
+    ReplaceBackground(Color(0, 0, 255, 255));
+    EXPECT_EQ(Differing(MatOf(core->GetSourceImage()), photo), 0)
+        << "the photo the cut-out came from, not the blue background";
+    const int id = core->GetShapes(SHAPE_TYPE_FOREGROUND).at(0)->GetId();
+    const cv::Mat placed = MatOf(core->GetShapeFrame(id, -1));
+
+    const auto [results, frames, package] = run(0, 0.3);
+    ASSERT_EQ(results.size(), 1u);
+    const auto* record = results[0]->As<ForegroundInfo>();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->GetId(), id);
+    EXPECT_DOUBLE_EQ(record->GetPosition().x, 0.3) << "placed where the caller put it";
+    EXPECT_DOUBLE_EQ(record->GetPosition().y, 0.25);
+    ASSERT_TRUE(results[0].GetFrame());
+    EXPECT_EQ(results[0].GetFrame(), frames[0]);
+    EXPECT_EQ(Differing(MatOf(frames[0]), placed), 0) << "the same cut-out as the placed one";
+    const MaskInfo& info = core->GetMaskInfo(-1);
+    const auto& written =
+        dynamic_cast<const Proc::SettingsEffectRemoveBackground&>(package.EffectsConst()[0]->GetSettings());
+    EXPECT_DOUBLE_EQ(written.GetPositionX(), (info.crop.left + info.crop.right) * 0.5 / 600) << "the box centre";
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_FOREGROUND), 1) << "the document is not touched";
+    EXPECT_FALSE(core->GetShape(id, -1).GetFrame()) << "stored records carry no frame";
+
+    // Over a colour there is nothing to adapt to; over an image the adaptation changes colours.
+    const auto [overColour, colourFrames, colourPackage] = run(100, 0.3);
+    ASSERT_EQ(overColour.size(), 1u);
+    EXPECT_EQ(Differing(MatOf(colourFrames[0]), placed), 0);
+    Proc::SettingsEffectRemoveBackground effect;
+    effect.SetPositionX(0.5);
+    effect.SetPositionY(0.5);
+    SettingsCore settings;
+    settings.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
+    settings.Effects().push_back(IEffectSettings::CreateEffectSettings(effect));
+    boost::intrusive_ptr<BackgroundSettings> background(new BackgroundSettings);
+    background->SetBgFileName(SKIMAGE_DATA_DIR "/astronaut.png");
+    settings.SetBackgroundSettings(background);
+    core->ApplyEngineSettings(settings, {});
+    const auto [adapted, adaptedFrames, adaptedPackage] = run(100, 0.3);
+    ASSERT_EQ(adapted.size(), 1u);
+    const cv::Mat colours = MatOf(adaptedFrames[0]);
+    ASSERT_EQ(colours.size(), placed.size());
+    EXPECT_GT(Differing(colours, placed), int(colours.total() / 10)) << "matched to the astronaut";
+}
+
 } // namespace
 } // namespace Zantro::PictureCore::Test
