@@ -1,5 +1,6 @@
 // The engine side of background removal: the marking frame and its recomputed selection, the
 // edge stage with matting, the cut-out placed over a new background and its flattening.
+#include "CutoutComposite.h"
 #include "PictureCoreImpl.h"
 #include "PictureCoreSupport.h"
 #include "RemoveBackgroundStage.h"
@@ -77,32 +78,6 @@ void CopyInto(Proc::IDataVideo& frame, const cv::Mat& m)
     const Proc::PlaneWritable plane = frame.GetPlane(0);
     for (int y = 0; y < m.rows; ++y)
         std::memcpy(plane.GetOffsetPtr(0, std::size_t(y)), m.ptr(y), std::size_t(m.cols) * m.elemSize());
-}
-
-// `fore` (BGRA, straight alpha) laid over `back` (BGRA) with its centre at `centre`, scaled to
-// `size`.
-void Over(cv::Mat& back, const cv::Mat& fore, cv::Point2d centre, cv::Size size)
-{
-    if (size.width <= 0 || size.height <= 0)
-        return;
-    cv::Mat scaled;
-    cv::resize(fore, scaled, size, 0, 0, size.area() < fore.size().area() ? cv::INTER_AREA : cv::INTER_LINEAR);
-    const cv::Rect placed(int(std::lround(centre.x - size.width * 0.5)), int(std::lround(centre.y - size.height * 0.5)),
-                          size.width, size.height);
-    const cv::Rect visible = placed & cv::Rect(0, 0, back.cols, back.rows);
-    for (int y = visible.y; y < visible.y + visible.height; ++y) {
-        cv::Vec4b* b = back.ptr<cv::Vec4b>(y);
-        const cv::Vec4b* f = scaled.ptr<cv::Vec4b>(y - placed.y);
-        for (int x = visible.x; x < visible.x + visible.width; ++x) {
-            const cv::Vec4b& top = f[x - placed.x];
-            const double af = top[3] / 255.0;
-            const double ab = b[x][3] / 255.0 * (1.0 - af);
-            const double a = af + ab;
-            for (int c = 0; c < 3; ++c)
-                b[x][c] = a > 0 ? cv::saturate_cast<std::uint8_t>((top[c] * af + b[x][c] * ab) / a) : 0;
-            b[x][3] = cv::saturate_cast<std::uint8_t>(a * 255.0);
-        }
-    }
 }
 
 // The image file scaled to cover `size` (no larger than the limit, when one is given) and cut
@@ -604,7 +579,7 @@ void PictureCoreImpl::CommitBackground()
         const cv::Mat fore = BgraOf(foreground->frame);
         if (const auto* record = foreground->info.GetImpl()->As<ForegroundInfo>(); record && record->IsVisible()) {
             const PositionType& at = record->GetPosition();
-            Over(
+            ComposeOver(
                 back, fore, {at.x * back.cols, at.y * back.rows},
                 cv::Size(int(std::lround(fore.cols * record->scale.x)), int(std::lround(fore.rows * record->scale.y))));
         }

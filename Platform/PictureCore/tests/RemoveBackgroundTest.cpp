@@ -546,6 +546,46 @@ TEST_F(RemoveBackgroundTest, TheCutOutFrameHoldsTheSelectionAsAlpha)
     EXPECT_FALSE(core->GetCutoutFrame({{Brush::INDEX_SELECT_REFINE_EDGE}}));
 }
 
+// Applying flattens the cut-out over its background by the straight-alpha rule: over an opaque
+// colour, a half-transparent one and transparency (where clear over clear stays all zero).
+TEST_F(RemoveBackgroundTest, ApplyingComposesTheCutOutOverTheBackground)
+{
+    MarkThreeStrokes();
+    SetUpEdges();
+    const Color colours[] = {Color(0, 0, 255, 255), Color(40, 200, 90, 128), Color(0, 0, 0, 0)};
+    for (const Color& colour : colours) {
+        SCOPED_TRACE(testing::Message() << "background alpha " << int(colour.a));
+        ReplaceBackground(colour);
+        const ShapeInfo shape = core->GetShapes(SHAPE_TYPE_FOREGROUND).at(0);
+        const cv::Mat cutout = MatOf(core->GetShapeFrame(shape->GetId(), -1));
+        const cv::Mat back = MatOf(core->GetCurrentImage());
+        const cv::Point origin(int(std::lround(shape->GetPosition().x * back.cols - cutout.cols * 0.5)),
+                               int(std::lround(shape->GetPosition().y * back.rows - cutout.rows * 0.5)));
+        cv::Mat expected = back.clone();
+        for (int y = 0; y < cutout.rows; ++y) {
+            for (int x = 0; x < cutout.cols; ++x) {
+                const cv::Vec4b f = cutout.at<cv::Vec4b>(y, x);
+                cv::Vec4b& b = expected.at<cv::Vec4b>(y + origin.y, x + origin.x);
+                const double af = f[3] / 255.0;
+                const double ab = b[3] / 255.0 * (1 - af);
+                const double a = af + ab;
+                for (int c = 0; c < 3; ++c)
+                    b[c] = a > 0 ? cv::saturate_cast<std::uint8_t>((f[c] * af + b[c] * ab) / a) : 0;
+                b[3] = cv::saturate_cast<std::uint8_t>(a * 255);
+            }
+        }
+        core->CommitBackground();
+        const cv::Mat composed = MatOf(core->GetCurrentImage());
+        ASSERT_EQ(composed.size(), expected.size());
+        cv::Mat diff;
+        cv::absdiff(composed, expected, diff);
+        double worst = 0;
+        cv::minMaxLoc(diff.reshape(1), nullptr, &worst);
+        EXPECT_LE(worst, 1);
+        core->Undo();
+    }
+}
+
 // An adapted move re-runs the cut-out through ProcessFrame on the source image: each result is a
 // foreground record with its frame.
 TEST_F(RemoveBackgroundTest, ProcessingTheCutOutGivesAPlacedForegroundWithItsFrame)
