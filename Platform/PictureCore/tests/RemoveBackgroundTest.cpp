@@ -135,7 +135,8 @@ protected:
         return (marks == Brush::INDEX_SELECT_FOREGROUND) | (marks == Brush::INDEX_SELECT_FOUND);
     }
 
-    void ReplaceBackground(const Color& colour)
+    // The background step over `colour`, or over the image `file` when one is named.
+    void ReplaceBackground(const Color& colour, const std::string& file = {})
     {
         const MaskInfo& info = core->GetMaskInfo(-1);
         Proc::SettingsEffectRemoveBackground effect;
@@ -146,6 +147,7 @@ protected:
         settings.Effects().push_back(IEffectSettings::CreateEffectSettings(effect));
         boost::intrusive_ptr<BackgroundSettings> background(new BackgroundSettings);
         background->SetColor(colour);
+        background->SetBgFileName(file);
         settings.SetBackgroundSettings(background);
         core->ApplyEngineSettings(settings, {});
     }
@@ -637,16 +639,7 @@ TEST_F(RemoveBackgroundTest, ProcessingTheCutOutGivesAPlacedForegroundWithItsFra
     const auto [overColour, colourFrames, colourPackage] = run(100, 0.3);
     ASSERT_EQ(overColour.size(), 1u);
     EXPECT_EQ(Differing(MatOf(colourFrames[0]), placed), 0);
-    Proc::SettingsEffectRemoveBackground effect;
-    effect.SetPositionX(0.5);
-    effect.SetPositionY(0.5);
-    SettingsCore settings;
-    settings.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
-    settings.Effects().push_back(IEffectSettings::CreateEffectSettings(effect));
-    boost::intrusive_ptr<BackgroundSettings> background(new BackgroundSettings);
-    background->SetBgFileName(SKIMAGE_DATA_DIR "/astronaut.png");
-    settings.SetBackgroundSettings(background);
-    core->ApplyEngineSettings(settings, {});
+    ReplaceBackground(Color(0, 0, 0, 0), SKIMAGE_DATA_DIR "/astronaut.png");
     const auto [adapted, adaptedFrames, adaptedPackage] = run(100, 0.3);
     ASSERT_EQ(adapted.size(), 1u);
     const cv::Mat colours = MatOf(adaptedFrames[0]);
