@@ -87,6 +87,9 @@ struct CutoutRequest
 //   marking frame, then its contours         -> CoreUtil::FindContours (CoreUtil.h)
 //   GetShapeRecord                           -> GetShape (IPictureCoreShape)
 //   GetShapeCount                            -> CountShapes (IPictureCoreShape)
+//   run an effect (results to fill, inputs,
+//   settings, 0)                             -> ProcessFrame
+//   source frame (of the cut-out)            -> GetSourceImage
 //
 // History positions: position 0 is the opened image, entries sit at 1..N and the entry count is
 // N; POSITION_CURRENT (-1, all ones as unsigned) means the current state. Undo moves the current
@@ -185,8 +188,12 @@ public:
     // document is not touched and no event is raised. What the effects found (the faces a
     // detection wrote into its settings) is written back into the effects of `settings`, after
     // the last frame; a failing run changes neither frames nor settings. `shapes` receives the
-    // shape records the run produced (none with the engine's own effects). The base throws
-    // PictureCoreException.
+    // shape records the run produced, each with its frame (ShapeInfo::GetFrame). The
+    // remove-background effect cuts the current selection out of each frame (one of the image's
+    // size, such as GetSourceImage's), adapted to the current state's background image when it
+    // has one: the frame becomes the cut-out, and a ForegroundInfo placed by the effect's
+    // settings joins `shapes` with it; without a selection the frame becomes null and no record
+    // is produced. Other effects produce no records. The base throws PictureCoreException.
     virtual void ProcessFrame(std::vector<ShapeInfo>& shapes,
                               std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames, SettingsCore& settings,
                               int flags) const;
@@ -207,6 +214,10 @@ public:
     // selected, an effect failing) leaves the document as it was and throws
     // PictureCoreException. The base throws PictureCoreException.
     virtual void ApplyEngineSettings(const SettingsCore& settings, const Options& options);
+    // The image the current state's background removal cut its foreground from (the state it
+    // began on); the current image when the state removed no background. The base answers
+    // GetCurrentImage's.
+    virtual boost::intrusive_ptr<Proc::IDataVideo> GetSourceImage() const;
     // The effect of class `classId` in the current state's entry; null when it has none.
     virtual boost::intrusive_ptr<const IEffectSettings> FindEffect(const std::string& classId) const;
     // Flattens the replaced background: the foreground shape is drawn into the background as

@@ -279,6 +279,11 @@ boost::intrusive_ptr<Proc::IDataVideo> IPictureCoreDrawer::GetOriginalImage() co
     return {};
 }
 
+boost::intrusive_ptr<Proc::IDataVideo> IPictureCoreDrawer::GetSourceImage() const
+{
+    return GetCurrentImage();
+}
+
 void IPictureCoreDrawer::ProcessFrame(std::vector<ShapeInfo>&, std::vector<boost::intrusive_ptr<Proc::IDataVideo>>&,
                                       SettingsCore&, int) const
 {

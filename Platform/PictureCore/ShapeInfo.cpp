@@ -10,6 +10,7 @@
 #include "TranscalableImageInfo.h"
 
 #include <PictureUtilInt/ISerializer.h>
+#include <ProcIface/IDataVideo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -143,20 +144,28 @@ ShapeInfo::ShapeInfo() = default;
 
 ShapeInfo::ShapeInfo(const ShapeInfoBase& record) : impl_(record.Clone()) {}
 
-ShapeInfo::ShapeInfo(const ShapeInfo& other) : impl_(other.impl_ ? other.impl_->Clone() : nullptr) {}
+ShapeInfo::ShapeInfo(const ShapeInfo& other) : impl_(other.impl_ ? other.impl_->Clone() : nullptr), frame_(other.frame_)
+{}
 
 ShapeInfo::ShapeInfo(ShapeInfo&& other) noexcept = default;
 
 ShapeInfo& ShapeInfo::operator=(const ShapeInfo& other)
 {
-    if (this != &other)
+    if (this != &other) {
         impl_ = other.impl_ ? other.impl_->Clone() : nullptr;
+        frame_ = other.frame_;
+    }
     return *this;
 }
 
 ShapeInfo& ShapeInfo::operator=(ShapeInfo&& other) noexcept = default;
 
 ShapeInfo::~ShapeInfo() = default;
+
+void ShapeInfo::SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
+{
+    frame_ = frame;
+}
 
 void ShapeInfo::Crop(const Conf::FrameInfo& frame, const FrameRegion& roi)
 {

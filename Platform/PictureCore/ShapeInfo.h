@@ -8,10 +8,16 @@
 
 #include <QMetaType>
 
+#include <boost/intrusive_ptr.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace Zantro::Proc {
+class IDataVideo;
+}
 
 namespace Zantro::PictureCore {
 
@@ -218,6 +224,11 @@ public:
     ShapeInfoBase* operator->() { return impl_.get(); }
     const ShapeInfoBase* operator->() const { return impl_.get(); }
 
+    // The picture that comes with a record an effect run produced (IPictureCoreDrawer's
+    // ProcessFrame); null otherwise. Copies share it; the records the engine stores carry none.
+    const boost::intrusive_ptr<Proc::IDataVideo>& GetFrame() const { return frame_; }
+    void SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame);
+
     // The record re-expressed for the image `frame` cropped to `roi`: its centre moves with the
     // crop's origin and stays a fraction of the cropped size. An empty handle or region
     // changes nothing.
@@ -238,6 +249,7 @@ public:
 
 private:
     std::unique_ptr<ShapeInfoBase> impl_;
+    boost::intrusive_ptr<Proc::IDataVideo> frame_;
 };
 
 } // namespace Zantro::PictureCore

@@ -134,6 +134,8 @@ void PictureCoreImpl::ProcessFrame(std::vector<ShapeInfo>& shapes,
                                    std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames, SettingsCore& settings,
                                    int) const
 {
+    if (ProcessCutout(shapes, frames, settings))
+        return;
     const EffectSettingsConstList effects = settings.EffectsConst();
     std::vector<boost::intrusive_ptr<Proc::IDataVideo>> results;
     std::vector<std::unique_ptr<Proc::SettingsBase>> found;

@@ -7,6 +7,7 @@
 
 #include <PictureCore/CoreEventForwarder.h>
 #include <PictureCore/DrawerEventForwarder.h>
+#include <PictureCore/ForegroundInfo.h>
 #include <PictureCore/IDebug.h>
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/IPictureCoreIO.h>
@@ -93,6 +94,7 @@ public:
     IDebug* GetDebug() const override;
     const MaskInfo& GetMaskInfo(int layer) const override;
     void ApplyEngineSettings(const SettingsCore& settings, const Options& options) override;
+    boost::intrusive_ptr<Proc::IDataVideo> GetSourceImage() const override;
     boost::intrusive_ptr<const IEffectSettings> FindEffect(const std::string& classId) const override;
     void CommitBackground() override;
     boost::intrusive_ptr<const Proc::IDataVideo> GetCutoutFrame(const CutoutRequest& request) const override;
@@ -276,6 +278,13 @@ private:
     // The selection of state `index` as alpha (0 .. 255); empty without a selection.
     cv::Mat SelectionAlpha(std::size_t index) const;
     void FindAutomatically(const Proc::SettingsBase& given);
+    // ProcessFrame of a package with the remove-background effect; false (nothing done) for
+    // another package.
+    bool ProcessCutout(std::vector<ShapeInfo>& shapes, std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames,
+                       SettingsCore& settings) const;
+    // The foreground record the remove-background settings `given` place, under the current
+    // foreground's id (-1 without one).
+    ForegroundInfo PlacedForeground(const Proc::SettingsBase& given) const;
     // When `state`'s lasso outlines of background removal differ from the current state's, its
     // selection becomes their drawing: plus outlines add, minus outlines take away.
     void DrawLassoSelection(SessionState& state);

@@ -1,5 +1,6 @@
 // The engine side of background removal: the marking frame and its recomputed selection, the
 // edge stage with matting, the cut-out placed over a new background and its flattening.
+#include "CutoutComposite.h"
 #include "PictureCoreImpl.h"
 #include "PictureCoreSupport.h"
 #include "RemoveBackgroundStage.h"
@@ -77,32 +78,6 @@ void CopyInto(Proc::IDataVideo& frame, const cv::Mat& m)
     const Proc::PlaneWritable plane = frame.GetPlane(0);
     for (int y = 0; y < m.rows; ++y)
         std::memcpy(plane.GetOffsetPtr(0, std::size_t(y)), m.ptr(y), std::size_t(m.cols) * m.elemSize());
-}
-
-// `fore` (BGRA, straight alpha) laid over `back` (BGRA) with its centre at `centre`, scaled to
-// `size`.
-void Over(cv::Mat& back, const cv::Mat& fore, cv::Point2d centre, cv::Size size)
-{
-    if (size.width <= 0 || size.height <= 0)
-        return;
-    cv::Mat scaled;
-    cv::resize(fore, scaled, size, 0, 0, size.area() < fore.size().area() ? cv::INTER_AREA : cv::INTER_LINEAR);
-    const cv::Rect placed(int(std::lround(centre.x - size.width * 0.5)), int(std::lround(centre.y - size.height * 0.5)),
-                          size.width, size.height);
-    const cv::Rect visible = placed & cv::Rect(0, 0, back.cols, back.rows);
-    for (int y = visible.y; y < visible.y + visible.height; ++y) {
-        cv::Vec4b* b = back.ptr<cv::Vec4b>(y);
-        const cv::Vec4b* f = scaled.ptr<cv::Vec4b>(y - placed.y);
-        for (int x = visible.x; x < visible.x + visible.width; ++x) {
-            const cv::Vec4b& top = f[x - placed.x];
-            const double af = top[3] / 255.0;
-            const double ab = b[x][3] / 255.0 * (1.0 - af);
-            const double a = af + ab;
-            for (int c = 0; c < 3; ++c)
-                b[x][c] = a > 0 ? cv::saturate_cast<std::uint8_t>((top[c] * af + b[x][c] * ab) / a) : 0;
-            b[x][3] = cv::saturate_cast<std::uint8_t>(a * 255.0);
-        }
-    }
 }
 
 // The image file scaled to cover `size` (no larger than the limit, when one is given) and cut
@@ -455,20 +430,8 @@ void PictureCoreImpl::ApplyEngineSettings(const SettingsCore& settings, const Op
             back = cv::Mat(canvas, CV_8UC4, cv::Scalar(colour.b, colour.g, colour.r, colour.a));
         }
         const Proc::SettingsBase& given = removal->GetSettings();
-        const auto meta = MetaOf(REMOVE_BACKGROUND_CLASS_ID);
         const boost::intrusive_ptr<Proc::IDataVideo> cutout = runner_.RunVarInput(given, inputs);
-
-        ForegroundInfo foreground(IToolsId::BACKGROUND_REMOVE);
-        for (const StateShape& shape : CurrentShapes()) {
-            if (shape.info->GetType() == SHAPE_TYPE_FOREGROUND)
-                foreground.SetId(shape.info->GetId());
-        }
-        foreground.MoveTo(meta->GetDouble(given, "PositionX"), meta->GetDouble(given, "PositionY"));
-        foreground.scale = {meta->GetDouble(given, "ScaleX"), meta->GetDouble(given, "ScaleY")};
-        foreground.smooth = int(meta->GetDouble(given, "Smooth"));
-        foreground.morph = int(meta->GetDouble(given, "Morph"));
-        foreground.adapt = int(meta->GetDouble(given, "AdaptValue"));
-        foreground.Normalize();
+        const ForegroundInfo foreground = PlacedForeground(given);
 
         EffectsSettings entry = settings;
         if (entry.GetResetIndex() == EffectsSettings::RESET_INDEX_NONE)
@@ -494,6 +457,81 @@ void PictureCoreImpl::ApplyEngineSettings(const SettingsCore& settings, const Op
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY, kinds);
     TrimHistory();
     Track(settings.GetStatisticSettings());
+}
+
+ForegroundInfo PictureCoreImpl::PlacedForeground(const Proc::SettingsBase& given) const
+{
+    const auto meta = MetaOf(REMOVE_BACKGROUND_CLASS_ID);
+    ForegroundInfo foreground(IToolsId::BACKGROUND_REMOVE);
+    for (const StateShape& shape : CurrentShapes()) {
+        if (shape.info->GetType() == SHAPE_TYPE_FOREGROUND)
+            foreground.SetId(shape.info->GetId());
+    }
+    foreground.MoveTo(meta->GetDouble(given, "PositionX"), meta->GetDouble(given, "PositionY"));
+    foreground.scale = {meta->GetDouble(given, "ScaleX"), meta->GetDouble(given, "ScaleY")};
+    foreground.smooth = int(meta->GetDouble(given, "Smooth"));
+    foreground.morph = int(meta->GetDouble(given, "Morph"));
+    foreground.adapt = int(meta->GetDouble(given, "AdaptValue"));
+    foreground.Normalize();
+    return foreground;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetSourceImage() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const EffectsSettings& entry = states_[position_].settings;
+    if (!IEffectSettings::Find(entry.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
+        return FrameAt(position_);
+    return FrameAt(SourceOf(entry.GetResetIndex(), position_));
+}
+
+bool PictureCoreImpl::ProcessCutout(std::vector<ShapeInfo>& shapes,
+                                    std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames,
+                                    SettingsCore& settings) const
+{
+    EffectSettingsList& effects = settings.Effects();
+    const auto removal = std::find_if(effects.begin(), effects.end(), [](const auto& effect) {
+        return effect && effect->GetClassId() == REMOVE_BACKGROUND_CLASS_ID;
+    });
+    if (removal == effects.end())
+        return false;
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const SessionState& current = states_[position_];
+    const cv::Mat alpha = SelectionAlpha(SourceOf(current.settings.GetResetIndex(), position_));
+    const bool selected = !alpha.empty() && cv::countNonZero(alpha) > 0;
+    // The background the cut-out adapts to: the image the current state placed, never a colour.
+    const boost::intrusive_ptr<BackgroundSettings>& background = current.settings.GetBackgroundSettings();
+    const bool withImage = background && !background->GetBgFileName().empty() &&
+                           IEffectSettings::Find(current.settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID);
+    const Proc::SettingsBase& given = (*removal)->GetSettings();
+    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> results;
+    std::vector<ShapeInfo> produced;
+    std::unique_ptr<Proc::SettingsBase> held;
+    for (const auto& frame : frames) {
+        if (!frame || !selected) {
+            results.emplace_back();
+            continue;
+        }
+        const Conf::FrameInfo& size = frame->GetFrameInfo();
+        if (int(size.width) != alpha.cols || int(size.height) != alpha.rows)
+            Fail("The foreground is cut out of a frame of the image's size");
+        std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs = {frame->Clone(Proc::IDataVideo::CLONE_VIEW),
+                                                                      GrayFrame(alpha)};
+        if (withImage)
+            inputs.push_back(FrameAt(position_)->Clone(Proc::IDataVideo::CLONE_VIEW));
+        results.push_back(runner_.RunVarInput(given, inputs, &held, true));
+        if (!results.back())
+            continue;
+        ShapeInfo record{PlacedForeground(given)};
+        record.SetFrame(results.back());
+        produced.push_back(std::move(record));
+    }
+    frames.swap(results);
+    shapes.swap(produced);
+    // Where the effect found the cut-out's centre.
+    if (held)
+        (*removal)->SetSettings(*held);
+    return true;
 }
 
 void PictureCoreImpl::FindAutomatically(const Proc::SettingsBase& given)
@@ -541,7 +579,7 @@ void PictureCoreImpl::CommitBackground()
         const cv::Mat fore = BgraOf(foreground->frame);
         if (const auto* record = foreground->info.GetImpl()->As<ForegroundInfo>(); record && record->IsVisible()) {
             const PositionType& at = record->GetPosition();
-            Over(
+            ComposeOver(
                 back, fore, {at.x * back.cols, at.y * back.rows},
                 cv::Size(int(std::lround(fore.cols * record->scale.x)), int(std::lround(fore.rows * record->scale.y))));
         }

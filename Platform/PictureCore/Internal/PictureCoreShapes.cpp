@@ -75,6 +75,8 @@ StateShape PictureCoreImpl::StoredShape(const ShapeInfo& shape)
 {
     StateShape stored;
     stored.info = shape;
+    // The shape's picture is the stored frame alone.
+    stored.info.SetFrame(nullptr);
     if (stored.info->GetId() < 0)
         stored.info->SetId(nextShapeId_++);
     nextShapeId_ = std::max(nextShapeId_, stored.info->GetId() + 1);

@@ -135,7 +135,8 @@ protected:
         return (marks == Brush::INDEX_SELECT_FOREGROUND) | (marks == Brush::INDEX_SELECT_FOUND);
     }
 
-    void ReplaceBackground(const Color& colour)
+    // The background step over `colour`, or over the image `file` when one is named.
+    void ReplaceBackground(const Color& colour, const std::string& file = {})
     {
         const MaskInfo& info = core->GetMaskInfo(-1);
         Proc::SettingsEffectRemoveBackground effect;
@@ -146,6 +147,7 @@ protected:
         settings.Effects().push_back(IEffectSettings::CreateEffectSettings(effect));
         boost::intrusive_ptr<BackgroundSettings> background(new BackgroundSettings);
         background->SetColor(colour);
+        background->SetBgFileName(file);
         settings.SetBackgroundSettings(background);
         core->ApplyEngineSettings(settings, {});
     }
@@ -544,6 +546,105 @@ TEST_F(RemoveBackgroundTest, TheCutOutFrameHoldsTheSelectionAsAlpha)
     ASSERT_TRUE(marked);
     EXPECT_LT(marked->GetFrameInfo().width, all->GetFrameInfo().width);
     EXPECT_FALSE(core->GetCutoutFrame({{Brush::INDEX_SELECT_REFINE_EDGE}}));
+}
+
+// Applying flattens the cut-out over its background by the straight-alpha rule: over an opaque
+// colour, a half-transparent one and transparency (where clear over clear stays all zero).
+TEST_F(RemoveBackgroundTest, ApplyingComposesTheCutOutOverTheBackground)
+{
+    MarkThreeStrokes();
+    SetUpEdges();
+    const Color colours[] = {Color(0, 0, 255, 255), Color(40, 200, 90, 128), Color(0, 0, 0, 0)};
+    for (const Color& colour : colours) {
+        SCOPED_TRACE(testing::Message() << "background alpha " << int(colour.a));
+        ReplaceBackground(colour);
+        const ShapeInfo shape = core->GetShapes(SHAPE_TYPE_FOREGROUND).at(0);
+        const cv::Mat cutout = MatOf(core->GetShapeFrame(shape->GetId(), -1));
+        const cv::Mat back = MatOf(core->GetCurrentImage());
+        const cv::Point origin(int(std::lround(shape->GetPosition().x * back.cols - cutout.cols * 0.5)),
+                               int(std::lround(shape->GetPosition().y * back.rows - cutout.rows * 0.5)));
+        cv::Mat expected = back.clone();
+        for (int y = 0; y < cutout.rows; ++y) {
+            for (int x = 0; x < cutout.cols; ++x) {
+                const cv::Vec4b f = cutout.at<cv::Vec4b>(y, x);
+                cv::Vec4b& b = expected.at<cv::Vec4b>(y + origin.y, x + origin.x);
+                const double af = f[3] / 255.0;
+                const double ab = b[3] / 255.0 * (1 - af);
+                const double a = af + ab;
+                for (int c = 0; c < 3; ++c)
+                    b[c] = a > 0 ? cv::saturate_cast<std::uint8_t>((f[c] * af + b[c] * ab) / a) : 0;
+                b[3] = cv::saturate_cast<std::uint8_t>(a * 255);
+            }
+        }
+        core->CommitBackground();
+        const cv::Mat composed = MatOf(core->GetCurrentImage());
+        ASSERT_EQ(composed.size(), expected.size());
+        cv::Mat diff;
+        cv::absdiff(composed, expected, diff);
+        double worst = 0;
+        cv::minMaxLoc(diff.reshape(1), nullptr, &worst);
+        EXPECT_LE(worst, 1);
+        core->Undo();
+    }
+}
+
+// An adapted move re-runs the cut-out through ProcessFrame on the source image: each result is a
+// foreground record with its frame.
+TEST_F(RemoveBackgroundTest, ProcessingTheCutOutGivesAPlacedForegroundWithItsFrame)
+{
+    const auto run = [this](int adapt, double x) {
+        Proc::SettingsEffectRemoveBackground effect;
+        effect.SetAdaptValue(adapt);
+        effect.SetPositionX(x);
+        effect.SetPositionY(0.25);
+        SettingsCore package;
+        package.Effects().push_back(IEffectSettings::CreateEffectSettings(effect));
+        std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames{core->GetSourceImage()};
+        std::vector<ShapeInfo> results;
+        core->ProcessFrame(results, frames, package, 0);
+        return std::make_tuple(results, frames, package);
+    };
+    {
+        const auto [results, frames, package] = run(0, 0.3);
+        EXPECT_TRUE(results.empty()) << "nothing is selected yet";
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_FALSE(frames[0]);
+    }
+    MarkThreeStrokes();
+    const cv::Mat photo = MatOf(core->GetCurrentImage());
+    ReplaceBackground(Color(0, 0, 255, 255));
+    EXPECT_EQ(Differing(MatOf(core->GetSourceImage()), photo), 0)
+        << "the photo the cut-out came from, not the blue background";
+    const int id = core->GetShapes(SHAPE_TYPE_FOREGROUND).at(0)->GetId();
+    const cv::Mat placed = MatOf(core->GetShapeFrame(id, -1));
+
+    const auto [results, frames, package] = run(0, 0.3);
+    ASSERT_EQ(results.size(), 1u);
+    const auto* record = results[0]->As<ForegroundInfo>();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->GetId(), id);
+    EXPECT_DOUBLE_EQ(record->GetPosition().x, 0.3) << "placed where the caller put it";
+    EXPECT_DOUBLE_EQ(record->GetPosition().y, 0.25);
+    ASSERT_TRUE(results[0].GetFrame());
+    EXPECT_EQ(results[0].GetFrame(), frames[0]);
+    EXPECT_EQ(Differing(MatOf(frames[0]), placed), 0) << "the same cut-out as the placed one";
+    const MaskInfo& info = core->GetMaskInfo(-1);
+    const auto& written =
+        dynamic_cast<const Proc::SettingsEffectRemoveBackground&>(package.EffectsConst()[0]->GetSettings());
+    EXPECT_DOUBLE_EQ(written.GetPositionX(), (info.crop.left + info.crop.right) * 0.5 / 600) << "the box centre";
+    EXPECT_EQ(core->CountShapes(SHAPE_TYPE_FOREGROUND), 1) << "the document is not touched";
+    EXPECT_FALSE(core->GetShape(id, -1).GetFrame()) << "stored records carry no frame";
+
+    // Over a colour there is nothing to adapt to; over an image the adaptation changes colours.
+    const auto [overColour, colourFrames, colourPackage] = run(100, 0.3);
+    ASSERT_EQ(overColour.size(), 1u);
+    EXPECT_EQ(Differing(MatOf(colourFrames[0]), placed), 0);
+    ReplaceBackground(Color(0, 0, 0, 0), SKIMAGE_DATA_DIR "/astronaut.png");
+    const auto [adapted, adaptedFrames, adaptedPackage] = run(100, 0.3);
+    ASSERT_EQ(adapted.size(), 1u);
+    const cv::Mat colours = MatOf(adaptedFrames[0]);
+    ASSERT_EQ(colours.size(), placed.size());
+    EXPECT_GT(Differing(colours, placed), int(colours.total() / 10)) << "matched to the astronaut";
 }
 
 } // namespace

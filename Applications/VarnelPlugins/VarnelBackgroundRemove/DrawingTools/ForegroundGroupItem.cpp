@@ -5,11 +5,15 @@
 #include <VarnelUtil/DrawingTools/UIDefaultValue.h>
 
 #include <CoreIface/Exception.h>
+#include <EffectParams/SettingsEffectRemoveBackground.h>
 #include <PictureCore/IPictureCoreDrawer.h>
+#include <PictureCore/SettingsCore.h>
 #include <ProcIface/IDataVideo.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 
 #include <glog/logging.h>
+
+#include <cmath>
 
 namespace Zantro::Varnel::VarnelBackgroundRemove {
 
@@ -95,6 +99,49 @@ void ForegroundGroupItem::SetShapeInfo(const PictureCore::ShapeInfoBase& other)
     SetStackOrder(d->info.GetZValue());
     SetScaleImpl(d->info.scale);
     ShapeGroupBase::SetPosition();
+}
+
+void ForegroundGroupItem::Apply()
+{
+    try {
+        const PictureCore::ShapeInfo stored = GetCoreShape().GetShape(d->info.GetId(), -1);
+        const auto* engine = stored.IsEmpty() ? nullptr : stored->As<PictureCore::ForegroundInfo>();
+        const PictureCore::PositionType& at = d->info.GetPosition();
+        // Scaling and turning alone keep the colours the cut-out has.
+        if (d->info.adapt == 0 || !engine ||
+            (std::abs(at.x - engine->GetPosition().x) <= POSITION_TOLERANCE &&
+             std::abs(at.y - engine->GetPosition().y) <= POSITION_TOLERANCE)) {
+            ShapeGroupBase::Apply();
+            return;
+        }
+        auto& drawer = dynamic_cast<PictureCore::IPictureCoreDrawer&>(GetCoreShape());
+        Proc::SettingsEffectRemoveBackground effect;
+        effect.SetSmooth(d->info.smooth);
+        effect.SetMorph(d->info.morph);
+        effect.SetAdaptValue(d->info.adapt);
+        effect.SetPositionX(at.x);
+        effect.SetPositionY(at.y);
+        effect.SetScaleX(d->info.scale.x);
+        effect.SetScaleY(d->info.scale.y);
+        PictureCore::SettingsCore package;
+        package.Effects().push_back(PictureCore::IEffectSettings::CreateEffectSettings(effect));
+        std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs{drawer.GetSourceImage()};
+        std::vector<PictureCore::ShapeInfo> results;
+        drawer.ProcessFrame(results, inputs, package, 0);
+        if (results.empty() || !results.front().GetFrame()) {
+            // A null picture would wipe the cut-out: it keeps the one it has.
+            ShapeGroupBase::Apply();
+            emit statisticError("The cut-out could not be adapted to its new place", std::string());
+            return;
+        }
+        PictureCore::ForegroundInfo committed = d->info;
+        committed.pending = 0;
+        GetCoreShape().ApplyShape(PictureCore::ShapeInfo(committed), results.front().GetFrame());
+    } catch (const Exception& e) {
+        emit statisticError(e.what(), GetDescription(e));
+    } catch (const std::exception& e) {
+        emit statisticError(e.what(), std::string());
+    }
 }
 
 void ForegroundGroupItem::ReloadImage()

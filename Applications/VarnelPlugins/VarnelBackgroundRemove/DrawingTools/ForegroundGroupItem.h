@@ -24,6 +24,15 @@ public:
     PictureCore::ShapeInfoBase* GetShapeInfo() override;
     const PictureCore::ShapeInfoBase* GetShapeInfo() const override;
 
+    // Commits the record. A cut-out that adapts its colours to the background and was moved
+    // further than POSITION_TOLERANCE in either direction is cut out anew for its new place and
+    // committed with that picture; when the engine gives none, the previous picture stays, the
+    // record is committed alone and statisticError reports it.
+    void Apply() override;
+
+    // How far (in fractions of the image) the cut-out moves before its colours are adapted anew.
+    static constexpr double POSITION_TOLERANCE = 1e-5;
+
 private:
     void ReloadImage();
 
