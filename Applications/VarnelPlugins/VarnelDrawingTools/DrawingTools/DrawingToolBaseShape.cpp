@@ -18,6 +18,8 @@
 #include <PictureCore/GroupInfo.h>
 #include <PictureCore/IPictureCoreDrawer.h>
 
+#include <PictureUtilInt/SerializerString.h>
+
 #include <ProcIface/IDataVideo.h>
 
 #include <ZQtUtil/ObjectsConnector.h>
@@ -35,6 +37,7 @@
 #include <cmath>
 #include <optional>
 #include <sstream>
+#include <string>
 
 namespace Zantro::Varnel::VarnelDrawingTools {
 
@@ -48,6 +51,32 @@ IShapeGroup* GroupOf(ISceneItem* item)
 PictureCore::ShapeInfoBase& RecordOf(ISceneItem* item)
 {
     return *item->ToShapeGroup()->GetShapeInfo();
+}
+
+// The record as it would be stored, without the change role that only steers one report.
+std::string StoredText(const PictureCore::ShapeInfoBase& record)
+{
+    PictureCore::ShapeInfo copy(record);
+    copy->SetChangeRole(PictureCore::ShapeInfoBase::CHANGE_ROLE_NONE);
+    std::string text;
+    copy.Serialize(PictureUtil::SerializerString::Create(text), "shape");
+    return text;
+}
+
+// Commits a group the user has just clicked away from, when its record differs from the
+// engine's: an unchanged one adds no history entry. The commit goes as a companion change, so
+// that the engine's report of it leaves the selection with the clicked item.
+void CommitDeselected(IShapeGroup& group, const PictureCore::IPictureCoreShape& shapes)
+{
+    PictureCore::ShapeInfoBase* record = group.GetShapeInfo();
+    if (!record)
+        return;
+    const PictureCore::ShapeInfo stored = shapes.GetShape(record->GetId(), -1);
+    if (!stored.IsEmpty() && StoredText(*stored.GetImpl()) == StoredText(*record))
+        return;
+    record->SetChangeRole(PictureCore::ShapeInfoBase::CHANGE_ROLE_COMPANION);
+    group.Apply();
+    record->SetChangeRole(PictureCore::ShapeInfoBase::CHANGE_ROLE_NONE);
 }
 
 // The child records of an item with image-relative positions, and the child items; empty when
@@ -334,7 +363,7 @@ bool DrawingToolBaseShape::HandleMousePressEvent(QMouseEvent* event)
         if (d->current != item) {
             if (IShapeGroup* old = GroupOf(d->current)) {
                 old->SetEnabled(false);
-                old->Apply();
+                CommitDeselected(*old, *GetDrawer());
             }
             d->current = item;
             item->ToShapeGroup()->SetEnabled(true);
@@ -422,8 +451,10 @@ void DrawingToolBaseShape::HandleResetWorkspaceController()
 
 void DrawingToolBaseShape::OnResetSelection()
 {
-    if (IShapeGroup* current = GroupOf(d->current))
+    if (IShapeGroup* current = GroupOf(d->current)) {
         current->SetEnabled(false);
+        CommitDeselected(*current, *GetDrawer());
+    }
     d->current = nullptr;
     emit itemSelected(-1);
 }

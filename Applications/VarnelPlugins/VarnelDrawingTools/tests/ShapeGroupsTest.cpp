@@ -100,7 +100,15 @@ public:
     {}
     using DrawingToolBaseShape::HandleFrameTemporaryInternal;
 
+    int shapeEvents = 0;
+
 protected:
+    void HandleChangeShapeItemInternal(const DrawerEventShapeItem& event) override
+    {
+        ++shapeEvents;
+        DrawingToolBaseShape::HandleChangeShapeItemInternal(event);
+    }
+
     ISceneItem* CreateItem(const ShapeInfo& info) override
     {
         const auto* group = info->As<GroupInfo>();
@@ -227,6 +235,65 @@ TEST_F(ShapeToolTest, EngineRecordsBecomeGroupsAndTheNewestIsCurrent)
     tool->HandleChangeShapeItem(event);
     Settle();
     EXPECT_EQ(tool->GetItems().size(), 2u);
+}
+
+TEST_F(ShapeToolTest, ClickingAwayCommitsOnlyAnEditAndTheClickDecidesTheSelection)
+{
+    const struct
+    {
+        const char* name;
+        bool edited;
+        bool onOther;
+    } cases[] = {
+        {"unchanged, on the other shape", false, true},
+        {"unchanged, on empty canvas", false, false},
+        {"edited, on the other shape", true, true},
+        {"edited, on empty canvas", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGroupItem* other = Add(MakeGroup(0.25, 0.3, 1.0));
+        TestGroupItem* old = Add(MakeGroup(0.7, 0.6, 2.0));
+        ASSERT_EQ(tool->GetCurrentItem(), old);
+        const int oldId = old->GetShapeInfo()->GetId();
+        const double startX = old->GetShapeInfo()->GetPosition().x;
+        if (c.edited) {
+            // A panel's live preview: the shown record changes, the engine's does not yet.
+            ShapeInfo preview(*old->GetShapeInfo());
+            preview->MoveTo(0.6, 0.6);
+            ASSERT_TRUE(QMetaObject::invokeMethod(tool.get(), "OnItemPreview", Q_ARG(PictureCore::ShapeInfo, preview)));
+        }
+        Settle();
+        const int history = core->GetHistoryPosition();
+        tool->shapeEvents = 0;
+
+        const QPointF at =
+            c.onOther ? other->sceneBoundingRect().center() : QPointF(0.25 * size.width(), 0.9 * size.height());
+        QMouseEvent press(QEvent::MouseButtonPress, ViewPoint(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        // As the canvas does: what the tool leaves goes on to the scene.
+        if (!tool->HandleMousePressEvent(&press)) {
+            Send(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+            Send(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        }
+        WaitUntil([&] { return !c.edited || tool->shapeEvents == 1; });
+        for (int i = 0; i < 5; ++i)
+            Settle();
+
+        EXPECT_EQ(core->GetHistoryPosition(), history + (c.edited ? 1 : 0));
+        EXPECT_EQ(tool->shapeEvents, c.edited ? 1 : 0);
+        EXPECT_DOUBLE_EQ(core->GetShape(oldId, -1)->GetPosition().x, c.edited ? 0.6 : startX);
+        EXPECT_EQ(tool->GetCurrentItem(), c.onOther ? other : nullptr);
+        EXPECT_EQ(other->IsEnabled(), c.onOther);
+        EXPECT_FALSE(old->IsEnabled());
+        if (c.edited) {
+            // The edit is one entry of its own.
+            core->Undo();
+            Settle();
+            EXPECT_DOUBLE_EQ(core->GetShape(oldId, -1)->GetPosition().x, startX);
+        }
+        other->hide();
+        old->hide();
+    }
 }
 
 TEST_F(ShapeToolTest, StackingCommandsChangeTheEngineRecords)

@@ -28,6 +28,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextEdit>
 
 #include <functional>
@@ -385,6 +386,60 @@ TEST_F(TextToolTest, ABlockIsAddedTypedRestyledBentUndoneRemovedAndSaved)
     ASSERT_EQ(saved.size(), photo.size());
     const QImage original = QImage(QString::fromStdString(imagePath)).convertToFormat(QImage::Format_RGB888);
     EXPECT_GT(Differing(saved, original, box), 500) << "the text's ink is in its box";
+}
+
+// Clicking on the canvas from one block to another selects the clicked one, and moving the
+// selection alone adds no history step.
+TEST_F(TextToolTest, ClickingFromOneBlockToAnotherSelectsItAndCommitsNothing)
+{
+    const auto add = [this](double x) {
+        TextInfo record(PictureCore::IToolsId::TEXT);
+        record.rendering.text = "MMMM";
+        record.rendering.fontFamily = FAMILY.toStdString();
+        record.rendering.fontSize = 60;
+        record.rendering.textColor = 0x80FFFFFF;
+        record.MoveTo(x, 0.5);
+        boost::intrusive_ptr<IRefCountable> handle;
+        drawer->ApplyShape(ShapeInfo(record), handle);
+        Settle();
+    };
+    add(0.3);
+    add(0.7);
+    std::vector<VarnelDrawingTools::ShapeGroupBase*> blocks;
+    ASSERT_TRUE(WaitUntil([&] {
+        blocks.clear();
+        for (QGraphicsItem* item : controller->GetScene()->items())
+            if (auto* group = dynamic_cast<VarnelDrawingTools::ShapeGroupBase*>(item);
+                group && item->isVisible() && group->inherits("Zantro::Varnel::VarnelText::TextGroupItem"))
+                blocks.push_back(group);
+        return blocks.size() == 2u;
+    }));
+    QGraphicsView* canvas = nullptr;
+    for (auto* view : window->findChildren<QGraphicsView*>())
+        if (view->isVisible() && view->scene() == controller->GetScene())
+            canvas = view;
+    ASSERT_NE(canvas, nullptr);
+    const auto selected = [&blocks] {
+        std::vector<int> ids;
+        for (const auto* block : blocks)
+            if (block->IsEnabled())
+                ids.push_back(block->GetShapeInfo()->GetId());
+        return ids;
+    };
+
+    const int history = drawer->GetHistoryPosition();
+    const int entries = drawer->GetHistoryCount();
+    for (int round = 0; round < 2; ++round)
+        for (auto* block : blocks) {
+            const int id = block->GetShapeInfo()->GetId();
+            SCOPED_TRACE(id);
+            const QPoint at = canvas->mapFromScene(block->sceneBoundingRect().center());
+            QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            Settle();
+            EXPECT_TRUE(WaitUntil([&] { return selected() == std::vector<int>{id}; }));
+        }
+    EXPECT_EQ(drawer->GetHistoryPosition(), history);
+    EXPECT_EQ(drawer->GetHistoryCount(), entries);
 }
 
 } // namespace Zantro::Varnel::VarnelText::Test
