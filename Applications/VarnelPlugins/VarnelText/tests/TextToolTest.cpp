@@ -388,58 +388,78 @@ TEST_F(TextToolTest, ABlockIsAddedTypedRestyledBentUndoneRemovedAndSaved)
     EXPECT_GT(Differing(saved, original, box), 500) << "the text's ink is in its box";
 }
 
-// Clicking on the canvas from one block to another selects the clicked one, and moving the
-// selection alone adds no history step.
-TEST_F(TextToolTest, ClickingFromOneBlockToAnotherSelectsItAndCommitsNothing)
+// Clicking on the canvas from one block to another, and from one balloon to another, selects the
+// clicked one, and moving the selection alone adds no history step.
+TEST_F(TextToolTest, ClickingFromOneShapeToAnotherSelectsItAndCommitsNothing)
 {
-    const auto add = [this](double x) {
+    const auto text = [](double x) {
         TextInfo record(PictureCore::IToolsId::TEXT);
         record.rendering.text = "MMMM";
         record.rendering.fontFamily = FAMILY.toStdString();
         record.rendering.fontSize = 60;
         record.rendering.textColor = 0x80FFFFFF;
         record.MoveTo(x, 0.5);
-        boost::intrusive_ptr<IRefCountable> handle;
-        drawer->ApplyShape(ShapeInfo(record), handle);
-        Settle();
+        return ShapeInfo(record);
     };
-    add(0.3);
-    add(0.7);
-    std::vector<VarnelDrawingTools::ShapeGroupBase*> blocks;
-    ASSERT_TRUE(WaitUntil([&] {
-        blocks.clear();
-        for (QGraphicsItem* item : controller->GetScene()->items())
-            if (auto* group = dynamic_cast<VarnelDrawingTools::ShapeGroupBase*>(item);
-                group && item->isVisible() && group->inherits("Zantro::Varnel::VarnelText::TextGroupItem"))
-                blocks.push_back(group);
-        return blocks.size() == 2u;
-    }));
+    const auto balloon = [](double x) {
+        BalloonInfo record(PictureCore::IToolsId::TEXT);
+        record.presetName = "ellipse";
+        record.rendering.relativeWidth = 0.2;
+        record.rendering.relativeHeight = 0.15;
+        record.rendering.fitToText = false;
+        record.MoveTo(x, 0.3);
+        return ShapeInfo(record);
+    };
+    const struct
+    {
+        int type;
+        std::function<ShapeInfo(double)> make;
+    } cases[] = {{PictureCore::SHAPE_TYPE_TEXT, text}, {PictureCore::SHAPE_TYPE_BALLOON, balloon}};
     QGraphicsView* canvas = nullptr;
     for (auto* view : window->findChildren<QGraphicsView*>())
         if (view->isVisible() && view->scene() == controller->GetScene())
             canvas = view;
     ASSERT_NE(canvas, nullptr);
-    const auto selected = [&blocks] {
-        std::vector<int> ids;
-        for (const auto* block : blocks)
-            if (block->IsEnabled())
-                ids.push_back(block->GetShapeInfo()->GetId());
-        return ids;
-    };
-
-    const int history = drawer->GetHistoryPosition();
-    const int entries = drawer->GetHistoryCount();
-    for (int round = 0; round < 2; ++round)
-        for (auto* block : blocks) {
-            const int id = block->GetShapeInfo()->GetId();
-            SCOPED_TRACE(id);
-            const QPoint at = canvas->mapFromScene(block->sceneBoundingRect().center());
-            QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        for (double x : {0.3, 0.7}) {
+            boost::intrusive_ptr<IRefCountable> handle;
+            drawer->ApplyShape(c.make(x), handle);
             Settle();
-            EXPECT_TRUE(WaitUntil([&] { return selected() == std::vector<int>{id}; }));
         }
-    EXPECT_EQ(drawer->GetHistoryPosition(), history);
-    EXPECT_EQ(drawer->GetHistoryCount(), entries);
+        std::vector<VarnelDrawingTools::ShapeGroupBase*> shapes;
+        ASSERT_TRUE(WaitUntil([&] {
+            shapes.clear();
+            for (QGraphicsItem* item : controller->GetScene()->items())
+                if (auto* group = dynamic_cast<VarnelDrawingTools::ShapeGroupBase*>(item);
+                    group && item->isVisible() && group->GetShapeInfo()->GetType() == c.type)
+                    shapes.push_back(group);
+            return shapes.size() == 2u;
+        }));
+        const auto selected = [&shapes] {
+            std::vector<int> ids;
+            for (const auto* shape : shapes)
+                if (shape->IsEnabled())
+                    ids.push_back(shape->GetShapeInfo()->GetId());
+            return ids;
+        };
+
+        const int history = drawer->GetHistoryPosition();
+        const int entries = drawer->GetHistoryCount();
+        for (int round = 0; round < 2; ++round)
+            for (auto* shape : shapes) {
+                const int id = shape->GetShapeInfo()->GetId();
+                SCOPED_TRACE(id);
+                const QPoint at = canvas->mapFromScene(shape->sceneBoundingRect().center());
+                QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                Settle();
+                EXPECT_TRUE(WaitUntil([&] { return selected() == std::vector<int>{id}; }));
+            }
+        EXPECT_EQ(drawer->GetHistoryPosition(), history);
+        EXPECT_EQ(drawer->GetHistoryCount(), entries);
+        for (auto* shape : shapes)
+            shape->hide();
+    }
 }
 
 } // namespace Zantro::Varnel::VarnelText::Test
