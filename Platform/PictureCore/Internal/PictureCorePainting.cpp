@@ -8,6 +8,7 @@
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/SettingsBrush.h>
 #include <PictureCore/SettingsEffectFacePackage.h>
+#include <PictureCore/SettingsEffectMaskBlender.h>
 #include <PictureCore/SettingsPainterEffectBlender.h>
 #include <PictureCore/SettingsPainterEffectBrush.h>
 #include <PictureCore/SettingsPainterFace.h>
@@ -87,6 +88,16 @@ cv::Rect CropAround(const std::vector<IPictureCoreDrawerPainter::PaintStroke>& s
     return crop & cv::Rect(0, 0, int(info.width), int(info.height));
 }
 
+// Whether a single-effect stroke's update can run on the stroke's result in place: no blend
+// back to what it ran on, and no mask blender, which renders on a state of its own.
+bool RunsInPlace(const EffectsSettings& given)
+{
+    const EffectSettingsConstList effects = given.EffectsConst();
+    return given.GetBlendAmount() == 0 && std::none_of(effects.begin(), effects.end(), [](const auto& effect) {
+               return effect && dynamic_cast<const SettingsEffectMaskBlender*>(&effect->GetSettings()) != nullptr;
+           });
+}
+
 } // namespace
 
 // --- painting runs
@@ -97,6 +108,7 @@ void PictureCoreImpl::DropRun()
     preview_.reset();
     run_.reset();
     runPainted_.reset();
+    runHeld_ = EffectRunner::HeldEffect();
     runMask_.reset();
     runGiven_ = EffectsSettings();
 }
@@ -121,8 +133,18 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderEffectBrush(const EffectsSetti
     const SessionState& base = states_[runBase_];
     RunRender render;
     const cv::Rect crop = CropAround(run_->GetStrokes(), input->GetFrameInfo());
-    if (NeedsStrokeMask(given.EffectsConst())) {
+    const bool mask = NeedsStrokeMask(given.EffectsConst());
+    const bool inPlace = single && !mask && !brush.IsApplyLocal() && RunsInPlace(given);
+    if (!inPlace)
+        runHeld_ = EffectRunner::HeldEffect();
+    if (mask) {
         render.frame = RunWithStrokeMask(runner_, given.EffectsConst(), input, run_->GetStrokes());
+    } else if (inPlace) {
+        // The stroke's own copy of its base takes every update in place, on one instance of
+        // the effect (a push goes on from the pushes before): an update copies no frame.
+        if (!runPainted_)
+            runPainted_ = FrameAt(runBase_)->Clone(Proc::IDataVideo::CLONE_DEEP);
+        render.frame = runner_.RunInPlace(given.EffectsConst(), runPainted_, runHeld_);
     } else if (!brush.IsApplyLocal()) {
         render.frame = RenderPackage(given, input, base.mask);
     } else if (crop.empty()) {
