@@ -1,7 +1,8 @@
 // A blemish click of the retouch tool at brush 60 on a 24-megapixel photo: the engine's
 // effect-brush run of inpainting over the brush disc, beside the inpainting effect alone on the
 // same frame and disc, and beside cv::inpaint (Telea) on the patch the engine inpaints (the
-// disc's box widened by the lookup size). Compare the engine's time with Telea's.
+// disc's box widened by the lookup size). Compare the engine's time with Telea's; the
+// shift-map search the effect runs, on the same patch, shows the effect's share.
 
 #include "RetouchBenchPhoto.h"
 
@@ -17,6 +18,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
+#include <opencv2/xphoto/inpainting.hpp>
 
 #include <cmath>
 
@@ -87,23 +89,49 @@ void BM_InpaintEffectAlone(benchmark::State& state)
 }
 BENCHMARK(BM_InpaintEffectAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Telea's fast marching over the disc within the patch the engine searches, in 3 channels.
+// The patch the inpainting searches: the disc's box widened by the lookup size in tenths of its
+// side (and by at least the patch size), in 3 channels, and the disc within it.
+struct Patch
+{
+    Patch()
+    {
+        const Proc::SettingsEffectInpaint settings = Inpaint();
+        const int side = 2 * kRadius + 1;
+        const int margin = std::max(settings.GetPatchSize(), int(std::ceil(side * settings.GetLookupSize() / 10.0)));
+        const cv::Rect area(kAt.x - kRadius - margin, kAt.y - kRadius - margin, side + 2 * margin, side + 2 * margin);
+        cv::cvtColor(Bench::PhotoPixels(Bench::SkinPhoto(kWidth, kHeight))(area), bgr, cv::COLOR_BGRA2BGR);
+        hole = Disc()(area).clone();
+    }
+
+    cv::Mat bgr;
+    cv::Mat hole;
+};
+
+// Telea's fast marching over the disc within the patch.
 void BM_TeleaOnPatch(benchmark::State& state)
 {
-    const Proc::SettingsEffectInpaint settings = Inpaint();
-    const int side = 2 * kRadius + 1;
-    const int margin = std::max(settings.GetPatchSize(), int(std::ceil(side * settings.GetLookupSize() / 10.0)));
-    const cv::Rect patch(kAt.x - kRadius - margin, kAt.y - kRadius - margin, side + 2 * margin, side + 2 * margin);
-    cv::Mat bgr;
-    cv::cvtColor(Bench::PhotoPixels(Bench::SkinPhoto(kWidth, kHeight))(patch), bgr, cv::COLOR_BGRA2BGR);
-    const cv::Mat hole = Disc()(patch).clone();
+    const Patch patch;
     cv::Mat out;
     for (auto _ : state) {
-        cv::inpaint(bgr, hole, out, settings.GetPatchSize() / 2.0, cv::INPAINT_TELEA);
+        cv::inpaint(patch.bgr, patch.hole, out, Inpaint().GetPatchSize() / 2.0, cv::INPAINT_TELEA);
         benchmark::DoNotOptimize(out.data);
     }
-    state.counters["patch"] = patch.width;
+    state.counters["patch"] = patch.bgr.cols;
 }
 BENCHMARK(BM_TeleaOnPatch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The shift-map search the inpainting effect runs on the patch (in Lab), for the engine's share.
+void BM_ShiftMapOnPatch(benchmark::State& state)
+{
+    const Patch patch;
+    const cv::Mat known = patch.hole == 0;
+    cv::Mat lab, out;
+    for (auto _ : state) {
+        cv::cvtColor(patch.bgr, lab, cv::COLOR_BGR2Lab);
+        cv::xphoto::inpaint(lab, known, out, cv::xphoto::INPAINT_SHIFTMAP);
+        benchmark::DoNotOptimize(out.data);
+    }
+}
+BENCHMARK(BM_ShiftMapOnPatch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

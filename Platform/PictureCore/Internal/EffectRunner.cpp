@@ -238,6 +238,16 @@ boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::ImageToFrame(const QImage& 
     return format == PIX_FMT_NONE ? ToWorkingFormat(frame) : ToFormat(frame, format);
 }
 
+boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::CreateFrame(PixFmt format, const Conf::FrameInfo& info) const
+{
+    boost::intrusive_ptr<Proc::IDataVideo> frame = frameFactory_->CreateFrame(format, info);
+    if (!frame)
+        throw Core::MemoryException() << TagDescription("Not enough memory for a frame of " +
+                                                        std::to_string(info.width) + " x " +
+                                                        std::to_string(info.height) + " pixels");
+    return frame;
+}
+
 QImage EffectRunner::FrameToImage(const boost::intrusive_ptr<const Proc::IDataVideo>& frame) const
 {
     QImage image = Util::ImageUtils(factory_).FrameToImage(frame);

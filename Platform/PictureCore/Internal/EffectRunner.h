@@ -75,6 +75,9 @@ public:
     // A frame of the image in a working format (or in `format` when one is given). Throws
     // Core::MemoryException when the frame cannot be made.
     boost::intrusive_ptr<Proc::IDataVideo> ImageToFrame(const QImage& image, PixFmt format = PIX_FMT_NONE) const;
+    // A new frame of `format` and the size of `info`, every sample 0. Throws
+    // Core::MemoryException when the frame cannot be made.
+    boost::intrusive_ptr<Proc::IDataVideo> CreateFrame(PixFmt format, const Conf::FrameInfo& info) const;
     // A copy of the frame as an image; throws PictureCoreException when it cannot be converted.
     QImage FrameToImage(const boost::intrusive_ptr<const Proc::IDataVideo>& frame) const;
     // Bytes the frame's planes take.
