@@ -161,11 +161,17 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderEffectBrush(const EffectsSetti
             done->GetFrameInfo().height == std::uint32_t(crop.height))
             Paste(*render.frame, *runner_.ToFormat(done, render.frame->GetPixFmt()), crop);
     }
-    render.entry = single ? runSettings_ : given;
     if (single) {
+        // The stroke's entry takes the update's effects on its end: a copy of it, which copies
+        // every effect, would make each update of a long stroke slower than the one before.
+        EffectSettingsList added;
         for (const auto& effect : given.EffectsConst())
-            render.entry.Effects().push_back(effect->Clone());
+            added.push_back(effect->Clone());
+        render.entry = std::move(runSettings_);
+        render.entry.Effects().insert(render.entry.Effects().end(), added.begin(), added.end());
         runPainted_ = render.frame;
+    } else {
+        render.entry = given;
     }
     NamePackage(render.entry, &brush);
     render.entry.SetResetIndex(runResetIndex_);
@@ -424,8 +430,8 @@ void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
     try {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         RunRender render = RenderRun(settings);
-        runGiven_ = settings;
         runSettings_ = std::move(render.entry);
+        runGiven_ = settings;
         preview_ = std::move(render.frame);
         preview = preview_->Clone(Proc::IDataVideo::CLONE_VIEW);
     } catch (...) {
