@@ -140,11 +140,23 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderEffectBrush(const EffectsSetti
     if (mask) {
         render.frame = RunWithStrokeMask(runner_, given.EffectsConst(), input, run_->GetStrokes());
     } else if (inPlace) {
-        // The stroke's own copy of its base takes every update in place, on one instance of
-        // the effect (a push goes on from the pushes before): an update copies no frame.
-        if (!runPainted_)
-            runPainted_ = FrameAt(runBase_)->Clone(Proc::IDataVideo::CLONE_DEEP);
-        render.frame = runner_.RunInPlace(given.EffectsConst(), runPainted_, runHeld_);
+        // A copy of its own takes the sequence's updates in place, on one instance of the effect
+        // (a push goes on from the pushes before): only the sequence's first update copies the
+        // frame, which may be a history state or shared with another render.
+        if (!runHeld_.effect)
+            runPainted_ = input->Clone(Proc::IDataVideo::CLONE_DEEP);
+        try {
+            render.frame = runner_.RunInPlace(given.EffectsConst(), runPainted_, runHeld_);
+        } catch (...) {
+            // The failed update may have written a part of the frame the preview shows: the
+            // stroke so far is rendered again from its base, as its entry renders.
+            runHeld_ = EffectRunner::HeldEffect();
+            runPainted_ = runner_.RunInPlace(runSettings_.EffectsConst(),
+                                             FrameAt(runBase_)->Clone(Proc::IDataVideo::CLONE_DEEP), runHeld_);
+            if (preview_)
+                preview_ = runPainted_;
+            throw;
+        }
     } else if (!brush.IsApplyLocal()) {
         render.frame = RenderPackage(given, input, base.mask);
     } else if (crop.empty()) {

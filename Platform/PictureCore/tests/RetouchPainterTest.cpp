@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <PictureCore/IPictureCoreBrush.h>
+#include <PictureCore/PictureCoreException.h>
 #include <PictureCore/SettingsEffectFacePackage.h>
 #include <PictureCore/SettingsPainterEffectBlender.h>
 #include <PictureCore/SettingsPainterEffectBrush.h>
@@ -8,6 +9,7 @@
 
 #include <ConfIface/ImplNames.h>
 #include <EffectParams/SettingsEffectDirectionalAreaDeformation.h>
+#include <Paramstore/SettingsEffectAlphaInserter.h>
 #include <Paramstore/SettingsEffectColorBalance.h>
 #include <ProcIface/IEffectFactory.h>
 #include <ServiceHub/ServiceHub.h>
@@ -171,6 +173,13 @@ TEST_F(RetouchPainterTest, AFingerStrokesPushesGoOnFromEachOtherAndItsEntryRende
         effect->SetSettings(push);
         effect->Process(expected);
         EXPECT_EQ(Differing(Current(), MatOf(expected)), 0) << "the preview of each push";
+        // A failed update in between (an effect no one-input effect implements) leaves the
+        // stroke as it was, and the next push goes on from the pushes before.
+        if (&push == &pushes[1]) {
+            const EffectsSettings failing(IEffectSettings::CreateEffectSettings(Proc::SettingsEffectAlphaInserter()));
+            EXPECT_THROW(core->UpdateSettings(failing, false), PictureCoreException);
+            EXPECT_EQ(Differing(Current(), MatOf(expected)), 0);
+        }
     }
     core->EndPaint(MAX, MAX, 0);
     ASSERT_EQ(core->GetHistoryCount(), 1);
