@@ -4,6 +4,9 @@
 
 #include <BenchApplication.h>
 
+#include <PictureCore/IPictureCore.h>
+#include <PictureCore/SettingsBrush.h>
+
 #include <ProcIface/IDataVideo.h>
 #include <ProcIface/IFactoryDataVideo.h>
 #include <ServiceHub/ServiceHub.h>
@@ -43,6 +46,20 @@ inline cv::Mat PhotoPixels(const boost::intrusive_ptr<const Proc::IDataVideo>& f
     const Proc::PlaneReadOnly plane = frame->GetConstPlane(0);
     return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth() / 4), CV_8UC4,
                    const_cast<std::uint8_t*>(plane.GetData()), std::size_t(plane.GetPitch()));
+}
+
+// The engine on such a photo, with a brush of `size` and `smooth`.
+inline boost::intrusive_ptr<PictureCore::IPictureCore> RetouchCore(int width, int height, unsigned int size,
+                                                                   unsigned int smooth)
+{
+    PictureCore::IPictureCore::Initializer init;
+    init.frame = SkinPhoto(width, height);
+    auto core = PictureCore::IPictureCore::Create(init);
+    PictureCore::SettingsBrush brush;
+    brush.SetSize(size);
+    brush.SetSmooth(smooth);
+    core->SetBrushSettings(brush);
+    return core;
 }
 
 } // namespace Zantro::Bench

@@ -50,13 +50,7 @@ cv::Mat Disc()
 
 void BM_EngineBlemishClick(benchmark::State& state)
 {
-    IPictureCore::Initializer init;
-    init.frame = Bench::SkinPhoto(kWidth, kHeight);
-    auto core = IPictureCore::Create(init);
-    SettingsBrush brush;
-    brush.SetSize(kBrush);
-    brush.SetSmooth(0);
-    core->SetBrushSettings(brush);
+    auto core = Bench::RetouchCore(kWidth, kHeight, kBrush, 0);
     auto painter = SettingsPainterEffectBrush::Create();
     painter->SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH);
     painter->SetPresetName("blemish");

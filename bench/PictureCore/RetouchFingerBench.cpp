@@ -38,12 +38,7 @@ EffectsSettings Push(const cv::Point& from, const cv::Point& to)
 
 void BM_EngineFingerMove(benchmark::State& state)
 {
-    IPictureCore::Initializer init;
-    init.frame = Bench::SkinPhoto(kWidth, kHeight);
-    auto core = IPictureCore::Create(init);
-    SettingsBrush brush;
-    brush.SetSize(kBrush);
-    core->SetBrushSettings(brush);
+    auto core = Bench::RetouchCore(kWidth, kHeight, kBrush, SettingsBrush().GetSmooth());
     auto painter = SettingsPainterEffectBrush::Create();
     painter->SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH);
     painter->SetPresetName("reshape");

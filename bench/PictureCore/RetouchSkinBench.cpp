@@ -6,7 +6,6 @@
 #include "RetouchBenchPhoto.h"
 
 #include <PictureCore/IPictureCore.h>
-#include <PictureCore/SettingsBrush.h>
 #include <PictureCore/SettingsPainterEffectBlender.h>
 
 #include <Paramstore/SettingsEffectBlur.h>
@@ -38,13 +37,7 @@ EffectsSettings Skin(int amount)
 
 void BM_EngineSkinIntensityStep(benchmark::State& state)
 {
-    IPictureCore::Initializer init;
-    init.frame = Bench::SkinPhoto(kWidth, kHeight);
-    auto core = IPictureCore::Create(init);
-    SettingsBrush brush;
-    brush.SetSize(200);
-    brush.SetSmooth(30);
-    core->SetBrushSettings(brush);
+    auto core = Bench::RetouchCore(kWidth, kHeight, 200, 30);
     auto painter = SettingsPainterEffectBlenderWithBrush::Create();
     painter->SetEffectsSettings(Skin(kAmounts[0]));
     core->SetPainter(painter);
