@@ -92,6 +92,11 @@ std::string FacesCache::GetDefaultModelPath()
                                                        Proc::DownloadableResourse::FaceDetectionDLib);
 }
 
+std::string FacesCache::ResolveModelPath(const std::string& resourcePath)
+{
+    return resourcePath.empty() ? GetDefaultModelPath() : resourcePath;
+}
+
 bool FacesCache::DetectFaces()
 {
     Cache& cache = GetCache();

@@ -56,6 +56,8 @@ public:
     static const std::string& GetModelName();
     // The model beside the program, where the build and the installer put it.
     static std::string GetDefaultModelPath();
+    // The model a detection reads: the downloaded one, or else the copy beside the program.
+    static std::string ResolveModelPath(const std::string& resourcePath);
 
     void ShowTip(const QString& context, const QString& text, int mode, int timeoutMs);
     static void HideTip();

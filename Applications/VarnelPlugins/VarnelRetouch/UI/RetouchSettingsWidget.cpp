@@ -1,7 +1,9 @@
 #include "RetouchSettingsWidget.h"
 
+#include "../IFaceSetting.h"
 #include "../RetouchConstants.h"
 #include "IControlPane.h"
+#include "SliderButtonWidget.h"
 
 #include <VarnelUtil/UI/IndicativeSliderWidget.h>
 #include <VarnelUtil/UI/StyleFix.h>
@@ -68,6 +70,7 @@ struct RetouchSettingsWidget::Ui
     QFrame* brushContainer;
     QVBoxLayout* brushLayout;
     QWidget* content;
+    SliderButtonWidget* intensitySliderButton;
     IndicativeSliderWidget* brushSizeSlider;
     IndicativeSliderWidget* softnessSlider;
     NamedSliderWidget* intensitySlider;
@@ -110,6 +113,10 @@ struct RetouchSettingsWidget::Ui
         auto* sliders = new QVBoxLayout();
         sliders->setSpacing(0);
         sliders->setContentsMargins(12, 0, 12, -1);
+        intensitySliderButton = Make<SliderButtonWidget>(content, "intensitySliderButton");
+        intensitySliderButton->setFrameShape(QFrame::NoFrame);
+        intensitySliderButton->setFrameShadow(QFrame::Plain);
+        sliders->addWidget(intensitySliderButton);
         brushSizeSlider = Make<IndicativeSliderWidget>(content, "brushSizeSlider");
         softnessSlider = Make<IndicativeSliderWidget>(content, "softnessSlider");
         intensitySlider = Make<NamedSliderWidget>(content, "intensitySlider");
@@ -189,6 +196,13 @@ RetouchSettingsWidget::RetouchSettingsWidget(QWidget* parent)
         WithSetting("Finishing the intensity", [](auto& s) { s.FinishIntensityChange(); });
         UpdateButtons();
     });
+    connect(
+        ui->intensitySliderButton, &SliderButtonWidget::valueChanging, ui->intensitySliderButton,
+        [this](int value) { WithSetting("Previewing the intensity", [value](auto& s) { s.SetIntensity(value); }); });
+    connect(ui->intensitySliderButton, &SliderButtonWidget::valueChangeFinished, ui->intensitySliderButton, [this] {
+        WithSetting("Finishing the intensity", [](auto& s) { s.FinishIntensityChange(); });
+        UpdateButtons();
+    });
     connect(ui->colorPickerWidget, &ColorPickerWidget::colorChanged, this, [this](const QColor& colour) {
         WithSetting("Setting the custom colour",
                     [&colour](auto& s) { s.SetCustomColor(Varnel::Color::fromQColor(colour)); });
@@ -237,7 +251,9 @@ void RetouchSettingsWidget::SetRetouchSetting(const RetouchSettingPtr& setting)
     const bool picker = colour && setting_->GetDefaultCustomColor() != Color::Black(Color::TRANSPARENT);
     ui->colorPresetsWidget->setVisible(colour);
     ui->colorPickerFrame->setVisible(picker);
-    ui->intensitySlider->setVisible((flags & RetouchSettingParams::CONTROL_INTENSITY) && !setting_->HasSliderButton());
+    const bool intensity = flags & RetouchSettingParams::CONTROL_INTENSITY;
+    ui->intensitySlider->setVisible(intensity && !setting_->HasSliderButton());
+    ui->intensitySliderButton->setVisible(intensity && setting_->HasSliderButton());
     const QPointer<IControlPane> pane = setting_->GetControlPane();
     ui->brushContainer->setVisible(pane && pane->ShouldBeShown());
     ui->softnessSlider->setVisible(setting_->HasSoftness());
@@ -246,12 +262,14 @@ void RetouchSettingsWidget::SetRetouchSetting(const RetouchSettingPtr& setting)
     const QSignalBlocker sizeBlocker(ui->brushSizeSlider);
     const QSignalBlocker softnessBlocker(ui->softnessSlider);
     const QSignalBlocker intensityBlocker(ui->intensitySlider);
+    const QSignalBlocker sliderButtonBlocker(ui->intensitySliderButton);
     const QSignalBlocker pickerBlocker(ui->colorPickerWidget);
     const QSignalBlocker presetsBlocker(presets_.get());
     ui->titleLabel->setText(QCoreApplication::translate("Retouch", setting_->GetName().c_str()));
     ui->brushSizeSlider->SetValue(setting_->GetBrushSize());
     ui->softnessSlider->SetValue(setting_->GetSoftness());
     ui->intensitySlider->SetValue(setting_->GetIntensity());
+    ui->intensitySliderButton->SetSliderValue(setting_->GetIntensity());
     ui->colorPickerWidget->SetColor(Varnel::Color::toQColor(setting_->GetCustomColor()));
     const std::vector<Color>& palette = setting_->GetPaletteColors();
     const auto chosen = std::find(palette.begin(), palette.end(), setting_->GetColor());
@@ -282,6 +300,7 @@ void RetouchSettingsWidget::RebuildControls()
     ui->infoButton->SetStatisticToolName(tip.statisticToolName);
     const auto [minimum, maximum] = setting_->GetIntensityRange();
     ui->intensitySlider->SetConstraint(minimum, maximum);
+    ui->intensitySliderButton->SetSliderRange(minimum, maximum);
     ui->colorPickerWidget->SetDefaultColor(Varnel::Color::toQColor(setting_->GetDefaultCustomColor()));
 
     ClearLayout(ui->presetsLayout, true);
@@ -316,6 +335,7 @@ void RetouchSettingsWidget::RebuildControls()
     ClearLayout(ui->brushLayout, false);
     if (const QPointer<IControlPane> pane = setting_->GetControlPane())
         ui->brushLayout->addWidget(pane);
+    ui->intensitySliderButton->ShowButton();
 }
 
 void RetouchSettingsWidget::UpdateButtons()
@@ -325,6 +345,10 @@ void RetouchSettingsWidget::UpdateButtons()
                 [&changes](IRetouchSetting& setting) { changes = setting.HasChanges(); });
     ui->applyBtn->setEnabled(changes);
     ui->resetBtn->setEnabled(changes);
+    if (changes)
+        ui->intensitySliderButton->ShowSlider();
+    else
+        ui->intensitySliderButton->ShowButton();
 }
 
 void RetouchSettingsWidget::RefreshState()
@@ -353,10 +377,12 @@ bool RetouchSettingsWidget::AskToSaveChanges(int kind)
     case QMessageBox::Apply:
         emit setWorkspaceFocus(true);
         setting_->Apply();
+        ui->intensitySliderButton->ShowButton();
         return false;
     case QMessageBox::Reset:
         emit setWorkspaceFocus(true);
         setting_->Reset();
+        ui->intensitySliderButton->ShowButton();
         return false;
     default:
         return true;
@@ -391,6 +417,7 @@ void RetouchSettingsWidget::OnHidePanel()
         return;
     }
     emit hideRetouch(QString::fromStdString(setting_->GetName()));
+    ui->intensitySliderButton->ShowButton();
 }
 
 void RetouchSettingsWidget::OnRetouchStateUpdated()
@@ -400,6 +427,14 @@ void RetouchSettingsWidget::OnRetouchStateUpdated()
     const bool ready = setting_->IsTransparentForUI();
     ui->content->setEnabled(ready);
     ui->brushContainer->setEnabled(ready);
+    if (const auto* face = dynamic_cast<const IFaceSetting*>(setting_.get())) {
+        // The title bar (back, info) waits while the faces are being detected.
+        ui->titleFrame->setEnabled(face->GetDetectionState() != 1);
+        const QSignalBlocker intensityBlocker(ui->intensitySlider);
+        ui->intensitySlider->SetValue(setting_->GetIntensity());
+        const QSignalBlocker sliderButtonBlocker(ui->intensitySliderButton);
+        ui->intensitySliderButton->SetSliderValue(setting_->GetIntensity());
+    }
 }
 
 void RetouchSettingsWidget::UpdateInstrumentsNames()
@@ -415,6 +450,10 @@ void RetouchSettingsWidget::UpdateInstrumentsNames()
                                                 RetouchConstants::RESHAPE};
     ui->intensitySlider->setAccessibleName(setting_ && plain.count(setting_->GetName()) ? tr(" Intencity:")
                                                                                         : tr(" Color intencity:"));
+    const std::string name = setting_ ? setting_->GetName() : std::string();
+    ui->intensitySliderButton->SetCaption(name == RetouchConstants::EYE_WIDENING ? tr("Eye widening")
+                                          : name == RetouchConstants::FACE_SHAPE ? tr("Face Shape")
+                                                                                 : QString());
 }
 
 void RetouchSettingsWidget::ActivateInfoTipAutoShow()

@@ -1,5 +1,7 @@
 #include "RetouchToolsWidget.h"
 
+#include "../FacesCache.h"
+#include "../PhotoPlugin.h"
 #include "RetouchList.h"
 #include "RetouchSettingsWidget.h"
 
@@ -170,7 +172,7 @@ void RetouchToolsWidget::SyncWithCurrentPackage(const DrawerEventFrame& event)
             const auto painter = drawer->GetPainter();
             if (painter && painter->GetClassId() == PictureCore::SettingsPainter::CLASS_ID)
                 ui->retouchSettings->RefreshState();
-        } else if (!package.GetDrawingToolName().empty()) {
+        } else if (IsRetouchPaintMode(package.GetDrawingToolName())) {
             GetPaintTool()->ActivateMode(package.GetDrawingToolName());
         }
         ui->retouchList->OpenRetouchSetting(package.GetPresetName(), package);
@@ -221,6 +223,8 @@ void RetouchToolsWidget::OnRequestToolChange(RequestResponse& response)
             return;
         if (ui->retouchSettings->AskToSaveChanges(response.reason))
             response.allowed = false;
+        // The face tips belong to the retouch: whatever the answer, they go.
+        FacesCache::DeleteTip();
     } catch (...) {
         emit throwEvent(CurrentFailure("Asking before leaving the retouch"));
     }

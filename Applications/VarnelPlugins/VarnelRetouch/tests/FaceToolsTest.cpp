@@ -7,8 +7,6 @@
 #include "../UI/RetouchList.h"
 #include "../UI/RetouchToolsWidget.h"
 
-#include <VarnelUtil/Workspace/DropDownTip.h>
-
 #include <Interfaces/PaintTools.h>
 
 #include <PictureCore/IDrawerEventHandler.h>
@@ -16,7 +14,6 @@
 #include <PictureCore/SettingsEffectFacePackage.h>
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QPushButton>
 
 #include <opencv2/core.hpp>
@@ -98,17 +95,6 @@ protected:
         widget->findChild<QAbstractButton*>(QStringLiteral("backButton"))->click();
         WaitUntil([this] { return paintTools->GetActiveMode() == PaintTools::EMPTY; }, 2000);
         WaitUntil([] { return false; }, 50);
-    }
-
-    QString TipText() const
-    {
-        const auto* tip = view->findChild<DropDownTip*>();
-        if (!tip || !tip->isVisible())
-            return {};
-        for (const QLabel* label : tip->findChildren<QLabel*>())
-            if (label->text().contains(' '))
-                return label->text();
-        return {};
     }
 
     // Opens a face retouch and waits until its face is found.

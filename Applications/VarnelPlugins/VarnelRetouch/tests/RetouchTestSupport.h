@@ -9,6 +9,7 @@
 #include <VarnelDrawingTools/tests/DrawingToolsTestSupport.h>
 
 #include <VarnelUtil/DrawingTools/PaintDrawingTools.h>
+#include <VarnelUtil/Workspace/DropDownTip.h>
 #include <VarnelUtil/Workspace/WorkspaceController.h>
 #include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
 #include <VarnelUtil/Workspace/WorkspaceView.h>
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 
 #include <opencv2/core.hpp>
 
@@ -49,19 +51,37 @@ protected:
     {
         const QString path = Folder() + "/astronaut.png";
         ASSERT_TRUE(QFile::copy(SKIMAGE_DATA_DIR "/astronaut.png", path));
-        controller = WorkspaceController::Create(provider, ioPath(path.toStdString()), "");
-        ASSERT_TRUE(controller);
         view = std::make_unique<WorkspaceView>();
         paintTools = std::make_shared<PaintDrawingTools>(*view, view->GetToolTipManager());
         view->Initialize(paintTools);
-        paintTools->SetWorkspaceController(controller);
-        view->SetWorkspaceController(controller);
         view->resize(700, 700);
         view->show();
-        Settle();
+        ASSERT_NO_FATAL_FAILURE(OpenPhoto(path));
         plugin = CreatePlugin({}, paintTools);
+    }
+
+    // Opens the photo at `path` in a new controller, as the window does for the next image.
+    void OpenPhoto(const QString& path)
+    {
+        controller = WorkspaceController::Create(provider, ioPath(path.toStdString()), "");
+        ASSERT_TRUE(controller);
+        paintTools->SetWorkspaceController(controller);
+        view->SetWorkspaceController(controller);
+        Settle();
         drawer = controller->GetVarnelDrawer();
         original = Image();
+    }
+
+    // The text of the face retouches' drop-down tip while it shows.
+    QString TipText() const
+    {
+        const auto* tip = view->findChild<DropDownTip*>();
+        if (!tip || !tip->isVisible())
+            return {};
+        for (const QLabel* label : tip->findChildren<QLabel*>())
+            if (label->text().contains(' '))
+                return label->text();
+        return {};
     }
     void TearDown() override
     {

@@ -1,6 +1,7 @@
 #include "RetouchTestSupport.h"
 
 #include "../RetouchConstants.h"
+#include "../UI/DownloadableRetouchButton.h"
 #include "../UI/RetouchList.h"
 #include "../UI/RetouchToolsWidget.h"
 
@@ -46,17 +47,24 @@ TEST_F(TabTest, TheListShowsTheRetouchTypesInTheirFourGroups)
 {
     Open();
     const std::vector<std::pair<QString, QStringList>> expected = {
-        {"Skin", {"skin", "wrinkles", "blemish", "foundation", "blusher"}},
-        {"Eyes", {"eyeWidening", "eyecolor", "eyeShadow", "mascara", "eyebrow"}},
+        {"Skin", {"skin", "wrinkles", "blemish", "glareRemove", "foundation", "blusher"}},
+        {"Eyes", {"redeyes", "eyeWidening", "eyecolor", "eyeShadow", "mascara", "eyebrow"}},
         {"Lips", {"lipstick", "teeth"}},
         {"Other", {"hair", "faceShape", "reshape"}},
     };
+    // The retouches that need the face model sit under its download overlay.
+    const QStringList downloadable = {"glareRemove", "redeyes", "eyeWidening", "faceShape"};
     ASSERT_EQ(list->count(), int(expected.size()));
     for (int i = 0; i < list->count(); ++i) {
         EXPECT_EQ(list->itemText(i), expected[std::size_t(i)].first);
         QStringList names;
-        for (const QPushButton* button : list->widget(i)->findChildren<QPushButton*>())
+        for (const QPushButton* button : list->widget(i)->findChildren<QPushButton*>()) {
             names << button->objectName();
+            EXPECT_EQ(button->text(), button->objectName()) << "untranslated, the caption is the name";
+            EXPECT_EQ(bool(qobject_cast<DownloadableRetouchButton*>(button->parentWidget())),
+                      downloadable.contains(button->objectName()))
+                << button->objectName().toStdString();
+        }
         EXPECT_EQ(names, expected[std::size_t(i)].second) << i;
     }
     EXPECT_EQ(pages->currentIndex(), 0);
