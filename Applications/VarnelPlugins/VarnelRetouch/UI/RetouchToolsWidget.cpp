@@ -167,7 +167,10 @@ void RetouchToolsWidget::SyncWithCurrentPackage(const DrawerEventFrame& event)
     const boost::intrusive_ptr<IPictureCoreDrawer> drawer = GetWorkspaceController(true)->GetVarnelDrawer();
     const PictureCore::SettingsCore package = drawer->GetEffectsSettings(IPictureCoreDrawer::POSITION_CURRENT);
     const RetouchSettingPtr current = ui->retouchSettings->GetRetouchSetting();
-    if (package.GetPackageName() == IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH) {
+    // Entries come from stored history: a retouch the list lacks is another tool's step.
+    int group = -1;
+    if (package.GetPackageName() == IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH &&
+        ui->retouchList->FindRetouchSetting(package.GetPresetName(), group)) {
         if (current && current->GetName() == package.GetPresetName()) {
             const auto painter = drawer->GetPainter();
             if (painter && painter->GetClassId() == PictureCore::SettingsPainter::CLASS_ID)

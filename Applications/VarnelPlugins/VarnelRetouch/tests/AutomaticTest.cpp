@@ -13,7 +13,6 @@
 
 #include <QToolButton>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace Zantro::Varnel::VarnelRetouch::Test {
@@ -27,18 +26,6 @@ const QString FAILED = "Face recognition failed. Please use the manual mode";
 class AutomaticTest : public RetouchTest
 {
 protected:
-    // The astronaut's face twice, side by side.
-    void OpenTwoFaces()
-    {
-        const cv::Mat astronaut = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
-        ASSERT_FALSE(astronaut.empty());
-        cv::Mat pair;
-        cv::hconcat(astronaut(cv::Rect(110, 0, 300, 300)), astronaut(cv::Rect(110, 0, 300, 300)), pair);
-        const QString path = Folder() + "/pair.png";
-        ASSERT_TRUE(cv::imwrite(path.toStdString(), pair));
-        OpenPhoto(path);
-    }
-
     RedEyeSetting& RedEye()
     {
         auto& setting = Make<RedEyeSetting>(

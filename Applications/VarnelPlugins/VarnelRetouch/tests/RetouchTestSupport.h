@@ -27,6 +27,7 @@
 #include <QLabel>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
 
 #include <map>
 #include <memory>
@@ -70,6 +71,18 @@ protected:
         Settle();
         drawer = controller->GetVarnelDrawer();
         original = Image();
+    }
+
+    // The astronaut's face twice, side by side.
+    void OpenTwoFaces()
+    {
+        const cv::Mat astronaut = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
+        ASSERT_FALSE(astronaut.empty());
+        cv::Mat pair;
+        cv::hconcat(astronaut(cv::Rect(110, 0, 300, 300)), astronaut(cv::Rect(110, 0, 300, 300)), pair);
+        const QString path = Folder() + "/pair.png";
+        ASSERT_TRUE(cv::imwrite(path.toStdString(), pair));
+        OpenPhoto(path);
     }
 
     // The text of the face retouches' drop-down tip while it shows.

@@ -7,6 +7,8 @@
 
 #include <Interfaces/PaintTools.h>
 
+#include <EffectParams/SettingsEffectBalanceLuma.h>
+
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -153,6 +155,40 @@ TEST_F(TabTest, RetouchesChangeThePhotoTheResultSavesAndUndoRestoresThePhotoByte
         controller->GetUndoEngine()->Undo();
     Settle();
     EXPECT_EQ(Differing(Image(), original), 0) << "undo restores the photo byte for byte";
+}
+
+TEST_F(TabTest, AHistoryEntryOpensOnlyTheListsRetouchesAndActivatesOnlyTheirModes)
+{
+    Open();
+    const struct
+    {
+        const char* what;
+        std::string preset;
+        std::string mode;
+        int page;
+        const std::string& active;
+    } rows[] = {
+        {"a retouch the list lacks", "freckles", PaintTools::RETOUCH_MASCARA_BRUSH, 0, PaintTools::EMPTY},
+        {"a mode nobody registered", RetouchConstants::SKIN, "RETOUCH_FRECKLES", 1,
+         PaintTools::RETOUCH_SKIN_SMOOTH_BRUSH},
+        {"no mode", RetouchConstants::TEETH, "", 1, PaintTools::RETOUCH_TEETH_BRUSH},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Button(QStringLiteral("backButton"))->click();
+        Settle();
+        paintTools->ActivateMode(PaintTools::EMPTY);
+        PictureCore::EffectsSettings entry(
+            PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectBalanceLuma()));
+        entry.SetPackageName(PictureCore::IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH);
+        entry.SetPresetName(row.preset);
+        entry.SetDrawingToolName(row.mode);
+        entry.SetFrameIndex(unsigned(Position()));
+        drawer->ApplyEffectsSettings(entry, {});
+        Settle();
+        EXPECT_EQ(pages->currentIndex(), row.page);
+        EXPECT_EQ(paintTools->GetActiveMode(), row.active);
+    }
 }
 
 } // namespace
