@@ -1,6 +1,7 @@
 #pragma once
 
 #include <VarnelUtil/DrawingTools/DrawerEventHandlerUI.h>
+#include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
 #include <Interfaces/IWorkspaceUser.h>
 
@@ -76,7 +77,7 @@ protected:
     void HandleToolIdChangeInternal(const DrawerEventToolIdChange& event) override;
 
 private:
-    std::weak_ptr<IWorkspaceController> registered_;
+    WorkspaceEventRegistration registration_;
     bool toolResetsFaces_ = false;
 };
 

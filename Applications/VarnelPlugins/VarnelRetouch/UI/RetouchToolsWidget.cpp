@@ -88,7 +88,8 @@ struct RetouchToolsWidget::Ui
 };
 
 RetouchToolsWidget::RetouchToolsWidget(const std::weak_ptr<IPaintTool>& paintTool, QWidget* parent)
-    : QWidget(parent), ToolWidget(PictureCore::IToolsId::RETOUCH, paintTool), ui(std::make_unique<Ui>(this))
+    : QWidget(parent), ToolWidget(PictureCore::IToolsId::RETOUCH, paintTool), ui(std::make_unique<Ui>(this)),
+      registration_(nullptr, this, [this] { DropPendingEvents(); })
 {
     ui->retouchList->setContentsMargins(0, 0, 0, 0);
     ui->retouchList->BuildPages(GetPaintTool());
@@ -130,18 +131,12 @@ RetouchToolsWidget::~RetouchToolsWidget() = default;
 
 void RetouchToolsWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller)
 {
-    const auto previous = GetWorkspaceController(false);
     IWorkspaceUser::SetWorkspaceController(controller);
     ui->retouchList->SetWorkspaceController(controller);
     OnHideRetouch(QString());
-    const auto current = controller.lock();
-    if (previous && previous != current) {
-        previous->UnregisterDrawerEventHandler(this);
-        DropPendingEvents();
-    }
-    if (!current)
+    registration_.Bind(controller);
+    if (controller.expired())
         return;
-    current->RegisterDrawerEventHandler(this);
     try {
         DrawerEventFrame initial;
         initial.reason = PictureCore::IDrawerEventHandler::FRAME_REASON_NONE;

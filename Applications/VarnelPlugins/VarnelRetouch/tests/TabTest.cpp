@@ -157,6 +157,19 @@ TEST_F(TabTest, RetouchesChangeThePhotoTheResultSavesAndUndoRestoresThePhotoByte
     EXPECT_EQ(Differing(Image(), original), 0) << "undo restores the photo byte for byte";
 }
 
+TEST_F(TabTest, AClosedTabHearsNoMoreOfItsImage)
+{
+    Open();
+    list->findChild<QPushButton*>(QStringLiteral("mascara"))->click();
+    Settle();
+    widget.reset();
+    paintTools->ActivateMode(PaintTools::EMPTY);
+    drawer->ApplyEffect(PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectBalanceLuma()), {});
+    controller->GetUndoEngine()->Undo();
+    Settle();
+    EXPECT_EQ(Position(), 0);
+}
+
 TEST_F(TabTest, AHistoryEntryOpensOnlyTheListsRetouchesAndActivatesOnlyTheirModes)
 {
     Open();
