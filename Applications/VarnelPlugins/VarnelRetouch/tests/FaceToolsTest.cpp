@@ -83,11 +83,6 @@ protected:
                 PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectEyeExtending())},
             nullptr);
     }
-    void TearDown() override
-    {
-        paintTools->ActivateMode(PaintTools::EMPTY);
-        RetouchTest::TearDown();
-    }
 };
 
 TEST_F(FaceSettingTest, TheDetectionStatesAndTheirTips)
@@ -271,8 +266,6 @@ protected:
     void TearDown() override
     {
         widget.reset();
-        // The face tool tracks the mouse on the view: it goes while the view is there.
-        paintTools->ActivateMode(PaintTools::EMPTY);
         RetouchTest::TearDown();
     }
 

@@ -190,7 +190,6 @@ protected:
     void TearDown() override
     {
         widget.reset();
-        paintTools->ActivateMode(PaintTools::EMPTY);
         RetouchTest::TearDown();
     }
 
