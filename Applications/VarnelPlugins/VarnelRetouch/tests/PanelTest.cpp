@@ -275,6 +275,34 @@ TEST_F(SettingsPanelTest, EachRetouchShowsItsOwnControls)
     EXPECT_EQ(panel->findChild<QToolButton*>(QStringLiteral("sliderButton"))->text(), "Face Shape");
 }
 
+TEST_F(SettingsPanelTest, TheSliderButtonWidensTheEyesAndShowsTheSliderUntilApplied)
+{
+    list->findChild<QPushButton*>(QStringLiteral("eyeWidening"))->click();
+    Settle();
+    auto* face = dynamic_cast<FaceToolsSettings*>(panel->GetRetouchSetting().get());
+    ASSERT_TRUE(face);
+    const QWidget* title = panel->findChild<QWidget*>(QStringLiteral("titleFrame"));
+    ASSERT_TRUE(WaitUntil([&] { return face->GetDetectionState() == FaceToolsSettings::Detecting; }, 5000));
+    EXPECT_FALSE(title->isEnabled()) << "no way back while the faces are being detected";
+    ASSERT_TRUE(WaitUntil([&] { return face->GetActiveFace() == 0; }, 30000));
+    EXPECT_TRUE(title->isEnabled());
+    auto* pages = panel->findChild<SliderButtonWidget*>()->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    EXPECT_EQ(pages->currentWidget()->objectName(), "buttonWidget");
+
+    panel->findChild<QToolButton*>(QStringLiteral("sliderButton"))->click();
+    Settle();
+    EXPECT_EQ(pages->currentWidget()->objectName(), "sliderWidget");
+    EXPECT_TRUE(IsRetouchPackage(RetouchConstants::EYE_WIDENING, drawer->GetEffectsSettings(-1)))
+        << "the click is one change of the intensity";
+    EXPECT_GT(Differing(Image(), original), 50) << "the eyes widen";
+    EXPECT_TRUE(panel->findChild<QToolButton*>(QStringLiteral("applyBtn"))->isEnabled());
+
+    panel->findChild<QToolButton*>(QStringLiteral("applyBtn"))->click();
+    Settle();
+    EXPECT_EQ(pages->currentWidget()->objectName(), "buttonWidget") << "applied: the button again";
+    EXPECT_GT(Differing(Image(), original), 50);
+}
+
 TEST_F(SettingsPanelTest, ThePromptAppliesResetsOrKeepsTheUnsavedRetouch)
 {
     list->findChild<QPushButton*>(QStringLiteral("skin"))->click();
