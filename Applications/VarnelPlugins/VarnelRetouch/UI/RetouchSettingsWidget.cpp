@@ -2,6 +2,7 @@
 
 #include "../IFaceSetting.h"
 #include "../RetouchConstants.h"
+#include "FormColumn.h"
 #include "IControlPane.h"
 #include "SliderButtonWidget.h"
 
@@ -43,14 +44,6 @@ using Ids = VarnelInt::IObjectsConnectorID;
 
 const char* const FORM = "RetouchSettingsWidget";
 
-QVBoxLayout* Column(QWidget* owner, const QMargins& margins)
-{
-    auto* layout = new QVBoxLayout(owner);
-    layout->setSpacing(0);
-    layout->setContentsMargins(margins);
-    return layout;
-}
-
 template <class T>
 T* Make(QWidget* parent, const char* name)
 {
@@ -86,8 +79,7 @@ struct RetouchSettingsWidget::Ui
     {
         panel->setObjectName(FORM);
         panel->resize(353, 302);
-        QVBoxLayout* main = Column(panel, {0, 0, 0, 0});
-        main->setObjectName("verticalLayout_6");
+        QVBoxLayout* main = FormColumn(panel, "verticalLayout_6", {0, 0, 0, 0});
         titleFrame = Make<QFrame>(panel, "titleFrame");
         auto* title = new QHBoxLayout(titleFrame);
         title->setSpacing(0);
@@ -105,11 +97,11 @@ struct RetouchSettingsWidget::Ui
         brushContainer->setMinimumSize(0, 10);
         brushContainer->setFrameShape(QFrame::NoFrame);
         brushContainer->setFrameShadow(QFrame::Raised);
-        brushLayout = Column(brushContainer, {0, 0, 0, 0});
+        brushLayout = FormColumn(brushContainer, "verticalLayout_3", {0, 0, 0, 0});
         main->addWidget(brushContainer);
 
         content = Make<QWidget>(panel, "content");
-        QVBoxLayout* contentLayout = Column(content, {0, 0, 0, 0});
+        QVBoxLayout* contentLayout = FormColumn(content, "verticalLayout_5", {0, 0, 0, 0});
         auto* sliders = new QVBoxLayout();
         sliders->setSpacing(0);
         sliders->setContentsMargins(12, 0, 12, -1);
@@ -121,9 +113,9 @@ struct RetouchSettingsWidget::Ui
         softnessSlider = Make<IndicativeSliderWidget>(content, "softnessSlider");
         intensitySlider = Make<NamedSliderWidget>(content, "intensitySlider");
         colorPresetsWidget = Make<QFrame>(content, "colorPresetsWidget");
-        presetsLayout = Column(colorPresetsWidget, {0, 0, 0, 0});
+        presetsLayout = FormColumn(colorPresetsWidget, "verticalLayout_2", {0, 0, 0, 0});
         colorPickerFrame = Make<QFrame>(content, "colorPickerFrame");
-        QVBoxLayout* picker = Column(colorPickerFrame, {0, 12, 0, 0});
+        QVBoxLayout* picker = FormColumn(colorPickerFrame, "verticalLayout", {0, 12, 0, 0});
         colorPickerWidget = Make<ColorPickerWidget>(colorPickerFrame, "colorPickerWidget");
         colorPickerWidget->setMinimumSize(0, 22);
         colorPickerWidget->setMaximumSize(16777215, 22);

@@ -2,6 +2,7 @@
 
 #include "../FacesCache.h"
 #include "../PhotoPlugin.h"
+#include "FormColumn.h"
 #include "RetouchList.h"
 #include "RetouchSettingsWidget.h"
 
@@ -33,15 +34,6 @@ namespace {
 using PictureCore::IPictureCoreDrawer;
 using Ids = VarnelInt::IObjectsConnectorID;
 
-QVBoxLayout* Column(QWidget* owner, const char* name, const QMargins& margins)
-{
-    auto* layout = new QVBoxLayout(owner);
-    layout->setObjectName(QString::fromLatin1(name));
-    layout->setSpacing(0);
-    layout->setContentsMargins(margins);
-    return layout;
-}
-
 } // namespace
 
 struct RetouchToolsWidget::Ui
@@ -56,13 +48,13 @@ struct RetouchToolsWidget::Ui
     {
         panel->setObjectName(QStringLiteral("RetouchToolsWidget"));
         panel->resize(400, 300);
-        QVBoxLayout* main = Column(panel, "verticalLayout", {0, 0, 0, 0});
+        QVBoxLayout* main = FormColumn(panel, "verticalLayout", {0, 0, 0, 0});
         stackedWidget = new QStackedWidget(panel);
         stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
         main->addWidget(stackedWidget);
         page = new QWidget();
         page->setObjectName(QStringLiteral("page"));
-        QVBoxLayout* pageLayout = Column(page, "verticalLayout_2", {0, 0, 6, 0});
+        QVBoxLayout* pageLayout = FormColumn(page, "verticalLayout_2", {0, 0, 6, 0});
         scrollArea = new QScrollArea(page);
         scrollArea->setObjectName(QStringLiteral("scrollArea"));
         scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -71,7 +63,7 @@ struct RetouchToolsWidget::Ui
         auto* content = new QWidget();
         content->setObjectName(QStringLiteral("contentWidget"));
         content->setGeometry(0, 0, 392, 298);
-        QVBoxLayout* contentLayout = Column(content, "verticalLayout_3", {0, 12, 0, 12});
+        QVBoxLayout* contentLayout = FormColumn(content, "verticalLayout_3", {0, 12, 0, 12});
         retouchList = new RetouchList(content);
         retouchList->setObjectName(QStringLiteral("retouchList"));
         retouchList->setFrameShape(QFrame::StyledPanel);

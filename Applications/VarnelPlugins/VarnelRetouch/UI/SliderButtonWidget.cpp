@@ -1,5 +1,7 @@
 #include "SliderButtonWidget.h"
 
+#include "FormColumn.h"
+
 #include <VarnelUtil/UI/Widgets/ClickSlider.h>
 
 #include <QCoreApplication>
@@ -16,15 +18,6 @@ namespace Zantro::Varnel::VarnelRetouch {
 namespace {
 
 const char* const FORM = "SliderButtonWidget";
-
-QVBoxLayout* Column(QWidget* owner, const char* name, const QMargins& margins)
-{
-    auto* layout = new QVBoxLayout(owner);
-    layout->setObjectName(QString::fromLatin1(name));
-    layout->setSpacing(0);
-    layout->setContentsMargins(margins);
-    return layout;
-}
 
 } // namespace
 
@@ -53,7 +46,7 @@ struct SliderButtonWidget::Ui
         const QSizePolicy wide(QSizePolicy::Expanding, QSizePolicy::Preferred);
         buttonWidget = new QWidget();
         buttonWidget->setObjectName(QStringLiteral("buttonWidget"));
-        QVBoxLayout* buttonColumn = Column(buttonWidget, "verticalLayout_2", {0, 14, 0, 0});
+        QVBoxLayout* buttonColumn = FormColumn(buttonWidget, "verticalLayout_2", {0, 14, 0, 0});
         sliderButton = new QToolButton(buttonWidget);
         sliderButton->setObjectName(QStringLiteral("sliderButton"));
         sliderButton->setSizePolicy(wide);
@@ -63,7 +56,7 @@ struct SliderButtonWidget::Ui
 
         sliderWidget = new QWidget();
         sliderWidget->setObjectName(QStringLiteral("sliderWidget"));
-        QVBoxLayout* sliderColumn = Column(sliderWidget, "verticalLayout", {0, 11, 0, 0});
+        QVBoxLayout* sliderColumn = FormColumn(sliderWidget, "verticalLayout", {0, 11, 0, 0});
         label = new QLabel(sliderWidget);
         label->setObjectName(QStringLiteral("label"));
         label->setIndent(0);

@@ -260,26 +260,9 @@ TEST_F(FaceSettingTest, ADetectionWhoseImageWentAwayFails)
     EXPECT_FALSE(FacesCache::GetCache().IsValid());
 }
 
-class FaceToolsTest : public RetouchTest
+class FaceToolsTest : public RetouchTabTest
 {
 protected:
-    void TearDown() override
-    {
-        widget.reset();
-        RetouchTest::TearDown();
-    }
-
-    void Open()
-    {
-        widget = std::make_unique<RetouchToolsWidget>(paintTools);
-        widget->SetWorkspaceController(controller);
-        widget->resize(400, 800);
-        widget->show();
-        Settle();
-        list = widget->findChild<RetouchList*>(QStringLiteral("retouchList"));
-        ASSERT_TRUE(list);
-    }
-
     // Back to the list; the panel hides the retouch from the event loop.
     void Back()
     {
@@ -298,9 +281,6 @@ protected:
         Settle();
         return *setting;
     }
-
-    std::unique_ptr<RetouchToolsWidget> widget;
-    RetouchList* list = nullptr;
 };
 
 TEST_F(FaceToolsTest, EyeWideningFindsTheFaceAndWidensTheEyesLive)

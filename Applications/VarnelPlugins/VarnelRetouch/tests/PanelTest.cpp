@@ -172,25 +172,15 @@ TEST(SliderButtonTest, AClickShowsTheSliderAndReportsItsValueAsOneChange)
     EXPECT_EQ(widget.accessibleName(), "Eye widening");
 }
 
-class SettingsPanelTest : public RetouchTest
+class SettingsPanelTest : public RetouchTabTest
 {
 protected:
     void SetUp() override
     {
-        RetouchTest::SetUp();
-        widget = std::make_unique<RetouchToolsWidget>(paintTools);
-        widget->SetWorkspaceController(controller);
-        widget->resize(400, 800);
-        widget->show();
-        Settle();
-        list = widget->findChild<RetouchList*>(QStringLiteral("retouchList"));
+        RetouchTabTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Open());
         panel = widget->findChild<RetouchSettingsWidget*>(QStringLiteral("retouchSettings"));
-        ASSERT_TRUE(list && panel);
-    }
-    void TearDown() override
-    {
-        widget.reset();
-        RetouchTest::TearDown();
+        ASSERT_TRUE(panel);
     }
 
     RetouchSettingPtr Setting(const std::string& name) const
@@ -226,8 +216,6 @@ protected:
         timer->start(20);
     }
 
-    std::unique_ptr<RetouchToolsWidget> widget;
-    RetouchList* list = nullptr;
     RetouchSettingsWidget* panel = nullptr;
 };
 

@@ -5,6 +5,8 @@
 // canvas tool of the paint mode the framework's paint tool activates.
 #include "../PhotoPlugin.h"
 #include "../RetouchSetting.h"
+#include "../UI/RetouchList.h"
+#include "../UI/RetouchToolsWidget.h"
 
 #include <VarnelDrawingTools/tests/DrawingToolsTestSupport.h>
 
@@ -169,6 +171,31 @@ protected:
     boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer;
     std::vector<RetouchSettingPtr> settings;
     cv::Mat original;
+};
+
+// The retouch tab itself on the open photo, shown beside the view.
+class RetouchTabTest : public RetouchTest
+{
+protected:
+    void TearDown() override
+    {
+        widget.reset();
+        RetouchTest::TearDown();
+    }
+
+    void Open()
+    {
+        widget = std::make_unique<RetouchToolsWidget>(paintTools);
+        widget->SetWorkspaceController(controller);
+        widget->resize(400, 800);
+        widget->show();
+        Settle();
+        list = widget->findChild<RetouchList*>(QStringLiteral("retouchList"));
+        ASSERT_TRUE(list);
+    }
+
+    std::unique_ptr<RetouchToolsWidget> widget;
+    RetouchList* list = nullptr;
 };
 
 } // namespace Zantro::Varnel::VarnelRetouch::Test

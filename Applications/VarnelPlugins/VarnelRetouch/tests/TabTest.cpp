@@ -16,32 +16,18 @@
 namespace Zantro::Varnel::VarnelRetouch::Test {
 namespace {
 
-class TabTest : public RetouchTest
+class TabTest : public RetouchTabTest
 {
 protected:
     void Open()
     {
-        widget = std::make_unique<RetouchToolsWidget>(paintTools);
-        widget->SetWorkspaceController(controller);
-        widget->resize(400, 800);
-        widget->show();
-        Settle();
-        list = widget->findChild<RetouchList*>(QStringLiteral("retouchList"));
+        ASSERT_NO_FATAL_FAILURE(RetouchTabTest::Open());
         pages = widget->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
-        ASSERT_TRUE(list);
         ASSERT_TRUE(pages);
     }
 
     QAbstractButton* Button(const QString& name) const { return widget->findChild<QAbstractButton*>(name); }
 
-    void TearDown() override
-    {
-        widget.reset();
-        RetouchTest::TearDown();
-    }
-
-    std::unique_ptr<RetouchToolsWidget> widget;
-    RetouchList* list = nullptr;
     QStackedWidget* pages = nullptr;
 };
 
