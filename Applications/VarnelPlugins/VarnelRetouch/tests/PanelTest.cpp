@@ -22,7 +22,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
+#include <QMovie>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -128,6 +130,16 @@ TEST_F(DownloadButtonTest, TheOverlayLetsTheMouseThroughOnlyForAUsableRetouch)
     const auto busy = Button("MousePack", "busy", false);
     EXPECT_TRUE(usable->findChild<DownloadableButton*>()->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_FALSE(busy->findChild<DownloadableButton*>()->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(DownloadButtonTest, TheProgressShowsTheDownloadingCloud)
+{
+    const auto button = Button("CloudPack", "cloud");
+    auto* progress = button->findChild<QLabel*>(QStringLiteral("progressLabel"));
+    ASSERT_TRUE(progress);
+    ASSERT_TRUE(progress->movie());
+    EXPECT_TRUE(progress->movie()->isValid());
+    EXPECT_GT(progress->movie()->frameCount(), 1);
 }
 
 TEST_F(DownloadButtonTest, TheFaceModelBesideTheProgramIsReadyWithoutADownload)
