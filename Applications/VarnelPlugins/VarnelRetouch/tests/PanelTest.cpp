@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <set>
+
 namespace Zantro::Varnel::VarnelRetouch::Test {
 namespace {
 
@@ -273,6 +275,24 @@ TEST_F(SettingsPanelTest, EachRetouchShowsItsOwnControls)
     EXPECT_EQ(panel->findChild<QToolButton*>(QStringLiteral("sliderButton"))->text(), "Eye widening");
     panel->SetRetouchSetting(Setting("faceShape"));
     EXPECT_EQ(panel->findChild<QToolButton*>(QStringLiteral("sliderButton"))->text(), "Face Shape");
+}
+
+TEST_F(SettingsPanelTest, TheForcedInfoTipsShowAnAnimationOfTheirRetouch)
+{
+    const std::set<std::string> animated = {"wrinkles", "blemish", "glareRemove", "eyecolor", "mascara", "reshape"};
+    for (const char* name :
+         {"skin", "wrinkles", "blemish", "glareRemove", "foundation", "blusher", "redeyes", "eyeWidening", "eyecolor",
+          "eyeShadow", "mascara", "eyebrow", "lipstick", "teeth", "hair", "faceShape", "reshape"}) {
+        SCOPED_TRACE(name);
+        panel->SetRetouchSetting(Setting(name));
+        const QString path = panel->GetAnimationPath();
+        EXPECT_EQ(!path.isEmpty(), animated.count(name) == 1);
+        if (path.isEmpty())
+            continue;
+        QMovie movie(path);
+        EXPECT_TRUE(movie.isValid());
+        EXPECT_GT(movie.frameCount(), 1);
+    }
 }
 
 TEST_F(SettingsPanelTest, TheSliderButtonWidensTheEyesAndShowsTheSliderUntilApplied)
