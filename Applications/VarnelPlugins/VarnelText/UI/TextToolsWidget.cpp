@@ -35,7 +35,8 @@ namespace Zantro::Varnel::VarnelText {
 TextToolsWidget::TextToolsWidget(const std::weak_ptr<IPaintTool>& paintTool, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), ToolWidget(PictureCore::IToolsId::TEXT, paintTool),
       ui(std::make_unique<TextToolsWidgetForm>()), activator(new ToolActivator(this)),
-      textInfo(PictureCore::IToolsId::TEXT), balloonInfo(PictureCore::IToolsId::TEXT)
+      textInfo(PictureCore::IToolsId::TEXT), balloonInfo(PictureCore::IToolsId::TEXT),
+      registration(nullptr, this, [this]() { DropPendingEvents(); })
 {
     ui->Build(this);
     GetPaintTool()->AddControlToGroup(activator.data(), PaintTools::TEXT);
@@ -46,8 +47,7 @@ TextToolsWidget::~TextToolsWidget()
 {
     SaveSettings();
     // Controllers outlive panels: the old one must not reach a panel that is gone.
-    if (const std::shared_ptr<IWorkspaceController> controller = registeredWith.lock())
-        controller->UnregisterDrawerEventHandler(this);
+    registration.Unbind();
 }
 
 const PictureCore::TextInfo& TextToolsWidget::GetTextInfo() const
@@ -64,15 +64,8 @@ void TextToolsWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceContr
 {
     IWorkspaceUser::SetWorkspaceController(controller);
     const std::shared_ptr<IWorkspaceController> locked = GetWorkspaceController(false);
-    const std::shared_ptr<IWorkspaceController> previous = registeredWith.lock();
-    if (previous != locked) {
-        if (previous)
-            previous->UnregisterDrawerEventHandler(this);
-        DropPendingEvents();
-        registeredWith = controller;
-        if (locked)
-            locked->RegisterDrawerEventHandler(this);
-    }
+    // The previous image's controller must no longer reach this panel.
+    registration.Bind(controller);
     if (!locked)
         return;
     UpdateRemoveAllButton();

@@ -4,6 +4,7 @@
 #include <VarnelUtil/DrawingTools/IRequestCurrentDrawingTool.h>
 #include <VarnelUtil/UI/ToolWidget.h>
 #include <VarnelUtil/UI/Widgets/Restorable.h>
+#include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
 #include <Interfaces/IWorkspaceUser.h>
 
@@ -129,7 +130,7 @@ private:
     QPointer<DrawingToolText> drawingTool;
     QButtonGroup* horizontalAlignGroup = nullptr;
     QButtonGroup* verticalAlignGroup = nullptr;
-    std::weak_ptr<IWorkspaceController> registeredWith;
+    WorkspaceEventRegistration registration;
 };
 
 } // namespace Zantro::Varnel::VarnelText
