@@ -180,8 +180,10 @@ void TextToolsWidget::SetupPanel()
     connect(ui->toolButtonAddText, &QToolButton::clicked, this, &TextToolsWidget::AddTextBlock);
     connect(ui->toolButtonRemoveAll, &QToolButton::clicked, this, &TextToolsWidget::RemoveAllBlocks);
     connect(ui->comboBoxFontFamily, &FontFamilyCombobox::updateFontSizes, this, &TextToolsWidget::RefillFontSizes);
+    // The box rebuilds its list on a choice before this runs, so the index it reported may name
+    // another row by now: the current text is the chosen family.
     connect(ui->comboBoxFontFamily, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { SetFontFamily(ui->comboBoxFontFamily->itemText(index)); });
+            [this](int) { SetFontFamily(ui->comboBoxFontFamily->currentText()); });
     connect(ui->comboBoxFontSize, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TextToolsWidget::CommitFontSize);
     connect(ui->comboBoxFontSize->lineEdit(), &QLineEdit::textChanged, this, &TextToolsWidget::PreviewFontSize);

@@ -1,6 +1,7 @@
 // The text tool in the running editor on the astronaut of python3-skimage: the tab, a block
 // added, typed, restyled and bent through every control (arc, wave and fish-eye included), a balloon around it, undo
-// and redo, "Remove All" as one step, and the saved image carrying the text.
+// and redo, "Remove All" as one step, and the saved image carrying the text; the panel following
+// a selection of texts in two families.
 #include "TextTestFonts.h"
 
 #include <VarnelDrawingTools/SceneItems/ShapeGroupBase.h>
@@ -8,6 +9,7 @@
 #include <VarnelUI/UI/IObjectsConnectorID.h>
 #include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
 
+#include <VarnelUtil/DrawingTools/Constants/ConnectorIds.h>
 #include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
 #include <VarnelUtil/UI/Widgets/ColorPickerWidget.h>
 #include <VarnelUtil/UI/Widgets/ColorPickerWidgetLabeled.h>
@@ -17,6 +19,7 @@
 
 #include <PictureCore/BalloonInfo.h>
 #include <PictureCore/IPictureCoreUndoBase.h>
+#include <PictureCore/IToolsId.h>
 #include <PictureCore/TextInfo.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
@@ -27,6 +30,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -51,10 +55,16 @@ public:
     {
         Util::ObjectsConnector::RegisterEmitter(Varnel::IObjectsConnectorID::START_ACTIVATE_TOOL_WIDGET, this,
                                                 &Selector::changeTool);
+        Util::ObjectsConnector::RegisterEmitter(VarnelShapes::IObjectsConnectorID::SHAPE_CHANGE_CURRENT_ITEM, this,
+                                                &Selector::changeCurrentItem);
+        Util::ObjectsConnector::RegisterEmitter(VarnelShapes::IObjectsConnectorID::SHAPE_ITEM_SELECTED, this,
+                                                &Selector::itemSelected);
     }
 
 signals:
     void changeTool(int id);
+    void changeCurrentItem(int toolId, int id);
+    void itemSelected(int id);
 };
 
 // The plug-in's classes live in the loaded module, with their own meta-objects: the test knows
@@ -96,7 +106,8 @@ int Differing(const QImage& a, const QImage& b, const QRectF& inside = QRectF(),
 class TextToolTest : public Varnel::Testing::WorkspaceWindowTest
 {
 protected:
-    TextToolTest() : WorkspaceWindowTest(TEST_MODULES_DIR) {}
+    // The fonts exist before the window: its text panel scans them as it is built.
+    TextToolTest() : WorkspaceWindowTest((RegisterTestFonts(), TEST_MODULES_DIR)) {}
 
     void SetUp() override
     {
@@ -147,13 +158,48 @@ protected:
     }
     // The canvas as the saved image shows it.
     QImage Snapshot() const { return controller->GetSnapshot().convertToFormat(QImage::Format_RGB888); }
-    QRectF TextBox() const
+    // The box of the text group whose record has `id`; any visible text group for -1.
+    QRectF TextBox(int id = -1) const
     {
         for (QGraphicsItem* item : controller->GetScene()->items())
             if (auto* group = dynamic_cast<VarnelDrawingTools::ShapeGroupBase*>(item);
-                group && item->isVisible() && group->inherits("Zantro::Varnel::VarnelText::TextGroupItem"))
+                group && item->isVisible() && group->inherits("Zantro::Varnel::VarnelText::TextGroupItem") &&
+                (id < 0 || group->GetShapeInfo()->GetId() == id))
                 return item->sceneBoundingRect();
         return {};
+    }
+    // What the canvas tool does when the user picks a block: the block becomes its current item
+    // and the selection is announced to the panel.
+    void Select(int id)
+    {
+        emit selector.changeCurrentItem(PictureCore::IToolsId::TEXT, id);
+        emit selector.itemSelected(id);
+        Settle();
+    }
+    int AddText(const QString& family, int size, int style, double x)
+    {
+        TextInfo record(PictureCore::IToolsId::TEXT);
+        record.rendering.text = "Block";
+        record.rendering.fontFamily = family.toStdString();
+        record.rendering.fontSize = size;
+        record.rendering.style = style;
+        record.rendering.textColor = 0x80FFFFFF;
+        record.MoveTo(x, 0.5);
+        boost::intrusive_ptr<IRefCountable> handle;
+        drawer->ApplyShape(ShapeInfo(record), handle);
+        Settle();
+        int id = -1;
+        for (const ShapeInfo& shape : Shapes(PictureCore::SHAPE_TYPE_TEXT))
+            id = std::max(id, shape->GetId());
+        return id;
+    }
+    TextInfo TextById(int id) const
+    {
+        for (const ShapeInfo& shape : Shapes(PictureCore::SHAPE_TYPE_TEXT))
+            if (shape->GetId() == id)
+                return *shape->As<TextInfo>();
+        ADD_FAILURE() << "no text " << id;
+        return TextInfo();
     }
     void Slide(LinearConversionSlider* slider, double value)
     {
@@ -385,6 +431,49 @@ TEST_F(TextToolTest, ABlockIsAddedTypedRestyledBentUndoneRemovedAndSaved)
     ASSERT_EQ(saved.size(), photo.size());
     const QImage original = QImage(QString::fromStdString(imagePath)).convertToFormat(QImage::Format_RGB888);
     EXPECT_GT(Differing(saved, original, box), 500) << "the text's ink is in its box";
+}
+
+TEST_F(TextToolTest, SelectingTextsInTwoFamiliesShowsEachOnesFontAndStepsFromIt)
+{
+    const int sans = AddText(FAMILY, 40, 0, 0.3);
+    const int serif = AddText(SECOND_FAMILY, 60, 1, 0.7);
+    ASSERT_FALSE(TextBox(sans).isEmpty());
+    ASSERT_FALSE(TextBox(serif).isEmpty());
+    auto* families = Child<QComboBox>("comboBoxFontFamily");
+    auto* sizes = Child<QComboBox>("comboBoxFontSize");
+    // Row 0 is the recent group's header.
+    const auto recent = [families] {
+        return families->itemText(1);
+    };
+
+    const int history = drawer->GetHistoryPosition();
+    Select(serif);
+    EXPECT_EQ(families->currentText(), SECOND_FAMILY);
+    EXPECT_EQ(recent(), SECOND_FAMILY) << "the shown family leads the recent group";
+    EXPECT_EQ(sizes->currentText(), "60");
+    EXPECT_TRUE(Child("toolButtonFontStyleBold")->isChecked());
+    Select(sans);
+    EXPECT_EQ(families->currentText(), FAMILY);
+    EXPECT_EQ(recent(), FAMILY);
+    EXPECT_EQ(sizes->currentText(), "40");
+    EXPECT_FALSE(Child("toolButtonFontStyleBold")->isChecked());
+    EXPECT_EQ(drawer->GetHistoryPosition(), history) << "showing a selection commits nothing";
+    EXPECT_EQ(TextById(serif).rendering.fontFamily, SECOND_FAMILY.toStdString());
+
+    // Down steps from the shown family, not from the one shown before: onto the second family,
+    // for the selected text only.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(families, &down);
+    Settle();
+    EXPECT_EQ(families->currentText(), SECOND_FAMILY);
+    EXPECT_EQ(TextById(sans).rendering.fontFamily, SECOND_FAMILY.toStdString());
+    EXPECT_EQ(TextById(sans).rendering.fontSize, 40);
+    EXPECT_EQ(TextById(serif).rendering.fontSize, 60);
+    Select(serif);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(families, &up);
+    Settle();
+    EXPECT_EQ(TextById(serif).rendering.fontFamily, FAMILY.toStdString());
 }
 
 } // namespace Zantro::Varnel::VarnelText::Test
