@@ -175,9 +175,10 @@ void DragQtPathItems(benchmark::State& state)
 void PreviewStep(benchmark::State& state)
 {
     Canvas canvas;
-    std::string text;
-    for (int i = 0; text.size() < 100; ++i)
-        text += i % 7 == 6 ? '\n' : char('a' + i % 26);
+    // A caption of three lines, 100 characters with the line breaks.
+    const std::string text = std::string("Sphinx of black quartz, judge my vow\nwhile five boxing wizards jump "
+                                         "quickly\nover the lazy dog at noon today")
+                                 .substr(0, 100);
     PictureCore::TextInfo record = Record(text, 5);
     record.rendering.wave = 3;
     canvas.Add(record);
