@@ -19,6 +19,8 @@
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/ISettingsManager.h>
 
+#include <VarnelUtil/Utils/SlotFailure.h>
+
 #include <glog/logging.h>
 
 #include <QComboBox>
@@ -87,8 +89,8 @@ void TextToolsWidget::OnCurrentToolsChanged(int index)
     try {
         GetPaintTool()->ActivateMode(PaintTools::TEXT);
         UpdateRemoveAllButton();
-    } catch (const std::exception& e) {
-        LOG(ERROR) << "UI/TextToolsWidget: the text tool did not start: " << e.what();
+    } catch (...) {
+        emit throwEvent(CurrentFailure("UI/TextToolsWidget: Starting the text tool"));
     }
 }
 
@@ -129,8 +131,8 @@ void TextToolsWidget::OnShapeItemChanged(int index)
             }
         }
         currentShapeType = type;
-    } catch (const std::exception& e) {
-        LOG(ERROR) << "UI/TextToolsWidget: the selected shape cannot be shown: " << e.what();
+    } catch (...) {
+        emit throwEvent(CurrentFailure("UI/TextToolsWidget: Showing the selected shape"));
     }
 }
 
@@ -168,8 +170,8 @@ void TextToolsWidget::OnItemStateChanged()
         } else if (currentShapeType == PictureCore::SHAPE_TYPE_BALLOON) {
             emit itemStateChanged(PictureCore::ShapeInfo(balloonInfo));
         }
-    } catch (const std::exception& e) {
-        LOG(ERROR) << "UI/TextToolsWidget: the change did not reach the engine: " << e.what();
+    } catch (...) {
+        emit throwEvent(CurrentFailure("UI/TextToolsWidget: Sending the change to the engine"));
     }
 }
 

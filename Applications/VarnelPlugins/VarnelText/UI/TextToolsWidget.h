@@ -9,6 +9,7 @@
 #include <Interfaces/IWorkspaceUser.h>
 
 #include <PictureCore/BalloonInfo.h>
+#include <PictureCore/ICoreEventHandler.h>
 #include <PictureCore/ParamListString.h>
 #include <PictureCore/ShapeInfo.h>
 #include <PictureCore/TextInfo.h>
@@ -71,6 +72,8 @@ signals:
     void addTextItem(const PictureCore::ShapeInfo& info);
     void setShapeAlignment(PictureCore::AlignmentDirection direction, PictureCore::AlignmentValue value);
     void resetSelection();
+    // A failed user action, for the window to report.
+    void throwEvent(const PictureCore::ICoreEventHandler::ThrowEvent& event);
 
 private slots:
     void OnRequestToolChange();

@@ -28,6 +28,8 @@
 
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <VarnelUtil/Utils/SlotFailure.h>
+
 #include <glog/logging.h>
 
 #include <QComboBox>
@@ -164,6 +166,7 @@ void TextToolsWidget::SetupPanel()
     Connector::RegisterEmitter(Int::RESET_MODE_ACTIVATED, this, &TextToolsWidget::resetModeActivated);
     Connector::RegisterEmitter(Int::SET_WORKSPACE_FOCUS, this, &TextToolsWidget::setWorkspaceFocus);
     Connector::RegisterEmitter(Int::TRACK_EVENT_STRING, this, &TextToolsWidget::trackEventString);
+    Connector::RegisterEmitter(Int::THROW, this, &TextToolsWidget::throwEvent);
     Connector::RegisterEmitter(Shapes::SHAPE_ITEM_STATE_CHANGED, this, &TextToolsWidget::itemStateChanged);
     Connector::RegisterEmitter(Shapes::SHAPE_ITEM_STATE_PREVIEW, this, &TextToolsWidget::itemPreview);
     Connector::RegisterEmitter(IObjectsConnectorID::TEXT_ITEM_ADD, this, &TextToolsWidget::addTextItem);
@@ -306,8 +309,8 @@ void TextToolsWidget::ApplyBalloonInfo(const PictureCore::BalloonInfo& info)
             try {
                 boost::intrusive_ptr<IRefCountable> handle;
                 GetWorkspaceController(true)->GetVarnelDrawer()->UpdateShape(PictureCore::ShapeInfo(info), handle);
-            } catch (const std::exception& e) {
-                LOG(ERROR) << "UI/TextToolsWidgetSetuper: the balloon was not stored: " << e.what();
+            } catch (...) {
+                emit throwEvent(CurrentFailure("UI/TextToolsWidgetSetuper: Storing the balloon"));
             }
         }
     }

@@ -23,12 +23,15 @@
 #include <Interfaces/PluginNames.h>
 
 #include <ModuleLoader/ModuleLoader.h>
+#include <PictureCore/ICoreEventHandler.h>
 #include <PictureCore/TextInfo.h>
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/ISettingsManager.h>
 #include <PrefsHub/PrefsHub.h>
 #include <TestSupport/WaitUntil.h>
 #include <ZQtUtil/ObjectsConnector.h>
+
+#include <boost/exception_ptr.hpp>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -91,6 +94,31 @@ public:
 
 public slots:
     void OnLock(bool on) { locks.push_back(on); }
+};
+
+// Collects the failures that panels report for the window.
+class FailureSink : public QObject
+{
+    Q_OBJECT
+
+public:
+    FailureSink()
+    {
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::THROW, this, &FailureSink::OnThrow);
+    }
+    std::vector<std::string> messages;
+
+public slots:
+    void OnThrow(const PictureCore::ICoreEventHandler::ThrowEvent& event)
+    {
+        try {
+            boost::rethrow_exception(event.exception);
+        } catch (const std::exception& e) {
+            messages.push_back(e.what());
+        } catch (...) {
+            messages.push_back("?");
+        }
+    }
 };
 
 QStringList Rows(const QComboBox& box)
@@ -265,12 +293,18 @@ protected:
     std::shared_ptr<PaintToolStandIn> paintTool = std::make_shared<PaintToolStandIn>();
 };
 
-TEST_F(PanelTest, RemoveAllWithoutAControllerLeavesTheLockOff)
+TEST_F(PanelTest, ButtonsWithoutAControllerReportTheFailureAndRemoveAllLeavesTheLockOff)
 {
     LockListener listener;
+    FailureSink failures;
     TextToolsWidget panel(paintTool);
     QMetaObject::invokeMethod(panel.findChild<QAbstractButton*>("toolButtonRemoveAll"), "click");
     EXPECT_EQ(listener.locks, (std::vector<bool>{true, false}));
+    EXPECT_EQ(failures.messages.size(), 1u) << "the window hears of it";
+    QMetaObject::invokeMethod(panel.findChild<QAbstractButton*>("toolButtonAddText"), "click");
+    EXPECT_EQ(failures.messages.size(), 2u);
+    for (const std::string& message : failures.messages)
+        EXPECT_FALSE(message.empty());
 }
 
 TEST_F(PanelTest, OnlyTheCurrentControllerReachesThePanelAndNoneAfterItIsGone)
