@@ -1,8 +1,9 @@
 // The font box's scan, from the start of the loading to its completion on the GUI thread (the
 // list grouped and ready), beside fontconfig's own "fc-list : family style" listing the same set:
-// the test fonts (DejaVu Sans, Bold and Serif) and every font of fonts-noto-core. Each set is a
-// font configuration of its own; before every scan Qt's font database is dropped, so each one
-// reads the set again. The ratios are printed at the end.
+// the test fonts (DejaVu Sans, Bold and Serif) and, where fonts-noto-core is installed, every font
+// of it. That package is not among the project's: it changes the machine's default sans-serif
+// font. Each set is a font configuration of its own; before every scan Qt's font database is
+// dropped, so each one reads the set again. The ratios are printed at the end.
 #include <VarnelText/Widgets/FontFamilyCombobox.h>
 
 #include <RunTimesReporter.h>
