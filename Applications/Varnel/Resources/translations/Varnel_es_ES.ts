@@ -3598,6 +3598,10 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <source>Use a custom color as the new background: %1</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
@@ -3852,6 +3856,17 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>AutoSegmentation description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click &quot;Next step</source>
         <translation type="unfinished" />
     </message>
 </context>
