@@ -3,6 +3,8 @@
 // back as written, cleared for a picture without one and refused when damaged.
 #include "ToolTestSupport.h"
 
+#include <Neural/DownloadableResourse.h>
+#include <PathTools/PathTools.h>
 #include <PictureCore/LassoInfo.h>
 #include <PictureUtilInt/Checksum.h>
 #include <PictureUtilInt/ISerializable.h>
@@ -14,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <filesystem>
 #include <functional>
 
 #include <sys/stat.h>
@@ -348,6 +351,43 @@ TEST_F(PanelStateTest, AHostileNodeIsRefusedOrCutAndNeverLoadsAFileBeyondTheLimi
     }
     EXPECT_FALSE(Child("toolButtonImage")->isVisible());
     EXPECT_EQ(drawer->GetHistoryPosition(), history) << "reading a node changes no picture";
+}
+
+TEST_F(PanelStateTest, TheAutomaticSelectionMarksThePictureOrSaysOnceThatItFoundNothing)
+{
+    const std::string model = Proc::DownloadableResourse::GetResourcePath(
+        PictureUtil::GetDownloadableResourcesPath(PictureUtil::DOWNLOADABLE_RESOURCES_LIBRARIES),
+        Proc::DownloadableResourse::RiriDuzavavid512);
+    std::filesystem::create_directories(std::filesystem::path(model).parent_path());
+    const auto run = [&](const char* name) {
+        std::filesystem::copy_file(std::string(SEGMENTATION_TEST_MODELS_DIR) + "/" + name + ".onnx", model,
+                                   std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(QMetaObject::invokeMethod(panel, "OnAutoSegmentationClicked"));
+    };
+    const QString nothing = QStringLiteral("AutoSegmentation did not find objects.");
+    const auto told = [&] {
+        return std::count(alerts.begin(), alerts.end(), nothing);
+    };
+
+    // A map just below the threshold finds nothing: one alert, and none for later frames.
+    run("map-0900");
+    ASSERT_TRUE(WaitUntil([&] { return told() == 1; }));
+    Settle();
+    EXPECT_FALSE(drawer->HasMarks({Brush::INDEX_SELECT_FOUND}));
+    MarkCatAndWall();
+    Undo();
+    Undo();
+    EXPECT_EQ(told(), 1) << "a later frame is no failed automatic selection";
+
+    // Just above it, the whole picture is the object.
+    const int before = drawer->GetHistoryPosition();
+    run("map-0902");
+    ASSERT_TRUE(WaitUntil([&] { return drawer->HasMarks({Brush::INDEX_SELECT_FOUND}); }));
+    Settle();
+    EXPECT_EQ(drawer->GetHistoryPosition(), before + 1);
+    EXPECT_EQ(cv::countNonZero(Mask()), original.rows * original.cols);
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(Page(), 0);
 }
 
 } // namespace
