@@ -1,8 +1,10 @@
 // The background library fetches a stock image from the content server (here a loopback
 // server), keeps it only when its checksum matches the catalogue, and offers only a fetched
-// image: a click on one still missing chooses nothing.
+// image: a click on one still missing chooses nothing. A damaged downloaded catalogue gives way
+// to the built-in one.
 #include <VarnelBackgroundRemove/UI/ImageLibrary/DownloadableImageButton.h>
 #include <VarnelBackgroundRemove/UI/ImageLibrary/ImageLibraryWidget.h>
+#include <VarnelBackgroundRemove/UI/ImageLibrary/ImagesConfigParser.h>
 
 #include <VarnelUtil/DownloadingUtil/DownloadableButton.h>
 #include <VarnelUtil/DownloadingUtil/tests/LoopbackContent.h>
@@ -131,6 +133,21 @@ TEST_F(LibraryDownloadTest, AStockImageIsFetchedCheckedAndOnlyThenChosen)
         ready << QFileInfo(image.fileName).fileName();
     ready.sort();
     EXPECT_EQ(ready, (QStringList{"spare.jpg", "wall.jpg"}));
+}
+
+TEST_F(LibraryDownloadTest, ADamagedDownloadedCatalogueFallsBackToTheBuiltInOne)
+{
+    WriteCatalogue(R"({"config":{"schemaVersion":0,"items":[{"name":"wall","hash":"00000000"}]}})");
+    const std::vector<ImageEntry> downloaded = ReadImagesConfig();
+    ASSERT_EQ(downloaded.size(), 1u);
+    EXPECT_EQ(downloaded.front().name, QStringLiteral("wall"));
+
+    for (const char* damaged : {"{ not json", R"({"config":{"schemaVersion":0}})"}) {
+        WriteCatalogue(damaged);
+        const std::vector<ImageEntry> builtIn = ReadImagesConfig();
+        ASSERT_EQ(builtIn.size(), 27u) << damaged;
+        EXPECT_EQ(builtIn.front().name, QStringLiteral("eiffel_tower")) << damaged;
+    }
 }
 
 } // namespace
