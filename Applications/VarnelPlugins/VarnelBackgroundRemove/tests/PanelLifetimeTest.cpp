@@ -1,5 +1,6 @@
 // The panel by itself over a stand-in controller: it hears the drawer of one picture at a time
-// and none once it is gone, and its slider values outlive it, a shift of -2 included.
+// and none once it is gone, its slider values outlive it, a shift of -2 included, and every
+// connection it makes is made.
 #include <VarnelBackgroundRemove/UI/EraseBackgroundToolsWidget.h>
 
 #include <VarnelUtil/DrawingTools/PaintDrawingTools.h>
@@ -77,6 +78,27 @@ TEST_F(PanelLifetimeTest, TheSliderValuesOutliveThePanelAShiftOfMinusTwoIncluded
     EXPECT_EQ(Slider(*again, "morphSlider")->GetValue(), -2);
     EXPECT_EQ(Slider(*again, "smoothSlider")->GetValue(), 12);
     EXPECT_EQ(Slider(*again, "brushWidget")->GetValue(), 60);
+}
+
+// Qt's warnings while the panel is built and given a picture: a failed connection shows here.
+std::vector<QString> connectWarnings;
+
+void RecordConnectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && message.contains(QLatin1String("connect")))
+        connectWarnings.push_back(message);
+}
+
+TEST_F(PanelLifetimeTest, EveryConnectionOfThePanelIsMade)
+{
+    connectWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(&RecordConnectWarnings);
+    {
+        std::unique_ptr<EraseBackgroundToolsWidget> panel = MakePanel();
+        panel->SetWorkspaceController(std::make_shared<Varnel::Test::FakeController>(new Varnel::Test::FakeDrawer));
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(connectWarnings.empty()) << connectWarnings.front().toStdString();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The background removal panel over the engine: the step and the selection buttons it shows
-// for each engine state, what leaving the tab asks, and the picture's stored panel node, read
-// back as written, cleared for a picture without one and refused when damaged.
+// for each engine state, what leaving the tab asks, the lasso outlines coming back in one step, and the picture's
+// stored panel node, read back as written, cleared for a picture without one and refused when damaged.
 #include "ToolTestSupport.h"
 
 #include <Neural/DownloadableResourse.h>
@@ -228,6 +228,32 @@ TEST_F(PanelStateTest, LeavingTheTabAsksByStepAndReasonAndContinuingResets)
             ASSERT_FALSE(drawer->HasMarks({Brush::INDEX_SELECT_FOREGROUND}));
         }
     }
+}
+
+TEST_F(PanelStateTest, GoingBackRestoresTheLassoOutlinesInOneUndoStep)
+{
+    Child<QTabWidget>("selectionTabWidget")->setCurrentIndex(1);
+    Settle();
+    drawer->AddShapes({Square(150, 100, 120)});
+    Settle();
+    drawer->AddShapes({Square(40, 40, 60)});
+    Settle();
+    ASSERT_EQ(drawer->GetShapes(SHAPE_TYPE_LASSO).size(), 2u);
+    const cv::Mat outlined = Mask();
+    Child("adjustEdgesBtn")->click();
+    ASSERT_TRUE(WaitUntil([this] { return Page() == 1; }));
+    ASSERT_TRUE(WaitUntil([this] { return drawer->GetMaskInfo(-1).state == MaskInfo::STATE_EDGE; }));
+    Settle();
+
+    const int before = drawer->GetHistoryPosition();
+    Child("backButton")->click();
+    ASSERT_TRUE(WaitUntil([this] { return Page() == 0 && drawer->GetMaskInfo(-1).state == MaskInfo::STATE_MARKS; }));
+    Settle();
+    EXPECT_EQ(drawer->GetShapes(SHAPE_TYPE_LASSO).size(), 2u) << "each outline once";
+    Settle();
+    EXPECT_EQ(drawer->GetHistoryPosition(), before + 1) << "the outlines come back as one step";
+    EXPECT_EQ(VarnelDrawingTools::Test::Differing(Mask(), outlined), 0);
+    EXPECT_TRUE(Child("lassoPlusButton")->isChecked());
 }
 
 TEST_F(PanelStateTest, TheStoredNodeReadsBackAsWrittenAndIsClearedForAPictureWithoutOne)
