@@ -1,6 +1,7 @@
 // The third step's settings to the engine: the cut-out starts at the centre of the selection's
 // box, an image background is limited to what the view shows, each new background renders on
-// the state the first began on; and what Apply reports for each kind of background.
+// the state the first began on; what Apply reports for each kind of background; the sliders
+// showing the cut-out's values; and a picked colour that equals the no-colour mark.
 #include "ToolTestSupport.h"
 
 #include <VarnelUtil/UI/Widgets/ColorPickerWidget.h>
@@ -139,6 +140,44 @@ TEST_F(BackgroundStepTest, ApplyReportsTheKindOfBackgroundAndTheEdgeValues)
         Child("resetSelectionButton")->click();
         Settle();
     }
+}
+
+TEST_F(BackgroundStepTest, TheSlidersFollowTheCutOutWithoutAPreviewOfTheirOwn)
+{
+    ReachTheBackgroundStep();
+    const std::vector<ShapeInfo> foregrounds = drawer->GetShapes(SHAPE_TYPE_FOREGROUND);
+    ASSERT_EQ(foregrounds.size(), 1u);
+    ForegroundInfo edited = *foregrounds.front()->As<ForegroundInfo>();
+    edited.smooth = 6;
+    edited.morph = -2;
+    const int before = drawer->GetHistoryPosition();
+    boost::intrusive_ptr<IRefCountable> handle;
+    drawer->UpdateShape(ShapeInfo(edited), handle);
+    Settle();
+    EXPECT_EQ(Slider("smoothSlider")->GetValue(), 6) << "the slider shows the cut-out's value";
+    EXPECT_EQ(Slider("morphSlider")->GetValue(), -2);
+    EXPECT_FALSE(drawer->IsPainting()) << "showing a value starts no preview";
+    EXPECT_LE(drawer->GetHistoryPosition(), before + 1);
+}
+
+TEST_F(BackgroundStepTest, APickedColourEqualToTheNoColourMarkIsStillAColour)
+{
+    ReachTheBackgroundStep();
+    // The colour the panel also uses to mean that none was chosen.
+    const QColor mark(255, 255, 255, 127);
+    auto* picker = panel->findChild<ColorPickerWidget*>("colorPicker");
+    ASSERT_NE(picker, nullptr);
+    picker->SetColor(mark);
+    picker->SetCheckedColorButton(false);
+    ASSERT_TRUE(WaitUntil([&] { return Image().at<cv::Vec4b>(20, 20) == cv::Vec4b(255, 255, 255, 127); }));
+    Settle();
+    // Back to the edges and forward again: the chosen colour comes back, not transparency.
+    Child("backButton")->click();
+    ASSERT_TRUE(WaitUntil([this] { return Page() == 1 && Image().channels() == original.channels(); }));
+    Settle();
+    Child("removeBackgroundBtn")->click();
+    ASSERT_TRUE(WaitUntil([this] { return Page() == 2 && Image().channels() == 4; }));
+    ASSERT_TRUE(WaitUntil([&] { return Image().at<cv::Vec4b>(20, 20) == cv::Vec4b(255, 255, 255, 127); }));
 }
 
 } // namespace
