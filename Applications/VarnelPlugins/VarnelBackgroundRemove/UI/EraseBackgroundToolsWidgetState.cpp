@@ -33,6 +33,7 @@ std::uint32_t PackRgba(const Color& color)
 struct StoredState
 {
     Color color = UNSET_PAD_COLOR;
+    bool colorChosen = false;
     QString file;
     int imageType = 0;
     bool isImageMode = false;
@@ -73,6 +74,8 @@ std::optional<StoredState> ReadStoredState(const PictureUtil::ISerializer& root,
         return std::nullopt;
     StoredState stored;
     stored.color = Color::FromRGBA(node->Get<std::uint32_t>(KEY_COLOR, PackRgba(UNSET_PAD_COLOR)));
+    // A node written before the flag existed tells a chosen colour by the colour alone.
+    stored.colorChosen = node->GetBool(KEY_IS_COLOR_CHOSEN, stored.color != UNSET_PAD_COLOR);
     stored.file = QString::fromStdString(node->GetString(KEY_FILE, {}));
     stored.imageType = node->Get<int>(KEY_IMAGE_TYPE, 0) == ImageLibraryWidget::Library ? ImageLibraryWidget::Library
                                                                                         : ImageLibraryWidget::LocalFile;
@@ -96,6 +99,7 @@ void EraseBackgroundToolsWidget::Serialize(const boost::intrusive_ptr<PictureUti
 {
     const PictureUtil::SerializerPtr node = root->CreateChild(objectName().toStdString());
     node->Set(KEY_COLOR, PackRgba(d->colorChosen ? d->color : UNSET_PAD_COLOR));
+    node->SetBool(KEY_IS_COLOR_CHOSEN, d->colorChosen);
     node->SetString(KEY_FILE, d->file.toStdString());
     node->Set(KEY_IMAGE_TYPE, d->imageType);
     node->SetBool(KEY_IS_IMAGE_MODE, d->isImageMode);
@@ -128,7 +132,7 @@ void EraseBackgroundToolsWidget::Deserialize(const boost::intrusive_ptr<const Pi
         return;
     }
     d->color = stored->color;
-    d->colorChosen = d->color != UNSET_PAD_COLOR;
+    d->colorChosen = stored->colorChosen;
     d->file = stored->file;
     d->imageType = stored->imageType;
     d->isImageMode = stored->isImageMode;

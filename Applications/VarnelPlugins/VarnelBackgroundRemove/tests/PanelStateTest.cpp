@@ -265,6 +265,7 @@ TEST_F(PanelStateTest, TheStoredNodeReadsBackAsWrittenAndIsClearedForAPictureWit
         outlines.append(StoredOutline(shape));
     const QJsonObject withSnapshot{
         {"color", double(0x80332211u)},
+        {"isColorChosen", true},
         {"file", coffee},
         {"imageType", 1},
         {"isImageMode", true},
@@ -281,6 +282,22 @@ TEST_F(PanelStateTest, TheStoredNodeReadsBackAsWrittenAndIsClearedForAPictureWit
     withoutSnapshot["imageType"] = 0;
     Read(*state, withoutSnapshot);
     EXPECT_EQ(Written(*state), withoutSnapshot);
+
+    // The colour that marks none chosen, chosen: the flag tells them apart; a node without the
+    // flag, as written before it, goes by the colour.
+    const double mark = double(0x7FFFFFFFu);
+    QJsonObject markChosen = withoutSnapshot;
+    markChosen["color"] = mark;
+    Read(*state, markChosen);
+    EXPECT_EQ(Written(*state), markChosen);
+    QJsonObject older = withoutSnapshot;
+    older.remove("isColorChosen");
+    older["color"] = mark;
+    Read(*state, older);
+    EXPECT_FALSE(Written(*state).value("isColorChosen").toBool());
+    older["color"] = double(0xFF000000u);
+    Read(*state, older);
+    EXPECT_TRUE(Written(*state).value("isColorChosen").toBool());
 
     Read(*state, withSnapshot);
     // A picture without a node keeps neither the outlines nor the image kind of the one before.
@@ -343,6 +360,7 @@ TEST_F(PanelStateTest, AHostileNodeIsRefusedOrCutAndNeverLoadsAFileBeyondTheLimi
     };
     const Row rows[] = {
         {"a colour as text", {{"color", "red"}}, true, 0},
+        {"a chosen flag as text", {{"isColorChosen", "maybe"}}, true, 0},
         {"a negative colour", {{"color", -5}}, true, 0},
         {"an image mode as a list", {{"isImageMode", QJsonArray{1}}}, true, 0},
         {"an image kind beyond int", {{"imageType", 1e12}}, true, 0},
