@@ -1,8 +1,10 @@
-// A blemish click of the retouch tool on a 24-megapixel photo: the engine's effect-brush run
-// of inpainting over the brush disc (the whole frame copied, the disc mask drawn, the effect
-// run) beside the inpainting effect alone on the same frame and disc. Compare the two times.
+// A blemish click of the retouch tool at brush 60 on a 24-megapixel photo: the engine's
+// effect-brush run of inpainting over the brush disc, beside the inpainting effect alone on the
+// same frame and disc, and beside cv::inpaint (Telea) on the patch the engine inpaints (the
+// disc's box widened by the lookup size). Compare the engine's time with Telea's; the
+// shift-map search the effect runs, on the same patch, shows the effect's share.
 
-#include "EngineBenchStart.h"
+#include "RetouchBenchPhoto.h"
 
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/SettingsPainterEffectBrush.h>
@@ -15,6 +17,10 @@
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#include <opencv2/photo.hpp>
+#include <opencv2/xphoto/inpainting.hpp>
+
+#include <cmath>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -22,7 +28,8 @@ using namespace Zantro::PictureCore;
 namespace {
 
 constexpr int kWidth = 6000, kHeight = 4000; // 24 megapixels
-constexpr int kBrush = 30;
+constexpr int kBrush = 60;
+constexpr int kRadius = (kBrush - 1) / 2;
 const cv::Point kAt(3000, 2000);
 
 Proc::SettingsEffectInpaint Inpaint()
@@ -33,27 +40,17 @@ Proc::SettingsEffectInpaint Inpaint()
     return inpaint;
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> Photo()
+// The disc on a black mask of the frame's size.
+cv::Mat Disc()
 {
-    Bench::StartEngine();
-    auto frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_BGRA,
-                                                                                   Conf::FrameInfo(kWidth, kHeight));
-    const Proc::PlaneWritable plane = frame->GetPlane(0);
-    cv::Mat pixels(kHeight, kWidth, CV_8UC4, plane.GetData(), std::size_t(plane.GetPitch()));
-    cv::randu(pixels, cv::Scalar(60, 80, 100, 255), cv::Scalar(90, 110, 130, 256));
-    cv::GaussianBlur(pixels, pixels, cv::Size(0, 0), 3);
-    return frame;
+    cv::Mat disc(kHeight, kWidth, CV_8U, cv::Scalar(0));
+    cv::circle(disc, kAt, kRadius, cv::Scalar(255), cv::FILLED);
+    return disc;
 }
 
 void BM_EngineBlemishClick(benchmark::State& state)
 {
-    IPictureCore::Initializer init;
-    init.frame = Photo();
-    auto core = IPictureCore::Create(init);
-    SettingsBrush brush;
-    brush.SetSize(kBrush);
-    brush.SetSmooth(0);
-    core->SetBrushSettings(brush);
+    auto core = Bench::RetouchCore(kWidth, kHeight, kBrush, 0);
     auto painter = SettingsPainterEffectBrush::Create();
     painter->SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH);
     painter->SetPresetName("blemish");
@@ -69,12 +66,11 @@ BENCHMARK(BM_EngineBlemishClick)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_InpaintEffectAlone(benchmark::State& state)
 {
-    const auto photo = Photo();
+    const auto photo = Bench::SkinPhoto(kWidth, kHeight);
     auto mask = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GRAY8,
                                                                                   Conf::FrameInfo(kWidth, kHeight));
     const Proc::PlaneWritable plane = mask->GetPlane(0);
-    cv::Mat disc(kHeight, kWidth, CV_8U, plane.GetData(), std::size_t(plane.GetPitch()));
-    cv::circle(disc.setTo(0), kAt, (kBrush - 1) / 2, cv::Scalar(255), cv::FILLED);
+    Disc().copyTo(cv::Mat(kHeight, kWidth, CV_8U, plane.GetData(), std::size_t(plane.GetPitch())));
     const Proc::SettingsEffectInpaint settings = Inpaint();
     auto effect = Core::ServiceHub::Instance().GetEffectFactory()->CreateEffect(
         Proc::SettingsEffectInpaint::CLASS_ID, ImplNames::DEFAULT, &static_cast<const Proc::SettingsBase&>(settings));
@@ -86,5 +82,50 @@ void BM_InpaintEffectAlone(benchmark::State& state)
     }
 }
 BENCHMARK(BM_InpaintEffectAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The patch the inpainting searches: the disc's box widened by the lookup size in tenths of its
+// side (and by at least the patch size), in 3 channels, and the disc within it.
+struct Patch
+{
+    Patch()
+    {
+        const Proc::SettingsEffectInpaint settings = Inpaint();
+        const int side = 2 * kRadius + 1;
+        const int margin = std::max(settings.GetPatchSize(), int(std::ceil(side * settings.GetLookupSize() / 10.0)));
+        const cv::Rect area(kAt.x - kRadius - margin, kAt.y - kRadius - margin, side + 2 * margin, side + 2 * margin);
+        cv::cvtColor(Bench::PhotoPixels(Bench::SkinPhoto(kWidth, kHeight))(area), bgr, cv::COLOR_BGRA2BGR);
+        hole = Disc()(area).clone();
+    }
+
+    cv::Mat bgr;
+    cv::Mat hole;
+};
+
+// Telea's fast marching over the disc within the patch.
+void BM_TeleaOnPatch(benchmark::State& state)
+{
+    const Patch patch;
+    cv::Mat out;
+    for (auto _ : state) {
+        cv::inpaint(patch.bgr, patch.hole, out, Inpaint().GetPatchSize() / 2.0, cv::INPAINT_TELEA);
+        benchmark::DoNotOptimize(out.data);
+    }
+    state.counters["patch"] = patch.bgr.cols;
+}
+BENCHMARK(BM_TeleaOnPatch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The shift-map search the inpainting effect runs on the patch (in Lab), for the engine's share.
+void BM_ShiftMapOnPatch(benchmark::State& state)
+{
+    const Patch patch;
+    const cv::Mat known = patch.hole == 0;
+    cv::Mat lab, out;
+    for (auto _ : state) {
+        cv::cvtColor(patch.bgr, lab, cv::COLOR_BGR2Lab);
+        cv::xphoto::inpaint(lab, known, out, cv::xphoto::INPAINT_SHIFTMAP);
+        benchmark::DoNotOptimize(out.data);
+    }
+}
+BENCHMARK(BM_ShiftMapOnPatch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

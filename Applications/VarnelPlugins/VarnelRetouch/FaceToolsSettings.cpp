@@ -359,9 +359,4 @@ void FaceToolsSettings::ReloadIntensity()
     IntensitySetting().LoadValue(controller->GetVarnelDrawer()->GetEffectsSettings(-1));
 }
 
-std::string FaceToolsSettings::ModelPath() const
-{
-    return ResourcePath().empty() ? GetDefaultModelPath() : ResourcePath();
-}
-
 } // namespace Zantro::Varnel::VarnelRetouch

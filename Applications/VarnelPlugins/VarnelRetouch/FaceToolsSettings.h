@@ -77,8 +77,7 @@ private:
     void FinishFaceDetection(bool reset);
     void ApplyActiveFace();
     void ReloadIntensity();
-    // The model the detection reads: the downloaded one, or the copy beside the program.
-    std::string ModelPath() const;
+    std::string ModelPath() const { return ResolveModelPath(ResourcePath()); }
 
     FaceDetectionState detectionState_ = Inactive;
     std::unique_ptr<FacesRecord> record_;

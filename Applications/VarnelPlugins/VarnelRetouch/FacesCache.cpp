@@ -58,13 +58,9 @@ void FacesCache::Cache::Clear()
     valid_ = false;
 }
 
-FacesCache::FacesCache() = default;
+FacesCache::FacesCache() : registration_(nullptr, this, [this] { DropPendingEvents(); }) {}
 
-FacesCache::~FacesCache()
-{
-    if (const auto controller = registered_.lock())
-        controller->UnregisterDrawerEventHandler(this);
-}
+FacesCache::~FacesCache() = default;
 
 FacesCache::Cache& FacesCache::GetCache()
 {
@@ -90,6 +86,11 @@ std::string FacesCache::GetDefaultModelPath()
 {
     return Proc::DownloadableResourse::GetResourcePath(QCoreApplication::applicationDirPath().toStdString(),
                                                        Proc::DownloadableResourse::FaceDetectionDLib);
+}
+
+std::string FacesCache::ResolveModelPath(const std::string& resourcePath)
+{
+    return resourcePath.empty() ? GetDefaultModelPath() : resourcePath;
 }
 
 bool FacesCache::DetectFaces()
@@ -168,16 +169,7 @@ bool FacesCache::ResetsFaces(int toolId, int reason, bool toolResetsFaces)
 void FacesCache::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller)
 {
     IWorkspaceUser::SetWorkspaceController(controller);
-    const auto previous = registered_.lock();
-    const auto current = controller.lock();
-    if (previous != current) {
-        if (previous)
-            previous->UnregisterDrawerEventHandler(this);
-        DropPendingEvents();
-        if (current)
-            current->RegisterDrawerEventHandler(this);
-        registered_ = current;
-    }
+    registration_.Bind(controller);
     GetCache().Clear();
     OnFacesReset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <VarnelUtil/DrawingTools/DrawerEventHandlerUI.h>
+#include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
 #include <Interfaces/IWorkspaceUser.h>
 
@@ -56,6 +57,8 @@ public:
     static const std::string& GetModelName();
     // The model beside the program, where the build and the installer put it.
     static std::string GetDefaultModelPath();
+    // The model a detection reads: the downloaded one, or else the copy beside the program.
+    static std::string ResolveModelPath(const std::string& resourcePath);
 
     void ShowTip(const QString& context, const QString& text, int mode, int timeoutMs);
     static void HideTip();
@@ -74,7 +77,7 @@ protected:
     void HandleToolIdChangeInternal(const DrawerEventToolIdChange& event) override;
 
 private:
-    std::weak_ptr<IWorkspaceController> registered_;
+    WorkspaceEventRegistration registration_;
     bool toolResetsFaces_ = false;
 };
 

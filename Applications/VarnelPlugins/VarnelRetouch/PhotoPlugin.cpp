@@ -17,6 +17,8 @@
 #include <PictureCore/SettingsPainterEffectBrush.h>
 #include <PictureCore/SettingsPainterFace.h>
 
+#include <set>
+
 namespace Zantro::Varnel::VarnelRetouch {
 
 namespace {
@@ -29,6 +31,12 @@ boost::intrusive_ptr<IDrawingTool> CreateTool(QGraphicsView& view,
                                               const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)
 {
     return boost::intrusive_ptr<IDrawingTool>(new Tool(view, drawer));
+}
+
+std::set<std::string>& RegisteredModes()
+{
+    static std::set<std::string> modes;
+    return modes;
 }
 
 template <class Painter>
@@ -46,6 +54,7 @@ void Register(const std::string& mode, ToolFactory tool, const std::string& tool
     paintMode.statisticSettings =
         PictureCore::StatisticSettings(IStatisticsEventHandler::NAME_RETOUCH_TOOL_SELECTED, settings);
     IPaintToolsRegistrator::RegisterPaintTool(mode, paintMode, false);
+    RegisteredModes().insert(mode);
 }
 
 } // namespace
@@ -100,6 +109,11 @@ boost::intrusive_ptr<IPhotoPlugin> CreatePlugin(std::weak_ptr<IPaintToolsRegistr
         Register<SettingsPainterEffectBlenderWithErase>(erase, &CreateTool<DrawingToolErase>);
     }
     return boost::intrusive_ptr<IPhotoPlugin>(new PhotoPlugin(paintTool));
+}
+
+bool IsRetouchPaintMode(const std::string& mode)
+{
+    return RegisteredModes().count(mode) > 0;
 }
 
 } // namespace Zantro::Varnel::VarnelRetouch

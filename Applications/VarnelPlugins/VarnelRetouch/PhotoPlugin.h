@@ -26,4 +26,8 @@ protected:
 boost::intrusive_ptr<IPhotoPlugin> CreatePlugin(std::weak_ptr<IPaintToolsRegistrator> registrator,
                                                 std::weak_ptr<IPaintTool> paintTool);
 
+// Whether `mode` is one of the paint modes the creator registers: history entries name their
+// mode as plain text, and only the plug-in's own may be activated from them.
+bool IsRetouchPaintMode(const std::string& mode);
+
 } // namespace Zantro::Varnel::VarnelRetouch

@@ -3,7 +3,9 @@
 #include "ColorBrushSetting.h"
 #include "EffectSetting.h"
 #include "FaceToolsSettings.h"
+#include "GlareRemoveSetting.h"
 #include "NoIntensitySetting.h"
+#include "RedEyeSetting.h"
 #include "ReshapeSetting.h"
 #include "RetouchConstants.h"
 #include "WrinklesRemoveSetting.h"
@@ -11,6 +13,7 @@
 #include <Interfaces/PaintTools.h>
 
 #include <EffectParams/SettingsEffectBalanceLuma.h>
+#include <EffectParams/SettingsEffectColorReduce.h>
 #include <EffectParams/SettingsEffectDirectionalAreaDeformation.h>
 #include <EffectParams/SettingsEffectEyeExtending.h>
 #include <EffectParams/SettingsEffectFaceThinning.h>
@@ -81,6 +84,8 @@ struct Brush
     int intensityMin;
     int intensityMax;
     int controlFlags;
+    // The intensity starts as a button that detects the faces (the face tools).
+    bool sliderButton = false;
 };
 
 RetouchSettingParams Params(const std::string& name, std::vector<const std::string*> modes, const Brush& brush,
@@ -94,6 +99,7 @@ RetouchSettingParams Params(const std::string& name, std::vector<const std::stri
     params.intensity = brush.intensity;
     params.intensityMin = brush.intensityMin;
     params.intensityMax = brush.intensityMax;
+    params.sliderButton = brush.sliderButton;
     params.colour = NO_COLOR;
     params.customColour = NO_COLOR;
     params.paintModes = std::move(modes);
@@ -174,6 +180,8 @@ std::vector<RetouchGroup> CreateRetouchGroups()
                                            ToolTip("WrinklesTooltip", true, S::VAL_HINT_NAME_WRINKLE_RM))),
           new NoIntensitySetting(Params(R::BLEMISH, {&P::RETOUCH_BLEMISH_REMOVE}, {30, 0, false, 100, 15, 100, 0},
                                         ToolTip("BlemishTooltip", true, S::VAL_HINT_NAME_BLEMISH_RM))),
+          new GlareRemoveSetting(Params(R::GLARE_REMOVE, {&P::RETOUCH_GLARE_REMOVE}, {50, 90, false, 100, 15, 100, 0},
+                                        ToolTip("GlareTooltip", true, S::VAL_HINT_NAME_GLARE_RM))),
           Colour(
               R::FOUNDATION, P::RETOUCH_FOUNDATION_BRUSH, P::RETOUCH_FOUNDATION_ERASE, {50, 25, true, 40, 15, 100, 3},
               C(81, 38, 1),
@@ -187,8 +195,11 @@ std::vector<RetouchGroup> CreateRetouchGroups()
                  true)}});
     groups.push_back(
         {"Eyes",
-         {FaceTool<Proc::SettingsEffectEyeExtending>(
-              Params(R::EYE_WIDENING, {&P::RETOUCH_EYE_WIDENING}, {40, 20, false, 25, 0, 100, 2}),
+         {new RedEyeSetting(Params(R::RED_EYES, {&P::RETOUCH_REDEYE_BRUSH}, {40, 20, false, 100, 15, 100, 0},
+                                   ToolTip("RedeyeTooltip", false, S::VAL_HINT_NAME_RED_EYE_RM)),
+                            One(Proc::SettingsEffectColorReduce())),
+          FaceTool<Proc::SettingsEffectEyeExtending>(
+              Params(R::EYE_WIDENING, {&P::RETOUCH_EYE_WIDENING}, {40, 20, false, 25, 0, 100, 2, true}),
               [](Proc::SettingsEffectEyeExtending& effect, const Proc::Face& face) { effect.SetEyes(face.GetEyes()); }),
           Colour(R::EYE_COLOR, P::RETOUCH_EYECOLOR_BRUSH, P::RETOUCH_EYECOLOR_ERASE, {40, 30, false, 30, 15, 100, 3},
                  C(0, 64, 64),
@@ -223,7 +234,7 @@ std::vector<RetouchGroup> CreateRetouchGroups()
          {Colour(R::HAIR, P::RETOUCH_HAIR_BRUSH, P::RETOUCH_HAIR_ERASE, {50, 30, true, 45, 15, 100, 3}, C(63, 47, 63),
                  {C(245, 226, 168), C(177, 138, 98), C(162, 110, 27), C(78, 18, 0), C(47, 28, 8), C(8, 8, 8)}, true),
           FaceTool<Proc::SettingsEffectFaceThinning>(
-              Params(R::FACE_SHAPE, {&P::RETOUCH_FACE_SHAPE}, {40, 20, false, 30, 0, 100, 2}),
+              Params(R::FACE_SHAPE, {&P::RETOUCH_FACE_SHAPE}, {40, 20, false, 30, 0, 100, 2, true}),
               [](Proc::SettingsEffectFaceThinning& effect, const Proc::Face& face) {
                   effect.SetFaceContour(face.GetOutline());
               }),

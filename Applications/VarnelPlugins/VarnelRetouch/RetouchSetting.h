@@ -219,6 +219,7 @@ protected:
     const std::vector<const std::string*>& PaintModes() const { return paintModes_; }
     const std::string& ResourcePath() const { return resourcePath_; }
     int StartPosition() const { return startPosition_; }
+    int ForcedStartPosition() const { return forcedStartPosition_; }
     void SetForcedStartPosition(int position) { forcedStartPosition_ = position; }
     void SetColorValue(const Color& colour) { colour_ = colour; }
     void SetCustomColorValue(const Color& colour) { customColour_ = colour; }

@@ -1,5 +1,6 @@
 #include "TextItem.h"
 
+#include "PathPieces.h"
 #include "TextEditDialog.h"
 #include "TextMetrics.h"
 #include "TextShaping.h"
@@ -95,6 +96,14 @@ QColor RecordColor(std::uint32_t value)
 
 namespace {
 
+// The least distance, in item units, between two pieces of a block drawn apart.
+constexpr double PIECE_GAP = 2.0;
+
+double OutlineWidth(const TextRendering& r)
+{
+    return r.outlineThickness * 10 * r.fontSize / 96;
+}
+
 QPen MakeOutlinePen(const QColor& colour, double width)
 {
     if (width < 0.00001)
@@ -113,6 +122,8 @@ struct TextItem::Data
     explicit Data(const PictureCore::TextInfo& record) : info(record), metrics(info) {}
 
     QPainterPath path;
+    // The path in pieces that can be filled apart (see paint).
+    std::vector<QPainterPath> pieces;
     QRectF rect;
     PictureCore::TextInfo info;
     TextMetrics metrics;
@@ -167,12 +178,22 @@ void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     painter->setBrush(RecordColor(r.backgroundColor));
     box.adjust(half, half, -half, -half);
     painter->drawRects(&box, 1);
-    painter->setPen(MakeOutlinePen(RecordColor(r.outlineColor), r.outlineThickness * 10 * r.fontSize / 96));
+    painter->setPen(MakeOutlinePen(RecordColor(r.outlineColor), OutlineWidth(r)));
     painter->setBrush(RecordColor(r.textColor));
     // HighQualityAntialiasing is obsolete in Qt 5.15: Antialiasing stands for it.
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform,
                             true);
-    painter->drawPath(d->path);
+    // The rasterizer's cost grows with the box a path spans, so a bent or long block is drawn in
+    // the pieces that keep PIECE_GAP apart; under a scale that brings them within a device pixel
+    // of each other their edges could share pixels, and the block is drawn whole.
+    const QTransform device = painter->deviceTransform();
+    const double scale = std::min(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
+    if (scale * PIECE_GAP >= 1 && d->pieces.size() > 1) {
+        for (const QPainterPath& piece : d->pieces)
+            painter->drawPath(piece);
+    } else {
+        painter->drawPath(d->path);
+    }
     painter->restore();
 }
 
@@ -237,6 +258,7 @@ void TextItem::UpdatePath()
     TextLayout layout = Layout(d->info.rendering);
     prepareGeometryChange();
     d->path = std::move(layout.path);
+    d->pieces = SplitIntoDisjointPieces(d->path, OutlineWidth(d->info.rendering) / 2 + PIECE_GAP);
     d->rect = layout.rect;
     d->metrics.Recalibrate();
     update();

@@ -41,7 +41,22 @@ boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::Run(const EffectSettingsCon
                                                          const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
                                                          std::vector<std::unique_ptr<Proc::SettingsBase>>* found) const
 {
-    boost::intrusive_ptr<Proc::IDataVideo> result = frame->Clone(Proc::IDataVideo::CLONE_VIEW);
+    HeldEffect held;
+    return RunOn(effects, frame->Clone(Proc::IDataVideo::CLONE_VIEW), found, held);
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::RunInPlace(const EffectSettingsConstList& effects,
+                                                                boost::intrusive_ptr<Proc::IDataVideo> frame,
+                                                                HeldEffect& held) const
+{
+    return RunOn(effects, std::move(frame), nullptr, held);
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::RunOn(const EffectSettingsConstList& effects,
+                                                           boost::intrusive_ptr<Proc::IDataVideo> result,
+                                                           std::vector<std::unique_ptr<Proc::SettingsBase>>* found,
+                                                           HeldEffect& held) const
+{
     // While effects run reduced (max size), the size to bring the chain back to.
     bool reduced = false;
     std::uint32_t fullWidth = 0;
@@ -55,12 +70,14 @@ boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::Run(const EffectSettingsCon
             continue;
         if (const auto* package = dynamic_cast<const SettingsEffectFacePackage*>(&settings->GetSettings())) {
             result = Run(package->GetEffects(), result);
+            held = HeldEffect();
             continue;
         }
         if (const auto* cut = dynamic_cast<const CutSettings*>(&settings->GetSettings())) {
             QImage image = FrameToImage(result);
             MaskContours::Clear(image, cut->GetPolygons());
             result = ImageToFrame(image, PIX_FMT_BGRA);
+            held = HeldEffect();
             continue;
         }
         const HelperSetting& helper = settings->GetHelperSetting();
@@ -79,7 +96,14 @@ boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::Run(const EffectSettingsCon
             }
         }
         try {
-            auto effect = factory_->CreateEffect(settings->GetClassId(), ImplNames::DEFAULT, &settings->GetSettings());
+            if (!held.effect || held.classId != settings->GetClassId()) {
+                held.effect =
+                    factory_->CreateEffect(settings->GetClassId(), ImplNames::DEFAULT, &settings->GetSettings());
+                held.classId = settings->GetClassId();
+            } else {
+                held.effect->SetSettings(settings->GetSettings());
+            }
+            const auto& effect = held.effect;
             effect->SetProgressController(progress_);
             effect->Process(result);
             if (found) {
@@ -90,8 +114,11 @@ boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::Run(const EffectSettingsCon
                 }
             }
         } catch (const PictureCoreException&) {
+            held = HeldEffect();
             throw;
         } catch (const std::exception& error) {
+            // A sequence broken half-way does not go on.
+            held = HeldEffect();
             LOG(ERROR) << "Effect " << settings->GetClassId() << " failed: " << error.what();
             throw PictureCoreException() << TagDescription("Effect " + settings->GetClassId() +
                                                            " failed: " + error.what())
@@ -209,6 +236,16 @@ boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::ImageToFrame(const QImage& 
                                                         std::to_string(image.width()) + " x " +
                                                         std::to_string(image.height()) + " pixels");
     return format == PIX_FMT_NONE ? ToWorkingFormat(frame) : ToFormat(frame, format);
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::CreateFrame(PixFmt format, const Conf::FrameInfo& info) const
+{
+    boost::intrusive_ptr<Proc::IDataVideo> frame = frameFactory_->CreateFrame(format, info);
+    if (!frame)
+        throw Core::MemoryException() << TagDescription("Not enough memory for a frame of " +
+                                                        std::to_string(info.width) + " x " +
+                                                        std::to_string(info.height) + " pixels");
+    return frame;
 }
 
 QImage EffectRunner::FrameToImage(const boost::intrusive_ptr<const Proc::IDataVideo>& frame) const

@@ -5,6 +5,7 @@
 #include <CoreIface/IProgressController.h>
 #include <ProcIface/IDataVideo.h>
 #include <ProcIface/IEffectFactory.h>
+#include <ProcIface/IOneInputEffectVideo.h>
 
 #include <QImage>
 
@@ -28,6 +29,16 @@ public:
     void SetWorkingFormats(std::vector<PixFmt> formats, bool bestMatch);
     void SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller);
 
+    // The effect instance that effects of one class running one after another share: an effect
+    // that builds on its earlier frames (a push brush adds each push to one field) goes on from
+    // them, as the framework's sequences do; new settings reset what an effect derived from the
+    // old ones.
+    struct HeldEffect
+    {
+        std::string classId;
+        boost::intrusive_ptr<Proc::IOneInputEffectVideo> effect;
+    };
+
     // Runs `effects` in order on a view of `frame` (which is never written) and brings the result
     // into a working format. Effects whose settings are empty are skipped; a face package runs
     // the effects of its entries; an effect with a max size runs scaled down (HelperSetting).
@@ -36,6 +47,12 @@ public:
     boost::intrusive_ptr<Proc::IDataVideo> Run(const EffectSettingsConstList& effects,
                                                const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
                                                std::vector<std::unique_ptr<Proc::SettingsBase>>* found = nullptr) const;
+    // As Run, on `frame` itself, which effects that work in place write; `held` carries the
+    // instance of the last effect run over to the next call, so that a stroke's effects of one
+    // class continue one sequence.
+    boost::intrusive_ptr<Proc::IDataVideo> RunInPlace(const EffectSettingsConstList& effects,
+                                                      boost::intrusive_ptr<Proc::IDataVideo> frame,
+                                                      HeldEffect& held) const;
     // The frame in a working format (the same frame when it is in one already).
     boost::intrusive_ptr<Proc::IDataVideo> ToWorkingFormat(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const;
     // The frame in `format` (the same frame when it is in it already).
@@ -58,12 +75,19 @@ public:
     // A frame of the image in a working format (or in `format` when one is given). Throws
     // Core::MemoryException when the frame cannot be made.
     boost::intrusive_ptr<Proc::IDataVideo> ImageToFrame(const QImage& image, PixFmt format = PIX_FMT_NONE) const;
+    // A new frame of `format` and the size of `info`, every sample 0. Throws
+    // Core::MemoryException when the frame cannot be made.
+    boost::intrusive_ptr<Proc::IDataVideo> CreateFrame(PixFmt format, const Conf::FrameInfo& info) const;
     // A copy of the frame as an image; throws PictureCoreException when it cannot be converted.
     QImage FrameToImage(const boost::intrusive_ptr<const Proc::IDataVideo>& frame) const;
     // Bytes the frame's planes take.
     static std::uint64_t FrameBytes(const Proc::IDataVideo& frame);
 
 private:
+    boost::intrusive_ptr<Proc::IDataVideo> RunOn(const EffectSettingsConstList& effects,
+                                                 boost::intrusive_ptr<Proc::IDataVideo> result,
+                                                 std::vector<std::unique_ptr<Proc::SettingsBase>>* found,
+                                                 HeldEffect& held) const;
     boost::intrusive_ptr<Proc::IDataVideo> Convert(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
                                                    const Proc::SettingsColorspaceConverter& converter) const;
 

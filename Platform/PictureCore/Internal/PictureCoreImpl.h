@@ -354,6 +354,8 @@ private:
     EffectsSettings runGiven_;
     // The effect brush's result so far, for effects that add up.
     boost::intrusive_ptr<Proc::IDataVideo> runPainted_;
+    // The instance its effects of one class run on, from the first update to the end.
+    EffectRunner::HeldEffect runHeld_;
     // The mask given with the painter, held for the run.
     boost::intrusive_ptr<Proc::IDataVideo> runMask_;
     boost::intrusive_ptr<Proc::IDataVideo> preview_;

@@ -8,6 +8,7 @@
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/SettingsBrush.h>
 #include <PictureCore/SettingsEffectFacePackage.h>
+#include <PictureCore/SettingsEffectMaskBlender.h>
 #include <PictureCore/SettingsPainterEffectBlender.h>
 #include <PictureCore/SettingsPainterEffectBrush.h>
 #include <PictureCore/SettingsPainterFace.h>
@@ -87,6 +88,16 @@ cv::Rect CropAround(const std::vector<IPictureCoreDrawerPainter::PaintStroke>& s
     return crop & cv::Rect(0, 0, int(info.width), int(info.height));
 }
 
+// Whether a single-effect stroke's update can run on the stroke's result in place: no blend
+// back to what it ran on, and no mask blender, which renders on a state of its own.
+bool RunsInPlace(const EffectsSettings& given)
+{
+    const EffectSettingsConstList effects = given.EffectsConst();
+    return given.GetBlendAmount() == 0 && std::none_of(effects.begin(), effects.end(), [](const auto& effect) {
+               return effect && dynamic_cast<const SettingsEffectMaskBlender*>(&effect->GetSettings()) != nullptr;
+           });
+}
+
 } // namespace
 
 // --- painting runs
@@ -97,6 +108,7 @@ void PictureCoreImpl::DropRun()
     preview_.reset();
     run_.reset();
     runPainted_.reset();
+    runHeld_ = EffectRunner::HeldEffect();
     runMask_.reset();
     runGiven_ = EffectsSettings();
 }
@@ -121,8 +133,30 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderEffectBrush(const EffectsSetti
     const SessionState& base = states_[runBase_];
     RunRender render;
     const cv::Rect crop = CropAround(run_->GetStrokes(), input->GetFrameInfo());
-    if (NeedsStrokeMask(given.EffectsConst())) {
+    const bool mask = NeedsStrokeMask(given.EffectsConst());
+    const bool inPlace = single && !mask && !brush.IsApplyLocal() && RunsInPlace(given);
+    if (!inPlace)
+        runHeld_ = EffectRunner::HeldEffect();
+    if (mask) {
         render.frame = RunWithStrokeMask(runner_, given.EffectsConst(), input, run_->GetStrokes());
+    } else if (inPlace) {
+        // A copy of its own takes the sequence's updates in place, on one instance of the effect
+        // (a push goes on from the pushes before): only the sequence's first update copies the
+        // frame, which may be a history state or shared with another render.
+        if (!runHeld_.effect)
+            runPainted_ = input->Clone(Proc::IDataVideo::CLONE_DEEP);
+        try {
+            render.frame = runner_.RunInPlace(given.EffectsConst(), runPainted_, runHeld_);
+        } catch (...) {
+            // The failed update may have written a part of the frame the preview shows: the
+            // stroke so far is rendered again from its base, as its entry renders.
+            runHeld_ = EffectRunner::HeldEffect();
+            runPainted_ = runner_.RunInPlace(runSettings_.EffectsConst(),
+                                             FrameAt(runBase_)->Clone(Proc::IDataVideo::CLONE_DEEP), runHeld_);
+            if (preview_)
+                preview_ = runPainted_;
+            throw;
+        }
     } else if (!brush.IsApplyLocal()) {
         render.frame = RenderPackage(given, input, base.mask);
     } else if (crop.empty()) {
@@ -139,11 +173,17 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderEffectBrush(const EffectsSetti
             done->GetFrameInfo().height == std::uint32_t(crop.height))
             Paste(*render.frame, *runner_.ToFormat(done, render.frame->GetPixFmt()), crop);
     }
-    render.entry = single ? runSettings_ : given;
     if (single) {
+        // The stroke's entry takes the update's effects on its end: a copy of it, which copies
+        // every effect, would make each update of a long stroke slower than the one before.
+        EffectSettingsList added;
         for (const auto& effect : given.EffectsConst())
-            render.entry.Effects().push_back(effect->Clone());
+            added.push_back(effect->Clone());
+        render.entry = std::move(runSettings_);
+        render.entry.Effects().insert(render.entry.Effects().end(), added.begin(), added.end());
         runPainted_ = render.frame;
+    } else {
+        render.entry = given;
     }
     NamePackage(render.entry, &brush);
     render.entry.SetResetIndex(runResetIndex_);
@@ -402,8 +442,8 @@ void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
     try {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         RunRender render = RenderRun(settings);
-        runGiven_ = settings;
         runSettings_ = std::move(render.entry);
+        runGiven_ = settings;
         preview_ = std::move(render.frame);
         preview = preview_->Clone(Proc::IDataVideo::CLONE_VIEW);
     } catch (...) {

@@ -1,7 +1,5 @@
 #include "StrokeMaskEffects.h"
 
-#include <QImage>
-
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -16,15 +14,27 @@ const std::string INPAINT = "EFFECT_INPAINT";
 const std::string REDUCE_LOCAL_LUMA = "EFFECT_REDUCE_LOCAL_LUMA";
 
 // The strokes' discs, 255 inside, on a grey frame of the frame's size; null when none lies inside.
+// Only the discs' box is drawn on and looked at: the frame comes zeroed.
 boost::intrusive_ptr<Proc::IDataVideo> DiscMask(const EffectRunner& runner,
                                                 const std::vector<IPictureCoreDrawerPainter::PaintStroke>& strokes,
                                                 const Conf::FrameInfo& info)
 {
-    QImage image(int(info.width), int(info.height), QImage::Format_Grayscale8);
-    image.fill(0);
-    cv::Mat pixels(image.height(), image.width(), CV_8U, image.bits(), std::size_t(image.bytesPerLine()));
+    const cv::Rect whole(0, 0, int(info.width), int(info.height));
+    cv::Rect box;
     for (const auto& stroke : strokes) {
         // Odd across, within the brush's square of `size` pixels around each point.
+        const int radius = std::max(0, (int(stroke.brush.GetSize()) - 1) / 2);
+        // A pixel more on each side for the rounding of the lines' ends.
+        for (const auto& point : stroke.points)
+            box |= cv::Rect(point.x - radius - 1, point.y - radius - 1, 2 * radius + 3, 2 * radius + 3);
+    }
+    box &= whole;
+    if (box.empty())
+        return {};
+    boost::intrusive_ptr<Proc::IDataVideo> mask = runner.CreateFrame(PIX_FMT_GRAY8, info);
+    const Proc::PlaneWritable plane = mask->GetPlane(0);
+    cv::Mat pixels(whole.height, whole.width, CV_8U, plane.GetData(), std::size_t(plane.GetPitch()));
+    for (const auto& stroke : strokes) {
         const int radius = std::max(0, (int(stroke.brush.GetSize()) - 1) / 2);
         for (std::size_t i = 0; i < stroke.points.size(); ++i) {
             const cv::Point at(stroke.points[i].x, stroke.points[i].y);
@@ -34,9 +44,9 @@ boost::intrusive_ptr<Proc::IDataVideo> DiscMask(const EffectRunner& runner,
                          2 * radius + 1, cv::LINE_8);
         }
     }
-    if (cv::countNonZero(pixels) == 0)
+    if (cv::countNonZero(pixels(box)) == 0)
         return {};
-    return runner.ImageToFrame(image, PIX_FMT_GRAY8);
+    return mask;
 }
 
 } // namespace

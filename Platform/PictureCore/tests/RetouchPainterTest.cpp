@@ -1,12 +1,18 @@
 #include "TestSupport.h"
 
 #include <PictureCore/IPictureCoreBrush.h>
+#include <PictureCore/PictureCoreException.h>
 #include <PictureCore/SettingsEffectFacePackage.h>
 #include <PictureCore/SettingsPainterEffectBlender.h>
 #include <PictureCore/SettingsPainterEffectBrush.h>
 #include <PictureCore/SettingsPainterFace.h>
 
+#include <ConfIface/ImplNames.h>
+#include <EffectParams/SettingsEffectDirectionalAreaDeformation.h>
+#include <Paramstore/SettingsEffectAlphaInserter.h>
 #include <Paramstore/SettingsEffectColorBalance.h>
+#include <ProcIface/IEffectFactory.h>
+#include <ServiceHub/ServiceHub.h>
 
 #include <opencv2/imgproc.hpp>
 
@@ -22,6 +28,17 @@ const std::string RETOUCH = IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME
 boost::intrusive_ptr<IEffectSettings> Brightness(int value)
 {
     return IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(value, 0, 0, 0));
+}
+
+Proc::SettingsEffectDirectionalAreaDeformation Push(int fromX, int fromY, int toX, int toY)
+{
+    Proc::SettingsEffectDirectionalAreaDeformation push(20.0);
+    push.SetFromX(fromX);
+    push.SetFromY(fromY);
+    push.SetToX(toX);
+    push.SetToY(toY);
+    push.SetSize(60);
+    return push;
 }
 
 EffectsSettings Package(int brightness)
@@ -136,6 +153,50 @@ TEST_F(RetouchPainterTest, SingleEffectsOfAStrokeAddUpOnePerUpdate)
     core->EndPaint(MAX, MAX, 0);
     EXPECT_EQ(core->GetEffectsSettings(-1).EffectsConst().size(), 1u);
     EXPECT_EQ(Differing(Current(), Direct({Brightness(20), Brightness(20), Brightness(30)})), 0);
+}
+
+TEST_F(RetouchPainterTest, AFingerStrokesPushesGoOnFromEachOtherAndItsEntryRendersTheSame)
+{
+    auto painter = SettingsPainterEffectBrush::Create();
+    painter->SetSingleEffect(true);
+    painter->SetApplyLocal(false);
+    core->SetPainter(painter);
+    const Proc::SettingsEffectDirectionalAreaDeformation pushes[] = {Push(200, 200, 215, 205), Push(215, 205, 230, 210),
+                                                                     Push(230, 210, 215, 215)};
+    // The push effect's own sequence: one instance takes the stroke's pushes one after another.
+    auto effect = Core::ServiceHub::Instance().GetEffectFactory()->CreateEffect(
+        Proc::SettingsEffectDirectionalAreaDeformation::CLASS_ID, ImplNames::DEFAULT);
+    boost::intrusive_ptr<Proc::IDataVideo> expected = core->GetOriginalImage();
+    core->BeginPaint(200, 200);
+    for (const auto& push : pushes) {
+        core->UpdateSettings(EffectsSettings(IEffectSettings::CreateEffectSettings(push)), false);
+        effect->SetSettings(push);
+        effect->Process(expected);
+        EXPECT_EQ(Differing(Current(), MatOf(expected)), 0) << "the preview of each push";
+        // A failed update in between (an effect no one-input effect implements) leaves the
+        // stroke as it was, and the next push goes on from the pushes before.
+        if (&push == &pushes[1]) {
+            const EffectsSettings failing(IEffectSettings::CreateEffectSettings(Proc::SettingsEffectAlphaInserter()));
+            EXPECT_THROW(core->UpdateSettings(failing, false), PictureCoreException);
+            EXPECT_EQ(Differing(Current(), MatOf(expected)), 0);
+        }
+    }
+    core->EndPaint(MAX, MAX, 0);
+    ASSERT_EQ(core->GetHistoryCount(), 1);
+    EXPECT_GT(Differing(Current(), photo), 100);
+    EXPECT_EQ(Differing(Current(), MatOf(expected)), 0);
+    SettingsCore entry = core->GetEffectsSettings(-1);
+    EXPECT_EQ(entry.Effects().size(), 3u);
+    EXPECT_EQ(Differing(Current(), Direct(entry.Effects())), 0) << "the entry renders as the stroke did";
+    cv::Mat outside = Current();
+    cv::Mat original = photo.clone();
+    const cv::Rect reach(200 - 100, 200 - 100, 245 - 200 + 200, 215 - 200 + 200);
+    outside(reach).setTo(0);
+    original(reach).setTo(0);
+    EXPECT_EQ(Differing(outside, original), 0) << "nothing beyond the pushes' reach changes";
+    EXPECT_EQ(Differing(MatOf(core->GetOriginalImage()), photo), 0) << "the stroke never wrote its base";
+    core->Undo();
+    EXPECT_EQ(Differing(Current(), photo), 0);
 }
 
 TEST_F(RetouchPainterTest, BlenderStrokesOfOnePackageShareOneMaskAndTheLatestLook)

@@ -3298,6 +3298,18 @@ please check your internet connection or contact our technical support.</source>
         <source>How to use reshape</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>How to remove the red-eye effect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set the brush size to slightly larger than the pupil.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click on the pupil to remove the red-eye effect.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
@@ -3335,6 +3347,14 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source> Color intencity:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eye widening</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Face Shape</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3598,6 +3618,10 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <source>Use a custom color as the new background: %1</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
@@ -3854,6 +3878,70 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Face recognition failed. Please use the manual mode</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RetouchSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
+    <message>
+        <source>Unglare automatically</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove automatically</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please wait while recognition library is being downloaded</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
+    <message>
+        <source>Brush</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SliderButtonWidget</name>
+    <message>
+        <source>Click for face detection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>AutoRestorerWidget</name>
@@ -3946,6 +4034,17 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <name>InfoLabel</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>AutoSegmentation description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click &quot;Next step</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1,5 +1,7 @@
 #include "RetouchList.h"
 
+#include "DownloadableRetouchButton.h"
+
 #include <Interfaces/IPaintTool.h>
 
 #include <QCoreApplication>
@@ -21,8 +23,16 @@ void RetouchList::BuildPages(const std::shared_ptr<IPaintTool>& paintTool)
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         for (const RetouchSettingPtr& setting : group.settings) {
-            auto* button = new QPushButton(page);
-            layout->addWidget(button);
+            QPushButton* button = nullptr;
+            if (setting->IsDownloadable()) {
+                auto* downloadable =
+                    new DownloadableRetouchButton(boost::intrusive_ptr<IDownloadableSetting>(setting.get()), page);
+                layout->addWidget(downloadable);
+                button = downloadable->GetButton();
+            } else {
+                button = new QPushButton(page);
+                layout->addWidget(button);
+            }
             button->setObjectName(QString::fromStdString(setting->GetName()));
             connect(button, &QAbstractButton::clicked, this, [this, setting] {
                 emit openRetouchSettings(setting);

@@ -1,7 +1,10 @@
 #include "RetouchSettingsWidget.h"
 
+#include "../IFaceSetting.h"
 #include "../RetouchConstants.h"
+#include "FormColumn.h"
 #include "IControlPane.h"
+#include "SliderButtonWidget.h"
 
 #include <VarnelUtil/UI/IndicativeSliderWidget.h>
 #include <VarnelUtil/UI/StyleFix.h>
@@ -41,14 +44,6 @@ using Ids = VarnelInt::IObjectsConnectorID;
 
 const char* const FORM = "RetouchSettingsWidget";
 
-QVBoxLayout* Column(QWidget* owner, const QMargins& margins)
-{
-    auto* layout = new QVBoxLayout(owner);
-    layout->setSpacing(0);
-    layout->setContentsMargins(margins);
-    return layout;
-}
-
 template <class T>
 T* Make(QWidget* parent, const char* name)
 {
@@ -68,6 +63,7 @@ struct RetouchSettingsWidget::Ui
     QFrame* brushContainer;
     QVBoxLayout* brushLayout;
     QWidget* content;
+    SliderButtonWidget* intensitySliderButton;
     IndicativeSliderWidget* brushSizeSlider;
     IndicativeSliderWidget* softnessSlider;
     NamedSliderWidget* intensitySlider;
@@ -83,8 +79,7 @@ struct RetouchSettingsWidget::Ui
     {
         panel->setObjectName(FORM);
         panel->resize(353, 302);
-        QVBoxLayout* main = Column(panel, {0, 0, 0, 0});
-        main->setObjectName("verticalLayout_6");
+        QVBoxLayout* main = FormColumn(panel, "verticalLayout_6", {0, 0, 0, 0});
         titleFrame = Make<QFrame>(panel, "titleFrame");
         auto* title = new QHBoxLayout(titleFrame);
         title->setSpacing(0);
@@ -102,21 +97,25 @@ struct RetouchSettingsWidget::Ui
         brushContainer->setMinimumSize(0, 10);
         brushContainer->setFrameShape(QFrame::NoFrame);
         brushContainer->setFrameShadow(QFrame::Raised);
-        brushLayout = Column(brushContainer, {0, 0, 0, 0});
+        brushLayout = FormColumn(brushContainer, "verticalLayout_3", {0, 0, 0, 0});
         main->addWidget(brushContainer);
 
         content = Make<QWidget>(panel, "content");
-        QVBoxLayout* contentLayout = Column(content, {0, 0, 0, 0});
+        QVBoxLayout* contentLayout = FormColumn(content, "verticalLayout_5", {0, 0, 0, 0});
         auto* sliders = new QVBoxLayout();
         sliders->setSpacing(0);
         sliders->setContentsMargins(12, 0, 12, -1);
+        intensitySliderButton = Make<SliderButtonWidget>(content, "intensitySliderButton");
+        intensitySliderButton->setFrameShape(QFrame::NoFrame);
+        intensitySliderButton->setFrameShadow(QFrame::Plain);
+        sliders->addWidget(intensitySliderButton);
         brushSizeSlider = Make<IndicativeSliderWidget>(content, "brushSizeSlider");
         softnessSlider = Make<IndicativeSliderWidget>(content, "softnessSlider");
         intensitySlider = Make<NamedSliderWidget>(content, "intensitySlider");
         colorPresetsWidget = Make<QFrame>(content, "colorPresetsWidget");
-        presetsLayout = Column(colorPresetsWidget, {0, 0, 0, 0});
+        presetsLayout = FormColumn(colorPresetsWidget, "verticalLayout_2", {0, 0, 0, 0});
         colorPickerFrame = Make<QFrame>(content, "colorPickerFrame");
-        QVBoxLayout* picker = Column(colorPickerFrame, {0, 12, 0, 0});
+        QVBoxLayout* picker = FormColumn(colorPickerFrame, "verticalLayout", {0, 12, 0, 0});
         colorPickerWidget = Make<ColorPickerWidget>(colorPickerFrame, "colorPickerWidget");
         colorPickerWidget->setMinimumSize(0, 22);
         colorPickerWidget->setMaximumSize(16777215, 22);
@@ -189,6 +188,13 @@ RetouchSettingsWidget::RetouchSettingsWidget(QWidget* parent)
         WithSetting("Finishing the intensity", [](auto& s) { s.FinishIntensityChange(); });
         UpdateButtons();
     });
+    connect(
+        ui->intensitySliderButton, &SliderButtonWidget::valueChanging, ui->intensitySliderButton,
+        [this](int value) { WithSetting("Previewing the intensity", [value](auto& s) { s.SetIntensity(value); }); });
+    connect(ui->intensitySliderButton, &SliderButtonWidget::valueChangeFinished, ui->intensitySliderButton, [this] {
+        WithSetting("Finishing the intensity", [](auto& s) { s.FinishIntensityChange(); });
+        UpdateButtons();
+    });
     connect(ui->colorPickerWidget, &ColorPickerWidget::colorChanged, this, [this](const QColor& colour) {
         WithSetting("Setting the custom colour",
                     [&colour](auto& s) { s.SetCustomColor(Varnel::Color::fromQColor(colour)); });
@@ -237,7 +243,9 @@ void RetouchSettingsWidget::SetRetouchSetting(const RetouchSettingPtr& setting)
     const bool picker = colour && setting_->GetDefaultCustomColor() != Color::Black(Color::TRANSPARENT);
     ui->colorPresetsWidget->setVisible(colour);
     ui->colorPickerFrame->setVisible(picker);
-    ui->intensitySlider->setVisible((flags & RetouchSettingParams::CONTROL_INTENSITY) && !setting_->HasSliderButton());
+    const bool intensity = flags & RetouchSettingParams::CONTROL_INTENSITY;
+    ui->intensitySlider->setVisible(intensity && !setting_->HasSliderButton());
+    ui->intensitySliderButton->setVisible(intensity && setting_->HasSliderButton());
     const QPointer<IControlPane> pane = setting_->GetControlPane();
     ui->brushContainer->setVisible(pane && pane->ShouldBeShown());
     ui->softnessSlider->setVisible(setting_->HasSoftness());
@@ -246,12 +254,14 @@ void RetouchSettingsWidget::SetRetouchSetting(const RetouchSettingPtr& setting)
     const QSignalBlocker sizeBlocker(ui->brushSizeSlider);
     const QSignalBlocker softnessBlocker(ui->softnessSlider);
     const QSignalBlocker intensityBlocker(ui->intensitySlider);
+    const QSignalBlocker sliderButtonBlocker(ui->intensitySliderButton);
     const QSignalBlocker pickerBlocker(ui->colorPickerWidget);
     const QSignalBlocker presetsBlocker(presets_.get());
     ui->titleLabel->setText(QCoreApplication::translate("Retouch", setting_->GetName().c_str()));
     ui->brushSizeSlider->SetValue(setting_->GetBrushSize());
     ui->softnessSlider->SetValue(setting_->GetSoftness());
     ui->intensitySlider->SetValue(setting_->GetIntensity());
+    ui->intensitySliderButton->SetSliderValue(setting_->GetIntensity());
     ui->colorPickerWidget->SetColor(Varnel::Color::toQColor(setting_->GetCustomColor()));
     const std::vector<Color>& palette = setting_->GetPaletteColors();
     const auto chosen = std::find(palette.begin(), palette.end(), setting_->GetColor());
@@ -282,6 +292,7 @@ void RetouchSettingsWidget::RebuildControls()
     ui->infoButton->SetStatisticToolName(tip.statisticToolName);
     const auto [minimum, maximum] = setting_->GetIntensityRange();
     ui->intensitySlider->SetConstraint(minimum, maximum);
+    ui->intensitySliderButton->SetSliderRange(minimum, maximum);
     ui->colorPickerWidget->SetDefaultColor(Varnel::Color::toQColor(setting_->GetDefaultCustomColor()));
 
     ClearLayout(ui->presetsLayout, true);
@@ -316,6 +327,7 @@ void RetouchSettingsWidget::RebuildControls()
     ClearLayout(ui->brushLayout, false);
     if (const QPointer<IControlPane> pane = setting_->GetControlPane())
         ui->brushLayout->addWidget(pane);
+    ui->intensitySliderButton->ShowButton();
 }
 
 void RetouchSettingsWidget::UpdateButtons()
@@ -325,6 +337,10 @@ void RetouchSettingsWidget::UpdateButtons()
                 [&changes](IRetouchSetting& setting) { changes = setting.HasChanges(); });
     ui->applyBtn->setEnabled(changes);
     ui->resetBtn->setEnabled(changes);
+    if (changes)
+        ui->intensitySliderButton->ShowSlider();
+    else
+        ui->intensitySliderButton->ShowButton();
 }
 
 void RetouchSettingsWidget::RefreshState()
@@ -353,10 +369,12 @@ bool RetouchSettingsWidget::AskToSaveChanges(int kind)
     case QMessageBox::Apply:
         emit setWorkspaceFocus(true);
         setting_->Apply();
+        ui->intensitySliderButton->ShowButton();
         return false;
     case QMessageBox::Reset:
         emit setWorkspaceFocus(true);
         setting_->Reset();
+        ui->intensitySliderButton->ShowButton();
         return false;
     default:
         return true;
@@ -391,6 +409,7 @@ void RetouchSettingsWidget::OnHidePanel()
         return;
     }
     emit hideRetouch(QString::fromStdString(setting_->GetName()));
+    ui->intensitySliderButton->ShowButton();
 }
 
 void RetouchSettingsWidget::OnRetouchStateUpdated()
@@ -400,6 +419,14 @@ void RetouchSettingsWidget::OnRetouchStateUpdated()
     const bool ready = setting_->IsTransparentForUI();
     ui->content->setEnabled(ready);
     ui->brushContainer->setEnabled(ready);
+    if (const auto* face = dynamic_cast<const IFaceSetting*>(setting_.get())) {
+        // The title bar (back, info) waits while the faces are being detected.
+        ui->titleFrame->setEnabled(face->GetDetectionState() != 1);
+        const QSignalBlocker intensityBlocker(ui->intensitySlider);
+        ui->intensitySlider->SetValue(setting_->GetIntensity());
+        const QSignalBlocker sliderButtonBlocker(ui->intensitySliderButton);
+        ui->intensitySliderButton->SetSliderValue(setting_->GetIntensity());
+    }
 }
 
 void RetouchSettingsWidget::UpdateInstrumentsNames()
@@ -415,6 +442,10 @@ void RetouchSettingsWidget::UpdateInstrumentsNames()
                                                 RetouchConstants::RESHAPE};
     ui->intensitySlider->setAccessibleName(setting_ && plain.count(setting_->GetName()) ? tr(" Intencity:")
                                                                                         : tr(" Color intencity:"));
+    const std::string name = setting_ ? setting_->GetName() : std::string();
+    ui->intensitySliderButton->SetCaption(name == RetouchConstants::EYE_WIDENING ? tr("Eye widening")
+                                          : name == RetouchConstants::FACE_SHAPE ? tr("Face Shape")
+                                                                                 : QString());
 }
 
 void RetouchSettingsWidget::ActivateInfoTipAutoShow()

@@ -1,5 +1,8 @@
 #include "RetouchToolsWidget.h"
 
+#include "../FacesCache.h"
+#include "../PhotoPlugin.h"
+#include "FormColumn.h"
 #include "RetouchList.h"
 #include "RetouchSettingsWidget.h"
 
@@ -31,15 +34,6 @@ namespace {
 using PictureCore::IPictureCoreDrawer;
 using Ids = VarnelInt::IObjectsConnectorID;
 
-QVBoxLayout* Column(QWidget* owner, const char* name, const QMargins& margins)
-{
-    auto* layout = new QVBoxLayout(owner);
-    layout->setObjectName(QString::fromLatin1(name));
-    layout->setSpacing(0);
-    layout->setContentsMargins(margins);
-    return layout;
-}
-
 } // namespace
 
 struct RetouchToolsWidget::Ui
@@ -54,13 +48,13 @@ struct RetouchToolsWidget::Ui
     {
         panel->setObjectName(QStringLiteral("RetouchToolsWidget"));
         panel->resize(400, 300);
-        QVBoxLayout* main = Column(panel, "verticalLayout", {0, 0, 0, 0});
+        QVBoxLayout* main = FormColumn(panel, "verticalLayout", {0, 0, 0, 0});
         stackedWidget = new QStackedWidget(panel);
         stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
         main->addWidget(stackedWidget);
         page = new QWidget();
         page->setObjectName(QStringLiteral("page"));
-        QVBoxLayout* pageLayout = Column(page, "verticalLayout_2", {0, 0, 6, 0});
+        QVBoxLayout* pageLayout = FormColumn(page, "verticalLayout_2", {0, 0, 6, 0});
         scrollArea = new QScrollArea(page);
         scrollArea->setObjectName(QStringLiteral("scrollArea"));
         scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -69,7 +63,7 @@ struct RetouchToolsWidget::Ui
         auto* content = new QWidget();
         content->setObjectName(QStringLiteral("contentWidget"));
         content->setGeometry(0, 0, 392, 298);
-        QVBoxLayout* contentLayout = Column(content, "verticalLayout_3", {0, 12, 0, 12});
+        QVBoxLayout* contentLayout = FormColumn(content, "verticalLayout_3", {0, 12, 0, 12});
         retouchList = new RetouchList(content);
         retouchList->setObjectName(QStringLiteral("retouchList"));
         retouchList->setFrameShape(QFrame::StyledPanel);
@@ -86,7 +80,8 @@ struct RetouchToolsWidget::Ui
 };
 
 RetouchToolsWidget::RetouchToolsWidget(const std::weak_ptr<IPaintTool>& paintTool, QWidget* parent)
-    : QWidget(parent), ToolWidget(PictureCore::IToolsId::RETOUCH, paintTool), ui(std::make_unique<Ui>(this))
+    : QWidget(parent), ToolWidget(PictureCore::IToolsId::RETOUCH, paintTool), ui(std::make_unique<Ui>(this)),
+      registration_(nullptr, this, [this] { DropPendingEvents(); })
 {
     ui->retouchList->setContentsMargins(0, 0, 0, 0);
     ui->retouchList->BuildPages(GetPaintTool());
@@ -128,18 +123,12 @@ RetouchToolsWidget::~RetouchToolsWidget() = default;
 
 void RetouchToolsWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller)
 {
-    const auto previous = GetWorkspaceController(false);
     IWorkspaceUser::SetWorkspaceController(controller);
     ui->retouchList->SetWorkspaceController(controller);
     OnHideRetouch(QString());
-    const auto current = controller.lock();
-    if (previous && previous != current) {
-        previous->UnregisterDrawerEventHandler(this);
-        DropPendingEvents();
-    }
-    if (!current)
+    registration_.Bind(controller);
+    if (controller.expired())
         return;
-    current->RegisterDrawerEventHandler(this);
     try {
         DrawerEventFrame initial;
         initial.reason = PictureCore::IDrawerEventHandler::FRAME_REASON_NONE;
@@ -165,12 +154,15 @@ void RetouchToolsWidget::SyncWithCurrentPackage(const DrawerEventFrame& event)
     const boost::intrusive_ptr<IPictureCoreDrawer> drawer = GetWorkspaceController(true)->GetVarnelDrawer();
     const PictureCore::SettingsCore package = drawer->GetEffectsSettings(IPictureCoreDrawer::POSITION_CURRENT);
     const RetouchSettingPtr current = ui->retouchSettings->GetRetouchSetting();
-    if (package.GetPackageName() == IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH) {
+    // Entries come from stored history: a retouch the list lacks is another tool's step.
+    int group = -1;
+    if (package.GetPackageName() == IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH &&
+        ui->retouchList->FindRetouchSetting(package.GetPresetName(), group)) {
         if (current && current->GetName() == package.GetPresetName()) {
             const auto painter = drawer->GetPainter();
             if (painter && painter->GetClassId() == PictureCore::SettingsPainter::CLASS_ID)
                 ui->retouchSettings->RefreshState();
-        } else if (!package.GetDrawingToolName().empty()) {
+        } else if (IsRetouchPaintMode(package.GetDrawingToolName())) {
             GetPaintTool()->ActivateMode(package.GetDrawingToolName());
         }
         ui->retouchList->OpenRetouchSetting(package.GetPresetName(), package);
@@ -221,6 +213,8 @@ void RetouchToolsWidget::OnRequestToolChange(RequestResponse& response)
             return;
         if (ui->retouchSettings->AskToSaveChanges(response.reason))
             response.allowed = false;
+        // The face tips belong to the retouch: whatever the answer, they go.
+        FacesCache::DeleteTip();
     } catch (...) {
         emit throwEvent(CurrentFailure("Asking before leaving the retouch"));
     }

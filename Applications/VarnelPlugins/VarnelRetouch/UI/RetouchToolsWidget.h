@@ -2,6 +2,7 @@
 
 #include <VarnelUtil/DrawingTools/DrawerEventHandlerUI.h>
 #include <VarnelUtil/UI/ToolWidget.h>
+#include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
 #include <Interfaces/IWorkspaceUser.h>
 
@@ -50,6 +51,8 @@ private:
 
     struct Ui;
     std::unique_ptr<Ui> ui;
+    // Members go before the bases: the panel leaves its controller before its handler goes.
+    WorkspaceEventRegistration registration_;
 };
 
 } // namespace Zantro::Varnel::VarnelRetouch

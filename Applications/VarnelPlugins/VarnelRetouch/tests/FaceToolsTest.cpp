@@ -1,3 +1,4 @@
+#include "RetouchParams.h"
 #include "RetouchTestSupport.h"
 
 #include "../DrawingTools/DrawingToolFaceEffects.h"
@@ -7,17 +8,17 @@
 #include "../UI/RetouchList.h"
 #include "../UI/RetouchToolsWidget.h"
 
-#include <VarnelUtil/Workspace/DropDownTip.h>
-
 #include <Interfaces/PaintTools.h>
 
+#include <EffectParams/SettingsEffectEyeExtending.h>
 #include <PictureCore/IDrawerEventHandler.h>
 #include <PictureCore/IToolsId.h>
 #include <PictureCore/SettingsEffectFacePackage.h>
 
 #include <QAbstractButton>
-#include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <opencv2/core.hpp>
 
@@ -70,45 +71,204 @@ TEST(FaceChoiceTest, TheLongestDiagonalWinsAndTheEarlierOfEqualOnes)
         << "equal diagonals: the earlier";
 }
 
-class FaceToolsTest : public RetouchTest
+// An eye-widening retouch of its own on the open photo, outside any panel.
+class FaceSettingTest : public RetouchTest
 {
 protected:
-    void TearDown() override
+    FaceToolsSettings& EyeWidening()
     {
-        widget.reset();
-        // The face tool tracks the mouse on the view: it goes while the view is there.
+        return Make<FaceToolsSettings>(
+            Params(RetouchConstants::EYE_WIDENING, {&PaintTools::RETOUCH_EYE_WIDENING}, 40, 25, 0, 100, 2),
+            PictureCore::EffectSettingsList{
+                PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectEyeExtending())},
+            nullptr);
+    }
+};
+
+TEST_F(FaceSettingTest, TheDetectionStatesAndTheirTips)
+{
+    using S = FaceToolsSettings;
+    auto& setting =
+        Make<S>(Params(RetouchConstants::EYE_WIDENING, {&PaintTools::RETOUCH_EYE_WIDENING}, 40, 25, 0, 100, 2),
+                PictureCore::EffectSettingsList{
+                    PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectEyeExtending())},
+                nullptr);
+    const QString corrupt = Folder() + "/corrupt.dat";
+    QFile file(corrupt);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a landmark model");
+    file.close();
+    const QString astronaut = SKIMAGE_DATA_DIR "/astronaut.png";
+    const QString chelsea = SKIMAGE_DATA_DIR "/chelsea.png";
+    const QString pair;
+    const QString found = "The face has been successfully found.";
+    const QString choose = "Please choose the face you want to retouch.";
+    const struct
+    {
+        const char* what;
+        const QString& photo;
+        QString model;
+        std::vector<std::function<void(S&)>> then;
+        int state;
+        QString tip;
+    } rows[] = {
+        {"one face", astronaut, {}, {}, S::OneFace, found},
+        {"two faces", pair, {}, {}, S::SeveralFaces, choose},
+        {"no face",
+         chelsea,
+         {},
+         {},
+         S::NoFaces,
+         "No faces has been detected on this photo. Please try another picture."},
+        {"a damaged model",
+         astronaut,
+         corrupt,
+         {},
+         S::DetectionFailed,
+         "Downloadable resource file corrupted. Check your internet connection, restart program and try again"},
+        {"a missing model", astronaut, Folder() + "/absent.dat", {}, S::Idle, {}},
+        {"the canvas tool goes",
+         astronaut,
+         {},
+         {[](S& s) {
+             s.UpdateFaceChoiceTip(0);
+         }},
+         S::Inactive,
+         {}},
+        {"the retouch is closed",
+         astronaut,
+         {},
+         {[](S& s) {
+             s.OnActivated(0);
+         }},
+         S::Inactive,
+         {}},
+        {"the pointer leaves the image",
+         pair,
+         {},
+         {[](S& s) {
+             s.UpdateFaceChoiceTip(2);
+         }},
+         S::SeveralFaces,
+         {}},
+        {"and comes back",
+         pair,
+         {},
+         {[](S& s) { s.UpdateFaceChoiceTip(2); },
+          [](S& s) {
+              s.UpdateFaceChoiceTip(1);
+          }},
+         S::SeveralFaces,
+         choose},
+        {"one face among none to choose",
+         astronaut,
+         {},
+         {[](S& s) {
+             s.UpdateFaceChoiceTip(1);
+         }},
+         S::OneFace,
+         found},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
         paintTools->ActivateMode(PaintTools::EMPTY);
-        RetouchTest::TearDown();
+        if (row.photo.isEmpty())
+            ASSERT_NO_FATAL_FAILURE(OpenTwoFaces());
+        else
+            ASSERT_NO_FATAL_FAILURE(OpenPhoto(row.photo));
+        setting.SetWorkspaceController(controller);
+        setting.SetResourcePath(row.model.toStdString());
+        Activate(PaintTools::RETOUCH_EYE_WIDENING);
+        if (row.state == S::Idle)
+            WaitUntil([] { return false; }, 400);
+        else
+            ASSERT_TRUE(WaitUntil(
+                [&] { return setting.GetDetectionState() != S::Idle && setting.GetDetectionState() != S::Detecting; },
+                30000));
+        for (const auto& step : row.then)
+            step(setting);
+        EXPECT_EQ(setting.GetDetectionState(), row.state);
+        EXPECT_EQ(TipText(), row.tip);
     }
+}
 
-    void Open()
-    {
-        widget = std::make_unique<RetouchToolsWidget>(paintTools);
-        widget->SetWorkspaceController(controller);
-        widget->resize(400, 800);
-        widget->show();
+TEST_F(FaceSettingTest, OverlappingFramesGiveTheEarlierFaceAndIndicesOutsideChooseNone)
+{
+    FaceToolsSettings& setting = EyeWidening();
+    const auto FaceIn = [](int x1, int y1, int x2, int y2) {
+        using F = Proc::Face;
+        const F::FaceItemBase none;
+        return F(F::Outline(none), F::Eyebrows(none, none), F::Nose(none, none),
+                 F::Eyes(F::Eye(none, F::Pupil()), F::Eye(none, F::Pupil())), F::Mouth(none, none),
+                 {{x1, y1}, {x2, y2}});
+    };
+    FacesCache::GetCache().SetFaces({FaceIn(50, 50, 250, 250), FaceIn(100, 100, 300, 300)});
+    Activate(PaintTools::RETOUCH_EYE_WIDENING);
+    ASSERT_EQ(setting.GetDetectionState(), FaceToolsSettings::SeveralFaces) << "the cached faces, at once";
+    EXPECT_EQ(setting.GetActiveFace(), 0) << "equal diagonals: the earlier";
+    const auto ClickAt = [this](const QPointF& p) {
+        Send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+        Click(p);
+    };
+    ClickAt({280, 280});
+    EXPECT_EQ(setting.GetActiveFace(), 1) << "inside the second frame only";
+    ClickAt({150, 150});
+    EXPECT_EQ(setting.GetActiveFace(), 0) << "inside both: the earlier";
+    ClickAt({20, 400});
+    EXPECT_EQ(setting.GetActiveFace(), 0) << "outside every frame keeps the choice";
+
+    // Indices come from stored history and may name a face the list lacks.
+    for (const int index : {2, -2, 1000}) {
+        setting.SetActiveFace(index);
+        EXPECT_EQ(setting.GetActiveFace(), -1) << index;
+    }
+}
+
+TEST_F(FaceSettingTest, TheCacheHearsOnlyItsCurrentControllerAndNoneOnceGone)
+{
+    FaceToolsSettings& setting = EyeWidening();
+    const std::shared_ptr<IWorkspaceController> first = controller;
+    const QString copy = Folder() + "/second.png";
+    ASSERT_TRUE(QFile::copy(SKIMAGE_DATA_DIR "/astronaut.png", copy));
+    const auto second = WorkspaceController::Create(provider, ioPath(copy.toStdString()), "");
+    ASSERT_TRUE(second);
+    setting.SetWorkspaceController(second);
+    const auto ResetHistory = [](IWorkspaceController& owner) {
+        owner.GetVarnelDrawer()->ApplyEffect(
+            PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectEyeExtending()), {});
+        owner.GetUndoEngine()->Reset(PictureCore::ResetSettings(0));
         Settle();
-        list = widget->findChild<RetouchList*>(QStringLiteral("retouchList"));
-        ASSERT_TRUE(list);
-    }
+    };
+    FacesCache::GetCache().SetFaces({});
+    ResetHistory(*first);
+    EXPECT_TRUE(FacesCache::GetCache().IsValid()) << "the previous image's reset does not reach the cache";
+    ResetHistory(*second);
+    EXPECT_FALSE(FacesCache::GetCache().IsValid()) << "the current image's does";
 
+    settings.clear();
+    FacesCache::GetCache().SetFaces({});
+    ResetHistory(*second);
+    EXPECT_TRUE(FacesCache::GetCache().IsValid()) << "a destroyed setting hears nothing";
+}
+
+TEST_F(FaceSettingTest, ADetectionWhoseImageWentAwayFails)
+{
+    FaceToolsSettings& setting = EyeWidening();
+    Activate(PaintTools::RETOUCH_EYE_WIDENING);
+    setting.SetWorkspaceController({});
+    ASSERT_TRUE(WaitUntil([&] { return setting.GetDetectionState() == FaceToolsSettings::DetectionFailed; }, 5000));
+    EXPECT_FALSE(FacesCache::GetCache().IsValid());
+}
+
+class FaceToolsTest : public RetouchTabTest
+{
+protected:
     // Back to the list; the panel hides the retouch from the event loop.
     void Back()
     {
         widget->findChild<QAbstractButton*>(QStringLiteral("backButton"))->click();
         WaitUntil([this] { return paintTools->GetActiveMode() == PaintTools::EMPTY; }, 2000);
         WaitUntil([] { return false; }, 50);
-    }
-
-    QString TipText() const
-    {
-        const auto* tip = view->findChild<DropDownTip*>();
-        if (!tip || !tip->isVisible())
-            return {};
-        for (const QLabel* label : tip->findChildren<QLabel*>())
-            if (label->text().contains(' '))
-                return label->text();
-        return {};
     }
 
     // Opens a face retouch and waits until its face is found.
@@ -121,9 +281,6 @@ protected:
         Settle();
         return *setting;
     }
-
-    std::unique_ptr<RetouchToolsWidget> widget;
-    RetouchList* list = nullptr;
 };
 
 TEST_F(FaceToolsTest, EyeWideningFindsTheFaceAndWidensTheEyesLive)
@@ -176,6 +333,28 @@ TEST_F(FaceToolsTest, EyeWideningFindsTheFaceAndWidensTheEyesLive)
     controller->GetUndoEngine()->Redo();
     Settle();
     EXPECT_GT(Differing(Image(), original), 50) << "redo brings the widening back";
+
+    // Saved, and read back by ImageMagick: every changed pixel lies inside the face's box.
+    const QString saved = Folder() + "/widened.png";
+    ASSERT_EQ(controller->Save(IWorkspaceController::SaveSettings(saved)),
+              PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    const QString changes = Folder() + "/changes.png";
+    QProcess compare;
+    compare.start("compare", {"-metric", "AE", "-fuzz", "0", "-compose", "src", "-highlight-color", "white",
+                              "-lowlight-color", "black", Folder() + "/astronaut.png", saved, changes});
+    ASSERT_TRUE(compare.waitForFinished(60000));
+    EXPECT_EQ(compare.exitCode(), 1) << "the files differ";
+    EXPECT_GT(QString::fromUtf8(compare.readAllStandardError()).trimmed().toDouble(), 50.0);
+    QProcess trim;
+    trim.start("convert", {changes, "-format", "%@", "info:"});
+    ASSERT_TRUE(trim.waitForFinished(60000));
+    const QString box = QString::fromUtf8(trim.readAllStandardOutput()).trimmed();
+    const QRegularExpressionMatch geometry = QRegularExpression(R"((\d+)x(\d+)\+(\d+)\+(\d+))").match(box);
+    ASSERT_TRUE(geometry.hasMatch()) << box.toStdString();
+    const cv::Rect differing(geometry.captured(3).toInt(), geometry.captured(4).toInt(), geometry.captured(1).toInt(),
+                             geometry.captured(2).toInt());
+    EXPECT_FALSE(differing.empty());
+    EXPECT_EQ(differing & face, differing) << box.toStdString() << " outside the face " << face;
 }
 
 TEST_F(FaceToolsTest, FaceShapeSlimsTheFoundFaceLive)

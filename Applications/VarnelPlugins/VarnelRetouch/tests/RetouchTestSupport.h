@@ -5,10 +5,13 @@
 // canvas tool of the paint mode the framework's paint tool activates.
 #include "../PhotoPlugin.h"
 #include "../RetouchSetting.h"
+#include "../UI/RetouchList.h"
+#include "../UI/RetouchToolsWidget.h"
 
 #include <VarnelDrawingTools/tests/DrawingToolsTestSupport.h>
 
 #include <VarnelUtil/DrawingTools/PaintDrawingTools.h>
+#include <VarnelUtil/Workspace/DropDownTip.h>
 #include <VarnelUtil/Workspace/WorkspaceController.h>
 #include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
 #include <VarnelUtil/Workspace/WorkspaceView.h>
@@ -23,8 +26,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
 
 #include <map>
 #include <memory>
@@ -49,19 +54,49 @@ protected:
     {
         const QString path = Folder() + "/astronaut.png";
         ASSERT_TRUE(QFile::copy(SKIMAGE_DATA_DIR "/astronaut.png", path));
-        controller = WorkspaceController::Create(provider, ioPath(path.toStdString()), "");
-        ASSERT_TRUE(controller);
         view = std::make_unique<WorkspaceView>();
         paintTools = std::make_shared<PaintDrawingTools>(*view, view->GetToolTipManager());
         view->Initialize(paintTools);
-        paintTools->SetWorkspaceController(controller);
-        view->SetWorkspaceController(controller);
         view->resize(700, 700);
         view->show();
-        Settle();
+        ASSERT_NO_FATAL_FAILURE(OpenPhoto(path));
         plugin = CreatePlugin({}, paintTools);
+    }
+
+    // Opens the photo at `path` in a new controller, as the window does for the next image.
+    void OpenPhoto(const QString& path)
+    {
+        controller = WorkspaceController::Create(provider, ioPath(path.toStdString()), "");
+        ASSERT_TRUE(controller);
+        paintTools->SetWorkspaceController(controller);
+        view->SetWorkspaceController(controller);
+        Settle();
         drawer = controller->GetVarnelDrawer();
         original = Image();
+    }
+
+    // The astronaut's face twice, side by side.
+    void OpenTwoFaces()
+    {
+        const cv::Mat astronaut = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
+        ASSERT_FALSE(astronaut.empty());
+        cv::Mat pair;
+        cv::hconcat(astronaut(cv::Rect(110, 0, 300, 300)), astronaut(cv::Rect(110, 0, 300, 300)), pair);
+        const QString path = Folder() + "/pair.png";
+        ASSERT_TRUE(cv::imwrite(path.toStdString(), pair));
+        OpenPhoto(path);
+    }
+
+    // The text of the face retouches' drop-down tip while it shows.
+    QString TipText() const
+    {
+        const auto* tip = view->findChild<DropDownTip*>();
+        if (!tip || !tip->isVisible())
+            return {};
+        for (const QLabel* label : tip->findChildren<QLabel*>())
+            if (label->text().contains(' '))
+                return label->text();
+        return {};
     }
     void TearDown() override
     {
@@ -136,6 +171,31 @@ protected:
     boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer;
     std::vector<RetouchSettingPtr> settings;
     cv::Mat original;
+};
+
+// The retouch tab itself on the open photo, shown beside the view.
+class RetouchTabTest : public RetouchTest
+{
+protected:
+    void TearDown() override
+    {
+        widget.reset();
+        RetouchTest::TearDown();
+    }
+
+    void Open()
+    {
+        widget = std::make_unique<RetouchToolsWidget>(paintTools);
+        widget->SetWorkspaceController(controller);
+        widget->resize(400, 800);
+        widget->show();
+        Settle();
+        list = widget->findChild<RetouchList*>(QStringLiteral("retouchList"));
+        ASSERT_TRUE(list);
+    }
+
+    std::unique_ptr<RetouchToolsWidget> widget;
+    RetouchList* list = nullptr;
 };
 
 } // namespace Zantro::Varnel::VarnelRetouch::Test

@@ -1,10 +1,13 @@
 #include "RetouchTestSupport.h"
 
 #include "../RetouchConstants.h"
+#include "../UI/DownloadableRetouchButton.h"
 #include "../UI/RetouchList.h"
 #include "../UI/RetouchToolsWidget.h"
 
 #include <Interfaces/PaintTools.h>
+
+#include <EffectParams/SettingsEffectBalanceLuma.h>
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -13,32 +16,18 @@
 namespace Zantro::Varnel::VarnelRetouch::Test {
 namespace {
 
-class TabTest : public RetouchTest
+class TabTest : public RetouchTabTest
 {
 protected:
     void Open()
     {
-        widget = std::make_unique<RetouchToolsWidget>(paintTools);
-        widget->SetWorkspaceController(controller);
-        widget->resize(400, 800);
-        widget->show();
-        Settle();
-        list = widget->findChild<RetouchList*>(QStringLiteral("retouchList"));
+        ASSERT_NO_FATAL_FAILURE(RetouchTabTest::Open());
         pages = widget->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
-        ASSERT_TRUE(list);
         ASSERT_TRUE(pages);
     }
 
     QAbstractButton* Button(const QString& name) const { return widget->findChild<QAbstractButton*>(name); }
 
-    void TearDown() override
-    {
-        widget.reset();
-        RetouchTest::TearDown();
-    }
-
-    std::unique_ptr<RetouchToolsWidget> widget;
-    RetouchList* list = nullptr;
     QStackedWidget* pages = nullptr;
 };
 
@@ -46,17 +35,24 @@ TEST_F(TabTest, TheListShowsTheRetouchTypesInTheirFourGroups)
 {
     Open();
     const std::vector<std::pair<QString, QStringList>> expected = {
-        {"Skin", {"skin", "wrinkles", "blemish", "foundation", "blusher"}},
-        {"Eyes", {"eyeWidening", "eyecolor", "eyeShadow", "mascara", "eyebrow"}},
+        {"Skin", {"skin", "wrinkles", "blemish", "glareRemove", "foundation", "blusher"}},
+        {"Eyes", {"redeyes", "eyeWidening", "eyecolor", "eyeShadow", "mascara", "eyebrow"}},
         {"Lips", {"lipstick", "teeth"}},
         {"Other", {"hair", "faceShape", "reshape"}},
     };
+    // The retouches that need the face model sit under its download overlay.
+    const QStringList downloadable = {"glareRemove", "redeyes", "eyeWidening", "faceShape"};
     ASSERT_EQ(list->count(), int(expected.size()));
     for (int i = 0; i < list->count(); ++i) {
         EXPECT_EQ(list->itemText(i), expected[std::size_t(i)].first);
         QStringList names;
-        for (const QPushButton* button : list->widget(i)->findChildren<QPushButton*>())
+        for (const QPushButton* button : list->widget(i)->findChildren<QPushButton*>()) {
             names << button->objectName();
+            EXPECT_EQ(button->text(), button->objectName()) << "untranslated, the caption is the name";
+            EXPECT_EQ(bool(qobject_cast<DownloadableRetouchButton*>(button->parentWidget())),
+                      downloadable.contains(button->objectName()))
+                << button->objectName().toStdString();
+        }
         EXPECT_EQ(names, expected[std::size_t(i)].second) << i;
     }
     EXPECT_EQ(pages->currentIndex(), 0);
@@ -145,6 +141,53 @@ TEST_F(TabTest, RetouchesChangeThePhotoTheResultSavesAndUndoRestoresThePhotoByte
         controller->GetUndoEngine()->Undo();
     Settle();
     EXPECT_EQ(Differing(Image(), original), 0) << "undo restores the photo byte for byte";
+}
+
+TEST_F(TabTest, AClosedTabHearsNoMoreOfItsImage)
+{
+    Open();
+    list->findChild<QPushButton*>(QStringLiteral("mascara"))->click();
+    Settle();
+    widget.reset();
+    paintTools->ActivateMode(PaintTools::EMPTY);
+    drawer->ApplyEffect(PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectBalanceLuma()), {});
+    controller->GetUndoEngine()->Undo();
+    Settle();
+    EXPECT_EQ(Position(), 0);
+}
+
+TEST_F(TabTest, AHistoryEntryOpensOnlyTheListsRetouchesAndActivatesOnlyTheirModes)
+{
+    Open();
+    const struct
+    {
+        const char* what;
+        std::string preset;
+        std::string mode;
+        int page;
+        const std::string& active;
+    } rows[] = {
+        {"a retouch the list lacks", "freckles", PaintTools::RETOUCH_MASCARA_BRUSH, 0, PaintTools::EMPTY},
+        {"a mode nobody registered", RetouchConstants::SKIN, "RETOUCH_FRECKLES", 1,
+         PaintTools::RETOUCH_SKIN_SMOOTH_BRUSH},
+        {"no mode", RetouchConstants::TEETH, "", 1, PaintTools::RETOUCH_TEETH_BRUSH},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Button(QStringLiteral("backButton"))->click();
+        Settle();
+        paintTools->ActivateMode(PaintTools::EMPTY);
+        PictureCore::EffectsSettings entry(
+            PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectBalanceLuma()));
+        entry.SetPackageName(PictureCore::IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH);
+        entry.SetPresetName(row.preset);
+        entry.SetDrawingToolName(row.mode);
+        entry.SetFrameIndex(unsigned(Position()));
+        drawer->ApplyEffectsSettings(entry, {});
+        Settle();
+        EXPECT_EQ(pages->currentIndex(), row.page);
+        EXPECT_EQ(paintTools->GetActiveMode(), row.active);
+    }
 }
 
 } // namespace

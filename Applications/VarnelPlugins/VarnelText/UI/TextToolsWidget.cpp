@@ -19,6 +19,8 @@
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/ISettingsManager.h>
 
+#include <VarnelUtil/Utils/SlotFailure.h>
+
 #include <glog/logging.h>
 
 #include <QComboBox>
@@ -35,7 +37,8 @@ namespace Zantro::Varnel::VarnelText {
 TextToolsWidget::TextToolsWidget(const std::weak_ptr<IPaintTool>& paintTool, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), ToolWidget(PictureCore::IToolsId::TEXT, paintTool),
       ui(std::make_unique<TextToolsWidgetForm>()), activator(new ToolActivator(this)),
-      textInfo(PictureCore::IToolsId::TEXT), balloonInfo(PictureCore::IToolsId::TEXT)
+      textInfo(PictureCore::IToolsId::TEXT), balloonInfo(PictureCore::IToolsId::TEXT),
+      registration(nullptr, this, [this]() { DropPendingEvents(); })
 {
     ui->Build(this);
     GetPaintTool()->AddControlToGroup(activator.data(), PaintTools::TEXT);
@@ -46,8 +49,7 @@ TextToolsWidget::~TextToolsWidget()
 {
     SaveSettings();
     // Controllers outlive panels: the old one must not reach a panel that is gone.
-    if (const std::shared_ptr<IWorkspaceController> controller = registeredWith.lock())
-        controller->UnregisterDrawerEventHandler(this);
+    registration.Unbind();
 }
 
 const PictureCore::TextInfo& TextToolsWidget::GetTextInfo() const
@@ -64,15 +66,8 @@ void TextToolsWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceContr
 {
     IWorkspaceUser::SetWorkspaceController(controller);
     const std::shared_ptr<IWorkspaceController> locked = GetWorkspaceController(false);
-    const std::shared_ptr<IWorkspaceController> previous = registeredWith.lock();
-    if (previous != locked) {
-        if (previous)
-            previous->UnregisterDrawerEventHandler(this);
-        DropPendingEvents();
-        registeredWith = controller;
-        if (locked)
-            locked->RegisterDrawerEventHandler(this);
-    }
+    // The previous image's controller must no longer reach this panel.
+    registration.Bind(controller);
     if (!locked)
         return;
     UpdateRemoveAllButton();
@@ -94,8 +89,8 @@ void TextToolsWidget::OnCurrentToolsChanged(int index)
     try {
         GetPaintTool()->ActivateMode(PaintTools::TEXT);
         UpdateRemoveAllButton();
-    } catch (const std::exception& e) {
-        LOG(ERROR) << "UI/TextToolsWidget: the text tool did not start: " << e.what();
+    } catch (...) {
+        emit throwEvent(CurrentFailure("UI/TextToolsWidget: Starting the text tool"));
     }
 }
 
@@ -136,8 +131,8 @@ void TextToolsWidget::OnShapeItemChanged(int index)
             }
         }
         currentShapeType = type;
-    } catch (const std::exception& e) {
-        LOG(ERROR) << "UI/TextToolsWidget: the selected shape cannot be shown: " << e.what();
+    } catch (...) {
+        emit throwEvent(CurrentFailure("UI/TextToolsWidget: Showing the selected shape"));
     }
 }
 
@@ -175,8 +170,8 @@ void TextToolsWidget::OnItemStateChanged()
         } else if (currentShapeType == PictureCore::SHAPE_TYPE_BALLOON) {
             emit itemStateChanged(PictureCore::ShapeInfo(balloonInfo));
         }
-    } catch (const std::exception& e) {
-        LOG(ERROR) << "UI/TextToolsWidget: the change did not reach the engine: " << e.what();
+    } catch (...) {
+        emit throwEvent(CurrentFailure("UI/TextToolsWidget: Sending the change to the engine"));
     }
 }
 

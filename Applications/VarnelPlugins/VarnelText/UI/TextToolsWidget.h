@@ -4,10 +4,12 @@
 #include <VarnelUtil/DrawingTools/IRequestCurrentDrawingTool.h>
 #include <VarnelUtil/UI/ToolWidget.h>
 #include <VarnelUtil/UI/Widgets/Restorable.h>
+#include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
 #include <Interfaces/IWorkspaceUser.h>
 
 #include <PictureCore/BalloonInfo.h>
+#include <PictureCore/ICoreEventHandler.h>
 #include <PictureCore/ParamListString.h>
 #include <PictureCore/ShapeInfo.h>
 #include <PictureCore/TextInfo.h>
@@ -70,6 +72,8 @@ signals:
     void addTextItem(const PictureCore::ShapeInfo& info);
     void setShapeAlignment(PictureCore::AlignmentDirection direction, PictureCore::AlignmentValue value);
     void resetSelection();
+    // A failed user action, for the window to report.
+    void throwEvent(const PictureCore::ICoreEventHandler::ThrowEvent& event);
 
 private slots:
     void OnRequestToolChange();
@@ -129,7 +133,7 @@ private:
     QPointer<DrawingToolText> drawingTool;
     QButtonGroup* horizontalAlignGroup = nullptr;
     QButtonGroup* verticalAlignGroup = nullptr;
-    std::weak_ptr<IWorkspaceController> registeredWith;
+    WorkspaceEventRegistration registration;
 };
 
 } // namespace Zantro::Varnel::VarnelText

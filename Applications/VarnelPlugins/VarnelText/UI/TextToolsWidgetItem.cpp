@@ -16,7 +16,7 @@
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 
-#include <glog/logging.h>
+#include <VarnelUtil/Utils/SlotFailure.h>
 
 #include <QGraphicsItem>
 
@@ -56,8 +56,8 @@ void TextToolsWidget::AddTextBlock()
         r.perspectiveX = r.perspectiveY = 0;
         TextItem::MeasureNaturalSize(r);
         emit addTextItem(PictureCore::ShapeInfo(record));
-    } catch (const std::exception& e) {
-        LOG(ERROR) << "UI/TextToolsWidgetItem: the text was not added: " << e.what();
+    } catch (...) {
+        emit throwEvent(CurrentFailure("UI/TextToolsWidgetItem: Adding a text"));
     }
 }
 
@@ -114,8 +114,8 @@ void TextToolsWidget::ApplyBalloonPreset(const QString& preset)
         balloonInfo.presetName = record.presetName;
         boost::intrusive_ptr<IRefCountable> handle;
         drawer->ApplyShape(PictureCore::ShapeInfo(record), handle);
-    } catch (const std::exception& e) {
-        LOG(ERROR) << "UI/TextToolsWidgetItem: the balloon was not applied: " << e.what();
+    } catch (...) {
+        emit throwEvent(CurrentFailure("UI/TextToolsWidgetItem: Applying a balloon"));
     }
 }
 
@@ -139,8 +139,8 @@ void TextToolsWidget::RemoveAllBlocks()
         GetWorkspaceController(true)->GetVarnelDrawer()->RemoveShapes(REMOVABLE_SHAPES);
         emit trackEventString(
             PictureCore::IStatisticsEventHandler::NAME_TEXT + PictureCore::IStatisticsEventHandler::SUFFIX_RESETED, {});
-    } catch (const std::exception& e) {
-        LOG(ERROR) << "UI/TextToolsWidgetItem: the blocks were not removed: " << e.what();
+    } catch (...) {
+        emit throwEvent(CurrentFailure("UI/TextToolsWidgetItem: Removing all blocks"));
     }
     UpdateRemoveAllButton();
 }

@@ -28,6 +28,8 @@
 
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <VarnelUtil/Utils/SlotFailure.h>
+
 #include <glog/logging.h>
 
 #include <QComboBox>
@@ -164,6 +166,7 @@ void TextToolsWidget::SetupPanel()
     Connector::RegisterEmitter(Int::RESET_MODE_ACTIVATED, this, &TextToolsWidget::resetModeActivated);
     Connector::RegisterEmitter(Int::SET_WORKSPACE_FOCUS, this, &TextToolsWidget::setWorkspaceFocus);
     Connector::RegisterEmitter(Int::TRACK_EVENT_STRING, this, &TextToolsWidget::trackEventString);
+    Connector::RegisterEmitter(Int::THROW, this, &TextToolsWidget::throwEvent);
     Connector::RegisterEmitter(Shapes::SHAPE_ITEM_STATE_CHANGED, this, &TextToolsWidget::itemStateChanged);
     Connector::RegisterEmitter(Shapes::SHAPE_ITEM_STATE_PREVIEW, this, &TextToolsWidget::itemPreview);
     Connector::RegisterEmitter(IObjectsConnectorID::TEXT_ITEM_ADD, this, &TextToolsWidget::addTextItem);
@@ -180,8 +183,10 @@ void TextToolsWidget::SetupPanel()
     connect(ui->toolButtonAddText, &QToolButton::clicked, this, &TextToolsWidget::AddTextBlock);
     connect(ui->toolButtonRemoveAll, &QToolButton::clicked, this, &TextToolsWidget::RemoveAllBlocks);
     connect(ui->comboBoxFontFamily, &FontFamilyCombobox::updateFontSizes, this, &TextToolsWidget::RefillFontSizes);
+    // The box rebuilds its list on a choice before this runs, so the index it reported may name
+    // another row by now: the current text is the chosen family.
     connect(ui->comboBoxFontFamily, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { SetFontFamily(ui->comboBoxFontFamily->itemText(index)); });
+            [this](int) { SetFontFamily(ui->comboBoxFontFamily->currentText()); });
     connect(ui->comboBoxFontSize, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TextToolsWidget::CommitFontSize);
     connect(ui->comboBoxFontSize->lineEdit(), &QLineEdit::textChanged, this, &TextToolsWidget::PreviewFontSize);
@@ -304,8 +309,8 @@ void TextToolsWidget::ApplyBalloonInfo(const PictureCore::BalloonInfo& info)
             try {
                 boost::intrusive_ptr<IRefCountable> handle;
                 GetWorkspaceController(true)->GetVarnelDrawer()->UpdateShape(PictureCore::ShapeInfo(info), handle);
-            } catch (const std::exception& e) {
-                LOG(ERROR) << "UI/TextToolsWidgetSetuper: the balloon was not stored: " << e.what();
+            } catch (...) {
+                emit throwEvent(CurrentFailure("UI/TextToolsWidgetSetuper: Storing the balloon"));
             }
         }
     }

@@ -310,6 +310,10 @@ void FontFamilyCombobox::SetCurrentFamily(const std::string& family)
     if (row < 0 || row == currentIndex())
         return;
     setCurrentIndex(row);
+    // A caller showing a record blocks this box's signals: the choice's own follow-up (the recent
+    // list, the neighbours for Up and Down, the rebuilt list) then runs here.
+    if (signalsBlocked())
+        OnFontFamilyChanged(currentText());
     SelectFamily(currentText(), false);
 }
 

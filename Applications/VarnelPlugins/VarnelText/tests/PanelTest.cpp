@@ -1,7 +1,9 @@
 // The text panel's own rules: size stepping, the transformation sliders' mappings, the font box's
-// groups and recent list, its stored settings, "Remove All" without a controller, and the
-// plug-in's registration from the built module.
+// groups and recent list, its stored settings, "Remove All" without a controller, its drawer-event
+// registration across controllers, and the plug-in's registration from the built module.
 #include "TextTestFonts.h"
+
+#include <VarnelUtil/DrawingTools/tests/Fakes.h>
 
 #include <VarnelText/UI/TextToolsWidget.h>
 #include <VarnelText/Widgets/FontFamilyCombobox.h>
@@ -21,12 +23,15 @@
 #include <Interfaces/PluginNames.h>
 
 #include <ModuleLoader/ModuleLoader.h>
+#include <PictureCore/ICoreEventHandler.h>
 #include <PictureCore/TextInfo.h>
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/ISettingsManager.h>
 #include <PrefsHub/PrefsHub.h>
 #include <TestSupport/WaitUntil.h>
 #include <ZQtUtil/ObjectsConnector.h>
+
+#include <boost/exception_ptr.hpp>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -89,6 +94,31 @@ public:
 
 public slots:
     void OnLock(bool on) { locks.push_back(on); }
+};
+
+// Collects the failures that panels report for the window.
+class FailureSink : public QObject
+{
+    Q_OBJECT
+
+public:
+    FailureSink()
+    {
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::THROW, this, &FailureSink::OnThrow);
+    }
+    std::vector<std::string> messages;
+
+public slots:
+    void OnThrow(const PictureCore::ICoreEventHandler::ThrowEvent& event)
+    {
+        try {
+            boost::rethrow_exception(event.exception);
+        } catch (const std::exception& e) {
+            messages.push_back(e.what());
+        } catch (...) {
+            messages.push_back("?");
+        }
+    }
 };
 
 QStringList Rows(const QComboBox& box)
@@ -226,6 +256,24 @@ TEST_F(FontBoxTest, GroupsListEveryFamilyOnceAndUpAndDownAtTheEndsAreConsumed)
     }
 }
 
+TEST_F(FontBoxTest, APopularFamilyHasItsGroupUntilItIsRecent)
+{
+    ASSERT_GE(QFontDatabase::addApplicationFont(POPULAR_FONT_FILE), 0);
+    Settings()->SetString(Key(), "DejaVu Sans");
+    FontFamilyCombobox box;
+    bool loaded = false;
+    box.LoadFontsAsync([&] { loaded = true; });
+    ASSERT_TRUE(WaitUntil([&] { return loaded; }));
+    const QStringList grouped = {"LastUse", "DejaVu Sans", "", "Popular", "Blogger Sans", "", "Other"};
+    EXPECT_EQ(Rows(box).mid(0, grouped.size()), grouped);
+    EXPECT_EQ(Rows(box).count("Blogger Sans"), 1);
+
+    box.setCurrentIndex(box.findText("Blogger Sans"));
+    const QStringList recent = {"LastUse", "Blogger Sans", "DejaVu Sans", "", "Other"};
+    EXPECT_EQ(Rows(box).mid(0, recent.size()), recent) << "a recent popular family is listed once, as recent";
+    EXPECT_EQ(Rows(box).count("Blogger Sans"), 1);
+}
+
 TEST_F(FontBoxTest, ABoxDestroyedDuringTheScanLeavesNothingBehind)
 {
     for (int i = 0; i < 3; ++i) {
@@ -245,12 +293,37 @@ protected:
     std::shared_ptr<PaintToolStandIn> paintTool = std::make_shared<PaintToolStandIn>();
 };
 
-TEST_F(PanelTest, RemoveAllWithoutAControllerLeavesTheLockOff)
+TEST_F(PanelTest, ButtonsWithoutAControllerReportTheFailureAndRemoveAllLeavesTheLockOff)
 {
     LockListener listener;
+    FailureSink failures;
     TextToolsWidget panel(paintTool);
     QMetaObject::invokeMethod(panel.findChild<QAbstractButton*>("toolButtonRemoveAll"), "click");
     EXPECT_EQ(listener.locks, (std::vector<bool>{true, false}));
+    EXPECT_EQ(failures.messages.size(), 1u) << "the window hears of it";
+    QMetaObject::invokeMethod(panel.findChild<QAbstractButton*>("toolButtonAddText"), "click");
+    EXPECT_EQ(failures.messages.size(), 2u);
+    for (const std::string& message : failures.messages)
+        EXPECT_FALSE(message.empty());
+}
+
+TEST_F(PanelTest, OnlyTheCurrentControllerReachesThePanelAndNoneAfterItIsGone)
+{
+    // Controllers live on in the cache after the panel that listened to them.
+    const auto first = std::make_shared<Varnel::Test::FakeController>(nullptr);
+    const auto second = std::make_shared<Varnel::Test::FakeController>(nullptr);
+    auto panel = std::make_unique<TextToolsWidget>(paintTool);
+    const PictureCore::IDrawerEventHandler* handler = panel.get();
+    panel->SetWorkspaceController(first);
+    EXPECT_TRUE(first->IsRegistered(handler));
+    panel->SetWorkspaceController(second);
+    EXPECT_FALSE(first->IsRegistered(handler)) << "the previous image's controller lets go";
+    EXPECT_TRUE(second->IsRegistered(handler));
+    panel->SetWorkspaceController(second);
+    EXPECT_EQ(second->handlers.size(), 1u) << "the same controller again registers once";
+    panel.reset();
+    EXPECT_TRUE(second->handlers.empty()) << "a destroyed panel is no longer called";
+    EXPECT_TRUE(first->handlers.empty());
 }
 
 TEST_F(PanelTest, ColoursAndTheSizeComeBackInTheNextPanel)

@@ -74,7 +74,8 @@ protected:
     }
     void TearDown() override
     {
-        core->UnregisterDrawerEventHandler(tool.get());
+        if (tool)
+            core->UnregisterDrawerEventHandler(tool.get());
         tool.reset();
     }
 

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTextEdit>
 
@@ -84,6 +85,9 @@ TEST(BalloonFitTest, TheMarginsGrowWithTheTextAndTheRatioLimitsHold)
     EXPECT_EQ(wide.height(), 200);
     EXPECT_TRUE(FitBalloonSize(text, outer, QRectF(20, 20, 0, 40), nullptr, nullptr).isEmpty())
         << "a text area of no size fits nothing";
+    const QPointF noUpperLimit(0.1, 0);
+    EXPECT_EQ(FitBalloonSize(text, outer, inner, &noUpperLimit, nullptr), QSizeF(500, 200))
+        << "a largest ratio of 0 limits nothing and divides by nothing";
 }
 
 TEST_F(TextCanvasTest, AddedTextIsInTheEngineAtOnceAndItsEditorOpensAfterTheLoopTurnsCentredOnIt)
@@ -151,6 +155,24 @@ TEST_F(TextCanvasTest, ATextGoneOrABalloonCurrentWhenTheEditorWouldOpenOpensNoth
     TypeInto(*OpenDialog(), "Still the text");
     ASSERT_TRUE(WaitUntil([this] { return Present(*core, PictureCore::SHAPE_TYPE_BALLOON).size() == 1u; }));
     OpenDialog()->reject();
+}
+
+TEST_F(TextCanvasTest, AnEditorWhoseTextGoesAwayClosesWithItAndSendsNothing)
+{
+    emit panel.addTextItem(ShapeInfo(Text("Kept")));
+    ASSERT_TRUE(WaitUntil([] { return OpenDialog() != nullptr; }));
+    const QPointer<QDialog> dialog = OpenDialog();
+    const int history = core->GetHistoryPosition();
+    // The canvas tool and its items go, as when the engine's events replace them.
+    core->UnregisterDrawerEventHandler(tool.get());
+    tool.reset();
+    ASSERT_TRUE(WaitUntil([&] {
+        // Outside a running event loop, deferred deletions wait for an explicit turn.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return dialog.isNull();
+    })) << "the editor leaves with its text";
+    EXPECT_EQ(Present(*core, PictureCore::SHAPE_TYPE_TEXT).front()->As<TextInfo>()->rendering.text, "Kept");
+    EXPECT_EQ(core->GetHistoryPosition(), history);
 }
 
 TEST_F(TextCanvasTest, TextsMeasuredOnceAndOnlyWhenVisibleAndUnmeasured)

@@ -12,6 +12,9 @@ namespace Zantro::Varnel::VarnelText::Test {
 // registers exist: the results do not depend on what the machine has installed.
 inline const QString FAMILY = QStringLiteral("DejaVu Sans");
 
+// A second family, for texts in two families.
+inline const QString SECOND_FAMILY = QStringLiteral("DejaVu Serif");
+
 inline QString FontFile()
 {
     return QStringLiteral(TEST_FONTS_DIR "/DejaVuSans.ttf");
@@ -23,7 +26,7 @@ inline const bool FONTCONFIG_SET = qputenv("FONTCONFIG_FILE", TEST_FONTS_DIR "/f
 inline void RegisterTestFonts()
 {
     static const bool registered = [] {
-        for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
+        for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSerif.ttf"})
             EXPECT_GE(QFontDatabase::addApplicationFont(QStringLiteral(TEST_FONTS_DIR "/") + name), 0) << name;
         return true;
     }();

@@ -1,180 +1,16 @@
 // The text tool in the running editor on the astronaut of python3-skimage: the tab, a block
 // added, typed, restyled and bent through every control (arc, wave and fish-eye included), a balloon around it, undo
-// and redo, "Remove All" as one step, and the saved image carrying the text.
-#include "TextTestFonts.h"
+// and redo, "Remove All" as one step, and the saved image carrying the text; the panel following
+// a selection of texts in two families.
+#include "TextToolTestSupport.h"
 
-#include <VarnelDrawingTools/SceneItems/ShapeGroupBase.h>
-
-#include <VarnelUI/UI/IObjectsConnectorID.h>
-#include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
-
-#include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
-#include <VarnelUtil/UI/Widgets/ColorPickerWidget.h>
-#include <VarnelUtil/UI/Widgets/ColorPickerWidgetLabeled.h>
-#include <VarnelUtil/UI/Widgets/LinearConversionSlider.h>
-
-#include <Interfaces/IObjectsConnectorID.h>
-
-#include <PictureCore/BalloonInfo.h>
-#include <PictureCore/IPictureCoreUndoBase.h>
-#include <PictureCore/TextInfo.h>
-#include <ZQtUtil/ObjectsConnector.h>
-
-#include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
-#include <QDialog>
-#include <QGraphicsScene>
-#include <QGraphicsView>
-#include <QImage>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QTest>
-#include <QTextEdit>
 
 #include <functional>
 
 namespace Zantro::Varnel::VarnelText::Test {
-
-using PictureCore::BalloonInfo;
-using PictureCore::ShapeInfo;
-using PictureCore::TextInfo;
-using Zantro::Testing::WaitUntil;
-
-namespace {
-
-// Stands for the tool selector on the connector.
-class Selector : public QObject
-{
-    Q_OBJECT
-
-public:
-    Selector()
-    {
-        Util::ObjectsConnector::RegisterEmitter(Varnel::IObjectsConnectorID::START_ACTIVATE_TOOL_WIDGET, this,
-                                                &Selector::changeTool);
-    }
-
-signals:
-    void changeTool(int id);
-};
-
-// The plug-in's classes live in the loaded module, with their own meta-objects: the test knows
-// them by class name and reaches them through the Qt and drawing-library bases.
-QDialog* OpenDialog()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget);
-            dialog && dialog->isVisible() && dialog->inherits("Zantro::Varnel::VarnelText::TextEditDialog"))
-            return dialog;
-    return nullptr;
-}
-
-// Clicks a wave kind's button, in the wave button's menu (a pop-up of its own).
-void ClickWaveKind(const char* name)
-{
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->objectName() == name) {
-            button->click();
-            return;
-        }
-    ADD_FAILURE() << "no button " << name;
-}
-
-int Differing(const QImage& a, const QImage& b, const QRectF& inside = QRectF(), bool in = true)
-{
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            if (!inside.isNull() && inside.contains(QPointF(x + 0.5, y + 0.5)) != in)
-                continue;
-            count += a.pixel(x, y) != b.pixel(x, y);
-        }
-    return count;
-}
-
-} // namespace
-
-class TextToolTest : public Varnel::Testing::WorkspaceWindowTest
-{
-protected:
-    TextToolTest() : WorkspaceWindowTest(TEST_MODULES_DIR) {}
-
-    void SetUp() override
-    {
-        RegisterTestFonts();
-        const std::string path = (Folder() + "/astronaut.png").toStdString();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(SKIMAGE_DATA_DIR "/astronaut.png"), QString::fromStdString(path)));
-        imagePath = path;
-        window->resize(1200, 900);
-        window->show();
-        Open();
-        emit selector.changeTool(9);
-        ASSERT_TRUE(WaitUntil([this] {
-            panel = window->findChild<QWidget*>("TextToolsWidget");
-            return panel && panel->isVisible();
-        }));
-        drawer = controller->GetVarnelDrawer();
-        auto* families = panel->findChild<QComboBox*>("comboBoxFontFamily");
-        ASSERT_TRUE(WaitUntil([families] { return families->count() > 0; })) << "the font list loads";
-        Settle();
-        photo = Snapshot();
-    }
-
-    static void Settle()
-    {
-        for (int i = 0; i < 10; ++i)
-            QApplication::processEvents();
-    }
-    template <class T = QAbstractButton>
-    T* Child(const char* name) const
-    {
-        auto* child = panel->findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-    std::vector<ShapeInfo> Shapes(int mask) const
-    {
-        std::vector<ShapeInfo> present;
-        for (const ShapeInfo& shape : drawer->GetShapes(mask))
-            if (shape->IsPresent() && shape->IsVisible())
-                present.push_back(shape);
-        return present;
-    }
-    TextInfo Text() const
-    {
-        const auto texts = Shapes(PictureCore::SHAPE_TYPE_TEXT);
-        EXPECT_EQ(texts.size(), 1u);
-        return texts.empty() ? TextInfo() : *texts.front()->As<TextInfo>();
-    }
-    // The canvas as the saved image shows it.
-    QImage Snapshot() const { return controller->GetSnapshot().convertToFormat(QImage::Format_RGB888); }
-    QRectF TextBox() const
-    {
-        for (QGraphicsItem* item : controller->GetScene()->items())
-            if (auto* group = dynamic_cast<VarnelDrawingTools::ShapeGroupBase*>(item);
-                group && item->isVisible() && group->inherits("Zantro::Varnel::VarnelText::TextGroupItem"))
-                return item->sceneBoundingRect();
-        return {};
-    }
-    void Slide(LinearConversionSlider* slider, double value)
-    {
-        emit slider->valueChangeStarted();
-        slider->SetValue(value);
-        emit slider->valueChanging(static_cast<AbstractSliderWidget*>(slider)->GetValue());
-        emit slider->valueChangeFinished();
-        Settle();
-    }
-    void Colour(const char* picker, const QColor& colour)
-    {
-        emit Child<ColorPickerWidgetLabeled>(picker)->GetColorPicker()->colorChanged(colour);
-        Settle();
-    }
-
-    Selector selector;
-    QWidget* panel = nullptr;
-    boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer;
-    QImage photo;
-};
 
 TEST_F(TextToolTest, ABlockIsAddedTypedRestyledBentUndoneRemovedAndSaved)
 {
@@ -388,6 +224,49 @@ TEST_F(TextToolTest, ABlockIsAddedTypedRestyledBentUndoneRemovedAndSaved)
     EXPECT_GT(Differing(saved, original, box), 500) << "the text's ink is in its box";
 }
 
+TEST_F(TextToolTest, SelectingTextsInTwoFamiliesShowsEachOnesFontAndStepsFromIt)
+{
+    const int sans = AddText(FAMILY, 40, 0, 0.3);
+    const int serif = AddText(SECOND_FAMILY, 60, 1, 0.7);
+    ASSERT_FALSE(TextBox(sans).isEmpty());
+    ASSERT_FALSE(TextBox(serif).isEmpty());
+    auto* families = Child<QComboBox>("comboBoxFontFamily");
+    auto* sizes = Child<QComboBox>("comboBoxFontSize");
+    // Row 0 is the recent group's header.
+    const auto recent = [families] {
+        return families->itemText(1);
+    };
+
+    const int history = drawer->GetHistoryPosition();
+    Select(serif);
+    EXPECT_EQ(families->currentText(), SECOND_FAMILY);
+    EXPECT_EQ(recent(), SECOND_FAMILY) << "the shown family leads the recent group";
+    EXPECT_EQ(sizes->currentText(), "60");
+    EXPECT_TRUE(Child("toolButtonFontStyleBold")->isChecked());
+    Select(sans);
+    EXPECT_EQ(families->currentText(), FAMILY);
+    EXPECT_EQ(recent(), FAMILY);
+    EXPECT_EQ(sizes->currentText(), "40");
+    EXPECT_FALSE(Child("toolButtonFontStyleBold")->isChecked());
+    EXPECT_EQ(drawer->GetHistoryPosition(), history) << "showing a selection commits nothing";
+    EXPECT_EQ(TextById(serif).rendering.fontFamily, SECOND_FAMILY.toStdString());
+
+    // Down steps from the shown family, not from the one shown before: onto the second family,
+    // for the selected text only.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(families, &down);
+    Settle();
+    EXPECT_EQ(families->currentText(), SECOND_FAMILY);
+    EXPECT_EQ(TextById(sans).rendering.fontFamily, SECOND_FAMILY.toStdString());
+    EXPECT_EQ(TextById(sans).rendering.fontSize, 40);
+    EXPECT_EQ(TextById(serif).rendering.fontSize, 60);
+    Select(serif);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(families, &up);
+    Settle();
+    EXPECT_EQ(TextById(serif).rendering.fontFamily, FAMILY.toStdString());
+}
+
 // Clicking on the canvas from one block to another, and from one balloon to another, selects the
 // clicked one, and moving the selection alone adds no history step.
 TEST_F(TextToolTest, ClickingFromOneShapeToAnotherSelectsItAndCommitsNothing)
@@ -415,10 +294,7 @@ TEST_F(TextToolTest, ClickingFromOneShapeToAnotherSelectsItAndCommitsNothing)
         int type;
         std::function<ShapeInfo(double)> make;
     } cases[] = {{PictureCore::SHAPE_TYPE_TEXT, text}, {PictureCore::SHAPE_TYPE_BALLOON, balloon}};
-    QGraphicsView* canvas = nullptr;
-    for (auto* view : window->findChildren<QGraphicsView*>())
-        if (view->isVisible() && view->scene() == controller->GetScene())
-            canvas = view;
+    QGraphicsView* canvas = Canvas();
     ASSERT_NE(canvas, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -463,5 +339,3 @@ TEST_F(TextToolTest, ClickingFromOneShapeToAnotherSelectsItAndCommitsNothing)
 }
 
 } // namespace Zantro::Varnel::VarnelText::Test
-
-#include "TextToolTest.moc"

@@ -51,7 +51,7 @@ DrawingTool::DrawingTool(QGraphicsView& view, const boost::intrusive_ptr<Picture
 
 DrawingTool::~DrawingTool()
 {
-    if (d->mouseTracking)
+    if (d->mouseTracking && view_)
         SetMouseTracking(false);
 }
 

@@ -6,6 +6,8 @@
 
 #include <CoreIface/RefCountImpl.h>
 
+#include <QPointer>
+
 #include <boost/intrusive_ptr.hpp>
 
 #include <memory>
@@ -69,7 +71,8 @@ private:
     virtual QColor GetCursorFillColor() const;
 
     RefCountImpl refCount_;
-    QGraphicsView* view_;
+    // The view may go first (a tool held past its tab): the destructor then leaves it alone.
+    QPointer<QGraphicsView> view_;
     boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer_;
     struct State;
     std::unique_ptr<State> d;

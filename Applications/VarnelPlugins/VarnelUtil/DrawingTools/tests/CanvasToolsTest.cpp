@@ -379,6 +379,30 @@ TEST_F(CanvasToolsTest, EmptyToolTakesMouseButLeavesKeysAndDoubleClicks)
     EXPECT_EQ(view.viewport()->cursor().shape(), Qt::ArrowCursor);
 }
 
+// A tool that follows the mouse without a button, as the face tools do.
+class TrackingTool : public DrawingToolEmpty
+{
+public:
+    TrackingTool(QGraphicsView& view, const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)
+        : DrawingToolEmpty(view, drawer)
+    {
+        SetMouseTracking(true);
+    }
+};
+
+TEST_F(CanvasToolsTest, AToolStopsTrackingTheMouseOnItsViewAndOutlivesAViewGoneFirst)
+{
+    boost::intrusive_ptr<IDrawingTool> tool(new TrackingTool(view, drawer));
+    EXPECT_TRUE(view.viewport()->testAttribute(Qt::WA_MouseTracking));
+    tool.reset();
+    EXPECT_FALSE(view.viewport()->testAttribute(Qt::WA_MouseTracking)) << "the tool's tracking goes with it";
+
+    auto other = std::make_unique<QGraphicsView>(&scene);
+    tool = new TrackingTool(*other, drawer);
+    other.reset();
+    tool.reset();
+}
+
 TEST_F(CanvasToolsTest, NoBrushConfiguredMeansNoBrushCursor)
 {
     const auto tool = DrawingToolEmpty::Create(view, drawer);

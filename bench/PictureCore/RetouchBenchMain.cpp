@@ -1,0 +1,41 @@
+// The retouch benchmarks' ratios to their peers, measured in one process.
+
+#include <RunTimesReporter.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+struct Pair
+{
+    const char* engine;
+    const char* peer;
+    const char* what;
+    double wanted;
+};
+
+const Pair kPairs[] = {
+    {"BM_EngineBlemishClick", "BM_TeleaOnPatch", "blemish click / cv::inpaint (Telea) on the patch", 2.0},
+    {"BM_EngineSkinIntensityStep", "BM_GaussianBlurAndAddWeighted",
+     "skin intensity step / cv::GaussianBlur + cv::addWeighted", 1.5},
+    {"BM_EngineFingerMove", "BM_RemapOfTheMoveRectangle", "finger move / cv::remap of the move's rectangle", 3.0},
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Zantro::Bench::RunTimesReporter reporter(Zantro::Bench::RunTimesReporter::Clock::Wall);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const Pair& pair : kPairs) {
+        const auto engine = reporter.seconds.find(pair.engine);
+        const auto peer = reporter.seconds.find(pair.peer);
+        if (engine != reporter.seconds.end() && peer != reporter.seconds.end() && peer->second > 0)
+            std::printf("%s: %.2f (at most %.1f wanted)\n", pair.what, engine->second / peer->second, pair.wanted);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

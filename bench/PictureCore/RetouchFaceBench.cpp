@@ -1,0 +1,296 @@
+// The face retouches on a 12-megapixel portrait (the astronaut scaled to 3000 x 3000 on a
+// 4000 x 3000 frame). A slider step of eye widening and of face shape through the engine's face
+// painter (an UpdateSettings of the open run: the whole frame copied, the face's warp run)
+// beside one cv::remap of the boxes the warp reaches (within 2x wanted), and beside a bare copy
+// of the frame, the part of a step no warp can save. And the first face detection as the
+// retouch tool runs it (ProcessFrame of the detection package, model already loaded; under a
+// second wanted) beside OpenCV's Haar cascade detectMultiScale on the same photo. The ratios
+// are printed after the runs.
+
+#include <PictureCore/IPictureCore.h>
+#include <PictureCore/SettingsCore.h>
+#include <PictureCore/SettingsPainterFace.h>
+#include <PictureCore/ShapeInfo.h>
+
+#include <ConfIface/PixFmt.h>
+#include <EffectParams/SettingsEffectEyeExtending.h>
+#include <EffectParams/SettingsEffectFaceDetection.h>
+#include <EffectParams/SettingsEffectFaceThinning.h>
+#include <ModuleLoader/ModuleLoader.h>
+#include <ProcIface/IDataVideo.h>
+#include <ProcIface/IFactoryDataVideo.h>
+#include <ServiceHub/ServiceHub.h>
+
+#include <RunTimesReporter.h>
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/objdetect.hpp>
+
+#include <cstdio>
+#include <stdexcept>
+
+using namespace Zantro;
+using namespace Zantro::PictureCore;
+
+namespace {
+
+constexpr int kWidth = 4000, kHeight = 3000; // 12 megapixels
+
+using FramePtr = boost::intrusive_ptr<Proc::IDataVideo>;
+
+// The portrait and the face the engine finds on it, made once.
+struct Portrait
+{
+    cv::Mat bgr;
+    FramePtr frame;
+    Proc::Face face;
+};
+
+FramePtr FrameOf(const cv::Mat& bgr)
+{
+    FramePtr frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(
+        PIX_FMT_BGRA, Conf::FrameInfo(std::uint32_t(bgr.cols), std::uint32_t(bgr.rows)));
+    const Proc::PlaneWritable plane = frame->GetPlane(0);
+    cv::Mat pixels(bgr.rows, bgr.cols, CV_8UC4, plane.GetData(), std::size_t(plane.GetPitch()));
+    cv::cvtColor(bgr, pixels, cv::COLOR_BGR2BGRA);
+    return frame;
+}
+
+SettingsCore DetectionPackage()
+{
+    SettingsCore package;
+    package.Effects().push_back(IEffectSettings::CreateEffectSettings(
+        Proc::SettingsEffectFaceDetection(DLIB_MODEL_DIR "/shape_predictor_68_face_landmarks.dat")));
+    return package;
+}
+
+std::vector<Proc::Face> Detect(const IPictureCoreDrawer& drawer, const FramePtr& frame)
+{
+    SettingsCore package = DetectionPackage();
+    std::vector<FramePtr> frames{frame};
+    std::vector<ShapeInfo> shapes;
+    drawer.ProcessFrame(shapes, frames, package, 0);
+    return dynamic_cast<const Proc::SettingsEffectFaceDetection&>(package.Effects().front()->GetSettings()).GetFaces();
+}
+
+// The face effects come from the main effect library, beside the platform's.
+void StartEngine()
+{
+    static int argc = 1;
+    static char name[] = "PictureCoreRetouchFaceBench";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+    Core::ModuleLoader::Instance().SetModulesFolder(MODULES_DIR);
+    if (!Core::ServiceHub::Instance().IsInitialized())
+        Core::ServiceHub::Instance().Initialize({"ProcEffects", "FilterPack"});
+}
+
+const Portrait& ThePortrait()
+{
+    static const Portrait portrait = [] {
+        StartEngine();
+        Portrait made;
+        const cv::Mat astronaut = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
+        if (astronaut.empty())
+            throw std::runtime_error("The astronaut photo is missing");
+        cv::Mat scaled;
+        cv::resize(astronaut, scaled, cv::Size(kHeight, kHeight), 0, 0, cv::INTER_CUBIC);
+        cv::copyMakeBorder(scaled, made.bgr, 0, 0, (kWidth - kHeight) / 2, (kWidth - kHeight) / 2, cv::BORDER_REFLECT);
+        made.frame = FrameOf(made.bgr);
+        IPictureCore::Initializer init;
+        init.frame = made.frame;
+        const auto core = IPictureCore::Create(init);
+        const std::vector<Proc::Face> faces = Detect(*core, made.frame);
+        if (faces.size() != 1)
+            throw std::runtime_error("The portrait should show one face");
+        made.face = faces.front();
+        return made;
+    }();
+    return portrait;
+}
+
+// The boxes the warps reach: around each eye three times its half width (the widening fades
+// out there), half that across; around the face its outline's box widened by the band.
+std::vector<cv::Rect> EyeBoxes(const Proc::Face& face)
+{
+    std::vector<cv::Rect> boxes;
+    for (const Proc::Face::Eye* eye : {&face.GetEyes().GetLeft(), &face.GetEyes().GetRight()}) {
+        const auto& p = eye->GetContour().GetContour();
+        const cv::Point2f centre((p[0].x + p[3].x) * 0.5f, (p[0].y + p[3].y) * 0.5f);
+        const float a = std::hypot(float(p[3].x) - centre.x, float(p[3].y) - centre.y);
+        boxes.emplace_back(cv::Point(int(centre.x - 3 * a), int(centre.y - 1.5f * a)),
+                           cv::Point(int(centre.x + 3 * a) + 1, int(centre.y + 1.5f * a) + 1));
+    }
+    return boxes;
+}
+
+std::vector<cv::Rect> FaceBoxes(const Proc::Face& face)
+{
+    std::vector<cv::Point> outline;
+    for (const auto& p : face.GetOutline().GetContour())
+        outline.emplace_back(p.x, p.y);
+    const cv::Rect box = cv::boundingRect(outline);
+    const int dx = box.width * 15 / 100, dy = box.height * 15 / 100;
+    return {cv::Rect(box.x - dx, box.y - dy, box.width + 2 * dx, box.height + 2 * dy) &
+            cv::Rect(0, 0, kWidth, kHeight)};
+}
+
+boost::intrusive_ptr<IEffectSettings> FaceEffect(bool eyes, const Proc::Face& face, double strength)
+{
+    if (eyes) {
+        Proc::SettingsEffectEyeExtending widening;
+        widening.SetEyes(face.GetEyes());
+        widening.SetStrength(strength);
+        return IEffectSettings::CreateEffectSettings(widening);
+    }
+    Proc::SettingsEffectFaceThinning thinning;
+    thinning.SetFaceContour(face.GetOutline());
+    thinning.SetStrength(strength);
+    return IEffectSettings::CreateEffectSettings(thinning);
+}
+
+// One slider step: the open run of the face painter renders the new strength.
+void SliderStep(benchmark::State& state, bool eyes)
+{
+    const Portrait& portrait = ThePortrait();
+    IPictureCore::Initializer init;
+    init.frame = portrait.frame;
+    const auto core = IPictureCore::Create(init);
+    auto painter = SettingsPainterFace::Create();
+    painter->SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH);
+    painter->SetPresetName(eyes ? "eyeWidening" : "faceShape");
+    painter->SetDefaultEffect(FaceEffect(eyes, portrait.face, 0.0));
+    painter->SetFaces(std::vector<Proc::Face>{portrait.face});
+    painter->SetActiveFace(0);
+    core->SetPainter(painter);
+    core->BeginPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS);
+    const EffectsSettings steps[] = {EffectsSettings(FaceEffect(eyes, portrait.face, 0.5)),
+                                     EffectsSettings(FaceEffect(eyes, portrait.face, 0.6))};
+    std::size_t step = 0;
+    for (auto _ : state)
+        core->UpdateSettings(steps[step++ % 2], false);
+    core->CancelPaint(0);
+}
+
+void BM_EngineEyeWideningStep(benchmark::State& state)
+{
+    SliderStep(state, true);
+}
+BENCHMARK(BM_EngineEyeWideningStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EngineFaceShapeStep(benchmark::State& state)
+{
+    SliderStep(state, false);
+}
+BENCHMARK(BM_EngineFaceShapeStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// cv::remap of each box with maps made beforehand: a slight magnification about its centre.
+void RemapBoxes(benchmark::State& state, const std::vector<cv::Rect>& boxes)
+{
+    const Portrait& portrait = ThePortrait();
+    cv::Mat bgra;
+    cv::cvtColor(portrait.bgr, bgra, cv::COLOR_BGR2BGRA);
+    std::vector<std::pair<cv::Mat, cv::Mat>> maps;
+    for (const cv::Rect& box : boxes) {
+        cv::Mat x(box.size(), CV_32F), y(box.size(), CV_32F);
+        for (int r = 0; r < box.height; ++r)
+            for (int c = 0; c < box.width; ++c) {
+                x.at<float>(r, c) = float(box.x) + box.width * 0.5f + (c - box.width * 0.5f) * 0.9f;
+                y.at<float>(r, c) = float(box.y) + box.height * 0.5f + (r - box.height * 0.5f) * 0.9f;
+            }
+        maps.emplace_back(x, y);
+    }
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            cv::Mat out;
+            cv::remap(bgra, out, maps[i].first, maps[i].second, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+            benchmark::DoNotOptimize(out.data);
+        }
+    }
+}
+
+void BM_RemapEyeBoxes(benchmark::State& state)
+{
+    RemapBoxes(state, EyeBoxes(ThePortrait().face));
+}
+BENCHMARK(BM_RemapEyeBoxes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RemapFaceBox(benchmark::State& state)
+{
+    RemapBoxes(state, FaceBoxes(ThePortrait().face));
+}
+BENCHMARK(BM_RemapFaceBox)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What every preview step pays before any warp: a copy of the whole frame.
+void BM_FrameCopy(benchmark::State& state)
+{
+    const Portrait& portrait = ThePortrait();
+    for (auto _ : state) {
+        FramePtr copy = portrait.frame->Clone(Proc::IDataVideo::CLONE_DEEP);
+        benchmark::DoNotOptimize(copy.get());
+    }
+}
+BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The detection as the retouch tool asks for it on the GUI thread; the model stays loaded.
+void BM_EngineFirstDetection(benchmark::State& state)
+{
+    const Portrait& portrait = ThePortrait();
+    IPictureCore::Initializer init;
+    init.frame = portrait.frame;
+    const auto core = IPictureCore::Create(init);
+    for (auto _ : state) {
+        const std::vector<Proc::Face> faces = Detect(*core, core->GetCurrentImage());
+        if (faces.size() != 1)
+            state.SkipWithError("the face was not found");
+    }
+}
+BENCHMARK(BM_EngineFirstDetection)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_HaarDetectMultiScale(benchmark::State& state)
+{
+    const Portrait& portrait = ThePortrait();
+    cv::CascadeClassifier haar(HAAR_CASCADES_DIR "/haarcascade_frontalface_default.xml");
+    if (haar.empty()) {
+        state.SkipWithError("the Haar cascade is missing");
+        return;
+    }
+    for (auto _ : state) {
+        cv::Mat grey;
+        cv::cvtColor(portrait.bgr, grey, cv::COLOR_BGR2GRAY);
+        std::vector<cv::Rect> found;
+        haar.detectMultiScale(grey, found, 1.1, 5, 0, cv::Size(120, 120));
+        if (found.empty())
+            state.SkipWithError("the face was not found");
+    }
+}
+BENCHMARK(BM_HaarDetectMultiScale)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Bench::RunTimesReporter reporter(Bench::RunTimesReporter::Clock::Wall);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto Ratio = [&reporter](const char* engine, const char* peer, const char* text) {
+        const auto e = reporter.seconds.find(engine);
+        const auto p = reporter.seconds.find(peer);
+        if (e != reporter.seconds.end() && p != reporter.seconds.end() && p->second > 0)
+            std::printf("%s: %.2f\n", text, e->second / p->second);
+    };
+    Ratio("BM_EngineEyeWideningStep", "BM_RemapEyeBoxes", "eye widening step / remap of the eye boxes (at most 2)");
+    Ratio("BM_EngineFaceShapeStep", "BM_RemapFaceBox", "face shape step / remap of the face box (at most 2)");
+    Ratio("BM_EngineEyeWideningStep", "BM_FrameCopy", "eye widening step / frame copy");
+    Ratio("BM_EngineFirstDetection", "BM_HaarDetectMultiScale", "first detection / Haar detectMultiScale");
+    const auto detection = reporter.seconds.find("BM_EngineFirstDetection");
+    if (detection != reporter.seconds.end())
+        std::printf("first detection: %.3f s (under 1 s wanted)\n", detection->second);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,71 @@
+// A live-intensity step of skin smoothing (Gaussian blur of deviation 25) on a 12-megapixel
+// photo after one stroke: the engine re-rendering the open skin package with a new blend
+// amount, beside cv::GaussianBlur (sigma 25) and cv::addWeighted on the same frame. Compare
+// the two times.
+
+#include "RetouchBenchPhoto.h"
+
+#include <PictureCore/IPictureCore.h>
+#include <PictureCore/SettingsPainterEffectBlender.h>
+
+#include <Paramstore/SettingsEffectBlur.h>
+
+#include <benchmark/benchmark.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+using namespace Zantro;
+using namespace Zantro::PictureCore;
+
+namespace {
+
+constexpr int kWidth = 4000, kHeight = 3000; // 12 megapixels
+constexpr double kDeviation = 25.0;
+// Two intensities the slider moves between, as blend amounts of the source.
+constexpr int kAmounts[] = {60, 140};
+
+EffectsSettings Skin(int amount)
+{
+    Proc::SettingsEffectBlur blur(Proc::SettingsEffectBlur::ALGORITHM_GAUSSIAN);
+    blur.SetDevX(kDeviation);
+    EffectsSettings settings(IEffectSettings::CreateEffectSettings(blur));
+    settings.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH);
+    settings.SetPresetName("skin");
+    settings.SetBlendAmount(amount);
+    return settings;
+}
+
+void BM_EngineSkinIntensityStep(benchmark::State& state)
+{
+    auto core = Bench::RetouchCore(kWidth, kHeight, 200, 30);
+    auto painter = SettingsPainterEffectBlenderWithBrush::Create();
+    painter->SetEffectsSettings(Skin(kAmounts[0]));
+    core->SetPainter(painter);
+    // A stroke across a cheek, then the slider moves.
+    core->BeginPaint(1500, 1200);
+    for (int x = 1550; x <= 2500; x += 50)
+        core->Paint(x, 1200 + (x - 1500) / 5);
+    core->EndPaint(2500, 1400, 0);
+    core->BeginPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS);
+    std::size_t step = 0;
+    for (auto _ : state)
+        core->UpdateSettings(Skin(kAmounts[++step % 2]), false);
+    core->EndPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS, 0);
+}
+BENCHMARK(BM_EngineSkinIntensityStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GaussianBlurAndAddWeighted(benchmark::State& state)
+{
+    const cv::Mat photo = Bench::PhotoPixels(Bench::SkinPhoto(kWidth, kHeight)).clone();
+    cv::Mat blurred, out;
+    std::size_t step = 0;
+    for (auto _ : state) {
+        const double amount = kAmounts[++step % 2] / 255.0;
+        cv::GaussianBlur(photo, blurred, cv::Size(0, 0), kDeviation);
+        cv::addWeighted(photo, amount, blurred, 1.0 - amount, 0.0, out);
+        benchmark::DoNotOptimize(out.data);
+    }
+}
+BENCHMARK(BM_GaussianBlurAndAddWeighted)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,166 @@
+// The font box's scan, from the start of the loading to its completion on the GUI thread (the
+// list grouped and ready), beside fontconfig's own "fc-list : family style" listing the same set:
+// the test fonts (DejaVu Sans, Bold and Serif) and, where fonts-noto-core is installed, every font
+// of it. That package is not among the project's: it changes the machine's default sans-serif
+// font. Each set is a font configuration of its own; before every scan Qt's font database is
+// dropped, so each one reads the set again. The ratios are printed at the end.
+#include <VarnelText/Widgets/FontFamilyCombobox.h>
+
+#include <RunTimesReporter.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <string>
+
+using namespace Zantro;
+using namespace Zantro::Varnel::VarnelText;
+
+namespace {
+
+struct FontSet
+{
+    const char* name;
+    QString folder;
+};
+
+const FontSet SETS[] = {
+    {"TestFonts", QString()},
+    {"NotoCore", QStringLiteral("/usr/share/fonts/truetype/noto")},
+};
+
+QTemporaryDir& Scratch()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A configuration that lists only `folder`, with a cache of its own.
+QString WriteConfig(const FontSet& set, const QString& folder)
+{
+    const QString file = Scratch().filePath(QString("%1.conf").arg(set.name));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return {};
+    out.write(QString("<?xml version=\"1.0\"?>\n<fontconfig>\n<dir>%1</dir>\n<cachedir>%2</cachedir>\n</fontconfig>\n")
+                  .arg(folder, Scratch().filePath("cache"))
+                  .toUtf8());
+    return file;
+}
+
+QString Folder(const FontSet& set)
+{
+    if (!set.folder.isEmpty())
+        return set.folder;
+    const QString folder = Scratch().filePath("test-fonts");
+    QDir().mkpath(folder);
+    for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSerif.ttf"})
+        QFile::copy(QStringLiteral("/usr/share/fonts/truetype/dejavu/") + name, folder + "/" + name);
+    return folder;
+}
+
+void EnsureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "VarnelTextFontScanBench";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// Makes `file` fontconfig's current configuration and drops Qt's font database, which is read
+// again from it at its next use.
+bool UseConfig(const QString& file)
+{
+    FcConfig* config = FcConfigCreate();
+    if (!FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.toUtf8().constData()), FcTrue) ||
+        !FcConfigBuildFonts(config) || !FcConfigSetCurrent(config)) {
+        FcConfigDestroy(config);
+        return false;
+    }
+    FcConfigDestroy(config); // the current configuration keeps its own reference
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    QFontDatabase::removeApplicationFont(id);
+    return true;
+}
+
+void Ours(benchmark::State& state, const FontSet& set)
+{
+    EnsureApplication();
+    const QString config = WriteConfig(set, Folder(set));
+    int families = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!UseConfig(config)) {
+            state.SkipWithError("the font configuration was refused");
+            return;
+        }
+        FontFamilyCombobox box;
+        state.ResumeTiming();
+        bool loaded = false;
+        box.LoadFontsAsync([&] { loaded = true; });
+        while (!loaded)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        families = box.count();
+    }
+    state.counters["rows"] = families;
+}
+
+void FcList(benchmark::State& state, const FontSet& set)
+{
+    const QString config = WriteConfig(set, Folder(set));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("FONTCONFIG_FILE", config);
+    int lines = 0;
+    for (auto _ : state) {
+        QProcess list;
+        list.setProcessEnvironment(environment);
+        list.start("fc-list", {":", "family", "style"});
+        if (!list.waitForFinished(60000)) {
+            state.SkipWithError("fc-list did not finish");
+            return;
+        }
+        lines = list.readAllStandardOutput().count('\n');
+    }
+    state.counters["lines"] = lines;
+}
+
+std::string Name(const char* who, const FontSet& set)
+{
+    return std::string("FontScan/") + who + "/" + set.name;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (const FontSet& set : SETS) {
+        if (!QDir(Folder(set)).exists())
+            continue;
+        benchmark::RegisterBenchmark(Name("Ours", set).c_str(), Ours, set)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(Name("FcList", set).c_str(), FcList, set)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    Bench::RunTimesReporter reporter(Bench::RunTimesReporter::Clock::Wall);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const FontSet& set : SETS) {
+        const auto ours = reporter.seconds.find(Name("Ours", set));
+        const auto theirs = reporter.seconds.find(Name("FcList", set));
+        if (ours != reporter.seconds.end() && theirs != reporter.seconds.end() && theirs->second > 0)
+            std::printf("%s: the font box's scan takes %.2f times fc-list's time\n", set.name,
+                        ours->second / theirs->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
