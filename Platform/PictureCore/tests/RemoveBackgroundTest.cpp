@@ -732,12 +732,18 @@ TEST_F(CutoutPreviewTest, ShiftingTheEdgesGrowsAndShrinksTheCutOutAsOpenCvDoes)
     ReplaceBackground(Color(0, 0, 0, 0));
     const cv::Mat background = MatOf(core->GetCurrentImage());
     const int position = core->GetHistoryPosition();
+    events.Take();
     for (int morph : {-3, -1, 0, 2}) {
         SCOPED_TRACE(testing::Message() << "shift " << morph);
         EXPECT_EQ(Worst(Alpha(Preview(0, morph, 0)), ShiftedAlpha(morph)), 0);
     }
     EXPECT_EQ(core->GetHistoryPosition(), position) << "a cancelled preview adds no step";
     EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), background), 0) << "and shows the background again";
+    const std::vector<std::string> heard = events.Take();
+    EXPECT_NE(
+        std::find(heard.begin(), heard.end(), "Shape:" + std::to_string(IDrawerEventHandler::CHANGE_CANVAS_RESET)),
+        heard.end())
+        << "the placed cut-out, hidden by the preview, shows again";
 }
 
 TEST_F(CutoutPreviewTest, BlurringTheEdgesAveragesErosionsAndBlursAsOpenCvDoes)
