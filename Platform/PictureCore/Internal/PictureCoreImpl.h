@@ -278,6 +278,8 @@ private:
     // The background-removal painter that made the selection of state `index`; null for none.
     const ISettingsPainter* MaskMaker(std::size_t index) const;
     bool IsEdgeStage(std::size_t index) const;
+    // `state` gets the selection of state `index` with the painter that made it.
+    void TakeSelection(SessionState& state, std::size_t index) const;
     // The selection of state `index` as alpha (0 .. 255); empty without a selection.
     cv::Mat SelectionAlpha(std::size_t index) const;
     void FindAutomatically(const Proc::SettingsBase& given);

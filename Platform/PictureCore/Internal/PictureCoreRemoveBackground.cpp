@@ -336,10 +336,7 @@ void PictureCoreImpl::ResetSelection(int position)
         SessionState state = MakeState(EffectsSettings(), unsigned(position_), FrameAt(position_));
         state.settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
         // The painter that made the selection comes back with it, and with it its stage.
-        if (const ISettingsPainter* maker = MaskMaker(target))
-            state.settings.SetPaintSettings(maker->Clone());
-        state.mask = states_[target].mask;
-        state.maskId = states_[target].maskId;
+        TakeSelection(state, target);
         state.shapes = CurrentShapes();
         PushState(position_, std::move(state));
     }
@@ -441,6 +438,14 @@ void PictureCoreImpl::ApplyEngineSettings(const SettingsCore& settings, const Op
     Track(settings.GetStatisticSettings());
 }
 
+void PictureCoreImpl::TakeSelection(SessionState& state, std::size_t index) const
+{
+    if (const ISettingsPainter* maker = MaskMaker(index))
+        state.settings.SetPaintSettings(maker->Clone());
+    state.mask = states_[index].mask;
+    state.maskId = states_[index].maskId;
+}
+
 boost::intrusive_ptr<Proc::IDataVideo>
 PictureCoreImpl::CutOut(std::size_t source, const Proc::SettingsBase& given,
                         const boost::intrusive_ptr<Proc::IDataVideo>& background) const
@@ -463,10 +468,7 @@ SessionState PictureCoreImpl::CutoutState(const EffectsSettings& entry, std::siz
 {
     SessionState state = MakeState(entry, unsigned(position_), back);
     state.settings.SetBackgroundSettings(background);
-    if (const ISettingsPainter* maker = MaskMaker(source))
-        state.settings.SetPaintSettings(maker->Clone());
-    state.mask = states_[source].mask;
-    state.maskId = states_[source].maskId;
+    TakeSelection(state, source);
     state.shapes = CurrentShapes();
     state.shapes.erase(std::remove_if(state.shapes.begin(), state.shapes.end(),
                                       [&foreground](const StateShape& shape) {
