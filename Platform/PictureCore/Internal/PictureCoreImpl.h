@@ -256,6 +256,9 @@ private:
     RunRender RenderBlender(const EffectsSettings& given);
     RunRender RenderFace(const EffectsSettings& given);
     RunRender RenderPackageRun(const EffectsSettings& given);
+    // A two-input run over a replaced background: the cut-out of the state the background
+    // began on, made anew by the given remove-background effect, flattened over the background.
+    RunRender RenderCutoutRun(const EffectsSettings& given);
     // The open blender run's mask: its strokes' and the one given with SetPainter; null when
     // it covers nothing.
     boost::intrusive_ptr<Proc::IDataVideo> BlenderMask() const;
@@ -275,6 +278,8 @@ private:
     // The background-removal painter that made the selection of state `index`; null for none.
     const ISettingsPainter* MaskMaker(std::size_t index) const;
     bool IsEdgeStage(std::size_t index) const;
+    // `state` gets the selection of state `index` with the painter that made it.
+    void TakeSelection(SessionState& state, std::size_t index) const;
     // The selection of state `index` as alpha (0 .. 255); empty without a selection.
     cv::Mat SelectionAlpha(std::size_t index) const;
     void FindAutomatically(const Proc::SettingsBase& given);
@@ -282,6 +287,20 @@ private:
     // another package.
     bool ProcessCutout(std::vector<ShapeInfo>& shapes, std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames,
                        SettingsCore& settings) const;
+    // The cut-out of state `source`'s selection by the remove-background settings `given`,
+    // adapted to `background` when one is given. Throws when nothing is selected.
+    boost::intrusive_ptr<Proc::IDataVideo> CutOut(std::size_t source, const Proc::SettingsBase& given,
+                                                  const boost::intrusive_ptr<Proc::IDataVideo>& background) const;
+    // The state that places `cutout` by `foreground` over the background `back` above the
+    // current state, with the selection of state `source`.
+    SessionState CutoutState(const EffectsSettings& entry, std::size_t source,
+                             const boost::intrusive_ptr<BackgroundSettings>& background,
+                             const boost::intrusive_ptr<Proc::IDataVideo>& back, const ForegroundInfo& foreground,
+                             const boost::intrusive_ptr<Proc::IDataVideo>& cutout);
+    // `frame` with the visible foreground of `shapes` drawn in, as BGRA; the foreground leaves
+    // `shapes`. False, and nothing changed, without a foreground that has a frame.
+    bool FlattenForeground(const boost::intrusive_ptr<Proc::IDataVideo>& frame, std::vector<StateShape>& shapes,
+                           cv::Mat& flat) const;
     // The foreground record the remove-background settings `given` place, under the current
     // foreground's id (-1 without one).
     ForegroundInfo PlacedForeground(const Proc::SettingsBase& given) const;
@@ -298,6 +317,8 @@ private:
     // Publishes what changed in the current state's shapes since the last publication.
     void PublishShapes(const ShapeKinds& kinds);
     void PublishShape(const ShapeInfo& shape, int change);
+    // A painting run ended without an entry: the canvas shows the current state again.
+    void PublishRunDropped();
     // The current state's shapes. Call with the engine locked.
     std::vector<StateShape>& CurrentShapes() { return states_[position_].shapes; }
     const std::vector<StateShape>& CurrentShapes() const { return states_[position_].shapes; }
@@ -359,6 +380,9 @@ private:
     // The mask given with the painter, held for the run.
     boost::intrusive_ptr<Proc::IDataVideo> runMask_;
     boost::intrusive_ptr<Proc::IDataVideo> preview_;
+    // The state a two-input run over a replaced background ends with; its preview hides the
+    // placed foreground, which the flattened preview shows instead.
+    std::optional<SessionState> runCutout_;
     boost::intrusive_ptr<ISettingsPainter> painter_;
     boost::intrusive_ptr<Proc::IDataVideo> paintMask_;
     std::unique_ptr<PaintRun> run_;

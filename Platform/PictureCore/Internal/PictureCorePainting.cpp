@@ -11,6 +11,7 @@
 #include <PictureCore/SettingsEffectMaskBlender.h>
 #include <PictureCore/SettingsPainterEffectBlender.h>
 #include <PictureCore/SettingsPainterEffectBrush.h>
+#include <PictureCore/SettingsPainterEffectsPackage.h>
 #include <PictureCore/SettingsPainterFace.h>
 #include <PictureCore/SettingsPainterSelRemoveBackground.h>
 
@@ -111,6 +112,20 @@ void PictureCoreImpl::DropRun()
     runHeld_ = EffectRunner::HeldEffect();
     runMask_.reset();
     runGiven_ = EffectsSettings();
+    if (runCutout_) {
+        // The preview hid the foreground: the next publication shows it as the state has it.
+        for (StateShape& shape : publishedShapes_) {
+            if (shape.info->GetType() == SHAPE_TYPE_FOREGROUND)
+                shape.revision = 0;
+        }
+        runCutout_.reset();
+    }
+}
+
+void PictureCoreImpl::PublishRunDropped()
+{
+    PublishFrame(IDrawerEventHandler::FRAME_REASON_CANVAS_RESET);
+    PublishShapes(AllShapesAs(IDrawerEventHandler::CHANGE_CANVAS_RESET));
 }
 
 PictureCoreImpl::RunRender PictureCoreImpl::RenderRun(const EffectsSettings& given)
@@ -122,6 +137,8 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderRun(const EffectsSettings& giv
         return RenderBlender(given);
     if (dynamic_cast<const SettingsPainterFace*>(painter))
         return RenderFace(given);
+    if (dynamic_cast<const SettingsPainterEffectsPackageTwoInput*>(painter))
+        return RenderCutoutRun(given);
     return RenderPackageRun(given);
 }
 
@@ -358,7 +375,7 @@ void PictureCoreImpl::SetPainter(const boost::intrusive_ptr<ISettingsPainter>& p
         DropRun();
     }
     if (cancelled)
-        PublishFrame(IDrawerEventHandler::FRAME_REASON_CANVAS_RESET);
+        PublishRunDropped();
     throw PictureCoreException() << TagDescription(
                                         "Another painter was set while a stroke was painted; the stroke was cancelled")
                                  << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
@@ -417,7 +434,7 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
         }
     }
     if (hadPreview)
-        PublishFrame(IDrawerEventHandler::FRAME_REASON_CANVAS_RESET);
+        PublishRunDropped();
     return patch;
 }
 
@@ -439,6 +456,7 @@ void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
     if (wait)
         coreEvents_.Wait(true);
     boost::intrusive_ptr<Proc::IDataVideo> preview;
+    std::vector<ShapeInfo> hidden;
     try {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         RunRender render = RenderRun(settings);
@@ -446,6 +464,15 @@ void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
         runGiven_ = settings;
         preview_ = std::move(render.frame);
         preview = preview_->Clone(Proc::IDataVideo::CLONE_VIEW);
+        if (runCutout_) {
+            // The flattened preview shows the new cut-out: the placed one would cover it.
+            for (const StateShape& shape : runCutout_->shapes) {
+                if (shape.info->GetType() == SHAPE_TYPE_FOREGROUND) {
+                    hidden.push_back(shape.info);
+                    hidden.back()->SetVisible(false);
+                }
+            }
+        }
     } catch (...) {
         if (wait)
             coreEvents_.Wait(false);
@@ -457,6 +484,8 @@ void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
     event.frame = preview;
     drawerEvents_.HandleFrameTemporary(event);
     PublishFrame(IDrawerEventHandler::FRAME_REASON_PAINT);
+    for (const ShapeInfo& shape : hidden)
+        PublishShape(shape, IDrawerEventHandler::CHANGE_PAINT);
 }
 
 void PictureCoreImpl::EndPaint(int x, int y, int)
@@ -492,6 +521,12 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
                 cancelled = hadPreview;
                 DropRun();
             }
+        } else if (runCutout_) {
+            // The new cut-out over the background, as the preview showed it.
+            SessionState state = std::move(*runCutout_);
+            statistics = runPainter->GetStatisticSettings();
+            DropRun();
+            PushState(runBase_, std::move(state));
         } else {
             const boost::intrusive_ptr<ISettingsPainter> painter = run_->GetPainter();
             const ISettingsPainter* kind = painter.get();
@@ -550,7 +585,7 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
     if (failure)
         PublishFailure(failure, IStatisticsEventHandler::NAME_BACKGROUND_RM, {});
     if (cancelled || failure) {
-        PublishFrame(IDrawerEventHandler::FRAME_REASON_CANVAS_RESET);
+        PublishRunDropped();
         return;
     }
     if (unchanged)
@@ -569,7 +604,7 @@ void PictureCoreImpl::CancelPaint(int)
         DropRun();
     }
     if (hadPreview)
-        PublishFrame(IDrawerEventHandler::FRAME_REASON_CANVAS_RESET);
+        PublishRunDropped();
 }
 
 bool PictureCoreImpl::IsPainting() const

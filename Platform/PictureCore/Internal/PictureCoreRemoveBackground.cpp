@@ -336,10 +336,7 @@ void PictureCoreImpl::ResetSelection(int position)
         SessionState state = MakeState(EffectsSettings(), unsigned(position_), FrameAt(position_));
         state.settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
         // The painter that made the selection comes back with it, and with it its stage.
-        if (const ISettingsPainter* maker = MaskMaker(target))
-            state.settings.SetPaintSettings(maker->Clone());
-        state.mask = states_[target].mask;
-        state.maskId = states_[target].maskId;
+        TakeSelection(state, target);
         state.shapes = CurrentShapes();
         PushState(position_, std::move(state));
     }
@@ -413,50 +410,105 @@ void PictureCoreImpl::ApplyEngineSettings(const SettingsCore& settings, const Op
         DropRun();
         // Each new background renders on the state the first one began on.
         const std::size_t source = SourceOf(settings.GetResetIndex(), position_);
-        const cv::Mat alpha = SelectionAlpha(source);
-        if (alpha.empty() || cv::countNonZero(alpha) == 0)
-            Fail("The background is removed around a selection, and nothing is selected");
-        const boost::intrusive_ptr<Proc::IDataVideo>& image = FrameAt(source);
-        const Conf::FrameInfo size = image->GetFrameInfo();
+        const Conf::FrameInfo size = FrameAt(source)->GetFrameInfo();
         const boost::intrusive_ptr<BackgroundSettings>& background = settings.GetBackgroundSettings();
         const cv::Size canvas(int(size.width), int(size.height));
-        cv::Mat back;
-        std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs = {image, GrayFrame(alpha)};
+        boost::intrusive_ptr<Proc::IDataVideo> back;
+        boost::intrusive_ptr<Proc::IDataVideo> adaptTo;
         if (background && !background->GetBgFileName().empty()) {
-            back = LoadBackground(*background, canvas);
-            inputs.push_back(BgraFrame(back));
+            back = BgraFrame(LoadBackground(*background, canvas));
+            adaptTo = back;
         } else {
             const Color colour = background ? background->GetColor() : Color(0, 0, 0, 0);
-            back = cv::Mat(canvas, CV_8UC4, cv::Scalar(colour.b, colour.g, colour.r, colour.a));
+            back = BgraFrame(cv::Mat(canvas, CV_8UC4, cv::Scalar(colour.b, colour.g, colour.r, colour.a)));
         }
         const Proc::SettingsBase& given = removal->GetSettings();
-        const boost::intrusive_ptr<Proc::IDataVideo> cutout = runner_.RunVarInput(given, inputs);
+        const boost::intrusive_ptr<Proc::IDataVideo> cutout = CutOut(source, given, adaptTo);
         const ForegroundInfo foreground = PlacedForeground(given);
 
         EffectsSettings entry = settings;
         if (entry.GetResetIndex() == EffectsSettings::RESET_INDEX_NONE)
             entry.SetResetIndex(unsigned(source));
-        SessionState state = MakeState(entry, unsigned(position_), BgraFrame(back));
-        state.settings.SetBackgroundSettings(background);
-        if (const ISettingsPainter* maker = MaskMaker(source))
-            state.settings.SetPaintSettings(maker->Clone());
-        state.mask = states_[source].mask;
-        state.maskId = states_[source].maskId;
-        state.shapes = CurrentShapes();
-        state.shapes.erase(std::remove_if(state.shapes.begin(), state.shapes.end(),
-                                          [&foreground](const StateShape& shape) {
-                                              return shape.info->GetType() == SHAPE_TYPE_FOREGROUND &&
-                                                     shape.info->GetId() != foreground.GetId();
-                                          }),
-                           state.shapes.end());
         if (foreground.GetId() < 0)
             kinds.added = IDrawerEventHandler::CHANGE_OPEN;
-        PutShape(state.shapes, ShapeInfo(foreground), cutout);
-        PushState(position_, std::move(state));
+        PushState(position_, CutoutState(entry, source, background, back, foreground, cutout));
     }
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY, kinds);
     TrimHistory();
     Track(settings.GetStatisticSettings());
+}
+
+void PictureCoreImpl::TakeSelection(SessionState& state, std::size_t index) const
+{
+    if (const ISettingsPainter* maker = MaskMaker(index))
+        state.settings.SetPaintSettings(maker->Clone());
+    state.mask = states_[index].mask;
+    state.maskId = states_[index].maskId;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo>
+PictureCoreImpl::CutOut(std::size_t source, const Proc::SettingsBase& given,
+                        const boost::intrusive_ptr<Proc::IDataVideo>& background) const
+{
+    const cv::Mat alpha = SelectionAlpha(source);
+    if (alpha.empty() || cv::countNonZero(alpha) == 0)
+        Fail("The background is removed around a selection, and nothing is selected");
+    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs = {FrameAt(source)->Clone(Proc::IDataVideo::CLONE_VIEW),
+                                                                  GrayFrame(alpha)};
+    if (background)
+        inputs.push_back(background->Clone(Proc::IDataVideo::CLONE_VIEW));
+    return runner_.RunVarInput(given, inputs);
+}
+
+SessionState PictureCoreImpl::CutoutState(const EffectsSettings& entry, std::size_t source,
+                                          const boost::intrusive_ptr<BackgroundSettings>& background,
+                                          const boost::intrusive_ptr<Proc::IDataVideo>& back,
+                                          const ForegroundInfo& foreground,
+                                          const boost::intrusive_ptr<Proc::IDataVideo>& cutout)
+{
+    SessionState state = MakeState(entry, unsigned(position_), back);
+    state.settings.SetBackgroundSettings(background);
+    TakeSelection(state, source);
+    state.shapes = CurrentShapes();
+    state.shapes.erase(std::remove_if(state.shapes.begin(), state.shapes.end(),
+                                      [&foreground](const StateShape& shape) {
+                                          return shape.info->GetType() == SHAPE_TYPE_FOREGROUND &&
+                                                 shape.info->GetId() != foreground.GetId();
+                                      }),
+                       state.shapes.end());
+    PutShape(state.shapes, ShapeInfo(foreground), cutout);
+    return state;
+}
+
+PictureCoreImpl::RunRender PictureCoreImpl::RenderCutoutRun(const EffectsSettings& given)
+{
+    const SessionState& base = states_[runBase_];
+    const auto removal = IEffectSettings::Find(given.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID);
+    if (!removal || !IEffectSettings::Find(base.settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
+        Fail("A two-input run previews the remove-background effect over a replaced background");
+    // The two inputs: the photo the cut-out came from and the background the run starts on,
+    // which an image background's colours are adapted to.
+    const std::size_t source = SourceOf(base.settings.GetResetIndex(), runBase_);
+    const boost::intrusive_ptr<BackgroundSettings>& background = base.settings.GetBackgroundSettings();
+    const boost::intrusive_ptr<Proc::IDataVideo>& back = FrameAt(runBase_);
+    const bool withImage = background && !background->GetBgFileName().empty();
+    const Proc::SettingsBase& settings = removal->GetSettings();
+    const boost::intrusive_ptr<Proc::IDataVideo> cutout = CutOut(source, settings, withImage ? back : nullptr);
+
+    RunRender render;
+    render.entry = base.settings;
+    for (auto& effect : render.entry.Effects()) {
+        if (effect && effect->GetClassId() == REMOVE_BACKGROUND_CLASS_ID)
+            effect = removal->Clone();
+    }
+    SessionState state = CutoutState(render.entry, source, background, back, PlacedForeground(settings), cutout);
+    std::vector<StateShape> shapes = state.shapes;
+    cv::Mat flat;
+    if (!FlattenForeground(state.frame, shapes, flat))
+        flat = BgraOf(back);
+    render.frame = BgraFrame(flat);
+    runCutout_ = std::move(state);
+    return render;
 }
 
 ForegroundInfo PictureCoreImpl::PlacedForeground(const Proc::SettingsBase& given) const
@@ -563,27 +615,35 @@ void PictureCoreImpl::FindAutomatically(const Proc::SettingsBase& given)
     TrimHistory();
 }
 
+bool PictureCoreImpl::FlattenForeground(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                        std::vector<StateShape>& shapes, cv::Mat& flat) const
+{
+    const auto foreground = std::find_if(shapes.begin(), shapes.end(), [](const StateShape& shape) {
+        return shape.info->GetType() == SHAPE_TYPE_FOREGROUND && shape.frame;
+    });
+    if (foreground == shapes.end())
+        return false;
+    flat = BgraOf(frame);
+    const cv::Mat fore = BgraOf(foreground->frame);
+    if (const auto* record = foreground->info.GetImpl()->As<ForegroundInfo>(); record && record->IsVisible()) {
+        const PositionType& at = record->GetPosition();
+        ComposeOver(
+            flat, fore, {at.x * flat.cols, at.y * flat.rows},
+            cv::Size(int(std::lround(fore.cols * record->scale.x)), int(std::lround(fore.rows * record->scale.y))));
+    }
+    shapes.erase(foreground);
+    return true;
+}
+
 void PictureCoreImpl::CommitBackground()
 {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         std::vector<StateShape> shapes = CurrentShapes();
-        const auto foreground = std::find_if(shapes.begin(), shapes.end(), [](const StateShape& shape) {
-            return shape.info->GetType() == SHAPE_TYPE_FOREGROUND && shape.frame;
-        });
-        if (foreground == shapes.end())
+        cv::Mat back;
+        if (!FlattenForeground(FrameAt(position_), shapes, back))
             return;
         DropRun();
-        const boost::intrusive_ptr<Proc::IDataVideo>& frame = FrameAt(position_);
-        cv::Mat back = BgraOf(frame);
-        const cv::Mat fore = BgraOf(foreground->frame);
-        if (const auto* record = foreground->info.GetImpl()->As<ForegroundInfo>(); record && record->IsVisible()) {
-            const PositionType& at = record->GetPosition();
-            ComposeOver(
-                back, fore, {at.x * back.cols, at.y * back.rows},
-                cv::Size(int(std::lround(fore.cols * record->scale.x)), int(std::lround(fore.rows * record->scale.y))));
-        }
-        shapes.erase(foreground);
         EffectsSettings entry;
         entry.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
         SessionState state = MakeState(entry, unsigned(position_), BgraFrame(back));

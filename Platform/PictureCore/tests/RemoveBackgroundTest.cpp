@@ -10,6 +10,7 @@
 #include <PictureCore/LassoInfo.h>
 #include <PictureCore/MaskInfo.h>
 #include <PictureCore/PictureCoreException.h>
+#include <PictureCore/SettingsPainterEffectsPackage.h>
 #include <PictureCore/SettingsPainterSelRemoveBackground.h>
 
 #include <EffectParams/SettingsEffectRemoveBackground.h>
@@ -645,6 +646,210 @@ TEST_F(RemoveBackgroundTest, ProcessingTheCutOutGivesAPlacedForegroundWithItsFra
     const cv::Mat colours = MatOf(adaptedFrames[0]);
     ASSERT_EQ(colours.size(), placed.size());
     EXPECT_GT(Differing(colours, placed), int(colours.total() / 10)) << "matched to the astronaut";
+}
+
+// The edge sliders' live preview: a two-input run renders the cut-out anew from the photo and the
+// selection, flattened over the background it starts on, and its end places that cut-out.
+class CutoutPreviewTest : public RemoveBackgroundTest
+{
+protected:
+    void SetUp() override
+    {
+        RemoveBackgroundTest::SetUp();
+        MarkThreeStrokes();
+        SetUpEdges();
+        selection = MatOf(core->GetSelectionMask(-1));
+    }
+    Proc::SettingsEffectRemoveBackground Edges(int smooth, int morph, int adapt) const
+    {
+        const auto* record = core->GetShapes(SHAPE_TYPE_FOREGROUND).at(0)->As<ForegroundInfo>();
+        Proc::SettingsEffectRemoveBackground effect;
+        effect.SetSmooth(smooth);
+        effect.SetMorph(morph);
+        effect.SetAdaptValue(adapt);
+        effect.SetPositionX(record->GetPosition().x);
+        effect.SetPositionY(record->GetPosition().y);
+        return effect;
+    }
+    // Opens the preview run, as the panel's first slider move does.
+    void Begin()
+    {
+        auto painter = SettingsPainterEffectsPackageTwoInput::Create();
+        painter->SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
+        painter->SetToolId(IToolsId::BACKGROUND_REMOVE);
+        core->SetPainter(painter);
+        core->BeginPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS);
+    }
+    cv::Mat Update(int smooth, int morph, int adapt)
+    {
+        EffectsSettings settings;
+        settings.Effects().push_back(IEffectSettings::CreateEffectSettings(Edges(smooth, morph, adapt)));
+        core->UpdateSettings(settings, false);
+        return MatOf(core->GetCurrentImage());
+    }
+    cv::Mat Preview(int smooth, int morph, int adapt)
+    {
+        Begin();
+        const cv::Mat shown = Update(smooth, morph, adapt);
+        core->CancelPaint(0);
+        return shown;
+    }
+    static cv::Mat Alpha(const cv::Mat& bgra)
+    {
+        cv::Mat alpha;
+        cv::extractChannel(bgra, alpha, 3);
+        return alpha;
+    }
+    // The selection's alpha as the effect shapes it, inside the selection's box: OpenCV's
+    // dilation or erosion with the 5 x 5 square, `morph` times.
+    cv::Mat ShiftedAlpha(int morph) const
+    {
+        cv::Mat shifted = selection.clone();
+        const cv::Mat square = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5));
+        if (morph > 0)
+            cv::dilate(selection, shifted, square, cv::Point(-1, -1), morph, cv::BORDER_REPLICATE);
+        else if (morph < 0)
+            cv::erode(selection, shifted, square, cv::Point(-1, -1), -morph, cv::BORDER_REPLICATE);
+        cv::Mat expected(selection.size(), CV_8U, cv::Scalar(0));
+        const cv::Rect box = cv::boundingRect(selection);
+        shifted(box).copyTo(expected(box));
+        return expected;
+    }
+    static int Worst(const cv::Mat& a, const cv::Mat& b)
+    {
+        cv::Mat diff;
+        cv::absdiff(a, b, diff);
+        double worst = 0;
+        cv::minMaxLoc(diff.reshape(1), nullptr, &worst);
+        return int(worst);
+    }
+
+    cv::Mat selection;
+};
+
+TEST_F(CutoutPreviewTest, ShiftingTheEdgesGrowsAndShrinksTheCutOutAsOpenCvDoes)
+{
+    ReplaceBackground(Color(0, 0, 0, 0));
+    const cv::Mat background = MatOf(core->GetCurrentImage());
+    const int position = core->GetHistoryPosition();
+    events.Take();
+    for (int morph : {-3, -1, 0, 2}) {
+        SCOPED_TRACE(testing::Message() << "shift " << morph);
+        EXPECT_EQ(Worst(Alpha(Preview(0, morph, 0)), ShiftedAlpha(morph)), 0);
+    }
+    EXPECT_EQ(core->GetHistoryPosition(), position) << "a cancelled preview adds no step";
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), background), 0) << "and shows the background again";
+    const std::vector<std::string> heard = events.Take();
+    EXPECT_NE(
+        std::find(heard.begin(), heard.end(), "Shape:" + std::to_string(IDrawerEventHandler::CHANGE_CANVAS_RESET)),
+        heard.end())
+        << "the placed cut-out, hidden by the preview, shows again";
+}
+
+TEST_F(CutoutPreviewTest, BlurringTheEdgesAveragesErosionsAndBlursAsOpenCvDoes)
+{
+    ReplaceBackground(Color(0, 0, 0, 0));
+    for (int smooth : {1, 4}) {
+        SCOPED_TRACE(testing::Message() << "blur " << smooth);
+        // The selection and `smooth` successive erosions by the 5 x 5 square, averaged, then a
+        // Gaussian of deviation 1 over the box with a black rim of 2 pixels.
+        const cv::Rect box = cv::boundingRect(selection);
+        cv::Mat step = selection(box).clone();
+        cv::Mat sum;
+        step.convertTo(sum, CV_32S);
+        for (int i = 0; i < smooth; ++i) {
+            cv::erode(step, step, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5)), cv::Point(-1, -1), 1,
+                      cv::BORDER_REPLICATE);
+            cv::Mat add;
+            step.convertTo(add, CV_32S);
+            sum += add;
+        }
+        cv::Mat average;
+        sum.convertTo(average, CV_8U, 1.0 / (smooth + 1));
+        cv::Mat padded;
+        cv::copyMakeBorder(average, padded, 2, 2, 2, 2, cv::BORDER_CONSTANT, cv::Scalar(0));
+        cv::GaussianBlur(padded, padded, cv::Size(0, 0), 1.0);
+        cv::Mat expected(selection.size(), CV_8U, cv::Scalar(0));
+        padded(cv::Rect(2, 2, box.width, box.height)).copyTo(expected(box));
+        const cv::Mat shown = Alpha(Preview(smooth, 0, 0));
+        EXPECT_LE(Worst(shown, expected), 2);
+        EXPECT_GT(cv::countNonZero((shown > 0) & (shown < 255)), cv::countNonZero((selection > 0) & (selection < 255)))
+            << "a wider soft rim than the selection's";
+    }
+}
+
+TEST_F(CutoutPreviewTest, AdaptingPullsTheCutOutsColoursTowardsTheBackgroundImage)
+{
+    const std::string file = dir.filePath("back.png").toStdString();
+    cv::Mat warm(400, 600, CV_8UC3, cv::Scalar(30, 90, 220));
+    cv::randu(warm(cv::Rect(0, 0, 600, 200)), cv::Scalar(0, 60, 180), cv::Scalar(60, 120, 255));
+    ASSERT_TRUE(cv::imwrite(file, warm));
+    ReplaceBackground(Color(0, 0, 0, 0), file);
+    const cv::Mat plain = Preview(0, 0, 0);
+    const cv::Mat adapted = Preview(0, 0, 100);
+    const cv::Mat inside = selection == 255;
+    EXPECT_EQ(Worst(Alpha(adapted), Alpha(plain)), 0) << "adapting changes colours, not the edges";
+    cv::Mat plainBgr;
+    cv::Mat adaptedBgr;
+    cv::cvtColor(plain, plainBgr, cv::COLOR_BGRA2BGR);
+    cv::cvtColor(adapted, adaptedBgr, cv::COLOR_BGRA2BGR);
+    const cv::Scalar target = cv::mean(warm);
+    const double before = cv::norm(cv::mean(plainBgr, inside) - target);
+    const double after = cv::norm(cv::mean(adaptedBgr, inside) - target);
+    EXPECT_LT(after, before * 0.8) << "the cat's mean colour moves towards the background's";
+}
+
+TEST_F(CutoutPreviewTest, ApplyCommitsWhatThePreviewShowedAndUndoGoesBack)
+{
+    ReplaceBackground(Color(40, 200, 90, 255));
+    const cv::Mat background = MatOf(core->GetCurrentImage());
+    const ShapeInfo placed = core->GetShapes(SHAPE_TYPE_FOREGROUND).at(0);
+    const cv::Mat placedCutout = MatOf(core->GetShapeFrame(placed->GetId(), -1));
+    const int position = core->GetHistoryPosition();
+    events.Take();
+
+    Begin();
+    Update(2, 0, 0);
+    const cv::Mat shown = Update(3, 1, 0);
+    const std::vector<std::string> heard = events.Take();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "Shape:" + std::to_string(IDrawerEventHandler::CHANGE_PAINT)),
+              heard.end())
+        << "the placed cut-out is hidden under the flattened preview";
+    EXPECT_GT(Differing(shown, background), 1000);
+    core->EndPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS, 0);
+    EXPECT_EQ(core->GetHistoryPosition(), position + 1) << "the slider's release is one step";
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), background), 0) << "the background stays below";
+    const ShapeInfo moved = core->GetShapes(SHAPE_TYPE_FOREGROUND).at(0);
+    const auto* record = moved->As<ForegroundInfo>();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->GetId(), placed->GetId());
+    EXPECT_TRUE(record->IsVisible());
+    EXPECT_EQ(std::make_tuple(record->smooth, record->morph, record->adapt), std::make_tuple(3, 1, 0));
+    EXPECT_GT(Differing(MatOf(core->GetShapeFrame(moved->GetId(), -1)), placedCutout), 0);
+    const auto effect = core->FindEffect(Proc::SettingsEffectRemoveBackground::CLASS_ID);
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(dynamic_cast<const Proc::SettingsEffectRemoveBackground&>(effect->GetSettings()).GetSmooth(), 3)
+        << "the next preview starts from the values applied";
+
+    core->CommitBackground();
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), shown), 0) << "Apply gives what the preview showed";
+
+    core->Undo();
+    core->Undo();
+    EXPECT_EQ(core->GetHistoryPosition(), position);
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), background), 0);
+    EXPECT_EQ(Differing(MatOf(core->GetShapeFrame(placed->GetId(), -1)), placedCutout), 0);
+}
+
+TEST_F(CutoutPreviewTest, APreviewWithoutAReplacedBackgroundFailsAndChangesNothing)
+{
+    const int position = core->GetHistoryPosition();
+    Begin();
+    EffectsSettings settings;
+    settings.Effects().push_back(IEffectSettings::CreateEffectSettings(Proc::SettingsEffectRemoveBackground()));
+    EXPECT_THROW(core->UpdateSettings(settings, false), PictureCoreException);
+    core->EndPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS, 0);
+    EXPECT_EQ(core->GetHistoryPosition(), position);
 }
 
 } // namespace
