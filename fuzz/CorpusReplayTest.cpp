@@ -32,6 +32,7 @@ const Target TARGETS[] = {
     {"codec_h264_parameter_sets", &FuzzCodecH264ParameterSets},
     {"codec_conversions", &FuzzCodecConversions},
     {"codec_frame_info", &FuzzCodecFrameInfo},
+    {"background_library", &FuzzBackgroundLibrary},
 };
 
 class CorpusReplay : public ::testing::TestWithParam<Target>

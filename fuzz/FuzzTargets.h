@@ -21,6 +21,8 @@ int FuzzPresetFile(const std::uint8_t* data, std::size_t size);
 int FuzzProjectReader(const std::uint8_t* data, std::size_t size);
 // The denoise tool's preset file read through its preset model.
 int FuzzDenoisePresets(const std::uint8_t* data, std::size_t size);
+// A downloaded catalogue of the background removal's image library.
+int FuzzBackgroundLibrary(const std::uint8_t* data, std::size_t size);
 
 } // namespace Zantro::Fuzz
 #include "CodecParserTargets.h"

@@ -11,6 +11,7 @@ ZANTRO_NAMED_ID(REMOVE_BACKGROUND_SET_SMOOTH_CONTOURS_FINISHED)
 ZANTRO_NAMED_ID(REMOVE_BACKGROUND_UPDATE_CONTOUR)
 
 const std::string KEY_COLOR = "color";
+const std::string KEY_IS_COLOR_CHOSEN = "isColorChosen";
 const std::string KEY_FILE = "file";
 const std::string KEY_IMAGE_TYPE = "imageType";
 const std::string KEY_IS_IMAGE_MODE = "isImageMode";

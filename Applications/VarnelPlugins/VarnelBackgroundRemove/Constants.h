@@ -23,6 +23,8 @@ extern const QString REMOVE_BACKGROUND_UPDATE_CONTOUR;
 
 // Keys of the panel's state kept with the picture.
 extern const std::string KEY_COLOR;
+// Whether KEY_COLOR was chosen: the colour that marks none chosen is one the picker can give too.
+extern const std::string KEY_IS_COLOR_CHOSEN;
 extern const std::string KEY_FILE;
 extern const std::string KEY_IMAGE_TYPE;
 extern const std::string KEY_IS_IMAGE_MODE;

@@ -3618,6 +3618,10 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <source>Use a custom color as the new background: %1</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
@@ -4030,6 +4034,17 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <name>InfoLabel</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>AutoSegmentation description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click &quot;Next step</source>
         <translation type="unfinished" />
     </message>
 </context>

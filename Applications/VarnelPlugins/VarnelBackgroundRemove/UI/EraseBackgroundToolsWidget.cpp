@@ -72,7 +72,7 @@ struct FlagGuard
 EraseBackgroundToolsWidget::EraseBackgroundToolsWidget(std::weak_ptr<IPaintTool> paintTool, QWidget* parent,
                                                        Qt::WindowFlags flags)
     : QWidget(parent, flags), ToolWidget(IToolsId::BACKGROUND_REMOVE, paintTool), ui(std::make_unique<Ui>()),
-      d(std::make_unique<Private>())
+      d(std::make_unique<Private>(this))
 {
     ui->setupUi(this);
     d->dragImageActivator = new ToolActivator(this);
@@ -109,9 +109,7 @@ EraseBackgroundToolsWidget::~EraseBackgroundToolsWidget()
     } catch (const std::exception& e) {
         LOG(ERROR) << "Saving the background removal settings failed: " << e.what();
     }
-    // Another picture's events must not reach a destroyed panel.
-    if (const std::shared_ptr<IWorkspaceController> controller = d->registeredWith.lock())
-        controller->UnregisterDrawerEventHandler(this);
+    d->registration.Unbind();
     UnregisterEventHandler(d->controllerStatistics);
 }
 
@@ -291,15 +289,7 @@ void EraseBackgroundToolsWidget::SetWorkspaceController(const std::weak_ptr<IWor
                 Deserialize(state);
         });
     // The handlers of the previous picture must not hear of this one.
-    const std::shared_ptr<IWorkspaceController> previous = d->registeredWith.lock();
-    if (previous != locked) {
-        if (previous)
-            previous->UnregisterDrawerEventHandler(this);
-        DropPendingEvents();
-        d->registeredWith = controller;
-        if (locked)
-            locked->RegisterDrawerEventHandler(this);
-    }
+    d->registration.Bind(controller);
     UnregisterEventHandler(d->controllerStatistics);
     d->controllerStatistics = nullptr;
     if (!locked)

@@ -3,6 +3,7 @@
 #include "BackgroundPreview.h"
 #include "EraseBackgroundToolsWidgetPrivate.h"
 #include "ImageLibrary/SelectImageButton.h"
+#include "SelectionCentre.h"
 
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 
@@ -60,16 +61,6 @@ Color FromQColor(const QColor& color)
 const ForegroundInfo* ForegroundOf(const ShapeInfo& shape)
 {
     return shape.GetImpl() ? shape->As<ForegroundInfo>() : nullptr;
-}
-
-// The centre of the selection's box in fractions of the image; the middle when the box is
-// empty (a lasso-only or automatic selection) or the image has no size.
-std::pair<double, double> SelectionCentre(const CropInfo& box, std::uint32_t width, std::uint32_t height)
-{
-    if (width == 0 || height == 0 || box.left >= box.right || box.top >= box.bottom || box.right > width ||
-        box.bottom > height)
-        return {0.5, 0.5};
-    return {(box.left + (box.right - box.left) * 0.5) / width, (box.top + (box.bottom - box.top) * 0.5) / height};
 }
 
 } // namespace

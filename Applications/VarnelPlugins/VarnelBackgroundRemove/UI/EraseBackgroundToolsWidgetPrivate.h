@@ -8,6 +8,7 @@
 
 #include <VarnelUtil/UI/ToolActivator.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
+#include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
 #include <QButtonGroup>
 #include <QPointer>
@@ -23,6 +24,10 @@ struct EraseBackgroundToolsWidget::Ui : ::Ui::EraseBackgroundToolsWidget
 
 struct EraseBackgroundToolsWidget::Private
 {
+    explicit Private(EraseBackgroundToolsWidget* owner)
+        : registration(nullptr, owner, [owner] { owner->DropPendingEvents(); })
+    {}
+
     QPointer<ToolActivator> dragImageActivator;
     QPointer<ToolActivator> magneticLassoActivator;
     QPointer<QAbstractButton> lastSelectButton;
@@ -41,8 +46,8 @@ struct EraseBackgroundToolsWidget::Private
     bool effectPainting = false;
     QPointer<QAction> guideAction;
     bool autoSegmentationRunning = false;
-    // What the panel is registered with, so that a new controller replaces both.
-    std::weak_ptr<IWorkspaceController> registeredWith;
+    // Another picture's events must not reach this panel, nor any reach a destroyed one.
+    WorkspaceEventRegistration registration;
     PictureCore::IStatisticsEventHandler* controllerStatistics = nullptr;
 };
 

@@ -11,6 +11,8 @@
 
 #include <glog/logging.h>
 
+#include <optional>
+
 namespace Zantro::Varnel::VarnelBackgroundRemove {
 
 namespace {
@@ -27,20 +29,85 @@ std::uint32_t PackRgba(const Color& color)
            std::uint32_t(color.a) << 24;
 }
 
+// The panel's node of a picture as read, before it replaces anything.
+struct StoredState
+{
+    Color color = UNSET_PAD_COLOR;
+    bool colorChosen = false;
+    QString file;
+    int imageType = 0;
+    bool isImageMode = false;
+    bool isForegroundScaleCorrected = false;
+    std::unique_ptr<SelectionSnapshot> snapshot;
+};
+
+// The stored selection snapshot: an outline that cannot be read is skipped, and a damaged
+// record is cut at LASSO_SHAPES_MAX outlines.
+std::unique_ptr<SelectionSnapshot> ReadSnapshot(const PictureUtil::ISerializer& select)
+{
+    auto snapshot = std::make_unique<SelectionSnapshot>();
+    snapshot->selectionPosition = std::max(0, select.Get<int>(KEY_INDEX, 0));
+    const PictureUtil::ConstSerializerCollectionPtr lasso = select.GetCollection(KEY_LASSO);
+    if (!lasso)
+        return snapshot;
+    const std::size_t count = std::min(lasso->GetCount(), LASSO_SHAPES_MAX);
+    if (lasso->GetCount() > count)
+        LOG(WARNING) << "The stored selection holds " << lasso->GetCount() << " outlines; " << count << " are kept";
+    for (std::size_t i = 0; i < count; ++i) {
+        try {
+            ShapeInfo shape;
+            if (shape.Deserialize(lasso->GetItem(i), KEY_INFO) && shape->GetType() == SHAPE_TYPE_LASSO)
+                snapshot->lassoShapes.push_back(std::move(shape));
+        } catch (const std::exception& e) {
+            LOG(WARNING) << "A stored selection outline is skipped: " << e.what();
+        }
+    }
+    return snapshot;
+}
+
+// The panel's node `name` under root; none when the picture has none. Throws when a value has
+// the wrong type.
+std::optional<StoredState> ReadStoredState(const PictureUtil::ISerializer& root, const std::string& name)
+{
+    const PictureUtil::ConstSerializerPtr node = root.GetChild(name);
+    if (!node)
+        return std::nullopt;
+    StoredState stored;
+    stored.color = Color::FromRGBA(node->Get<std::uint32_t>(KEY_COLOR, PackRgba(UNSET_PAD_COLOR)));
+    // A node written before the flag existed tells a chosen colour by the colour alone.
+    stored.colorChosen = node->GetBool(KEY_IS_COLOR_CHOSEN, stored.color != UNSET_PAD_COLOR);
+    stored.file = QString::fromStdString(node->GetString(KEY_FILE, {}));
+    stored.imageType = node->Get<int>(KEY_IMAGE_TYPE, 0) == ImageLibraryWidget::Library ? ImageLibraryWidget::Library
+                                                                                        : ImageLibraryWidget::LocalFile;
+    stored.isImageMode = node->GetBool(KEY_IS_IMAGE_MODE, false);
+    stored.isForegroundScaleCorrected = node->GetBool(KEY_IS_FOREGROUND_SCALE_CORRECTED, false);
+    // A stored path is taken only when it is an image the engine may load; a refused one counts
+    // as no image.
+    if (!stored.file.isEmpty() && !IsLoadableBackground(stored.file)) {
+        LOG(WARNING) << "The stored background " << stored.file.toStdString() << " is no loadable image";
+        stored.file.clear();
+    }
+    stored.isImageMode = stored.isImageMode && !stored.file.isEmpty();
+    if (const PictureUtil::ConstSerializerPtr select = node->GetChild(KEY_SELECT_STEP_SETTINGS))
+        stored.snapshot = ReadSnapshot(*select);
+    return stored;
+}
+
 } // namespace
 
 void EraseBackgroundToolsWidget::Serialize(const boost::intrusive_ptr<PictureUtil::ISerializer>& root) const
 {
     const PictureUtil::SerializerPtr node = root->CreateChild(objectName().toStdString());
-    node->SetInt64(KEY_COLOR, PackRgba(d->colorChosen ? d->color : UNSET_PAD_COLOR));
+    node->Set(KEY_COLOR, PackRgba(d->colorChosen ? d->color : UNSET_PAD_COLOR));
+    node->SetBool(KEY_IS_COLOR_CHOSEN, d->colorChosen);
     node->SetString(KEY_FILE, d->file.toStdString());
-    node->SetInt64(KEY_IMAGE_TYPE, d->imageType);
+    node->Set(KEY_IMAGE_TYPE, d->imageType);
     node->SetBool(KEY_IS_IMAGE_MODE, d->isImageMode);
     node->SetBool(KEY_IS_FOREGROUND_SCALE_CORRECTED, d->isForegroundScaleCorrected);
     if (!selectionSnapshot)
         return;
     const PictureUtil::SerializerPtr select = node->CreateChild(KEY_SELECT_STEP_SETTINGS);
-    select->SetInt64(KEY_INDEX, selectionSnapshot->selectionPosition);
+    select->Set(KEY_INDEX, selectionSnapshot->selectionPosition);
     if (selectionSnapshot->lassoShapes.empty())
         return;
     const PictureUtil::SerializerCollectionPtr lasso = select->CreateCollection(KEY_LASSO);
@@ -50,46 +117,27 @@ void EraseBackgroundToolsWidget::Serialize(const boost::intrusive_ptr<PictureUti
 
 void EraseBackgroundToolsWidget::Deserialize(const boost::intrusive_ptr<const PictureUtil::ISerializer>& root)
 {
-    const PictureUtil::ConstSerializerPtr node = root->GetChild(objectName().toStdString());
-    if (!node) {
+    std::optional<StoredState> stored;
+    try {
+        stored = ReadStoredState(*root, objectName().toStdString());
+    } catch (const std::exception& e) {
+        // A damaged node leaves the panel as for a picture without one.
+        LOG(WARNING) << "The picture's background removal state is damaged and is ignored: " << e.what();
+        stored.reset();
+    }
+    if (!stored) {
         // Another picture's selection and image kind must not carry over to this one.
         selectionSnapshot.reset();
         d->imageType = 0;
         return;
     }
-    const std::uint32_t rgba = std::uint32_t(node->GetInt64(KEY_COLOR, PackRgba(UNSET_PAD_COLOR)));
-    d->color = Color::FromRGBA(rgba);
-    d->colorChosen = d->color != UNSET_PAD_COLOR;
-    d->file = QString::fromStdString(node->GetString(KEY_FILE, {}));
-    d->imageType = int(node->GetInt64(KEY_IMAGE_TYPE, 0)) == ImageLibraryWidget::Library
-                       ? ImageLibraryWidget::Library
-                       : ImageLibraryWidget::LocalFile;
-    d->isImageMode = node->GetBool(KEY_IS_IMAGE_MODE, false);
-    d->isForegroundScaleCorrected = node->GetBool(KEY_IS_FOREGROUND_SCALE_CORRECTED, false);
-    // A stored path is taken only when it is an image the engine may load.
-    if (!d->file.isEmpty() && !IsLoadableBackground(d->file)) {
-        LOG(WARNING) << "The stored background " << d->file.toStdString() << " is no loadable image";
-        d->file.clear();
-        d->isImageMode = false;
-    }
-
-    std::unique_ptr<SelectionSnapshot> snapshot;
-    if (const PictureUtil::ConstSerializerPtr select = node->GetChild(KEY_SELECT_STEP_SETTINGS)) {
-        snapshot = std::make_unique<SelectionSnapshot>();
-        snapshot->selectionPosition = std::max(0, int(select->GetInt64(KEY_INDEX, 0)));
-        if (const PictureUtil::ConstSerializerCollectionPtr lasso = select->GetCollection(KEY_LASSO)) {
-            const std::size_t count = std::min(lasso->GetCount(), LASSO_SHAPES_MAX);
-            if (lasso->GetCount() > count)
-                LOG(WARNING) << "The stored selection holds " << lasso->GetCount() << " outlines; " << count
-                             << " are kept";
-            for (std::size_t i = 0; i < count; ++i) {
-                ShapeInfo shape;
-                if (shape.Deserialize(lasso->GetItem(i), KEY_INFO) && shape->GetType() == SHAPE_TYPE_LASSO)
-                    snapshot->lassoShapes.push_back(std::move(shape));
-            }
-        }
-    }
-    selectionSnapshot = std::move(snapshot);
+    d->color = stored->color;
+    d->colorChosen = stored->colorChosen;
+    d->file = stored->file;
+    d->imageType = stored->imageType;
+    d->isImageMode = stored->isImageMode;
+    d->isForegroundScaleCorrected = stored->isForegroundScaleCorrected;
+    selectionSnapshot = std::move(stored->snapshot);
     if (!d->file.isEmpty())
         UpdateImageButton();
     UpdateBackgroundButtons();

@@ -27,6 +27,9 @@ void SelectionSnapshot::Restore(IWorkspaceController& controller) const
     }
     const RAII::UndoTransactionGuard transaction(controller.GetUndoEngine()->GetTransactionManager(), true);
     drawer->ResetSelection(0);
+    // The outlines the later steps kept would otherwise be there twice.
+    if (drawer->CountShapes(SHAPE_TYPE_LASSO) > 0)
+        drawer->RemoveShapes(SHAPE_TYPE_LASSO);
     drawer->AddShapes(lassoShapes);
 }
 

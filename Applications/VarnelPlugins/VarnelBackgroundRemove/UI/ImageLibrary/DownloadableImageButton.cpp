@@ -45,7 +45,13 @@ DownloadableImageButton::DownloadableImageButton(const ImageEntry& imageEntry, c
         if (!path.isEmpty())
             emit imageChosen(path);
     });
-    connect(downloadOverlay, &DownloadableButton::startDownload, this, [this] { StartDownload(false); });
+    connect(downloadOverlay, &DownloadableButton::startDownload, this, [this, folder] {
+        // The content server's address as it is now: the services may have been set after the
+        // library was built.
+        if (GetDownloadInfo().state != Downloading)
+            Init(entry.name, QStringLiteral("jpg"), folder);
+        StartDownload(false);
+    });
 }
 
 DownloadableImageButton::~DownloadableImageButton() = default;

@@ -1,0 +1,184 @@
+// The third step's settings to the engine: the cut-out starts at the centre of the selection's
+// box, an image background is limited to what the view shows, each new background renders on
+// the state the first began on; what Apply reports for each kind of background; the sliders
+// showing the cut-out's values; and a picked colour that equals the no-colour mark.
+#include "ToolTestSupport.h"
+
+#include <VarnelUtil/UI/Widgets/ColorPickerWidget.h>
+
+#include <EffectParams/SettingsEffectRemoveBackground.h>
+#include <PictureCore/IEffectSettings.h>
+#include <PictureCore/IStatisticsEventHandler.h>
+
+#include <functional>
+
+namespace Zantro::Varnel::VarnelBackgroundRemove::Test {
+namespace {
+
+using Stats = IStatisticsEventHandler;
+using Effect = Proc::SettingsEffectRemoveBackground;
+
+class BackgroundStepTest : public ToolTest
+{
+protected:
+    SettingsCore Current() const { return drawer->GetEffectsSettings(IPictureCoreDrawer::POSITION_CURRENT); }
+    const Effect* Placed(const SettingsCore& settings) const
+    {
+        const auto found = IEffectSettings::Find(settings.EffectsConst(), Effect::CLASS_ID);
+        return found ? &static_cast<const Effect&>(found->GetSettings()) : nullptr;
+    }
+    // An image file chosen as the background, as the library reports it.
+    void Choose(const QString& path, int source)
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(panel, "OnBackgroundFileChanged", Q_ARG(QString, path),
+                                              QGenericArgument("ImageLibraryWidget::ImageSource", &source)));
+        ASSERT_TRUE(WaitUntil([this] { return Image().at<cv::Vec4b>(20, 20)[3] == 255; }));
+        Settle();
+    }
+    QString Photo(const char* name) const
+    {
+        const QString path = Folder() + "/" + name;
+        EXPECT_TRUE(QFile::copy(SKIMAGE_DATA_DIR "/coffee.png", path) || QFile::exists(path));
+        return path;
+    }
+};
+
+TEST_F(BackgroundStepTest, TheCutOutStartsAtTheSelectionsCentreAndImagesAreLimitedToTheView)
+{
+    MarkCatAndWall();
+    Child("adjustEdgesBtn")->click();
+    ASSERT_TRUE(WaitUntil([this] { return drawer->GetMaskInfo(-1).state == MaskInfo::STATE_EDGE; }));
+    Settle();
+    const CropInfo box = drawer->GetMaskInfo(-1).crop;
+    ASSERT_LT(box.left, box.right);
+    Child("removeBackgroundBtn")->click();
+    ASSERT_TRUE(WaitUntil([this] { return Page() == 2 && Image().channels() == 4; }));
+    Settle();
+    const SettingsCore first = Current();
+    const Effect* placed = Placed(first);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_DOUBLE_EQ(placed->GetPositionX(), (box.left + (box.right - box.left) * 0.5) / original.cols);
+    EXPECT_DOUBLE_EQ(placed->GetPositionY(), (box.top + (box.bottom - box.top) * 0.5) / original.rows);
+    EXPECT_EQ(first.GetPackageName(), IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
+
+    // At half size the view shows twice its viewport of the picture: the image needs no more.
+    view->setTransform(QTransform::fromScale(0.5, 0.5));
+    Choose(Photo("coffee.png"), 0);
+    const SettingsCore withImage = Current();
+    const boost::intrusive_ptr<BackgroundSettings>& background = withImage.GetBackgroundSettings();
+    ASSERT_TRUE(background);
+    const QSize viewport = view->viewport()->size();
+    EXPECT_EQ(background->GetSizeLimitWidth(), std::uint32_t(viewport.width() * 2));
+    EXPECT_EQ(background->GetSizeLimitHeight(), std::uint32_t(viewport.height() * 2));
+    EXPECT_EQ(withImage.GetResetIndex(), first.GetResetIndex()) << "a new background renders on the same state";
+    ASSERT_NE(Placed(withImage), nullptr);
+    EXPECT_DOUBLE_EQ(Placed(withImage)->GetPositionX(), placed->GetPositionX()) << "the cut-out stays where it is";
+}
+
+TEST_F(BackgroundStepTest, ApplyReportsTheKindOfBackgroundAndTheEdgeValues)
+{
+    struct Row
+    {
+        const char* what;
+        std::function<void()> choose;
+        ParamListString expected;
+    };
+    const std::string& type = Stats::KEY_BACKGROUND_RM_BACKGROUND_TYPE;
+    const auto pick = [this](QColor colour) {
+        auto* picker = panel->findChild<ColorPickerWidget*>("colorPicker");
+        ASSERT_NE(picker, nullptr);
+        picker->SetColor(colour);
+        picker->SetCheckedColorButton(false);
+        ASSERT_TRUE(WaitUntil([&] { return Image().at<cv::Vec4b>(20, 20)[3] == colour.alpha(); }));
+        Settle();
+    };
+    const Row rows[] = {
+        {"transparent", [] {}, {{type, Stats::VAL_BACKGROUND_RM_BACKGROUND_TYPE_TRANSPARENT}}},
+        {"white",
+         [this] {
+             Child("toolButtonColor1")->click();
+             ASSERT_TRUE(WaitUntil([this] { return Image().at<cv::Vec4b>(20, 20)[3] == 255; }));
+             Settle();
+         },
+         {{type, Stats::VAL_COLOUR}, {Stats::KEY_COLOUR, "FFFFFF"}}},
+        {"an opaque colour of the picker",
+         [&] { pick(QColor(0x10, 0x20, 0x30)); },
+         {{type, Stats::VAL_COLOUR}, {Stats::KEY_COLOUR, "102030"}}},
+        {"a half-transparent colour",
+         [&] { pick(QColor(0x10, 0x20, 0x30, 0x80)); },
+         // Blue first, alpha last, as the engine orders the channels.
+         {{type, Stats::VAL_COLOUR}, {Stats::KEY_COLOUR, "80102030"}}},
+        {"a library image",
+         [this] { Choose(Photo("forest.jpg"), 1); },
+         {{type, Stats::VAL_BACKGROUND_RM_BACKGROUND_TYPE_LIBRARY_IMAGE},
+          {Stats::KEY_BACKGROUND_RM_LIBRARY_IMAGE, "forest"}}},
+        {"the user's image",
+         [this] { Choose(Photo("mine.png"), 0); },
+         {{type, Stats::VAL_BACKGROUND_RM_BACKGROUND_TYPE_USER_IMAGE}}},
+    };
+    const int start = drawer->GetHistoryPosition();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ReachTheBackgroundStep();
+        row.choose();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        statistics.events.clear();
+        Child("applyToolButton")->click();
+        Settle();
+        const std::string applied = Stats::NAME_BACKGROUND_RM_STEP3 + Stats::SUFFIX_APPLIED;
+        const auto event = std::find_if(statistics.events.begin(), statistics.events.end(),
+                                        [&](const auto& e) { return e.first == applied; });
+        ASSERT_NE(event, statistics.events.end());
+        ParamListString expected = row.expected;
+        expected[Stats::KEY_BACKGROUND_RM_BLUR_EDGES] = "1";
+        expected[Stats::KEY_BACKGROUND_RM_SHIFT_EDGES] = "0";
+        expected[Stats::KEY_BACKGROUND_RM_ADJUST_COLOURS_CHANGE] = Stats::VAL_NO;
+        EXPECT_EQ(event->second, expected);
+        while (drawer->GetHistoryPosition() > start)
+            Undo();
+        Child("resetSelectionButton")->click();
+        Settle();
+    }
+}
+
+TEST_F(BackgroundStepTest, TheSlidersFollowTheCutOutWithoutAPreviewOfTheirOwn)
+{
+    ReachTheBackgroundStep();
+    const std::vector<ShapeInfo> foregrounds = drawer->GetShapes(SHAPE_TYPE_FOREGROUND);
+    ASSERT_EQ(foregrounds.size(), 1u);
+    ForegroundInfo edited = *foregrounds.front()->As<ForegroundInfo>();
+    edited.smooth = 6;
+    edited.morph = -2;
+    const int before = drawer->GetHistoryPosition();
+    boost::intrusive_ptr<IRefCountable> handle;
+    drawer->UpdateShape(ShapeInfo(edited), handle);
+    Settle();
+    EXPECT_EQ(Slider("smoothSlider")->GetValue(), 6) << "the slider shows the cut-out's value";
+    EXPECT_EQ(Slider("morphSlider")->GetValue(), -2);
+    EXPECT_FALSE(drawer->IsPainting()) << "showing a value starts no preview";
+    EXPECT_LE(drawer->GetHistoryPosition(), before + 1);
+}
+
+TEST_F(BackgroundStepTest, APickedColourEqualToTheNoColourMarkIsStillAColour)
+{
+    ReachTheBackgroundStep();
+    // The colour the panel also uses to mean that none was chosen.
+    const QColor mark(255, 255, 255, 127);
+    auto* picker = panel->findChild<ColorPickerWidget*>("colorPicker");
+    ASSERT_NE(picker, nullptr);
+    picker->SetColor(mark);
+    picker->SetCheckedColorButton(false);
+    ASSERT_TRUE(WaitUntil([&] { return Image().at<cv::Vec4b>(20, 20) == cv::Vec4b(255, 255, 255, 127); }));
+    Settle();
+    // Back to the edges and forward again: the chosen colour comes back, not transparency.
+    Child("backButton")->click();
+    ASSERT_TRUE(WaitUntil([this] { return Page() == 1 && Image().channels() == original.channels(); }));
+    Settle();
+    Child("removeBackgroundBtn")->click();
+    ASSERT_TRUE(WaitUntil([this] { return Page() == 2 && Image().channels() == 4; }));
+    ASSERT_TRUE(WaitUntil([&] { return Image().at<cv::Vec4b>(20, 20) == cv::Vec4b(255, 255, 255, 127); }));
+}
+
+} // namespace
+} // namespace Zantro::Varnel::VarnelBackgroundRemove::Test

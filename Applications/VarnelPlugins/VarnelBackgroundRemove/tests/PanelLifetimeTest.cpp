@@ -1,0 +1,105 @@
+// The panel by itself over a stand-in controller: it hears the drawer of one picture at a time
+// and none once it is gone, its slider values outlive it, a shift of -2 included, and every
+// connection it makes is made.
+#include <VarnelBackgroundRemove/UI/EraseBackgroundToolsWidget.h>
+
+#include <VarnelUtil/DrawingTools/PaintDrawingTools.h>
+#include <VarnelUtil/DrawingTools/tests/Fakes.h>
+#include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
+#include <VarnelUtil/Utils/tests/TestServices.h>
+
+#include <Interfaces/IToolTip.h>
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+
+#include <gtest/gtest.h>
+
+namespace Zantro::Varnel::VarnelBackgroundRemove::Test {
+namespace {
+
+class NullToolTip : public IToolTip
+{
+public:
+    void SetToolTipProvider(IToolTipProvider*) override {}
+    void SetEnabled(bool) override {}
+    bool IsEnabled() override { return true; }
+};
+
+class PanelLifetimeTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<EraseBackgroundToolsWidget> MakePanel()
+    {
+        return std::make_unique<EraseBackgroundToolsWidget>(paintTool);
+    }
+    static AbstractSliderWidget* Slider(QWidget& panel, const char* name)
+    {
+        auto* slider = panel.findChild<AbstractSliderWidget*>(name);
+        EXPECT_NE(slider, nullptr) << name;
+        return slider;
+    }
+
+    TestServices services;
+    QGraphicsScene scene;
+    QGraphicsView view{&scene};
+    NullToolTip toolTip;
+    std::shared_ptr<PaintDrawingTools> paintTool = std::make_shared<PaintDrawingTools>(view, toolTip);
+};
+
+TEST_F(PanelLifetimeTest, OnlyTheCurrentPicturesDrawerReachesThePanelAndNoneOnceItIsGone)
+{
+    auto first = std::make_shared<Varnel::Test::FakeController>(new Varnel::Test::FakeDrawer);
+    auto second = std::make_shared<Varnel::Test::FakeController>(new Varnel::Test::FakeDrawer);
+    std::unique_ptr<EraseBackgroundToolsWidget> panel = MakePanel();
+    const PictureCore::IDrawerEventHandler* handler = panel.get();
+
+    panel->SetWorkspaceController(first);
+    EXPECT_TRUE(first->IsRegistered(handler));
+    panel->SetWorkspaceController(second);
+    EXPECT_FALSE(first->IsRegistered(handler)) << "the previous picture no longer reaches the panel";
+    EXPECT_TRUE(second->IsRegistered(handler));
+    panel->SetWorkspaceController(second);
+    EXPECT_TRUE(second->IsRegistered(handler));
+
+    panel.reset();
+    EXPECT_FALSE(second->IsRegistered(handler)) << "a destroyed panel is called by no picture";
+}
+
+TEST_F(PanelLifetimeTest, TheSliderValuesOutliveThePanelAShiftOfMinusTwoIncluded)
+{
+    {
+        std::unique_ptr<EraseBackgroundToolsWidget> panel = MakePanel();
+        Slider(*panel, "morphSlider")->SetValue(-2);
+        Slider(*panel, "smoothSlider")->SetValue(12);
+        Slider(*panel, "brushWidget")->SetValue(60);
+    }
+    std::unique_ptr<EraseBackgroundToolsWidget> again = MakePanel();
+    EXPECT_EQ(Slider(*again, "morphSlider")->GetValue(), -2);
+    EXPECT_EQ(Slider(*again, "smoothSlider")->GetValue(), 12);
+    EXPECT_EQ(Slider(*again, "brushWidget")->GetValue(), 60);
+}
+
+// Qt's warnings while the panel is built and given a picture: a failed connection shows here.
+std::vector<QString> connectWarnings;
+
+void RecordConnectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && message.contains(QLatin1String("connect")))
+        connectWarnings.push_back(message);
+}
+
+TEST_F(PanelLifetimeTest, EveryConnectionOfThePanelIsMade)
+{
+    connectWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(&RecordConnectWarnings);
+    {
+        std::unique_ptr<EraseBackgroundToolsWidget> panel = MakePanel();
+        panel->SetWorkspaceController(std::make_shared<Varnel::Test::FakeController>(new Varnel::Test::FakeDrawer));
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(connectWarnings.empty()) << connectWarnings.front().toStdString();
+}
+
+} // namespace
+} // namespace Zantro::Varnel::VarnelBackgroundRemove::Test
