@@ -1,6 +1,6 @@
 #include "SerializerProperty.h"
 
-#include "Internal/SerializerTree.h"
+#include "Internal/SerializerJson.h"
 
 #include <CoreIface/Property.h>
 
@@ -81,6 +81,19 @@ SerializerPtr SerializerProperty::Create(Core::Property& property)
         live[&property] = document;
     }
     return MakeSerializer(std::move(document));
+}
+
+std::string SerializerProperty::ToText(const Core::Property& property)
+{
+    std::string text;
+    WriteJson(*ToNode(property), text);
+    return text;
+}
+
+Core::Property SerializerProperty::FromText(const std::string& text, const std::string& name,
+                                            const SerializerString::Limits& limits)
+{
+    return ToProperty(name, *ParseJson(text, limits)->root);
 }
 
 } // namespace Zantro::PictureUtil

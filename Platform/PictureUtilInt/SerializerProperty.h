@@ -2,6 +2,9 @@
 
 #include <PictureUtilInt/ISerializer.h>
 #include <PictureUtilInt/PictureUtilIntExport.h>
+#include <PictureUtilInt/SerializerString.h>
+
+#include <string>
 
 namespace Zantro::Core {
 class Property;
@@ -18,6 +21,13 @@ class PICTUREUTILINT_EXPORT SerializerProperty
 {
 public:
     static SerializerPtr Create(Core::Property& property);
+
+    // The tree under property as the JSON text of SerializerString, and back under a property
+    // named name: the same values under the same keys, though JSON keeps no order of keys.
+    // FromText throws JsonException when text is not a JSON object or goes beyond limits.
+    static std::string ToText(const Core::Property& property);
+    static Core::Property FromText(const std::string& text, const std::string& name,
+                                   const SerializerString::Limits& limits);
 };
 
 } // namespace Zantro::PictureUtil

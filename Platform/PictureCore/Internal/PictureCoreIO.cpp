@@ -151,6 +151,7 @@ SessionData PictureCoreImpl::MakeSessionData() const
     data.savedStateId = savedStateId_;
     data.states = states_;
     data.shapesChanged = shapesChanged_;
+    data.documentState = documentState_;
     for (SessionState& state : data.states)
         state.settings.GeneralSettings().SetFileName(ioPath(saveSettings_.GetFileName()));
     return data;

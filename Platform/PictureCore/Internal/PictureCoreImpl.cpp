@@ -168,6 +168,7 @@ void PictureCoreImpl::Restore(const SessionData& data)
     for (const SessionState& state : states_)
         nextStateId_ = std::max({nextStateId_, state.id + 1, state.maskId + 1});
     shapesChanged_ = data.shapesChanged;
+    documentState_ = data.documentState;
     for (SessionState& state : states_) {
         for (const StateShape& shape : state.shapes) {
             nextShapeId_ = std::max(nextShapeId_, shape.info->GetId() + 1);

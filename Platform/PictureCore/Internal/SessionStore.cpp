@@ -16,6 +16,7 @@
 #include <Paramstore/SettingsResizer.h>
 
 #include <PictureUtilInt/ISerializer.h>
+#include <PictureUtilInt/SerializerProperty.h>
 #include <PictureUtilInt/SerializerString.h>
 #include <PictureUtilInt/ZipEntry.h>
 
@@ -57,6 +58,10 @@ constexpr std::uint64_t MAX_PROJECT_BYTES = std::uint64_t(4) << 30;
 // the frames of all states stay.
 constexpr std::uint64_t STATE_BYTES_PER_PIXEL = 4;
 constexpr std::uint64_t STATE_DECODING_BYTES_PER_PIXEL = 8;
+// What tools keep with a picture is a few records and outlines: a document state beyond these
+// comes from a damaged or crafted file.
+const PictureUtil::SerializerString::Limits DOCUMENT_STATE_LIMITS{16 << 20, 64, 1000000};
+const QString DOCUMENT_STATE_KEY = QStringLiteral("documentState");
 
 QString ToQString(const ioPath& path)
 {
@@ -477,6 +482,23 @@ void ReadShapes(const QJsonObject& manifest, const QJsonArray& states, const QDi
     }
 }
 
+// The document state travels as text, so that a damaged one cannot make the manifest unreadable.
+Core::Property ReadDocumentState(const QJsonObject& manifest, const ioPath& folder)
+{
+    const QJsonValue value = manifest[DOCUMENT_STATE_KEY];
+    if (value.isUndefined())
+        return Core::Property();
+    try {
+        if (!value.isString())
+            throw JsonException("it is not a text");
+        return PictureUtil::SerializerProperty::FromText(value.toString().toStdString(), {}, DOCUMENT_STATE_LIMITS);
+    } catch (const JsonException& error) {
+        LOG(WARNING) << "The document state of the session in " << folder.utf8string()
+                     << " is dropped: " << error.what();
+        return Core::Property();
+    }
+}
+
 } // namespace
 
 const char* SessionStore::MANIFEST_NAME = "manifest.json";
@@ -557,6 +579,9 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
     manifest["states"] = states;
     manifest["shapeTable"] = ShapeTableToJson(folder, frames, data, files);
     manifest["shapesChanged"] = data.shapesChanged;
+    if (!data.documentState.IsEmpty())
+        manifest[DOCUMENT_STATE_KEY] =
+            QString::fromStdString(PictureUtil::SerializerProperty::ToText(data.documentState));
 
     QSaveFile file(folder.filePath(MANIFEST_NAME));
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(manifest).toJson()) < 0 || !file.commit())
@@ -615,6 +640,7 @@ bool SessionStore::Read(const ioPath& folderPath, const EffectRunner& frames, co
         ThrowSession("The shapes of the session in " + folderPath.utf8string() + " are damaged: " + error.what());
     }
     data.shapesChanged = manifest["shapesChanged"].toBool();
+    data.documentState = ReadDocumentState(manifest, folderPath);
     return true;
 }
 

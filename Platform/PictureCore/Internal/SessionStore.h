@@ -9,6 +9,7 @@
 #include <PictureCore/ShapeInfo.h>
 
 #include <CoreIface/IoPath.h>
+#include <CoreIface/Property.h>
 #include <ProcIface/IDataVideo.h>
 
 #include <cstdint>
@@ -61,12 +62,16 @@ struct SessionData
     std::vector<SessionState> states;
     // Shapes changed in place since the document was opened or saved.
     bool shapesChanged = false;
+    // What tools keep with the picture through the engine's serializer.
+    Core::Property documentState;
 };
 
 // A session folder: "manifest.json", one lossless PNG per state ("state-<id>.png"), one per
 // selection mask ("mask-<mask id>.png") and one per shape picture ("shape-<frame version>.png").
-// The manifest holds the history's settings and each state's shapes; shapes of kinds no longer
-// registered are dropped on reading, with a warning, and records are normalized. Every
+// The manifest holds the history's settings, each state's shapes and the document state as JSON
+// text; shapes of kinds no longer registered are dropped on reading, with a warning, and records
+// are normalized. A document state that is damaged or beyond the limits of a file from outside
+// is dropped with a warning: the picture opens with an empty one, as from a session without. Every
 // file is written beside its final name and renamed; the manifest goes last, so a crash while
 // saving leaves the previous session readable. State files already on disk are not written
 // again; files of states no longer listed are removed after the manifest.

@@ -269,3 +269,79 @@ TEST(SerializerPropertyTest, NodesOverOnePropertyDoNotUndoEachOther)
     ASSERT_NE(state.GetChild("EraseBackgroundToolsWidget"), nullptr);
     EXPECT_EQ(state.GetChild("EraseBackgroundToolsWidget")->GetChildValue("brushSize"), "40");
 }
+
+TEST(SerializerPropertyTest, TextRoundTripKeepsTheTree)
+{
+    Core::Property state;
+    {
+        const SerializerPtr root = SerializerProperty::Create(state);
+        WriteTree(root);
+        const SerializerPtr panel = root->CreateChild("panel");
+        panel->SetDouble("ratio", 0.1 + 0.2);
+        panel->SetString("file", "/home/ü/\"bg\".png");
+        panel->CreateCollection("empty");
+        panel->CreateChild("deeper")->CreateCollection("points")->AddItem()->Set("x", -3);
+    }
+    const std::string text = SerializerProperty::ToText(state);
+    const Core::Property back = SerializerProperty::FromText(text, state.GetName(), {});
+    // JSON objects keep no order of their keys: the tree comes back in an order of its own,
+    // which holds from then on.
+    EXPECT_EQ(SerializerProperty::FromText(SerializerProperty::ToText(back), state.GetName(), {}), back) << text;
+
+    Core::Property copy = back;
+    const ConstSerializerPtr root = SerializerProperty::Create(copy);
+    CheckTree(root);
+    const ConstSerializerPtr panel = root->GetChild("panel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->GetDouble("ratio", 0), 0.1 + 0.2);
+    EXPECT_EQ(panel->GetString("file", ""), "/home/ü/\"bg\".png");
+    ASSERT_TRUE(panel->GetCollection("empty"));
+    EXPECT_EQ(panel->GetCollection("empty")->GetCount(), 0u);
+    EXPECT_EQ(panel->GetChild("deeper")->GetCollection("points")->GetItem(0)->Get("x", 0), -3);
+}
+
+TEST(SerializerPropertyTest, TextBeyondTheLimitsIsRefused)
+{
+    // The root and depth objects below it.
+    const auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += "{\"a\":";
+        text += "1";
+        for (int i = 0; i < depth; ++i)
+            text += "}";
+        return "{\"a\":" + text + "}";
+    };
+    const auto list = [](int items) {
+        std::string text = "{\"a\":[";
+        for (int i = 0; i < items; ++i)
+            text += i ? ",{}" : "{}";
+        return text + "]}";
+    };
+    const SerializerString::Limits limits{1000, 8, 50};
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        SerializerString::Limits limits;
+        bool refused;
+    } cases[] = {
+        {"within every limit", nested(7), limits, false},
+        {"nests too deep", nested(8), limits, true},
+        {"arrays nest too deep", "{\"a\":[[[[[[[[1]]]]]]]]}", limits, true},
+        {"holds too many values", list(50), limits, true},
+        {"holds as many values as allowed", list(49), limits, false},
+        {"is too large", "{\"a\":\"" + std::string(1000, 'x') + "\"}", limits, true},
+        {"nests deeper than the JSON reader goes", nested(5000), {}, true},
+        {"is no object", "[1]", limits, true},
+        {"is malformed", "{\"a\":", limits, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.refused) {
+            EXPECT_THROW(SerializerProperty::FromText(c.text, "state", c.limits), JsonException);
+        } else {
+            EXPECT_FALSE(SerializerProperty::FromText(c.text, "state", c.limits).IsEmpty());
+        }
+    }
+}
