@@ -1093,6 +1093,14 @@ about out special offers and sales.</source>
         <source>Format unknown</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>AutoSegmentation description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click &quot;Next step</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ResizePresetsWidget</name>
@@ -4034,17 +4042,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <name>InfoLabel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>AutoSegmentation description</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Click &quot;Next step</source>
         <translation type="unfinished" />
     </message>
 </context>
