@@ -4045,4 +4045,63 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Retusche</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Objekte entfernen</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Hintergrund entfernen</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Auto-Restaurierung</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Kopieren und Einfügen</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Collage</translation>
+    </message>
+</context>
 </TS>

@@ -4045,4 +4045,63 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Adjust</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Retouch</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Remove Objects</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Remove Background</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Frames</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Auto Restore</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Copy and Paste</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Resize</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Collage</translation>
+    </message>
+</context>
 </TS>

@@ -4045,4 +4045,63 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Retoque</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Quitar objetos</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Quitar fondo</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Marcos</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Reducir ruido</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Restauración automática</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Copiar y pegar</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Collage</translation>
+    </message>
+</context>
 </TS>

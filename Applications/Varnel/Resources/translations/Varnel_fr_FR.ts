@@ -4045,4 +4045,63 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Retouche</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Supprimer des objets</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Recadrer</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Supprimer l’arrière-plan</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Cadres</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Débruiter</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Restauration auto</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Copier-coller</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Pivoter</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Collage</translation>
+    </message>
+</context>
 </TS>

@@ -4045,4 +4045,63 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Regola</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Ritocco</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Rimuovi oggetti</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Ritaglia</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Rimuovi sfondo</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Cornici</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Riduci rumore</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Restauro automatico</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Copia e incolla</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Effetti</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Ridimensiona</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Collage</translation>
+    </message>
+</context>
 </TS>

@@ -4045,4 +4045,63 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>レタッチ</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>オブジェクト除去</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>切り抜き</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>背景除去</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>ノイズ除去</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>自動修復</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>コピー＆ペースト</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>エフェクト</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>サイズ変更</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>コラージュ</translation>
+    </message>
+</context>
 </TS>

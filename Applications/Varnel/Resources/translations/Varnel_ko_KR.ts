@@ -4045,4 +4045,63 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>조정</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>리터치</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>개체 제거</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>자르기</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>배경 제거</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>프레임</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>노이즈 제거</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>자동 복원</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>복사 및 붙여넣기</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>효과</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>크기 조정</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>콜라주</translation>
+    </message>
+</context>
 </TS>

@@ -4045,4 +4045,63 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Aanpassen</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Retoucheren</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Objecten verwijderen</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Bijsnijden</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Achtergrond verwijderen</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Lijsten</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Ruis verwijderen</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Automatisch herstel</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Kopiëren en plakken</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Effecten</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Formaat wijzigen</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Collage</translation>
+    </message>
+</context>
 </TS>

@@ -4045,4 +4045,63 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Dopasuj</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Retusz</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Usuń obiekty</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Kadruj</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Usuń tło</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Ramki</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Odszumianie</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Automatyczna renowacja</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Kopiuj i wklej</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Efekty</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Zmień rozmiar</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Kolaż</translation>
+    </message>
+</context>
 </TS>

@@ -4045,4 +4045,63 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Retoque</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Remover objetos</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Remover fundo</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Molduras</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Reduzir ruído</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Restauração automática</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Copiar e colar</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Efeitos</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Redimensionar</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Colagem</translation>
+    </message>
+</context>
 </TS>

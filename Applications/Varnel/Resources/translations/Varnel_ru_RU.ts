@@ -4045,4 +4045,63 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Коррекция</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Ретушь</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Удаление объектов</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Кадрирование</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Удаление фона</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Рамки</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Шумоподавление</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Автовосстановление</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Копировать и вставить</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Эффекты</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Коллаж</translation>
+    </message>
+</context>
 </TS>

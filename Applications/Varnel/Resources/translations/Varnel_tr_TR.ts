@@ -4045,4 +4045,63 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Ayarla</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Rötuş</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Nesne Kaldır</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Kırp</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Arka Planı Kaldır</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Çerçeveler</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Gürültü Azalt</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Otomatik Onarım</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Kopyala ve Yapıştır</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Döndür</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Efektler</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Yeniden Boyutlandır</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Kolaj</translation>
+    </message>
+</context>
 </TS>

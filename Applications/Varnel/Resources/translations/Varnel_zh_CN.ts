@@ -4045,4 +4045,63 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>修饰</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>移除对象</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>移除背景</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>边框</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>降噪</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>自动修复</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>复制粘贴</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>调整大小</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>拼贴</translation>
+    </message>
+</context>
 </TS>

@@ -4045,4 +4045,63 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>修飾</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>移除物件</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>裁切</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>移除背景</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>邊框</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>降噪</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>自動修復</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>複製貼上</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>調整大小</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>拼貼</translation>
+    </message>
+</context>
 </TS>
