@@ -80,6 +80,9 @@ void InfoTipWidget::show(bool showCheckbox)
         if (!MainWindowActive())
             return;
         QObject::disconnect(*connection);
+        // The panel may have been left while the window was inactive.
+        if (const QWidget* parent = parentWidget(); parent && !parent->isVisible())
+            return;
         InfoTipWidgetAbstract::show(showCheckbox);
     });
 }
@@ -103,6 +106,11 @@ bool InfoTipWidget::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::Show) {
         onCheckParentVisibility();
+    } else if (event->type() == QEvent::Hide) {
+        // The tip is a window of its own, so hiding its panel (another tab chosen) leaves it
+        // over the canvas unless it goes with the panel.
+        if (isVisible())
+            hide();
     } else if (event->type() == QEvent::EnabledChange) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->isEnabled()) {

@@ -253,6 +253,40 @@ TEST_F(InfoTipTest, AutoShowsOncePerRunWhenThePanelAppears)
     EXPECT_FALSE(tip->isVisible()) << "disabled panel hides it";
 }
 
+TEST_F(InfoTipTest, LeavingThePanelHidesItsTip)
+{
+    auto* tabs = new QWidget(&window);
+    auto* panel = new QWidget(tabs);
+    tabs->show();
+    auto* tip = new InfoTipWidget(&provider, panel, nullptr, true, false);
+    tip->setObjectName("leftPanelTip");
+    tip->SetAllowMultipleShow(true);
+    tip->show(false);
+    ASSERT_TRUE(tip->isVisible());
+    tabs->hide();
+    EXPECT_FALSE(tip->isVisible()) << "another tab hides the panel's page";
+    tabs->show();
+    tip->show(false);
+    ASSERT_TRUE(tip->isVisible());
+    panel->hide();
+    EXPECT_FALSE(tip->isVisible()) << "the panel itself hidden";
+
+    // A show waiting for the window to become active again does not come once the panel is gone.
+    panel->show();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    tip->show(false);
+    EXPECT_FALSE(tip->isVisible()) << "waits for the main window";
+    panel->hide();
+    other.hide();
+    Reactivate();
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    QTest::qWait(50);
+    EXPECT_FALSE(tip->isVisible());
+}
+
 TEST_F(InfoTipTest, ShowOnceStoresTheChoiceWhenClosed)
 {
     auto* panel = new QWidget(&window);
