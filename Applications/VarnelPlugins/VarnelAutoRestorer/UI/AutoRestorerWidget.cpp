@@ -31,6 +31,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QPointer>
@@ -215,6 +216,8 @@ struct AutoRestorerWidget::Impl
 
     AutoRestorerWidgetUi ui;
     QPointer<ToolActivator> activator;
+    // A window of its own over the canvas: it does not hide with the panel.
+    QPointer<InfoTipWidget> tip;
     EffectImpl effect;
     ModelsDownloader downloader;
     WorkspaceEventRegistration registration;
@@ -237,6 +240,7 @@ AutoRestorerWidget::AutoRestorerWidget(const std::weak_ptr<IPaintTool>& paintToo
     AutoRestorerWidgetUi& ui = impl->ui;
     auto* tip = new InfoTipWidget(this, ui.baseHintInvisibleButton, ui.infoButton, true, false);
     tip->SetTipOffset(12, -12);
+    impl->tip = tip;
     ui.infoButton->Setup(tip, true, PictureCore::IStatisticsEventHandler::VAL_HINT_NAME_AUTO_RESTORER);
 
     connect(ui.downloadPage, &DownloadableStackedWidget::startDownload, this, &AutoRestorerWidget::OnStartDownload);
@@ -302,6 +306,17 @@ void AutoRestorerWidget::OnRequestToolChange()
 {
     if (isVisible())
         impl->ui.infoWidget->hide();
+}
+
+void AutoRestorerWidget::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Leaving the tab is a change of tool; a minimised window keeps the panel as it was.
+    if (event->spontaneous())
+        return;
+    impl->ui.infoWidget->hide();
+    if (impl->tip)
+        impl->tip->hide();
 }
 
 void AutoRestorerWidget::OnCurrentToolsChanged(int index)

@@ -67,6 +67,7 @@ protected:
     void LoadSettings() override;
     void SaveSettings() const override;
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     std::string OptionKey(const QObject* checkBox) const;

@@ -10,6 +10,8 @@
 
 #include <VarnelUtil/DownloadingUtil/tests/LoopbackContent.h>
 #include <VarnelUtil/UI/ToolWidget.h>
+#include <VarnelUtil/UI/Widgets/InfoTipWidget.h>
+#include <VarnelUtil/Utils/ApplicationServices.h>
 
 #include <Interfaces/IPaintTool.h>
 #include <Interfaces/PaintTools.h>
@@ -36,6 +38,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QStackedWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <opencv2/core.hpp>
@@ -322,6 +325,70 @@ TEST_F(AutoRestorerToolTest, AToggleOverAPartialResetKeepsALaterCropUndoable)
     Undo();
     Undo();
     EXPECT_TRUE(Same(Image(), cropped)) << "the crop is reachable by undo";
+}
+
+// This platform activates every window it shows, the tip too, so that the next tool's taking of
+// the focus closes the tip. On X the tip bypasses the window manager and never has the focus:
+// nothing but the panel can hide it there.
+class KeepFocusOut : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::FocusOut; }
+};
+
+// The editor's own main window, so that the tool's tip shows by itself as in the application.
+class AutoRestorerTabTest : public AutoRestorerToolTest
+{
+protected:
+    void SetUp() override
+    {
+        ApplicationServices services = ApplicationServices::Get();
+        services.mainWindow = [this]() -> QWidget* {
+            return window.get();
+        };
+        ApplicationServices::Set(services);
+        AutoRestorerToolTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ApplicationServices services = ApplicationServices::Get();
+        services.mainWindow = nullptr;
+        ApplicationServices::Set(services);
+    }
+    void SwitchTo(int tool, bool panelVisible)
+    {
+        emit selector.changeTool(tool);
+        ASSERT_TRUE(WaitUntil([&] { return panel->isVisible() == panelVisible; }));
+        Settle();
+    }
+};
+
+TEST_F(AutoRestorerTabTest, TheTipAndTheAdviceBoxLeaveWithTheTabAndDoNotComeBack)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* tip = panel->findChild<InfoTipWidget*>();
+    ASSERT_NE(tip, nullptr);
+    tip->installEventFilter(new KeepFocusOut(tip));
+    ASSERT_TRUE(WaitUntil([&] { return tip->isVisible(); })) << "the tab's first show brings its tip";
+    auto* advice = panel->findChild<QWidget*>("infoWidget");
+    QMetaObject::invokeMethod(advice, "show");
+    ASSERT_TRUE(advice->isVisible());
+    const int position = drawer->GetHistoryPosition();
+
+    SwitchTo(PictureCore::IToolsId::ROTATE, false);
+    EXPECT_FALSE(tip->isVisible()) << "the tip floats over the canvas: it must leave with the tab";
+    EXPECT_FALSE(advice->isVisibleTo(panel));
+
+    SwitchTo(PictureCore::IToolsId::AUTO_RESTORER, true);
+    EXPECT_FALSE(tip->isVisible()) << "the tip shows once";
+    EXPECT_FALSE(advice->isVisible()) << "the advice box shows once";
+    EXPECT_FALSE(tip->findChild<QCheckBox*>("dontShowCheckBox")->isChecked()) << "leaving is no do-not-show choice";
+    EXPECT_EQ(drawer->GetHistoryPosition(), position);
+    EXPECT_TRUE(Same(Image(), original));
+    EXPECT_TRUE(improve->isChecked());
+    EXPECT_FALSE(colorize->isChecked());
 }
 
 } // namespace
