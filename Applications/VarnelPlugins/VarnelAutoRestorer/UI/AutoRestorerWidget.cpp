@@ -216,8 +216,6 @@ struct AutoRestorerWidget::Impl
 
     AutoRestorerWidgetUi ui;
     QPointer<ToolActivator> activator;
-    // A window of its own over the canvas: it does not hide with the panel.
-    QPointer<InfoTipWidget> tip;
     EffectImpl effect;
     ModelsDownloader downloader;
     WorkspaceEventRegistration registration;
@@ -240,7 +238,6 @@ AutoRestorerWidget::AutoRestorerWidget(const std::weak_ptr<IPaintTool>& paintToo
     AutoRestorerWidgetUi& ui = impl->ui;
     auto* tip = new InfoTipWidget(this, ui.baseHintInvisibleButton, ui.infoButton, true, false);
     tip->SetTipOffset(12, -12);
-    impl->tip = tip;
     ui.infoButton->Setup(tip, true, PictureCore::IStatisticsEventHandler::VAL_HINT_NAME_AUTO_RESTORER);
 
     connect(ui.downloadPage, &DownloadableStackedWidget::startDownload, this, &AutoRestorerWidget::OnStartDownload);
@@ -311,12 +308,11 @@ void AutoRestorerWidget::OnRequestToolChange()
 void AutoRestorerWidget::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // Leaving the tab is a change of tool; a minimised window keeps the panel as it was.
+    // Leaving the tab is a change of tool, after which the advice does not come back; a
+    // minimised window keeps the panel as it was. The info tip goes with its panel by itself.
     if (event->spontaneous())
         return;
     impl->ui.infoWidget->hide();
-    if (impl->tip)
-        impl->tip->hide();
 }
 
 void AutoRestorerWidget::OnCurrentToolsChanged(int index)
