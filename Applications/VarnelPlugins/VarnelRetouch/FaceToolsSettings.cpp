@@ -128,6 +128,7 @@ void FaceToolsSettings::UpdateFaceChoiceTip(int kind)
 {
     switch (kind) {
     case 0:
+        choiceTipShown_ = false;
         if (detectionState_ != Inactive) {
             detectionState_ = Inactive;
             HideTip();
@@ -135,8 +136,10 @@ void FaceToolsSettings::UpdateFaceChoiceTip(int kind)
         }
         break;
     case 1:
-        if (record_->faces.size() >= 2 && detectionState_ != Inactive) {
+        // Asked on every move over the photo: show the choice once, not again while it stands.
+        if (record_->faces.size() >= 2 && detectionState_ != Inactive && !choiceTipShown_) {
             detectionState_ = SeveralFaces;
+            choiceTipShown_ = true;
             ShowTip(TIP_CONTEXT,
                     Tip(QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelRetouch::DropDownTip",
                                           "Please choose the face you want to retouch.")),
@@ -147,6 +150,7 @@ void FaceToolsSettings::UpdateFaceChoiceTip(int kind)
     case 2:
         if (detectionState_ == SeveralFaces)
             HideTip();
+        choiceTipShown_ = false;
         break;
     default:
         break;
@@ -192,11 +196,7 @@ void FaceToolsSettings::OnActivated(int reason)
 {
     RetouchSetting::OnActivated(reason);
     if (reason == 0) {
-        if (detectionState_ != Inactive) {
-            detectionState_ = Inactive;
-            HideTip();
-            emit retouchUpdated();
-        }
+        UpdateFaceChoiceTip(0);
     } else if (reason == 1 || reason == 2) {
         ReloadIntensity();
     }
@@ -293,6 +293,7 @@ void FaceToolsSettings::SetDetectionState(FaceDetectionState state)
         break;
     }
     detectionState_ = state;
+    choiceTipShown_ = state == SeveralFaces;
     if (text.isEmpty())
         HideTip();
     else

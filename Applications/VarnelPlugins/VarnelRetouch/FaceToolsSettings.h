@@ -80,6 +80,8 @@ private:
     std::string ModelPath() const { return ResolveModelPath(ResourcePath()); }
 
     FaceDetectionState detectionState_ = Inactive;
+    // The face-choice tip is up: hovering asks for it on every move.
+    bool choiceTipShown_ = false;
     std::unique_ptr<FacesRecord> record_;
     PictureCore::EffectSettingsList effects_;
     FaceEffectsBuilder faceEffectsBuilder_;

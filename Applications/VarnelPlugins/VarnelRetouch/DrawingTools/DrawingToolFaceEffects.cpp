@@ -116,11 +116,16 @@ bool DrawingToolFaceEffects::OverImage(const QPoint& pos) const
 void DrawingToolFaceEffects::UpdateHover(const QPoint& pos)
 {
     bool found = false;
+    bool changed = false;
     for (std::size_t i = 0; i < faceEntries_.size(); ++i) {
-        faceEntries_[i].isHovered = !found && FrameOf(i).contains(QPointF(pos));
-        found = found || faceEntries_[i].isHovered;
+        const bool hovered = !found && FrameOf(i).contains(QPointF(pos));
+        changed = changed || hovered != faceEntries_[i].isHovered;
+        faceEntries_[i].isHovered = hovered;
+        found = found || hovered;
     }
-    RepaintViewport();
+    // Moves within one frame or outside all of them change nothing on screen.
+    if (changed)
+        RepaintViewport();
 }
 
 bool DrawingToolFaceEffects::HandleMouseMoveEvent(QMouseEvent* event)
