@@ -15,6 +15,7 @@
 #include <Paramstore/SettingsEffectFlip.h>
 #include <PictureCore/IPictureCore.h>
 
+#include <BenchApplication.h>
 #include <PresetsTestSupport.h>
 #include <RunTimesReporter.h>
 
@@ -37,17 +38,6 @@ constexpr int WIDTH = 6000;
 constexpr int HEIGHT = 4000;
 constexpr int TILES = 6;
 
-void EnsureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "VarnelEffectsBench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 const QImage& Photo()
 {
     static const QImage photo = QImage(SKIMAGE_DATA_DIR "/chelsea.png")
@@ -62,7 +52,7 @@ struct Tab
 {
     Tab()
     {
-        EnsureApplication();
+        Zantro::Bench::EnsureApplication();
         PictureCore::IPictureCore::Initializer init;
         init.frame = Util::ImageUtils::ImageToFrame(Photo());
         init.sessionId = "bench";

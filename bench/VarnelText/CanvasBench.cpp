@@ -15,6 +15,7 @@
 #include <PictureCore/TextInfo.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <BenchApplication.h>
 #include <RunTimesReporter.h>
 
 #include <QApplication>
@@ -40,17 +41,6 @@ using namespace Zantro::Varnel::VarnelText;
 namespace {
 
 constexpr int TEXTS = 20;
-
-void EnsureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "VarnelTextCanvasBench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 PictureCore::TextInfo Record(const std::string& text, int i)
 {
@@ -201,7 +191,7 @@ void PreviewStep(benchmark::State& state)
 int main(int argc, char** argv)
 {
     // The canvas's widgets need the application before they are built.
-    EnsureApplication();
+    Zantro::Bench::EnsureApplication();
     benchmark::RegisterBenchmark("TextCanvas/DragRepaint/Ours", DragOurs)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("TextCanvas/DragRepaint/QtPathItems", DragQtPathItems)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("TextCanvas/PreviewStep/100Characters", PreviewStep)->Unit(benchmark::kMillisecond);

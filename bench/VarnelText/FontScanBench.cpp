@@ -6,6 +6,7 @@
 // dropped, so each one reads the set again. The ratios are printed at the end.
 #include <VarnelText/Widgets/FontFamilyCombobox.h>
 
+#include <BenchApplication.h>
 #include <RunTimesReporter.h>
 
 #include <QApplication>
@@ -68,17 +69,6 @@ QString Folder(const FontSet& set)
     return folder;
 }
 
-void EnsureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "VarnelTextFontScanBench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 // Makes `file` fontconfig's current configuration and drops Qt's font database, which is read
 // again from it at its next use.
 bool UseConfig(const QString& file)
@@ -97,7 +87,7 @@ bool UseConfig(const QString& file)
 
 void Ours(benchmark::State& state, const FontSet& set)
 {
-    EnsureApplication();
+    Zantro::Bench::EnsureApplication();
     const QString config = WriteConfig(set, Folder(set));
     int families = 0;
     for (auto _ : state) {

@@ -1,6 +1,6 @@
 #include "PresetData.h"
 
-#include <glog/logging.h>
+#include <VarnelUtil/Utils/SlotFailure.h>
 
 namespace Zantro::Varnel::VarnelDenoise {
 
@@ -8,11 +8,8 @@ void SetPresetData(const QPersistentModelIndex& index, VarnelPresets::PresetRole
 {
     if (!index.isValid())
         return;
-    try {
-        const_cast<QAbstractItemModel*>(index.model())->setData(index, value, role);
-    } catch (const std::exception& error) {
-        LOG(ERROR) << "Changing a denoise preset: " << error.what();
-    }
+    RunLogged("Changing a denoise preset",
+              [&] { const_cast<QAbstractItemModel*>(index.model())->setData(index, value, role); });
 }
 
 } // namespace Zantro::Varnel::VarnelDenoise
