@@ -58,7 +58,7 @@ void FacesCache::Cache::Clear()
     valid_ = false;
 }
 
-FacesCache::FacesCache() : registration_(nullptr, this, [this] { DropPendingEvents(); }) {}
+FacesCache::FacesCache() : registration_(this) {}
 
 FacesCache::~FacesCache() = default;
 

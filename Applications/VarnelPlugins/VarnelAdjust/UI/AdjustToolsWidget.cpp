@@ -265,7 +265,7 @@ struct AdjustToolsWidget::Ui
 
 struct AdjustToolsWidget::Impl : IPainterSettingsProviderHelper
 {
-    explicit Impl(AdjustToolsWidget* owner) : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); }) {}
+    explicit Impl(AdjustToolsWidget* owner) : registration(owner) {}
 
     std::vector<OneAdjustEffectSettingsWidget*> sliders;
     // The sliders' shared package and adjusters, over this panel's own sliders.

@@ -205,8 +205,7 @@ struct AutoRestorerWidgetUi
 struct AutoRestorerWidget::Impl
 {
     explicit Impl(AutoRestorerWidget* owner)
-        : activator(new ToolActivator(owner)), downloader(&effect),
-          registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); })
+        : activator(new ToolActivator(owner)), downloader(&effect), registration(owner)
     {
         ui.Build(owner);
         ui.infoWidget->SetTexts(AUTO_RESTORER_ADVICE_TEXTS);

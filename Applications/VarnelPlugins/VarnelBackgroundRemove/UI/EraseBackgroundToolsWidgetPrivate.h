@@ -24,9 +24,7 @@ struct EraseBackgroundToolsWidget::Ui : ::Ui::EraseBackgroundToolsWidget
 
 struct EraseBackgroundToolsWidget::Private
 {
-    explicit Private(EraseBackgroundToolsWidget* owner)
-        : registration(nullptr, owner, [owner] { owner->DropPendingEvents(); })
-    {}
+    explicit Private(EraseBackgroundToolsWidget* owner) : registration(owner) {}
 
     QPointer<ToolActivator> dragImageActivator;
     QPointer<ToolActivator> magneticLassoActivator;

@@ -40,7 +40,7 @@ class BorderDelegate;
 // The panel's own state.
 struct BorderWidget::Impl
 {
-    explicit Impl(BorderWidget* owner) : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); }) {}
+    explicit Impl(BorderWidget* owner) : registration(owner) {}
 
     std::unique_ptr<BorderPreview> preview = std::make_unique<BorderPreview>();
     QPointer<ToolActivator> activator;

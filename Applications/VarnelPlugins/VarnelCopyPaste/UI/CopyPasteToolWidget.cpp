@@ -78,9 +78,7 @@ QColor ToQColor(const std::array<std::uint8_t, 4>& c)
 
 struct CopyPasteToolWidget::Impl
 {
-    explicit Impl(CopyPasteToolWidget* panel)
-        : pasteActivator(new ToolActivator(panel)),
-          registration(nullptr, panel, [panel]() { panel->DropPendingEvents(); })
+    explicit Impl(CopyPasteToolWidget* panel) : pasteActivator(new ToolActivator(panel)), registration(panel)
     {
         ui.setupUi(panel);
     }

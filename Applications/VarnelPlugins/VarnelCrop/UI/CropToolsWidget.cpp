@@ -65,7 +65,7 @@ QFrame* Line(QWidget* parent, const char* name)
 
 struct CropToolsWidget::Impl
 {
-    explicit Impl(CropToolsWidget* owner) : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); }) {}
+    explicit Impl(CropToolsWidget* owner) : registration(owner) {}
 
     QLabel* cropLabel = nullptr;
     QWidget* settingsWidget = nullptr;

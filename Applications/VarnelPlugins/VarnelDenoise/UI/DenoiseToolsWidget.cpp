@@ -122,8 +122,7 @@ struct DenoiseToolsWidget::Ui
 
 struct DenoiseToolsWidget::Data
 {
-    explicit Data(DenoiseToolsWidget* owner) : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); })
-    {}
+    explicit Data(DenoiseToolsWidget* owner) : registration(owner) {}
 
     EffectPresetModel model{std::make_shared<EffectPresetControllerFactory>()};
     FrameFollower follower;

@@ -123,8 +123,7 @@ struct EffectsToolsWidget::Ui
 
 struct EffectsToolsWidget::Data
 {
-    explicit Data(EffectsToolsWidget* owner) : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); })
-    {}
+    explicit Data(EffectsToolsWidget* owner) : registration(owner) {}
 
     ModelEffectPresetGroup groups;
     EffectApplier applier;

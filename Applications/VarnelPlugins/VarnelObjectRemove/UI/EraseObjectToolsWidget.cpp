@@ -95,11 +95,7 @@ struct EraseObjectToolsWidget::SliderLayout
 
 struct EraseObjectToolsWidget::Impl
 {
-    explicit Impl(EraseObjectToolsWidget* panel)
-        : registration(nullptr, panel, [panel]() { panel->DropPendingEvents(); })
-    {
-        ui.setupUi(panel);
-    }
+    explicit Impl(EraseObjectToolsWidget* panel) : registration(panel) { ui.setupUi(panel); }
 
     Ui::EraseObjectToolsWidget ui;
     SliderLayout sliderLayout;

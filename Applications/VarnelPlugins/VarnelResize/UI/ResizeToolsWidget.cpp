@@ -94,7 +94,7 @@ QFrame* Line(QWidget* parent, const char* name)
 
 struct ResizeToolsWidget::Impl
 {
-    explicit Impl(ResizeToolsWidget* owner) : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); }) {}
+    explicit Impl(ResizeToolsWidget* owner) : registration(owner) {}
 
     QLabel* labelCurrentSize = nullptr;
     QLabel* labelFitInto = nullptr;

@@ -81,7 +81,7 @@ struct RetouchToolsWidget::Ui
 
 RetouchToolsWidget::RetouchToolsWidget(const std::weak_ptr<IPaintTool>& paintTool, QWidget* parent)
     : QWidget(parent), ToolWidget(PictureCore::IToolsId::RETOUCH, paintTool), ui(std::make_unique<Ui>(this)),
-      registration_(nullptr, this, [this] { DropPendingEvents(); })
+      registration_(this)
 {
     ui->retouchList->setContentsMargins(0, 0, 0, 0);
     ui->retouchList->BuildPages(GetPaintTool());

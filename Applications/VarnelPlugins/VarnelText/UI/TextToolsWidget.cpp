@@ -37,8 +37,7 @@ namespace Zantro::Varnel::VarnelText {
 TextToolsWidget::TextToolsWidget(const std::weak_ptr<IPaintTool>& paintTool, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), ToolWidget(PictureCore::IToolsId::TEXT, paintTool),
       ui(std::make_unique<TextToolsWidgetForm>()), activator(new ToolActivator(this)),
-      textInfo(PictureCore::IToolsId::TEXT), balloonInfo(PictureCore::IToolsId::TEXT),
-      registration(nullptr, this, [this]() { DropPendingEvents(); })
+      textInfo(PictureCore::IToolsId::TEXT), balloonInfo(PictureCore::IToolsId::TEXT), registration(this)
 {
     ui->Build(this);
     GetPaintTool()->AddControlToGroup(activator.data(), PaintTools::TEXT);

@@ -167,9 +167,7 @@ struct WorkspaceScaleWidget::Ui
 
 struct WorkspaceScaleWidget::Private
 {
-    explicit Private(WorkspaceScaleWidget* owner)
-        : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); })
-    {}
+    explicit Private(WorkspaceScaleWidget* owner) : registration(owner) {}
 
     WorkspaceEventRegistration registration;
     IScalableView* view = nullptr;

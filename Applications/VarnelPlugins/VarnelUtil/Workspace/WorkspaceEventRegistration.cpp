@@ -1,5 +1,7 @@
 #include "WorkspaceEventRegistration.h"
 
+#include <VarnelUtil/DrawingTools/DrawerEventHandlerUI.h>
+
 #include <Interfaces/IWorkspaceController.h>
 
 #include <utility>
@@ -10,6 +12,10 @@ WorkspaceEventRegistration::WorkspaceEventRegistration(PictureCore::ICoreEventHa
                                                        PictureCore::IDrawerEventHandler* drawer,
                                                        std::function<void()> onChange)
     : coreHandler(core), drawerHandler(drawer), onControllerChange(std::move(onChange))
+{}
+
+WorkspaceEventRegistration::WorkspaceEventRegistration(DrawerEventHandlerUI* panel)
+    : WorkspaceEventRegistration(nullptr, panel, [panel] { panel->DropPendingEvents(); })
 {}
 
 WorkspaceEventRegistration::~WorkspaceEventRegistration()

@@ -12,6 +12,7 @@ class IDrawerEventHandler;
 
 namespace Zantro::Varnel {
 
+class DrawerEventHandlerUI;
 class IWorkspaceController;
 
 // Keeps an owner's event handlers registered with one controller at a time: binding to another
@@ -26,6 +27,8 @@ public:
     WorkspaceEventRegistration(PictureCore::ICoreEventHandler* coreHandler,
                                PictureCore::IDrawerEventHandler* drawerHandler,
                                std::function<void()> onControllerChange = {});
+    // The usual panel: its drawer events, whose queue is dropped on each change of controller.
+    explicit WorkspaceEventRegistration(DrawerEventHandlerUI* panel);
     ~WorkspaceEventRegistration();
     WorkspaceEventRegistration(const WorkspaceEventRegistration&) = delete;
     WorkspaceEventRegistration& operator=(const WorkspaceEventRegistration&) = delete;

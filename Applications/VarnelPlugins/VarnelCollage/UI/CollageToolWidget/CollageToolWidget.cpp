@@ -153,7 +153,7 @@ void DeserializeRendering(const std::string& text, CollageInfo& info)
 
 struct CollageToolWidget::Impl
 {
-    explicit Impl(CollageToolWidget* owner) : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); }) {}
+    explicit Impl(CollageToolWidget* owner) : registration(owner) {}
 
     PreviewCache previewCache;
     QPointer<ToolActivator> activator;

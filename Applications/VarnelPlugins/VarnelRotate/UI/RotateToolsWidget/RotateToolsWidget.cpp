@@ -127,7 +127,7 @@ protected:
 
 struct RotateToolsWidget::Impl
 {
-    explicit Impl(RotateToolsWidget* owner) : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); }) {}
+    explicit Impl(RotateToolsWidget* owner) : registration(owner) {}
 
     QLabel* turnLabel = nullptr;
     QLabel* reflectionLabel = nullptr;

@@ -66,8 +66,7 @@ void KeepStyleMargins(QLayout* layout, int left, int right)
 
 struct SelectionToolsWidget::Impl
 {
-    explicit Impl(SelectionToolsWidget* owner) : registration(nullptr, owner, [owner]() { owner->DropPendingEvents(); })
-    {}
+    explicit Impl(SelectionToolsWidget* owner) : registration(owner) {}
 
     struct Btn
     {
