@@ -381,8 +381,20 @@ TEST_F(Segmentation, ProgressAndStopRequests)
 
     // With the progress shown the stop comes at a random poll of the run; without it the branch
     // reports to a stub, and the effect's own poll after the branch (poll 0) drops the result.
+    // The stops are drawn from the first half of the polls a whole run makes, so each really
+    // comes during the run.
+    const boost::intrusive_ptr<TestProgress> counting(new TestProgress);
+    {
+        SettingsEffectSegmentation s = Settings(2);
+        s.SetShowProgress(true);
+        auto whole = Default(s);
+        whole->SetProgressController(counting);
+        auto frame = FromMat(photo, PIX_FMT_BGR24);
+        whole->Process(frame, marksFrame);
+    }
+    ASSERT_GT(counting->Polls(), 1);
     std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<long long> stopAt(0, 3LL * photo.cols * photo.rows);
+    std::uniform_int_distribution<long long> stopAt(0, counting->Polls() / 2);
     const std::pair<bool, long long> cases[] = {
         {true, 0}, {true, stopAt(random)}, {true, stopAt(random)}, {true, stopAt(random)}, {false, 0}};
     for (const auto& [show, at] : cases) {

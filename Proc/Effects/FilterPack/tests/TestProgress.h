@@ -21,10 +21,10 @@ public:
     void SetMaximum(long long maximum) override { maximum_ = maximum; }
     void SetProgress(long long progress) override { progress_ = progress; }
     void IncProgress(long long delta) override { progress_ += delta; }
-    bool CheckForStop() const override
-    {
-        return stopAt_ != std::numeric_limits<long long>::max() && polls_.fetch_add(1) >= stopAt_;
-    }
+    bool CheckForStop() const override { return polls_.fetch_add(1) >= stopAt_; }
+
+    // How often the run asked whether to stop.
+    long long Polls() const { return polls_; }
 
     long long Maximum() const { return maximum_; }
     long long Progress() const { return progress_; }
