@@ -65,6 +65,28 @@ std::string GetDownloadableResourcesPath(const std::string& relativePath)
     return QDir::cleanPath(joined).toStdString();
 }
 
+std::string GetProgramFolder()
+{
+    // The kernel's link names the executable itself, whether or not a Qt application exists.
+    static const std::string folder = [] {
+        std::error_code error;
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+        return error ? std::string() : program.parent_path().string();
+    }();
+    return folder;
+}
+
+std::string FindBesideProgram(const std::string& fileName)
+{
+    const std::string folder = GetProgramFolder();
+    if (folder.empty() || fileName.empty() || fileName.find('/') != std::string::npos || fileName == "." ||
+        fileName == "..")
+        return {};
+    const std::filesystem::path candidate = std::filesystem::path(folder) / fileName;
+    std::error_code error;
+    return std::filesystem::is_regular_file(candidate, error) ? candidate.string() : std::string();
+}
+
 std::string GetPrivateTempPath()
 {
     const QString shared = QStandardPaths::writableLocation(QStandardPaths::TempLocation);

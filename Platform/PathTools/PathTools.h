@@ -29,6 +29,14 @@ PATHTOOLS_EXPORT std::string GetDownloadableResourcesPath(DownloadableResourcesP
 // downloaded catalogue, so one that is absolute or climbs out with ".." throws Exception.
 PATHTOOLS_EXPORT std::string GetDownloadableResourcesPath(const std::string& relativePath);
 
+// The folder of the running program. A user or a distribution installs resources (model packs)
+// beside the executable; they count like downloaded ones.
+PATHTOOLS_EXPORT std::string GetProgramFolder();
+
+// fileName (a plain name) in the program's folder when a file of that name is there, else "".
+// Looked up afresh on every call, so a file copied there is found at once.
+PATHTOOLS_EXPORT std::string FindBesideProgram(const std::string& fileName);
+
 // The user's own folder for temporary files inside the system's temporary folder, created with
 // mode 0700 and checked to be a real folder owned by the user (an existing one is narrowed to
 // 0700). Never the shared temporary folder itself. Throws Exception when it cannot be made safe.

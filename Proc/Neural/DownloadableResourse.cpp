@@ -1,5 +1,7 @@
 #include "DownloadableResourse.h"
 
+#include <PathTools/PathTools.h>
+
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -50,6 +52,11 @@ std::string DownloadableResourse::GetResourceName(Item item)
 std::string DownloadableResourse::GetResourcePath(const std::string& folder, Item item)
 {
     return folder + "/" + GetResourceName(item) + ".dat";
+}
+
+std::string DownloadableResourse::GetInstalledPath(Item item)
+{
+    return PictureUtil::FindBesideProgram(GetResourceName(item) + ".dat");
 }
 
 std::string DownloadableResourse::GetArchivePath(const std::string& folder, const std::string& suffix, Item item)

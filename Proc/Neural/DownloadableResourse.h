@@ -8,7 +8,8 @@
 namespace Zantro::Proc {
 
 // The downloadable neural-model packs. A pack's model file is its resource name with ".dat" in
-// the model folder (the downloadable-resources "libraries" folder unless a caller names one).
+// the model folder (the downloadable-resources "libraries" folder unless a caller names one), or
+// beside the program, where a copy wins over the model folder's.
 class NEURAL_EXPORT DownloadableResourse
 {
 public:
@@ -44,6 +45,8 @@ public:
     static std::string GetResourceName(Item item);
     // folder, "/", the resource name, ".dat": the folder as given, nothing trimmed or added.
     static std::string GetResourcePath(const std::string& folder, Item item);
+    // The model file of item installed beside the program, or "" when none is there.
+    static std::string GetInstalledPath(Item item);
     // GetResourcePath followed by suffix.
     static std::string GetArchivePath(const std::string& folder, const std::string& suffix, Item item);
     // All 23 items in the table's order (DeepEnhancerJedi before DeepEnhancerForce).

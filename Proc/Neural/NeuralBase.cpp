@@ -131,6 +131,10 @@ void NeuralBase::SetSettings(const SettingsNeural& settings)
 
 std::string NeuralBase::GetModelPath(DownloadableResourse::Item item, const std::string& folder)
 {
+    // A copy beside the program wins, as it does for the download buttons that report it.
+    const std::string installed = DownloadableResourse::GetInstalledPath(item);
+    if (!installed.empty())
+        return installed;
     const std::string root =
         folder.empty() ? PictureUtil::GetDownloadableResourcesPath(PictureUtil::DOWNLOADABLE_RESOURCES_LIBRARIES)
                        : folder;

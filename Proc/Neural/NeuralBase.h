@@ -48,7 +48,8 @@ protected:
     // A model that cannot be loaded throws NeuralException ModelLoadFailed with the runtime's
     // message and leaves model and settings as they were, so a retry loads again.
     void SetSettings(const SettingsNeural& settings);
-    // The model file of item in folder (empty: the downloadable-resources "libraries" folder).
+    // The model file of item beside the program, else in folder (empty: the downloadable-resources
+    // "libraries" folder).
     // A file that is not there throws NeuralException ModelFileNotFound naming that path.
     static std::string GetModelPath(DownloadableResourse::Item item, const std::string& folder);
 

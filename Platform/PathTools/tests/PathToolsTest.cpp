@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 using namespace Zantro::PictureUtil;
@@ -112,4 +113,22 @@ TEST(DownloadableResourcesTest, RelativePathsKeepCaseAndStayInside)
     EXPECT_EQ(GetDownloadableResourcesPath("textures/./Paper.png"), root + "/textures/Paper.png");
     for (const char* bad : {"/etc/passwd", "../secrets", "configs/../../x", ".."})
         EXPECT_THROW(GetDownloadableResourcesPath(std::string(bad)), Zantro::Exception) << bad;
+}
+
+TEST(BesideProgramTest, OnlyAPlainNameOfAFileInTheProgramsFolderIsFound)
+{
+    const std::string folder = GetProgramFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(folder) + "/PathToolsTests").isExecutable()) << folder;
+    const std::string name = "PathToolsBesideProgramTest.dat";
+    const std::string path = folder + "/" + name;
+    std::remove(path.c_str());
+    EXPECT_EQ(FindBesideProgram(name), "") << "not there yet";
+    FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    EXPECT_EQ(FindBesideProgram(name), path) << "found as soon as it is there";
+    for (const char* bad : {"", ".", "..", "../tests/PathToolsBesideProgramTest.dat", "/etc/passwd"})
+        EXPECT_EQ(FindBesideProgram(bad), "") << bad;
+    std::remove(path.c_str());
 }

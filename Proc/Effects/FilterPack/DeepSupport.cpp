@@ -17,7 +17,8 @@ struct ModelDeleter
 
 std::string DeepModelPath(const BaseSettingsNeural& settings, DownloadableResourse::Item item)
 {
-    return settings.GetModelPath(DownloadableResourse::GetResourceName(item));
+    const std::string installed = DownloadableResourse::GetInstalledPath(item);
+    return installed.empty() ? settings.GetModelPath(DownloadableResourse::GetResourceName(item)) : installed;
 }
 
 std::unique_ptr<Neural::NeuralResult> RunNeural(Neural::NeuralType type, const std::string& folder,

@@ -17,7 +17,7 @@
 
 namespace Zantro::Proc {
 
-// The model file of item in the folder of settings.
+// The model file of item beside the program, else in the folder of settings.
 std::string DeepModelPath(const BaseSettingsNeural& settings, DownloadableResourse::Item item);
 
 // The result of a model of type, loaded from folder, on frame (left as it is).
