@@ -9,7 +9,6 @@
 #include <PictureUtilInt/ZipEntry.h>
 #include <ZQtDownloadManager/DownloadManager.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -190,7 +189,7 @@ void DownloadableResource::Init(const QString& name, const QString& extension, c
     }
     const auto& services = ApplicationServices::Get();
     const QString pattern = services.url ? services.url(DOWNLOAD_MEDIA_CONTENT_URL) : QString();
-    // Without a media-content address there is nothing to fetch from: the download then fails.
+    // Without a media-content address there is nothing to fetch from: nothing is requested.
     d->url = pattern.isEmpty()
                  ? QUrl()
                  : QUrl(pattern.arg(Encoded(folder), Encoded(name), Encoded(extension)), QUrl::TolerantMode);
@@ -213,8 +212,9 @@ void DownloadableResource::StartDownload(bool force)
         SetStatusImpl({Failed, 0});
         return;
     }
-    const QString candidate = QCoreApplication::applicationDirPath() + "/" + QFileInfo(d->filePath).fileName();
-    if (QFileInfo(candidate).isFile()) {
+    const QString candidate =
+        QString::fromStdString(PictureUtil::FindBesideProgram(QFileInfo(d->filePath).fileName().toStdString()));
+    if (!candidate.isEmpty()) {
         d->filePath = QDir::fromNativeSeparators(candidate);
         UpdateStatus();
         return;
@@ -244,6 +244,12 @@ void DownloadableResource::Response(bool valid)
 
 void DownloadableResource::StartDownloadImpl()
 {
+    if (d->url.isEmpty()) {
+        // No address: a local file nobody found wanting stays in use, else there is none.
+        const bool keep = !d->localRejected && QFileInfo(d->filePath).isFile();
+        SetStatusImpl(keep ? DownloadInfo{Downloaded, 100} : DownloadInfo{NotAvailable, 0});
+        return;
+    }
     // The local file stays until a verified one replaces it.
     SetStatusImpl({NotDownloaded, 0});
     if (!d->manager) {
@@ -324,6 +330,9 @@ void DownloadableResource::SetStatusImpl(const DownloadInfo& info)
     } else if (info.state == Failed) {
         d->handler(false, *this);
         LOG(ERROR) << d->name << " downloading error";
+    } else if (info.state == NotAvailable) {
+        d->handler(false, *this);
+        LOG(INFO) << d->name << " is not installed, and no download address is configured";
     }
     SetStatus(info);
     if (d->callback)

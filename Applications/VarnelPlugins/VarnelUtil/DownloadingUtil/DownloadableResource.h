@@ -17,6 +17,8 @@ enum DownloadState : std::int32_t
     Downloading = 1,
     Downloaded = 2,
     Failed = 3,
+    // No usable local file, and no address to fetch one from: nothing was requested.
+    NotAvailable = 4,
 };
 
 struct VARNELUTIL_EXPORT DownloadInfo
@@ -59,7 +61,8 @@ public:
 // One file fetched on demand from the content server into the downloadable-resources folder. A
 // zip archive is unpacked; the new file replaces the local one only once it is complete and its
 // checksum matches the list of its folder, so a failed download never costs a working file.
-// Lives on the GUI thread.
+// A copy beside the program is used as it is. Without a content-server address nothing is
+// requested: a resource with no local file is NotAvailable. Lives on the GUI thread.
 class VARNELUTIL_EXPORT DownloadableResource : public virtual IValidationRequester,
                                                public virtual IDownloadableResourceInfo
 {

@@ -1,13 +1,10 @@
 #include "IndexedDownloadableResourceList.h"
 
-#include <AppTools/NetworkCheck.h>
-#include <PathTools/PathTools.h>
-#include <ZQtUtil/StringConversions.h>
+#include "InstalledResources.h"
 
-#include <QFileInfo>
+#include <AppTools/NetworkCheck.h>
 
 #include <algorithm>
-#include <exception>
 
 namespace Zantro::Varnel {
 
@@ -47,12 +44,15 @@ public:
         DownloadState combined = Downloaded;
         if (any(Failed))
             combined = Failed;
+        else if (any(NotAvailable))
+            combined = NotAvailable;
         else if (any(NotDownloaded))
             combined = NotDownloaded;
         else if (any(Downloading))
             combined = Downloading;
         // Files that are all in place are ready without a network; only missing ones fail offline.
-        if (combined != Downloaded && !App::IsInternetConnectionAvailable())
+        // Without an address the network plays no part.
+        if (combined != Downloaded && combined != NotAvailable && !App::IsInternetConnectionAvailable())
             combined = Failed;
         for (IDownloadStatusHandler* handler : handlers)
             handler->HandleStatus({combined, 0});
@@ -89,15 +89,8 @@ void IndexedDownloadableResourceList::StartDownload()
 
 bool IndexedDownloadableResourceList::IsResourcesExists() const
 {
-    return std::all_of(d->items.begin(), d->items.end(), [](const DownloadableItem& item) {
-        try {
-            return QFileInfo::exists(Util::Utf8ToQString(
-                PictureUtil::GetDownloadableResourcesPath(Util::QStringToUtf8(item.ToString(true)))));
-        } catch (const std::exception&) {
-            // A name that would leave the resources folder names no file of ours.
-            return false;
-        }
-    });
+    return std::all_of(d->items.begin(), d->items.end(),
+                       [](const DownloadableItem& item) { return !FindInstalledResource(item).isEmpty(); });
 }
 
 } // namespace Zantro::Varnel

@@ -16,7 +16,8 @@ public:
 
 // Fetches the files a feature needs all together and reports one state for the whole set to its
 // handlers (progress is always 0): Downloaded once every file is in place, even offline; Failed
-// when one failed or, offline, while some are still missing. GUI thread only.
+// when one failed or, offline, while some are still missing; NotAvailable when some are missing
+// and there is no address to fetch them from. GUI thread only.
 class VARNELUTIL_EXPORT IndexedDownloadableResourceList
 {
 public:
@@ -30,7 +31,7 @@ public:
     void SetResources(const std::vector<DownloadableItem>& items);
     // Replaces the resources by fresh ones for the items and starts them; nothing without items.
     void StartDownload();
-    // Whether every unpacked file is on disk; asks no one.
+    // Whether every unpacked file is on disk, in the resources folder or beside the program; asks no one.
     bool IsResourcesExists() const;
 
 private:

@@ -6,6 +6,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DownloadableResourceList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DownloadableResourceMonitor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IndexedDownloadableResourceList.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InstalledResources.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IValidationRequester.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ResourceParser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ResourceValidator.cpp)

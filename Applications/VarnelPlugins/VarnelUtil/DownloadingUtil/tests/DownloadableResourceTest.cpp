@@ -6,7 +6,9 @@
 #include <VarnelUtil/DownloadingUtil/ResourceValidator.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
 
+#include <NeuralModel/NeuralModel.h>
 #include <PathTools/PathTools.h>
+#include <TestSupport/LogCapture.h>
 #include <TestSupport/WaitUntil.h>
 
 #include <QBuffer>
@@ -23,6 +25,7 @@
 
 using namespace Zantro;
 using namespace Zantro::Varnel;
+using Zantro::Testing::LogCapture;
 using Zantro::Testing::WaitUntil;
 
 namespace {
@@ -80,7 +83,7 @@ protected:
               QString(R"({"items": [{"name": "%1", "hash": "%2"}]})").arg(name, Crc(content)).toUtf8());
     }
 
-    // Runs the resource to Downloaded or Failed.
+    // Runs the resource to Downloaded, Failed or NotAvailable.
     DownloadInfo Run(DownloadableResource& resource, bool force)
     {
         bool done = false;
@@ -172,6 +175,83 @@ TEST_F(DownloadableResourceTest, ForcedCatalogueKeepsItsLastCopyWhenOffline)
     server_.Serve("/configs/list.json", {200, R"({"items": [{"name": "a"}]})"});
     EXPECT_EQ(Run(catalogue, true).state, Downloaded);
     EXPECT_EQ(Read(configs_ + "/list.json"), R"({"items": [{"name": "a"}]})");
+}
+
+TEST_F(DownloadableResourceTest, WithoutAnAddressNothingIsRequestedAndAMissingFileIsNotAvailable)
+{
+    ApplicationServices::Set({});
+    const QByteArray model = "model";
+    struct Case
+    {
+        const char* label;
+        bool localFile;
+        bool listed;
+        bool force;
+        DownloadState state;
+    };
+    const Case cases[] = {
+        {"no file", false, false, false, NotAvailable},
+        {"no file, forced", false, false, true, NotAvailable},
+        {"a file the list does not vouch for", true, false, false, NotAvailable},
+        {"a file, forced: nothing could replace it", true, false, true, Downloaded},
+        // Last: the validator keeps the checksums it has read.
+        {"a listed file", true, true, false, Downloaded},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(models_ + "/model.onnx");
+        QFile::remove(configs_ + "/models.json");
+        if (c.localFile)
+            Write(models_ + "/model.onnx", model);
+        if (c.listed)
+            List("model.onnx", model);
+        const LogCapture log;
+        DownloadableResource resource;
+        resource.Init("model", "onnx.zip", "models");
+        bool success = !(c.state == Downloaded);
+        resource.SetDownloadHandler([&](bool ok, const IDownloadableResourceInfo&) { success = ok; });
+        bool done = false;
+        resource.SetStatusCallback([&](const DownloadInfo& info) { done = info.state >= Downloaded; });
+        resource.StartDownload(c.force);
+        ASSERT_TRUE(WaitUntil([&] { return done; })) << c.label;
+        EXPECT_EQ(resource.GetDownloadInfo().state, c.state) << c.label;
+        EXPECT_EQ(success, c.state == Downloaded) << c.label;
+        EXPECT_TRUE(log.Errors().empty()) << c.label << ": " << log.Errors().front();
+        if (!c.localFile) {
+            EXPECT_TRUE(log.Lines(google::GLOG_WARNING).empty()) << c.label;
+        }
+    }
+    EXPECT_EQ(server_.Requests(), 0);
+}
+
+TEST_F(DownloadableResourceTest, TinyModelPackFromTheServerIsUnpackedVerifiedAndRuns)
+{
+    QFile source(PACK_MODEL);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray model = source.readAll();
+    server_.Serve("/libraries/ImageQualityAssessment.dat.zip", {200, Zip(model)});
+    Write(configs_ + "/libraries.json",
+          QString(R"({"items": [{"name": "ImageQualityAssessment.dat", "hash": "%1"}]})").arg(Crc(model)).toUtf8());
+    DownloadableResource resource;
+    resource.Init("ImageQualityAssessment", "dat.zip", "libraries");
+    ASSERT_EQ(Run(resource, false).state, Downloaded);
+    EXPECT_EQ(server_.Requests(), 1);
+    const QString libraries = QString::fromStdString(
+        PictureUtil::GetDownloadableResourcesPath(PictureUtil::DOWNLOADABLE_RESOURCES_LIBRARIES));
+    EXPECT_EQ(resource.GetFilePath(), libraries + "/ImageQualityAssessment.dat");
+
+    // The unpacked file is the network: its constant score comes back.
+    const Neural::NeuralModel network(resource.GetFilePath().toStdString(), 3, 224, 224, false,
+                                      Neural::NeuralModel::FRAMEWORK_DEFAULT);
+    const std::vector<std::uint8_t> patch(224 * 224 * 3, 128);
+    const auto outputs = network.Predict(patch.data(), 224 * 3, {});
+    ASSERT_EQ(outputs.size(), 1u);
+    EXPECT_EQ(outputs[0], std::vector<float>{0.5f});
+
+    // A second start finds the verified file and asks nothing.
+    DownloadableResource again;
+    again.Init("ImageQualityAssessment", "dat.zip", "libraries");
+    EXPECT_EQ(Run(again, false).state, Downloaded);
+    EXPECT_EQ(server_.Requests(), 1);
 }
 
 TEST_F(DownloadableResourceTest, UnsafeNamesAreNeverFetched)
