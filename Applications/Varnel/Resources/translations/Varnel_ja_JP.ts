@@ -1611,6 +1611,10 @@ your image here</source>
  please check your internet connection or contact our technical support.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>%1 is not installed, and no download address is configured.</source>
+        <translation>%1 はインストールされておらず、ダウンロード先のアドレスも設定されていません。</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableResourceButton</name>
@@ -1739,6 +1743,17 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Don&apos;t show anymore</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::InstalledResources</name>
+    <message>
+        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
+        <translation>この機能にはモデルパック %1 が必要ですが、インストールされていません。インストールするには、%2 を %3 にコピーしてください。</translation>
+    </message>
+    <message>
+        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
+        <translation>この機能にはモデルパック %1 が必要ですが、インストールされていません。インストールするには、%2 を %3 にコピーしてください。</translation>
     </message>
 </context>
 <context>

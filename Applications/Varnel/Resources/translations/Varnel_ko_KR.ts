@@ -1611,6 +1611,10 @@ your image here</source>
  please check your internet connection or contact our technical support.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>%1 is not installed, and no download address is configured.</source>
+        <translation>%1이(가) 설치되어 있지 않으며 다운로드 주소가 설정되어 있지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableResourceButton</name>
@@ -1739,6 +1743,17 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Don&apos;t show anymore</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::InstalledResources</name>
+    <message>
+        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
+        <translation>이 기능에는 모델 팩 %1이(가) 필요하지만 설치되어 있지 않습니다. 설치하려면 %2을(를) %3에 복사하십시오.</translation>
+    </message>
+    <message>
+        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
+        <translation>이 기능에는 모델 팩 %1이(가) 필요하지만 설치되어 있지 않습니다. 설치하려면 %2을(를) %3에 복사하십시오.</translation>
     </message>
 </context>
 <context>

@@ -1611,6 +1611,10 @@ your image here</source>
  please check your internet connection or contact our technical support.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>%1 is not installed, and no download address is configured.</source>
+        <translation>%1 não está instalado e nenhum endereço de download está configurado.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableResourceButton</name>
@@ -1739,6 +1743,17 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Don&apos;t show anymore</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::InstalledResources</name>
+    <message>
+        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
+        <translation>Este recurso precisa do pacote de modelo %1, que não está instalado. Para instalá-lo, copie %2 para %3.</translation>
+    </message>
+    <message>
+        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
+        <translation>Este recurso precisa dos pacotes de modelo %1, que não estão instalados. Para instalá-los, copie %2 para %3.</translation>
     </message>
 </context>
 <context>

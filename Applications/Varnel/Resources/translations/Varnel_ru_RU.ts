@@ -1611,6 +1611,10 @@ your image here</source>
  please check your internet connection or contact our technical support.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>%1 is not installed, and no download address is configured.</source>
+        <translation>%1 не установлен, и адрес для загрузки не задан.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableResourceButton</name>
@@ -1739,6 +1743,17 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Don&apos;t show anymore</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::InstalledResources</name>
+    <message>
+        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
+        <translation>Для этой функции нужен пакет модели %1, но он не установлен. Чтобы установить его, скопируйте %2 в %3.</translation>
+    </message>
+    <message>
+        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
+        <translation>Для этой функции нужны пакеты моделей %1, но они не установлены. Чтобы установить их, скопируйте %2 в %3.</translation>
     </message>
 </context>
 <context>

@@ -1611,6 +1611,10 @@ your image here</source>
  please check your internet connection or contact our technical support.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>%1 is not installed, and no download address is configured.</source>
+        <translation>%1 未安裝，且未設定下載位址。</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableResourceButton</name>
@@ -1739,6 +1743,17 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Don&apos;t show anymore</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::InstalledResources</name>
+    <message>
+        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
+        <translation>此功能需要模型套件 %1，但尚未安裝。若要安裝，請將 %2 複製到 %3。</translation>
+    </message>
+    <message>
+        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
+        <translation>此功能需要模型套件 %1，但尚未安裝。若要安裝，請將 %2 複製到 %3。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,9 @@
 #include "DownloadableStackedWidget.h"
 
+#include <VarnelAutoRestorer/ModelsDownloader.h>
+
 #include <VarnelUtil/DownloadingUtil/DownloadableResourceMonitor.h>
+#include <VarnelUtil/DownloadingUtil/InstalledResources.h>
 #include <VarnelUtil/UI/Widgets/GifLabel.h>
 
 #include <Interfaces/PropertyConstants.h>
@@ -17,6 +20,8 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace Zantro::Varnel::VarnelAutoRestorer {
 
 const char* const DownloadableStackedWidget::FAILURE_MESSAGE =
@@ -25,6 +30,8 @@ const char* const DownloadableStackedWidget::FAILURE_MESSAGE =
                       "technical support.");
 
 namespace {
+
+constexpr int INSTALL_CHECK_MS = 5000;
 
 QSpacerItem* HorizontalSpacer()
 {
@@ -42,6 +49,9 @@ struct DownloadableStackedWidget::Ui
     QWidget* downloadGifPage = nullptr;
     GifLabel* downloadGifLabel = nullptr;
     QLabel* downloadLabel = nullptr;
+    bool notAvailable = false;
+    // While not available: packs installed by hand are taken up without a restart.
+    QTimer* installCheck = nullptr;
 
     void Build(QFrame* page)
     {
@@ -64,6 +74,7 @@ struct DownloadableStackedWidget::Ui
         titleLabel = new QLabel(downloadButtonPage);
         titleLabel->setObjectName(QStringLiteral("titleLabel"));
         titleLabel->setAlignment(Qt::AlignCenter);
+        titleLabel->setWordWrap(true);
         buttonLayout->addWidget(titleLabel);
         auto* buttonRow = new QHBoxLayout();
         buttonRow->setObjectName(QStringLiteral("horizontalLayout"));
@@ -120,7 +131,10 @@ struct DownloadableStackedWidget::Ui
     void Retranslate(QFrame* page)
     {
         page->setWindowTitle(QCoreApplication::translate("DownloadableStackedWidget", "Form"));
-        titleLabel->setText(QCoreApplication::translate("DownloadableStackedWidget", "Download Recovery Plugin"));
+        // Without an address to download from, the page says what is missing instead.
+        titleLabel->setText(notAvailable
+                                ? MissingPacksMessage(ModelsDownloader::MakeResources())
+                                : QCoreApplication::translate("DownloadableStackedWidget", "Download Recovery Plugin"));
         downloadLabel->setText(
             QCoreApplication::translate("DownloadableStackedWidget", "Загрузка плагина восстановления"));
     }
@@ -133,6 +147,14 @@ DownloadableStackedWidget::DownloadableStackedWidget(QWidget* parent) : QFrame(p
     connect(&monitor, &DownloadableResourceMonitor::downloadMedia, this, &DownloadableStackedWidget::OnStartDownload);
     if (monitor.ReadyForDownload())
         QTimer::singleShot(0, this, [this] { OnStartDownload(); });
+    ui->installCheck = new QTimer(this);
+    ui->installCheck->setInterval(INSTALL_CHECK_MS);
+    connect(ui->installCheck, &QTimer::timeout, this, [this] {
+        const std::vector<DownloadableItem> packs = ModelsDownloader::MakeResources();
+        if (std::all_of(packs.begin(), packs.end(),
+                        [](const DownloadableItem& pack) { return !FindInstalledResource(pack).isEmpty(); }))
+            OnStartDownload();
+    });
     connect(ui->downloadButton, &QToolButton::clicked, this, [this] {
         clicked_ = true;
         OnStartDownload();
@@ -161,6 +183,17 @@ void DownloadableStackedWidget::OnStartDownload()
 void DownloadableStackedWidget::HandleStatus(const DownloadInfo& info)
 {
     QToolButton* button = ui->downloadButton;
+    if (ui->notAvailable != (info.state == NotAvailable)) {
+        ui->notAvailable = info.state == NotAvailable;
+        button->setVisible(!ui->notAvailable);
+        ui->Retranslate(this);
+        if (ui->notAvailable)
+            ui->installCheck->start();
+        else
+            ui->installCheck->stop();
+    }
+    if (ui->notAvailable)
+        ShowPage(0);
     switch (info.state) {
     case NotDownloaded:
     case Downloading:

@@ -12,7 +12,8 @@ namespace Zantro::Varnel::VarnelAutoRestorer {
 
 // The download page that stands in for the restore controls while the models are missing: a
 // download button, or an animation while they download. A failure becomes the button's tooltip
-// (popped up when the user clicked) and arms the download monitor's retry.
+// (popped up when the user clicked) and arms the download monitor's retry. Without an address to
+// download from, the page names the missing packs and how to install them, with no button.
 class VARNELAUTORESTORER_EXPORT DownloadableStackedWidget : public QFrame, public IDownloadStatusHandler
 {
     Q_OBJECT

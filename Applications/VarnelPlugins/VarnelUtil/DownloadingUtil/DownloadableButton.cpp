@@ -30,6 +30,8 @@ const char* const FAILED_TIP =
     QT_TRANSLATE_NOOP("Zantro::Varnel::DownloadableButton",
                       "We have a problem downloading %1, \n please check your internet connection or contact our "
                       "technical support.");
+const char* const NOT_AVAILABLE_TIP = QT_TRANSLATE_NOOP("Zantro::Varnel::DownloadableButton",
+                                                        "%1 is not installed, and no download address is configured.");
 
 } // namespace
 
@@ -146,6 +148,12 @@ void DownloadableButton::OnStatusChanged(const DownloadInfo& info)
             QToolTip::showText(QCursor::pos(), toolTip(), this);
             manualStart_ = false;
         }
+        break;
+    case NotAvailable:
+        // Nothing to retry: there is no address to fetch from.
+        setProperty(PropertyConstants::TOOLTIP, QString::fromUtf8(NOT_AVAILABLE_TIP));
+        UpdateText();
+        manualStart_ = false;
         break;
     default:
         break;

@@ -15,7 +15,8 @@ namespace Zantro::Varnel {
 // download while the resource is missing or failed, the percentage or an animation while it
 // downloads, nothing once it is on disk. It asks its owner to download (startDownload) when the
 // download monitor allows it or when any button of the same resource is clicked; the owner
-// passes the resource's states back. GUI thread only.
+// passes the resource's states back. Without an address to fetch from (NotAvailable) it offers
+// no download and says so. GUI thread only.
 class VARNELUTIL_EXPORT DownloadableButton : public QFrame
 {
     Q_OBJECT

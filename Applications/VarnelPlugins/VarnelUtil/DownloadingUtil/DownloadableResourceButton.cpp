@@ -1,6 +1,7 @@
 #include "DownloadableResourceButton.h"
 
 #include "IndexedDownloadableResourceList.h"
+#include "InstalledResources.h"
 
 #include <ZQtUtil/WidgetStyle.h>
 
@@ -32,6 +33,9 @@ constexpr int CHECK_INTERVAL_MS = 5000;
 struct DownloadableResourceButton::Private
 {
     std::unique_ptr<IndexedDownloadableResourceList> list;
+    std::vector<DownloadableItem> resources;
+    // The packs are missing and cannot be fetched: the tip says how to install them.
+    bool notAvailable = false;
     QString defaultTooltip;
     QString currentTooltip;
     bool enableOnFailure = false;
@@ -73,6 +77,7 @@ void DownloadableResourceButton::Initialize(Initializer&& init)
     d = std::make_unique<Private>();
     d->list = std::make_unique<IndexedDownloadableResourceList>(std::vector<IDownloadStatusHandler*>{this});
     d->list->SetResources(init.resources);
+    d->resources = init.resources;
     d->defaultTooltip = init.tooltip;
     d->currentTooltip = init.tooltip;
     d->enableOnFailure = init.enableOnFailure;
@@ -94,6 +99,12 @@ void DownloadableResourceButton::Initialize(Initializer&& init)
 
 void DownloadableResourceButton::CheckResourcesStillThere()
 {
+    if (d->notAvailable) {
+        // A pack installed by hand is taken up without a restart.
+        if (d->list->IsResourcesExists())
+            d->list->StartDownload();
+        return;
+    }
     if (isEnabled() && property(STYLE_TAG).toString() == QLatin1String("normal") && !d->list->IsResourcesExists())
         HandleStatus({Failed, 0});
 }
@@ -111,6 +122,7 @@ void DownloadableResourceButton::StartDownload()
 
 void DownloadableResourceButton::HandleStatus(const DownloadInfo& info)
 {
+    d->notAvailable = info.state == NotAvailable;
     if (info.state == Downloaded)
         d->currentTooltip = d->defaultTooltip;
     else
@@ -124,10 +136,12 @@ void DownloadableResourceButton::HandleStatus(const DownloadInfo& info)
         }
         if (info.state == Failed && d->manualRequest)
             QToolTip::showText(QCursor::pos(), tr(ERROR_TEXT), this);
+        else if (d->notAvailable && d->manualRequest)
+            QToolTip::showText(QCursor::pos(), toolTip(), this);
         d->manualRequest = false;
     }
     setEnabled(d->enableOnFailure ? settled : info.state == Downloaded);
-    UpdateStyle(info.state != Failed);
+    UpdateStyle(info.state != Failed && !d->notAvailable);
 }
 
 void DownloadableResourceButton::mouseReleaseEvent(QMouseEvent* event)
@@ -173,6 +187,11 @@ void DownloadableResourceButton::UpdateTooltip(const QString& source)
 {
     if (!d)
         return;
+    if (d->notAvailable) {
+        // As rich text, so that the long sentence wraps.
+        setToolTip(QStringLiteral("<qt>%1</qt>").arg(MissingPacksMessage(d->resources).toHtmlEscaped()));
+        return;
+    }
     const QByteArray utf8 = source.toUtf8();
     if (source == d->defaultTooltip && d->translationContext)
         setToolTip(QCoreApplication::translate(d->translationContext, utf8.constData()));

@@ -15,7 +15,8 @@ namespace Zantro::Varnel {
 // them once initialised and shows their combined state through its enabled state, the style tag
 // "styleTag" ("normal" or "needDownload"), its tool tip and an optional animation. A click while
 // they are missing downloads again instead of acting; files that vanish are noticed within five
-// seconds. GUI thread only.
+// seconds. Without an address to fetch them from, the tip names the missing packs and how to
+// install them, and packs installed by hand are taken up within five seconds. GUI thread only.
 class VARNELUTIL_EXPORT DownloadableResourceButton : public QToolButton, public IDownloadStatusHandler
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include <VarnelUtil/DownloadingUtil/DownloadableResourceList.h>
 #include <VarnelUtil/DownloadingUtil/DownloadableResourceMonitor.h>
 #include <VarnelUtil/DownloadingUtil/IndexedDownloadableResourceList.h>
+#include <VarnelUtil/DownloadingUtil/InstalledResources.h>
 #include <VarnelUtil/DownloadingUtil/ResourceValidator.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
 
@@ -14,10 +15,12 @@
 
 #include <AppTools/NetworkCheck.h>
 #include <PathTools/PathTools.h>
+#include <TestSupport/LogCapture.h>
 #include <TestSupport/WaitUntil.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -241,6 +244,7 @@ TEST_F(DownloadButtonTest, StatesDecideWhatIsShown)
         {{Downloading, 0}, true, true, false},    {{Downloading, 1}, true, false, true},
         {{Failed, 0}, true, true, false},         {{NotDownloaded, 0}, true, true, false},
         {{Downloaded, 100}, false, false, false}, {{Downloading, 50}, true, false, true},
+        {{NotAvailable, 0}, true, false, false},
     };
     DownloadableButton button(nullptr);
     button.show();
@@ -261,6 +265,9 @@ TEST_F(DownloadButtonTest, StatesDecideWhatIsShown)
     EXPECT_TRUE(button.toolTip().startsWith("We have a problem downloading the image")) << "the failure tip stays";
     button.SetResourceName("the model");
     EXPECT_TRUE(button.toolTip().startsWith("We have a problem downloading the model"));
+
+    button.OnStatusChanged({NotAvailable, 0});
+    EXPECT_EQ(button.toolTip(), "the model is not installed, and no download address is configured.");
 
     button.SetTransparentForUI(true);
     button.OnStatusChanged({Failed, 0});
@@ -315,6 +322,66 @@ TEST_F(ResourceListsTest, ResourceButtonWithPresentResourcesIsUsable)
     WaitUntil([&] { return button.toolTip() == "Autoadjustment tooltip"; });
     EXPECT_EQ(button.toolTip(), "Autoadjustment tooltip");
     EXPECT_EQ(button.property("styleTag").toString(), "normal");
+}
+
+TEST_F(ResourceListsTest, WithoutAnAddressTheButtonNamesTheMissingPackAndTakesUpOneInstalledBesideTheProgram)
+{
+    ApplicationServices::Set({});
+    const QString pack = "BesideProgramTestPack";
+    const QString beside = QString::fromStdString(PictureUtil::GetProgramFolder()) + "/" + pack + ".dat";
+    QFile::remove(beside);
+    struct Remove
+    {
+        QString path;
+        ~Remove() { QFile::remove(path); }
+    } remove{beside};
+
+    const Testing::LogCapture log;
+    DownloadableResourceButton button(nullptr);
+    DownloadableResourceButton::Initializer init;
+    init.resources = {{pack, "dat.zip", "libraries"}};
+    init.tooltip = "Autoadjustment tooltip";
+    init.enableOnFailure = true;
+    button.Initialize(std::move(init));
+    ASSERT_TRUE(WaitUntil([&] { return button.property("styleTag").toString() == "needDownload"; }));
+    EXPECT_EQ(button.toolTip(),
+              "<qt>" + MissingPacksMessage({{pack, "dat.zip", "libraries"}}).toHtmlEscaped() + "</qt>");
+    EXPECT_EQ(MissingPacksMessage({{pack, "dat.zip", "libraries"}}),
+              "This feature needs the model pack BesideProgramTestPack, which is not installed. To install it, copy "
+              "BesideProgramTestPack.dat into " +
+                  QDir::toNativeSeparators(QString::fromStdString(PictureUtil::GetProgramFolder())) + ".");
+    EXPECT_TRUE(button.isEnabled()) << "a click shows the message";
+    EXPECT_EQ(server_.Requests(), 0);
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(log.Lines(google::GLOG_WARNING).empty());
+
+    Write(beside, "pack");
+    EXPECT_TRUE(WaitUntil([&] { return button.property("styleTag").toString() == "normal"; }, 8000))
+        << "taken up without a restart";
+    EXPECT_EQ(button.toolTip(), "Autoadjustment tooltip");
+    EXPECT_EQ(FindInstalledResource({pack, "dat.zip", "libraries"}), beside);
+}
+
+TEST(MissingPacksMessage, NamesOnlyThePacksThatAreNotInstalled)
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    const QString libraries = QString::fromStdString(
+        PictureUtil::GetDownloadableResourcesPath(PictureUtil::DOWNLOADABLE_RESOURCES_LIBRARIES));
+    Write(libraries + "/Present.dat", "pack");
+    const QString folder = QDir::toNativeSeparators(QString::fromStdString(PictureUtil::GetProgramFolder()));
+    const DownloadableItem present{"Present", "dat.zip", "libraries"};
+    const DownloadableItem a{"MissingA", "dat.zip", "libraries"};
+    const DownloadableItem b{"MissingB", "dat", "libraries"};
+    EXPECT_EQ(MissingPacksMessage({present, a}), "This feature needs the model pack MissingA, which is not "
+                                                 "installed. To install it, copy MissingA.dat into " +
+                                                     folder + ".");
+    EXPECT_EQ(MissingPacksMessage({a, present, b}), "This feature needs the model packs MissingA, MissingB, which "
+                                                    "are not installed. To install them, copy MissingA.dat, "
+                                                    "MissingB.dat into " +
+                                                        folder + ".");
+    EXPECT_EQ(FindInstalledResource(present), libraries + "/Present.dat");
+    EXPECT_TRUE(FindInstalledResource(a).isEmpty());
 }
 
 } // namespace
