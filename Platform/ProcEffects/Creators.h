@@ -48,6 +48,7 @@ OneInputPtr CreateCharcoal(const EffectFactoryPtr&, const FrameFactoryPtr& frame
 OneInputPtr CreateInpaint(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
 OneInputPtr CreateOilPaint(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
 OneInputPtr CreateFaceDetection(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
+OneInputPtr CreateFaceRecognitionTrainer(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
 OneInputPtr CreateDeepColorizer(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
 TwoInputPtr CreateGuidedFilter(const EffectFactoryPtr&, const FrameFactoryPtr& frames);
 TwoInputPtr CreateCompose(const EffectFactoryPtr&, const FrameFactoryPtr& frames);

@@ -11,6 +11,7 @@
 #include <EffectParams/SettingsEffectDrawContours.h>
 #include <EffectParams/SettingsEffectDrawShape.h>
 #include <EffectParams/SettingsEffectFaceDetection.h>
+#include <EffectParams/SettingsEffectFaceRecognitionTrainer.h>
 #include <EffectParams/SettingsEffectFindContours.h>
 #include <EffectParams/SettingsEffectGrayscale.h>
 #include <EffectParams/SettingsEffectGuidedFilter.h>
@@ -108,6 +109,7 @@ extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
         {SettingsEffectCharcoal::CLASS_ID, &CreateCharcoal},
         {SettingsEffectInpaint::CLASS_ID, &CreateInpaint},
         {SettingsEffectFaceDetection::CLASS_ID, &CreateFaceDetection},
+        {SettingsEffectFaceRecognitionTrainer::CLASS_ID, &CreateFaceRecognitionTrainer},
         {SettingsEffectDeepColorizer::CLASS_ID, &CreateDeepColorizer},
     };
     for (const auto& e : oneInput)

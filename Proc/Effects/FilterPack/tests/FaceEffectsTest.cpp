@@ -15,7 +15,6 @@
 #include <EffectParams/SettingsEffectFaceRecognitionTrainer.h>
 #include <EffectParams/SettingsEffectFaceThinning.h>
 #include <EffectParams/SettingsEffectImplode.h>
-#include <ProcIface/EffectFrame.h>
 #include <ProcIface/ProcException.h>
 
 #include <dlib/image_processing/frontal_face_detector.h>
@@ -26,6 +25,7 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
 
+#include <fstream>
 #include <random>
 
 using namespace Zantro;
@@ -35,57 +35,6 @@ using namespace Zantro::Proc::Testing;
 namespace {
 
 using FramePtr = boost::intrusive_ptr<IDataVideo>;
-
-// A stand-in for the recognition trainer, which needs a network this machine cannot fetch:
-// the descriptor is the landmarks relative to the first one, so the same face gives the same
-// descriptor.
-class LandmarkTrainer final
-    : public OneInputEffectFrame<
-          EffectFrame<IOneInputEffectVideo, SettingsEffectFaceRecognitionTrainer, ImplNames::PLATFORM>>
-{
-public:
-    using OneInputEffectFrame::OneInputEffectFrame;
-
-protected:
-    void ProcessImpl(FramePtr&) override
-    {
-        auto& settings = const_cast<SettingsEffectFaceRecognitionTrainer&>(GetSettings());
-        std::vector<float> descriptor;
-        const Face::Points points = settings.GetFace().GetAllPoints();
-        for (const Face::Point& p : points) {
-            descriptor.push_back(float(p.x - points.front().x));
-            descriptor.push_back(float(p.y - points.front().y));
-        }
-        settings.SetDescriptor(descriptor);
-    }
-};
-
-class TrainerFactory final : public RefCounted<IEffectFactory>
-{
-public:
-    explicit TrainerFactory(boost::intrusive_ptr<IEffectFactory> real) : real_(std::move(real)) {}
-
-    boost::intrusive_ptr<IOneInputEffectVideo> CreateEffect(const std::string& classId, const std::string& implName,
-                                                            const SettingsBase* settings) override
-    {
-        if (classId == SettingsEffectFaceRecognitionTrainer::CLASS_ID)
-            return new LandmarkTrainer(real_, nullptr);
-        return real_->CreateEffect(classId, implName, settings);
-    }
-    boost::intrusive_ptr<ITwoInputEffectVideo>
-    CreateTwoInputEffect(const std::string& classId, const std::string& implName, const SettingsBase* settings) override
-    {
-        return real_->CreateTwoInputEffect(classId, implName, settings);
-    }
-    boost::intrusive_ptr<IVarInputEffectVideo>
-    CreateVarInputEffect(const std::string& classId, const std::string& implName, const SettingsBase* settings) override
-    {
-        return real_->CreateVarInputEffect(classId, implName, settings);
-    }
-
-private:
-    boost::intrusive_ptr<IEffectFactory> real_;
-};
 
 class FaceEffects : public StyliseFixture
 {
@@ -554,25 +503,80 @@ TEST_F(FaceEffects, FaceMaskModes)
     EXPECT_EQ(cv::countNonZero(MatOf(*none)), 0);
 }
 
-TEST_F(FaceEffects, FaceRecognitionDescribesTheFaceInTheRectangle)
+// The other person: the first face of scikit-image's Labeled Faces in the Wild sample (25 x 25
+// grey values in [0, 1], a NumPy array file), enlarged ten times so that the detector finds it.
+cv::Mat OtherPerson()
 {
-    const boost::intrusive_ptr<IEffectFactory> factory = new TrainerFactory(EffectFactory());
-    auto effect = Registrations().oneInput.at(SettingsEffectFaceRecognition::CLASS_ID)(factory, FrameFactory());
-    const auto describe = [&](const Face::Rect& rect) {
+    std::ifstream file(std::string(SKIMAGE_DATA_DIR) + "/lfw_subset.npy", std::ios::binary);
+    std::string magic(8, '\0');
+    file.read(magic.data(), 8);
+    EXPECT_EQ(magic.substr(0, 6), "\x93NUMPY");
+    unsigned char length[2] = {};
+    file.read(reinterpret_cast<char*>(length), 2);
+    std::string header(std::size_t(length[0] | (length[1] << 8)), '\0');
+    file.read(header.data(), std::streamsize(header.size()));
+    EXPECT_NE(header.find("'<f8'"), std::string::npos) << header;
+    EXPECT_NE(header.find("(200, 25, 25)"), std::string::npos) << header;
+    cv::Mat values(25, 25, CV_64F);
+    file.read(reinterpret_cast<char*>(values.data), 25 * 25 * sizeof(double));
+    EXPECT_TRUE(file.good());
+    cv::Mat grey, large, bgr;
+    values.convertTo(grey, CV_8U, 255.0);
+    cv::resize(grey, large, cv::Size(250, 250), 0, 0, cv::INTER_CUBIC);
+    cv::cvtColor(large, bgr, cv::COLOR_GRAY2BGR);
+    return bgr;
+}
+
+float Distance(const std::vector<float>& a, const std::vector<float>& b)
+{
+    EXPECT_EQ(a.size(), b.size());
+    return float(cv::norm(cv::Mat(a), cv::Mat(b)));
+}
+
+TEST_F(FaceEffects, FaceRecognitionThroughTheFactoryTellsOneFaceFromAnother)
+{
+    auto effect = EffectFactory()->CreateEffect(SettingsEffectFaceRecognition::CLASS_ID, ImplNames::DEFAULT);
+    const auto describe = [&](const FramePtr& photo, const Face::Rect& rect) {
         effect->SetSettings(SettingsEffectFaceRecognition(rect, DLIB_MODEL_DIR));
-        FramePtr frame = Astronaut();
+        FramePtr frame = photo;
+        const auto before = AllBytes(*photo);
         effect->Process(frame);
-        EXPECT_EQ(frame, Astronaut());
+        EXPECT_EQ(frame, photo);
+        EXPECT_EQ(AllBytes(*photo), before);
         return dynamic_cast<const SettingsEffectFaceRecognition&>(effect->GetSettingsBase()).GetDescriptor();
     };
+    const auto whole = [](const FramePtr& photo) {
+        const auto& info = photo->GetFrameInfo();
+        return Face::Rect(Face::Point(0, 0), Face::Point(int(info.width), int(info.height)));
+    };
+
+    // The same face in a second photo: moved, a tenth smaller and brighter.
+    const cv::Mat astronaut = MatOf(*Astronaut());
+    const cv::Mat move = (cv::Mat_<double>(2, 3) << 0.9, 0.0, 30.0, 0.0, 0.9, 20.0);
+    cv::Mat moved;
+    cv::warpAffine(astronaut, moved, move, astronaut.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    moved.convertTo(moved, -1, 1.0, 20.0);
+    const FramePtr second = FrameOf(moved, Astronaut()->GetPixFmt());
+
+    const std::vector<float> first = describe(Astronaut(), whole(Astronaut()));
+    ASSERT_EQ(first.size(), 2u * 68u);
+    const std::vector<float> same = describe(second, whole(second));
+    const FramePtr otherPerson = FrameOf(OtherPerson(), PIX_FMT_BGR24);
+    const std::vector<float> other = describe(otherPerson, whole(otherPerson));
+    ASSERT_EQ(same.size(), first.size());
+    ASSERT_EQ(other.size(), first.size());
+    const float sameDistance = Distance(first, same);
+    const float otherDistance = Distance(first, other);
+    EXPECT_LT(sameDistance, 0.5f * otherDistance) << sameDistance << " against " << otherDistance;
+
+    // Only the face inside the rectangle counts; a rectangle without one gives no descriptor,
+    // and nothing of an earlier run stays.
     const Face::Rect around(Face::Point(120, 20), Face::Point(330, 230));
     const Face::Rect empty(Face::Point(380, 380), Face::Point(500, 500));
-    const std::vector<float> first = describe(around);
-    EXPECT_EQ(first.size(), 2 * AstronautFace().GetAllPoints().size());
-    describe(empty);
-    EXPECT_EQ(describe(around), first);
-    EXPECT_TRUE(describe(empty).empty());
-    EXPECT_EQ(AllBytes(*Astronaut()), AllBytes(*Photo("astronaut.png")));
+    const std::vector<float> inside = describe(Astronaut(), around);
+    EXPECT_LT(Distance(inside, first), sameDistance);
+    EXPECT_TRUE(describe(Astronaut(), empty).empty());
+    EXPECT_EQ(describe(Astronaut(), around), inside);
 }
 
 } // namespace
