@@ -4,6 +4,7 @@
 
 #include <EffectParams/ImplPhotoNames.h>
 #include <EffectParams/SettingsEffectFaceDetection.h>
+#include <EffectParams/SettingsEffectFaceRecognitionTrainer.h>
 #include <EffectParams/SettingsEffectInpaint.h>
 #include <EffectParams/SettingsEffectSegmentation.h>
 #include <Paramstore/SettingsColorspaceConverter.h>
@@ -14,6 +15,7 @@
 #include <opencv2/photo.hpp>
 
 #include <filesystem>
+#include <functional>
 
 using namespace Zantro;
 using namespace Zantro::Proc;
@@ -92,6 +94,77 @@ TEST_F(RealPhotos, OneFaceWithItsLandmarksOnTheAstronaut)
     for (const cv::Rect& r : found)
         best = std::max(best, double((r & box).area()) / double((r | box).area()));
     EXPECT_GT(best, 0.4);
+}
+
+// face with every landmark moved by map.
+Face Mapped(const Face& face, const std::function<Face::Point(const Face::Point&)>& map)
+{
+    const auto run = [&](const Face::FaceItemBase& item) {
+        Face::Points points;
+        for (const Face::Point& p : item.GetContour())
+            points.push_back(map(p));
+        return Face::FaceItemBase(points);
+    };
+    const auto eye = [&](const Face::Eye& e) {
+        return Face::Eye(run(e.GetContour()), Face::Pupil(-1, -1));
+    };
+    return Face(Face::Outline(run(face.GetOutline())),
+                Face::Eyebrows(run(face.GetEyebrows().GetLeft()), run(face.GetEyebrows().GetRight())),
+                Face::Nose(run(face.GetNose().GetVertical()), run(face.GetNose().GetHorizontal())),
+                Face::Eyes(eye(face.GetEyes().GetLeft()), eye(face.GetEyes().GetRight())),
+                Face::Mouth(run(face.GetMouth().GetOuter()), run(face.GetMouth().GetInner())), face.GetFramePoints());
+}
+
+TEST_F(RealPhotos, TrainerDescribesTheLandmarksWhereverTheFaceLiesHoweverLargeAndTurned)
+{
+    const cv::Mat photo = Photo("astronaut.png");
+    const std::vector<Face> faces = FindFaces(photo);
+    ASSERT_EQ(faces.size(), 1u);
+    auto trainer = One(SettingsEffectFaceRecognitionTrainer());
+    const auto describe = [&](const Face& face) {
+        trainer->SetSettings(SettingsEffectFaceRecognitionTrainer(face, DLIB_MODEL_DIR));
+        FramePtr frame = FrameOf(PIX_FMT_BGR24, photo);
+        const FramePtr before = frame;
+        trainer->Process(frame);
+        EXPECT_EQ(frame, before);
+        return dynamic_cast<const SettingsEffectFaceRecognitionTrainer&>(trainer->GetSettingsBase()).GetDescriptor();
+    };
+    const std::vector<float> descriptor = describe(faces[0]);
+    ASSERT_EQ(descriptor.size(), 2u * 68u);
+    const struct
+    {
+        const char* label;
+        std::function<Face::Point(const Face::Point&)> map;
+    } cases[] = {
+        {"moved",
+         [](const Face::Point& p) {
+             return Face::Point(p.x + 40, p.y - 25);
+         }},
+        {"three times as large",
+         [](const Face::Point& p) {
+             return Face::Point(3 * p.x + 5, 3 * p.y);
+         }},
+        {"a quarter turn",
+         [](const Face::Point& p) {
+             return Face::Point(600 - p.y, p.x);
+         }},
+    };
+    for (const auto& c : cases) {
+        const std::vector<float> other = describe(Mapped(faces[0], c.map));
+        ASSERT_EQ(other.size(), descriptor.size()) << c.label;
+        for (std::size_t i = 0; i < descriptor.size(); ++i)
+            EXPECT_NEAR(other[i], descriptor[i], 1e-5) << c.label << " " << i;
+    }
+    // Its own proportions set a face apart: a face a fifth wider is another.
+    const std::vector<float> wider =
+        describe(Mapped(faces[0], [](const Face::Point& p) { return Face::Point(p.x + (p.x - 220) / 5, p.y); }));
+    EXPECT_GT(cv::norm(cv::Mat(wider), cv::Mat(descriptor)), 0.1);
+    // A face of another layout than the 68 landmarks is refused, not described.
+    const Face::FaceItemBase one(Face::Points{Face::Point(10, 10)});
+    const Face::Eye eye(one, Face::Pupil(-1, -1));
+    const Face sparse(Face::Outline(one), Face::Eyebrows(one, one), Face::Nose(one, one), Face::Eyes(eye, eye),
+                      Face::Mouth(one, one), faces[0].GetFramePoints());
+    EXPECT_THROW(describe(sparse), EffectException);
 }
 
 TEST_F(RealPhotos, NoFaceInCoffeeAndTwoFacesLeftToRight)

@@ -16,6 +16,7 @@ public:
     FaceRecognition(EffectFactoryPtr effectFactory, FrameFactoryPtr frameFactory)
         : EffectBaseOneInput(std::move(effectFactory), std::move(frameFactory)),
           detector_(Effects().CreateEffect(SettingsEffectFaceDetection::CLASS_ID, ImplNames::DEFAULT)),
+          trainer_(Effects().CreateEffect(SettingsEffectFaceRecognitionTrainer::CLASS_ID, ImplNames::DEFAULT)),
           converter_(Effects().CreateEffect(SettingsColorspaceConverter::CLASS_ID, ImplNames::DEFAULT))
     {
         converter_->SetSettings(SettingsColorspaceConverter(PIX_FMT_RGB24, true));
@@ -37,10 +38,6 @@ protected:
         const auto& found = dynamic_cast<const SettingsEffectFaceDetection&>(detector_->GetSettingsBase());
         if (found.GetFaces().empty())
             return;
-        // Made on first need: an engine without a trainer still creates this effect, and fails
-        // only when a face is there to describe.
-        if (!trainer_)
-            trainer_ = Effects().CreateEffect(SettingsEffectFaceRecognitionTrainer::CLASS_ID, ImplNames::DEFAULT);
         trainer_->SetSettings(SettingsEffectFaceRecognitionTrainer(found.GetFaces().front(), settings.GetModelPath()));
         FramePtr sample = work;
         trainer_->Process(sample);
@@ -50,7 +47,7 @@ protected:
 
 private:
     const OneInputEffectPtr detector_;
-    OneInputEffectPtr trainer_;
+    const OneInputEffectPtr trainer_;
     const OneInputEffectPtr converter_;
 };
 
