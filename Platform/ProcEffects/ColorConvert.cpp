@@ -108,6 +108,46 @@ void ForRows(int rows, const Body& body)
     });
 }
 
+#if CV_SIMD128
+// GreyOf for 16 pixels at a time: the sums by pairs of 16-bit products (r and g, b and the
+// rounding term), the division by 1000 in floating point, which is exact for sums this small.
+// Returns how many pixels of the row it converted.
+template <int SB>
+int GreyRowSimd(const std::uint8_t* s, std::uint8_t* d, int width, PackedLayout sl)
+{
+    const cv::v_int16x8 rg = cv::v_reinterpret_as_s16(cv::v_setall_u32(299u | (587u << 16)));
+    const cv::v_int16x8 bk = cv::v_reinterpret_as_s16(cv::v_setall_u32(114u | (1u << 16)));
+    const cv::v_int16x8 rounding = cv::v_setall_s16(500);
+    const cv::v_float32x4 thousand = cv::v_setall_f32(1000.0f);
+    int x = 0;
+    for (; x + 16 <= width; x += 16, s += 16 * SB) {
+        cv::v_uint8x16 channels[4];
+        if constexpr (SB == 3)
+            cv::v_load_deinterleave(s, channels[0], channels[1], channels[2]);
+        else
+            cv::v_load_deinterleave(s, channels[0], channels[1], channels[2], channels[3]);
+        cv::v_uint16x8 r[2], g[2], b[2];
+        cv::v_expand(channels[sl.r], r[0], r[1]);
+        cv::v_expand(channels[sl.g], g[0], g[1]);
+        cv::v_expand(channels[sl.b], b[0], b[1]);
+        cv::v_int16x8 grey[2];
+        for (int half = 0; half < 2; ++half) {
+            cv::v_int16x8 rgPairs[2], bPairs[2];
+            cv::v_zip(cv::v_reinterpret_as_s16(r[half]), cv::v_reinterpret_as_s16(g[half]), rgPairs[0], rgPairs[1]);
+            cv::v_zip(cv::v_reinterpret_as_s16(b[half]), rounding, bPairs[0], bPairs[1]);
+            cv::v_int32x4 levels[2];
+            for (int i = 0; i < 2; ++i) {
+                const cv::v_int32x4 sum = cv::v_dotprod(rgPairs[i], rg) + cv::v_dotprod(bPairs[i], bk);
+                levels[i] = cv::v_trunc(cv::v_cvt_f32(sum) / thousand);
+            }
+            grey[half] = cv::v_pack(levels[0], levels[1]);
+        }
+        cv::v_store(d + x, cv::v_pack_u(grey[0], grey[1]));
+    }
+    return x;
+}
+#endif
+
 // Packed or grey source to packed or grey target.
 template <int SB, int DB>
 void PackedToPacked(const cv::Mat& src, PackedLayout sl, cv::Mat& dst, PackedLayout dl, const Flatten& flatten)
@@ -116,7 +156,16 @@ void PackedToPacked(const cv::Mat& src, PackedLayout sl, cv::Mat& dst, PackedLay
     ForRows(src.rows, [&](int y) {
         const std::uint8_t* s = src.ptr<std::uint8_t>(y);
         std::uint8_t* d = dst.ptr<std::uint8_t>(y);
-        for (int x = 0; x < src.cols; ++x, s += SB, d += DB) {
+        int x = 0;
+#if CV_SIMD128
+        if constexpr (DB == 1 && SB > 1) {
+            if (!flatten.on)
+                x = GreyRowSimd<SB>(s, d, src.cols, sl);
+            s += SB * x;
+            d += x;
+        }
+#endif
+        for (; x < src.cols; ++x, s += SB, d += DB) {
             int r = s[sl.r], g = s[sl.g], b = s[sl.b];
             const int a = sl.a >= 0 ? s[sl.a] : 255;
             if (flatten.on)
@@ -647,6 +696,12 @@ void PaletteToPacked(const IDataVideo& frame, IDataVideo& out, const Flatten& fl
     const cv::Mat index = PlaneMat(frame.GetConstPlane(0));
     cv::Mat dst = PackedTarget(out, dl);
     const std::uint8_t* table = colours.ptr<std::uint8_t>(0);
+    // Three-byte colours padded to words: each pixel is one four-byte store, the next pixel
+    // writing over the spare byte; the last pixel of a row takes its three bytes alone.
+    std::vector<std::uint32_t> words(std::size_t(colours.cols), 0);
+    if (dl.bpp == 3)
+        for (int i = 0; i < colours.cols; ++i)
+            std::memcpy(&words[std::size_t(i)], table + 3 * i, 3);
     ForRows(index.rows, [&](int y) {
         const std::uint8_t* s = index.ptr<std::uint8_t>(y);
         std::uint8_t* d = dst.ptr<std::uint8_t>(y);
@@ -655,10 +710,14 @@ void PaletteToPacked(const IDataVideo& frame, IDataVideo& out, const Flatten& fl
             for (int x = 0; x < index.cols; ++x)
                 d[x] = table[s[x]];
             break;
-        case 3:
-            for (int x = 0; x < index.cols; ++x, d += 3)
-                std::copy_n(table + 3 * s[x], 3, d);
+        case 3: {
+            int x = 0;
+            for (; x + 1 < index.cols; ++x, d += 3)
+                std::memcpy(d, &words[s[x]], 4);
+            if (x < index.cols)
+                std::memcpy(d, table + 3 * s[x], 3);
             break;
+        }
         default:
             for (int x = 0; x < index.cols; ++x, d += 4)
                 std::memcpy(d, table + 4 * s[x], 4);

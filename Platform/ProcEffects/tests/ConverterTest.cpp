@@ -197,8 +197,8 @@ TEST_F(Converter, WideAndNarrowRowsGoToLumaChromaAlike)
     cv::merge(std::vector<cv::Mat>{Random(40, 7, 3, 21), Random(40, 7, 1, 22)}, bgra);
     const PixFmt packed[] = {PIX_FMT_BGR24, PIX_FMT_RGB24, PIX_FMT_BGRA, PIX_FMT_RGBA,
                              PIX_FMT_ARGB,  PIX_FMT_ABGR,  PIX_FMT_RGB0, PIX_FMT_0BGR};
-    const PixFmt planar[] = {PIX_FMT_YUV444P, PIX_FMT_YUVJ444P, PIX_FMT_YUV420P,  PIX_FMT_YUVJ420P,
-                             PIX_FMT_YUV422P, PIX_FMT_YUV440P,  PIX_FMT_YUVA420P, PIX_FMT_YUVA444P};
+    const PixFmt planar[] = {PIX_FMT_YUV444P, PIX_FMT_YUVJ444P, PIX_FMT_YUV420P,  PIX_FMT_YUVJ420P, PIX_FMT_YUV422P,
+                             PIX_FMT_YUV440P, PIX_FMT_YUVA420P, PIX_FMT_YUVA444P, PIX_FMT_GRAY8};
     for (const PixFmt from : packed) {
         const auto wideFrame = Convert(FrameOf(PIX_FMT_BGRA, bgra), from);
         for (const PixFmt to : planar) {
@@ -216,6 +216,26 @@ TEST_F(Converter, WideAndNarrowRowsGoToLumaChromaAlike)
             }
         }
     }
+}
+
+// Grey is (299 r + 587 g + 114 b) / 1000 rounded, for every colour, whichever loop takes it.
+TEST_F(Converter, GreyIsTheRoundedWeightedSumOfEveryColour)
+{
+    cv::Mat rgb(4096, 4096, CV_8UC3);
+    for (int y = 0; y < rgb.rows; ++y)
+        for (int x = 0; x < rgb.cols; ++x) {
+            const int i = y * rgb.cols + x;
+            rgb.at<cv::Vec3b>(y, x) = cv::Vec3b(std::uint8_t(i >> 16), std::uint8_t(i >> 8), std::uint8_t(i));
+        }
+    const auto grey = Convert(FrameOf(PIX_FMT_RGB24, rgb), PIX_FMT_GRAY8);
+    const cv::Mat plane = Plane(*grey, 0);
+    int wrong = 0;
+    for (int y = 0; y < rgb.rows; ++y)
+        for (int x = 0; x < rgb.cols; ++x) {
+            const cv::Vec3b c = rgb.at<cv::Vec3b>(y, x);
+            wrong += plane.at<std::uint8_t>(y, x) != (299 * c[0] + 587 * c[1] + 114 * c[2] + 500) / 1000;
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Converter, FullRangeLumaChromaAgreesWithOpenCv)
