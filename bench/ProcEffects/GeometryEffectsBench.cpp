@@ -101,12 +101,20 @@ void Cubic(const cv::Mat& in, cv::Mat& out, int width, int height)
 }
 
 // A 24-megapixel frame cut to its central 4000 x 3000. The effect's result shares the input's
-// pixels until it is first written; the peer copies the region.
+// pixels until it is first written, so each run writes it once, as the next edit would: the
+// crop is then a copy of the region, like the peer's.
 const SettingsEffectCrop kCrop(1000, 500, 4000, 3000);
 
 void BM_Crop24MpEffect(benchmark::State& state)
 {
-    Effect(state, kCrop, 6000, 4000);
+    auto effect = Effects().CreateEffect(kCrop.GetClassId(), ImplNames::DEFAULT, &kCrop);
+    const FramePtr& input = Photo(6000, 4000);
+    for (auto _ : state) {
+        FramePtr frame = input;
+        effect->Process(frame);
+        benchmark::DoNotOptimize(frame->GetPlane(0).GetData());
+    }
+    Bench::CountPixels(state, std::uint64_t(6000) * 4000);
 }
 void BM_Crop24MpOpenCv(benchmark::State& state)
 {
