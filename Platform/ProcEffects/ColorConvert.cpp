@@ -108,6 +108,46 @@ void ForRows(int rows, const Body& body)
     });
 }
 
+#if CV_SIMD128
+// GreyOf for 16 pixels at a time: the sums by pairs of 16-bit products (r and g, b and the
+// rounding term), the division by 1000 in floating point, which is exact for sums this small.
+// Returns how many pixels of the row it converted.
+template <int SB>
+int GreyRowSimd(const std::uint8_t* s, std::uint8_t* d, int width, PackedLayout sl)
+{
+    const cv::v_int16x8 rg = cv::v_reinterpret_as_s16(cv::v_setall_u32(299u | (587u << 16)));
+    const cv::v_int16x8 bk = cv::v_reinterpret_as_s16(cv::v_setall_u32(114u | (1u << 16)));
+    const cv::v_int16x8 rounding = cv::v_setall_s16(500);
+    const cv::v_float32x4 thousand = cv::v_setall_f32(1000.0f);
+    int x = 0;
+    for (; x + 16 <= width; x += 16, s += 16 * SB) {
+        cv::v_uint8x16 channels[4];
+        if constexpr (SB == 3)
+            cv::v_load_deinterleave(s, channels[0], channels[1], channels[2]);
+        else
+            cv::v_load_deinterleave(s, channels[0], channels[1], channels[2], channels[3]);
+        cv::v_uint16x8 r[2], g[2], b[2];
+        cv::v_expand(channels[sl.r], r[0], r[1]);
+        cv::v_expand(channels[sl.g], g[0], g[1]);
+        cv::v_expand(channels[sl.b], b[0], b[1]);
+        cv::v_int16x8 grey[2];
+        for (int half = 0; half < 2; ++half) {
+            cv::v_int16x8 rgPairs[2], bPairs[2];
+            cv::v_zip(cv::v_reinterpret_as_s16(r[half]), cv::v_reinterpret_as_s16(g[half]), rgPairs[0], rgPairs[1]);
+            cv::v_zip(cv::v_reinterpret_as_s16(b[half]), rounding, bPairs[0], bPairs[1]);
+            cv::v_int32x4 levels[2];
+            for (int i = 0; i < 2; ++i) {
+                const cv::v_int32x4 sum = cv::v_dotprod(rgPairs[i], rg) + cv::v_dotprod(bPairs[i], bk);
+                levels[i] = cv::v_trunc(cv::v_cvt_f32(sum) / thousand);
+            }
+            grey[half] = cv::v_pack(levels[0], levels[1]);
+        }
+        cv::v_store(d + x, cv::v_pack_u(grey[0], grey[1]));
+    }
+    return x;
+}
+#endif
+
 // Packed or grey source to packed or grey target.
 template <int SB, int DB>
 void PackedToPacked(const cv::Mat& src, PackedLayout sl, cv::Mat& dst, PackedLayout dl, const Flatten& flatten)
@@ -116,7 +156,16 @@ void PackedToPacked(const cv::Mat& src, PackedLayout sl, cv::Mat& dst, PackedLay
     ForRows(src.rows, [&](int y) {
         const std::uint8_t* s = src.ptr<std::uint8_t>(y);
         std::uint8_t* d = dst.ptr<std::uint8_t>(y);
-        for (int x = 0; x < src.cols; ++x, s += SB, d += DB) {
+        int x = 0;
+#if CV_SIMD128
+        if constexpr (DB == 1 && SB > 1) {
+            if (!flatten.on)
+                x = GreyRowSimd<SB>(s, d, src.cols, sl);
+            s += SB * x;
+            d += x;
+        }
+#endif
+        for (; x < src.cols; ++x, s += SB, d += DB) {
             int r = s[sl.r], g = s[sl.g], b = s[sl.b];
             const int a = sl.a >= 0 ? s[sl.a] : 255;
             if (flatten.on)
@@ -243,6 +292,128 @@ YuvPlanes PlanesOf(IDataVideo& frame)
     return p;
 }
 
+#if CV_SIMD128
+// Sixteen bytes as four groups of four 32-bit lanes, and eight 16-bit lanes as two groups.
+inline void Widen(const cv::v_uint16x8& v, cv::v_int32x4& low, cv::v_int32x4& high)
+{
+    cv::v_uint32x4 a, b;
+    cv::v_expand(v, a, b);
+    low = cv::v_reinterpret_as_s32(a);
+    high = cv::v_reinterpret_as_s32(b);
+}
+
+template <int SHIFT>
+inline cv::v_int32x4 Weigh(const cv::v_int32x4& r, const cv::v_int32x4& g, const cv::v_int32x4& b, int cr, int cg,
+                           int cb, int bias)
+{
+    return cv::v_shr<SHIFT>(r * cv::v_setall_s32(cr) + g * cv::v_setall_s32(cg) + b * cv::v_setall_s32(cb) +
+                            cv::v_setall_s32(bias));
+}
+
+// The chroma of one group of four blocks whose colours sum to r, g, b, as Chroma does.
+template <int SHIFT>
+inline void ChromaOfBlocks(const ForwardCoeffs& c, const cv::v_int32x4& r, const cv::v_int32x4& g,
+                           const cv::v_int32x4& b, cv::v_int32x4& u, cv::v_int32x4& v)
+{
+    constexpr int bias = (128 << (kShift + SHIFT)) + (kHalf << SHIFT);
+    u = Weigh<kShift + SHIFT>(r, g, b, c.ur, c.ug, c.ub, bias);
+    v = Weigh<kShift + SHIFT>(r, g, b, c.vr, c.vg, c.vb, bias);
+}
+
+// The sums of PackedToYuvImpl for one chroma row of whole blocks (SW, SH at most 1) without
+// flattening, 16 pixels at a time in 32-bit lanes: the scalar formulas' very arithmetic, the
+// saturating packs clamping as Clamp does. Returns how many pixels of each row it converted.
+template <int SB, int SW, int SH>
+int PackedToYuvRowsSimd(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, int cy, const ForwardCoeffs& c)
+{
+    const int y0 = cy << SH;
+    std::uint8_t* pu = dst.planes[1].ptr<std::uint8_t>(cy);
+    std::uint8_t* pv = dst.planes[2].ptr<std::uint8_t>(cy);
+    int x = 0;
+    for (; x + 16 <= src.cols; x += 16) {
+        // The colours of the block's rows added up, in 16-bit lanes: pixels x .. x + 7, x + 8 .. x + 15.
+        // (OpenCV's vector types are not zeroed by their default constructor.)
+        const cv::v_uint16x8 zero = cv::v_setzero_u16();
+        cv::v_uint16x8 sums[3][2] = {{zero, zero}, {zero, zero}, {zero, zero}};
+        for (int row = 0; row < (1 << SH); ++row) {
+            const int y = y0 + row;
+            const std::uint8_t* s = src.ptr<std::uint8_t>(y) + SB * x;
+            cv::v_uint8x16 channels[4];
+            if constexpr (SB == 3)
+                cv::v_load_deinterleave(s, channels[0], channels[1], channels[2]);
+            else
+                cv::v_load_deinterleave(s, channels[0], channels[1], channels[2], channels[3]);
+            cv::v_uint16x8 rgb[3][2];
+            cv::v_expand(channels[sl.r], rgb[0][0], rgb[0][1]);
+            cv::v_expand(channels[sl.g], rgb[1][0], rgb[1][1]);
+            cv::v_expand(channels[sl.b], rgb[2][0], rgb[2][1]);
+            cv::v_int16x8 luma[2];
+            for (int half = 0; half < 2; ++half) {
+                cv::v_int32x4 r[2], g[2], b[2], l[2];
+                Widen(rgb[0][half], r[0], r[1]);
+                Widen(rgb[1][half], g[0], g[1]);
+                Widen(rgb[2][half], b[0], b[1]);
+                for (int i = 0; i < 2; ++i)
+                    l[i] = Weigh<kShift>(r[i], g[i], b[i], c.yr, c.yg, c.yb, kHalf) + cv::v_setall_s32(c.yOffset);
+                luma[half] = cv::v_pack(l[0], l[1]);
+                for (int k = 0; k < 3; ++k)
+                    sums[k][half] += rgb[k][half];
+            }
+            cv::v_store(dst.planes[0].ptr<std::uint8_t>(y) + x, cv::v_pack_u(luma[0], luma[1]));
+            if (dst.alpha)
+                cv::v_store(dst.planes[3].ptr<std::uint8_t>(y) + x, sl.a >= 0 ? channels[sl.a] : cv::v_setall_u8(255));
+        }
+        cv::v_int16x8 u[2], v[2];
+        if constexpr (SW == 0) {
+            for (int half = 0; half < 2; ++half) {
+                cv::v_int32x4 r[2], g[2], b[2], uu[2], vv[2];
+                Widen(sums[0][half], r[0], r[1]);
+                Widen(sums[1][half], g[0], g[1]);
+                Widen(sums[2][half], b[0], b[1]);
+                for (int i = 0; i < 2; ++i)
+                    ChromaOfBlocks<SH>(c, r[i], g[i], b[i], uu[i], vv[i]);
+                u[half] = cv::v_pack(uu[0], uu[1]);
+                v[half] = cv::v_pack(vv[0], vv[1]);
+            }
+            cv::v_store(pu + x, cv::v_pack_u(u[0], u[1]));
+            cv::v_store(pv + x, cv::v_pack_u(v[0], v[1]));
+        } else {
+            // Neighbouring pixels pair up: a 32-bit lane holds both, its halves added.
+            const cv::v_uint32x4 low = cv::v_setall_u32(0xFFFF);
+            cv::v_int32x4 pairs[3][2], uu[2], vv[2];
+            for (int k = 0; k < 3; ++k)
+                for (int half = 0; half < 2; ++half) {
+                    const cv::v_uint32x4 w = cv::v_reinterpret_as_u32(sums[k][half]);
+                    pairs[k][half] = cv::v_reinterpret_as_s32((w & low) + cv::v_shr<16>(w));
+                }
+            for (int half = 0; half < 2; ++half)
+                ChromaOfBlocks<SW + SH>(c, pairs[0][half], pairs[1][half], pairs[2][half], uu[half], vv[half]);
+            const cv::v_int16x8 u8 = cv::v_pack(uu[0], uu[1]), v8 = cv::v_pack(vv[0], vv[1]);
+            cv::v_store_low(pu + x / 2, cv::v_pack_u(u8, u8));
+            cv::v_store_low(pv + x / 2, cv::v_pack_u(v8, v8));
+        }
+    }
+    return x;
+}
+
+template <int SB>
+int PackedToYuvSimd(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, int cy, const ForwardCoeffs& c)
+{
+    switch (dst.sw * 2 + dst.sh) {
+    case 0:
+        return PackedToYuvRowsSimd<SB, 0, 0>(src, sl, dst, cy, c);
+    case 1:
+        return PackedToYuvRowsSimd<SB, 0, 1>(src, sl, dst, cy, c);
+    case 2:
+        return PackedToYuvRowsSimd<SB, 1, 0>(src, sl, dst, cy, c);
+    case 3:
+        return PackedToYuvRowsSimd<SB, 1, 1>(src, sl, dst, cy, c);
+    default:
+        return 0;
+    }
+}
+#endif
+
 template <int SB>
 void PackedToYuvImpl(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, const Flatten& flatten)
 {
@@ -252,14 +423,23 @@ void PackedToYuvImpl(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, const 
     const int chromaRows = dst.planes[1].rows;
     const int chromaCols = dst.planes[1].cols;
     ForRows(chromaRows, [&](int cy) {
-        std::vector<int> sums(3 * std::size_t(chromaCols), 0);
         const int y0 = cy << dst.sh;
         const int y1 = std::min(height, y0 + (1 << dst.sh));
+        // Whole blocks go 16 pixels at a time; the rest of the row, and blocks cut by the
+        // bottom edge, below.
+        int first = 0;
+#if CV_SIMD128
+        if (SB != 1 && !flatten.on && dst.sw <= 1 && dst.sh <= 1 && y1 - y0 == (1 << dst.sh))
+            first = PackedToYuvSimd<SB>(src, sl, dst, cy, c);
+#endif
+        // The colour sums of the blocks left, from the first one the vector loop did not do.
+        const int firstBlock = first >> dst.sw;
+        std::vector<int> sums(3 * std::size_t(chromaCols - firstBlock), 0);
         for (int y = y0; y < y1; ++y) {
-            const std::uint8_t* s = src.ptr<std::uint8_t>(y);
+            const std::uint8_t* s = src.ptr<std::uint8_t>(y) + SB * first;
             std::uint8_t* py = dst.planes[0].ptr<std::uint8_t>(y);
             std::uint8_t* pa = dst.alpha ? dst.planes[3].ptr<std::uint8_t>(y) : nullptr;
-            for (int x = 0; x < width; ++x, s += SB) {
+            for (int x = first; x < width; ++x, s += SB) {
                 int r = s[sl.r], g = s[sl.g], b = s[sl.b];
                 const int a = sl.a >= 0 ? s[sl.a] : 255;
                 if (flatten.on)
@@ -267,7 +447,7 @@ void PackedToYuvImpl(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, const 
                 py[x] = Luma(c, r, g, b);
                 if (pa != nullptr)
                     pa[x] = static_cast<std::uint8_t>(a);
-                int* sum = &sums[3 * std::size_t(x >> dst.sw)];
+                int* sum = &sums[3 * std::size_t((x >> dst.sw) - firstBlock)];
                 sum[0] += r;
                 sum[1] += g;
                 sum[2] += b;
@@ -281,16 +461,16 @@ void PackedToYuvImpl(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, const 
         const int wholeRows = y1 - y0 == (1 << dst.sh);
         const int blockShift = dst.sw + dst.sh;
         const int wholeCols = wholeRows ? width >> dst.sw : 0;
-        int cx = 0;
+        int cx = firstBlock;
         for (; cx < wholeCols; ++cx) {
-            const int* sum = &sums[3 * std::size_t(cx)];
+            const int* sum = &sums[3 * std::size_t(cx - firstBlock)];
             pu[cx] = ChromaU(c, sum[0], sum[1], sum[2], blockShift);
             pv[cx] = ChromaV(c, sum[0], sum[1], sum[2], blockShift);
         }
         for (; cx < chromaCols; ++cx) {
             const int cols = std::min(width, (cx + 1) << dst.sw) - (cx << dst.sw);
             const int n = cols * (y1 - y0);
-            const int* sum = &sums[3 * std::size_t(cx)];
+            const int* sum = &sums[3 * std::size_t(cx - firstBlock)];
             const std::int64_t bias = std::int64_t(128) * n * (1 << kShift) + std::int64_t(n) * kHalf;
             const std::int64_t denominator = std::int64_t(n) << kShift;
             pu[cx] = Clamp(
@@ -516,6 +696,12 @@ void PaletteToPacked(const IDataVideo& frame, IDataVideo& out, const Flatten& fl
     const cv::Mat index = PlaneMat(frame.GetConstPlane(0));
     cv::Mat dst = PackedTarget(out, dl);
     const std::uint8_t* table = colours.ptr<std::uint8_t>(0);
+    // Three-byte colours padded to words: each pixel is one four-byte store, the next pixel
+    // writing over the spare byte; the last pixel of a row takes its three bytes alone.
+    std::vector<std::uint32_t> words(std::size_t(colours.cols), 0);
+    if (dl.bpp == 3)
+        for (int i = 0; i < colours.cols; ++i)
+            std::memcpy(&words[std::size_t(i)], table + 3 * i, 3);
     ForRows(index.rows, [&](int y) {
         const std::uint8_t* s = index.ptr<std::uint8_t>(y);
         std::uint8_t* d = dst.ptr<std::uint8_t>(y);
@@ -524,10 +710,14 @@ void PaletteToPacked(const IDataVideo& frame, IDataVideo& out, const Flatten& fl
             for (int x = 0; x < index.cols; ++x)
                 d[x] = table[s[x]];
             break;
-        case 3:
-            for (int x = 0; x < index.cols; ++x, d += 3)
-                std::copy_n(table + 3 * s[x], 3, d);
+        case 3: {
+            int x = 0;
+            for (; x + 1 < index.cols; ++x, d += 3)
+                std::memcpy(d, &words[s[x]], 4);
+            if (x < index.cols)
+                std::memcpy(d, table + 3 * s[x], 3);
             break;
+        }
         default:
             for (int x = 0; x < index.cols; ++x, d += 4)
                 std::memcpy(d, table + 4 * s[x], 4);

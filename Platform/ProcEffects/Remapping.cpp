@@ -16,7 +16,7 @@ namespace {
 
 // Every output pixel takes the colour of the source position the settings' function gives for
 // it (cv::remap, bilinear, edges repeated); a pixel mapped to its own position keeps its value
-// exactly. The function is called once per pixel, from several threads at once, as its
+// exactly. The function is called once per pixel (or per row), from several threads at once, as its
 // callers' functions only read what they captured. Each band of rows fills its part of the
 // maps and resamples it at once, while the rows are in cache; the maps are kept between calls,
 // as callers remap many small regions in a row. The result is a new frame: the given one may
@@ -30,7 +30,8 @@ protected:
     void ProcessImpl(FramePtr& frame) override
     {
         const SettingsEffectRemapping::Function& function = GetSettings().GetFunction();
-        if (!function)
+        const SettingsEffectRemapping::RowFunction& rowFunction = GetSettings().GetRowFunction();
+        if (!function && !rowFunction)
             Fail(LogName() + " was given no position function");
         const auto source = WithoutPalette(frame, Frames());
         const Conf::FrameInfo& info = source->GetFrameInfo();
@@ -60,6 +61,10 @@ protected:
             for (int y = first; y < first + count; ++y) {
                 float* mx = mapX_.ptr<float>(y);
                 float* my = mapY_.ptr<float>(y);
+                if (rowFunction) {
+                    rowFunction(y, width, mx, my);
+                    continue;
+                }
                 for (int x = 0; x < width; ++x) {
                     const std::pair<float, float> at = function(x, y);
                     mx[x] = at.first;

@@ -4,7 +4,8 @@
 //   band against the known alpha.
 // - RemoveBackground (Morph 3, Smooth 2) on 12 megapixels beside the OpenCV morphologyEx and
 //   GaussianBlur calls it rests on; the ratio of the two times is the figure to watch.
-// - The Stitcher per megapixel of frame beside a plain copy of the frame.
+// - The Stitcher putting 81 overlapping patches of a 2048 x 2048 frame back together beside the
+//   same work in OpenCV: each patch copied or cross-faded into the canvas with blendLinear.
 
 #include <EffectParams/SettingsEffectCutter.h>
 #include <EffectParams/SettingsEffectMatting.h>
@@ -186,14 +187,40 @@ void BM_Stitcher(benchmark::State& state)
 }
 BENCHMARK(BM_Stitcher)->Unit(benchmark::kMillisecond);
 
-void BM_FrameCopy(benchmark::State& state)
+// The same stitching in OpenCV: the first patch copied, each further one cross-faded into the
+// canvas by weights that rise over the overlap, as the effect's masks do.
+void BM_StitchOpenCv(benchmark::State& state)
 {
-    Effects();
-    const auto frame = Bench::NoiseFrame(PIX_FMT_BGR24, kFrame, kFrame);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(frame->Clone(IDataVideo::CLONE_DEEP).get());
+    constexpr int patch = 256, overlap = 32, step = patch - overlap, side = int(kFrame);
+    cv::Mat frame(side, side, CV_8UC3);
+    cv::randu(frame, 0, 256);
+    std::vector<cv::Mat> patches;
+    std::vector<cv::Point> places;
+    for (int y = 0; y + patch <= side; y += step)
+        for (int x = 0; x + patch <= side; x += step) {
+            patches.push_back(frame(cv::Rect(x, y, patch, patch)).clone());
+            places.emplace_back(x, y);
+        }
+    cv::Mat weight(patch, patch, CV_32F);
+    for (int y = 0; y < patch; ++y)
+        for (int x = 0; x < patch; ++x)
+            weight.at<float>(y, x) = std::min(1.0f, float(std::min(x, y) + 1) / float(overlap));
+    const cv::Mat rest = 1.0f - weight;
+    cv::Mat canvas(side, side, CV_8UC3);
+    for (auto _ : state) {
+        canvas.setTo(cv::Scalar::all(0));
+        for (std::size_t i = 0; i < patches.size(); ++i) {
+            cv::Mat target = canvas(cv::Rect(places[i], patches[i].size()));
+            if (i == 0)
+                patches[i].copyTo(target);
+            else
+                cv::blendLinear(patches[i], target, weight, rest, target);
+        }
+        benchmark::DoNotOptimize(canvas.data);
+    }
+    state.counters["patches"] = double(patches.size());
     state.SetItemsProcessed(std::int64_t(state.iterations()) * kFrame * kFrame);
 }
-BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StitchOpenCv)->Unit(benchmark::kMillisecond);
 
 } // namespace

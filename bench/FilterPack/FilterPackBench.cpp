@@ -115,11 +115,14 @@ void BM_GradientPosterize(benchmark::State& state)
     RunOneInput(state, settings);
 }
 
+// A frame this large is counted on a grid of 100 x 100 samples per channel and its curves fitted:
+// the work per run is those 30,000 samples, not the frame's pixels.
 void BM_Histogram(benchmark::State& state)
 {
     SettingsEffectHistogram settings;
     settings.SetSharpen(8);
     RunOneInput(state, settings);
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * 3 * 100 * 100);
 }
 
 void BM_ReplaceChroma(benchmark::State& state)

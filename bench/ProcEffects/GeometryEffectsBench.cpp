@@ -100,13 +100,27 @@ void Cubic(const cv::Mat& in, cv::Mat& out, int width, int height)
     cv::resize(in, out, cv::Size(width, height), 0, 0, cv::INTER_CUBIC);
 }
 
+// The resizer shrinks by area averaging whatever method it is given: so does its peer.
+void Area(const cv::Mat& in, cv::Mat& out, int width, int height)
+{
+    cv::resize(in, out, cv::Size(width, height), 0, 0, cv::INTER_AREA);
+}
+
 // A 24-megapixel frame cut to its central 4000 x 3000. The effect's result shares the input's
-// pixels until it is first written; the peer copies the region.
+// pixels until it is first written, so each run writes it once, as the next edit would: the
+// crop is then a copy of the region, like the peer's.
 const SettingsEffectCrop kCrop(1000, 500, 4000, 3000);
 
 void BM_Crop24MpEffect(benchmark::State& state)
 {
-    Effect(state, kCrop, 6000, 4000);
+    auto effect = Effects().CreateEffect(kCrop.GetClassId(), ImplNames::DEFAULT, &kCrop);
+    const FramePtr& input = Photo(6000, 4000);
+    for (auto _ : state) {
+        FramePtr frame = input;
+        effect->Process(frame);
+        benchmark::DoNotOptimize(frame->GetPlane(0).GetData());
+    }
+    Bench::CountPixels(state, std::uint64_t(6000) * 4000);
 }
 void BM_Crop24MpOpenCv(benchmark::State& state)
 {
@@ -120,7 +134,7 @@ void BM_Resize24MpTo800x600Effect(benchmark::State& state)
 }
 void BM_Resize24MpTo800x600OpenCv(benchmark::State& state)
 {
-    OpenCv(state, 6000, 4000, [](const cv::Mat& in, cv::Mat& out) { Cubic(in, out, 800, 600); });
+    OpenCv(state, 6000, 4000, [](const cv::Mat& in, cv::Mat& out) { Area(in, out, 800, 600); });
 }
 
 void BM_Resize12MpToHalfEffect(benchmark::State& state)
@@ -129,7 +143,7 @@ void BM_Resize12MpToHalfEffect(benchmark::State& state)
 }
 void BM_Resize12MpToHalfOpenCv(benchmark::State& state)
 {
-    OpenCv(state, 4000, 3000, [](const cv::Mat& in, cv::Mat& out) { Cubic(in, out, 2000, 1500); });
+    OpenCv(state, 4000, 3000, [](const cv::Mat& in, cv::Mat& out) { Area(in, out, 2000, 1500); });
 }
 
 void BM_Upscale12MpTo10000x7500Effect(benchmark::State& state)

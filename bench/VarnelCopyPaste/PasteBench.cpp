@@ -1,6 +1,6 @@
 // The paste path's own work, side by side where a peer exists: the trim of an 8000 x 8000 RGBA
-// picture with a transparent margin (a full scan) against the same picture with opaque corners
-// (no scan), with ImageMagick's "-alpha extract -trim" on the same file; and the look of a
+// picture with a transparent margin of 500 and of 1 pixel (each a full scan) beside
+// ImageMagick's "-alpha extract -trim" on the same file; and the look of a
 // 4000 x 3000 pasted picture per slider step: the outline's raster and the drop shadow, each
 // drawn into the view as the user sees it.
 #include "BenchSupport.h"
@@ -33,12 +33,11 @@ namespace {
 
 constexpr int SIDE = 8000;
 
-// The astronaut photo stretched over the picture, less a margin; the margin is transparent or,
-// for the opaque case, the photo too.
+// The astronaut photo stretched over the picture, less a transparent margin.
 QImage Picture(int margin)
 {
     QImage image(SIDE, SIDE, QImage::Format_ARGB32);
-    image.fill(margin > 0 ? Qt::transparent : Qt::white);
+    image.fill(Qt::transparent);
     QPainter painter(&image);
     const QImage photo(SKIMAGE_DATA_DIR "/astronaut.png");
     painter.drawImage(QRect(margin, margin, SIDE - 2 * margin - 37, SIDE - 2 * margin - 11), photo);
@@ -67,8 +66,9 @@ void BM_Trim8000(benchmark::State& state)
     state.counters["trimmed_width"] = trimmed.width();
     state.counters["vs_imagemagick"] = ours / peer;
 }
-// 0: opaque corners, answered without a scan; 500: a transparent margin, a full scan.
-BENCHMARK(BM_Trim8000)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+// Opaque corners are answered without a scan, so both cases have transparent corners: a wide
+// margin and one of a single pixel, where nearly every pixel is opaque.
+BENCHMARK(BM_Trim8000)->Arg(1)->Arg(500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // One slider step of the pasted picture's look: the record handed to the item, then the view drawn.
 void BM_LookStep4000x3000(benchmark::State& state)

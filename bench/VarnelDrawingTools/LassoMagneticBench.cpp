@@ -123,12 +123,13 @@ void CompareMerge(benchmark::State& state, const std::vector<QPolygon>& polygons
     for (const QPolygon& polygon : polygons)
         outlines.push_back({polygon, {}, false});
     double ours = 0, mask = 0, exact = 0;
-    std::size_t loops = 0;
+    LassoOutlines::Merged merged;
+    BgMulti united;
     for (auto _ : state) {
         const double t = Seconds([&] {
             for (const QPolygon& polygon : polygons)
                 benchmark::DoNotOptimize(LassoOutlines::Decompose(polygon, true));
-            loops = LassoOutlines::MergeOutlines(false, outlines, size, {}).loops.size();
+            merged = LassoOutlines::MergeOutlines(false, outlines, size, {});
         });
         state.SetIterationTime(t);
         ours += t;
@@ -142,7 +143,7 @@ void CompareMerge(benchmark::State& state, const std::vector<QPolygon>& polygons
             benchmark::DoNotOptimize(contours.size());
         });
         exact += Seconds([&] {
-            BgMulti united;
+            united.clear();
             for (const QPolygon& polygon : polygons) {
                 BgMulti next;
                 bg::union_(united, Bg(polygon), next);
@@ -151,7 +152,33 @@ void CompareMerge(benchmark::State& state, const std::vector<QPolygon>& polygons
             benchmark::DoNotOptimize(united.size());
         });
     }
-    state.counters["loops"] = double(loops);
+    // The peer's answer is the exact union: ours, drawn the same way, must cover the same pixels.
+    const auto draw = [&size](const std::vector<std::vector<cv::Point>>& rings) {
+        cv::Mat canvas = cv::Mat::zeros(size.height(), size.width(), CV_8U);
+        cv::fillPoly(canvas, rings, cv::Scalar(255));
+        return canvas;
+    };
+    std::vector<std::vector<cv::Point>> ourRings, exactRings;
+    for (const LassoOutlines::Loop& loop : merged.loops)
+        ourRings.push_back(Cv(loop.first));
+    for (const BgPolygon& polygon : united) {
+        const auto ring = [](const auto& points) {
+            std::vector<cv::Point> out;
+            for (const BgPoint& p : points)
+                out.emplace_back(int(std::lround(p.x())), int(std::lround(p.y())));
+            return out;
+        };
+        exactRings.push_back(ring(polygon.outer()));
+        for (const auto& inner : polygon.inners())
+            exactRings.push_back(ring(inner));
+    }
+    const cv::Mat ourMask = draw(ourRings), exactMask = draw(exactRings);
+    const double area = std::max(1, cv::countNonZero(exactMask));
+    const double differing = cv::countNonZero(ourMask != exactMask) / area;
+    state.counters["differs_from_union"] = differing;
+    if (differing > 0.01)
+        state.SkipWithError("the merged outlines differ from Boost.Geometry's union");
+    state.counters["loops"] = double(merged.loops.size());
     state.counters["vs_faster_peer"] = ours / std::min(mask, exact);
     state.counters["vs_cv_mask"] = ours / mask;
     state.counters["vs_boost_union"] = ours / exact;

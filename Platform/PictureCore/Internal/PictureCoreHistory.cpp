@@ -365,10 +365,18 @@ std::size_t PictureCoreImpl::NextToEvict() const
 
 void PictureCoreImpl::TrimHistory()
 {
-    // A session write in progress writes the same files: the next step trims instead of waiting.
-    std::unique_lock<std::mutex> session(sessionMutex_, std::try_to_lock);
-    if (!session.owns_lock())
-        return;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (NextToEvict() == states_.size())
+            return;
+    }
+    spiller_.Request();
+}
+
+void PictureCoreImpl::SpillPastBudget()
+{
+    // Session writes write the same files: the spill waits for them, on its own thread.
+    std::lock_guard<std::mutex> session(sessionMutex_);
     for (;;) {
         SessionState victim;
         {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EffectRunner.h"
+#include "HistorySpiller.h"
 #include "MaskBlendRunner.h"
 #include "PaintRun.h"
 #include "SessionStore.h"
@@ -218,9 +219,12 @@ private:
     // The oldest state whose pixels may leave memory while the history is over its budget;
     // states_.size() when none. Call with the engine locked.
     std::size_t NextToEvict() const;
-    // Brings the history within its budget: the chosen states' files are written when they are
-    // not on disk yet, then their pixels are dropped. Call without the engine locked.
+    // Brings the history within its budget off the caller's thread: asks the spiller to run
+    // SpillPastBudget when the history is over its budget. Call without the engine locked.
     void TrimHistory();
+    // The spiller's job: the chosen states' files are written when they are not on disk yet,
+    // then their pixels are dropped.
+    void SpillPastBudget();
     SessionData MakeSessionData() const;
     // A copy of `frame` with the pixels outside `selection` dimmed.
     boost::intrusive_ptr<Proc::IDataVideo> DimOutside(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
@@ -435,6 +439,9 @@ private:
     IDrawable* drawable_ = nullptr;
     std::string locale_;
     Core::Property documentState_;
+
+    // Last: destroyed first, so its thread has stopped before anything it uses goes.
+    HistorySpiller spiller_{[this] { SpillPastBudget(); }};
 };
 
 } // namespace Zantro::PictureCore::Internal

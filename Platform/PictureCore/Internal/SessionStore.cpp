@@ -4,6 +4,7 @@
 #include "ImageLoader.h"
 #include "PainterClasses.h"
 #include "ReplaceFile.h"
+#include "StateSpill.h"
 
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/Reflection/IMetaClass.h>
@@ -71,6 +72,11 @@ QString ToQString(const ioPath& path)
 QString StateFileName(std::uint64_t id)
 {
     return QStringLiteral("state-%1.png").arg(id);
+}
+
+QString SpillFileName(std::uint64_t id)
+{
+    return QStringLiteral("spill-%1.raw").arg(id);
 }
 
 QString MaskFileName(std::uint64_t id)
@@ -537,10 +543,15 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
         const QString name = StateFileName(state.id);
         files.insert(name);
         if (!QFileInfo::exists(folder.filePath(name))) {
-            if (!state.frame)
+            // A state the history set aside in its fast form is written as a PNG now.
+            const QString spill = folder.filePath(SpillFileName(state.id));
+            const boost::intrusive_ptr<Proc::IDataVideo> frame =
+                state.frame || !QFileInfo::exists(spill) ? state.frame : StateSpill::Read(spill, frames, PIX_FMT_NONE);
+            if (!frame)
                 ThrowSession("The pixels of history state " + std::to_string(state.id) + " are lost");
-            WriteStateFile(folder.filePath(name), state.frame, frames);
+            WriteStateFile(folder.filePath(name), frame, frames);
         }
+        files.insert(SpillFileName(state.id));
         if (state.mask) {
             files.insert(MaskFileName(state.maskId));
             WriteGreyFile(folder, MaskFileName(state.maskId), state.mask, frames);
@@ -591,9 +602,10 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
         WriteVersion(folder, data.sessionId);
 
     // States dropped from the history are no longer needed once the manifest is in place.
-    for (const QString& name : folder.entryList({QStringLiteral("state-*.png"), QStringLiteral("mask-*.png"),
-                                                 QStringLiteral("stroke-*.png"), QStringLiteral("shape-*.png")},
-                                                QDir::Files)) {
+    for (const QString& name :
+         folder.entryList({QStringLiteral("state-*.png"), QStringLiteral("mask-*.png"), QStringLiteral("stroke-*.png"),
+                           QStringLiteral("shape-*.png"), QStringLiteral("spill-*.raw")},
+                          QDir::Files)) {
         if (!files.count(name))
             folder.remove(name);
     }
@@ -753,14 +765,23 @@ void SessionStore::WriteState(const ioPath& folderPath, const EffectRunner& fram
     if (!folder.exists() && !folder.mkpath(QStringLiteral(".")))
         ThrowSession("Cannot create the session folder " + folderPath.utf8string());
     const QString path = folder.filePath(StateFileName(state.id));
-    if (!QFileInfo::exists(path))
+    const QString spill = folder.filePath(SpillFileName(state.id));
+    if (QFileInfo::exists(path) || QFileInfo::exists(spill))
+        return;
+    if (StateSpill::CanWrite(*state.frame))
+        StateSpill::Write(spill, *state.frame);
+    else
         WriteStateFile(path, state.frame, frames);
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> SessionStore::ReadState(const ioPath& folderPath, const EffectRunner& frames,
                                                                std::uint64_t id, PixFmt format)
 {
-    return ReadStateFile(QDir(ToQString(folderPath)), StateFileName(id), frames, format);
+    const QDir folder(ToQString(folderPath));
+    const QString spill = folder.filePath(SpillFileName(id));
+    if (QFileInfo::exists(spill))
+        return StateSpill::Read(spill, frames, format);
+    return ReadStateFile(folder, StateFileName(id), frames, format);
 }
 
 } // namespace Zantro::PictureCore::Internal

@@ -96,8 +96,9 @@ public:
     static void ExtractProject(const ioPath& project, const ioPath& folder);
 
     // One state's pixels on their own, for a history that keeps only some states in memory:
-    // WriteState writes the state's file unless it is on disk already, ReadState reads it back
-    // in `format`. Both throw IOExceptionVarnel on failure.
+    // WriteState writes the state's file unless it is on disk already, in the fast form of
+    // StateSpill ("spill-<id>.raw") where the format has one; ReadState reads it back in `format`.
+    // Both throw IOExceptionVarnel on failure. Write turns spilled states into their PNGs.
     static void WriteState(const ioPath& folder, const EffectRunner& frames, const SessionState& state);
     static boost::intrusive_ptr<Proc::IDataVideo> ReadState(const ioPath& folder, const EffectRunner& frames,
                                                             std::uint64_t id, PixFmt format);

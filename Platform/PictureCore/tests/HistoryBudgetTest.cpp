@@ -5,6 +5,8 @@
 #include <Paramstore/SettingsEffectColorBalance.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -54,6 +56,19 @@ protected:
         core.ApplyEffectsSettings(settings, {});
     }
 
+    // States past the budget leave memory on the history's own thread, soon after the edit.
+    static bool WithinBudgetSoon(const IPictureCore& core, std::uint64_t budget)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (core.GetMemorySize() > budget) {
+            if (timer.elapsed() > 10000)
+                return false;
+            QThread::msleep(1);
+        }
+        return true;
+    }
+
     // The pixels after each edit, position 0 first.
     static std::vector<std::vector<std::uint8_t>> EditAll(IPictureCore& core, std::uint64_t budget)
     {
@@ -61,14 +76,18 @@ protected:
         for (int step = 1; step <= EDITS; ++step) {
             Edit(core, step);
             states.push_back(Pixels(core.GetCurrentImage()));
-            EXPECT_LE(core.GetMemorySize(), budget) << "after edit " << step;
+            EXPECT_TRUE(WithinBudgetSoon(core, budget)) << "after edit " << step;
         }
         return states;
     }
 
+    int Files(const std::string& session, const QString& pattern) const
+    {
+        return int(QDir(dir.filePath(QString::fromStdString(session))).entryList({pattern}, QDir::Files).size());
+    }
     int StateFiles(const std::string& session) const
     {
-        return int(QDir(dir.filePath(QString::fromStdString(session))).entryList({"state-*.png"}, QDir::Files).size());
+        return Files(session, "state-*.png") + Files(session, "spill-*.raw");
     }
 
     QTemporaryDir dir;
@@ -91,12 +110,12 @@ TEST_F(HistoryBudgetTest, UndoAndRedoAcrossEvictedStatesAreExact)
             core->Undo();
             ASSERT_EQ(core->GetHistoryPosition(), position);
             EXPECT_EQ(Pixels(core->GetCurrentImage()), states[std::size_t(position)]) << "undo to " << position;
-            EXPECT_LE(core->GetMemorySize(), budget) << "undo to " << position;
+            EXPECT_TRUE(WithinBudgetSoon(*core, budget)) << "undo to " << position;
         }
         for (int position = 1; position <= EDITS; ++position) {
             core->Redo();
             EXPECT_EQ(Pixels(core->GetCurrentImage()), states[std::size_t(position)]) << "redo to " << position;
-            EXPECT_LE(core->GetMemorySize(), budget) << "redo to " << position;
+            EXPECT_TRUE(WithinBudgetSoon(*core, budget)) << "redo to " << position;
         }
         for (int position = 0; position <= EDITS; ++position) {
             const Conf::FrameInfo info = core->GetImageFrameInfo(position);
@@ -136,6 +155,36 @@ TEST_F(HistoryBudgetTest, AnEditNeverBranchesFromAnEvictedStateWithWrongPixels)
     EXPECT_EQ(Pixels(core->GetCurrentImage()), states[2]);
 }
 
+// A state set aside is written in its fast form; the session turns it into its PNG, and a
+// project holds only the PNGs.
+TEST_F(HistoryBudgetTest, SetAsideStatesBecomePngsInTheSessionAndStayOutOfProjects)
+{
+    REQUIRE_FLIP_EFFECT();
+    const BudgetCase& c = CASES[0];
+    const std::uint64_t budget = 3 * c.frameBytes;
+    auto core = Open(c, budget, "spilled");
+    const auto states = EditAll(*core, budget);
+    EXPECT_GT(Files("spilled", "spill-*.raw"), 0);
+    EXPECT_EQ(Files("spilled", "state-*.png"), 0) << "no PNG is written while editing";
+    core->GetIO().SaveSession();
+    EXPECT_EQ(Files("spilled", "state-*.png"), EDITS + 1);
+
+    const QString project = dir.filePath("spilled.zpp");
+    SettingsSave settings = core->GetIO().GetSaveSettings(true);
+    settings.SetFileName(project.toStdString());
+    settings.SetFileExt("zpp");
+    ASSERT_EQ(core->GetIO().Save(settings), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    const QString listing = RunTool("unzip", {"-l", project});
+    EXPECT_TRUE(listing.contains("state-1.png")) << listing.toStdString();
+    EXPECT_FALSE(listing.contains("spill-")) << listing.toStdString();
+
+    auto opened = IPictureCore::Create(MakeInitializer(dir, project.toStdString(), "fromSpilled"));
+    for (int position = EDITS; position >= 0; --position) {
+        EXPECT_EQ(Pixels(opened->GetCurrentImage()), states[std::size_t(position)]) << position;
+        opened->Undo();
+    }
+}
+
 TEST_F(HistoryBudgetTest, ASessionWithEvictedStatesIsRestoredExactly)
 {
     REQUIRE_FLIP_EFFECT();
@@ -150,7 +199,7 @@ TEST_F(HistoryBudgetTest, ASessionWithEvictedStatesIsRestoredExactly)
     }
     auto restored = Open(c, budget, "restored");
     ASSERT_EQ(restored->GetHistoryCount(), EDITS);
-    EXPECT_LE(restored->GetMemorySize(), budget);
+    EXPECT_TRUE(WithinBudgetSoon(*restored, budget));
     for (int position = EDITS; position >= 0; --position) {
         EXPECT_EQ(Pixels(restored->GetCurrentImage()), states[std::size_t(position)]) << position;
         restored->Undo();

@@ -189,6 +189,55 @@ TEST_F(Converter, WideAndNarrowRowsComeBackFromLumaChromaAlike)
     }
 }
 
+// The same the other way: packed rows of 16 pixels and more are summed in vector lanes, narrow
+// ones pixel by pixel, and both give the same luma, chroma and alpha bytes, whatever the layout.
+TEST_F(Converter, WideAndNarrowRowsGoToLumaChromaAlike)
+{
+    cv::Mat bgra;
+    cv::merge(std::vector<cv::Mat>{Random(40, 7, 3, 21), Random(40, 7, 1, 22)}, bgra);
+    const PixFmt packed[] = {PIX_FMT_BGR24, PIX_FMT_RGB24, PIX_FMT_BGRA, PIX_FMT_RGBA,
+                             PIX_FMT_ARGB,  PIX_FMT_ABGR,  PIX_FMT_RGB0, PIX_FMT_0BGR};
+    const PixFmt planar[] = {PIX_FMT_YUV444P, PIX_FMT_YUVJ444P, PIX_FMT_YUV420P,  PIX_FMT_YUVJ420P, PIX_FMT_YUV422P,
+                             PIX_FMT_YUV440P, PIX_FMT_YUVA420P, PIX_FMT_YUVA444P, PIX_FMT_GRAY8};
+    for (const PixFmt from : packed) {
+        const auto wideFrame = Convert(FrameOf(PIX_FMT_BGRA, bgra), from);
+        for (const PixFmt to : planar) {
+            SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+            const PixFmtDescription& d = *PixFmtDescription::Find(to);
+            const auto wide = Convert(wideFrame, to);
+            for (int x0 = 0; x0 < bgra.cols; x0 += 8) {
+                const auto narrow =
+                    Convert(Convert(FrameOf(PIX_FMT_BGRA, bgra.colRange(x0, x0 + 8).clone()), from), to);
+                for (int p = 0; p < d.GetPlaneCount(); ++p) {
+                    const int shift = p == 1 || p == 2 ? d.GetChromaShiftW() : 0;
+                    EXPECT_EQ(MaxDiff(Plane(*wide, p).colRange(x0 >> shift, (x0 + 8) >> shift), Plane(*narrow, p)), 0.0)
+                        << "plane " << p << " at " << x0;
+                }
+            }
+        }
+    }
+}
+
+// Grey is (299 r + 587 g + 114 b) / 1000 rounded, for every colour, whichever loop takes it.
+TEST_F(Converter, GreyIsTheRoundedWeightedSumOfEveryColour)
+{
+    cv::Mat rgb(4096, 4096, CV_8UC3);
+    for (int y = 0; y < rgb.rows; ++y)
+        for (int x = 0; x < rgb.cols; ++x) {
+            const int i = y * rgb.cols + x;
+            rgb.at<cv::Vec3b>(y, x) = cv::Vec3b(std::uint8_t(i >> 16), std::uint8_t(i >> 8), std::uint8_t(i));
+        }
+    const auto grey = Convert(FrameOf(PIX_FMT_RGB24, rgb), PIX_FMT_GRAY8);
+    const cv::Mat plane = Plane(*grey, 0);
+    int wrong = 0;
+    for (int y = 0; y < rgb.rows; ++y)
+        for (int x = 0; x < rgb.cols; ++x) {
+            const cv::Vec3b c = rgb.at<cv::Vec3b>(y, x);
+            wrong += plane.at<std::uint8_t>(y, x) != (299 * c[0] + 587 * c[1] + 114 * c[2] + 500) / 1000;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(Converter, FullRangeLumaChromaAgreesWithOpenCv)
 {
     const cv::Mat bgr = Random(40, 30, 3);

@@ -321,6 +321,14 @@ TEST_F(EngineEffects, RemappingKeepsIdentityExactAndMatchesOpenCv)
     auto frame = Bgr(picture);
     EXPECT_EQ(MaxDiff(Plane(*Run(SettingsEffectRemapping(warp), frame), 0), expected), 0);
     EXPECT_EQ(MaxDiff(Plane(*frame, 0), picture), 0);
+
+    // A row function gives the same picture, and is taken before a pixel function beside it.
+    SettingsEffectRemapping rows([&warp](int y, int width, float* columns, float* sourceRows) {
+        for (int x = 0; x < width; ++x)
+            std::tie(columns[x], sourceRows[x]) = warp(x, y);
+    });
+    rows.SetFunction(identityMap);
+    EXPECT_EQ(MaxDiff(Plane(*Run(rows, frame), 0), expected), 0);
 }
 
 TEST_F(EngineEffects, GreyAndCropGiveWhatTheirCallersRead)

@@ -18,12 +18,19 @@ public:
 
     // For an output pixel's column and row, the source column and row.
     using Function = std::function<std::pair<float, float>(int, int)>;
+    // For a row and its width, the source columns and rows of all its output pixels at once:
+    // a caller whose positions follow a formula spares a call a pixel and can vectorise.
+    using RowFunction = std::function<void(int y, int width, float* columns, float* rows)>;
 
     SettingsEffectRemapping() = default;
     explicit SettingsEffectRemapping(const Function& function) : function_(function) {}
+    explicit SettingsEffectRemapping(const RowFunction& rowFunction) : rowFunction_(rowFunction) {}
 
     const Function& GetFunction() const { return function_; }
     void SetFunction(const Function& function) { function_ = function; }
+    // Taken before the pixel function when both are set.
+    const RowFunction& GetRowFunction() const { return rowFunction_; }
+    void SetRowFunction(const RowFunction& rowFunction) { rowFunction_ = rowFunction; }
 
     // Always false, also for an object compared with itself.
     bool operator==(const SettingsEffectRemapping& other) const;
@@ -36,6 +43,7 @@ public:
 
 private:
     Function function_;
+    RowFunction rowFunction_;
 };
 
 } // namespace Zantro::Proc

@@ -8,13 +8,12 @@
 
 namespace Zantro::Proc {
 
-// The convolution with scratch buffers kept from call to call, so that a run of frames of one
-// size allocates nothing.
+// The convolution with its result buffer kept from call to call.
 class BokehConvolution
 {
 public:
     // image: height rows of 3 * width floats, one after the other. kernel: kh rows of kw
-    // floats, already turned by 180 degrees, entries that are exactly 0 skipped; its centre is
+    // floats, already turned by 180 degrees; its centre is
     // entry (kw / 2, kh / 2). The frame is mirrored at its edges without repeating the edge
     // pixel, so width must exceed kw and height kh. Returns the image plus its convolution
     // with the kernel, height rows of BokehRowPitch(width) floats, valid until the next call.
@@ -22,7 +21,6 @@ public:
                                   const std::vector<float>& kernel, std::uint32_t kw, std::uint32_t kh);
 
 private:
-    std::vector<float> padded_;
     std::vector<float> sum_;
 };
 

@@ -51,9 +51,12 @@ private:
         view->SetRegion(std::uint32_t(x0), std::uint32_t(y0), std::uint32_t(x1 - x0), std::uint32_t(y1 - y0));
         {
             const DisplacementField& field = field_;
-            const SettingsEffectRemapping remap([&field, x0, y0](int x, int y) {
-                const std::pair<float, float>& d = field.At(std::uint32_t(x0 + x), std::uint32_t(y0 + y));
-                return std::make_pair(float(x) - d.first, float(y) - d.second);
+            const SettingsEffectRemapping remap([&field, x0, y0](int y, int width, float* columns, float* rows) {
+                const std::pair<float, float>* d = &field.At(std::uint32_t(x0), std::uint32_t(y0 + y));
+                for (int x = 0; x < width; ++x) {
+                    columns[x] = float(x) - d[x].first;
+                    rows[x] = float(y) - d[x].second;
+                }
             });
             remapping_->SetSettings(remap);
         }

@@ -3,6 +3,8 @@
 #include <EffectParams/SettingsEffectEyeExtending.h>
 #include <EffectParams/SettingsEffectRemapping.h>
 
+#include <opencv2/core/hal/intrin.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,8 +13,6 @@ namespace Zantro::Proc {
 namespace {
 
 constexpr float kFadeOut = 3;
-// A squared distance above this has a root that rounds to a float above kFadeOut.
-constexpr double kFadeOutSquaredBeyond = 9.0001;
 constexpr float kInner = 1.2f;
 constexpr float kOpennessMin = 0.6f;
 constexpr float kOpennessMax = 0.8f;
@@ -56,6 +56,78 @@ bool FitEyeEllipse(const Face::Points& p, EyeEllipse& e)
     if (count > 0 && sum / float(count) <= e.a)
         e.b = sum / float(count);
     return true;
+}
+
+// The source positions of one row of the box around an eye. Only the row's chord of the fade
+// ellipse (a pixel wider either way for rounding) is worked out; it runs in vector lanes, as
+// its square root and products are most of what a slider step costs.
+void WarpRow(const EyeEllipse& e, float along, float across, int y, int width, float* columns, float* rows)
+{
+    const float dy = float(y) - e.cy;
+    const auto own = [columns, rows, y](int from, int to) {
+        for (int x = from; x < to; ++x) {
+            columns[x] = float(x);
+            rows[x] = float(y);
+        }
+    };
+    const double ca = double(e.cos) / e.a, sa = double(e.sin) / e.a;
+    const double cb = double(e.cos) / e.b, sb = double(e.sin) / e.b;
+    const double qa = ca * ca + sb * sb, qb = 2 * double(dy) * (ca * sa - sb * cb);
+    const double qc = double(dy) * dy * (sa * sa + cb * cb) - double(kFadeOut) * kFadeOut;
+    const double disc = qb * qb - 4 * qa * qc;
+    if (disc < 0) {
+        own(0, width);
+        return;
+    }
+    const double root = std::sqrt(disc);
+    int x = std::clamp(int(std::floor(double(e.cx) + (-qb - root) / (2 * qa))) - 1, 0, width);
+    const int end = std::clamp(int(std::ceil(double(e.cx) + (-qb + root) / (2 * qa))) + 2, x, width);
+    own(0, x);
+    own(end, width);
+
+    // In the inner ellipse the factors are `along` and `across`; to the fade they ease to 1,
+    // where the position is the pixel's own.
+    const float inverseA = 1 / e.a, inverseB = 1 / e.b, inverseSpan = 1 / (kFadeOut - kInner);
+    const float alongA = e.a, acrossB = e.b;
+    const auto source = [&](int x, float& column, float& row) {
+        column = float(x);
+        row = float(y);
+        const float dx = float(x) - e.cx;
+        const float a = (dx * e.cos + dy * e.sin) * inverseA;
+        const float c = (dy * e.cos - dx * e.sin) * inverseB;
+        const float d = std::sqrt(a * a + c * c);
+        if (!(d < kFadeOut))
+            return;
+        const float t = std::clamp((d - kInner) * inverseSpan, 0.0f, 1.0f);
+        const float ap = a * ((1 - along) * t + along) * alongA, cp = c * ((1 - across) * t + across) * acrossB;
+        column = e.cx + ap * e.cos - cp * e.sin;
+        row = e.cy + ap * e.sin + cp * e.cos;
+    };
+#if CV_SIMD128
+    const cv::v_float32x4 lanes(0, 1, 2, 3), cosv = cv::v_setall_f32(e.cos), sinv = cv::v_setall_f32(e.sin);
+    const cv::v_float32x4 dysin = cv::v_setall_f32(dy * e.sin), dycos = cv::v_setall_f32(dy * e.cos);
+    const cv::v_float32x4 ia = cv::v_setall_f32(inverseA), ib = cv::v_setall_f32(inverseB);
+    const cv::v_float32x4 inner = cv::v_setall_f32(kInner), span = cv::v_setall_f32(inverseSpan);
+    const cv::v_float32x4 zero = cv::v_setzero_f32(), one = cv::v_setall_f32(1), fade = cv::v_setall_f32(kFadeOut);
+    const cv::v_float32x4 alongv = cv::v_setall_f32(along), acrossv = cv::v_setall_f32(across);
+    const cv::v_float32x4 semiA = cv::v_setall_f32(alongA), semiB = cv::v_setall_f32(acrossB);
+    const cv::v_float32x4 cx = cv::v_setall_f32(e.cx), cy = cv::v_setall_f32(e.cy), rowv = cv::v_setall_f32(float(y));
+    for (; x + 4 <= end; x += 4) {
+        const cv::v_float32x4 own = cv::v_setall_f32(float(x)) + lanes;
+        const cv::v_float32x4 dx = own - cx;
+        const cv::v_float32x4 a = (dx * cosv + dysin) * ia;
+        const cv::v_float32x4 c = (dycos - dx * sinv) * ib;
+        const cv::v_float32x4 d = cv::v_sqrt(a * a + c * c);
+        const cv::v_float32x4 t = cv::v_min(cv::v_max((d - inner) * span, zero), one);
+        const cv::v_float32x4 ap = a * ((one - alongv) * t + alongv) * semiA;
+        const cv::v_float32x4 cp = c * ((one - acrossv) * t + acrossv) * semiB;
+        const cv::v_float32x4 inside = d < fade;
+        cv::v_store(columns + x, cv::v_select(inside, cx + ap * cosv - cp * sinv, own));
+        cv::v_store(rows + x, cv::v_select(inside, cy + ap * sinv + cp * cosv, rowv));
+    }
+#endif
+    for (; x < end; ++x)
+        source(x, columns[x], rows[x]);
 }
 
 // Enlarges both eyes: inside 1.2 times an ellipse fitted to each eye the picture is magnified,
@@ -118,25 +190,8 @@ private:
         FramePtr crop = frame->Clone(IDataVideo::CLONE_SHARED);
         crop->SetRegion(std::uint32_t(x0), std::uint32_t(y0), std::uint32_t(x1 - x0), std::uint32_t(y1 - y0));
         {
-            const SettingsEffectRemapping remap([&e, across, along](int x, int y) {
-                const float dx = float(x) - e.cx, dy = float(y) - e.cy;
-                const float a = (dx * e.cos + dy * e.sin) / e.a;
-                const float c = (dy * e.cos - dx * e.sin) / e.b;
-                const double squared = double(a) * a + double(c) * c;
-                // The box corners lie clearly beyond the fade: no root for them.
-                if (squared > kFadeOutSquaredBeyond)
-                    return std::make_pair(float(x), float(y));
-                const float d = float(std::sqrt(squared));
-                if (d > kFadeOut)
-                    return std::make_pair(float(x), float(y));
-                float fa = along, fc = across;
-                if (d >= kInner) {
-                    const float t = (d - kInner) / (kFadeOut - kInner);
-                    fa = (1 - along) * t + along;
-                    fc = (1 - across) * t + across;
-                }
-                const float ap = a * fa * e.a, cp = c * fc * e.b;
-                return std::make_pair(e.cx + ap * e.cos - cp * e.sin, e.cy + ap * e.sin + cp * e.cos);
+            const SettingsEffectRemapping remap([&e, across, along](int y, int width, float* columns, float* rows) {
+                WarpRow(e, along, across, y, width, columns, rows);
             });
             remapping_->SetSettings(remap);
         }

@@ -12,6 +12,8 @@
 #include <Paramstore/SettingsEffectMidEqualizer.h>
 #include <Paramstore/SettingsResizer.h>
 
+#include <opencv2/core.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -141,32 +143,35 @@ private:
         return box;
     }
 
-    static void MergeMin(IDataVideo& k, const IDataVideo& alpha)
+    // Plane 0 of a one-byte frame as an OpenCV view, for reading or, once the frame is its own,
+    // for writing.
+    static cv::Mat MaskMat(IDataVideo& frame)
     {
-        const PlaneWritable m = k.GetPlane(0);
-        const PlaneReadOnly a = alpha.GetConstPlane(0);
-        for (std::uint32_t y = 0; y < a.GetHeight(); ++y) {
-            std::uint8_t* out = m.GetOffsetPtr(0, y);
-            const std::uint8_t* in = a.GetOffsetPtr(0, y);
-            for (std::uint32_t x = 0; x < a.GetWidth(); ++x)
-                out[x] = std::min(out[x], in[x]);
-        }
+        const PlaneWritable plane = frame.GetPlane(0);
+        return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth()), CV_8U, plane.GetData(),
+                       std::size_t(plane.GetPitch()));
+    }
+    static cv::Mat MaskMat(const IDataVideo& frame)
+    {
+        const PlaneReadOnly plane = frame.GetConstPlane(0);
+        return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth()), CV_8U, const_cast<std::uint8_t*>(plane.GetData()),
+                       std::size_t(plane.GetPitch()));
     }
 
-    // The mean of the mask and n successive erosions of it, blurred with a 2-pixel black border.
-    // The sums are 32-bit: n may be large.
+    static void MergeMin(IDataVideo& k, const IDataVideo& alpha)
+    {
+        cv::Mat out = MaskMat(k);
+        cv::min(out, MaskMat(alpha), out);
+    }
+
+    // The mean of the mask and n successive erosions of it, rounded down, blurred with a
+    // 2-pixel black border. The sums are 32-bit: n may be large.
     FramePtr Smoothed(FramePtr k, int n)
     {
         const std::uint32_t w = k->GetFrameInfo().width, h = k->GetFrameInfo().height;
-        std::vector<std::uint32_t> sums(std::size_t(w) * h, 0);
+        cv::Mat sums(int(h), int(w), CV_32S, cv::Scalar(0));
         const auto add = [&] {
-            const PlaneReadOnly p = k->GetConstPlane(0);
-            for (std::uint32_t y = 0; y < h; ++y) {
-                const std::uint8_t* in = p.GetOffsetPtr(0, y);
-                std::uint32_t* sum = sums.data() + std::size_t(y) * w;
-                for (std::uint32_t x = 0; x < w; ++x)
-                    sum[x] += in[x];
-            }
+            cv::add(sums, MaskMat(static_cast<const IDataVideo&>(*k)), sums, cv::noArray(), CV_32S);
         };
         add();
         for (int i = 0; i < n; ++i) {
@@ -175,16 +180,11 @@ private:
         }
         FramePtr padded = Frames().CreateFrame(PIX_FMT_GRAY8, Conf::FrameInfo(w + 4, h + 4, 1, 1));
         padded->Fill(Color::Black(Color::OPAQUE));
-        const PlaneWritable p = padded->GetPlane(0);
-        // (sum + 0.5) / count lies strictly between the integer quotient and the next, so the
-        // multiplication truncates to the integer division's result.
-        const double inverse = 1.0 / (double(n) + 1);
-        for (std::uint32_t y = 0; y < h; ++y) {
-            std::uint8_t* out = p.GetOffsetPtr(2, y + 2);
-            const std::uint32_t* sum = sums.data() + std::size_t(y) * w;
-            for (std::uint32_t x = 0; x < w; ++x)
-                out[x] = std::uint8_t(std::min(std::uint32_t((double(sum[x]) + 0.5) * inverse), 255u));
-        }
+        cv::Mat inner = MaskMat(*padded)(cv::Rect(2, 2, int(w), int(h)));
+        // A sum s = q (n + 1) + r lands, shifted by n / 2 and divided, strictly within half of q,
+        // so rounding to nearest gives the integer quotient q.
+        const double count = double(n) + 1;
+        sums.convertTo(inner, CV_8U, 1.0 / count, -double(n) / (2 * count));
         blur_->Process(padded);
         padded->SetRegion(2, 2, w, h);
         return padded;

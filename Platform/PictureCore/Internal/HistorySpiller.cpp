@@ -1,0 +1,56 @@
+#include "HistorySpiller.h"
+
+#include <CoreIface/Logging.h>
+
+#include <boost/exception/diagnostic_information.hpp>
+
+#include <glog/logging.h>
+
+namespace Zantro::PictureCore::Internal {
+
+HistorySpiller::HistorySpiller(std::function<void()> job) : job_(std::move(job)) {}
+
+HistorySpiller::~HistorySpiller()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void HistorySpiller::Request()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        wanted_ = true;
+        if (!thread_.joinable())
+            thread_ = std::thread(&HistorySpiller::Loop, this);
+    }
+    wake_.notify_one();
+}
+
+void HistorySpiller::Loop()
+{
+    VLOG(Core::LOG_LIFECYCLE) << "History spiller thread started";
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return wanted_ || stop_; });
+        if (stop_)
+            break;
+        wanted_ = false;
+        lock.unlock();
+        try {
+            job_();
+        } catch (...) {
+            LOG(ERROR) << "The history could not set states aside: "
+                       << boost::current_exception_diagnostic_information();
+        }
+        lock.lock();
+    }
+    VLOG(Core::LOG_LIFECYCLE) << "History spiller thread stopped";
+}
+
+} // namespace Zantro::PictureCore::Internal
