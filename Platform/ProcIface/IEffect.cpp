@@ -18,8 +18,9 @@ namespace {
 
 void CheckInputCount(std::size_t count, std::size_t expected)
 {
+    // The text carries the stack too: the caller sees where the wrong count came from.
     if (count != expected)
-        BOOST_THROW_EXCEPTION(std::logic_error("invalid data count"));
+        BOOST_THROW_EXCEPTION(std::logic_error("invalid data count\n" + GetCallStack()));
 }
 
 boost::intrusive_ptr<IDataVideo> AsFrame(IData* data)

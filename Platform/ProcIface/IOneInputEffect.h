@@ -9,7 +9,8 @@ class ZANTRO_DECL_EXPORT IOneInputEffect : public IEffect
 {
 public:
     using IEffect::ProcessData;
-    // Exactly one input (else std::logic_error "invalid data count"); returns it processed.
+    // Exactly one input (else std::logic_error "invalid data count", a line break and the call stack); returns it
+    // processed.
     boost::intrusive_ptr<IData> ProcessData(const std::vector<boost::intrusive_ptr<IData>>& inputs) override;
     // Processes data in place; the effect may make data refer to a new object.
     virtual void ProcessData(boost::intrusive_ptr<IData>& data) = 0;

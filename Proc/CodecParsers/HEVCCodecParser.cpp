@@ -226,6 +226,9 @@ ConstBlobPtr HEVC_Extradata_AnnexBtoHvcC(const ConstBlobPtr& header)
     HEVC_SPS sps;
     HEVC_ParseVPS(data, size, vps);
     HEVC_ParseSPS(data, size, sps);
+    // The record keeps depth - 8 in three bits: a deeper stream would be described as 8-bit.
+    if (sps.bit_depth_luma > 15 || sps.bit_depth_chroma > 15)
+        CODEC_PARSERS_THROW("SPS bit depth out of range for hvcC");
 
     static constexpr std::array<HEVC_NALU_Types, 5> ORDER{HEVC_NALU_VPS, HEVC_NALU_SPS, HEVC_NALU_PPS,
                                                           HEVC_NALU_SEI_PREFIX, HEVC_NALU_SEI_SUFFIX};

@@ -243,6 +243,67 @@ TEST(HEVCHeader, WritesTenBitRecordFields)
               "Finding HEVC NALUs in hvcC is not implemented yet");
 }
 
+// A VPS and an SPS of one layer, 4:2:0, with the given bit depths (8 to 16).
+Bytes ParameterSets(int lumaDepth, int chromaDepth)
+{
+    const auto ue = [](unsigned value) {
+        std::string bits;
+        for (unsigned v = value + 1; v > 0; v >>= 1)
+            bits.insert(bits.begin(), char('0' + (v & 1)));
+        return std::string(bits.size() - 1, '0') + bits;
+    };
+    const std::string ptl = std::string(96, '0');
+    const std::string vps = "00000001"
+                            "0000"
+                            "11000000"
+                            "000"
+                            "1" +
+                            std::string(16, '1') + ptl + std::string(16, '1');
+    const std::string sps = "00000001"
+                            "0000"
+                            "000"
+                            "1" +
+                            ptl + ue(0) + ue(1) + ue(64) + ue(48) + "0" + ue(unsigned(lumaDepth - 8)) +
+                            ue(unsigned(chromaDepth - 8)) + std::string(40, '1');
+    Bytes data;
+    for (const auto& [header, bits] : {std::pair{std::uint8_t(0x40), vps}, std::pair{std::uint8_t(0x42), sps}}) {
+        data.insert(data.end(), {0, 0, 0, 1, header});
+        const Bytes rbsp = BitsToBytes(bits);
+        data.insert(data.end(), rbsp.begin(), rbsp.end());
+    }
+    return data;
+}
+
+// The record's depth fields hold 8 to 15: deeper streams are refused, not described as 8-bit.
+TEST(HEVCHeader, RefusesBitDepthsTheRecordCannotHold)
+{
+    const struct
+    {
+        int luma, chroma;
+        std::string error; // empty: written
+        int lumaByte, chromaByte;
+    } cases[] = {
+        {8, 8, "", 0xF8, 0xF8},
+        {15, 12, "", 0xFF, 0xFC},
+        {16, 8, "SPS bit depth out of range for hvcC", 0, 0},
+        {8, 16, "SPS bit depth out of range for hvcC", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.luma << " / " << c.chroma);
+        const ConstBlobPtr header = MakeBlob(ParameterSets(c.luma, c.chroma));
+        HEVC_SPS sps;
+        HEVC_ParseSPS(header->GetConstData(), header->GetSize(), sps);
+        EXPECT_EQ(sps.bit_depth_luma, std::uint32_t(c.luma));
+        if (!c.error.empty()) {
+            EXPECT_EQ(ErrorOf([&] { HEVC_Extradata_AnnexBtoHvcC(header); }), c.error);
+            continue;
+        }
+        const Bytes record = BlobBytes(HEVC_Extradata_AnnexBtoHvcC(header));
+        EXPECT_EQ(record[17], c.lumaByte);
+        EXPECT_EQ(record[18], c.chromaByte);
+    }
+}
+
 TEST(InsertHEVCExtradata, PutsTheHeaderBeforeBareKeyFrames)
 {
     const Bytes header{0, 0, 0, 1, 0x40, 0x01, 0x0C, 0, 0, 0, 1, 0x42, 0x01, 0x01};

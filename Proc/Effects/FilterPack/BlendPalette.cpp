@@ -47,9 +47,9 @@ public:
         EffectBaseTwoInput::SetSettings(moved);
     }
 
+    // Empties the tables only: the palette stays, so the next frame rebuilds them from it.
     void Reset() override
     {
-        EffectBaseTwoInput::Reset();
         redFirst_.clear();
         blueFirst_.clear();
         opacity_.clear();

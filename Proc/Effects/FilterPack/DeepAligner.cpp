@@ -41,9 +41,16 @@ protected:
     void ProcessImpl(FramePtr& frame) override
     {
         const std::string& folder = GetSettings().GetModelPath();
-        found_.SetHorizonDetected(HasHorizon(folder, frame));
-        if (!found_.IsHorizonDetected())
-            return;
+        // A detector that cannot run does not decide: the aligner's angle does, and the flag
+        // keeps what the last run found.
+        try {
+            found_.SetHorizonDetected(RunNeural(Neural::HorizonDetector, folder, frame)->GetBool());
+            if (!found_.IsHorizonDetected())
+                return;
+        } catch (...) {
+            LOG(WARNING) << "The horizon test failed, the aligner decides alone: "
+                         << boost::current_exception_diagnostic_information();
+        }
 
         const double angle = RunNeural(Neural::Aligner, folder, frame)->GetDouble();
         found_.SetAngle(angle);
@@ -52,18 +59,6 @@ protected:
     }
 
 private:
-    // A detector that cannot run finds no horizon: a photo is never turned on a guess.
-    static bool HasHorizon(const std::string& folder, const FramePtr& frame)
-    {
-        try {
-            return RunNeural(Neural::HorizonDetector, folder, frame)->GetBool();
-        } catch (...) {
-            LOG(WARNING) << "The horizon test failed, the photo stays as it is: "
-                         << boost::current_exception_diagnostic_information();
-            return false;
-        }
-    }
-
     SettingsEffectDeepAligner found_;
     const OneInputEffectPtr rotation_;
 };

@@ -26,7 +26,7 @@ struct DeepModel
 // Runs whole-frame models one after the other on the frame, each from the settings' folder.
 // The denoiser keeps default settings, as its callers have always read them back.
 template <class S>
-class DeepProcessorFrontEnd final : public EffectBaseOneInput<S>
+class DeepProcessorFrontEnd : public EffectBaseOneInput<S>
 {
     using Base = EffectBaseOneInput<S>;
 
@@ -66,6 +66,9 @@ protected:
             processor->Process(frame);
     }
 
+protected:
+    ~DeepProcessorFrontEnd() override = default;
+
 private:
     const std::vector<DeepModel> models_;
     const bool storesSettings_;
@@ -73,12 +76,45 @@ private:
     boost::intrusive_ptr<Core::IProgressController> progress_ = ProgressOrStub(nullptr);
 };
 
-template <class S>
-OneInputEffectPtr Create(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory,
-                         std::vector<DeepModel> models, bool storesSettings = true)
+// Denoises, then deblurs what the denoiser made; keeps default settings, as its callers read them.
+class DeepDenoiser final : public DeepProcessorFrontEnd<SettingsEffectDeepDenoiser>
 {
-    return new DeepProcessorFrontEnd<S>(effectFactory, frameFactory, std::move(models), storesSettings);
-}
+public:
+    DeepDenoiser(EffectFactoryPtr effectFactory, FrameFactoryPtr frameFactory)
+        : DeepProcessorFrontEnd(std::move(effectFactory), std::move(frameFactory),
+                                {{DownloadableResourse::DeepDenoiser, 3, 3072, 3072},
+                                 {DownloadableResourse::DeepDeblurer, 3, 3072, 3072}},
+                                false)
+    {}
+};
+
+class DeepMotionDeblurer final : public DeepProcessorFrontEnd<SettingsEffectDeepMotionDeblurer>
+{
+public:
+    DeepMotionDeblurer(EffectFactoryPtr effectFactory, FrameFactoryPtr frameFactory)
+        : DeepProcessorFrontEnd(std::move(effectFactory), std::move(frameFactory),
+                                {{DownloadableResourse::DeepMotionDeblurer, 3, 4096, 4096}}, true)
+    {}
+};
+
+// The whole-frame restorer is the pack named "DeepRestorerEntire"; "DeepRestorer" is the tiled one's.
+class DeepRestorer final : public DeepProcessorFrontEnd<SettingsEffectDeepRestorer>
+{
+public:
+    DeepRestorer(EffectFactoryPtr effectFactory, FrameFactoryPtr frameFactory)
+        : DeepProcessorFrontEnd(std::move(effectFactory), std::move(frameFactory),
+                                {{DownloadableResourse::DeepRestorerEntire, 1, 3072, 3072}}, true)
+    {}
+};
+
+class DeepSuperResolutor final : public DeepProcessorFrontEnd<SettingsEffectDeepSuperResolutor>
+{
+public:
+    DeepSuperResolutor(EffectFactoryPtr effectFactory, FrameFactoryPtr frameFactory)
+        : DeepProcessorFrontEnd(std::move(effectFactory), std::move(frameFactory),
+                                {{DownloadableResourse::DeepSuperResolutor, 3, 4096, 4096}}, true)
+    {}
+};
 
 } // namespace
 
@@ -86,30 +122,22 @@ namespace Zantro::Proc {
 
 OneInputEffectPtr CreateDeepDenoiser(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory)
 {
-    // Denoise, then deblur what the denoiser made.
-    return Create<SettingsEffectDeepDenoiser>(
-        effectFactory, frameFactory,
-        {{DownloadableResourse::DeepDenoiser, 3, 3072, 3072}, {DownloadableResourse::DeepDeblurer, 3, 3072, 3072}},
-        false);
+    return new DeepDenoiser(effectFactory, frameFactory);
 }
 
 OneInputEffectPtr CreateDeepMotionDeblurer(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory)
 {
-    return Create<SettingsEffectDeepMotionDeblurer>(effectFactory, frameFactory,
-                                                    {{DownloadableResourse::DeepMotionDeblurer, 3, 4096, 4096}});
+    return new DeepMotionDeblurer(effectFactory, frameFactory);
 }
 
 OneInputEffectPtr CreateDeepRestorer(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory)
 {
-    // The whole-frame restorer is the pack named "DeepRestorerEntire"; "DeepRestorer" is the tiled one's.
-    return Create<SettingsEffectDeepRestorer>(effectFactory, frameFactory,
-                                              {{DownloadableResourse::DeepRestorerEntire, 1, 3072, 3072}});
+    return new DeepRestorer(effectFactory, frameFactory);
 }
 
 OneInputEffectPtr CreateDeepSuperResolutor(const EffectFactoryPtr& effectFactory, const FrameFactoryPtr& frameFactory)
 {
-    return Create<SettingsEffectDeepSuperResolutor>(effectFactory, frameFactory,
-                                                    {{DownloadableResourse::DeepSuperResolutor, 3, 4096, 4096}});
+    return new DeepSuperResolutor(effectFactory, frameFactory);
 }
 
 } // namespace Zantro::Proc

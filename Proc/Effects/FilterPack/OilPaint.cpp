@@ -20,11 +20,8 @@ public:
           upscaler_(Effects().CreateEffect(SettingsResizer::CLASS_ID, ImplNames::DEFAULT))
     {}
 
-    void Reset() override
-    {
-        EffectBaseOneInput::Reset();
-        geometry_ = Conf::FrameInfo();
-    }
+    // Drops the cached geometry only: the held settings go to the painter again on the next frame.
+    void Reset() override { geometry_ = Conf::FrameInfo(); }
 
 protected:
     void ProcessImpl(FramePtr& frame) override

@@ -6,9 +6,11 @@
 
 using namespace Zantro;
 
+// This module's writer creator: one per format name, each kept alive by the registry.
+using MuxerCreator = Proc::MuxerCreatorFor<Proc::AvWriter>;
+
 // Offers one creator per container format.
 extern "C" ZANTRO_DECL_EXPORT void Registrator(Proc::IMuxerRegistry* registry)
 {
-    Proc::MuxerCreatorFor<Proc::AvWriter>::RegisterAll(*registry, Conf::GetFormatList(),
-                                                       Conf::IFormatFile::MUXER_FFMPEG_IMPL);
+    MuxerCreator::RegisterAll(*registry, Conf::GetFormatList(), Conf::IFormatFile::MUXER_FFMPEG_IMPL);
 }

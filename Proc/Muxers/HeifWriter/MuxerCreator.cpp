@@ -6,9 +6,11 @@
 
 using namespace Zantro;
 
+// This module's writer creator: one per format name, each kept alive by the registry.
+using MuxerCreator = Proc::MuxerCreatorFor<Proc::HeifWriter>;
+
 // Offers one creator per HEIF format name.
 extern "C" ZANTRO_DECL_EXPORT void Registrator(Proc::IMuxerRegistry* registry)
 {
-    Proc::MuxerCreatorFor<Proc::HeifWriter>::RegisterAll(*registry, Conf::GetHEIFFormatList(),
-                                                         Conf::IFormatFile::MUXER_LIBHEIF_IMPL);
+    MuxerCreator::RegisterAll(*registry, Conf::GetHEIFFormatList(), Conf::IFormatFile::MUXER_LIBHEIF_IMPL);
 }

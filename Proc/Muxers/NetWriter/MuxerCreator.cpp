@@ -6,9 +6,11 @@
 
 using namespace Zantro;
 
+// This module's writer creator: one per format name, each kept alive by the registry.
+using MuxerCreator = Proc::MuxerCreatorFor<Proc::NetWriter>;
+
 // Offers one creator per record-stream format.
 extern "C" ZANTRO_DECL_EXPORT void Registrator(Proc::IMuxerRegistry* registry)
 {
-    Proc::MuxerCreatorFor<Proc::NetWriter>::RegisterAll(*registry, Conf::GetMNPFormatList(),
-                                                        Conf::IFormatFile::MUXER_NETWORK_API_IMPL);
+    MuxerCreator::RegisterAll(*registry, Conf::GetMNPFormatList(), Conf::IFormatFile::MUXER_NETWORK_API_IMPL);
 }

@@ -246,24 +246,55 @@ TEST_F(DeepEffects, AlignerTurnsATiltedPhotoBack)
     EXPECT_NE(AllBytes(*frame), AllBytes(*input));
 }
 
-TEST_F(DeepEffects, AlignerLeavesThePhotoWithoutAHorizonOrWithADetectorThatFails)
+// Settings as a caller hands them back after an earlier run: a flag and an angle already set.
+SettingsEffectDeepAligner AfterARun(const std::string& folder, bool detected, double angle)
 {
-    for (const char* folder : {"aligner-level", "aligner-no-detector", "aligner-broken-detector"}) {
-        auto frame = Uniform(PIX_FMT_BGR24, 0);
-        Randomize(*frame, 3);
-        const auto before = AllBytes(*frame);
-        auto aligner = One(SettingsEffectDeepAligner(Folder("aligner-tilted")));
-        aligner->Process(frame);
-        const FramePtr rotated = frame;
-        // The same effect on a folder without a horizon: the flag falls, the angle stays.
-        frame = Uniform(PIX_FMT_BGR24, 0);
-        Randomize(*frame, 3);
-        aligner->SetSettings(SettingsEffectDeepAligner(Folder(folder)));
-        ASSERT_NO_THROW(aligner->Process(frame)) << folder;
-        EXPECT_EQ(AllBytes(*frame), before) << folder;
-        const auto& found = dynamic_cast<const SettingsEffectDeepAligner&>(aligner->GetSettingsBase());
-        EXPECT_FALSE(found.IsHorizonDetected()) << folder;
+    SettingsEffectDeepAligner settings(folder);
+    settings.SetHorizonDetected(detected);
+    settings.SetAngle(angle);
+    return settings;
+}
+
+TEST_F(DeepEffects, AlignerLeavesThePhotoWithoutAHorizon)
+{
+    auto aligner = One(AfterARun(Folder("aligner-level"), true, 7.0));
+    auto frame = Uniform(PIX_FMT_BGR24, 0);
+    Randomize(*frame, 3);
+    const auto before = AllBytes(*frame);
+    ASSERT_NO_THROW(aligner->Process(frame));
+    EXPECT_EQ(AllBytes(*frame), before);
+    const auto& found = dynamic_cast<const SettingsEffectDeepAligner&>(aligner->GetSettingsBase());
+    EXPECT_FALSE(found.IsHorizonDetected());
+    EXPECT_EQ(found.GetAngle(), 7.0);
+}
+
+// A detector that cannot run is passed over: the aligner still turns the photo, and the flag
+// keeps the value it had.
+TEST_F(DeepEffects, AlignerGoesOnWhenTheDetectorFails)
+{
+    for (const bool detectedBefore : {false, true}) {
+        for (const char* folder : {"aligner-no-detector", "aligner-broken-detector"}) {
+            SCOPED_TRACE(testing::Message() << folder << ", detected before: " << detectedBefore);
+            auto aligner = One(AfterARun(Folder(folder), detectedBefore, 7.0));
+            auto frame = Uniform(PIX_FMT_BGR24, 0);
+            Randomize(*frame, 3);
+            FramePtr expected = frame->Clone(IDataVideo::CLONE_DEEP);
+            ASSERT_NO_THROW(aligner->Process(frame));
+            const auto& found = dynamic_cast<const SettingsEffectDeepAligner&>(aligner->GetSettingsBase());
+            EXPECT_EQ(found.IsHorizonDetected(), detectedBefore);
+            EXPECT_NEAR(found.GetAngle(), 2.5, 1e-4);
+            Platform(SettingsEffectRotate(-found.GetAngle(), SettingsEffectRotate::OUTPUT_SIZE_CROP))
+                ->Process(expected);
+            EXPECT_EQ(AllBytes(*frame), AllBytes(*expected));
+        }
     }
+}
+
+TEST_F(DeepEffects, AnAlignerFailureReachesTheCaller)
+{
+    auto aligner = One(SettingsEffectDeepAligner(Folder("no-such-folder")));
+    auto frame = Uniform(PIX_FMT_BGR24, 0);
+    EXPECT_THROW(aligner->Process(frame), std::exception);
 }
 
 // ---- DeepEnhancer ----

@@ -215,6 +215,34 @@ TEST_F(Stylise, PaletteBlendRefusesOtherFormatsOnlyWhenItWouldPaint)
     EXPECT_EQ(AllBytes(*planar), before);
 }
 
+// Reset empties the tables only: the palette stays and is painted again on the next frame.
+TEST_F(Stylise, PaletteBlendResetKeepsThePalette)
+{
+    SettingsEffectBlendPalette settings({{7, Color(255, 0, 0, 255)}});
+    auto effect = Two(settings);
+    const auto indices = Row(PIX_FMT_GRAY8, {7});
+    auto first = Row(PIX_FMT_RGB24, {9, 9, 9});
+    effect->Process(first, indices);
+    effect->Reset();
+    EXPECT_TRUE(settings.IsEqualTo(effect->GetSettingsBase()));
+    auto second = Row(PIX_FMT_RGB24, {9, 9, 9});
+    effect->Process(second, indices);
+    EXPECT_EQ(Bytes(*second), (std::vector<std::uint8_t>{255, 0, 0}));
+}
+
+TEST_F(Stylise, AWrongInputCountNamesItselfAndTheCallStack)
+{
+    auto effect = Two(SettingsEffectBlendPalette({{7, Color(255, 0, 0, 255)}}));
+    try {
+        effect->ProcessData(std::vector<boost::intrusive_ptr<IData>>{Row(PIX_FMT_RGB24, {9, 9, 9})});
+        ADD_FAILURE() << "no error";
+    } catch (const std::logic_error& e) {
+        const std::string text = e.what();
+        EXPECT_EQ(text.rfind("invalid data count\n", 0), 0u) << text;
+        EXPECT_GT(text.size(), std::string("invalid data count\n").size()) << "no call stack";
+    }
+}
+
 // ---- Utility effects
 
 TEST_F(Stylise, UtilityEffects)
@@ -725,6 +753,14 @@ TEST_F(Stylise, OilPaintHalvesLargeFramesForThePainter)
         EXPECT_EQ(frame->GetFrameInfo().width, c.width);
         EXPECT_EQ(frame->GetFrameInfo().height, c.height);
     }
+}
+
+TEST_F(Stylise, OilPaintResetKeepsTheHeldSettings)
+{
+    auto spies = NewSpyFactory();
+    auto effect = Spied(spies, Oil());
+    effect->Reset();
+    EXPECT_TRUE(Oil().IsEqualTo(effect->GetSettingsBase()));
 }
 
 // ---- Sketch
