@@ -1,6 +1,6 @@
 #include "DrawingToolDragImage.h"
 
-#include "ForegroundGroupItem.h"
+#include "PixmapGroupItem.h"
 
 #include <PictureCore/ForegroundInfo.h>
 #include <PictureCore/IPictureCoreDrawer.h>
@@ -29,7 +29,7 @@ ISceneItem* DrawingToolDragImage::CreateItem(const PictureCore::ShapeInfo& info)
     const auto* foreground = info.GetImpl() ? info.GetImpl()->As<PictureCore::ForegroundInfo>() : nullptr;
     if (!foreground)
         return nullptr;
-    return new ForegroundGroupItem(GetView(), *GetDrawer(), *foreground);
+    return new PixmapGroupItem(GetView(), *GetDrawer(), *foreground);
 }
 
 } // namespace Zantro::Varnel::VarnelBackgroundRemove

@@ -1,7 +1,7 @@
 // Committing a moved cut-out: plainly, or cut out anew for its new place when it adapts its
 // colours to an image background, on the real engine and the cat photo; and what happens when the
 // engine gives no new picture or fails.
-#include <VarnelBackgroundRemove/DrawingTools/ForegroundGroupItem.h>
+#include <VarnelBackgroundRemove/DrawingTools/PixmapGroupItem.h>
 
 #include <VarnelDrawingTools/tests/DrawingToolsTestSupport.h>
 #include <VarnelUtil/DrawingTools/tests/Fakes.h>
@@ -29,14 +29,14 @@ using VarnelDrawingTools::Test::MatOf;
 // is exactly the tolerance in binary; elsewhere the sums round.
 constexpr double EDGE = 0.0;
 constexpr double PLACED = 0.6;
-constexpr double TOLERANCE = ForegroundGroupItem::POSITION_TOLERANCE;
+constexpr double TOLERANCE = PixmapGroupItem::POSITION_TOLERANCE;
 
 // The errors an item reports.
 struct Errors
 {
-    explicit Errors(ForegroundGroupItem& item)
+    explicit Errors(PixmapGroupItem& item)
     {
-        QObject::connect(&item, &ForegroundGroupItem::statisticError,
+        QObject::connect(&item, &PixmapGroupItem::statisticError,
                          [this](const std::string& error, const std::string&) { texts.push_back(error); });
     }
     std::vector<std::string> texts;
@@ -115,7 +115,7 @@ TEST_F(AdaptedApplyTest, AMoveBeyondTheToleranceCutsTheForegroundOutAnewForItsPl
         const cv::Mat before = MatOf(core->GetShapeFrame(moved.GetId(), -1));
         const int entries = core->GetHistoryCount();
 
-        ForegroundGroupItem item(view, *core, moved);
+        PixmapGroupItem item(view, *core, moved);
         scene.addItem(&item);
         Errors errors(item);
         moved.MoveTo(c.x + c.dx, PLACED + c.dy);
@@ -183,7 +183,7 @@ TEST(AdaptedApplyFailureTest, NoNewPictureKeepsTheOldOneAndAFailureCommitsNothin
         drawer->fails = fails;
         drawer->stored.SetId(3);
         drawer->stored.adapt = 40;
-        ForegroundGroupItem item(view, *drawer, drawer->stored);
+        PixmapGroupItem item(view, *drawer, drawer->stored);
         scene.addItem(&item);
         Errors errors(item);
         ForegroundInfo moved = drawer->stored;

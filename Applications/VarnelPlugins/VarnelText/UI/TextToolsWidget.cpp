@@ -162,11 +162,12 @@ void TextToolsWidget::Preview()
 void TextToolsWidget::OnItemStateChanged()
 {
     try {
-        // Each record goes only to a selection of its own kind.
+        // Anything but a text block takes the balloon record; the canvas tool applies it only to
+        // a selected shape, so with nothing selected it just keeps the colour for the next balloon.
         if (currentShapeType == PictureCore::SHAPE_TYPE_TEXT) {
             TextItem::MeasureNaturalSize(textInfo.rendering);
             emit itemStateChanged(PictureCore::ShapeInfo(textInfo));
-        } else if (currentShapeType == PictureCore::SHAPE_TYPE_BALLOON) {
+        } else {
             emit itemStateChanged(PictureCore::ShapeInfo(balloonInfo));
         }
     } catch (...) {

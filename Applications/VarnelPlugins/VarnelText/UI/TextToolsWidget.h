@@ -64,6 +64,10 @@ signals:
     void trackEventString(const std::string& name, const PictureCore::ParamListString& params);
     void itemPreview(PictureCore::ShapeInfo info);
     void itemStateChanged(PictureCore::ShapeInfo info);
+    // For the canvas tool's preview-start receiver; the panel itself never starts a preview so.
+    void itemPreviewStart();
+    // Declared for listeners of the panel; the panel never emits it.
+    void currentStateChanged();
     void setWorkspaceFocus(bool focus);
     void disableRedo(bool disable);
     void requestDrawingTool(IRequestCurrentDrawingTool& request);

@@ -169,6 +169,7 @@ void TextToolsWidget::SetupPanel()
     Connector::RegisterEmitter(Int::THROW, this, &TextToolsWidget::throwEvent);
     Connector::RegisterEmitter(Shapes::SHAPE_ITEM_STATE_CHANGED, this, &TextToolsWidget::itemStateChanged);
     Connector::RegisterEmitter(Shapes::SHAPE_ITEM_STATE_PREVIEW, this, &TextToolsWidget::itemPreview);
+    Connector::RegisterEmitter(Shapes::SHAPE_ITEM_STATE_PREVIEW_START, this, &TextToolsWidget::itemPreviewStart);
     Connector::RegisterEmitter(IObjectsConnectorID::TEXT_ITEM_ADD, this, &TextToolsWidget::addTextItem);
     Connector::RegisterEmitter(VarnelDrawingTools::IObjectsConnectorID::DRAWING_TOOLS_SET_SHAPE_ALIGNMENT, this,
                                &TextToolsWidget::setShapeAlignment);

@@ -341,10 +341,11 @@ bool FontFamilyCombobox::event(QEvent* e)
     switch (e->type()) {
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(e)->key();
+        // Escape leaves the search and still reaches the combo box, which hands it on to the panel.
         if (key == Qt::Key_Escape) {
             if (isEditable())
                 emit exitSearchMode();
-            return true;
+            break;
         }
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             StepTo(key == Qt::Key_Up ? previousFamily : nextFamily);

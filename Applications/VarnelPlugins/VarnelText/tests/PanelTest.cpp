@@ -12,6 +12,8 @@
 #include <VarnelFactory/VarnelFactory.h>
 
 #include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
+#include <VarnelUtil/UI/Widgets/ColorPickerWidget.h>
+#include <VarnelUtil/UI/Widgets/ColorPickerWidgetLabeled.h>
 #include <VarnelUtil/UI/Widgets/LinearConversionSlider.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
 
@@ -23,6 +25,7 @@
 #include <Interfaces/PluginNames.h>
 
 #include <ModuleLoader/ModuleLoader.h>
+#include <PictureCore/BalloonInfo.h>
 #include <PictureCore/ICoreEventHandler.h>
 #include <PictureCore/TextInfo.h>
 #include <PictureUtilInt/SettingsNames.h>
@@ -256,6 +259,20 @@ TEST_F(FontBoxTest, GroupsListEveryFamilyOnceAndUpAndDownAtTheEndsAreConsumed)
     }
 }
 
+TEST_F(FontBoxTest, EscapeEndsTheSearchAndIsPassedOn)
+{
+    FontFamilyCombobox box;
+    int exits = 0;
+    QObject::connect(&box, &FontFamilyCombobox::exitSearchMode, [&exits] { ++exits; });
+    for (bool searching : {true, false}) {
+        box.OnSearchModeChanged(searching);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        static_cast<QObject&>(box).event(&press);
+        EXPECT_FALSE(press.isAccepted()) << "searching " << searching << ": the panel must get Escape too";
+    }
+    EXPECT_EQ(exits, 1) << "only a search is left";
+}
+
 TEST_F(FontBoxTest, APopularFamilyHasItsGroupUntilItIsRecent)
 {
     ASSERT_GE(QFontDatabase::addApplicationFont(POPULAR_FONT_FILE), 0);
@@ -324,6 +341,26 @@ TEST_F(PanelTest, OnlyTheCurrentControllerReachesThePanelAndNoneAfterItIsGone)
     panel.reset();
     EXPECT_TRUE(second->handlers.empty()) << "a destroyed panel is no longer called";
     EXPECT_TRUE(first->handlers.empty());
+}
+
+TEST_F(PanelTest, AColourChangedWithNothingSelectedCommitsTheBalloonRecord)
+{
+    TextToolsWidget panel(paintTool);
+    std::vector<PictureCore::ShapeInfo> commits;
+    QObject::connect(&panel, &TextToolsWidget::itemStateChanged,
+                     [&commits](const PictureCore::ShapeInfo& info) { commits.push_back(info); });
+    for (const char* picker : {"figureColorPicker", "textColorPicker"}) {
+        commits.clear();
+        auto* labelled = panel.findChild<ColorPickerWidgetLabeled*>(picker);
+        ASSERT_TRUE(labelled) << picker;
+        emit labelled->GetColorPicker()->colorChanged(QColor(10, 20, 30));
+        ASSERT_EQ(commits.size(), 1u) << picker;
+        const auto* balloon = commits.front()->As<PictureCore::BalloonInfo>();
+        ASSERT_TRUE(balloon) << picker;
+        if (std::string(picker) == "figureColorPicker") {
+            EXPECT_EQ(balloon->rendering.fillColor, 0xFF1E140Au) << "the new fill colour, alpha in the top byte";
+        }
+    }
 }
 
 TEST_F(PanelTest, ColoursAndTheSizeComeBackInTheNextPanel)

@@ -2,6 +2,7 @@
 
 #include "FileDeletion.h"
 
+#include <VarnelUI/Engine/Application/FileWatcher/FilePosition.h>
 #include <VarnelUI/Engine/Application/FileWatcher/FileWatcherFactory.h>
 #include <VarnelUI/Engine/Application/FileWatcher/IFileWatcher.h>
 
@@ -396,10 +397,9 @@ void FileWatcherWidget::DeleteCurrentFile(const std::string& event, const std::s
         const QFileInfo original(controller->GetOriginalFileName());
         if (original.exists()) {
             // Saved under another name: the image it came from is still listed.
-            const std::vector<std::string>& files = d->watcher->GetFiles();
-            const auto found = std::find(files.begin(), files.end(),
-                                         QDir::toNativeSeparators(original.absoluteFilePath()).toStdString());
-            emit fileIndexChanged(found == files.end() ? 0 : int(found - files.begin()));
+            const int found = FindFilePosition(d->watcher->GetFiles(),
+                                               QDir::toNativeSeparators(original.absoluteFilePath()).toStdString());
+            emit fileIndexChanged(std::max(found, 0));
         } else {
             ShowNext(event, source);
         }

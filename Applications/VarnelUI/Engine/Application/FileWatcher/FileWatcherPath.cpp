@@ -1,5 +1,6 @@
 #include "FileWatcherPath.h"
 
+#include <VarnelUI/Engine/Application/FileWatcher/FilePosition.h>
 #include <VarnelUI/Engine/Application/FileWatcher/IFileWatcherCallback.h>
 
 #include <CoreIface/IoPath.h>
@@ -156,11 +157,10 @@ void FileWatcherPath::Update(bool force)
             }
         }
 
-        // Case-sensitive: on Linux IMG_1.jpg and img_1.jpg are two files.
         const std::string open = QDir::toNativeSeparators(sourceInfo.absoluteFilePath()).toStdString();
-        const auto found = std::find(files.begin(), files.end(), open);
-        const int index = found == files.end() ? 0 : int(found - files.begin());
-        const bool navigation = files.size() >= 2 || (files.size() == 1 && files.front() != open);
+        const int found = FindFilePosition(files, open);
+        const int index = std::max(found, 0);
+        const bool navigation = files.size() >= 2 || (files.size() == 1 && found != 0);
         const bool deletable = QFileInfo(controller->GetFileName()).isWritable();
         ForEachCallback([navigation, deletable](IFileWatcherCallback& callback) {
             callback.SetNavigationEnabled(navigation);

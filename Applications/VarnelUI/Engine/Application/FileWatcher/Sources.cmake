@@ -6,6 +6,7 @@ list(APPEND VARNELUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/FileWatcherFactory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileWatcherList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileWatcherPath.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FilePosition.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IFileWatcher.h
     ${CMAKE_CURRENT_LIST_DIR}/IFileWatcherCallback.h)
 list(APPEND VARNELUI_LIBS FormatHelper glog::glog)

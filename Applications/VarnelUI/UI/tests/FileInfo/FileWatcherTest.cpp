@@ -1,5 +1,6 @@
 #include "FileTestSupport.h"
 
+#include <VarnelUI/Engine/Application/FileWatcher/FilePosition.h>
 #include <VarnelUI/Engine/Application/FileWatcher/FileWatcherDeleter.h>
 #include <VarnelUI/Engine/Application/FileWatcher/FileWatcherFactory.h>
 #include <VarnelUI/Engine/Application/FileWatcher/FileWatcherList.h>
@@ -115,6 +116,22 @@ TEST_F(FileWatcherTest, NamesThatCompareEqualAreAllListedAndTheOpenOneIsFoundByI
     EXPECT_EQ(QFileInfo(QString::fromStdString(watcher.GetNext())).fileName(), "a12345678901234567890.jpg");
     EXPECT_EQ(QFileInfo(QString::fromStdString(watcher.GetPrev())).fileName(), "IMG_1.jpg");
     watcher.RemoveCallback(&client);
+}
+
+TEST(FilePosition, TheSameSpellingWinsAndAnotherCaseIsFoundOtherwise)
+{
+    const std::vector<std::string> files = {"/p/IMG_1.JPG", "/p/IMG_1.jpg", "/p/img_1.jpg", "/p/Été.jpg"};
+    const struct
+    {
+        const char* path;
+        int position;
+    } cases[] = {
+        {"/p/img_1.jpg", 2}, {"/p/IMG_1.jpg", 1},  {"/p/Img_1.Jpg", 0},
+        {"/p/éTÉ.JPG", 3},   {"/p/IMG_2.jpg", -1}, {"/P/img_1.jpg", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindFilePosition(files, c.path), c.position) << c.path;
+    EXPECT_EQ(FindFilePosition({}, "/p/a.jpg"), -1);
 }
 
 TEST_F(FileWatcherTest, TheOnlyPhotoOfItsFolderGivesNothingToNavigate)

@@ -1,4 +1,4 @@
-#include "ForegroundGroupItem.h"
+#include "PixmapGroupItem.h"
 
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
 #include <VarnelDrawingTools/SceneItems/ShapeProvider.h>
@@ -41,9 +41,9 @@ private:
 
 } // namespace
 
-struct ForegroundGroupItem::Impl
+struct PixmapGroupItem::Impl
 {
-    Impl(ForegroundGroupItem& owner, const PictureCore::ForegroundInfo& record)
+    Impl(PixmapGroupItem& owner, const PictureCore::ForegroundInfo& record)
         : info(record), image(new VarnelDrawingTools::PixmapItem(&owner, QPixmap(), &owner)), provider(image)
     {}
 
@@ -54,8 +54,8 @@ struct ForegroundGroupItem::Impl
     CutoutProvider provider;
 };
 
-ForegroundGroupItem::ForegroundGroupItem(QGraphicsView& view, PictureCore::IPictureCoreDrawer& drawer,
-                                         const PictureCore::ForegroundInfo& info, QGraphicsItem* parent)
+PixmapGroupItem::PixmapGroupItem(QGraphicsView& view, PictureCore::IPictureCoreDrawer& drawer,
+                                 const PictureCore::ForegroundInfo& info, QGraphicsItem* parent)
     : PixmapGroupItemBase(view, drawer, parent), d(std::make_unique<Impl>(*this, info))
 {
     d->image->setZValue(UIDefaultValue::ZValue::Default + 0.5);
@@ -70,19 +70,19 @@ ForegroundGroupItem::ForegroundGroupItem(QGraphicsView& view, PictureCore::IPict
     SetShapeInfo(info);
 }
 
-ForegroundGroupItem::~ForegroundGroupItem() = default;
+PixmapGroupItem::~PixmapGroupItem() = default;
 
-PictureCore::ShapeInfoBase* ForegroundGroupItem::GetShapeInfo()
+PictureCore::ShapeInfoBase* PixmapGroupItem::GetShapeInfo()
 {
     return &d->info;
 }
 
-const PictureCore::ShapeInfoBase* ForegroundGroupItem::GetShapeInfo() const
+const PictureCore::ShapeInfoBase* PixmapGroupItem::GetShapeInfo() const
 {
     return &d->info;
 }
 
-void ForegroundGroupItem::SetShapeInfo(const PictureCore::ShapeInfoBase& other)
+void PixmapGroupItem::SetShapeInfo(const PictureCore::ShapeInfoBase& other)
 {
     const auto* foreground = other.As<PictureCore::ForegroundInfo>();
     if (!foreground)
@@ -101,7 +101,7 @@ void ForegroundGroupItem::SetShapeInfo(const PictureCore::ShapeInfoBase& other)
     ShapeGroupBase::SetPosition();
 }
 
-void ForegroundGroupItem::Apply()
+void PixmapGroupItem::Apply()
 {
     try {
         const PictureCore::ShapeInfo stored = GetCoreShape().GetShape(d->info.GetId(), -1);
@@ -144,7 +144,7 @@ void ForegroundGroupItem::Apply()
     }
 }
 
-void ForegroundGroupItem::ReloadImage()
+void PixmapGroupItem::ReloadImage()
 {
     prepareGeometryChange();
     d->frameVersion = -1;
