@@ -4,6 +4,7 @@
 #include "DragTipController.h"
 #include "IObjectsConnectorID.h"
 
+#include <VarnelUtil/DrawingTools/ISceneItem.h>
 #include <VarnelUtil/DrawingTools/UniversalDrawingTool.h>
 #include <VarnelUtil/UI/SpecialHotkeyHelper.h>
 #include <VarnelUtil/Utils/QtUtils.h>
@@ -686,9 +687,11 @@ void WorkspaceView::StepScale(int sign)
 void WorkspaceView::HandleWheelEvent(QWheelEvent* event)
 {
     for (QGraphicsItem* item : items(event->position().toPoint())) {
-        // The canvas and plain decorations do not take the wheel; tool items do.
+        // The canvas and plain decorations do not take the wheel; tool items do, scene items
+        // among them even when they are not objects (a collage cell is an item group).
         const QGraphicsObject* object = item->toGraphicsObject();
-        if (!object || object->property(PropertyConstants::MAIN_CANVAS).toBool())
+        const bool sceneItem = dynamic_cast<const ISceneItem*>(item) != nullptr;
+        if (!sceneItem && (!object || object->property(PropertyConstants::MAIN_CANVAS).toBool()))
             continue;
         event->ignore();
         QGraphicsView::wheelEvent(event);
