@@ -40,6 +40,8 @@ struct VARNELPLUGINSINT_EXPORT IObjectsConnectorID
     static const QString LOCALE_CHANGED;
     static const QString LOCALE_CHANGE_REQUEST;
     static const QString OPEN_FILE;
+    // An item drawn around the image (see IScalableView::PICTURE_EXTENT_KEY) changed its size.
+    static const QString PICTURE_EXTENT_CHANGED;
     static const QString PASTE_IMAGE;
     static const QString PROGRESS_DESCRIPTION_CHANGED;
     static const QString READY_FOR_DOWNLOADING_MEDIA;

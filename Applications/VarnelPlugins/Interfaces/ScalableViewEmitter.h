@@ -25,6 +25,8 @@ signals:
     // Dragging of the view becomes possible or impossible.
     void enableDragMode(bool enabled);
     void viewResized();
+    // The scene took another size: the image was cropped, turned, framed or replaced.
+    void sceneResized();
 };
 
 } // namespace Zantro::Varnel

@@ -2,6 +2,8 @@
 
 #include "BorderPainter.h"
 
+#include <VarnelUtil/Workspace/IScalableView.h>
+
 #include <PictureCore/BorderInfo.h>
 
 #include <QColor>
@@ -25,6 +27,8 @@ BorderItem::BorderItem(const PictureCore::BorderInfo& info, QGraphicsScene* scen
     d->view = scene->views().value(0);
     d->info = info;
     d->painter = BorderPainter::Create(d->view, d->info);
+    // Drawn around the image: a fit keeps the whole frame in view.
+    setData(IScalableView::PICTURE_EXTENT_KEY, true);
     scene->addItem(this);
     setPos(0, 0);
     setVisible(true);

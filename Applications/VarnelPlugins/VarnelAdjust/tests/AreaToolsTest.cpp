@@ -169,6 +169,30 @@ TEST_F(AreaToolsTest, LassoAndPolygonOutlinesFromMouseEventsBecomeTheArea)
     EXPECT_FALSE(Selected(Mask(), 40, 260));
 }
 
+// While the lasso is dragged, its outline so far is drawn on the canvas.
+TEST_F(AreaToolsTest, TheLassoDrawsItsOutlineWhileItIsDragged)
+{
+    Child("lassoButton")->click();
+    QApplication::processEvents();
+    const QImage before = view->viewport()->grab().toImage();
+    Press(QPointF(60, 50));
+    for (int x = 70; x <= 300; x += 10)
+        Move(QPointF(x, 50 + (x - 60) / 2));
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    const QImage during = view->viewport()->grab().toImage();
+    int changed = 0;
+    for (int x = 100; x <= 260; x += 20) {
+        const QPoint at = view->mapFromScene(QPointF(x, 50 + (x - 60) / 2));
+        bool near = false;
+        for (int dy = -2; dy <= 2 && !near; ++dy)
+            near = during.pixel(at + QPoint(0, dy)) != before.pixel(at + QPoint(0, dy));
+        changed += near;
+    }
+    EXPECT_EQ(changed, 9) << "the outline runs along the whole drag";
+    Release(QPointF(300, 170));
+}
+
 TEST_F(AreaToolsTest, ClearDropsTheAreaAndKeepsThePixelsInvertTurnsItAround)
 {
     Child("brushButton")->click();

@@ -52,6 +52,8 @@ DrawingToolBorder::DrawingToolBorder(QGraphicsView& view,
     ObjectsConnector::RegisterReceiver(SET_BORDER, this, &DrawingToolBorder::OnSetBorder, false);
     ObjectsConnector::RegisterReceiver(Ids::RENDERING_STARTED, this, &DrawingToolBorder::OnRenderingStarted, false);
     ObjectsConnector::RegisterReceiver(Ids::SAVE_FILE_BEFORE, this, &DrawingToolBorder::OnApplyBorder, false);
+    ObjectsConnector::RegisterEmitter(Ids::PICTURE_EXTENT_CHANGED, this, &DrawingToolBorder::pictureExtentChanged,
+                                      false);
 
     const std::vector<PictureCore::ShapeInfo> borders = GetDrawer()->GetShapes(PictureCore::SHAPE_TYPE_BORDER);
     if (!borders.empty()) {
@@ -83,7 +85,9 @@ void DrawingToolBorder::OnSetBorder(const PictureCore::BorderInfo& info, bool ch
             boost::intrusive_ptr<IRefCountable> handle;
             GetDrawer()->ApplyShape(copy, handle);
         } else if (item) {
+            const QRectF before = Extent();
             item->ToShapeItem()->SetShapeInfo(info);
+            NoteExtent(before);
         } else {
             CreateItem(info);
         }
@@ -121,6 +125,7 @@ void DrawingToolBorder::CreateItem(const PictureCore::BorderInfo& info)
         connect(scene, &QObject::destroyed, this, [this]() { item = nullptr; });
     }
     item->SetSize(SizeOf(GetDrawer()->GetImageFrameInfo(PictureCore::IPictureCoreDrawer::POSITION_CURRENT)));
+    NoteExtent(QRectF());
 }
 
 void DrawingToolBorder::OnRenderingStarted(bool isStarted)
@@ -138,14 +143,30 @@ void DrawingToolBorder::DestroyItem()
     // Only an item its scene still holds is alive; a cleared or deleted scene took it along.
     if (!scene || !scene->items().contains(static_cast<QGraphicsItem*>(shown)))
         return;
+    const QRectF before = shown->sceneBoundingRect();
     scene->removeItem(shown);
     delete shown;
+    NoteExtent(before);
+}
+
+QRectF DrawingToolBorder::Extent() const
+{
+    return item ? item->sceneBoundingRect() : QRectF();
+}
+
+void DrawingToolBorder::NoteExtent(const QRectF& before)
+{
+    if (Extent() != before)
+        emit pictureExtentChanged();
 }
 
 void DrawingToolBorder::HandleFrameInternal(const DrawerEventFrame&)
 {
-    if (item)
-        item->SetSize(SizeOf(GetDrawer()->GetImageFrameInfo(PictureCore::IPictureCoreDrawer::POSITION_CURRENT)));
+    if (!item)
+        return;
+    const QRectF before = Extent();
+    item->SetSize(SizeOf(GetDrawer()->GetImageFrameInfo(PictureCore::IPictureCoreDrawer::POSITION_CURRENT)));
+    NoteExtent(before);
 }
 
 void DrawingToolBorder::HandleFrameTemporaryInternal(const DrawerEventFrameTemporary& event)
@@ -163,10 +184,13 @@ void DrawingToolBorder::HandleChangeShapeItemInternal(const DrawerEventShapeItem
         DestroyItem();
         return;
     }
-    if (item)
+    if (item) {
+        const QRectF before = Extent();
         item->ToShapeItem()->SetShapeInfo(*border);
-    else
+        NoteExtent(before);
+    } else {
         CreateItem(*border);
+    }
 }
 
 } // namespace Zantro::Varnel::VarnelBorder

@@ -8,6 +8,7 @@
 #include <Interfaces/INeedsCaching.h>
 
 #include <QPointer>
+#include <QRectF>
 
 class QGraphicsScene;
 
@@ -38,6 +39,10 @@ public:
     // The preview on the canvas; null while no border is shown.
     BorderItem* GetItem() const { return item; }
 
+signals:
+    // The preview grew or shrank the picture: the view fits it again.
+    void pictureExtentChanged();
+
 protected:
     DrawingToolBorder(QGraphicsView& view, const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer);
 
@@ -54,6 +59,10 @@ private slots:
 
 private:
     void DestroyItem();
+    // The preview's extent in the scene, empty without a preview.
+    QRectF Extent() const;
+    // Announces a preview extent that differs from `before`.
+    void NoteExtent(const QRectF& before);
 
     BorderItem* item = nullptr;
     // The scene holding `item`; it deletes the item when it goes first.

@@ -14,6 +14,7 @@
 #include <VarnelDrawingTools/tests/DrawingToolsTestSupport.h>
 #include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
 #include <VarnelUtil/UI/Widgets/LinearConversionSlider.h>
+#include <VarnelUtil/Workspace/IScalableView.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 #include <PictureCore/CollageInfo.h>
@@ -39,6 +40,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -301,6 +303,66 @@ TEST_F(CollageToolTest, CellsTakePhotosAndTheirEditsAndUndoWalksBackToThePhoto)
     }
     ASSERT_EQ(Image().size(), original.size());
     EXPECT_EQ(cv::norm(Image(), original, cv::NORM_INF), 0.0);
+}
+
+// The user's wheel over a cell zooms that cell's photo and leaves the view's zoom alone; a
+// photo at 100 % pans inside its cell; after Reset the view fits the photo again.
+TEST_F(CollageToolTest, TheWheelOverACellZoomsItsPhotoItPansAtFullSizeAndResetFitsTheView)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto(PHOTOS[0]));
+    auto* view = dynamic_cast<QGraphicsView*>(controller->GetView());
+    auto* scalable = dynamic_cast<IScalableView*>(controller->GetView());
+    ASSERT_TRUE(view && scalable);
+    ClickLayout(FOUR_CELLS);
+    ASSERT_NO_FATAL_FAILURE(FillCells());
+    CollageImageGroupItem& cell = *Cells()[1];
+    const int cellId = cell.GetShapeInfo()->GetId();
+    const auto info = [&] { return *drawer->GetShape(cellId, -1)->As<TranscalableImageInfo>(); };
+    const double zoom = scalable->GetCurrentScalePercent();
+
+    const QPoint over = view->mapFromScene(cell.sceneBoundingRect().center());
+    QWheelEvent wheel(over, view->viewport()->mapToGlobal(over), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &wheel);
+    QTest::qWait(CollageImageGroupItem::WHEEL_COMMIT_MS + 200);
+    Settle();
+    EXPECT_NEAR(info().scaling, 1.025, 1e-9) << "the cell's photo zooms";
+    EXPECT_DOUBLE_EQ(scalable->GetCurrentScalePercent(), zoom) << "the view keeps its zoom";
+
+    // Back at 100 %, a drag moves the photo inside the cell (it covers the cell, so one axis has room).
+    QApplication::sendEvent(view->viewport(), &wheel);
+    QWheelEvent back(over, view->viewport()->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &back);
+    QApplication::sendEvent(view->viewport(), &back);
+    QTest::qWait(CollageImageGroupItem::WHEEL_COMMIT_MS + 200);
+    Settle();
+    ASSERT_NEAR(info().scaling, 1.0, 1e-9);
+    const TranscalableImageInfo before = info();
+    const QPoint from = over;
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(view->viewport(), from + QPoint(4 * step, 4 * step));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, from + QPoint(40, 40));
+    Settle();
+    const TranscalableImageInfo after = info();
+    EXPECT_TRUE(after.centerX != before.centerX || after.centerY != before.centerY)
+        << "the photo pans in its cell at 100 %";
+    const TranscalableImageInfo shown = cell.GetImageHelper().GetInfo();
+    EXPECT_EQ(QPointF(shown.centerX, shown.centerY), QPointF(after.centerX, after.centerY))
+        << "the cell shows the photo where it was left";
+
+    Child("btnReset")->click();
+    Settle();
+    ASSERT_EQ(Image().size(), original.size());
+    const QSizeF image = view->sceneRect().size();
+    const QSize viewport = view->viewport()->size();
+    const double fit =
+        std::min({100.0, 100.0 * viewport.width() / image.width(), 100.0 * viewport.height() / image.height()});
+    EXPECT_TRUE(WaitUntil([&] {
+        Settle();
+        return std::abs(scalable->GetCurrentScalePercent() - fit) < 0.5;
+    })) << scalable->GetCurrentScalePercent() << " for " << fit;
 }
 
 TEST_F(CollageToolTest, LeavingAsksAndTheAnswersApplyDiscardOrStay)

@@ -12,12 +12,16 @@
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <VarnelUtil/Workspace/IScalableView.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QProcess>
 #include <QSpinBox>
+#include <QTest>
 
 #include <opencv2/imgcodecs.hpp>
 
@@ -160,6 +164,39 @@ TEST_F(CropToolTest, PresetsShapeTheFrame)
         ClickPreset(c.preset);
         EXPECT_EQ(QSize(Width()->value(), Height()->value()), QSize(600, 400));
         EXPECT_FALSE(Child<QCheckBox>("keepRatioCheckBox")->isChecked()) << c.preset << " " << c.rotations;
+    }
+}
+
+// However far the photo was zoomed, after a crop the whole new image is in view, fitted when it
+// is larger than the view and at 100 % otherwise.
+TEST_F(CropToolTest, AfterACropTheViewFitsTheNewImage)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto("coffee.png"));
+    auto* view = dynamic_cast<QGraphicsView*>(controller->GetView());
+    auto* scalable = dynamic_cast<IScalableView*>(controller->GetView());
+    ASSERT_TRUE(view && scalable);
+    // The user's own zoom: the view no longer keeps the newly opened photo fitted by itself.
+    auto* zoomIn = window->findChild<QAbstractButton*>(QStringLiteral("zoomInButton"));
+    ASSERT_NE(zoomIn, nullptr);
+    QTest::mouseClick(zoomIn, Qt::LeftButton);
+    for (const double zoom : {400.0, 20.0}) {
+        scalable->ScaleToPercent(zoom);
+        Settle();
+        ClickPreset(1);
+        ASSERT_NO_FATAL_FAILURE(Crop());
+        const QSizeF image = view->sceneRect().size();
+        const QSize viewport = view->viewport()->size();
+        const double fit =
+            std::min({100.0, 100.0 * viewport.width() / image.width(), 100.0 * viewport.height() / image.height()});
+        EXPECT_TRUE(WaitUntil([&] {
+            Settle();
+            return std::abs(scalable->GetCurrentScalePercent() - fit) < 0.5;
+        })) << zoom
+            << ": " << scalable->GetCurrentScalePercent() << " for " << fit;
+        const QRect shown = view->mapFromScene(view->sceneRect()).boundingRect();
+        EXPECT_TRUE(view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(shown)) << zoom;
+        controller->GetUndoEngine()->Undo();
+        Settle();
     }
 }
 

@@ -38,6 +38,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -154,6 +155,13 @@ struct ResizeToolsWidget::Impl
         const double heightMax = s_fromPixels[uom](double(limit(imageHeight, imageWidth)), imageHeight, resolution);
         widthBox->setDecimals(s_decimals[uom]);
         heightBox->setDecimals(s_decimals[uom]);
+        // One pixel is the smallest side; a floor of 1 cm or 1 inch would show a smaller image
+        // as larger than it is. Percent keeps its floor of 1 %.
+        const auto minimum = [this](int n) {
+            return uom == ResizeSettings::UOM_PERCENTS ? 1.0 : std::min(1.0, s_fromPixels[uom](1.0, n, resolution));
+        };
+        widthBox->setMinimum(minimum(imageWidth));
+        heightBox->setMinimum(minimum(imageHeight));
         widthBox->setMaximum(widthMax);
         heightBox->setMaximum(heightMax);
         widthBox->blockSignals(widthBlocked);

@@ -174,6 +174,33 @@ TEST_F(ResizeToolTest, UnitsShowTheSizeAndItsLimits)
     }
 }
 
+// Below an inch or a centimetre a side still shows its own size: the boxes stop at one pixel.
+TEST_F(ResizeToolTest, SidesSmallerThanOneUnitShowTheirSize)
+{
+    Reopen(256, 128, 300);
+    constexpr double cmPerInch = 2.5400000025908;
+    const struct
+    {
+        int unit;
+        double width, height;
+    } cases[] = {
+        {3, 256.0 / 300, 128.0 / 300},
+        {2, 256 * cmPerInch / 300, 128 * cmPerInch / 300},
+        {0, 256, 128},
+    };
+    for (const auto& c : cases) {
+        Child<QComboBox>("comboBoxUOM")->setCurrentIndex(c.unit);
+        Settle();
+        EXPECT_NEAR(Width()->value(), c.width, 0.0005) << c.unit;
+        EXPECT_NEAR(Height()->value(), c.height, 0.0005) << c.unit;
+        EXPECT_FALSE(Child("applyToolButton")->isEnabled()) << c.unit << ": nothing to apply yet";
+    }
+    Child<QComboBox>("comboBoxUOM")->setCurrentIndex(3);
+    Settle();
+    EXPECT_DOUBLE_EQ(Width()->value(), 0.853);
+    EXPECT_LE(Width()->minimum(), 1.0 / 300 + 0.0005) << "one pixel is the smallest size";
+}
+
 TEST_F(ResizeToolTest, ResizeMatchesOpenCvUndoRestoresAndTheZoomComesBack)
 {
     IScalableView* view = controller->GetView();

@@ -283,6 +283,60 @@ TEST_F(RotateToolTest, ASliderDragIsOneRotationAsOpenCvTurnsIt)
     EXPECT_DOUBLE_EQ(Child<QDoubleSpinBox>("spinBox")->value(), 0.0);
 }
 
+// While the slider is dragged or wheeled the handle, the number, the canvas and the angle tip
+// over the canvas follow every step, not only the release.
+TEST_F(RotateToolTest, TheSliderTheCanvasAndTheTipFollowADragAndTheWheel)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample("coffee.png"));
+    auto* slider = Child<QSlider>("slider");
+    auto* spinBox = Child<QDoubleSpinBox>("spinBox");
+    const auto frameSettles = [] {
+        // The painted frame comes back as a drawer event.
+        QTest::qWait(300);
+        Settle();
+    };
+    const auto tipText = [this]() -> QString {
+        auto* tip = window->findChild<QWidget*>(QStringLiteral("angleTip"));
+        if (!tip || !tip->isVisible())
+            return {};
+        QStringList texts;
+        for (const QLabel* label : tip->findChildren<QLabel*>())
+            texts << label->text();
+        return texts.join(' ');
+    };
+
+    const int position = drawer->GetHistoryPosition();
+    QMetaObject::invokeMethod(slider, "sliderPressedBeforeChanged");
+    for (const int p : {10, 25, 40}) {
+        slider->setValue(p);
+        frameSettles();
+        EXPECT_EQ(slider->value(), p) << "the handle stays where it is dragged";
+        EXPECT_DOUBLE_EQ(spinBox->value(), p / 10.0);
+        EXPECT_NE(Image().size(), original.size()) << p << ": the canvas shows the turned, cropped photo";
+        EXPECT_TRUE(tipText().contains(QStringLiteral("%1").arg(p / 10.0, 0, 'f', 1)))
+            << p << ": " << tipText().toStdString();
+    }
+    QMetaObject::invokeMethod(slider, "sliderReleased");
+    ASSERT_NO_FATAL_FAILURE(WaitForEntry(position + 1));
+    EXPECT_DOUBLE_EQ(AppliedAngle(), 4.0);
+    EXPECT_EQ(slider->value(), 40);
+
+    // Five notches of the wheel are five steps of three positions, 0.1 degree each.
+    for (int notch = 0; notch < 5; ++notch) {
+        QWheelEvent wheel(QPointF(slider->width() / 2.0, slider->height() / 2.0),
+                          slider->mapToGlobal(slider->rect().center()), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider, &wheel);
+        frameSettles();
+    }
+    EXPECT_EQ(slider->value(), 40 - 15);
+    EXPECT_DOUBLE_EQ(spinBox->value(), 2.5);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(slider, &leave);
+    ASSERT_NO_FATAL_FAILURE(WaitForEntry(position + 2));
+    EXPECT_DOUBLE_EQ(AppliedAngle(), 2.5);
+}
+
 // A dark line drawn 5 degrees off level is traced with the level tool on the canvas; the result
 // has the line level, as OpenCV's Hough transform measures it.
 TEST_F(RotateToolTest, TheLevelToolLevelsATracedLine)

@@ -20,6 +20,8 @@
 
 #include <QGraphicsItem>
 
+#include <algorithm>
+
 namespace Zantro::Varnel::VarnelText {
 
 namespace {
@@ -28,6 +30,7 @@ namespace {
 constexpr int REMOVABLE_SHAPES =
     PictureCore::SHAPE_TYPE_TEXT | PictureCore::SHAPE_TYPE_BALLOON | PictureCore::SHAPE_TYPE_GENERIC;
 constexpr int RESET_MODE = 1;
+constexpr unsigned PHOTO_SIDES_PER_FONT_SIZE = 20;
 
 QPointF VisibleCenter(IWorkspaceController& controller)
 {
@@ -54,6 +57,10 @@ void TextToolsWidget::AddTextBlock()
         r.waveStrength = 0;
         r.shearX = r.shearY = 0;
         r.perspectiveX = r.perspectiveY = 0;
+        // Sized to the photo: a block of the panel's size is a few pixels high on a fitted
+        // large photo, so it starts at a twentieth of the shorter side at least.
+        const Conf::FrameInfo frame = controller->GetVarnelDrawer()->GetImageFrameInfo(-1);
+        r.fontSize = std::max(r.fontSize, int(std::min(frame.width, frame.height) / PHOTO_SIDES_PER_FONT_SIZE));
         TextItem::MeasureNaturalSize(r);
         emit addTextItem(PictureCore::ShapeInfo(record));
     } catch (...) {

@@ -224,6 +224,37 @@ TEST_F(TextToolTest, ABlockIsAddedTypedRestyledBentUndoneRemovedAndSaved)
     EXPECT_GT(Differing(saved, original, box), 500) << "the text's ink is in its box";
 }
 
+// A new block's size follows the photo: on a small photo the panel's size stands; on a large
+// one a new block is at least a twentieth of the shorter side, so it reads on the fitted canvas.
+TEST_F(TextToolTest, ANewBlockOnASmallPhotoTakesThePanelsSize)
+{
+    Child("toolButtonAddText")->click();
+    ASSERT_TRUE(WaitUntil([] { return OpenDialog() != nullptr; }));
+    OpenDialog()->accept();
+    Settle();
+    EXPECT_EQ(Text().rendering.fontSize, 48) << "the panel's size on the 512-pixel photo";
+}
+
+class TextToolOnALargePhotoTest : public TextToolTest
+{
+protected:
+    bool WritePhoto(const QString& path) override
+    {
+        QImage large(6000, 4000, QImage::Format_RGB32);
+        large.fill(qRgb(40, 90, 160));
+        return large.save(path);
+    }
+};
+
+TEST_F(TextToolOnALargePhotoTest, ANewBlockIsSizedToThePhoto)
+{
+    Child("toolButtonAddText")->click();
+    ASSERT_TRUE(WaitUntil([] { return OpenDialog() != nullptr; }));
+    OpenDialog()->accept();
+    Settle();
+    EXPECT_EQ(Text().rendering.fontSize, 200) << "a twentieth of the 4000-pixel side";
+}
+
 TEST_F(TextToolTest, SelectingTextsInTwoFamiliesShowsEachOnesFontAndStepsFromIt)
 {
     const int sans = AddText(FAMILY, 40, 0, 0.3);

@@ -110,7 +110,7 @@ protected:
     {
         RegisterTestFonts();
         const std::string path = (Folder() + "/astronaut.png").toStdString();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(SKIMAGE_DATA_DIR "/astronaut.png"), QString::fromStdString(path)));
+        ASSERT_TRUE(WritePhoto(QString::fromStdString(path)));
         imagePath = path;
         window->resize(1200, 900);
         window->show();
@@ -125,6 +125,12 @@ protected:
         ASSERT_TRUE(WaitUntil([families] { return families->count() > 0; })) << "the font list loads";
         Settle();
         photo = Snapshot();
+    }
+
+    // The photo the window opens; a fixture may give another one.
+    virtual bool WritePhoto(const QString& path)
+    {
+        return QFile::copy(QStringLiteral(SKIMAGE_DATA_DIR "/astronaut.png"), path);
     }
 
     static void Settle()

@@ -33,6 +33,31 @@ bool IsOneOf(int place, std::initializer_list<int> places)
     return std::find(places.begin(), places.end(), place) != places.end();
 }
 
+// The point of the frame that a corner or side handle drags, in scene coordinates.
+QPointF HandlePoint(const QRectF& frame, int place)
+{
+    switch (place) {
+    case AreaTopLeft:
+        return frame.topLeft();
+    case AreaTop:
+        return {frame.center().x(), frame.top()};
+    case AreaTopRight:
+        return frame.topRight();
+    case AreaRight:
+        return {frame.right(), frame.center().y()};
+    case AreaBottomRight:
+        return frame.bottomRight();
+    case AreaBottom:
+        return {frame.center().x(), frame.bottom()};
+    case AreaBottomLeft:
+        return frame.bottomLeft();
+    case AreaLeft:
+        return {frame.left(), frame.center().y()};
+    default:
+        return frame.center();
+    }
+}
+
 } // namespace
 
 struct DrawingToolFrame::Impl
@@ -48,6 +73,10 @@ struct DrawingToolFrame::Impl
     QRect frameRect;
     QPointF lastPos;
     AreaPlace grabPlace = AreaOutside;
+    // From the pointer to the grabbed handle at the press: the handle follows the pointer itself,
+    // not the sum of its moves, so a handle held at the image border while the pointer is beyond
+    // it does not fall behind the pointer.
+    QPointF grabOffset;
 };
 
 DrawingToolFrame::DrawingToolFrame(QGraphicsView& view, boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer)
@@ -239,10 +268,19 @@ void DrawingToolFrame::DoResize(const QPointF& delta, bool constrain)
     double dy = delta.y();
     if (keep && constrain) {
         const double sign = IsOneOf(place, {AreaTop, AreaTopRight, AreaBottom, AreaBottomLeft}) ? -1.0 : 1.0;
-        if (place == AreaRight || place == AreaLeft)
+        if (place == AreaRight || place == AreaLeft) {
             dy = sign * dx / ratio;
-        else
+        } else if (place == AreaTop || place == AreaBottom) {
             dx = sign * dy * ratio;
+        } else {
+            // A corner takes the frame that reaches the pointer on both axes: dragged along the
+            // image's side, past its edge, it grows to that edge.
+            const double sx = IsOneOf(place, {AreaTopRight, AreaBottomRight}) ? 1.0 : -1.0;
+            const double sy = IsOneOf(place, {AreaBottomRight, AreaBottomLeft}) ? 1.0 : -1.0;
+            const double growth = std::max(sx * dx, sy * dy * ratio);
+            dx = sx * growth;
+            dy = sy * growth / ratio;
+        }
     }
 
     // Amounts added to the left, top, right and bottom edges; with the ratio held a dragged side
@@ -495,6 +533,7 @@ bool DrawingToolFrame::HandleMousePressEvent(QMouseEvent* event)
     }
     d->grabPlace = place;
     d->lastPos = scenePos;
+    d->grabOffset = HandlePoint(GetFrameAreaF(), place) - scenePos;
     SetState(Resizing);
     return true;
 }
@@ -511,7 +550,7 @@ bool DrawingToolFrame::HandleMouseMoveEvent(QMouseEvent* event)
         break;
     }
     case Resizing:
-        DoResize(scenePos - d->lastPos, true);
+        DoResize(scenePos + d->grabOffset - HandlePoint(GetFrameAreaF(), d->grabPlace), true);
         d->lastPos = scenePos;
         break;
     case Moving:

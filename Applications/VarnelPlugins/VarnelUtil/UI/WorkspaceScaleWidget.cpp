@@ -9,11 +9,8 @@
 #include <Interfaces/IWorkspaceController.h>
 #include <Interfaces/PropertyConstants.h>
 #include <Interfaces/ScalableViewEmitter.h>
-#include <Paramstore/SettingsEffectTranspose.h>
-#include <PictureCore/IEffectSettings.h>
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/IStatisticsEventHandler.h>
-#include <PictureCore/SettingsCore.h>
 #include <PrefsHub/ISettingsManager.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
@@ -26,8 +23,6 @@
 #include <QSlider>
 #include <QSpacerItem>
 #include <QToolButton>
-
-#include <array>
 
 namespace Zantro::Varnel {
 namespace {
@@ -177,7 +172,6 @@ struct WorkspaceScaleWidget::Private
     bool fullScreenByHotkey = false;
     bool scaleByHotkey = false;
     QPointer<QAbstractButton> infoButton;
-    std::array<std::uint32_t, 4> frameGeometry{};
     QButtonGroup* modeGroup = nullptr;
 };
 
@@ -186,12 +180,6 @@ namespace {
 std::string SlideShowKey(const CustomComboBox& comboBox)
 {
     return std::string(comboBox.metaObject()->className()) + SLIDE_SHOW_KEY;
-}
-
-std::array<std::uint32_t, 4> FrameGeometry(PictureCore::IPictureCoreDrawer& drawer)
-{
-    const Conf::FrameInfo info = drawer.GetImageFrameInfo(-1);
-    return {info.width, info.height, info.aspectNum, info.aspectDen};
 }
 
 } // namespace
@@ -292,6 +280,9 @@ void WorkspaceScaleWidget::SetView(IScalableView* view)
     });
     connect(emitter, &ScalableViewEmitter::activateDragMode, ui->activateDragModeButton, &QToolButton::setChecked);
     connect(emitter, &ScalableViewEmitter::scaleChanged, this, &WorkspaceScaleWidget::OnScaleChanged);
+    // After a crop, a turn, a frame or a collage the whole new image is in view, never under
+    // the bar nor cut at the edges.
+    connect(emitter, &ScalableViewEmitter::sceneResized, this, [this] { SetState(FitNoIncrease); });
 }
 
 void WorkspaceScaleWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller)
@@ -302,8 +293,6 @@ void WorkspaceScaleWidget::SetWorkspaceController(const std::weak_ptr<IWorkspace
     const auto current = GetWorkspaceController(false);
     if (!current)
         return;
-    if (const auto drawer = current->GetVarnelDrawer())
-        d->frameGeometry = FrameGeometry(*drawer);
     DrawerEventFrame event;
     event.file = __FILE__;
     event.line = __LINE__;
@@ -429,26 +418,19 @@ void WorkspaceScaleWidget::OnHotkeyApplied(QString hotkey)
         d->fullScreenByHotkey = true;
 }
 
-void WorkspaceScaleWidget::HandleFrameInternal(const DrawerEventFrame& event)
+void WorkspaceScaleWidget::HandleFrameInternal(const DrawerEventFrame&)
 {
     const auto controller = GetWorkspaceController(false);
     const auto drawer = controller ? controller->GetVarnelDrawer() : nullptr;
     if (!drawer)
         return;
-    const std::array<std::uint32_t, 4> geometry = FrameGeometry(*drawer);
-    if (geometry[0] == 0 || geometry[1] == 0)
+    // A new image size is fitted once the scene has taken it (the view's sceneResized).
+    const Conf::FrameInfo info = drawer->GetImageFrameInfo(-1);
+    if (info.width == 0 || info.height == 0)
         return;
-    if (geometry != d->frameGeometry) {
-        const int position = drawer->GetHistoryPosition() + (event.reason == 3 ? 1 : 0);
-        const PictureCore::SettingsCore settings = drawer->GetEffectsSettings(position);
-        const bool transposed = PictureCore::IEffectSettings::Find(settings.EffectsConst(),
-                                                                   Proc::SettingsEffectTranspose::CLASS_ID) != nullptr;
-        SetState(transposed ? ReapplyMode : FreeScale);
-        d->frameGeometry = geometry;
-    }
     if (d->infoButton)
         d->infoButton->setText(
-            QStringLiteral("%1%2%3").arg(geometry[0]).arg(QString::fromUtf8("\xC3\x97")).arg(geometry[1]));
+            QStringLiteral("%1%2%3").arg(info.width).arg(QString::fromUtf8("\xC3\x97")).arg(info.height));
 }
 
 void WorkspaceScaleWidget::OnScaleChanged(double scale)

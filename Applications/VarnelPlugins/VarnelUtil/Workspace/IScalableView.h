@@ -17,6 +17,10 @@ class ZANTRO_DECL_EXPORT IScalableView
 {
 public:
     // Bits: ScaleUp the view may zoom in (or the maximum), ScaleDown it may zoom out (or the minimum).
+    // Under this QGraphicsItem::data key, true marks an item drawn around the image (a frame
+    // preview): a fit keeps it in view with the image.
+    static constexpr int PICTURE_EXTENT_KEY = 0x50455854;
+
     enum ScalePolicy : int
     {
         NoScale = 0,
@@ -40,6 +44,7 @@ public:
     virtual void EnableDragTip(bool enabled) = 0;
     // Null once the view is going.
     virtual ScalableViewEmitter* GetEmitter() const = 0;
+    // The image's rectangle in the scene, grown by the items drawn around it.
     virtual QRectF GetSceneRect() const = 0;
     virtual QRect GetViewRect() const = 0;
     virtual ~IScalableView() = default;

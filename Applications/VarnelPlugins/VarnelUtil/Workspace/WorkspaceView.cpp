@@ -4,6 +4,7 @@
 #include "DragTipController.h"
 #include "IObjectsConnectorID.h"
 
+#include <VarnelUtil/DrawingTools/ISceneItem.h>
 #include <VarnelUtil/DrawingTools/UniversalDrawingTool.h>
 #include <VarnelUtil/UI/SpecialHotkeyHelper.h>
 #include <VarnelUtil/Utils/QtUtils.h>
@@ -109,6 +110,10 @@ struct WorkspaceView::Impl
     QPointer<ScalableViewEmitter> emitter;
     DragAndDropBase dragAndDrop;
     ToolTipManager toolTipManager;
+    // The scene whose size changes are announced, and the size last announced.
+    QPointer<QGraphicsScene> watchedScene;
+    QSizeF sceneSize;
+    bool sceneResizePending = false;
 };
 
 WorkspaceView::WorkspaceView(QWidget* parent) : QGraphicsView(parent), d(std::make_unique<Impl>(*this))
@@ -133,6 +138,7 @@ WorkspaceView::WorkspaceView(QWidget* parent) : QGraphicsView(parent), d(std::ma
     ObjectsConnector::RegisterEmitter(Ids::BRUSH_SIZE_CHANGED, this, &WorkspaceView::changeBrushSize, false);
     ObjectsConnector::registerEmitter(Ids::SCALE_CANCHED, d->emitter.data(), SIGNAL(scaleChanged(double)), true);
     ObjectsConnector::RegisterEmitter(Ids::OPEN_FILE, this, &WorkspaceView::openFile, false);
+    ObjectsConnector::RegisterReceiver(Ids::PICTURE_EXTENT_CHANGED, this, &WorkspaceView::AnnounceSceneResize, false);
     ObjectsConnector::RegisterEmitter(Ids::THROW, this, &WorkspaceView::throwEvent, false);
     ObjectsConnector::RegisterReceiver(WorkspaceIds::GET_DRAG, this, &WorkspaceView::OnGetDrag, false);
     ObjectsConnector::RegisterReceiver(WorkspaceIds::DRAG_TIPS_ENABLED, this, &WorkspaceView::EnableDragTip, false);
@@ -175,6 +181,39 @@ void WorkspaceView::SetWorkspaceController(const std::weak_ptr<IWorkspaceControl
         if (auto* scene = live->GetScene(); scene && scene != this->scene())
             setScene(scene);
     }
+    WatchScene();
+}
+
+void WorkspaceView::WatchScene()
+{
+    QGraphicsScene* current = scene();
+    if (current == d->watchedScene)
+        return;
+    if (d->watchedScene)
+        disconnect(d->watchedScene, &QGraphicsScene::sceneRectChanged, this, nullptr);
+    d->watchedScene = current;
+    d->sceneSize = current ? current->sceneRect().size() : QSizeF();
+    if (!current)
+        return;
+    // A crop, a turn, a frame around the image, a collage: once per burst of changes, after the
+    // scene has taken its new size.
+    connect(current, &QGraphicsScene::sceneRectChanged, this, [this](const QRectF& rect) {
+        if (rect.size() != d->sceneSize)
+            AnnounceSceneResize();
+    });
+}
+
+void WorkspaceView::AnnounceSceneResize()
+{
+    if (d->sceneResizePending)
+        return;
+    d->sceneResizePending = true;
+    QTimer::singleShot(0, this, [this] {
+        d->sceneResizePending = false;
+        d->sceneSize = sceneRect().size();
+        if (d->emitter)
+            emit d->emitter->sceneResized();
+    });
 }
 
 void WorkspaceView::SetWorkspaceWindow(IWorkspaceWindow* window)
@@ -210,6 +249,7 @@ QMenu& WorkspaceView::GetMenu() const
 
 void WorkspaceView::HandleFrameInternal(const DrawerEventFrame&)
 {
+    WatchScene();
     CheckDragModeForEnabled(false);
 }
 
@@ -563,7 +603,14 @@ ScalableViewEmitter* WorkspaceView::GetEmitter() const
 
 QRectF WorkspaceView::GetSceneRect() const
 {
-    return sceneRect();
+    QRectF picture = sceneRect();
+    if (const QGraphicsScene* current = scene()) {
+        for (const QGraphicsItem* item : current->items()) {
+            if (item->isVisible() && item->data(PICTURE_EXTENT_KEY).toBool())
+                picture |= item->sceneBoundingRect();
+        }
+    }
+    return picture;
 }
 
 QRect WorkspaceView::GetViewRect() const
@@ -622,7 +669,7 @@ void WorkspaceView::ScaleToFit(bool fit)
     } suspend(d->dragCheckSuspended);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QRectF rect = sceneRect();
+    const QRectF rect = GetSceneRect();
     if (rect.width() > 0 && rect.height() > 0)
         ScaleToPercent(std::min(viewport()->width() / rect.width(), viewport()->height() / rect.height()) * 100.0);
     d->fitMode = true;
@@ -640,9 +687,11 @@ void WorkspaceView::StepScale(int sign)
 void WorkspaceView::HandleWheelEvent(QWheelEvent* event)
 {
     for (QGraphicsItem* item : items(event->position().toPoint())) {
-        // The canvas and plain decorations do not take the wheel; tool items do.
+        // The canvas and plain decorations do not take the wheel; tool items do, scene items
+        // among them even when they are not objects (a collage cell is an item group).
         const QGraphicsObject* object = item->toGraphicsObject();
-        if (!object || object->property(PropertyConstants::MAIN_CANVAS).toBool())
+        const bool sceneItem = dynamic_cast<const ISceneItem*>(item) != nullptr;
+        if (!sceneItem && (!object || object->property(PropertyConstants::MAIN_CANVAS).toBool()))
             continue;
         event->ignore();
         QGraphicsView::wheelEvent(event);

@@ -91,6 +91,8 @@ public slots:
     void OnGuideWidgetActivated(bool active);
     void OnContextMenu();
     void OnGetDrag(DragAndDropBase*& out);
+    // Announces, once per burst, that the picture took another size.
+    void AnnounceSceneResize();
 
 protected:
     bool event(QEvent* event) override;
@@ -118,6 +120,8 @@ private:
     // a throw event, and counts as taken.
     bool ToolTakes(const char* what, const std::function<bool(IDrawingTool&)>& call);
     void CheckDragModeForEnabled(bool force);
+    // Follows the size of the scene now shown and announces its changes through the emitter.
+    void WatchScene();
     void StepScale(int sign);
     void SendSyntheticLeft(QEvent::Type type);
     void ShowContextMenu();

@@ -123,6 +123,16 @@ public:
 
 protected:
     bool NotShow(bool) const override { return false; }
+    // A read-out that goes by itself: nothing to close.
+    void PrepareUI(bool showCheckbox) override
+    {
+        InfoTipWidgetBase::PrepareUI(showCheckbox);
+        if (QToolButton* close = CloseButton())
+            close->hide();
+    }
+    // Shown while the user works the slider and the canvas takes the focus back: it goes with its
+    // delay or when the panel hides it, not when it loses a focus it never needed.
+    void focusOutEvent(QFocusEvent*) override {}
 };
 
 struct RotateToolsWidget::Impl
@@ -552,6 +562,11 @@ void RotateToolsWidget::HandleFrameInternal(const DrawerEventFrame& event)
     if (!isVisible())
         return;
     emit setWorkspaceFocus(true);
+    // The previews of a rotation under way show the angle the slider holds, while the engine
+    // keeps the previous one until the rotation ends: showing that would pull the handle back,
+    // and hiding the angle tip on each preview would never let it be seen.
+    if (d->rotationInProgress)
+        return;
     try {
         d->angleSlider->SetAngle(GetCurrentAngle());
     } catch (...) {

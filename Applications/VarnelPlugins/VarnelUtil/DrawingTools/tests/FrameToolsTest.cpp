@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace Zantro::Varnel::Test {
 namespace {
 
@@ -247,6 +249,52 @@ TEST_F(FrameToolTest, ResizingByCornersAndSides)
         tool->UpdateKeepRatio(c.keepRatio);
         Drag(*tool, c.from, c.to);
         EXPECT_EQ(tool->GetFrameAreaF(), c.expected) << c.name;
+    }
+}
+
+TEST_F(FrameToolTest, LockedRatioCornerDraggedPastTheImageEdgeReachesTheEdge)
+{
+    // 5:4 on a 512 x 512 image: the largest frame is 512 x 410 (409.6 rounded).
+    SetImageSize(512, 512);
+    const struct
+    {
+        const char* name;
+        QRectF start;
+        QPoint corner;
+        std::vector<QPoint> path;
+        QRect expected;
+    } cases[] = {
+        {"bottom-right, along the bottom past the right edge",
+         {0, 51, 400, 320},
+         {400, 371},
+         {{600, 380}},
+         {0, 51, 512, 410}},
+        {"bottom-right, in small steps past the right edge",
+         {0, 51, 400, 320},
+         {400, 371},
+         {{450, 372}, {500, 373}, {550, 374}, {600, 375}},
+         {0, 51, 512, 410}},
+        {"bottom-right, out and back while the pointer stays outside",
+         {0, 51, 400, 320},
+         {400, 371},
+         {{600, 380}, {560, 380}},
+         {0, 51, 512, 410}},
+        {"bottom-right, straight down", {0, 51, 400, 320}, {400, 371}, {{420, 700}}, {0, 51, 512, 410}},
+        {"top-left, along the top past the left edge",
+         {100, 100, 200, 160},
+         {100, 100},
+         {{-50, 105}},
+         {0, 20, 300, 240}},
+    };
+    for (const auto& c : cases) {
+        const auto tool = MakeTool();
+        tool->SetFrameArea(c.start);
+        tool->UpdateKeepRatio(true);
+        ASSERT_TRUE(Press(*tool, c.corner)) << c.name;
+        for (const QPoint& point : c.path)
+            Move(*tool, point);
+        Release(*tool, c.path.back());
+        EXPECT_EQ(tool->GetFrameArea(), c.expected) << c.name;
     }
 }
 

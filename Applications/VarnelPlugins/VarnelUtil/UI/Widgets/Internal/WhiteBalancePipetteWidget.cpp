@@ -7,6 +7,9 @@
 #include <glog/logging.h>
 
 #include <QColor>
+#include <QLayout>
+
+#include <algorithm>
 
 #include <exception>
 
@@ -21,6 +24,18 @@ WhiteBalancePipetteWidget::WhiteBalancePipetteWidget(const PictureCore::PreviewP
 void WhiteBalancePipetteWidget::SetColor(const QColor& color)
 {
     PipetteWidget::SetColor(color);
+    // The form's 210 pixels clip the read-out in the application's font: the strip widens to
+    // what its labels need (never narrowing again, so it does not jitter), and the preview below
+    // takes that width.
+    if (QLayout* grid = layout()) {
+        const int needed = grid->minimumSize().width();
+        if (needed > width()) {
+            setMinimumWidth(needed);
+            setMaximumWidth(needed);
+            resize(needed, height());
+            grid->activate();
+        }
+    }
     const Proc::SettingsEffectWhiteBalance settings(Color(static_cast<std::uint8_t>(color.red()),
                                                           static_cast<std::uint8_t>(color.green()),
                                                           static_cast<std::uint8_t>(color.blue()), 255));
