@@ -20,9 +20,14 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <boost/throw_exception.hpp>
 #include <glog/logging.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace Zantro::PictureCore::Internal {
 
@@ -30,12 +35,40 @@ namespace {
 
 using PictureUtil::FormatHelper;
 
+// Thrown through Boost, so the exception keeps its type when the engine hands it to other
+// threads as an exception pointer.
 [[noreturn]] void ThrowSave(const QFileInfo& target, const std::string& reason)
 {
-    throw SaveFileExceptionVarnel() << TagDescription("Cannot save " + target.absoluteFilePath().toStdString() + ": " +
-                                                      reason)
-                                    << TagFilename(target.absolutePath().toStdString())
-                                    << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_SAVE_FILE);
+    BOOST_THROW_EXCEPTION(SaveFileExceptionVarnel()
+                          << TagDescription("Cannot save " + target.absoluteFilePath().toStdString() + ": " + reason)
+                          << TagFilename(target.absolutePath().toStdString())
+                          << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_SAVE_FILE));
+}
+
+// The operating system's text for the last failed call.
+std::string SystemError()
+{
+    return std::strerror(errno);
+}
+
+// Writes all of data to an open file; false with errno set when the file system refuses.
+bool WriteAll(int handle, const QByteArray& data)
+{
+    const char* next = data.constData();
+    std::size_t left = std::size_t(data.size());
+    while (left > 0) {
+        const ssize_t written = ::write(handle, next, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        next += written;
+        left -= std::size_t(written);
+    }
+    return true;
 }
 
 QByteArray QtFormatOf(const std::string& formatName)
@@ -272,8 +305,9 @@ void WriteImageFile(const QImage& source, const WriteRequest& request)
     if (!temporary.open())
         ThrowSave(target, "the folder cannot be written to (" + temporary.errorString().toStdString() + ")");
     ReportSaveStep(SAVE_STEP_CREATED);
-    if (temporary.write(data) != data.size() || !temporary.flush())
-        ThrowSave(target, temporary.errorString().toStdString());
+    // Written past Qt's buffer, so a full disk is reported with the system's own words.
+    if (!WriteAll(temporary.handle(), data))
+        ThrowSave(target, SystemError());
     data.clear();
     temporary.close();
     ReportSaveStep(SAVE_STEP_WRITTEN);

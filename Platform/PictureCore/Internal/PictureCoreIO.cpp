@@ -53,6 +53,7 @@ void PictureCoreImpl::SetSaveFileName(const std::string& fileName)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     saveSettings_.SetFileName(fileName);
+    documentFile_ = fileName;
 }
 
 QImage PictureCoreImpl::RenderForSave()
@@ -94,6 +95,7 @@ IPictureCoreIO::SaveResult PictureCoreImpl::Save(const SettingsSave& requested)
         WriteImageFile(image, request);
         {
             std::lock_guard<std::recursive_mutex> lock(mutex_);
+            documentFile_ = fileName;
             saveSettings_.SetFileName(fileName);
             saveSettings_.SetFileExt(request.extension);
             saveSettings_.SetCodecID(settings.GetCodecID());
@@ -103,6 +105,11 @@ IPictureCoreIO::SaveResult PictureCoreImpl::Save(const SettingsSave& requested)
         }
     } catch (...) {
         LOG(ERROR) << "Saving " << fileName << " failed: " << boost::current_exception_diagnostic_information();
+        {
+            // The next save proposes the document's own file again, not the one that failed.
+            std::lock_guard<std::recursive_mutex> lock(mutex_);
+            PointSaveSettingsAtDocument();
+        }
         if (requested.IsWaitMode())
             coreEvents_.Wait(false);
         PublishThrow(std::current_exception(), fileName);
@@ -153,7 +160,7 @@ SessionData PictureCoreImpl::MakeSessionData() const
     data.shapesChanged = shapesChanged_;
     data.documentState = documentState_;
     for (SessionState& state : data.states)
-        state.settings.GeneralSettings().SetFileName(ioPath(saveSettings_.GetFileName()));
+        state.settings.GeneralSettings().SetFileName(ioPath(documentFile_));
     return data;
 }
 

@@ -3,6 +3,7 @@
 #include <PictureCore/IDrawable.h>
 #include <PictureCore/IImageMetadata.h>
 #include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/PictureCoreException.h>
 
 #include <FormatHelper/FormatSettings.h>
 
@@ -10,6 +11,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <boost/exception/diagnostic_information.hpp>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <functional>
+#include <iostream>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Zantro;
@@ -164,6 +173,129 @@ TEST_F(SaveTest, AFailedSaveLeavesTheOldFileIntact)
     EXPECT_EQ(QDir(dir.filePath("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{"old.png"});
     EXPECT_EQ(events.Take(),
               (std::vector<std::string>{"Throw:" + IStatisticsEventHandler::NAME_SAVING_IMAGE, "Saved:2"}));
+}
+
+// Keeps the exception of every failure the engine reports.
+class ThrowRecorder : public ICoreEventHandler
+{
+public:
+    void Throw(const ThrowEvent& event) override { thrown.push_back(event.exception); }
+    void Wait(bool) override {}
+    void Saved(const SavedEvent&) override {}
+
+    std::vector<boost::exception_ptr> thrown;
+};
+
+// A file system that really refuses the write, for the superuser too: a size limit on the
+// process's files, or a small tmpfs that is full or mounted read-only (where mounting is allowed).
+struct WriteFault
+{
+    const char* name;
+    // The operating system's words for it.
+    const char* reason;
+    // Prepares `folder` (which holds the old file already); false when this machine cannot.
+    bool (*set)(const QString& folder);
+    void (*clear)(const QString& folder);
+};
+
+bool Mount(const QString& folder, const QString& options)
+{
+    int code = -1;
+    RunTool("mount", {"-t", "tmpfs", "-o", options, "tmpfs", folder}, &code);
+    return code == 0;
+}
+
+void Unmount(const QString& folder)
+{
+    RunTool("umount", {folder});
+}
+
+const WriteFault WRITE_FAULTS[] = {
+    {"file size limit", "File too large",
+     [](const QString&) {
+         std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit limit{4096, RLIM_INFINITY};
+         return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+     },
+     [](const QString&) {
+         const rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
+         setrlimit(RLIMIT_FSIZE, &limit);
+     }},
+    {"full file system", "No space left on device",
+     [](const QString& folder) {
+         if (!Mount(folder, "size=64k"))
+             return false;
+         EXPECT_TRUE(MakeImage(8, 8).save(folder + "/old.png"));
+         return true;
+     },
+     Unmount},
+    {"read-only folder", "Read-only file system",
+     [](const QString& folder) {
+         if (!Mount(folder, "size=64k"))
+             return false;
+         EXPECT_TRUE(MakeImage(8, 8).save(folder + "/old.png"));
+         return Mount(folder, "remount,ro");
+     },
+     Unmount},
+};
+
+TEST_F(SaveTest, AFailedSaveAsLeavesTheDocumentAndTheOldFileAsTheyWere)
+{
+    // Noise, so the PNG is far larger than the limits below.
+    QImage noise(300, 200, QImage::Format_RGB32);
+    std::uint32_t seed = 1;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+    const std::string photo = WriteImage(dir, "photo.png", noise);
+    for (const WriteFault& fault : WRITE_FAULTS) {
+        SCOPED_TRACE(fault.name);
+        const QString folder = dir.filePath(QString::fromLatin1(fault.name).replace(' ', '-'));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(MakeImage(8, 8).save(folder + "/old.png"));
+        auto core = IPictureCore::Create(MakeInitializer(dir, photo, fault.name));
+        ThrowRecorder recorder;
+        core->RegisterCoreEventHandler(&recorder);
+        if (!fault.set(folder)) {
+            core->UnregisterCoreEventHandler(&recorder);
+            std::cout << "[ SKIPPED  ] " << fault.name << ": not possible on this machine\n";
+            continue;
+        }
+        const std::unique_ptr<const WriteFault, std::function<void(const WriteFault*)>> cleared(
+            &fault, [&](const WriteFault* set) {
+                core->UnregisterCoreEventHandler(&recorder);
+                set->clear(folder);
+            });
+        QFile old(folder + "/old.png");
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        const QByteArray before = old.readAll();
+        old.close();
+
+        // The save dialog writes its choice into the live settings before the save.
+        SettingsSave settings = core->GetIO().GetSaveSettings(true);
+        settings.SetFileName((folder + "/old.png").toStdString());
+        settings.SetFileExt("png");
+        core->GetIO().SetSaveSettings(settings);
+        EXPECT_EQ(core->GetIO().Save(settings), IPictureCoreIO::SAVE_RESULT_FAILED);
+
+        EXPECT_EQ(core->GetEffectsSettings(IPictureCoreDrawer::POSITION_CURRENT).GetGeneralSettings().GetFileName(),
+                  ioPath(photo));
+        EXPECT_EQ(core->GetIO().GetSaveSettings(true).GetFileName(), photo);
+        EXPECT_EQ(core->GetIO().GetSaveSettings(true).GetFileExt(), "png");
+        EXPECT_TRUE(core->GetIO().IsDocumentUnchanged());
+        ASSERT_EQ(recorder.thrown.size(), 1u);
+        try {
+            boost::rethrow_exception(recorder.thrown.front());
+        } catch (const SaveFileExceptionVarnel& e) {
+            EXPECT_THAT(GetDescription(e), ::testing::HasSubstr(fault.reason));
+        } catch (...) {
+            ADD_FAILURE() << "Not a save failure: " << boost::current_exception_diagnostic_information();
+        }
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), before);
+        old.close();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"old.png"});
+    }
 }
 
 // Wider than JPEG allows: the encoder fails after the save has started.
