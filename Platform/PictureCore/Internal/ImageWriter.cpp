@@ -5,6 +5,7 @@
 #include "JpegCodec.h"
 #include "ReplaceFile.h"
 #include "SaveSteps.h"
+#include "TiffCodec.h"
 
 #include <PictureCore/ImageEncoder.h>
 #include <PictureCore/PictureCoreException.h>
@@ -109,16 +110,10 @@ int JpegQuality(const PictureUtil::FormatSettingsList& list)
 // file about a third larger; level 1 is no faster and larger still.
 constexpr int PNG_FAST_QUALITY = 70;
 
-void ApplyOptions(QImageWriter& writer, const std::string& formatName, const PictureUtil::FormatSettingsList& list)
+void ApplyOptions(QImageWriter& writer, const std::string& formatName, const PictureUtil::FormatSettingsList&)
 {
     if (formatName == FormatHelper::FORMAT_PNG) {
         writer.setQuality(PNG_FAST_QUALITY);
-    } else if (formatName == FormatHelper::FORMAT_TIFF) {
-        auto tiff = FindOptions<PictureUtil::TiffFormatSettings>(list);
-        const std::string compression =
-            tiff ? tiff->GetCompression() : PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_LZW;
-        // Qt's TIFF writer knows no compression (0) and LZW (1); the others fall back to LZW.
-        writer.setCompression(compression == PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_RAW ? 0 : 1);
     } else if (formatName == FormatHelper::FORMAT_WEBP) {
         writer.setQuality(90);
     }
@@ -165,6 +160,11 @@ QByteArray Encode(const QImage& image, const FormatHelper::FormatDescription& fo
         if (data.isEmpty())
             error = "the JPEG encoder failed";
         return data;
+    }
+    if (format.first == FormatHelper::FORMAT_TIFF) {
+        auto tiff = FindOptions<PictureUtil::TiffFormatSettings>(settings);
+        return TiffCodec::Encode(
+            image, tiff ? tiff->GetCompression() : PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_LZW, error);
     }
     QByteArray data;
     QBuffer buffer(&data);

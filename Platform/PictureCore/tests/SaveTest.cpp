@@ -17,6 +17,7 @@
 #include <csignal>
 #include <functional>
 #include <iostream>
+#include <set>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -129,6 +130,59 @@ TEST_F(SaveTest, JpegQualityAndTiffCompressionFollowTheOptions)
     ASSERT_EQ(SaveAs(*core, "lzw.tif"), IPictureCoreIO::SAVE_RESULT_SUCCESS);
     EXPECT_EQ(RunTool("identify", {"-format", "%C", dir.filePath("raw.tif")}), "None");
     EXPECT_EQ(RunTool("identify", {"-format", "%C", dir.filePath("lzw.tif")}), "LZW");
+}
+
+// libtiff reads back the compression chosen, the pixels and the photo's Exif, whatever the choice;
+// a transparent picture keeps its alpha as an extra sample.
+TEST_F(SaveTest, EachTiffCompressionIsWrittenAsNamedWithTheExifAndThePixels)
+{
+    if (!HasTool("tiffinfo") || !HasTool("exiv2"))
+        GTEST_SKIP() << "tiffinfo or exiv2 is missing";
+    const std::string path = WriteImage(dir, "photo.jpg", MakeImage(96, 64), "jpeg", 95);
+    int code = -1;
+    RunTool("exiv2",
+            {"-M", "set Exif.Image.Artist Tester", "-M", "set Exif.Photo.DateTimeOriginal 2023:05:06 07:08:09",
+             QString::fromStdString(path)},
+            &code);
+    ASSERT_EQ(code, 0);
+    auto core = Open(path);
+    const QImage shown = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+    const struct TiffCase
+    {
+        const std::string& compression;
+        const char* scheme; // as tiffinfo names it
+    } cases[] = {
+        {PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_RAW, "None"},
+        {PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_LZW, "LZW"},
+        {PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_DEFLATE, "AdobeDeflate"},
+        {PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_PACKBITS, "PackBits"},
+    };
+    std::set<qint64> sizes;
+    for (const TiffCase& c : cases) {
+        SCOPED_TRACE(c.scheme);
+        const QString name = QString::fromStdString(c.compression) + ".tif";
+        auto options = PictureUtil::TiffFormatSettings::Create();
+        options->SetCompression(c.compression);
+        ASSERT_EQ(SaveAs(*core, name, {options}), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+        const QString info = RunTool("tiffinfo", {dir.filePath(name)}, &code);
+        EXPECT_EQ(code, 0) << info.toStdString();
+        EXPECT_THAT(info.toStdString(), ::testing::HasSubstr(std::string("Compression Scheme: ") + c.scheme));
+        EXPECT_THAT(info.toStdString(), ::testing::Not(::testing::HasSubstr("Warning")));
+        EXPECT_EQ(RunTool("exiv2", {"-q", "-Pv", "-K", "Exif.Image.Artist", dir.filePath(name)}), "Tester");
+        EXPECT_EQ(RunTool("exiv2", {"-q", "-Pv", "-K", "Exif.Photo.DateTimeOriginal", dir.filePath(name)}),
+                  "2023:05:06 07:08:09");
+        EXPECT_EQ(QImage(dir.filePath(name)).convertToFormat(QImage::Format_RGB32), shown);
+        sizes.insert(QFileInfo(dir.filePath(name)).size());
+    }
+    EXPECT_EQ(sizes.size(), std::size(cases)) << "every compression gives its own size";
+
+    auto transparent = Open(WriteImage(dir, "alpha.png", MakeImage(40, 30, true)));
+    ASSERT_EQ(SaveAs(*transparent, "alpha.tif"), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    EXPECT_THAT(RunTool("tiffinfo", {dir.filePath("alpha.tif")}).toStdString(),
+                ::testing::HasSubstr("Extra Samples: 1<unassoc-alpha>"));
+    const QImage back = QImage(dir.filePath("alpha.tif"));
+    EXPECT_EQ(back.pixelColor(2, 10).alpha(), 0);
+    EXPECT_EQ(back.pixelColor(30, 10).alpha(), 255);
 }
 
 TEST_F(SaveTest, FlattensOnWhiteOnlyTheWrittenCopy)
