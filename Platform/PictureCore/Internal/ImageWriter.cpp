@@ -19,6 +19,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <boost/throw_exception.hpp>
@@ -97,11 +98,17 @@ boost::intrusive_ptr<T> FindOptions(const PictureUtil::FormatSettingsList& list)
     return {};
 }
 
-// The options' scale runs from 1 (best) to 32 (poorest); libjpeg's from 100 to 0.
-int JpegQuality(const PictureUtil::FormatSettingsList& list)
+// The quality of a lossy format's options on the engine's scale, 1 (best) to 32 (poorest).
+template <class T>
+int ScaleQuality(const PictureUtil::FormatSettingsList& list)
 {
-    auto jpeg = FindOptions<PictureUtil::JpegFormatSettings>(list);
-    const int scale = jpeg ? jpeg->GetQuality() : PictureUtil::JpegFormatSettings::DEFAULT_QUALITY;
+    auto options = FindOptions<T>(list);
+    return options ? options->GetQuality() : T::DEFAULT_QUALITY;
+}
+
+// libjpeg's and libwebp's scale runs from 100 (best) to 0.
+int PercentQuality(int scale)
+{
     return int(std::lround(100.0 - (scale - 1) * 100.0 / 31.0));
 }
 
@@ -110,13 +117,12 @@ int JpegQuality(const PictureUtil::FormatSettingsList& list)
 // file about a third larger; level 1 is no faster and larger still.
 constexpr int PNG_FAST_QUALITY = 70;
 
-void ApplyOptions(QImageWriter& writer, const std::string& formatName, const PictureUtil::FormatSettingsList&)
+void ApplyOptions(QImageWriter& writer, const std::string& formatName, const PictureUtil::FormatSettingsList& list)
 {
-    if (formatName == FormatHelper::FORMAT_PNG) {
+    if (formatName == FormatHelper::FORMAT_PNG)
         writer.setQuality(PNG_FAST_QUALITY);
-    } else if (formatName == FormatHelper::FORMAT_WEBP) {
-        writer.setQuality(90);
-    }
+    else if (formatName == FormatHelper::FORMAT_WEBP)
+        writer.setQuality(PercentQuality(ScaleQuality<PictureUtil::WebpFormatSettings>(list)));
 }
 
 QImage FlattenOnWhite(const QImage& image)
@@ -156,7 +162,8 @@ QByteArray Encode(const QImage& image, const FormatHelper::FormatDescription& fo
                   const PictureUtil::FormatSettingsList& settings, std::string& error)
 {
     if (format.first == FormatHelper::FORMAT_JPEG) {
-        QByteArray data = JpegCodec::Encode(image, JpegQuality(settings));
+        QByteArray data =
+            JpegCodec::Encode(image, PercentQuality(ScaleQuality<PictureUtil::JpegFormatSettings>(settings)));
         if (data.isEmpty())
             error = "the JPEG encoder failed";
         return data;
@@ -232,16 +239,51 @@ Core::Property ExifTags(const Proc::IImageMetadata& metadata)
     return tags;
 }
 
+// The Exif block of a HEIF file; the format keeps no thumbnail.
+Core::Property HeifTags(const QImage& image, const WriteRequest& request)
+{
+    return request.metadata ? ExifTags(*MetadataForFile(image, request, false)) : Core::Property();
+}
+
 void WriteHeif(const QImage& image, const WriteRequest& request, const QFileInfo& target)
 {
-    Core::Property tags;
-    if (request.metadata)
-        tags = ExifTags(*MetadataForFile(image, request, false));
     try {
-        WriteHeifFile(image, tags, request.target);
+        WriteHeifFile(image, ScaleQuality<PictureUtil::HeifFormatSettings>(request.formatSettings),
+                      HeifTags(image, request), request.target);
     } catch (const boost::exception& e) {
         ThrowSave(target, GetDescription(e));
     }
+}
+
+// HEIF is written by the writer module into a file: the bytes are those of a file in the
+// temporary folder. Empty when it cannot be written.
+QByteArray EncodeHeif(const QImage& image, WriteRequest request)
+{
+    const QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("heif-estimate-XXXXXX")));
+    if (!folder.isValid())
+        return {};
+    QFile file(folder.filePath(QStringLiteral("estimate.heic")));
+    request.target = ioPath(file.fileName().toStdString());
+    try {
+        WriteHeifFile(image, ScaleQuality<PictureUtil::HeifFormatSettings>(request.formatSettings),
+                      HeifTags(image, request), request.target);
+    } catch (const boost::exception& e) {
+        LOG(WARNING) << "The HEIF estimate failed: " << GetDescription(e);
+        return {};
+    }
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The whole file in memory, metadata included; empty with the reason in error when the encoder
+// fails.
+QByteArray EncodeFile(const QImage& image, const WriteRequest& request, const FormatHelper::FormatDescription& format,
+                      std::string& error)
+{
+    QByteArray data = Encode(image, format, request.formatSettings, error);
+    // The metadata goes in while the file is still in memory: on disk it is written once.
+    if (!data.isEmpty() && request.metadata && format.second.supportsMetadata)
+        WriteMetadata(data, image, request, format.first == FormatHelper::FORMAT_TIFF);
+    return data;
 }
 
 // Temporary files of saves of `target` are ".<name>.save-XXXXXX"; one left by a save that was
@@ -292,12 +334,9 @@ void WriteImageFile(const QImage& source, const WriteRequest& request)
     }
 
     std::string error;
-    QByteArray data = Encode(image, format, request.formatSettings, error);
+    QByteArray data = EncodeFile(image, request, format, error);
     if (data.isEmpty())
         ThrowSave(target, error);
-    // The metadata goes in while the file is still in memory: on disk it is written once.
-    if (request.metadata && format.second.supportsMetadata)
-        WriteMetadata(data, image, request, format.first == FormatHelper::FORMAT_TIFF);
     ReportSaveStep(SAVE_STEP_ENCODED);
 
     RemoveLeftovers(target);
@@ -322,16 +361,24 @@ void WriteImageFile(const QImage& source, const WriteRequest& request)
 namespace Zantro::PictureCore {
 
 QByteArray EncodeImage(const QImage& source, const std::string& extension,
-                       const PictureUtil::FormatSettingsList& formatSettings)
+                       const PictureUtil::FormatSettingsList& formatSettings,
+                       const boost::intrusive_ptr<Proc::IImageMetadata>& metadata)
 {
     using PictureUtil::FormatHelper;
     const FormatHelper::FormatDescription& format = FormatHelper::GetFormatDescriptionForExtension(extension, false);
     const QImage image = Internal::ForFormat(source, format.second);
+    if (image.isNull())
+        return {};
+    Internal::WriteRequest request;
+    request.extension = extension;
+    request.formatSettings = formatSettings;
+    request.metadata = dynamic_cast<const Internal::ExivImageMetadata*>(metadata.get());
+    if (format.first == FormatHelper::FORMAT_HEIF)
+        return Internal::EncodeHeif(image, request);
+    if (Internal::QtFormatOf(format.first).isEmpty())
+        return {};
     std::string error;
-    QByteArray data;
-    if (!Internal::QtFormatOf(format.first).isEmpty() && !image.isNull())
-        data = Internal::Encode(image, format, formatSettings, error);
-    return data;
+    return Internal::EncodeFile(image, request, format, error);
 }
 
 } // namespace Zantro::PictureCore

@@ -3,6 +3,7 @@
 #include <PictureCore/IDrawable.h>
 #include <PictureCore/IImageMetadata.h>
 #include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/ImageEncoder.h>
 #include <PictureCore/PictureCoreException.h>
 
 #include <FormatHelper/FormatSettings.h>
@@ -183,6 +184,40 @@ TEST_F(SaveTest, EachTiffCompressionIsWrittenAsNamedWithTheExifAndThePixels)
     const QImage back = QImage(dir.filePath("alpha.tif"));
     EXPECT_EQ(back.pixelColor(2, 10).alpha(), 0);
     EXPECT_EQ(back.pixelColor(30, 10).alpha(), 255);
+}
+
+// The save dialog's estimate: the bytes the save writes, less the metadata, and following the
+// quality of the lossy formats.
+TEST_F(SaveTest, EncodedBytesAreThoseOfTheSavedFile)
+{
+    const QImage photo = QImage(PHOTO).convertToFormat(QImage::Format_RGB32);
+    auto core = Open(WriteImage(dir, "photo.png", photo));
+    const auto poorest = [](PictureUtil::FormatSettingsPtr settings) {
+        static_cast<PictureUtil::QualityFormatSettings&>(*settings).SetQuality(32);
+        return PictureUtil::FormatSettingsList{settings};
+    };
+    const struct EncodeCase
+    {
+        const char* extension;
+        PictureUtil::FormatSettingsList poor; // empty: a lossless format
+    } cases[] = {
+        {"jpg", poorest(PictureUtil::JpegFormatSettings::Create())},
+        {"webp", poorest(PictureUtil::WebpFormatSettings::Create())},
+        {"heic", poorest(PictureUtil::HeifFormatSettings::Create())},
+        {"png", {}},
+        {"tif", {}},
+    };
+    for (const EncodeCase& c : cases) {
+        SCOPED_TRACE(c.extension);
+        const QByteArray encoded = EncodeImage(photo, c.extension, {});
+        const QString name = QStringLiteral("saved.") + c.extension;
+        ASSERT_EQ(SaveAs(*core, name), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+        ASSERT_GT(encoded.size(), 10000);
+        EXPECT_NEAR(double(encoded.size()) / double(QFileInfo(dir.filePath(name)).size()), 1.0, 0.02);
+        if (!c.poor.empty()) {
+            EXPECT_LT(EncodeImage(photo, c.extension, c.poor).size(), encoded.size() / 3);
+        }
+    }
 }
 
 TEST_F(SaveTest, FlattensOnWhiteOnlyTheWrittenCopy)

@@ -471,8 +471,8 @@ TEST_F(ShareDialogTest, ACopyInAFormatNotOfferedForSavingIsWrittenAsJpeg)
 {
     const auto controller = OpenPhoto();
     PictureCore::SettingsSave save = controller->GetIOEngine().GetSaveSettings(true);
-    save.SetFileExt("webp");
-    save.SetCodecID("webp");
+    save.SetFileExt("gif");
+    save.SetCodecID("gif");
     controller->GetIOEngine().SetSaveSettings(save);
     const std::string before = Describe(controller->GetIOEngine().GetSaveSettings(true));
     auto dialog = MakeDialog(controller);
