@@ -190,6 +190,9 @@ void PictureCoreImpl::InitSaveSettings(const ioPath& fileName)
     documentFile_ = fileName.utf8string();
     PointSaveSettingsAtDocument();
     saveSettings_.SetMetadataSettings(metadata_);
+    // A save under a new name gets the extension of its format, and the save dialog numbers a
+    // proposed name that exists instead of proposing to overwrite it.
+    saveSettings_.SetForceSuffix(true);
 }
 
 void PictureCoreImpl::PointSaveSettingsAtDocument()

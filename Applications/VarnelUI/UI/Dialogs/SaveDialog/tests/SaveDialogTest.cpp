@@ -88,8 +88,9 @@ TEST_F(SaveDialogTest, TheDestinationKeepsTheSourceSuffixWhileItsFormatIsSelecte
         QString path;
         bool isImage;
     };
+    // The source itself exists: its own name is numbered.
     const Case cases[] = {
-        {FormatHelper::FORMAT_JPEG, stem + ".JPEG", true},
+        {FormatHelper::FORMAT_JPEG, stem + "_1.JPEG", true},
         {FormatHelper::FORMAT_PNG, stem + ".png", true},
         {FormatHelper::FORMAT_TIFF, stem + ".tif", true},
         {FormatHelper::FORMAT_PROJECT, QFileInfo(source).absolutePath(), false},
@@ -110,6 +111,10 @@ TEST_F(SaveDialogTest, SavingOverAnExistingFileNeedsAYes)
     const auto controller = Open("photo.jpg");
     SaveDialog dialog(controller.get(), {}, {}, nullptr);
     auto* save = dialog.findChild<QToolButton*>("saveButton");
+    const QString stem = QFileInfo(source).absolutePath() + "/" + QFileInfo(source).completeBaseName();
+    ASSERT_EQ(dialog.GetSaveRequest().path, stem + "_1.jpg") << "the proposal never names an existing file";
+    // The user types the existing name.
+    dialog.findChild<QLineEdit*>("pathLineEdit")->setText(stem);
     ASSERT_EQ(dialog.GetSaveRequest().path, source);
 
     Answer(QMessageBox::No);
@@ -388,8 +393,8 @@ protected:
     void SetUp() override
     {
         controller = Open("photo.png");
+        // The engine asks for numbering from the start.
         logic.reset(PathLogicCreator::CreatePathLogic(controller.get(), {&fileName, &path, {}, {}, nullptr}));
-        SetForceSuffix(true);
     }
     void SetForceSuffix(bool force) const
     {
