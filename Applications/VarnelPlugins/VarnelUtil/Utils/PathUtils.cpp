@@ -137,6 +137,9 @@ void AddSaveProjectFileName(const QString& file)
     auto& settings = ApplicationServices::UserSettings();
     const QString stored = Util::Utf8ToQString(settings.GetString(RecentProjectsKey(), {}));
     QStringList entries = (file + ";" + stored).split(';', Qt::SkipEmptyParts);
+    // One project reached by two spellings ("Pictures//projects", "a/./b") is listed once.
+    for (QString& entry : entries)
+        entry = QDir::cleanPath(entry);
     entries.removeDuplicates();
     QStringList kept;
     for (const QString& entry : entries)
