@@ -25,6 +25,7 @@
 #include <boost/throw_exception.hpp>
 #include <glog/logging.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -157,13 +158,20 @@ std::vector<std::uint8_t> MakeThumbnail(const QImage& image)
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
+// The resolution a request writes, across and down.
+QSize DotsPerMeter(const QImage& image, int requested)
+{
+    return requested > 0 ? QSize(requested, requested) : QSize(image.dotsPerMeterX(), image.dotsPerMeterY());
+}
+
 // The file's bytes without metadata; empty when the encoder fails.
 QByteArray Encode(const QImage& image, const FormatHelper::FormatDescription& format,
-                  const PictureUtil::FormatSettingsList& settings, std::string& error)
+                  const PictureUtil::FormatSettingsList& settings, int dotsPerMeter, std::string& error)
 {
+    const QSize resolution = DotsPerMeter(image, dotsPerMeter);
     if (format.first == FormatHelper::FORMAT_JPEG) {
-        QByteArray data =
-            JpegCodec::Encode(image, PercentQuality(ScaleQuality<PictureUtil::JpegFormatSettings>(settings)));
+        QByteArray data = JpegCodec::Encode(
+            image, PercentQuality(ScaleQuality<PictureUtil::JpegFormatSettings>(settings)), resolution);
         if (data.isEmpty())
             error = "the JPEG encoder failed";
         return data;
@@ -171,14 +179,20 @@ QByteArray Encode(const QImage& image, const FormatHelper::FormatDescription& fo
     if (format.first == FormatHelper::FORMAT_TIFF) {
         auto tiff = FindOptions<PictureUtil::TiffFormatSettings>(settings);
         return TiffCodec::Encode(
-            image, tiff ? tiff->GetCompression() : PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_LZW, error);
+            image, tiff ? tiff->GetCompression() : PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_LZW, resolution, error);
     }
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, QtFormatOf(format.first));
     ApplyOptions(writer, format.first, settings);
-    if (!writer.write(image)) {
+    // Qt's writers take the resolution from the image, on a copy here.
+    QImage withResolution = image;
+    if (dotsPerMeter > 0) {
+        withResolution.setDotsPerMeterX(dotsPerMeter);
+        withResolution.setDotsPerMeterY(dotsPerMeter);
+    }
+    if (!writer.write(withResolution)) {
         error = writer.errorString().toStdString();
         data.clear();
     }
@@ -276,12 +290,55 @@ QByteArray EncodeHeif(const QImage& image, WriteRequest request)
 
 // The whole file in memory, metadata included; empty with the reason in error when the encoder
 // fails.
+// Where the segments after a JPEG's start and its JFIF segment begin; 2 when it has no JFIF
+// segment, 0 when it is no JPEG.
+int AfterJfif(const QByteArray& jpeg)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(jpeg.constData());
+    if (jpeg.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
+        return 0;
+    if (jpeg.size() < 6 || bytes[2] != 0xFF || bytes[3] != 0xE0)
+        return 2;
+    return std::min(int(jpeg.size()), 4 + (bytes[4] << 8 | bytes[5]));
+}
+
+// The application and comment segments that follow the JFIF segment of a JPEG.
+QByteArray MetadataSegments(const QByteArray& jpeg)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(jpeg.constData());
+    const int start = AfterJfif(jpeg);
+    int end = start;
+    while (start > 0 && end + 4 <= jpeg.size() && bytes[end] == 0xFF &&
+           ((bytes[end + 1] >= 0xE0 && bytes[end + 1] <= 0xEF) || bytes[end + 1] == 0xFE))
+        end += 2 + (bytes[end + 2] << 8 | bytes[end + 3]);
+    return end <= jpeg.size() ? jpeg.mid(start, end - start) : QByteArray();
+}
+
+// JPEG metadata without rewriting the picture: exiv2 writes it into a one-pixel JPEG, whose
+// segments go in after the picture's JFIF segment. One copy of the file instead of exiv2's four.
+void WriteJpegMetadata(QByteArray& file, const QImage& image, const WriteRequest& request)
+{
+    QImage pixel(1, 1, QImage::Format_RGB888);
+    pixel.fill(Qt::white);
+    QByteArray carrier = JpegCodec::Encode(pixel, 90, {});
+    if (!MetadataForFile(image, request, true)->WriteInto(carrier))
+        return;
+    const QByteArray segments = MetadataSegments(carrier);
+    const int at = AfterJfif(file);
+    if (!segments.isEmpty() && at > 0)
+        file.insert(at, segments);
+}
+
 QByteArray EncodeFile(const QImage& image, const WriteRequest& request, const FormatHelper::FormatDescription& format,
                       std::string& error)
 {
-    QByteArray data = Encode(image, format, request.formatSettings, error);
+    QByteArray data = Encode(image, format, request.formatSettings, request.dotsPerMeter, error);
+    if (data.isEmpty() || !request.metadata || !format.second.supportsMetadata)
+        return data;
     // The metadata goes in while the file is still in memory: on disk it is written once.
-    if (!data.isEmpty() && request.metadata && format.second.supportsMetadata)
+    if (format.first == FormatHelper::FORMAT_JPEG)
+        WriteJpegMetadata(data, image, request);
+    else
         WriteMetadata(data, image, request, format.first == FormatHelper::FORMAT_TIFF);
     return data;
 }

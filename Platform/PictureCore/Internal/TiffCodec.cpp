@@ -109,7 +109,8 @@ struct TiffClose
 
 } // namespace
 
-QByteArray TiffCodec::Encode(const QImage& source, const std::string& compressionName, std::string& error)
+QByteArray TiffCodec::Encode(const QImage& source, const std::string& compressionName, QSize dotsPerMeter,
+                             std::string& error)
 {
     const int compression = CompressionOf(compressionName);
     if (compression < 0) {
@@ -151,10 +152,10 @@ QByteArray TiffCodec::Encode(const QImage& source, const std::string& compressio
         TIFFSetField(tiff.get(), TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
     // Strips of about 64 KiB before compression, as libtiff advises.
     TIFFSetField(tiff.get(), TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff.get(), 0));
-    if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0) {
+    if (dotsPerMeter.width() > 0 && dotsPerMeter.height() > 0) {
         TIFFSetField(tiff.get(), TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
-        TIFFSetField(tiff.get(), TIFFTAG_XRESOLUTION, float(image.dotsPerMeterX() * 0.0254));
-        TIFFSetField(tiff.get(), TIFFTAG_YRESOLUTION, float(image.dotsPerMeterY() * 0.0254));
+        TIFFSetField(tiff.get(), TIFFTAG_XRESOLUTION, float(dotsPerMeter.width() * 0.0254));
+        TIFFSetField(tiff.get(), TIFFTAG_YRESOLUTION, float(dotsPerMeter.height() * 0.0254));
     }
     // libtiff's predictor works on the row in place: each row goes through a copy.
     std::vector<std::uint8_t> row(std::size_t(image.width()) * samples);

@@ -8,6 +8,7 @@
 
 #include <FormatHelper/FormatSettings.h>
 
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -218,6 +219,31 @@ TEST_F(SaveTest, EncodedBytesAreThoseOfTheSavedFile)
             EXPECT_LT(EncodeImage(photo, c.extension, c.poor).size(), encoded.size() / 3);
         }
     }
+}
+
+// The JPEG writer puts the metadata in beside the picture: the photo's Exif and its colour profile
+// come back, and the picture is libjpeg-turbo's as it coded it.
+TEST_F(SaveTest, ASavedJpegKeepsTheExifAndTheColourProfile)
+{
+    if (!HasTool("exiv2"))
+        GTEST_SKIP() << "exiv2 is not installed";
+    QImage wide = MakeImage(64, 48);
+    wide.setColorSpace(QColorSpace::AdobeRgb);
+    const std::string path = WriteImage(dir, "wide.jpg", wide, "jpeg", 95);
+    int code = -1;
+    RunTool("exiv2", {"-M", "set Exif.Image.Artist Tester", QString::fromStdString(path)}, &code);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(QImage(QString::fromStdString(path)).colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
+    auto core = Open(path);
+    ASSERT_EQ(SaveAs(*core, "saved.jpg"), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+
+    const QString saved = dir.filePath("saved.jpg");
+    EXPECT_EQ(RunTool("exiv2", {"-q", "-Pv", "-K", "Exif.Image.Artist", saved}), "Tester");
+    const QImage back(saved);
+    ASSERT_FALSE(back.isNull());
+    EXPECT_EQ(back.colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
+    EXPECT_EQ(back.size(), QSize(64, 48));
+    EXPECT_EQ(RunTool("exiv2", {"-pS", saved}).count("APP0"), 1) << "one JFIF segment, first";
 }
 
 TEST_F(SaveTest, FlattensOnWhiteOnlyTheWrittenCopy)
