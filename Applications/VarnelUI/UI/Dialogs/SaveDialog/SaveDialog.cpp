@@ -274,6 +274,13 @@ struct SaveDialog::Impl
         Util::AlertBox question(Util::AlertBox::Question, tr("Attention"), tr("Overwrite existing file?"),
                                 QMessageBox::Yes | QMessageBox::No, dialog);
         StyleAlertBox(question, {}, QMessageBox::NoButton);
+        // Qt places the box before the window manager has framed it, a title bar too low:
+        // once it is shown it is centred on the dialog by the frames both have.
+        QTimer::singleShot(0, &question, [&question, dialog] {
+            QRect frame = question.frameGeometry();
+            frame.moveCenter(dialog->frameGeometry().center());
+            question.move(frame.topLeft());
+        });
         return question.Exec() == QMessageBox::Yes;
     }
 
