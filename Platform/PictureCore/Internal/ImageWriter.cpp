@@ -169,13 +169,6 @@ QByteArray Encode(const QImage& image, const FormatHelper::FormatDescription& fo
                   const PictureUtil::FormatSettingsList& settings, int dotsPerMeter, std::string& error)
 {
     const QSize resolution = DotsPerMeter(image, dotsPerMeter);
-    if (format.first == FormatHelper::FORMAT_JPEG) {
-        QByteArray data = JpegCodec::Encode(
-            image, PercentQuality(ScaleQuality<PictureUtil::JpegFormatSettings>(settings)), resolution);
-        if (data.isEmpty())
-            error = "the JPEG encoder failed";
-        return data;
-    }
     if (format.first == FormatHelper::FORMAT_TIFF) {
         auto tiff = FindOptions<PictureUtil::TiffFormatSettings>(settings);
         return TiffCodec::Encode(
@@ -314,31 +307,31 @@ QByteArray MetadataSegments(const QByteArray& jpeg)
     return end <= jpeg.size() ? jpeg.mid(start, end - start) : QByteArray();
 }
 
-// JPEG metadata without rewriting the picture: exiv2 writes it into a one-pixel JPEG, whose
-// segments go in after the picture's JFIF segment. One copy of the file instead of exiv2's four.
-void WriteJpegMetadata(QByteArray& file, const QImage& image, const WriteRequest& request)
+// JPEG metadata without rewriting the picture: the segments exiv2 writes into a one-pixel JPEG,
+// which go in after the picture's JFIF segment.
+QByteArray JpegMetadataSegments(const QImage& image, const WriteRequest& request)
 {
     QImage pixel(1, 1, QImage::Format_RGB888);
     pixel.fill(Qt::white);
     QByteArray carrier = JpegCodec::Encode(pixel, 90, {});
-    if (!MetadataForFile(image, request, true)->WriteInto(carrier))
-        return;
-    const QByteArray segments = MetadataSegments(carrier);
-    const int at = AfterJfif(file);
-    if (!segments.isEmpty() && at > 0)
-        file.insert(at, segments);
+    return MetadataForFile(image, request, true)->WriteInto(carrier) ? MetadataSegments(carrier) : QByteArray();
 }
 
 QByteArray EncodeFile(const QImage& image, const WriteRequest& request, const FormatHelper::FormatDescription& format,
                       std::string& error)
 {
-    QByteArray data = Encode(image, format, request.formatSettings, request.dotsPerMeter, error);
-    if (data.isEmpty() || !request.metadata || !format.second.supportsMetadata)
+    const bool metadata = request.metadata && format.second.supportsMetadata;
+    if (format.first == FormatHelper::FORMAT_JPEG) {
+        QByteArray data = JpegCodec::Encode(
+            image, PercentQuality(ScaleQuality<PictureUtil::JpegFormatSettings>(request.formatSettings)),
+            DotsPerMeter(image, request.dotsPerMeter), metadata ? JpegMetadataSegments(image, request) : QByteArray());
+        if (data.isEmpty())
+            error = "the JPEG encoder failed";
         return data;
+    }
+    QByteArray data = Encode(image, format, request.formatSettings, request.dotsPerMeter, error);
     // The metadata goes in while the file is still in memory: on disk it is written once.
-    if (format.first == FormatHelper::FORMAT_JPEG)
-        WriteJpegMetadata(data, image, request);
-    else
+    if (!data.isEmpty() && metadata)
         WriteMetadata(data, image, request, format.first == FormatHelper::FORMAT_TIFF);
     return data;
 }

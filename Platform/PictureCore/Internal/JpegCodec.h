@@ -41,8 +41,10 @@ public:
                 std::ptrdiff_t pitch, bool& damaged, std::string& error);
 
     // The image as a JPEG file (4:2:0, quality 1..100, dotsPerMeter across and down in its JFIF
-    // header, none where it is empty); empty when it cannot be encoded.
-    static QByteArray Encode(const QImage& image, int quality, QSize dotsPerMeter);
+    // header, none where it is empty), with segments (whole APPn segments: the metadata) after
+    // the JFIF segment; empty when it cannot be encoded.
+    static QByteArray Encode(const QImage& image, int quality, QSize dotsPerMeter,
+                             const QByteArray& segments = QByteArray());
 
 private:
     void* decoder_ = nullptr;
