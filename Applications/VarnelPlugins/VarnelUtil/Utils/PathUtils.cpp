@@ -39,9 +39,10 @@ const std::string& RecentProjectsKey()
 
 QString DefaultRootFolder()
 {
+    // Cleaned: a pictures folder configured with a trailing slash would double it.
     return QDir::toNativeSeparators(
-        GetStandardWritablePath(QStandardPaths::PicturesLocation) + QDir::separator() +
-        Util::Utf8ToQString(ApplicationServices::Customization().GetApplicationBaseTitle()));
+        QDir::cleanPath(GetStandardWritablePath(QStandardPaths::PicturesLocation) + QDir::separator() +
+                        Util::Utf8ToQString(ApplicationServices::Customization().GetApplicationBaseTitle())));
 }
 
 // Linux tells removable drives by the "removable" flag of the block device under /sys.
