@@ -32,20 +32,14 @@ bool IsImage(const FormatDescription& format)
     return format.first != FormatHelper::FORMAT_PROJECT;
 }
 
-// The settings class of a format with options, or empty.
-std::string SettingsClassFor(const std::string& format)
-{
-    if (format == FormatHelper::FORMAT_JPEG)
-        return JpegFormatSettings::CLASS_ID;
-    if (format == FormatHelper::FORMAT_TIFF)
-        return TiffFormatSettings::CLASS_ID;
-    return {};
-}
-
 FormatSettingsPtr DefaultSettingsFor(const std::string& format)
 {
     if (format == FormatHelper::FORMAT_JPEG)
         return JpegFormatSettings::Create();
+    if (format == FormatHelper::FORMAT_WEBP)
+        return WebpFormatSettings::Create();
+    if (format == FormatHelper::FORMAT_HEIF)
+        return HeifFormatSettings::Create();
     if (format == FormatHelper::FORMAT_TIFF)
         return TiffFormatSettings::Create();
     return nullptr;
@@ -54,7 +48,7 @@ FormatSettingsPtr DefaultSettingsFor(const std::string& format)
 // Tells whether a list entry holds the options of format.
 auto IsFor(const std::string& format)
 {
-    return [classId = SettingsClassFor(format)](const FormatSettingsPtr& settings) {
+    return [classId = FormatHelperQt::GetSettingsClassForFormat(format)](const FormatSettingsPtr& settings) {
         return settings && !classId.empty() && settings->GetClassId() == classId;
     };
 }
@@ -131,6 +125,12 @@ QString FormatHelperQt::GetSupportsTransparencyFormats()
             names << QString::fromStdString(format.first);
     }
     return names.join(QStringLiteral(", "));
+}
+
+std::string FormatHelperQt::GetSettingsClassForFormat(const std::string& format)
+{
+    const FormatSettingsPtr defaults = DefaultSettingsFor(format);
+    return defaults ? defaults->GetClassId() : std::string();
 }
 
 FormatSettingsList FormatHelperQt::SetSaveSettings(const std::string& extension, const FormatSettingsList& list)

@@ -31,6 +31,8 @@ public:
     // The names of the savable formats that keep transparency, joined by ", ".
     static QString GetSupportsTransparencyFormats();
 
+    // The class identifier of the option settings of format; empty for a format without options.
+    static std::string GetSettingsClassForFormat(const std::string& format);
     // The option settings for saving with extension: the matching entry of list when there is
     // one, else the format's defaults; empty for a format without options.
     static FormatSettingsList SetSaveSettings(const std::string& extension, const FormatSettingsList& list);

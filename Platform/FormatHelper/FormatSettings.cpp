@@ -20,6 +20,8 @@ public:
 } // namespace
 
 const std::string JpegFormatSettings::CLASS_ID = "JpegFormatSettings";
+const std::string WebpFormatSettings::CLASS_ID = "WebpFormatSettings";
+const std::string HeifFormatSettings::CLASS_ID = "HeifFormatSettings";
 const std::string TiffFormatSettings::CLASS_ID = "TiffFormatSettings";
 
 namespace Tiff {
@@ -30,14 +32,24 @@ const std::string VAL_COMPRESSION_ALGORITHM_LZW = "lzw";
 const std::string VAL_COMPRESSION_ALGORITHM_DEFLATE = "deflate";
 } // namespace Tiff
 
+void QualityFormatSettings::SetQuality(int quality)
+{
+    quality_ = std::clamp(quality, 1, 32);
+}
+
 boost::intrusive_ptr<JpegFormatSettings> JpegFormatSettings::Create()
 {
     return new Counted<JpegFormatSettings>();
 }
 
-void JpegFormatSettings::SetQuality(int quality)
+boost::intrusive_ptr<WebpFormatSettings> WebpFormatSettings::Create()
 {
-    quality_ = std::clamp(quality, 1, 32);
+    return new Counted<WebpFormatSettings>();
+}
+
+boost::intrusive_ptr<HeifFormatSettings> HeifFormatSettings::Create()
+{
+    return new Counted<HeifFormatSettings>();
 }
 
 TiffFormatSettings::TiffFormatSettings() : compression_(Tiff::VAL_COMPRESSION_ALGORITHM_LZW) {}

@@ -23,24 +23,42 @@ public:
 using FormatSettingsPtr = boost::intrusive_ptr<IFormatSettings>;
 using FormatSettingsList = std::vector<FormatSettingsPtr>;
 
-class FORMATHELPER_EXPORT JpegFormatSettings : public IFormatSettings
+// The quality of a lossy format, on the engine's scale: 1 is the best quality, 32 the poorest.
+class FORMATHELPER_EXPORT QualityFormatSettings : public IFormatSettings
 {
 public:
-    static const std::string CLASS_ID;
-    // The engine's JPEG scale: 1 is the best quality, 32 the poorest.
     static constexpr int DEFAULT_QUALITY = 4;
-
-    static boost::intrusive_ptr<JpegFormatSettings> Create();
 
     int GetQuality() const { return quality_; }
     // Clamped to 1..32.
     void SetQuality(int quality);
 
 protected:
-    JpegFormatSettings() = default;
+    QualityFormatSettings() = default;
 
 private:
     int quality_ = DEFAULT_QUALITY;
+};
+
+class FORMATHELPER_EXPORT JpegFormatSettings : public QualityFormatSettings
+{
+public:
+    static const std::string CLASS_ID;
+    static boost::intrusive_ptr<JpegFormatSettings> Create();
+};
+
+class FORMATHELPER_EXPORT WebpFormatSettings : public QualityFormatSettings
+{
+public:
+    static const std::string CLASS_ID;
+    static boost::intrusive_ptr<WebpFormatSettings> Create();
+};
+
+class FORMATHELPER_EXPORT HeifFormatSettings : public QualityFormatSettings
+{
+public:
+    static const std::string CLASS_ID;
+    static boost::intrusive_ptr<HeifFormatSettings> Create();
 };
 
 namespace Tiff {

@@ -40,7 +40,24 @@ struct HeifReader::Impl
     }
     // The smallest stored thumbnail covering atLeast, or null.
     Handle Thumbnail(QSize atLeast) const;
+    // Makes the context, lets read fill it and takes its primary picture.
+    template <class Read>
+    void Open(Read read)
+    {
+        context.reset(heif_context_alloc());
+        if (!context) {
+            error = "HEIF decoding is not available";
+            return;
+        }
+        if (!Check(read(context.get())))
+            return;
+        heif_image_handle* handle = nullptr;
+        if (Check(heif_context_get_primary_image_handle(context.get(), &handle)))
+            primary.reset(handle);
+    }
 
+    // The file in memory the context reads from, when it was given one.
+    QByteArray file;
     Context context;
     Handle primary;
     std::string error;
@@ -85,16 +102,17 @@ bool HeifReader::IsHeif(const QByteArray& head)
 
 HeifReader::HeifReader(const ioPath& path) : d(std::make_unique<Impl>())
 {
-    d->context.reset(heif_context_alloc());
-    if (!d->context) {
-        d->error = "HEIF decoding is not available";
-        return;
-    }
-    if (!d->Check(heif_context_read_from_file(d->context.get(), path.native().c_str(), nullptr)))
-        return;
-    heif_image_handle* handle = nullptr;
-    if (d->Check(heif_context_get_primary_image_handle(d->context.get(), &handle)))
-        d->primary.reset(handle);
+    d->Open(
+        [&](heif_context* context) { return heif_context_read_from_file(context, path.native().c_str(), nullptr); });
+}
+
+HeifReader::HeifReader(const QByteArray& file) : d(std::make_unique<Impl>())
+{
+    d->file = file;
+    d->Open([this](heif_context* context) {
+        return heif_context_read_from_memory_without_copy(context, d->file.constData(), std::size_t(d->file.size()),
+                                                          nullptr);
+    });
 }
 
 HeifReader::~HeifReader() = default;

@@ -28,6 +28,8 @@ public:
 
     // Opens the file and its primary picture; see IsOpen.
     explicit HeifReader(const ioPath& path);
+    // The same for a whole file in memory (the reader keeps a reference to it).
+    explicit HeifReader(const QByteArray& file);
     ~HeifReader();
     HeifReader(const HeifReader&) = delete;
     HeifReader& operator=(const HeifReader&) = delete;

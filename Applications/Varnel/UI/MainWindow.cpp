@@ -540,9 +540,13 @@ void MainWindow::OnRecentProjectsChanged()
     }
     const QString stored =
         settingsManager ? Util::Utf8ToQString(settingsManager->GetString(RecentProjectsKey(), "")) : QString();
-    for (const QString& path : stored.split(';', Qt::SkipEmptyParts)) {
-        if (!PictureUtil::FormatHelperQt::CanOpenFile(path, true))
+    QStringList listed;
+    for (const QString& spelled : stored.split(';', Qt::SkipEmptyParts)) {
+        // A list stored before paths were cleaned may name one project twice.
+        const QString path = QDir::cleanPath(spelled);
+        if (listed.contains(path) || !PictureUtil::FormatHelperQt::CanOpenFile(path, true))
             continue;
+        listed << path;
         QAction* entry = menu->addAction(path);
         entry->setShortcut(QKeySequence());
         connect(entry, &QAction::triggered, this, [this, path] { emit openProject(path); });

@@ -283,12 +283,15 @@ TEST_F(MainWindowTest, ConnectorEventsReachTheWindow)
 
     QFile project(folder.filePath("trip.zpp"));
     ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    // Listed twice, once with a doubled slash, as an older list may hold it: shown once.
+    const QString doubled = QString(project.fileName()).replace(folder.path() + "/", folder.path() + "//");
     Settings().SetString(
         PictureUtil::Settings::Name(PictureCore::Settings::RECENT_PROJECTS, PictureCore::Settings::FILES, ""),
-        project.fileName().toStdString());
+        (project.fileName() + ";" + doubled).toStdString());
     emit emitter(Ids::RECENT_PROJECTS_CHANGED, "2fire()").fire();
     ASSERT_NE(Find("actionRecent_projects")->menu(), nullptr);
-    EXPECT_EQ(Find("actionRecent_projects")->menu()->actions().size(), 1);
+    ASSERT_EQ(Find("actionRecent_projects")->menu()->actions().size(), 1);
+    EXPECT_EQ(Find("actionRecent_projects")->menu()->actions()[0]->text(), project.fileName());
 
     QAction* german = window->GetLanguageMenu()->addAction("Deutsch");
     german->setData("de_DE");

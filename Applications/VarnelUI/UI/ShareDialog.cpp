@@ -646,7 +646,12 @@ void ShareDialog::StartShare()
         drawer ? drawer->GetImageFrameInfo(PictureCore::IPictureCoreDrawer::POSITION_CURRENT) : Conf::FrameInfo();
     PictureCore::IPictureCoreIO& io = d->controller->GetIOEngine();
     const PictureCore::SettingsSave original = io.GetSaveSettings(true);
-    const ScopeExit restore([&io, &original] { io.SetSaveSettings(original); });
+    // The copies are saved under names of their own: the document keeps its file afterwards.
+    const std::string document = Util::QStringToUtf8(d->controller->GetFileName());
+    const ScopeExit restore([&io, &original, &document] {
+        io.SetSaveFileName(document);
+        io.SetSaveSettings(original);
+    });
 
     const QFileInfo source(d->controller->GetFileName());
     const QString uploadPath = temporary->fileName();

@@ -40,7 +40,7 @@ TEST(FormatHelperQtTest, FiltersListTheTableExtensions)
     EXPECT_FALSE(save.contains("*.cr2"));
     EXPECT_FALSE(FormatHelperQt::GetExtFilterForOpenImagesDialog(false).contains("*.zpp"));
     EXPECT_TRUE(FormatHelperQt::GetExtFilterForOpenImagesDialog(true).contains("*.zpp"));
-    EXPECT_EQ(FormatHelperQt::GetSupportsTransparencyFormats(), "PNG, TIFF");
+    EXPECT_EQ(FormatHelperQt::GetSupportsTransparencyFormats(), "PNG, TIFF, WebP");
 }
 
 TEST(FormatHelperQtTest, SaveSettingsKeepTheUsersOptions)

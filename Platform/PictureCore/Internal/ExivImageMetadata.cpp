@@ -81,6 +81,9 @@ struct ExivImageMetadata::Data
     Exiv2::ExifData exif;
     Exiv2::IptcData iptc;
     Exiv2::XmpData xmp;
+    // The colour profile the pixels are in: the engine never converts them, so it goes back
+    // into the saved file.
+    std::vector<Exiv2::byte> icc;
     std::uint64_t fileSize = 0;
 };
 
@@ -104,6 +107,10 @@ void ExivImageMetadata::Read(const ioPath& path)
         data_->exif = image->exifData();
         data_->iptc = image->iptcData();
         data_->xmp = image->xmpData();
+        if (image->iccProfileDefined()) {
+            const Exiv2::DataBuf* icc = image->iccProfile();
+            data_->icc.assign(icc->pData_, icc->pData_ + icc->size_);
+        }
     } catch (const Exiv2::AnyError& error) {
         VLOG(10) << "No metadata read from " << path.utf8string() << ": " << error.what();
     }
@@ -264,6 +271,10 @@ bool ExivImageMetadata::WriteInto(QByteArray& file) const
         image->setExifData(data_->exif);
         image->setIptcData(data_->iptc);
         image->setXmpData(data_->xmp);
+        if (!data_->icc.empty()) {
+            Exiv2::DataBuf icc(data_->icc.data(), long(data_->icc.size()));
+            image->setIccProfile(icc, false);
+        }
         image->writeMetadata();
         Exiv2::BasicIo& io = image->io();
         io.seek(0, Exiv2::BasicIo::beg);

@@ -18,6 +18,9 @@
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/throw_exception.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/frame.h>
@@ -34,9 +37,13 @@ namespace {
     BOOST_THROW_EXCEPTION(Exception() << TagDescription(reason) << TagCallStack(GetCallStack()));
 }
 
-// Quality of the coded picture, libx265's constant rate factor: high, as a photo editor saves;
-// a photo comes back above 40 dB PSNR through libheif and ImageMagick.
-constexpr int HEVC_CRF = 12;
+// libx265's constant rate factor for the engine's quality scale, 1 (best) to 32 (poorest):
+// 8 to 51, so that the default quality 4 gives 12, at which a photo comes back above 40 dB
+// PSNR through libheif and ImageMagick.
+int HevcCrf(int quality)
+{
+    return int(std::lround(8.0 + (std::clamp(quality, 1, 32) - 1) * 43.0 / 31.0));
+}
 
 class FormatFile final : public RefCounted<Conf::IFormatFile>
 {
@@ -147,7 +154,7 @@ struct CodedPicture
     Proc::CodecParsers::PacketPtr packet;
 };
 
-CodedPicture EncodeHevc(const AVFrame& picture)
+CodedPicture EncodeHevc(const AVFrame& picture, int crf)
 {
     const AVCodec* codec = avcodec_find_encoder_by_name("libx265");
     if (!codec)
@@ -166,7 +173,7 @@ CodedPicture EncodeHevc(const AVFrame& picture)
     context->color_trc = AVCOL_TRC_IEC61966_2_1;
     // The parameter sets go into the decoder configuration, not before the picture.
     context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    av_opt_set_int(context->priv_data, "crf", HEVC_CRF, 0);
+    av_opt_set_int(context->priv_data, "crf", crf, 0);
     // No encoder-settings SEI: it would only make the file larger.
     av_opt_set(context->priv_data, "x265-params", "log-level=error:info=0", 0);
     if (avcodec_open2(context.get(), codec, nullptr) < 0)
@@ -197,10 +204,10 @@ CodedPicture EncodeHevc(const AVFrame& picture)
 
 } // namespace
 
-void WriteHeifFile(const QImage& image, const Core::Property& exifTags, const ioPath& target)
+void WriteHeifFile(const QImage& image, int quality, const Core::Property& exifTags, const ioPath& target)
 {
     const QImage opaque = EvenSized(image.convertToFormat(QImage::Format_RGB32));
-    const CodedPicture coded = EncodeHevc(*ToYuv420(opaque));
+    const CodedPicture coded = EncodeHevc(*ToYuv420(opaque), HevcCrf(quality));
 
     std::string extension = target.extension();
     extension = boost::algorithm::to_lower_copy(extension.empty() ? extension : extension.substr(1));

@@ -5,6 +5,7 @@
 #include "JpegCodec.h"
 #include "ReplaceFile.h"
 #include "SaveSteps.h"
+#include "TiffCodec.h"
 
 #include <PictureCore/ImageEncoder.h>
 #include <PictureCore/PictureCoreException.h>
@@ -18,11 +19,18 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <boost/throw_exception.hpp>
 #include <glog/logging.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace Zantro::PictureCore::Internal {
 
@@ -30,12 +38,40 @@ namespace {
 
 using PictureUtil::FormatHelper;
 
+// Thrown through Boost, so the exception keeps its type when the engine hands it to other
+// threads as an exception pointer.
 [[noreturn]] void ThrowSave(const QFileInfo& target, const std::string& reason)
 {
-    throw SaveFileExceptionVarnel() << TagDescription("Cannot save " + target.absoluteFilePath().toStdString() + ": " +
-                                                      reason)
-                                    << TagFilename(target.absolutePath().toStdString())
-                                    << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_SAVE_FILE);
+    BOOST_THROW_EXCEPTION(SaveFileExceptionVarnel()
+                          << TagDescription("Cannot save " + target.absoluteFilePath().toStdString() + ": " + reason)
+                          << TagFilename(target.absolutePath().toStdString())
+                          << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_SAVE_FILE));
+}
+
+// The operating system's text for the last failed call.
+std::string SystemError()
+{
+    return std::strerror(errno);
+}
+
+// Writes all of data to an open file; false with errno set when the file system refuses.
+bool WriteAll(int handle, const QByteArray& data)
+{
+    const char* next = data.constData();
+    std::size_t left = std::size_t(data.size());
+    while (left > 0) {
+        const ssize_t written = ::write(handle, next, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        next += written;
+        left -= std::size_t(written);
+    }
+    return true;
 }
 
 QByteArray QtFormatOf(const std::string& formatName)
@@ -63,11 +99,17 @@ boost::intrusive_ptr<T> FindOptions(const PictureUtil::FormatSettingsList& list)
     return {};
 }
 
-// The options' scale runs from 1 (best) to 32 (poorest); libjpeg's from 100 to 0.
-int JpegQuality(const PictureUtil::FormatSettingsList& list)
+// The quality of a lossy format's options on the engine's scale, 1 (best) to 32 (poorest).
+template <class T>
+int ScaleQuality(const PictureUtil::FormatSettingsList& list)
 {
-    auto jpeg = FindOptions<PictureUtil::JpegFormatSettings>(list);
-    const int scale = jpeg ? jpeg->GetQuality() : PictureUtil::JpegFormatSettings::DEFAULT_QUALITY;
+    auto options = FindOptions<T>(list);
+    return options ? options->GetQuality() : T::DEFAULT_QUALITY;
+}
+
+// libjpeg's and libwebp's scale runs from 100 (best) to 0.
+int PercentQuality(int scale)
+{
     return int(std::lround(100.0 - (scale - 1) * 100.0 / 31.0));
 }
 
@@ -78,17 +120,10 @@ constexpr int PNG_FAST_QUALITY = 70;
 
 void ApplyOptions(QImageWriter& writer, const std::string& formatName, const PictureUtil::FormatSettingsList& list)
 {
-    if (formatName == FormatHelper::FORMAT_PNG) {
+    if (formatName == FormatHelper::FORMAT_PNG)
         writer.setQuality(PNG_FAST_QUALITY);
-    } else if (formatName == FormatHelper::FORMAT_TIFF) {
-        auto tiff = FindOptions<PictureUtil::TiffFormatSettings>(list);
-        const std::string compression =
-            tiff ? tiff->GetCompression() : PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_LZW;
-        // Qt's TIFF writer knows no compression (0) and LZW (1); the others fall back to LZW.
-        writer.setCompression(compression == PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_RAW ? 0 : 1);
-    } else if (formatName == FormatHelper::FORMAT_WEBP) {
-        writer.setQuality(90);
-    }
+    else if (formatName == FormatHelper::FORMAT_WEBP)
+        writer.setQuality(PercentQuality(ScaleQuality<PictureUtil::WebpFormatSettings>(list)));
 }
 
 QImage FlattenOnWhite(const QImage& image)
@@ -123,22 +158,34 @@ std::vector<std::uint8_t> MakeThumbnail(const QImage& image)
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
+// The resolution a request writes, across and down.
+QSize DotsPerMeter(const QImage& image, int requested)
+{
+    return requested > 0 ? QSize(requested, requested) : QSize(image.dotsPerMeterX(), image.dotsPerMeterY());
+}
+
 // The file's bytes without metadata; empty when the encoder fails.
 QByteArray Encode(const QImage& image, const FormatHelper::FormatDescription& format,
-                  const PictureUtil::FormatSettingsList& settings, std::string& error)
+                  const PictureUtil::FormatSettingsList& settings, int dotsPerMeter, std::string& error)
 {
-    if (format.first == FormatHelper::FORMAT_JPEG) {
-        QByteArray data = JpegCodec::Encode(image, JpegQuality(settings));
-        if (data.isEmpty())
-            error = "the JPEG encoder failed";
-        return data;
+    const QSize resolution = DotsPerMeter(image, dotsPerMeter);
+    if (format.first == FormatHelper::FORMAT_TIFF) {
+        auto tiff = FindOptions<PictureUtil::TiffFormatSettings>(settings);
+        return TiffCodec::Encode(
+            image, tiff ? tiff->GetCompression() : PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_LZW, resolution, error);
     }
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, QtFormatOf(format.first));
     ApplyOptions(writer, format.first, settings);
-    if (!writer.write(image)) {
+    // Qt's writers take the resolution from the image, on a copy here.
+    QImage withResolution = image;
+    if (dotsPerMeter > 0) {
+        withResolution.setDotsPerMeterX(dotsPerMeter);
+        withResolution.setDotsPerMeterY(dotsPerMeter);
+    }
+    if (!writer.write(withResolution)) {
         error = writer.errorString().toStdString();
         data.clear();
     }
@@ -199,16 +246,94 @@ Core::Property ExifTags(const Proc::IImageMetadata& metadata)
     return tags;
 }
 
+// The Exif block of a HEIF file; the format keeps no thumbnail.
+Core::Property HeifTags(const QImage& image, const WriteRequest& request)
+{
+    return request.metadata ? ExifTags(*MetadataForFile(image, request, false)) : Core::Property();
+}
+
 void WriteHeif(const QImage& image, const WriteRequest& request, const QFileInfo& target)
 {
-    Core::Property tags;
-    if (request.metadata)
-        tags = ExifTags(*MetadataForFile(image, request, false));
     try {
-        WriteHeifFile(image, tags, request.target);
+        WriteHeifFile(image, ScaleQuality<PictureUtil::HeifFormatSettings>(request.formatSettings),
+                      HeifTags(image, request), request.target);
     } catch (const boost::exception& e) {
         ThrowSave(target, GetDescription(e));
     }
+}
+
+// HEIF is written by the writer module into a file: the bytes are those of a file in the
+// temporary folder. Empty when it cannot be written.
+QByteArray EncodeHeif(const QImage& image, WriteRequest request)
+{
+    const QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("heif-estimate-XXXXXX")));
+    if (!folder.isValid())
+        return {};
+    QFile file(folder.filePath(QStringLiteral("estimate.heic")));
+    request.target = ioPath(file.fileName().toStdString());
+    try {
+        WriteHeifFile(image, ScaleQuality<PictureUtil::HeifFormatSettings>(request.formatSettings),
+                      HeifTags(image, request), request.target);
+    } catch (const boost::exception& e) {
+        LOG(WARNING) << "The HEIF estimate failed: " << GetDescription(e);
+        return {};
+    }
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The whole file in memory, metadata included; empty with the reason in error when the encoder
+// fails.
+// Where the segments after a JPEG's start and its JFIF segment begin; 2 when it has no JFIF
+// segment, 0 when it is no JPEG.
+int AfterJfif(const QByteArray& jpeg)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(jpeg.constData());
+    if (jpeg.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
+        return 0;
+    if (jpeg.size() < 6 || bytes[2] != 0xFF || bytes[3] != 0xE0)
+        return 2;
+    return std::min(int(jpeg.size()), 4 + (bytes[4] << 8 | bytes[5]));
+}
+
+// The application and comment segments that follow the JFIF segment of a JPEG.
+QByteArray MetadataSegments(const QByteArray& jpeg)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(jpeg.constData());
+    const int start = AfterJfif(jpeg);
+    int end = start;
+    while (start > 0 && end + 4 <= jpeg.size() && bytes[end] == 0xFF &&
+           ((bytes[end + 1] >= 0xE0 && bytes[end + 1] <= 0xEF) || bytes[end + 1] == 0xFE))
+        end += 2 + (bytes[end + 2] << 8 | bytes[end + 3]);
+    return end <= jpeg.size() ? jpeg.mid(start, end - start) : QByteArray();
+}
+
+// JPEG metadata without rewriting the picture: the segments exiv2 writes into a one-pixel JPEG,
+// which go in after the picture's JFIF segment.
+QByteArray JpegMetadataSegments(const QImage& image, const WriteRequest& request)
+{
+    QImage pixel(1, 1, QImage::Format_RGB888);
+    pixel.fill(Qt::white);
+    QByteArray carrier = JpegCodec::Encode(pixel, 90, {});
+    return MetadataForFile(image, request, true)->WriteInto(carrier) ? MetadataSegments(carrier) : QByteArray();
+}
+
+QByteArray EncodeFile(const QImage& image, const WriteRequest& request, const FormatHelper::FormatDescription& format,
+                      std::string& error)
+{
+    const bool metadata = request.metadata && format.second.supportsMetadata;
+    if (format.first == FormatHelper::FORMAT_JPEG) {
+        QByteArray data = JpegCodec::Encode(
+            image, PercentQuality(ScaleQuality<PictureUtil::JpegFormatSettings>(request.formatSettings)),
+            DotsPerMeter(image, request.dotsPerMeter), metadata ? JpegMetadataSegments(image, request) : QByteArray());
+        if (data.isEmpty())
+            error = "the JPEG encoder failed";
+        return data;
+    }
+    QByteArray data = Encode(image, format, request.formatSettings, request.dotsPerMeter, error);
+    // The metadata goes in while the file is still in memory: on disk it is written once.
+    if (!data.isEmpty() && metadata)
+        WriteMetadata(data, image, request, format.first == FormatHelper::FORMAT_TIFF);
+    return data;
 }
 
 // Temporary files of saves of `target` are ".<name>.save-XXXXXX"; one left by a save that was
@@ -259,12 +384,9 @@ void WriteImageFile(const QImage& source, const WriteRequest& request)
     }
 
     std::string error;
-    QByteArray data = Encode(image, format, request.formatSettings, error);
+    QByteArray data = EncodeFile(image, request, format, error);
     if (data.isEmpty())
         ThrowSave(target, error);
-    // The metadata goes in while the file is still in memory: on disk it is written once.
-    if (request.metadata && format.second.supportsMetadata)
-        WriteMetadata(data, image, request, format.first == FormatHelper::FORMAT_TIFF);
     ReportSaveStep(SAVE_STEP_ENCODED);
 
     RemoveLeftovers(target);
@@ -272,8 +394,9 @@ void WriteImageFile(const QImage& source, const WriteRequest& request)
     if (!temporary.open())
         ThrowSave(target, "the folder cannot be written to (" + temporary.errorString().toStdString() + ")");
     ReportSaveStep(SAVE_STEP_CREATED);
-    if (temporary.write(data) != data.size() || !temporary.flush())
-        ThrowSave(target, temporary.errorString().toStdString());
+    // Written past Qt's buffer, so a full disk is reported with the system's own words.
+    if (!WriteAll(temporary.handle(), data))
+        ThrowSave(target, SystemError());
     data.clear();
     temporary.close();
     ReportSaveStep(SAVE_STEP_WRITTEN);
@@ -288,16 +411,24 @@ void WriteImageFile(const QImage& source, const WriteRequest& request)
 namespace Zantro::PictureCore {
 
 QByteArray EncodeImage(const QImage& source, const std::string& extension,
-                       const PictureUtil::FormatSettingsList& formatSettings)
+                       const PictureUtil::FormatSettingsList& formatSettings,
+                       const boost::intrusive_ptr<Proc::IImageMetadata>& metadata)
 {
     using PictureUtil::FormatHelper;
     const FormatHelper::FormatDescription& format = FormatHelper::GetFormatDescriptionForExtension(extension, false);
     const QImage image = Internal::ForFormat(source, format.second);
+    if (image.isNull())
+        return {};
+    Internal::WriteRequest request;
+    request.extension = extension;
+    request.formatSettings = formatSettings;
+    request.metadata = dynamic_cast<const Internal::ExivImageMetadata*>(metadata.get());
+    if (format.first == FormatHelper::FORMAT_HEIF)
+        return Internal::EncodeHeif(image, request);
+    if (Internal::QtFormatOf(format.first).isEmpty())
+        return {};
     std::string error;
-    QByteArray data;
-    if (!Internal::QtFormatOf(format.first).isEmpty() && !image.isNull())
-        data = Internal::Encode(image, format, formatSettings, error);
-    return data;
+    return Internal::EncodeFile(image, request, format, error);
 }
 
 } // namespace Zantro::PictureCore

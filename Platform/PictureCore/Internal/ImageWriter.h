@@ -19,6 +19,9 @@ struct WriteRequest
     const ExivImageMetadata* metadata = nullptr;
     // The pixels differ from the opened file's, so an embedded thumbnail must be made anew.
     bool edited = false;
+    // The resolution written into the file, in dots per metre; 0: the image's own. Kept apart
+    // from the image, which may be a read-only view that setting its resolution would copy.
+    int dotsPerMeter = 0;
 };
 
 // Writes an image file: flattened onto white for formats without transparency (on this copy

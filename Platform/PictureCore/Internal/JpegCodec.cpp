@@ -88,7 +88,7 @@ bool JpegCodec::Decode(const std::uint8_t* data, std::size_t size, const JpegInf
     return false;
 }
 
-QByteArray JpegCodec::Encode(const QImage& source, int quality)
+QByteArray JpegCodec::Encode(const QImage& source, int quality, QSize dotsPerMeter, const QByteArray& segments)
 {
     QImage image = source;
     int format = TJPF_BGRX;
@@ -120,13 +120,19 @@ QByteArray JpegCodec::Encode(const QImage& source, int quality)
         return {};
     }
     const std::unique_ptr<unsigned char, void (*)(unsigned char*)> owned(output, tjFree);
-    QByteArray bytes(reinterpret_cast<const char*>(output), int(outputSize));
+    // The segments go in as the picture is copied out of libjpeg-turbo's buffer: one copy.
+    const int afterJfif = HasJfifHeader(output, outputSize) ? 4 + (output[4] << 8 | output[5]) : 2;
+    QByteArray bytes;
+    bytes.reserve(int(outputSize) + segments.size());
+    bytes.append(reinterpret_cast<const char*>(output), afterJfif);
+    bytes.append(segments);
+    bytes.append(reinterpret_cast<const char*>(output) + afterJfif, int(outputSize) - afterJfif);
     auto* header = reinterpret_cast<std::uint8_t*>(bytes.data());
-    if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0 && HasJfifHeader(header, std::size_t(bytes.size()))) {
+    if (dotsPerMeter.width() > 0 && dotsPerMeter.height() > 0 && HasJfifHeader(header, std::size_t(bytes.size()))) {
         // Dots per inch, rounded as Qt's writer does.
         header[JFIF_UNITS] = 1;
-        PutBigEndian16(header + JFIF_UNITS + 1, (image.dotsPerMeterX() * 254 + 5000) / 10000);
-        PutBigEndian16(header + JFIF_UNITS + 3, (image.dotsPerMeterY() * 254 + 5000) / 10000);
+        PutBigEndian16(header + JFIF_UNITS + 1, (dotsPerMeter.width() * 254 + 5000) / 10000);
+        PutBigEndian16(header + JFIF_UNITS + 3, (dotsPerMeter.height() * 254 + 5000) / 10000);
     }
     return bytes;
 }

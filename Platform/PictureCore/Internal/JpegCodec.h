@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 
 #include <cstddef>
 #include <cstdint>
@@ -39,9 +40,11 @@ public:
     bool Decode(const std::uint8_t* data, std::size_t size, const JpegInfo& info, std::uint8_t* pixels,
                 std::ptrdiff_t pitch, bool& damaged, std::string& error);
 
-    // The image as a JPEG file (4:2:0, quality 1..100, the image's resolution in its JFIF
-    // header); empty when it cannot be encoded.
-    static QByteArray Encode(const QImage& image, int quality);
+    // The image as a JPEG file (4:2:0, quality 1..100, dotsPerMeter across and down in its JFIF
+    // header, none where it is empty), with segments (whole APPn segments: the metadata) after
+    // the JFIF segment; empty when it cannot be encoded.
+    static QByteArray Encode(const QImage& image, int quality, QSize dotsPerMeter,
+                             const QByteArray& segments = QByteArray());
 
 private:
     void* decoder_ = nullptr;

@@ -53,11 +53,23 @@ void PictureCoreImpl::SetSaveFileName(const std::string& fileName)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     saveSettings_.SetFileName(fileName);
+    documentFile_ = fileName;
 }
 
 QImage PictureCoreImpl::RenderForSave()
 {
-    return runner_.FrameToImage(RenderScene());
+    const boost::intrusive_ptr<Proc::IDataVideo> frame = RenderScene();
+    // The scene's pixels are read where they are: a copy of a 24-megapixel frame costs a
+    // quarter of the JPEG encoding. The frames are shared and never changed; the view holds one.
+    if (frame->GetPixFmt() == PIX_FMT_RGB24) {
+        const Proc::PlaneReadOnly plane = frame->GetConstPlane(0);
+        const Conf::FrameInfo size = frame->GetFrameInfo();
+        auto* held = new boost::intrusive_ptr<Proc::IDataVideo>(frame);
+        return QImage(
+            plane.GetData(), int(size.width), int(size.height), int(plane.GetPitch()), QImage::Format_RGB888,
+            [](void* frame) { delete static_cast<boost::intrusive_ptr<Proc::IDataVideo>*>(frame); }, held);
+    }
+    return runner_.FrameToImage(frame);
 }
 
 IPictureCoreIO::SaveResult PictureCoreImpl::Save(const SettingsSave& requested)
@@ -71,18 +83,15 @@ IPictureCoreIO::SaveResult PictureCoreImpl::Save(const SettingsSave& requested)
     try {
         if (settings.IsForceSuffix() && Suffix(ioPath(fileName)) != settings.GetFileExt())
             fileName = ioPath(fileName).replace_extension("." + settings.GetFileExt()).utf8string();
-        QImage image = RenderForSave();
+        const QImage image = RenderForSave();
         bool edited = false;
+        double resolution = 0.0;
         std::uint64_t stateId = 0;
         {
             std::lock_guard<std::recursive_mutex> lock(mutex_);
             edited = position_ > 0 || !CurrentShapes().empty() || source_ != IMAGE_SOURCE_FILE;
             stateId = states_[position_].id;
-            const double resolution = states_[position_].settings.GetPassThroughSettings().GetResolution();
-            if (resolution > 0.0) {
-                image.setDotsPerMeterX(int(std::lround(resolution / 0.0254)));
-                image.setDotsPerMeterY(int(std::lround(resolution / 0.0254)));
-            }
+            resolution = states_[position_].settings.GetPassThroughSettings().GetResolution();
         }
         auto metadata = settings.GetMetadataSettings().GetMetadata();
         WriteRequest request;
@@ -91,9 +100,12 @@ IPictureCoreIO::SaveResult PictureCoreImpl::Save(const SettingsSave& requested)
         request.formatSettings = settings.GetFormatSettings();
         request.metadata = dynamic_cast<const ExivImageMetadata*>(metadata.get());
         request.edited = edited;
+        if (resolution > 0.0)
+            request.dotsPerMeter = int(std::lround(resolution / 0.0254));
         WriteImageFile(image, request);
         {
             std::lock_guard<std::recursive_mutex> lock(mutex_);
+            documentFile_ = fileName;
             saveSettings_.SetFileName(fileName);
             saveSettings_.SetFileExt(request.extension);
             saveSettings_.SetCodecID(settings.GetCodecID());
@@ -103,6 +115,11 @@ IPictureCoreIO::SaveResult PictureCoreImpl::Save(const SettingsSave& requested)
         }
     } catch (...) {
         LOG(ERROR) << "Saving " << fileName << " failed: " << boost::current_exception_diagnostic_information();
+        {
+            // The next save proposes the document's own file again, not the one that failed.
+            std::lock_guard<std::recursive_mutex> lock(mutex_);
+            PointSaveSettingsAtDocument();
+        }
         if (requested.IsWaitMode())
             coreEvents_.Wait(false);
         PublishThrow(std::current_exception(), fileName);
@@ -153,7 +170,7 @@ SessionData PictureCoreImpl::MakeSessionData() const
     data.shapesChanged = shapesChanged_;
     data.documentState = documentState_;
     for (SessionState& state : data.states)
-        state.settings.GeneralSettings().SetFileName(ioPath(saveSettings_.GetFileName()));
+        state.settings.GeneralSettings().SetFileName(ioPath(documentFile_));
     return data;
 }
 

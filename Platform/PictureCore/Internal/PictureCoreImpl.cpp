@@ -187,11 +187,20 @@ void PictureCoreImpl::Restore(const SessionData& data)
 
 void PictureCoreImpl::InitSaveSettings(const ioPath& fileName)
 {
-    const std::string ext = Suffix(fileName);
-    saveSettings_.SetFileName(fileName.utf8string());
+    documentFile_ = fileName.utf8string();
+    PointSaveSettingsAtDocument();
+    saveSettings_.SetMetadataSettings(metadata_);
+    // A save under a new name gets the extension of its format, and the save dialog numbers a
+    // proposed name that exists instead of proposing to overwrite it.
+    saveSettings_.SetForceSuffix(true);
+}
+
+void PictureCoreImpl::PointSaveSettingsAtDocument()
+{
+    const std::string ext = Suffix(ioPath(documentFile_));
+    saveSettings_.SetFileName(documentFile_);
     saveSettings_.SetFileExt(ext);
     saveSettings_.SetCodecID(FormatHelper::GetFormatDescriptionForExtension(ext, false).second.codecId);
-    saveSettings_.SetMetadataSettings(metadata_);
 }
 
 SessionState PictureCoreImpl::MakeState(const EffectsSettings& settings, unsigned int frameIndex,
@@ -344,7 +353,7 @@ SettingsCore PictureCoreImpl::GetEffectsSettings(int position) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     SettingsCore settings = states_[IndexOf(position)].settings;
-    settings.GeneralSettings().SetFileName(ioPath(saveSettings_.GetFileName()));
+    settings.GeneralSettings().SetFileName(ioPath(documentFile_));
     return settings;
 }
 

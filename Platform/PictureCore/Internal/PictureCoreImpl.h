@@ -202,6 +202,8 @@ private:
     void OpenFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame);
     void Restore(const SessionData& data);
     void InitSaveSettings(const ioPath& fileName);
+    // The live save settings' file name, extension and codec from documentFile_.
+    void PointSaveSettingsAtDocument();
     SessionState MakeState(const EffectsSettings& settings, unsigned int frameIndex,
                            boost::intrusive_ptr<Proc::IDataVideo> frame);
     // The index of `position` (POSITION_CURRENT: the current one); throws outside 0..N.
@@ -432,7 +434,11 @@ private:
     // Of the opened image; each state carries its own.
     double resolution_ = 0.0;
     MetadataSettings metadata_;
+    // The live settings the save dialog edits while it runs; only a save that succeeded makes
+    // its file name the document's.
     SettingsSave saveSettings_;
+    // The file the document belongs to: the opened one, or the one it was last saved as.
+    std::string documentFile_;
     std::string sessionId_;
     ioPath sessionFolder_;
     int toolId_ = -1;

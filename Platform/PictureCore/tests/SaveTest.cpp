@@ -3,13 +3,25 @@
 #include <PictureCore/IDrawable.h>
 #include <PictureCore/IImageMetadata.h>
 #include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/ImageEncoder.h>
+#include <PictureCore/PictureCoreException.h>
 
 #include <FormatHelper/FormatSettings.h>
 
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <boost/exception/diagnostic_information.hpp>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <functional>
+#include <iostream>
+#include <set>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Zantro;
@@ -122,6 +134,118 @@ TEST_F(SaveTest, JpegQualityAndTiffCompressionFollowTheOptions)
     EXPECT_EQ(RunTool("identify", {"-format", "%C", dir.filePath("lzw.tif")}), "LZW");
 }
 
+// libtiff reads back the compression chosen, the pixels and the photo's Exif, whatever the choice;
+// a transparent picture keeps its alpha as an extra sample.
+TEST_F(SaveTest, EachTiffCompressionIsWrittenAsNamedWithTheExifAndThePixels)
+{
+    if (!HasTool("tiffinfo") || !HasTool("exiv2"))
+        GTEST_SKIP() << "tiffinfo or exiv2 is missing";
+    const std::string path = WriteImage(dir, "photo.jpg", MakeImage(96, 64), "jpeg", 95);
+    int code = -1;
+    RunTool("exiv2",
+            {"-M", "set Exif.Image.Artist Tester", "-M", "set Exif.Photo.DateTimeOriginal 2023:05:06 07:08:09",
+             QString::fromStdString(path)},
+            &code);
+    ASSERT_EQ(code, 0);
+    auto core = Open(path);
+    const QImage shown = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+    const struct TiffCase
+    {
+        const std::string& compression;
+        const char* scheme; // as tiffinfo names it
+    } cases[] = {
+        {PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_RAW, "None"},
+        {PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_LZW, "LZW"},
+        {PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_DEFLATE, "AdobeDeflate"},
+        {PictureUtil::Tiff::VAL_COMPRESSION_ALGORITHM_PACKBITS, "PackBits"},
+    };
+    std::set<qint64> sizes;
+    for (const TiffCase& c : cases) {
+        SCOPED_TRACE(c.scheme);
+        const QString name = QString::fromStdString(c.compression) + ".tif";
+        auto options = PictureUtil::TiffFormatSettings::Create();
+        options->SetCompression(c.compression);
+        ASSERT_EQ(SaveAs(*core, name, {options}), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+        const QString info = RunTool("tiffinfo", {dir.filePath(name)}, &code);
+        EXPECT_EQ(code, 0) << info.toStdString();
+        EXPECT_THAT(info.toStdString(), ::testing::HasSubstr(std::string("Compression Scheme: ") + c.scheme));
+        EXPECT_THAT(info.toStdString(), ::testing::Not(::testing::HasSubstr("Warning")));
+        EXPECT_EQ(RunTool("exiv2", {"-q", "-Pv", "-K", "Exif.Image.Artist", dir.filePath(name)}), "Tester");
+        EXPECT_EQ(RunTool("exiv2", {"-q", "-Pv", "-K", "Exif.Photo.DateTimeOriginal", dir.filePath(name)}),
+                  "2023:05:06 07:08:09");
+        EXPECT_EQ(QImage(dir.filePath(name)).convertToFormat(QImage::Format_RGB32), shown);
+        sizes.insert(QFileInfo(dir.filePath(name)).size());
+    }
+    EXPECT_EQ(sizes.size(), std::size(cases)) << "every compression gives its own size";
+
+    auto transparent = Open(WriteImage(dir, "alpha.png", MakeImage(40, 30, true)));
+    ASSERT_EQ(SaveAs(*transparent, "alpha.tif"), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    EXPECT_THAT(RunTool("tiffinfo", {dir.filePath("alpha.tif")}).toStdString(),
+                ::testing::HasSubstr("Extra Samples: 1<unassoc-alpha>"));
+    const QImage back = QImage(dir.filePath("alpha.tif"));
+    EXPECT_EQ(back.pixelColor(2, 10).alpha(), 0);
+    EXPECT_EQ(back.pixelColor(30, 10).alpha(), 255);
+}
+
+// The save dialog's estimate: the bytes the save writes, less the metadata, and following the
+// quality of the lossy formats.
+TEST_F(SaveTest, EncodedBytesAreThoseOfTheSavedFile)
+{
+    const QImage photo = QImage(PHOTO).convertToFormat(QImage::Format_RGB32);
+    auto core = Open(WriteImage(dir, "photo.png", photo));
+    const auto poorest = [](PictureUtil::FormatSettingsPtr settings) {
+        static_cast<PictureUtil::QualityFormatSettings&>(*settings).SetQuality(32);
+        return PictureUtil::FormatSettingsList{settings};
+    };
+    const struct EncodeCase
+    {
+        const char* extension;
+        PictureUtil::FormatSettingsList poor; // empty: a lossless format
+    } cases[] = {
+        {"jpg", poorest(PictureUtil::JpegFormatSettings::Create())},
+        {"webp", poorest(PictureUtil::WebpFormatSettings::Create())},
+        {"heic", poorest(PictureUtil::HeifFormatSettings::Create())},
+        {"png", {}},
+        {"tif", {}},
+    };
+    for (const EncodeCase& c : cases) {
+        SCOPED_TRACE(c.extension);
+        const QByteArray encoded = EncodeImage(photo, c.extension, {});
+        const QString name = QStringLiteral("saved.") + c.extension;
+        ASSERT_EQ(SaveAs(*core, name), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+        ASSERT_GT(encoded.size(), 10000);
+        EXPECT_NEAR(double(encoded.size()) / double(QFileInfo(dir.filePath(name)).size()), 1.0, 0.02);
+        if (!c.poor.empty()) {
+            EXPECT_LT(EncodeImage(photo, c.extension, c.poor).size(), encoded.size() / 3);
+        }
+    }
+}
+
+// The JPEG writer puts the metadata in beside the picture: the photo's Exif and its colour profile
+// come back, and the picture is libjpeg-turbo's as it coded it.
+TEST_F(SaveTest, ASavedJpegKeepsTheExifAndTheColourProfile)
+{
+    if (!HasTool("exiv2"))
+        GTEST_SKIP() << "exiv2 is not installed";
+    QImage wide = MakeImage(64, 48);
+    wide.setColorSpace(QColorSpace::AdobeRgb);
+    const std::string path = WriteImage(dir, "wide.jpg", wide, "jpeg", 95);
+    int code = -1;
+    RunTool("exiv2", {"-M", "set Exif.Image.Artist Tester", QString::fromStdString(path)}, &code);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(QImage(QString::fromStdString(path)).colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
+    auto core = Open(path);
+    ASSERT_EQ(SaveAs(*core, "saved.jpg"), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+
+    const QString saved = dir.filePath("saved.jpg");
+    EXPECT_EQ(RunTool("exiv2", {"-q", "-Pv", "-K", "Exif.Image.Artist", saved}), "Tester");
+    const QImage back(saved);
+    ASSERT_FALSE(back.isNull());
+    EXPECT_EQ(back.colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
+    EXPECT_EQ(back.size(), QSize(64, 48));
+    EXPECT_EQ(RunTool("exiv2", {"-pS", saved}).count("APP0"), 1) << "one JFIF segment, first";
+}
+
 TEST_F(SaveTest, FlattensOnWhiteOnlyTheWrittenCopy)
 {
     auto core = Open(WriteImage(dir, "alpha.png", MakeImage(40, 20, true)));
@@ -164,6 +288,129 @@ TEST_F(SaveTest, AFailedSaveLeavesTheOldFileIntact)
     EXPECT_EQ(QDir(dir.filePath("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{"old.png"});
     EXPECT_EQ(events.Take(),
               (std::vector<std::string>{"Throw:" + IStatisticsEventHandler::NAME_SAVING_IMAGE, "Saved:2"}));
+}
+
+// Keeps the exception of every failure the engine reports.
+class ThrowRecorder : public ICoreEventHandler
+{
+public:
+    void Throw(const ThrowEvent& event) override { thrown.push_back(event.exception); }
+    void Wait(bool) override {}
+    void Saved(const SavedEvent&) override {}
+
+    std::vector<boost::exception_ptr> thrown;
+};
+
+// A file system that really refuses the write, for the superuser too: a size limit on the
+// process's files, or a small tmpfs that is full or mounted read-only (where mounting is allowed).
+struct WriteFault
+{
+    const char* name;
+    // The operating system's words for it.
+    const char* reason;
+    // Prepares `folder` (which holds the old file already); false when this machine cannot.
+    bool (*set)(const QString& folder);
+    void (*clear)(const QString& folder);
+};
+
+bool Mount(const QString& folder, const QString& options)
+{
+    int code = -1;
+    RunTool("mount", {"-t", "tmpfs", "-o", options, "tmpfs", folder}, &code);
+    return code == 0;
+}
+
+void Unmount(const QString& folder)
+{
+    RunTool("umount", {folder});
+}
+
+const WriteFault WRITE_FAULTS[] = {
+    {"file size limit", "File too large",
+     [](const QString&) {
+         std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit limit{4096, RLIM_INFINITY};
+         return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+     },
+     [](const QString&) {
+         const rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
+         setrlimit(RLIMIT_FSIZE, &limit);
+     }},
+    {"full file system", "No space left on device",
+     [](const QString& folder) {
+         if (!Mount(folder, "size=64k"))
+             return false;
+         EXPECT_TRUE(MakeImage(8, 8).save(folder + "/old.png"));
+         return true;
+     },
+     Unmount},
+    {"read-only folder", "Read-only file system",
+     [](const QString& folder) {
+         if (!Mount(folder, "size=64k"))
+             return false;
+         EXPECT_TRUE(MakeImage(8, 8).save(folder + "/old.png"));
+         return Mount(folder, "remount,ro");
+     },
+     Unmount},
+};
+
+TEST_F(SaveTest, AFailedSaveAsLeavesTheDocumentAndTheOldFileAsTheyWere)
+{
+    // Noise, so the PNG is far larger than the limits below.
+    QImage noise(300, 200, QImage::Format_RGB32);
+    std::uint32_t seed = 1;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+    const std::string photo = WriteImage(dir, "photo.png", noise);
+    for (const WriteFault& fault : WRITE_FAULTS) {
+        SCOPED_TRACE(fault.name);
+        const QString folder = dir.filePath(QString::fromLatin1(fault.name).replace(' ', '-'));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(MakeImage(8, 8).save(folder + "/old.png"));
+        auto core = IPictureCore::Create(MakeInitializer(dir, photo, fault.name));
+        ThrowRecorder recorder;
+        core->RegisterCoreEventHandler(&recorder);
+        if (!fault.set(folder)) {
+            core->UnregisterCoreEventHandler(&recorder);
+            std::cout << "[ SKIPPED  ] " << fault.name << ": not possible on this machine\n";
+            continue;
+        }
+        const std::unique_ptr<const WriteFault, std::function<void(const WriteFault*)>> cleared(
+            &fault, [&](const WriteFault* set) {
+                core->UnregisterCoreEventHandler(&recorder);
+                set->clear(folder);
+            });
+        QFile old(folder + "/old.png");
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        const QByteArray before = old.readAll();
+        old.close();
+
+        // The save dialog writes its choice into the live settings before the save.
+        SettingsSave settings = core->GetIO().GetSaveSettings(true);
+        settings.SetFileName((folder + "/old.png").toStdString());
+        settings.SetFileExt("png");
+        core->GetIO().SetSaveSettings(settings);
+        EXPECT_EQ(core->GetIO().Save(settings), IPictureCoreIO::SAVE_RESULT_FAILED);
+
+        EXPECT_EQ(core->GetEffectsSettings(IPictureCoreDrawer::POSITION_CURRENT).GetGeneralSettings().GetFileName(),
+                  ioPath(photo));
+        EXPECT_EQ(core->GetIO().GetSaveSettings(true).GetFileName(), photo);
+        EXPECT_EQ(core->GetIO().GetSaveSettings(true).GetFileExt(), "png");
+        EXPECT_TRUE(core->GetIO().IsDocumentUnchanged());
+        ASSERT_EQ(recorder.thrown.size(), 1u);
+        try {
+            boost::rethrow_exception(recorder.thrown.front());
+        } catch (const SaveFileExceptionVarnel& e) {
+            EXPECT_THAT(GetDescription(e), ::testing::HasSubstr(fault.reason));
+        } catch (...) {
+            ADD_FAILURE() << "Not a save failure: " << boost::current_exception_diagnostic_information();
+        }
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), before);
+        old.close();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"old.png"});
+    }
 }
 
 // Wider than JPEG allows: the encoder fails after the save has started.

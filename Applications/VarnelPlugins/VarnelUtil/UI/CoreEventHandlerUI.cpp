@@ -240,6 +240,10 @@ void CoreEventHandlerUI::ThrowInternal(const ThrowEvent& event)
         report.afterError();
         return;
     }
+    // A failed save is told by whoever asked for it (the workspace window, the share dialog),
+    // which also knows whether to ask again; a second box would only repeat it.
+    if (event.name == Statistics::NAME_SAVING_IMAGE)
+        return;
     const bool offerUpdate = report.textMissing && d->hasMinorUpdate;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     if (offerUpdate) {

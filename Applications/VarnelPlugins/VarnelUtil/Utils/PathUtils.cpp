@@ -39,9 +39,10 @@ const std::string& RecentProjectsKey()
 
 QString DefaultRootFolder()
 {
+    // Cleaned: a pictures folder configured with a trailing slash would double it.
     return QDir::toNativeSeparators(
-        GetStandardWritablePath(QStandardPaths::PicturesLocation) + QDir::separator() +
-        Util::Utf8ToQString(ApplicationServices::Customization().GetApplicationBaseTitle()));
+        QDir::cleanPath(GetStandardWritablePath(QStandardPaths::PicturesLocation) + QDir::separator() +
+                        Util::Utf8ToQString(ApplicationServices::Customization().GetApplicationBaseTitle())));
 }
 
 // Linux tells removable drives by the "removable" flag of the block device under /sys.
@@ -137,6 +138,9 @@ void AddSaveProjectFileName(const QString& file)
     auto& settings = ApplicationServices::UserSettings();
     const QString stored = Util::Utf8ToQString(settings.GetString(RecentProjectsKey(), {}));
     QStringList entries = (file + ";" + stored).split(';', Qt::SkipEmptyParts);
+    // One project reached by two spellings ("Pictures//projects", "a/./b") is listed once.
+    for (QString& entry : entries)
+        entry = QDir::cleanPath(entry);
     entries.removeDuplicates();
     QStringList kept;
     for (const QString& entry : entries)

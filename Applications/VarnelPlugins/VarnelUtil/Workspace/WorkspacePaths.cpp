@@ -42,8 +42,8 @@ void SetFileCreationTime(const ioPath& file, const QDateTime& time)
 {
     QFile target(IoPathToQString(file));
     if (!target.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) ||
-        !target.setFileTime(time, QFileDevice::FileModificationTime))
-        LOG(WARNING) << "Cannot set the date of " << file.utf8string() << ": " << target.errorString().toStdString();
+        !target.setFileTime(time, QFileDevice::FileBirthTime))
+        VLOG(1) << "The creation time of " << file.utf8string() << " stays: " << target.errorString().toStdString();
 }
 
 } // namespace Zantro::Varnel::Workspace

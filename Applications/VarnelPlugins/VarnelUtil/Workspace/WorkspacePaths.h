@@ -26,8 +26,9 @@ VARNELUTIL_EXPORT std::string GetSessionsRoot();
 
 // The date the picture was taken, or now when the metadata records none.
 VARNELUTIL_EXPORT QDateTime GetFileDateTime(const boost::intrusive_ptr<Proc::IImageMetadata>& metadata);
-// Gives the file the picture's date. Linux keeps no settable creation time, so the modification
-// time carries it; failures are only logged.
+// Gives the file the picture's date as its creation time, where the file system lets it be set
+// (Linux does not); the modification time stays the time the file was written, so a file saved
+// today sorts as today. Failures are only logged.
 VARNELUTIL_EXPORT void SetFileCreationTime(const ioPath& file, const QDateTime& time);
 
 } // namespace Zantro::Varnel::Workspace

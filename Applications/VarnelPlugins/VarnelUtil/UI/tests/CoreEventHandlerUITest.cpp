@@ -256,6 +256,17 @@ TEST_F(CoreEventHandlerUITest, StatisticsCarryTheFileSizeAndSuffixButNotThePath)
     EXPECT_EQ(params.at(Statistics::KEY_ERROR_REASON), "bad header");
 }
 
+// The window that asked for the save tells the user; the relay only counts it.
+TEST_F(CoreEventHandlerUITest, AFailedSaveShowsNoSecondBox)
+{
+    Report(Failure(PictureCore::SaveFileExceptionVarnel()
+                   << TagDescription("Cannot save /full/photo.png: No space left on device")),
+           Statistics::NAME_SAVING_IMAGE, {{Statistics::KEY_FILE_NAME, "/full/photo.png"}});
+    EXPECT_TRUE(shown.empty());
+    ASSERT_EQ(statistics.events.size(), 1u);
+    EXPECT_EQ(statistics.events[0].first, Statistics::NAME_PROGRAM_ERROR);
+}
+
 TEST_F(CoreEventHandlerUITest, StatisticsHandlersAreListedOnce)
 {
     relay->RegisterEventHandler(&statistics);

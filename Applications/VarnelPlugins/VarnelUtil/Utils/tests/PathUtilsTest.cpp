@@ -96,6 +96,11 @@ TEST_F(PathUtilsTest, RecentProjectsKeepFiveOpenableFilesMostRecentFirst)
     AddSaveProjectFileName(services_.Folder() + "/missing.zpp");
     EXPECT_EQ(stored(), (QStringList{projects[3], projects[5], projects[2], projects[1]}))
         << "a gone file leaves, a file that cannot be opened is not added";
+
+    // Another spelling of a listed project moves it to the front instead of adding it again.
+    const QString doubled = QString(projects[2]).replace(services_.Folder() + "/", services_.Folder() + "//./");
+    AddSaveProjectFileName(doubled);
+    EXPECT_EQ(stored(), (QStringList{projects[2], projects[3], projects[5], projects[1]}));
 }
 
 TEST_F(PathUtilsTest, DefaultSaveFolders)

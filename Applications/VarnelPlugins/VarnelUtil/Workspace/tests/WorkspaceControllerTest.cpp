@@ -683,24 +683,25 @@ TEST_F(WorkspaceControllerTest, AProjectSaveEntersTheRecentListAndAnImageSaveDoe
     EXPECT_EQ(probe.changes, 1);
 }
 
-TEST_F(WorkspaceControllerTest, ASavedImageIsDatedWhenItsPhotoWasTaken)
+// Only the creation time follows the photo (where the file system can set one); the last write is
+// the save's, so a file saved today sorts as today, whether the photo carries a date or not.
+TEST_F(WorkspaceControllerTest, ASavedImageKeepsTheTimeItWasWritten)
 {
     if (QStandardPaths::findExecutable("exiv2").isEmpty())
         GTEST_SKIP() << "exiv2 is not installed";
-    const QString source = Folder() + "/taken.jpg";
-    QImage(40, 30, QImage::Format_RGB32).save(source);
-    Exiv2({"-M", "set Exif.Photo.DateTimeOriginal 2019:05:04 03:02:01", source});
-    const auto controller = Open(source.toStdString());
-    const QString target = Folder() + "/saved.jpg";
-    ASSERT_EQ(controller->Save(SaveSettings(target)), PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
-    EXPECT_EQ(QFileInfo(target).lastModified(), QDateTime(QDate(2019, 5, 4), QTime(3, 2, 1)));
-
-    // Without a date of its own the file keeps the time of the save.
-    const auto undated = Open(WriteImage("undated.png", 20, 20));
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
-    const QString plain = Folder() + "/undated-saved.png";
-    ASSERT_EQ(undated->Save(SaveSettings(plain)), PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
-    EXPECT_GE(QFileInfo(plain).lastModified(), before);
+    const QString dated = Folder() + "/taken.jpg";
+    QImage(40, 30, QImage::Format_RGB32).save(dated);
+    Exiv2({"-M", "set Exif.Photo.DateTimeOriginal 2019:05:04 03:02:01", dated});
+    const QString undated = QString::fromStdString(WriteImage("undated.png", 20, 20));
+    for (const QString& source : {dated, undated}) {
+        SCOPED_TRACE(source.toStdString());
+        const auto controller = Open(source.toStdString());
+        const QString target = Folder() + "/saved-" + QFileInfo(source).fileName();
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+        ASSERT_EQ(controller->Save(SaveSettings(target)), PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
+        EXPECT_GE(QFileInfo(target).lastModified(), before);
+        EXPECT_LE(QFileInfo(target).lastModified(), QDateTime::currentDateTime().addSecs(2));
+    }
 }
 
 } // namespace

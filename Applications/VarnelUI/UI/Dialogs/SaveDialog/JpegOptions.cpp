@@ -22,27 +22,31 @@ namespace Zantro::Varnel::SaveOptions {
 namespace {
 
 using PictureUtil::FormatHelper;
-using PictureUtil::JpegFormatSettings;
+using PictureUtil::FormatHelperQt;
+using PictureUtil::QualityFormatSettings;
 
 // The middle part of the remembered quality's key.
 const std::string QUALITY_TAG = "Quality";
 
-std::string RememberedQualityKey()
+std::string RememberedQualityKey(const std::string& format)
 {
-    return PictureUtil::Settings::Name(FormatHelper::FORMAT_JPEG, QUALITY_TAG, PictureUtil::FORMAT_SAVE_SETTINGS);
+    return PictureUtil::Settings::Name(format, QUALITY_TAG, PictureUtil::FORMAT_SAVE_SETTINGS);
 }
 
 } // namespace
 
 struct JpegOptions::Impl
 {
+    std::string format;
     AbstractSliderWidget* sliderQuality = nullptr;
-    boost::intrusive_ptr<JpegFormatSettings> settings;
+    boost::intrusive_ptr<QualityFormatSettings> settings;
     QString description;
 };
 
-JpegOptions::JpegOptions(QWidget* parent) : IFormatOptionsWidget(parent), d(std::make_unique<Impl>())
+JpegOptions::JpegOptions(QWidget* parent, const std::string& format)
+    : IFormatOptionsWidget(parent), d(std::make_unique<Impl>())
 {
+    d->format = format;
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("JpegOptions"));
     resize(128, 92);
@@ -72,7 +76,7 @@ JpegOptions::~JpegOptions()
 {
     const auto& settingsManager = ApplicationServices::Get().userSettings;
     if (d->settings && settingsManager)
-        settingsManager->SetInt(RememberedQualityKey(), d->settings->GetQuality());
+        settingsManager->SetInt(RememberedQualityKey(d->format), d->settings->GetQuality());
 }
 
 const char* JpegOptions::LevelName(int percent)
@@ -95,14 +99,14 @@ void JpegOptions::UpdateTexts(int percent)
 
 void JpegOptions::ReadFormatSettings(const PictureUtil::FormatSettingsList& list)
 {
-    const bool listed = Internal::FindFormatSettings(list, JpegFormatSettings::CLASS_ID) != nullptr;
-    d->settings = boost::static_pointer_cast<JpegFormatSettings>(Internal::FindFormatSettings(
-        PictureUtil::FormatHelperQt::GetSaveOptionsDefault(FormatHelper::FORMAT_JPEG, list),
-        JpegFormatSettings::CLASS_ID));
+    const std::string classId = FormatHelperQt::GetSettingsClassForFormat(d->format);
+    const bool listed = Internal::FindFormatSettings(list, classId) != nullptr;
+    d->settings = boost::dynamic_pointer_cast<QualityFormatSettings>(
+        Internal::FindFormatSettings(FormatHelperQt::GetSaveOptionsDefault(d->format, list), classId));
     // Fresh defaults start from the quality the user saved with last time (clamped by the setter).
     const auto& settingsManager = ApplicationServices::Get().userSettings;
     if (d->settings && !listed && settingsManager)
-        d->settings->SetQuality(settingsManager->GetInt(RememberedQualityKey(), d->settings->GetQuality()));
+        d->settings->SetQuality(settingsManager->GetInt(RememberedQualityKey(d->format), d->settings->GetQuality()));
     if (d->settings)
         d->sliderQuality->SetValue(d->settings->GetQuality());
     UpdateTexts(d->sliderQuality->GetVisibleValue());
@@ -111,7 +115,7 @@ void JpegOptions::ReadFormatSettings(const PictureUtil::FormatSettingsList& list
 void JpegOptions::WriteFormatSettings(PictureUtil::FormatSettingsList& list)
 {
     if (d->settings)
-        PictureUtil::FormatHelperQt::SetFormatSettingForFormat(list, d->settings, FormatHelper::FORMAT_JPEG);
+        FormatHelperQt::SetFormatSettingForFormat(list, d->settings, d->format);
 }
 
 QString JpegOptions::GetDescription() const
@@ -121,6 +125,9 @@ QString JpegOptions::GetDescription() const
 
 void JpegOptions::AddStatistics(std::map<std::string, std::string>& parameters) const
 {
+    // The statistics know the JPEG quality only.
+    if (d->format != FormatHelper::FORMAT_JPEG)
+        return;
     parameters.emplace(PictureCore::IStatisticsEventHandler::KEY_SAVING_IMAGE_JPEG_SETTINGS,
                        LevelName(d->sliderQuality->GetVisibleValue()));
 }

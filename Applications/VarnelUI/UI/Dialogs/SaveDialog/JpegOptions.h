@@ -3,20 +3,23 @@
 #include <VarnelUI/UI/Dialogs/SaveDialog/IFormatOptionsWidget.h>
 
 #include <memory>
+#include <string>
 
 namespace Zantro::Varnel::SaveOptions {
 
-// The JPEG quality, shown in percent (100 % is the engine's best quality 1, 1 % its poorest 32).
+// The quality of a lossy format (JPEG, and WebP and HEIF alike), shown in percent (100 % is the
+// engine's best quality 1, 1 % its poorest 32).
 class VARNELUI_EXPORT JpegOptions : public IFormatOptionsWidget
 {
     Q_OBJECT
 
 public:
-    explicit JpegOptions(QWidget* parent = nullptr);
+    // format: the name of the format whose quality the page edits.
+    explicit JpegOptions(QWidget* parent = nullptr, const std::string& format = "JPEG");
     // Remembers the quality when the page ever read settings.
     ~JpegOptions() override;
 
-    // Without a JPEG entry in list, the defaults take the remembered quality.
+    // Without an entry of the format in list, the defaults take the remembered quality.
     void ReadFormatSettings(const PictureUtil::FormatSettingsList& list) override;
     void WriteFormatSettings(PictureUtil::FormatSettingsList& list) override;
     QString GetDescription() const override;

@@ -9,10 +9,11 @@ namespace Zantro::Varnel::Internal {
 
 namespace {
 
-// Encoded as the engine writes the file, so the size shown matches what is saved (less metadata).
+// Encoded as the engine writes the file, metadata included, so the size shown is the saved one.
 PreviewEncoding Encode(const QImage& image, const PictureCore::SettingsSave& settings)
 {
-    return PreviewEncoding{PictureCore::EncodeImage(image, settings.GetFileExt(), settings.GetFormatSettings()),
+    return PreviewEncoding{PictureCore::EncodeImage(image, settings.GetFileExt(), settings.GetFormatSettings(),
+                                                    settings.GetMetadataSettings().GetMetadata()),
                            settings};
 }
 

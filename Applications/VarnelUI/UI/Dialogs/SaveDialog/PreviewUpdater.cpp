@@ -13,6 +13,7 @@
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/MetadataSettings.h>
 #include <PictureCore/PictureCoreException.h>
+#include <PictureUtilInt/HeifReader.h>
 #include <ProcIface/IDataVideo.h>
 #include <QtPixmapUtil/ImageUtils.h>
 
@@ -40,9 +41,9 @@ int CompareOptions(const FormatSettingsPtr& a, const FormatSettingsPtr& b)
         return int(bool(a)) - int(bool(b));
     if (a->GetClassId() != b->GetClassId())
         return a->GetClassId() < b->GetClassId() ? -1 : 1;
-    if (const auto* jpegA = dynamic_cast<const PictureUtil::JpegFormatSettings*>(a.get())) {
-        const int qualityB = static_cast<const PictureUtil::JpegFormatSettings&>(*b).GetQuality();
-        return jpegA->GetQuality() - qualityB;
+    if (const auto* qualityA = dynamic_cast<const PictureUtil::QualityFormatSettings*>(a.get())) {
+        const int qualityB = dynamic_cast<const PictureUtil::QualityFormatSettings&>(*b).GetQuality();
+        return qualityA->GetQuality() - qualityB;
     }
     if (const auto* tiffA = dynamic_cast<const PictureUtil::TiffFormatSettings*>(a.get()))
         return tiffA->GetCompression().compare(
@@ -90,6 +91,16 @@ struct PreviewKey
         return CompareOptions(formatSettings, other.formatSettings) < 0;
     }
 };
+
+// The encoded picture as the saved file will show it; Qt has no HEIF reader, libheif has.
+boost::intrusive_ptr<Proc::IDataVideo> Decode(const QByteArray& blob)
+{
+    if (!PictureUtil::HeifReader::IsHeif(blob))
+        return PictureUtil::ImageUtils::LoadFrame(blob);
+    PictureUtil::HeifReader reader(blob);
+    const QImage image = reader.IsOpen() ? reader.Read() : QImage();
+    return image.isNull() ? nullptr : PictureUtil::ImageUtils::ImageToFrame(image);
+}
 
 struct PreviewEntry
 {
@@ -144,8 +155,7 @@ boost::intrusive_ptr<Proc::IDataVideo> PreviewUpdater::GetFrame() const
 void PreviewUpdater::AddResult(const QByteArray& blob, const std::string& formatName, const FormatSettingsPtr& options,
                                const PictureCore::MetadataSettings& metadata, bool decodeBlob, bool transparency)
 {
-    const boost::intrusive_ptr<Proc::IDataVideo> source =
-        decodeBlob ? PictureUtil::ImageUtils::LoadFrame(blob) : d->frame;
+    const boost::intrusive_ptr<Proc::IDataVideo> source = decodeBlob ? Decode(blob) : d->frame;
     PreviewEntry entry;
     entry.preview = d->previewLabel->GeneratePreview(source ? source : d->frame, transparency);
     entry.fileSize = std::uint64_t(blob.size());

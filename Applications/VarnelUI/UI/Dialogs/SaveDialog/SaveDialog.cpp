@@ -17,6 +17,7 @@
 #include <VarnelUtil/Workspace/WorkspaceMetadata.h>
 
 #include <CoreIface/IoPath.h>
+#include <FormatHelper/FormatHelperQt.h>
 #include <Interfaces/IWorkspaceController.h>
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureUtilInt/SettingsNames.h>
@@ -56,12 +57,8 @@ using PictureUtil::FormatSettingsPtr;
 // a format without options.
 FormatSettingsPtr FormatSettingsFor(const FormatSettingsList& list, const std::string& formatName)
 {
-    static const std::map<std::string, std::string> classes = {
-        {FormatHelper::FORMAT_JPEG, PictureUtil::JpegFormatSettings::CLASS_ID},
-        {FormatHelper::FORMAT_TIFF, PictureUtil::TiffFormatSettings::CLASS_ID},
-    };
-    const auto found = classes.find(formatName);
-    return found == classes.end() ? nullptr : Internal::FindFormatSettings(list, found->second);
+    const std::string classId = PictureUtil::FormatHelperQt::GetSettingsClassForFormat(formatName);
+    return classId.empty() ? nullptr : Internal::FindFormatSettings(list, classId);
 }
 
 QLabel* Headline(QWidget* parent, const char* name)
@@ -120,6 +117,9 @@ struct SaveDialog::Impl
     QStackedWidget* formatSettingsStackedWidget = nullptr;
     SaveOptions::JpegOptions* jpegFormat = nullptr;
     SaveOptions::TiffOptions* tiffFormat = nullptr;
+    // WebP and HEIF have a quality as JPEG has.
+    SaveOptions::JpegOptions* webpFormat = nullptr;
+    SaveOptions::JpegOptions* heifFormat = nullptr;
     QLabel* sizeLabel = nullptr;
     QLabel* fileSizeLabel = nullptr;
     PreviewLabel* previewLabel = nullptr;
@@ -155,8 +155,13 @@ struct SaveDialog::Impl
     {
         if (!formatComboBox->CurrentFormatHasOptions())
             return nullptr;
-        if (formatComboBox->GetCurrentFormatName().toStdString() == FormatHelper::FORMAT_JPEG)
+        const std::string name = FormatName();
+        if (name == FormatHelper::FORMAT_JPEG)
             return jpegFormat;
+        if (name == FormatHelper::FORMAT_WEBP)
+            return webpFormat;
+        if (name == FormatHelper::FORMAT_HEIF)
+            return heifFormat;
         return tiffFormat;
     }
     std::string FormatName() const { return formatComboBox->GetCurrentFormatName().toStdString(); }
@@ -269,6 +274,13 @@ struct SaveDialog::Impl
         Util::AlertBox question(Util::AlertBox::Question, tr("Attention"), tr("Overwrite existing file?"),
                                 QMessageBox::Yes | QMessageBox::No, dialog);
         StyleAlertBox(question, {}, QMessageBox::NoButton);
+        // Qt places the box before the window manager has framed it, a title bar too low:
+        // once it is shown it is centred on the dialog by the frames both have.
+        QTimer::singleShot(0, &question, [&question, dialog] {
+            QRect frame = question.frameGeometry();
+            frame.moveCenter(dialog->frameGeometry().center());
+            question.move(frame.topLeft());
+        });
         return question.Exec() == QMessageBox::Yes;
     }
 
@@ -360,9 +372,15 @@ void SaveDialog::Impl::BuildForm(SaveDialog* dialog)
     jpegFormat->setObjectName(QStringLiteral("jpegFormat"));
     tiffFormat = new SaveOptions::TiffOptions;
     tiffFormat->setObjectName(QStringLiteral("tiffFormat"));
+    webpFormat = new SaveOptions::JpegOptions(nullptr, FormatHelper::FORMAT_WEBP);
+    webpFormat->setObjectName(QStringLiteral("webpFormat"));
+    heifFormat = new SaveOptions::JpegOptions(nullptr, FormatHelper::FORMAT_HEIF);
+    heifFormat->setObjectName(QStringLiteral("heifFormat"));
     formatSettingsStackedWidget->addWidget(emptyFormat);
     formatSettingsStackedWidget->addWidget(jpegFormat);
     formatSettingsStackedWidget->addWidget(tiffFormat);
+    formatSettingsStackedWidget->addWidget(webpFormat);
+    formatSettingsStackedWidget->addWidget(heifFormat);
     mainSettings->addWidget(formatSettingsStackedWidget);
 
     auto* fileSizeFrame = new QFrame(dialog);
@@ -526,7 +544,9 @@ SaveDialog::SaveDialog(IWorkspaceController* controller, const QString& imageFol
         }
     });
     for (SaveOptions::IFormatOptionsWidget* page : {static_cast<SaveOptions::IFormatOptionsWidget*>(d->jpegFormat),
-                                                    static_cast<SaveOptions::IFormatOptionsWidget*>(d->tiffFormat)})
+                                                    static_cast<SaveOptions::IFormatOptionsWidget*>(d->tiffFormat),
+                                                    static_cast<SaveOptions::IFormatOptionsWidget*>(d->webpFormat),
+                                                    static_cast<SaveOptions::IFormatOptionsWidget*>(d->heifFormat)})
         connect(page, &SaveOptions::IFormatOptionsWidget::settingsChanged, this,
                 [this] { d->UpdatePreview(this, true); });
 

@@ -399,10 +399,12 @@ TEST_F(ShareDialogTest, TheUploadIsAMetadataFreeJpegWithinTheLimitWhileTheCopyKe
         QDir(DefaultPicturesDirectory()).removeRecursively();
         const auto controller = OpenPhoto(c.width, c.height);
         const std::string before = Describe(controller->GetIOEngine().GetSaveSettings(true));
+        const QString document = controller->GetFileName();
         auto dialog = MakeDialog(controller);
         Share();
         ASSERT_TRUE(WaitUntil([&] { return pages->currentIndex() == 1; }));
         EXPECT_EQ(Describe(controller->GetIOEngine().GetSaveSettings(true)), before);
+        EXPECT_EQ(controller->GetFileName(), document) << "the shared copies leave the document its own file";
 
         const auto uploads = Requests("/api/me/photos");
         ASSERT_EQ(uploads.size(), 1);
@@ -471,8 +473,8 @@ TEST_F(ShareDialogTest, ACopyInAFormatNotOfferedForSavingIsWrittenAsJpeg)
 {
     const auto controller = OpenPhoto();
     PictureCore::SettingsSave save = controller->GetIOEngine().GetSaveSettings(true);
-    save.SetFileExt("webp");
-    save.SetCodecID("webp");
+    save.SetFileExt("gif");
+    save.SetCodecID("gif");
     controller->GetIOEngine().SetSaveSettings(save);
     const std::string before = Describe(controller->GetIOEngine().GetSaveSettings(true));
     auto dialog = MakeDialog(controller);

@@ -35,6 +35,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -87,8 +88,9 @@ TEST_F(SaveDialogTest, TheDestinationKeepsTheSourceSuffixWhileItsFormatIsSelecte
         QString path;
         bool isImage;
     };
+    // The source itself exists: its own name is numbered.
     const Case cases[] = {
-        {FormatHelper::FORMAT_JPEG, stem + ".JPEG", true},
+        {FormatHelper::FORMAT_JPEG, stem + "_1.JPEG", true},
         {FormatHelper::FORMAT_PNG, stem + ".png", true},
         {FormatHelper::FORMAT_TIFF, stem + ".tif", true},
         {FormatHelper::FORMAT_PROJECT, QFileInfo(source).absolutePath(), false},
@@ -109,6 +111,10 @@ TEST_F(SaveDialogTest, SavingOverAnExistingFileNeedsAYes)
     const auto controller = Open("photo.jpg");
     SaveDialog dialog(controller.get(), {}, {}, nullptr);
     auto* save = dialog.findChild<QToolButton*>("saveButton");
+    const QString stem = QFileInfo(source).absolutePath() + "/" + QFileInfo(source).completeBaseName();
+    ASSERT_EQ(dialog.GetSaveRequest().path, stem + "_1.jpg") << "the proposal never names an existing file";
+    // The user types the existing name.
+    dialog.findChild<QLineEdit*>("pathLineEdit")->setText(stem);
     ASSERT_EQ(dialog.GetSaveRequest().path, source);
 
     Answer(QMessageBox::No);
@@ -286,6 +292,79 @@ TEST_F(SaveDialogTest, ThePngSizeShownIsTheSizeOfTheFileWritten)
     EXPECT_NEAR(shown / written, 1.0, 0.02) << size->text().toStdString() << " for " << written << " bytes";
 }
 
+// The preview's pixels, to tell one encoding's look from another's.
+QImage PreviewImage(SaveDialog& dialog)
+{
+    return dialog.findChild<QLabel*>("previewLabel")->pixmap(Qt::ReturnByValue).toImage();
+}
+
+// Each lossy format has a quality page; its estimate and preview come from its own encoder, the
+// estimate within 2 % of the file the save writes, and follow the quality.
+TEST_F(SaveDialogTest, WebpAndHeifHaveAQualityWithAnEstimateAndAPreviewOfTheirOwn)
+{
+    const QString photo = Folder() + "/cat.png";
+    ASSERT_TRUE(QFile::copy(SKIMAGE_DATA_DIR "/chelsea.png", photo));
+    source = photo;
+    const auto controller = WorkspaceController::Create(*provider, ioPath(photo.toStdString()), "");
+    const struct LossyCase
+    {
+        const std::string& format;
+        const char* page;
+        const char* extension;
+    } cases[] = {
+        {FormatHelper::FORMAT_JPEG, "jpegFormat", "jpg"},
+        {FormatHelper::FORMAT_WEBP, "webpFormat", "webp"},
+        {FormatHelper::FORMAT_HEIF, "heifFormat", "heic"},
+    };
+    for (const LossyCase& c : cases) {
+        SCOPED_TRACE(c.format);
+        SaveDialog dialog(controller.get(), {}, {}, nullptr);
+        Select(dialog, c.format);
+        auto* pages = dialog.findChild<QStackedWidget*>("formatSettingsStackedWidget");
+        ASSERT_EQ(pages->currentWidget()->objectName(), c.page);
+        auto* slider = pages->currentWidget()->findChild<AbstractSliderWidget*>("sliderQuality");
+        ASSERT_NE(slider, nullptr);
+        auto* size = dialog.findChild<QLabel*>("fileSizeLabel");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ShownBytes(size->text()) > 0; }, 30000));
+        const double good = ShownBytes(size->text());
+        const QImage goodLook = PreviewImage(dialog);
+        ASSERT_FALSE(goodLook.isNull());
+
+        const QString target = Folder() + "/written." + c.extension;
+        ASSERT_EQ(controller->Save(IWorkspaceController::SaveSettings(target)),
+                  PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
+        EXPECT_NEAR(good / double(QFileInfo(target).size()), 1.0, 0.02)
+            << size->text().toStdString() << " for " << QFileInfo(target).size() << " bytes";
+
+        slider->SetValue(32);
+        QMetaObject::invokeMethod(slider, "valueChangeFinished");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ShownBytes(size->text()) > 0; }, 30000));
+        EXPECT_LT(ShownBytes(size->text()), good / 3) << "the poorest quality is far smaller";
+        EXPECT_NE(PreviewImage(dialog), goodLook) << "the preview shows the poorer encoding";
+    }
+}
+
+// Every compression of the TIFF page gives its own estimate.
+TEST_F(SaveDialogTest, EachTiffCompressionHasItsOwnEstimate)
+{
+    const QString photo = Folder() + "/cat.png";
+    ASSERT_TRUE(QFile::copy(SKIMAGE_DATA_DIR "/chelsea.png", photo));
+    source = photo;
+    const auto controller = WorkspaceController::Create(*provider, ioPath(photo.toStdString()), "");
+    SaveDialog dialog(controller.get(), {}, {}, nullptr);
+    Select(dialog, FormatHelper::FORMAT_TIFF);
+    auto* compression = dialog.findChild<QWidget*>("tiffFormat")->findChild<QComboBox*>();
+    ASSERT_NE(compression, nullptr);
+    auto* size = dialog.findChild<QLabel*>("fileSizeLabel");
+    std::set<QString> sizes;
+    for (int row = 0; row < compression->count(); ++row) {
+        compression->setCurrentIndex(row);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ShownBytes(size->text()) > 0; }, 10000)) << row;
+        sizes.insert(size->text());
+    }
+    EXPECT_EQ(int(sizes.size()), compression->count());
+}
+
 TEST_F(SaveDialogTest, AnEncodingIsFiledUnderTheOptionsItWasMadeWith)
 {
     const auto controller = Open("photo.jpg");
@@ -314,8 +393,8 @@ protected:
     void SetUp() override
     {
         controller = Open("photo.png");
+        // The engine asks for numbering from the start.
         logic.reset(PathLogicCreator::CreatePathLogic(controller.get(), {&fileName, &path, {}, {}, nullptr}));
-        SetForceSuffix(true);
     }
     void SetForceSuffix(bool force) const
     {
@@ -400,7 +479,9 @@ TEST(FormatComboBoxTest, TheUsualFormatsComeFirstThenASeparatorThenTheRestByName
                 ::testing::ElementsAre(FormatHelper::FORMAT_JPEG, FormatHelper::FORMAT_PNG, FormatHelper::FORMAT_BMP,
                                        FormatHelper::FORMAT_PROJECT, FormatHelper::FORMAT_TIFF, ""));
     EXPECT_TRUE(std::is_sorted(texts.begin() + 6, texts.end()));
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), FormatHelper::FORMAT_WEBP), 0) << "hidden";
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), FormatHelper::FORMAT_WEBP), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), FormatHelper::FORMAT_HEIF), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), FormatHelper::FORMAT_GIF), 0) << "hidden";
 }
 
 TEST(FormatComboBoxTest, EveryItemShowsWholeAndTheSeparatorIsDrawnOnAWhiteList)
