@@ -146,6 +146,7 @@ EffectPresetItemWidget::EffectPresetItemWidget(QWidget* parent)
     using Ids = VarnelInt::IObjectsConnectorID;
     Connector::RegisterEmitter(Ids::TRACK_EVENT_STRING, this, &EffectPresetItemWidget::trackEventString, false);
     Connector::RegisterEmitter(Ids::SET_PROGRESS_BAR_WIDGET, this, &EffectPresetItemWidget::setProgressBarType, false);
+    Connector::RegisterEmitter(Ids::THROW, this, &EffectPresetItemWidget::throwEvent, false);
     connect(ui->settingsBtn, &QToolButton::clicked, this,
             [this] { emit trackEventString(PictureCore::IStatisticsEventHandler::NAME_DENOISE_SETTINGS_CLICK, {}); });
     UpdateInfo();
@@ -261,7 +262,7 @@ void EffectPresetItemWidget::OnDeleteTrigger()
 
 void EffectPresetItemWidget::setModelData(PresetRole role, const QVariant& value)
 {
-    SetPresetData(index_, role, value);
+    SetPresetData(index_, role, value, [this](const auto& failure) { emit throwEvent(failure); });
 }
 
 void EffectPresetItemWidget::changeEvent(QEvent* event)
