@@ -239,8 +239,9 @@ TEST(SliderWidget, ATypedValueIsTakenWholeOnceAsOneGesture)
         QTest::keyClick(first->SpinBox(), Qt::Key_Return);
         EXPECT_EQ(first->GetValue(), c.expected);
         ASSERT_EQ(changing.count(), c.expected == c.start ? 0 : 1);
-        if (!changing.isEmpty())
+        if (!changing.isEmpty()) {
             EXPECT_EQ(changing[0][0].toInt(), c.expected);
+        }
         EXPECT_EQ(started.count(), 1);
         EXPECT_EQ(finished.count(), 1);
         EXPECT_TRUE(second->SpinBox()->hasFocus());
