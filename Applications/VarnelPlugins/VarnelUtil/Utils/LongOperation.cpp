@@ -7,7 +7,6 @@
 #include <CoreIface/IProgressController.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
@@ -24,7 +23,7 @@ namespace {
 // Quick work never flashes the progress display.
 constexpr int SHOW_PROGRESS_AFTER_MS = 300;
 
-// Holds back the user's input to everything but modal dialogs (the progress display's cancel).
+// Holds back the user's input to everything but modal windows (the progress display's cancel).
 class InputHold final : public QObject
 {
 public:
@@ -46,9 +45,9 @@ protected:
         case QEvent::ContextMenu:
         case QEvent::Drop:
         case QEvent::Close: {
+            // The window system's windows pass their input on to the widgets, where it is held.
             const auto* widget = qobject_cast<QWidget*>(watched);
-            const auto* dialog = widget ? qobject_cast<const QDialog*>(widget->window()) : nullptr;
-            return !(dialog && dialog->isModal());
+            return widget && !widget->window()->isModal();
         }
         default:
             return false;

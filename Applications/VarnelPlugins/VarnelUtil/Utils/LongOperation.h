@@ -13,7 +13,7 @@ class IWorkspaceController;
 // returns when it has ended, while the calling GUI thread goes on painting. Work that has not
 // ended after a moment shows the image's progress display (the steps an effect reports, or the
 // busy state), whose cancel asks the effects to stop. Mouse and keyboard input outside modal
-// dialogs waits meanwhile, so that nothing else starts on the image.
+// windows waits meanwhile, so that nothing else starts on the image.
 // Throws LongOperationCancelled when the work stopped because the user cancelled it, and
 // rethrows any other failure of the work.
 VARNELUTIL_EXPORT void RunLongOperation(IWorkspaceController& controller, const std::function<void()>& work);
