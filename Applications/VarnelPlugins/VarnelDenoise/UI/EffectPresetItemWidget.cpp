@@ -24,6 +24,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -87,6 +88,14 @@ struct EffectPresetItemWidget::Ui
         removeBtn = new QToolButton(widget);
         removeBtn->setObjectName(QStringLiteral("removeBtn"));
         buttons->addWidget(removeBtn);
+        // The row's buttons show drawn pictures: their texts stay in the tool tips.
+        const std::pair<QToolButton*, const char*> pictures[] = {
+            {renameBtn, "rename"}, {settingsBtn, "settings"}, {removeBtn, "remove"}};
+        for (const auto& [button, picture] : pictures) {
+            button->setIcon(QIcon(QStringLiteral(":/VarnelDenoise/Icons/%1.svg").arg(QLatin1String(picture))));
+            button->setIconSize(QSize(16, 16));
+            button->setAutoRaise(true);
+        }
         buttonColumn->addLayout(buttons);
         buttonColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
         grid->addLayout(buttonColumn, 0, 2);
@@ -111,9 +120,12 @@ struct EffectPresetItemWidget::Ui
         const auto tr = [](const char* text) {
             return QCoreApplication::translate("EffectPresetItemWidget", text);
         };
-        renameBtn->setToolTip(tr("Rename preset"));
-        settingsBtn->setToolTip(tr("Settings"));
-        removeBtn->setToolTip(tr("Remove preset"));
+        for (const auto& [button, text] : {std::pair<QToolButton*, const char*>{renameBtn, "Rename preset"},
+                                           {settingsBtn, "Settings"},
+                                           {removeBtn, "Remove preset"}}) {
+            button->setToolTip(tr(text));
+            button->setAccessibleName(tr(text));
+        }
         if (effectPresetName->text().isEmpty())
             effectPresetName->setText(tr("Name"));
         intensitySlider->setProperty("tipYOffest", tr("10"));

@@ -73,8 +73,8 @@ struct EffectPresetSettingsWidget::Ui
 
         progressFrame = new QFrame(widget);
         progressFrame->setObjectName(QStringLiteral("progressFrame"));
-        progressFrame->setFrameShape(QFrame::StyledPanel);
-        progressFrame->setFrameShadow(QFrame::Raised);
+        // Only its label and bar show, while a run is under way.
+        progressFrame->setFrameShape(QFrame::NoFrame);
         auto* progressLayout = new QVBoxLayout(progressFrame);
         progressLayout->setObjectName(QStringLiteral("verticalLayout"));
         progressLayout->setSpacing(6);
