@@ -59,6 +59,11 @@ protected:
 
 void RunLongOperation(IWorkspaceController& controller, const std::function<void()>& work)
 {
+    // Without an event loop to keep going there is nothing to wait in.
+    if (!qApp) {
+        work();
+        return;
+    }
     const boost::intrusive_ptr<Core::IProgressController> progress = controller.GetProgressController();
     // Busy until an effect reports its steps.
     if (progress)
