@@ -4,14 +4,61 @@
 
 #include <Paramstore/SettingsEffectDenoiseDct.h>
 
+#include <opencv2/core/utility.hpp>
 #include <opencv2/xphoto/dct_image_denoising.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <vector>
 
 namespace Zantro::Proc::PlatformEffects {
 
 namespace {
 
+constexpr int BLOCK = 16;
+// A pixel is covered by the blocks that start up to BLOCK - 1 before it and end up to BLOCK
+// after it (the library leaves out the last block position): with this margin every pixel of
+// a tile's core sees the same blocks, summed in the same order, as in the whole frame.
+constexpr int MARGIN = BLOCK;
+constexpr int CORE = 256;
+// The library keeps one BLOCK x BLOCK float block a pixel, with its matrix header and the
+// allocator's share: about 1.4 kB a pixel, tens of gigabytes on a whole 24 MP photo.
+constexpr std::size_t BYTES_PER_BLOCK = BLOCK * BLOCK * sizeof(float) + 400;
+// What the tiles being denoised at the same time may hold together.
+constexpr std::size_t WORKING_BUDGET = std::size_t(1280) << 20;
+
+struct Tile
+{
+    cv::Rect core;
+    cv::Rect padded;
+};
+
+std::vector<Tile> Tiles(cv::Size size)
+{
+    std::vector<Tile> tiles;
+    const cv::Rect whole(cv::Point(), size);
+    for (int y = 0; y < size.height; y += CORE) {
+        for (int x = 0; x < size.width; x += CORE) {
+            const cv::Rect core = cv::Rect(x, y, CORE, CORE) & whole;
+            const cv::Rect padded =
+                cv::Rect(core.x - MARGIN, core.y - MARGIN, core.width + 2 * MARGIN, core.height + 2 * MARGIN) & whole;
+            tiles.push_back({core, padded});
+        }
+    }
+    return tiles;
+}
+
+std::size_t BlockBytes(cv::Size tile)
+{
+    return std::size_t(std::max(0, tile.width - BLOCK)) * std::size_t(std::max(0, tile.height - BLOCK)) *
+           BYTES_PER_BLOCK;
+}
+
 // Thresholds the cosine transforms of overlapping 16 x 16 blocks (cv::xphoto::dctDenoising)
-// at three times the expected noise deviation.
+// at three times the expected noise deviation, tile by tile so that the working set stays
+// within WORKING_BUDGET on any photo, several tiles at a time. Each finished tile is one step
+// of progress; a stop request or a failure leaves the frame as it was.
 class DenoiseDct final : public OneInputEffect<SettingsEffectDenoiseDct>
 {
 public:
@@ -21,11 +68,50 @@ protected:
     void ProcessImpl(FramePtr& frame) override
     {
         const double sigma = GetSettings().GetSigma();
-        frame = ProcessColoursInBgr(*frame, Frames(), [&](cv::Mat& bgr) {
-            cv::Mat out;
-            cv::xphoto::dctDenoising(bgr, out, sigma, 16);
-            out.copyTo(bgr);
-        });
+        frame = ProcessColoursInBgr(*frame, Frames(), [&](cv::Mat& bgr) { Denoise(bgr, sigma); });
+    }
+
+private:
+    void Denoise(cv::Mat& bgr, double sigma) const
+    {
+        // The library's blocks do not fit into a smaller picture.
+        if (bgr.cols <= BLOCK || bgr.rows <= BLOCK)
+            return;
+        const std::vector<Tile> tiles = Tiles(bgr.size());
+        const std::size_t perTile = std::max<std::size_t>(1, BlockBytes(tiles.front().padded.size()));
+        const int workers =
+            int(std::clamp<std::size_t>(WORKING_BUDGET / perTile, 1, std::size_t(std::max(1, cv::getNumThreads()))));
+        const auto& progress = GetProgressController();
+        if (progress) {
+            progress->SetMaximum((long long)tiles.size());
+            progress->SetProgress(0);
+        }
+        cv::Mat out(bgr.size(), bgr.type());
+        std::atomic<std::size_t> next{0};
+        std::atomic<bool> stopped{false};
+        // Each worker takes the next tile until none is left: no more than `workers` tiles
+        // hold their blocks at once. The library's own loop runs inside one worker.
+        cv::parallel_for_(
+            cv::Range(0, workers),
+            [&](const cv::Range& range) {
+                for (int w = range.start; w < range.end; ++w) {
+                    for (std::size_t i = next++; i < tiles.size() && !stopped; i = next++) {
+                        const Tile& tile = tiles[i];
+                        cv::Mat denoised;
+                        cv::xphoto::dctDenoising(bgr(tile.padded), denoised, sigma, BLOCK);
+                        denoised(tile.core - tile.padded.tl()).copyTo(out(tile.core));
+                        if (progress) {
+                            progress->IncProgress(1);
+                            if (progress->CheckForStop())
+                                stopped = true;
+                        }
+                    }
+                }
+            },
+            workers);
+        if (stopped)
+            Fail("Denoising was cancelled");
+        out.copyTo(bgr);
     }
 };
 

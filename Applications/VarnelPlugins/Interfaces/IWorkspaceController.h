@@ -109,6 +109,9 @@ public:
     virtual void SaveSession() = 0;
     // The receiver of the progress of long operations.
     virtual void SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller) = 0;
+    // The receiver last set, for work a panel starts that the engine's effects report on; here
+    // none (a controller without a progress display).
+    virtual boost::intrusive_ptr<Core::IProgressController> GetProgressController() const;
     virtual ioPath GenerateTemporaryFilePath() = 0;
     virtual boost::intrusive_ptr<Proc::IDataVideo> LoadSelection(const std::string& path, bool apply) = 0;
     virtual void SaveSelection(const std::string& path,

@@ -1,7 +1,7 @@
 #include "EffectImpl.h"
 
-#include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
+#include <VarnelUtil/Utils/LongOperation.h>
 #include <VarnelUtil/Utils/QtDialogs.h>
 
 #include <Interfaces/IWorkspaceController.h>
@@ -155,7 +155,8 @@ RestorePackage EffectImpl::BuildRestorePackage(const Options& options)
 
 void EffectImpl::ApplyRestorePackage(const EffectsSettings& package)
 {
-    const auto drawer = GetWorkspaceController(true)->GetVarnelDrawer();
+    const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(true);
+    const auto drawer = controller->GetVarnelDrawer();
     const PictureCore::EffectSettingsConstList effects = package.EffectsConst();
     const auto restorer = std::find_if(effects.begin(), effects.end(), [](const auto& effect) {
         return effect && effect->GetClassId() == Proc::SettingsEffectDeepRestorer::CLASS_ID;
@@ -168,14 +169,15 @@ void EffectImpl::ApplyRestorePackage(const EffectsSettings& package)
     restoration.Effects().resize(split);
     if (!restoration.Effects().empty() && restoration.Effects().back())
         MarkFollowed(*restoration.Effects().back(), false);
-    drawer->ApplyEffectsSettings(restoration, {});
+    // The networks take seconds on a large photo: the window goes on painting meanwhile.
+    RunLongOperation(*controller, [&] { drawer->ApplyEffectsSettings(restoration, {}); });
     if (split == effects.size())
         return;
 
     EffectsSettings layer = EmptyPackage(true);
     for (std::size_t i = split; i < effects.size(); ++i)
         layer.Effects().push_back(effects[i] ? effects[i]->Clone() : nullptr);
-    drawer->ApplyEffectsSettings(layer, {});
+    RunLongOperation(*controller, [&] { drawer->ApplyEffectsSettings(layer, {}); });
 }
 
 unsigned int EffectImpl::FindRestorePosition() const
@@ -191,7 +193,6 @@ unsigned int EffectImpl::FindRestorePosition() const
 
 void EffectImpl::ApplyOptionalEffects(const Options& options)
 {
-    const OverrideCursorGuard cursor{QCursor(Qt::WaitCursor)};
     const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(true);
     const auto drawer = controller->GetVarnelDrawer();
     const unsigned int restored = FindRestorePosition();
@@ -215,7 +216,7 @@ void EffectImpl::ApplyOptionalEffects(const Options& options)
         layer.SetFrameIndex(restored);
     for (int type : options)
         AppendEffect(layer, type);
-    drawer->ApplyEffectsSettings(layer, {});
+    RunLongOperation(*controller, [&] { drawer->ApplyEffectsSettings(layer, {}); });
 }
 
 } // namespace Zantro::Varnel::VarnelAutoRestorer

@@ -78,14 +78,28 @@ void PictureCoreImpl::ApplyEffectsSettings(const EffectsSettings& settings, cons
     if (settings.IsWaitApply())
         coreEvents_.Wait(true);
     try {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
-        DropRun();
-        const unsigned int index = settings.GetFrameIndex();
-        const std::size_t base = index == EffectsSettings::FRAME_INDEX_CURRENT || index > position_ ? position_ : index;
-        const SessionState& from = states_[base];
-        const boost::intrusive_ptr<Proc::IDataVideo>& fromFrame = FrameAt(base);
-        // A package of a tool's consecutive entries renders on the state the first began on.
-        const boost::intrusive_ptr<Proc::IDataVideo>& source = FrameAt(SourceOf(settings.GetResetIndex(), base));
+        // What the entry renders on, read under the lock; the render itself runs outside it, so
+        // that readers (the window painting while a long effect runs) are not held up.
+        std::size_t base = 0;
+        std::uint64_t baseId = 0;
+        std::size_t position = 0;
+        boost::intrusive_ptr<Proc::IDataVideo> fromFrame;
+        boost::intrusive_ptr<Proc::IDataVideo> source;
+        boost::intrusive_ptr<Proc::IDataVideo> fromMask;
+        std::uint64_t fromMaskId = 0;
+        {
+            std::lock_guard<std::recursive_mutex> lock(mutex_);
+            DropRun();
+            const unsigned int index = settings.GetFrameIndex();
+            base = index == EffectsSettings::FRAME_INDEX_CURRENT || index > position_ ? position_ : index;
+            position = position_;
+            baseId = states_[base].id;
+            fromFrame = FrameAt(base);
+            // A package of a tool's consecutive entries renders on the state the first began on.
+            source = FrameAt(SourceOf(settings.GetResetIndex(), base));
+            fromMask = states_[base].mask;
+            fromMaskId = states_[base].maskId;
+        }
         // An entry of nothing but the empty effect is the clearing of the selection.
         const EffectSettingsConstList effects = settings.EffectsConst();
         const bool clearsSelection =
@@ -97,11 +111,15 @@ void PictureCoreImpl::ApplyEffectsSettings(const EffectsSettings& settings, cons
             return effect && effect->GetClassId() == InpaintSettings::CLASS_ID;
         });
         boost::intrusive_ptr<Proc::IDataVideo> result =
-            clearsSelection ? fromFrame : RenderPackage(settings, source, from.mask);
+            clearsSelection ? fromFrame : RenderPackage(settings, source, fromMask);
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (position_ != position || base >= states_.size() || states_[base].id != baseId)
+            throw PictureCoreException() << TagDescription("The history changed while the effects rendered")
+                                         << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_HISTORY);
         SessionState state = MakeState(settings, unsigned(base), result);
         if (!clearsSelection && !fillsSelection) {
-            state.mask = from.mask;
-            state.maskId = from.maskId;
+            state.mask = fromMask;
+            state.maskId = fromMaskId;
         }
         PushState(base, std::move(state));
     } catch (...) {

@@ -348,6 +348,8 @@ PictureCoreImpl::RunEffects(const EffectSettingsConstList& effects,
                             const boost::intrusive_ptr<const Proc::IDataVideo>& mask) const
 {
     return blendRunner_.Run(effects, frame, mask, [this](unsigned int index) {
+        // The effects may run outside the lock (ApplyEffectsSettings): the history is read under it.
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
         if (index >= states_.size())
             throw PictureCoreException() << TagDescription("No history position " + std::to_string(index) +
                                                            " to blend from")

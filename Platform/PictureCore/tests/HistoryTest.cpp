@@ -5,7 +5,14 @@
 #include <PictureCore/PictureCoreException.h>
 
 #include <Paramstore/SettingsColorspaceConverter.h>
+#include <Paramstore/SettingsEffectDenoiseDct.h>
 #include <Paramstore/SettingsEffectFlip.h>
+
+#include <CoreIface/IProgressController.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
 
 #include <thread>
 
@@ -29,6 +36,59 @@ protected:
 
 const std::string ADJUST = IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST;
 const std::string EFFECTS = IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_EFFECTS;
+
+// Holds the effect that reports to it at its first report, until released.
+class GateProgress : public Core::IProgressController
+{
+public:
+    unsigned int AddRef() const override { return ++refs_; }
+    unsigned int GetRefCount() const override { return refs_; }
+    unsigned int Release() const override { return --refs_; }
+    void Notify(NotifyEvent) override {}
+    void SetMaximum(long long) override
+    {
+        if (!reached_.exchange(true)) {
+            reachedPromise_.set_value();
+            released_.wait();
+        }
+    }
+    void SetProgress(long long) override {}
+    void IncProgress(long long) override {}
+    bool CheckForStop() const override { return false; }
+
+    bool WaitReached() { return reachedFuture_.wait_for(std::chrono::seconds(20)) == std::future_status::ready; }
+    void Open() { releasePromise_.set_value(); }
+
+private:
+    mutable std::atomic<unsigned int> refs_{1};
+    std::atomic<bool> reached_{false};
+    std::promise<void> reachedPromise_;
+    std::future<void> reachedFuture_ = reachedPromise_.get_future();
+    std::promise<void> releasePromise_;
+    std::shared_future<void> released_ = releasePromise_.get_future().share();
+};
+
+TEST_F(HistoryTest, ReadersAreNotHeldUpWhileAnEntryRenders)
+{
+    REQUIRE_FLIP_EFFECT();
+    GateProgress gate;
+    core->SetProgressController(&gate);
+    Proc::SettingsEffectDenoiseDct denoise;
+    denoise.SetSigma(10);
+    EffectsSettings entry(IEffectSettings::CreateEffectSettings(denoise));
+    entry.SetPackageName(EFFECTS);
+    std::thread worker([&] { core->ApplyEffectsSettings(entry, {}); });
+    ASSERT_TRUE(gate.WaitReached()) << "the denoise reports its tiles";
+
+    auto reader = std::async(std::launch::async, [&] { return core->GetHistoryPosition(); });
+    const bool answered = reader.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    gate.Open();
+    worker.join();
+    EXPECT_TRUE(answered) << "the engine held its lock while the effect rendered";
+    EXPECT_EQ(reader.get(), 0) << "the state before the entry";
+    EXPECT_EQ(core->GetHistoryPosition(), 1);
+    core->SetProgressController(nullptr);
+}
 
 TEST_F(HistoryTest, EffectUndoAndRedoRestoreExactPixels)
 {

@@ -671,9 +671,12 @@ void AdjustToolsWidget::OnResetClicked()
         if (index == EffectsSettings::FRAME_INDEX_CURRENT || index >= unsigned(drawer->GetNewPackagePosition()) ||
             entry.GetPackageName() != IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST)
             return;
-        ResetSettings reset(index);
-        reset.SetKeepCurrentMask(true);
-        controller->GetUndoEngine()->Reset(reset);
+        // A step of its own, on top: undo brings the adjustments back. The entry shows the state
+        // before them, the selection staying as it is.
+        EffectsSettings reset;
+        reset.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RESET);
+        reset.SetResetIndex(index);
+        drawer->ApplyEffectsSettings(reset, {});
         Publish(&IStatisticsEventHandler::TrackEventString,
                 IStatisticsEventHandler::NAME_EFFECT_ADJUST + IStatisticsEventHandler::SUFFIX_RESETED,
                 ParamListString());

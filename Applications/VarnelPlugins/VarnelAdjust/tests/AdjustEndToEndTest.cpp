@@ -158,6 +158,20 @@ TEST_F(AdjustEndToEnd, ResetReturnsThePhotoToItsLookBeforeTheAdjustmentsAndTheRe
     EXPECT_TRUE(WaitUntil([&] { return !reset->isEnabled(); }));
     for (const char* name : {"brightnessWidget", "saturationWidget", "tintWidget"})
         EXPECT_EQ(Slider(name)->GetValue(), 0) << name;
+
+    // The reset is a step of the history: undo brings the adjustments back, redo resets again.
+    const auto undo = controller->GetUndoEngine();
+    ASSERT_TRUE(undo->CanUndo());
+    undo->Undo();
+    Settle();
+    EXPECT_EQ(Differing(Image(), adjusted), 0);
+    EXPECT_TRUE(WaitUntil([&] { return Slider("saturationWidget")->GetValue() == -40; }));
+    EXPECT_TRUE(reset->isEnabled());
+    ASSERT_TRUE(undo->CanRedo());
+    undo->Redo();
+    Settle();
+    EXPECT_EQ(Differing(Image(), original), 0);
+    EXPECT_TRUE(WaitUntil([&] { return Slider("saturationWidget")->GetValue() == 0; }));
 }
 
 TEST_F(AdjustEndToEnd, TheSlidersFollowTheImageShownWhenSwitchingPhotos)

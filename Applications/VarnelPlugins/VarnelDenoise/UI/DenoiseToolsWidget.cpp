@@ -9,7 +9,8 @@
 #include <VarnelPresetsUtil/EffectPresets/EffectPresetModel.h>
 
 #include <VarnelUtil/DownloadingUtil/DownloadableResourceButton.h>
-#include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
+#include <VarnelUtil/Utils/LongOperation.h>
+#include <VarnelUtil/Utils/SlotFailure.h>
 #include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
@@ -154,6 +155,7 @@ DenoiseToolsWidget::DenoiseToolsWidget(const std::weak_ptr<IPaintTool>& paintToo
     Connector::RegisterReceiver(Ids::ACTIVATE_TOOL_WIDGET, this, &DenoiseToolsWidget::OnCurrentToolsChanged, false);
     Connector::RegisterEmitter(Ids::PROGRESS_DESCRIPTION_CHANGED, this, &DenoiseToolsWidget::setProgressDescription,
                                false);
+    Connector::RegisterEmitter(Ids::THROW, this, &DenoiseToolsWidget::throwEvent, false);
 
     QTimer::singleShot(0, ui->autoDenoise, [this] { InitAutoDenoise(); });
     connect(
@@ -195,7 +197,6 @@ void DenoiseToolsWidget::InitAutoDenoise()
 
 void DenoiseToolsWidget::ApplyAutoDenoise()
 {
-    const OverrideCursorGuard cursor{QCursor(Qt::BusyCursor)};
     try {
         const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(true);
         const auto drawer = controller->GetVarnelDrawer();
@@ -219,12 +220,14 @@ void DenoiseToolsWidget::ApplyAutoDenoise()
             PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectDeepDenoiser(path)));
         package.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_DEEP_DENOISE);
         package.SetWaitApply(false);
-        drawer->ApplyEffectsSettings(package, {});
+        RunLongOperation(*controller, [&] { drawer->ApplyEffectsSettings(package, {}); });
         if (PictureCore::IStatisticsEventHandler* statistics = controller->GetStatisticsEventHandler())
             statistics->TrackEventString(PictureCore::IStatisticsEventHandler::NAME_AI_DENOISE_APPLIED, {});
-    } catch (const std::exception& error) {
+    } catch (const LongOperationCancelled&) {
         d->follower.Cancel();
-        LOG(ERROR) << "Automatic denoise: " << error.what();
+    } catch (...) {
+        d->follower.Cancel();
+        emit throwEvent(CurrentFailure("Automatic denoise"));
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include <PictureCore/EffectsSettings.h>
 
+#include <PictureCore/ICoreEventHandler.h>
+
 #include <QWidget>
 
 #include <memory>
@@ -45,6 +47,8 @@ public:
 
 signals:
     void setProgressDescription(QString text);
+    // A failure the user needs to hear of (the window reports it).
+    void throwEvent(const PictureCore::ICoreEventHandler::ThrowEvent& event);
 
 public slots:
     void OnCurrentToolsChanged(int index);

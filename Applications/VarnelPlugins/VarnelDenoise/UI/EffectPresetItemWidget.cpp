@@ -24,6 +24,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -87,6 +88,14 @@ struct EffectPresetItemWidget::Ui
         removeBtn = new QToolButton(widget);
         removeBtn->setObjectName(QStringLiteral("removeBtn"));
         buttons->addWidget(removeBtn);
+        // The row's buttons show drawn pictures: their texts stay in the tool tips.
+        const std::pair<QToolButton*, const char*> pictures[] = {
+            {renameBtn, "rename"}, {settingsBtn, "settings"}, {removeBtn, "remove"}};
+        for (const auto& [button, picture] : pictures) {
+            button->setIcon(QIcon(QStringLiteral(":/VarnelDenoise/Icons/%1.svg").arg(QLatin1String(picture))));
+            button->setIconSize(QSize(16, 16));
+            button->setAutoRaise(true);
+        }
         buttonColumn->addLayout(buttons);
         buttonColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
         grid->addLayout(buttonColumn, 0, 2);
@@ -111,9 +120,12 @@ struct EffectPresetItemWidget::Ui
         const auto tr = [](const char* text) {
             return QCoreApplication::translate("EffectPresetItemWidget", text);
         };
-        renameBtn->setToolTip(tr("Rename preset"));
-        settingsBtn->setToolTip(tr("Settings"));
-        removeBtn->setToolTip(tr("Remove preset"));
+        for (const auto& [button, text] : {std::pair<QToolButton*, const char*>{renameBtn, "Rename preset"},
+                                           {settingsBtn, "Settings"},
+                                           {removeBtn, "Remove preset"}}) {
+            button->setToolTip(tr(text));
+            button->setAccessibleName(tr(text));
+        }
         if (effectPresetName->text().isEmpty())
             effectPresetName->setText(tr("Name"));
         intensitySlider->setProperty("tipYOffest", tr("10"));
@@ -146,6 +158,7 @@ EffectPresetItemWidget::EffectPresetItemWidget(QWidget* parent)
     using Ids = VarnelInt::IObjectsConnectorID;
     Connector::RegisterEmitter(Ids::TRACK_EVENT_STRING, this, &EffectPresetItemWidget::trackEventString, false);
     Connector::RegisterEmitter(Ids::SET_PROGRESS_BAR_WIDGET, this, &EffectPresetItemWidget::setProgressBarType, false);
+    Connector::RegisterEmitter(Ids::THROW, this, &EffectPresetItemWidget::throwEvent, false);
     connect(ui->settingsBtn, &QToolButton::clicked, this,
             [this] { emit trackEventString(PictureCore::IStatisticsEventHandler::NAME_DENOISE_SETTINGS_CLICK, {}); });
     UpdateInfo();
@@ -261,7 +274,7 @@ void EffectPresetItemWidget::OnDeleteTrigger()
 
 void EffectPresetItemWidget::setModelData(PresetRole role, const QVariant& value)
 {
-    SetPresetData(index_, role, value);
+    SetPresetData(index_, role, value, [this](const auto& failure) { emit throwEvent(failure); });
 }
 
 void EffectPresetItemWidget::changeEvent(QEvent* event)

@@ -7,6 +7,7 @@
 #include <VarnelUtil/UI/ProgressBar/ProgressBarWidgetType.h>
 #include <VarnelUtil/UI/Widgets/ToolButtonWithImage.h>
 
+#include <PictureCore/ICoreEventHandler.h>
 #include <PictureCore/ParamListString.h>
 
 #include <QPersistentModelIndex>
@@ -36,6 +37,8 @@ public:
     EffectPresetSettingsWidget* SettingsWidget() const;
 
 signals:
+    // A failure the user needs to hear of (the window reports it).
+    void throwEvent(const PictureCore::ICoreEventHandler::ThrowEvent& event);
     void trackEventString(const std::string& name, const PictureCore::ParamListString& parameters);
     void setProgressBarType(ProgressBarWidgetType type);
     void renamed();

@@ -73,8 +73,8 @@ struct EffectPresetSettingsWidget::Ui
 
         progressFrame = new QFrame(widget);
         progressFrame->setObjectName(QStringLiteral("progressFrame"));
-        progressFrame->setFrameShape(QFrame::StyledPanel);
-        progressFrame->setFrameShadow(QFrame::Raised);
+        // Only its label and bar show, while a run is under way.
+        progressFrame->setFrameShape(QFrame::NoFrame);
         auto* progressLayout = new QVBoxLayout(progressFrame);
         progressLayout->setObjectName(QStringLiteral("verticalLayout"));
         progressLayout->setSpacing(6);
@@ -131,6 +131,7 @@ EffectPresetSettingsWidget::EffectPresetSettingsWidget(QWidget* parent)
     Connector::RegisterEmitter(Ids::SET_PROGRESS_BAR_WIDGET, this, &EffectPresetSettingsWidget::setProgressBarWidget,
                                false);
     Connector::RegisterEmitter(Ids::SET_PROGRESS_BAR, this, &EffectPresetSettingsWidget::setProgressBar, false);
+    Connector::RegisterEmitter(Ids::THROW, this, &EffectPresetSettingsWidget::throwEvent, false);
 
     ui->progressLabel->hide();
     ui->progressBar->hide();
@@ -235,7 +236,7 @@ void EffectPresetSettingsWidget::OnAddPresetClicked(bool)
 
 void EffectPresetSettingsWidget::SetModelData(PresetRole role, const QVariant& value)
 {
-    SetPresetData(index_, role, value);
+    SetPresetData(index_, role, value, [this](const auto& failure) { emit throwEvent(failure); });
 }
 
 void EffectPresetSettingsWidget::UpdateProgressState(bool busy)

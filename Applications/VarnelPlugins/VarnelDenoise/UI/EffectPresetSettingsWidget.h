@@ -8,6 +8,7 @@
 #include <VarnelUtil/UI/ProgressBar/IProgressBar.h>
 #include <VarnelUtil/UI/ProgressBar/ProgressBarWidgetType.h>
 
+#include <PictureCore/ICoreEventHandler.h>
 #include <PictureCore/ParamListString.h>
 
 #include <QFrame>
@@ -47,6 +48,8 @@ public:
     boost::intrusive_ptr<Core::IProgressController> GetProgressController() const override;
 
 signals:
+    // A failure the user needs to hear of (the window reports it).
+    void throwEvent(const PictureCore::ICoreEventHandler::ThrowEvent& event);
     void enableWindow(bool enable);
     void setFileDropEnabled(bool state);
     void trackEventString(const std::string& name, const PictureCore::ParamListString& parameters);

@@ -1,15 +1,21 @@
 #include "PresetData.h"
 
+#include <VarnelUtil/Utils/LongOperation.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 
 namespace Zantro::Varnel::VarnelDenoise {
 
-void SetPresetData(const QPersistentModelIndex& index, VarnelPresets::PresetRole role, const QVariant& value)
+void SetPresetData(const QPersistentModelIndex& index, VarnelPresets::PresetRole role, const QVariant& value,
+                   const FailureReport& report)
 {
     if (!index.isValid())
         return;
-    RunLogged("Changing a denoise preset",
-              [&] { const_cast<QAbstractItemModel*>(index.model())->setData(index, value, role); });
+    try {
+        const_cast<QAbstractItemModel*>(index.model())->setData(index, value, role);
+    } catch (const LongOperationCancelled&) {
+    } catch (...) {
+        report(CurrentFailure("Changing a denoise preset"));
+    }
 }
 
 } // namespace Zantro::Varnel::VarnelDenoise

@@ -17,6 +17,8 @@
 #include <ConfStore/PresetConfig.h>
 #include <ZQtUtil/AlertBox.h>
 
+#include <CoreIface/IProgressController.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <atomic>
+#include <new>
 
 namespace Zantro::Varnel::VarnelDenoise::Test {
 namespace {
@@ -62,6 +67,51 @@ protected:
     std::vector<QString> alerts;
     QMessageBox::StandardButton answer = QMessageBox::NoButton;
 };
+
+// What the denoise reports to: it runs out of memory at its first report, or asks to stop there.
+class FailingProgress : public Core::IProgressController
+{
+public:
+    explicit FailingProgress(bool stop) : stop_(stop) {}
+    unsigned int AddRef() const override { return ++refs_; }
+    unsigned int GetRefCount() const override { return refs_; }
+    unsigned int Release() const override { return --refs_; }
+    void Notify(NotifyEvent) override {}
+    void SetMaximum(long long) override
+    {
+        if (!stop_)
+            throw std::bad_alloc();
+    }
+    void SetProgress(long long) override {}
+    void IncProgress(long long) override {}
+    bool CheckForStop() const override { return stop_; }
+
+private:
+    mutable std::atomic<unsigned int> refs_{1};
+    const bool stop_;
+};
+
+TEST_F(WidgetsTest, AFailedApplyIsToldTheUserACancelledOneIsNotAndBothLeaveRowAndPhoto)
+{
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "cancelled" : "failed");
+        EffectPresetItemWidget row(nullptr);
+        row.SetPersistentIndex(Preset(0, 2));
+        QSignalSpy told(&row, &EffectPresetItemWidget::throwEvent);
+        FailingProgress progress(stop);
+        workspace->SetProgressController(&progress);
+        const QImage before = Current();
+        const int entries = core->GetHistoryCount();
+
+        row.click();
+        EXPECT_EQ(told.count(), stop ? 0 : 1);
+        EXPECT_FALSE(row.IsApplied());
+        EXPECT_FALSE(Preset(0, 2).data(AppliedRole).toBool());
+        EXPECT_EQ(core->GetHistoryCount(), entries);
+        EXPECT_EQ(Current(), before);
+        workspace->SetProgressController(nullptr);
+    }
+}
 
 TEST_F(WidgetsTest, ThePopupSitsAThirdOfItsHeightAboveTheButton)
 {

@@ -3,6 +3,8 @@
 #include <VarnelPresetsUtil/IntensitySettings/BlendingSetting.h>
 #include <VarnelPresetsUtil/IntensitySettings/SliderSetting.h>
 
+#include <VarnelUtil/Utils/LongOperation.h>
+
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IWorkspaceController.h>
 
@@ -47,7 +49,8 @@ void EffectApplier::Apply(const PictureCore::EffectSettingsConstList& effects,
 {
     if (d->drawerLocked)
         return;
-    const auto drawer = GetWorkspaceController(true)->GetVarnelDrawer();
+    const auto controller = GetWorkspaceController(true);
+    const auto drawer = controller->GetVarnelDrawer();
 
     PictureCore::EffectsSettings entry;
     entry.SetEffectsConst(effects);
@@ -64,7 +67,8 @@ void EffectApplier::Apply(const PictureCore::EffectSettingsConstList& effects,
     if (position != -1)
         entry.SetFrameIndex(unsigned(position));
     intensity.SaveValue(entry);
-    drawer->ApplyEffectsSettings(entry, {});
+    // A preset can take seconds on a large photo: the window goes on painting meanwhile.
+    RunLongOperation(*controller, [&] { drawer->ApplyEffectsSettings(entry, {}); });
     d->appliedPresetId = presetId;
 }
 

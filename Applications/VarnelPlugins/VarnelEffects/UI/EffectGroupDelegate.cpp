@@ -1,5 +1,6 @@
 #include "EffectGroupDelegate.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QPainter>
 
@@ -9,8 +10,6 @@ namespace Zantro::Varnel::VarnelEffects {
 
 namespace {
 
-constexpr int COLUMN_GAP = 6;
-constexpr int ROW_GAP = 24;
 // The name's band starts this far down the tile.
 constexpr int NAME_TOP = 40;
 
@@ -24,7 +23,15 @@ EffectGroupDelegate::EffectGroupDelegate(QWidget* popupView, QObject* parent)
 
 void EffectGroupDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
+    // The style draws the tile's hover and selection only: picture and name are drawn here, once.
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    background.icon = QIcon();
+    background.features &= ~(QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
     painter->save();
     const QVariant decoration = index.data(Qt::DecorationRole);
     const QIcon icon = decoration.canConvert<QIcon>() ? decoration.value<QIcon>() : QIcon();
@@ -32,8 +39,11 @@ void EffectGroupDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QPixmap pixmap =
         icon.pixmap(rect.size(), option.state & QStyle::State_MouseOver ? QIcon::Active : QIcon::Normal, QIcon::Off);
     painter->drawPixmap(rect.topLeft(), pixmap);
-    painter->drawText(QRect(rect.x(), rect.y() + NAME_TOP, rect.width(), pixmap.height() - NAME_TOP), Qt::AlignCenter,
-                      index.data(Qt::DisplayRole).toString());
+    // Without a picture the name still sits in the band of the tile's own size.
+    const int height = pixmap.isNull() ? GroupTileSize.height() : pixmap.height();
+    painter->drawText(
+        QRect(rect.x(), rect.y() + NAME_TOP, std::min(rect.width(), GroupTileSize.width()), height - NAME_TOP),
+        Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
     painter->restore();
 }
 

@@ -15,6 +15,8 @@ class VARNELEFFECTS_EXPORT EffectGroupDelegate : public QStyledItemDelegate
 
 public:
     static const QSize GroupTileSize;
+    static constexpr int COLUMN_GAP = 6;
+    static constexpr int ROW_GAP = 24;
 
     // popupView: the view whose width gives the number of columns.
     explicit EffectGroupDelegate(QWidget* popupView, QObject* parent = nullptr);

@@ -7,6 +7,7 @@
 #include <ZQtUtil/WidgetStyle.h>
 
 #include <QEvent>
+#include <QIcon>
 #include <QToolTip>
 
 namespace Zantro::Varnel::VarnelEffects {
@@ -25,6 +26,13 @@ EffectPresetWidget::EffectPresetWidget(const QSize& buttonSize, QWidget* parent,
     connect(ui->applyBtn, &QPushButton::clicked, this, [this] { SetApplied(false, false); });
     connect(ui->activateButton, &QToolButton::toggled, this,
             [this](bool checked) { Report(checked ? Activate : Reset); });
+    // The star shows the state: outlined, or filled for a favourite; the words stay in the tool tip.
+    QIcon star;
+    star.addFile(QStringLiteral(":/VarnelEffects/Icons/favourite-off.svg"), QSize(18, 18), QIcon::Normal, QIcon::Off);
+    star.addFile(QStringLiteral(":/VarnelEffects/Icons/favourite-on.svg"), QSize(18, 18), QIcon::Normal, QIcon::On);
+    ui->favouriteButton->setIcon(star);
+    ui->favouriteButton->setIconSize(QSize(18, 18));
+    ui->favouriteButton->setText(QString());
     connect(ui->favouriteButton, &QPushButton::toggled, this, [this] { Report(Favourite); });
     connect(
         ui->applyBtn, &QPushButton::clicked, ui->applyBtn, [this] { Report(Apply); }, Qt::DirectConnection);

@@ -9,7 +9,11 @@
 #include <QIcon>
 #include <QLabel>
 #include <QListView>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Zantro::Varnel::VarnelEffects {
 
@@ -33,7 +37,10 @@ GroupCombobox::GroupCombobox(QWidget* parent) : ButtonWithPopup<QToolButton>(par
     view_->setFlow(QListView::LeftToRight);
     view_->setViewMode(QListView::IconMode);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Groups beyond the screen's height stay in reach.
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view_->setResizeMode(QListView::Adjust);
+    view_->setFrameShape(QFrame::NoFrame);
     view_->viewport()->setAttribute(Qt::WA_Hover);
     layout->addWidget(view_);
     // Parented to the view, so that it goes with it.
@@ -48,6 +55,10 @@ GroupCombobox::~GroupCombobox() = default;
 void GroupCombobox::SetModel(QAbstractItemModel* model)
 {
     view_->setModel(model);
+    FitView();
+    connect(model, &QAbstractItemModel::rowsInserted, this, &GroupCombobox::FitView);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &GroupCombobox::FitView);
+    connect(model, &QAbstractItemModel::modelReset, this, &GroupCombobox::FitView);
     connect(
         view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
         [this](const QModelIndex& current, const QModelIndex&) { OnCurrentChanged(current); }, Qt::DirectConnection);
@@ -60,6 +71,21 @@ void GroupCombobox::SetCurrentIndex(const QModelIndex& index)
     view_->selectionModel()->clearSelection();
     view_->selectionModel()->select(index, QItemSelectionModel::Select);
     view_->setCurrentIndex(index);
+}
+
+void GroupCombobox::FitView()
+{
+    // Every column of tiles, and as many rows as the screen has room for; the rest scrolls.
+    const int count = view_->model() ? view_->model()->rowCount() : 0;
+    const int columns = std::max(1, std::min(count, MAX_COLUMNS));
+    const int rows = std::max(1, (count + columns - 1) / columns);
+    const QSize tile = EffectGroupDelegate::GroupTileSize;
+    const int width = columns * (tile.width() + EffectGroupDelegate::COLUMN_GAP) + 2 * view_->frameWidth() +
+                      view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int wanted = rows * (tile.height() + EffectGroupDelegate::ROW_GAP);
+    const QScreen* screen = this->screen();
+    const int room = screen ? screen->availableGeometry().height() * 2 / 3 : wanted;
+    view_->setFixedSize(width, std::max(tile.height(), std::min(wanted, room)));
 }
 
 void GroupCombobox::OnCurrentChanged(const QModelIndex& current)

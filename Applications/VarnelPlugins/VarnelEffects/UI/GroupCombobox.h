@@ -33,6 +33,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    static constexpr int MAX_COLUMNS = 5;
+
+    void FitView();
     void OnCurrentChanged(const QModelIndex& current);
     void Retranslate();
 

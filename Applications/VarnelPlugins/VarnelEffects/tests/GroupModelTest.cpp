@@ -20,6 +20,10 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -285,6 +289,55 @@ TEST(GroupTiles, FillRowsOfTheirPopUpWithGapsBetween)
         SCOPED_TRACE(row);
         EXPECT_EQ(size(row), QSize(120, row == 6 ? 68 : 92));
     }
+}
+
+TEST(GroupTiles, TheNameIsDrawnOnceInTheLowerBand)
+{
+    QStandardItemModel groups(1, 1);
+    groups.setData(groups.index(0, 0), "WWWWWWWWWW");
+    QListView view;
+    EffectGroupDelegate delegate(&view);
+    QImage tile(EffectGroupDelegate::GroupTileSize, QImage::Format_RGB32);
+    tile.fill(Qt::white);
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.rect = tile.rect();
+    option.palette.setColor(QPalette::Text, Qt::black);
+    option.palette.setColor(QPalette::WindowText, Qt::black);
+    {
+        QPainter painter(&tile);
+        painter.setPen(Qt::black);
+        delegate.paint(&painter, option, groups.index(0, 0));
+    }
+    const auto darkRows = [&](int from, int to) {
+        int dark = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < tile.width(); ++x)
+                dark += qGray(tile.pixel(x, y)) < 128;
+        return dark;
+    };
+    EXPECT_GT(darkRows(40, tile.height()), 0) << "the name in its band";
+    EXPECT_EQ(darkRows(0, 38), 0) << "and nowhere else";
+}
+
+TEST_F(GroupModel, TheChooserShowsEveryColumnAndScrollsRowsBeyondTheScreen)
+{
+    GroupCombobox chooser;
+    chooser.SetModel(groups.get());
+    chooser.show();
+    chooser.ShowPopup(true);
+    auto* view = chooser.popup()->findChild<QListView*>("groupComboBoxPopupView");
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+    std::set<int> columns;
+    for (int row = 0; row < groups->rowCount(); ++row) {
+        const QRect tile = view->visualRect(groups->index(row, 0));
+        EXPECT_LE(tile.right(), view->viewport()->width()) << row;
+        columns.insert(tile.x());
+    }
+    EXPECT_EQ(int(columns.size()), std::min(groups->rowCount(), 5));
+    EXPECT_NE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << "rows beyond the screen stay in reach";
+    EXPECT_LE(chooser.popup()->height(), chooser.screen()->availableGeometry().height());
 }
 
 TEST_F(GroupModel, TheChooserReportsEveryPickAndShowsTheGroupMadeCurrent)

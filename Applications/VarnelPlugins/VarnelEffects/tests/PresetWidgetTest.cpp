@@ -3,6 +3,8 @@
 #include <VarnelUtil/DownloadingUtil/DownloadableButton.h>
 
 #include <QAbstractButton>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
@@ -57,6 +59,20 @@ TEST_F(PresetWidget, TheAppliedLookShowsTheSliderOnlyWithAnIntensity)
     EXPECT_EQ(Child<QSlider>("intensitySlider")->toolTip(), "Intensity: 80");
     EXPECT_EQ(Child<QLabel>("presetNameLbel")->text(), "Lomo");
     EXPECT_EQ(widget.GetAction(), Action::None);
+}
+
+TEST_F(PresetWidget, TheFavouriteButtonShowsAStarThatFollowsItsState)
+{
+    auto* favourite = Child<QAbstractButton>("favouriteButton");
+    ASSERT_NE(favourite, nullptr);
+    EXPECT_TRUE(favourite->text().isEmpty()) << "no word on the button";
+    EXPECT_FALSE(favourite->toolTip().isEmpty());
+    const QIcon star = favourite->icon();
+    ASSERT_FALSE(star.isNull());
+    const QImage off = star.pixmap(favourite->iconSize(), QIcon::Normal, QIcon::Off).toImage();
+    const QImage on = star.pixmap(favourite->iconSize(), QIcon::Normal, QIcon::On).toImage();
+    EXPECT_FALSE(off.isNull());
+    EXPECT_NE(off, on) << "a favourite looks different";
 }
 
 TEST_F(PresetWidget, EachUserActionIsReportedOnce)

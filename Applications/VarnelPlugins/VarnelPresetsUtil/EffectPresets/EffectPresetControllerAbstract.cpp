@@ -179,7 +179,13 @@ void EffectPresetControllerAbstract::SetApplied(bool applied, bool act)
     if (!act)
         return;
     if (applied) {
-        ApplyInternal();
+        try {
+            ApplyInternal();
+        } catch (...) {
+            // The engine kept the image as it was: so does the flag.
+            d->applied = old;
+            throw;
+        }
         TrackEvent(GetStatisticEventNameClick());
     } else if (old) {
         ResetInternal();

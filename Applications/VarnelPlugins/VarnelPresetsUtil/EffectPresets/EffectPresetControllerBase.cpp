@@ -2,6 +2,8 @@
 
 #include <VarnelPresetsUtil/IntensitySettings/BlendingSetting.h>
 
+#include <VarnelUtil/Utils/LongOperation.h>
+
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IWorkspaceController.h>
 
@@ -80,7 +82,8 @@ void EffectPresetControllerBase::ApplyInternal()
 {
     if (drawerLocked_)
         return;
-    const auto drawer = GetWorkspaceController(true)->GetVarnelDrawer();
+    const auto controller = GetWorkspaceController(true);
+    const auto drawer = controller->GetVarnelDrawer();
 
     PictureCore::EffectsSettings package;
     package.SetEffectsConst(GetEffectInfo(false));
@@ -105,7 +108,8 @@ void EffectPresetControllerBase::ApplyInternal()
         package.SetResetIndex(index);
     if (IIntensitySetting* intensity = GetIntensitySetting())
         intensity->SaveValue(package);
-    drawer->ApplyEffectsSettings(package, {});
+    // A preset can take a minute on a large photo: the window goes on painting and shows progress.
+    RunLongOperation(*controller, [&] { drawer->ApplyEffectsSettings(package, {}); });
     painting_ = false;
     SetResetIndex(index);
 }

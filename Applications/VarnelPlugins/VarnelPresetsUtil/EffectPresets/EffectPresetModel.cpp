@@ -14,6 +14,8 @@
 
 #include <glog/logging.h>
 
+#include <vector>
+
 namespace Zantro::Varnel {
 template class GroupedSequentalModel<VarnelPresets::PresetGroupInfo, VarnelPresets::EffectPresetControllerPtr>;
 }
@@ -292,12 +294,25 @@ bool EffectPresetModel::setData(const QModelIndex& index, const QVariant& value,
     // Held for the whole call: a command may remove or replace the row's controller.
     const EffectPresetControllerPtr preset =
         groups[std::size_t(index.internalId() - 1)].items[std::size_t(index.row())];
-    const auto deactivateOthers = [this, &preset] {
+    // Applies the row's preset in place of the one applied: a failed apply leaves the image, and
+    // so the flags, as they were.
+    const auto applyInstead = [this, &preset, &index] {
+        std::vector<EffectPresetControllerPtr> others;
         for (const GroupInfo& group : groups) {
             for (const EffectPresetControllerPtr& other : group.items) {
                 if (other != preset && other->IsApplied())
-                    other->SetApplied(false, false);
+                    others.push_back(other);
             }
+        }
+        for (const EffectPresetControllerPtr& other : others)
+            other->SetApplied(false, false);
+        try {
+            preset->SetApplied(true, true);
+        } catch (...) {
+            for (const EffectPresetControllerPtr& other : others)
+                other->SetApplied(true, false);
+            emit dataChanged(index, index, {AppliedRole});
+            throw;
         }
     };
     switch (role) {
@@ -306,10 +321,11 @@ bool EffectPresetModel::setData(const QModelIndex& index, const QVariant& value,
         return true;
     case AppliedRole: {
         const bool applied = value.toBool();
-        if (applied)
-            deactivateOthers();
         const bool old = preset->IsApplied();
-        preset->SetApplied(applied, true);
+        if (applied)
+            applyInstead();
+        else
+            preset->SetApplied(false, true);
         if (old != preset->IsApplied())
             emit dataChanged(index, index, {AppliedRole});
         return true;
@@ -331,8 +347,7 @@ bool EffectPresetModel::setData(const QModelIndex& index, const QVariant& value,
         if (tune == TuneSettingType::IntensityTune) {
             preset->IntensityChangeEnd();
         } else {
-            deactivateOthers();
-            preset->SetApplied(true, true);
+            applyInstead();
         }
         return true;
     }

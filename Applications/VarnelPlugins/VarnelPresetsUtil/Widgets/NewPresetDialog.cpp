@@ -18,7 +18,8 @@ NewPresetDialog::NewPresetDialog(const QStringList& existingNames, Mode mode, QW
     ui->captionLabel->setText(mode == Create ? tr("Create new preset") : tr("Rename preset"));
     connect(ui->lineEdit, &QLineEdit::textChanged, this, [this] { UpdateState(); });
     ensurePolished();
-    setFixedSize(size());
+    // At least what the themed contents ask for: the name field keeps its full height.
+    setFixedSize(size().expandedTo(sizeHint()));
 }
 
 NewPresetDialog::~NewPresetDialog()

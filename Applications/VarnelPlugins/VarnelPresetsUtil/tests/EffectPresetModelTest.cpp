@@ -8,6 +8,7 @@
 
 #include <CoreIface/Exception.h>
 #include <Paramstore/SettingsEffectColorBalance.h>
+#include <Paramstore/SettingsEffectCrop.h>
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -30,7 +31,8 @@ std::string Balance(int brightness)
            R"(", "Brightness": )" + std::to_string(brightness) + "}}]";
 }
 
-// Two groups of the tool, one preset id in both, and the tool's one slider.
+// Two groups of the tool, one preset id in both, one preset the engine refuses (a crop wider
+// than any photo), and the tool's one slider.
 std::string PresetFile()
 {
     return R"({"config": {"schemaVersion": 0,
@@ -44,7 +46,9 @@ std::string PresetFile()
                        {"name": "Dark", "id": "dark", "controller": "special", )" +
            Balance(-30) + R"(}]},
             {"name": "Art", "items": [{"name": "Dark too", "id": "dark", )" +
-           Balance(-60) + R"(}]}]}})";
+           Balance(-60) + R"(},
+                       {"name": "Too wide", "id": "wide", "EFFECTS": [{"EFFECT": {"@class": ")" +
+           Proc::SettingsEffectCrop::CLASS_ID + R"(", "X": 0, "Y": 0, "Width": 100000, "Height": 8}}]}]}]}})";
 }
 
 // Runs a Python check on a file; its exit code (0 when every assertion held).
@@ -119,7 +123,7 @@ TEST_F(EffectPresetModelTest, ParsingCreatingRenamingAndRemovingKeepTheTreeSound
     Parse(model);
 
     ASSERT_EQ(model.rowCount(), 3);
-    EXPECT_EQ(factory->types, (std::vector<std::string>{"main", "special", ""}));
+    EXPECT_EQ(factory->types, (std::vector<std::string>{"main", "special", "", ""}));
     struct GroupCase
     {
         int row;
@@ -128,7 +132,7 @@ TEST_F(EffectPresetModelTest, ParsingCreatingRenamingAndRemovingKeepTheTreeSound
         QString description;
         int presets;
     } groups[] = {
-        {0, "Main presets", false, "Everyday looks", 2}, {1, "Art", false, "", 1}, {2, "User presets", true, "", 0}};
+        {0, "Main presets", false, "Everyday looks", 2}, {1, "Art", false, "", 2}, {2, "User presets", true, "", 0}};
     for (const GroupCase& g : groups) {
         const QModelIndex group = Group(model, g.row);
         EXPECT_EQ(group.data(NameRole).toString(), g.name);
@@ -307,6 +311,31 @@ TEST_F(EffectPresetModelTest, ApplyingAnotherPresetReplacesTheLookAndUnApplyingR
     EXPECT_EQ(Current(), Expected(dimmed));
     model->setData(bright, QVariant(), ResetRole);
     EXPECT_EQ(bright.data(SettingsRole).value<SliderSetting::List>().at(0).Value(), 40);
+}
+
+TEST_F(EffectPresetModelTest, AnApplyTheEngineRefusesLeavesThePhotoAndTheFlagsAsTheyWere)
+{
+    auto model = Parsed();
+    model->SetWorkspaceController(workspace);
+    const QModelIndex bright = Preset(*model, 0, 0);
+    const QModelIndex wide = Preset(*model, 1, 1);
+    model->setData(bright, true, AppliedRole);
+    const QImage brightened = Current();
+    const int entries = core->GetHistoryCount();
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+
+    for (const int role : {int(AppliedRole), int(TuneRole)}) {
+        SCOPED_TRACE(role);
+        const QVariant value =
+            role == AppliedRole ? QVariant(true) : QVariant::fromValue(TuneSettingType::SettingsTune);
+        EXPECT_ANY_THROW(model->setData(wide, value, role));
+        EXPECT_FALSE(wide.data(AppliedRole).toBool());
+        EXPECT_TRUE(bright.data(AppliedRole).toBool()) << "the preset on the photo stays marked";
+        EXPECT_EQ(core->GetHistoryCount(), entries);
+        EXPECT_EQ(Current(), brightened);
+    }
+    ASSERT_FALSE(changed.isEmpty()) << "the views learn that the row is not applied";
+    EXPECT_EQ(changed.back()[0].value<QModelIndex>(), wide);
 }
 
 TEST_F(EffectPresetModelTest, ActivatingByIdMarksOnlyTheLastPresetOfThatId)

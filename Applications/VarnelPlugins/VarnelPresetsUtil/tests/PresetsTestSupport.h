@@ -9,6 +9,7 @@
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 
+#include <CoreIface/IProgressController.h>
 #include <CoreIface/Property.h>
 #include <ProcIface/IDataVideo.h>
 
@@ -73,7 +74,13 @@ public:
     SaveResult Save(const SaveSettings&) override { NotUsed(); }
     void SendSaveStatistics(const SaveSettings::StatisticsSettings&) override {}
     void SaveSession() override {}
-    void SetProgressController(const boost::intrusive_ptr<Core::IProgressController>&) override {}
+    // As the editor's controller: the engine reports to it, and long work finds it.
+    void SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller) override
+    {
+        core_->SetProgressController(controller);
+        progress_ = controller;
+    }
+    boost::intrusive_ptr<Core::IProgressController> GetProgressController() const override { return progress_; }
     ioPath GenerateTemporaryFilePath() override { NotUsed(); }
     boost::intrusive_ptr<Proc::IDataVideo> LoadSelection(const std::string&, bool) override { NotUsed(); }
     void SaveSelection(const std::string&, const boost::intrusive_ptr<Proc::IDataVideo>&) const override { NotUsed(); }
@@ -93,6 +100,7 @@ private:
     [[noreturn]] static void NotUsed() { throw std::logic_error("not used by the presets"); }
 
     boost::intrusive_ptr<PictureCore::IPictureCore> core_;
+    boost::intrusive_ptr<Core::IProgressController> progress_;
     Util::ImageUtils imageUtils_;
 };
 

@@ -124,6 +124,22 @@ TEST_F(NewPresetDialogTest, SaveNeedsANewNonEmptyName)
     EXPECT_EQ(rename.objectName(), "NewPresetDialog");
 }
 
+TEST_F(NewPresetDialogTest, TheNameFieldKeepsTheHeightTheThemeGivesIt)
+{
+    // The themes' text fields: padding and a border around a larger font.
+    const QString before = qApp->styleSheet();
+    qApp->setStyleSheet("QWidget { font-size: 15px; } QLineEdit { padding: 3px 6px; border: 1px solid gray; }");
+    {
+        NewPresetDialog dialog({}, NewPresetDialog::Create);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QLineEdit* edit = Edit(dialog);
+        EXPECT_GE(edit->height(), edit->sizeHint().height());
+        EXPECT_GE(edit->height(), edit->fontMetrics().height() + 6);
+    }
+    qApp->setStyleSheet(before);
+}
+
 TEST_F(NewPresetDialogTest, ANameInUseIsRefusedWithAnAlert)
 {
     struct Case

@@ -10,6 +10,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/FeedbackSenderWrapper/FeedbackSenderWrapper.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FontsLoader/FontsLoader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InvokeEffectHelper.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LongOperation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Metrics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathUtils.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PhotoPluginBase.cpp

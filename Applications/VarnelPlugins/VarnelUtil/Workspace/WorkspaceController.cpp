@@ -14,6 +14,7 @@
 
 #include <Interfaces/IObjectsConnectorID.h>
 
+#include <CoreIface/IProgressController.h>
 #include <PictureCore/EffectSettingsImpl.h>
 #include <PictureCore/IDebug.h>
 #include <PictureCore/IImageMetadata.h>
@@ -137,6 +138,7 @@ struct WorkspaceController::Impl
 
     Util::ImageUtils imageUtils;
     boost::intrusive_ptr<PictureCore::IPictureCore> engine;
+    boost::intrusive_ptr<Core::IProgressController> progress;
     std::unique_ptr<WorkspaceScenePropertyHelper> scenePropertyHelper;
     std::unique_ptr<WorkspaceScene> scene;
     IStatisticsEventHandler* statisticsHandler = nullptr;
@@ -541,6 +543,12 @@ QImage WorkspaceController::GetSnapshot()
 void WorkspaceController::SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller)
 {
     d->engine->SetProgressController(controller);
+    d->progress = controller;
+}
+
+boost::intrusive_ptr<Core::IProgressController> WorkspaceController::GetProgressController() const
+{
+    return d->progress;
 }
 
 ioPath WorkspaceController::GenerateTemporaryFilePath()

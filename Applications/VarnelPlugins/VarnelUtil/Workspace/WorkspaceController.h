@@ -53,6 +53,7 @@ public:
     void SendSaveStatistics(const SaveSettings::StatisticsSettings& statistics) override;
     void SaveSession() override;
     void SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller) override;
+    boost::intrusive_ptr<Core::IProgressController> GetProgressController() const override;
     ioPath GenerateTemporaryFilePath() override;
     boost::intrusive_ptr<Proc::IDataVideo> LoadSelection(const std::string& path, bool apply) override;
     void SaveSelection(const std::string& path, const boost::intrusive_ptr<Proc::IDataVideo>& selection) const override;

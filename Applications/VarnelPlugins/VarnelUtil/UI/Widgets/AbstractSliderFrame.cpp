@@ -17,6 +17,9 @@ AbstractSliderFrame::AbstractSliderFrame(QWidget* parent, Qt::WindowFlags flags)
 void AbstractSliderFrame::SetupUI(QAbstractSpinBox* box, ClickSlider* slider)
 {
     spinBox = box;
+    // A typed number is one value, taken when the user presses Enter or leaves the box, not one
+    // value a keystroke.
+    spinBox->setKeyboardTracking(false);
     connect(slider, &QSlider::sliderReleased, this, &AbstractSliderFrame::valueChangeFinished);
     connect(slider, &ClickSlider::wheelFinished, this, &AbstractSliderFrame::valueChangeFinished);
     connect(slider, &ClickSlider::sliderPressedBeforeChanged, this, &AbstractSliderFrame::valueChangeStarted);
@@ -47,6 +50,8 @@ bool AbstractSliderFrame::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The typed text is taken whole, here, before the focus moves on.
+            spinBox->interpretText();
             if (nextSpinBox) {
                 nextSpinBox->setFocus(Qt::OtherFocusReason);
                 nextSpinBox->selectAll();
@@ -63,6 +68,8 @@ bool AbstractSliderFrame::eventFilter(QObject* watched, QEvent* event)
         FinishSpinBoxWheel();
         break;
     case QEvent::FocusOut:
+        // Leaving the box takes what was typed before the gesture ends.
+        spinBox->interpretText();
         emit valueChangeFinished();
         break;
     case QEvent::Wheel:

@@ -8,7 +8,11 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QRect>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace Zantro::Varnel {
 
@@ -21,6 +25,8 @@ public:
     explicit ButtonWithPopup(QWidget* parent = nullptr) : Button(parent), popupWidget(new QWidget(this, Qt::Popup))
     {
         popupWidget->setObjectName("popup");
+        // The theme paints it like the panels it opens from.
+        popupWidget->setAttribute(Qt::WA_StyledBackground);
         popupWidget->installEventFilter(this);
         popupWidget->hide();
         QObject::connect(this, &Button::clicked, this, [this] {
@@ -47,7 +53,14 @@ public:
                                                       : this->rect().topRight() + QPoint(1, 0));
         const int right = anchor.x() - popupOffset.x();
         const int top = below ? anchor.y() - popupOffset.y() : anchor.y() - popupWidget->height() - popupOffset.y();
-        popupWidget->move(right - popupWidget->width(), top);
+        // Whole on the screen the button is on, so that nothing of it is out of reach.
+        QRect frame(QPoint(right - popupWidget->width(), top), popupWidget->size());
+        if (const QScreen* screen = this->screen()) {
+            const QRect room = screen->availableGeometry();
+            frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width() + 1)));
+            frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height() + 1)));
+        }
+        popupWidget->move(frame.topLeft());
         popupWidget->show();
     }
 

@@ -1,11 +1,11 @@
 #include <VarnelUtil/UI/Widgets/ClickSlider.h>
 
+#include <VarnelUtil/Utils/StyleProvider.h>
+
 #include <Interfaces/IObjectsConnectorID.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
-#include <QApplication>
 #include <QEvent>
-#include <QStyle>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -19,12 +19,10 @@ const char* const ClickSlider::SLIDER_FILL_CUSTOM = "custom";
 
 namespace {
 
-// The current application style names its options as dynamic properties; "FillSlider" turns the
-// centre fill on.
+// The product style's "FillSlider" option turns the centre fill on.
 bool CenterFillEnabled()
 {
-    const QStyle* style = QApplication::style();
-    return style && style->property("FillSlider").toBool();
+    return StyleProvider::Option(StyleProvider::FillSlider).toBool();
 }
 
 QString Number(double value)
@@ -107,7 +105,9 @@ QString ClickSlider::CenterFillStyleSheet(const ClickSlider& slider, const QStri
             text.replace("%3", fillColour).replace("%4", Number(first)).replace("%5", Number(second));
         return text;
     };
-    QString sheet = build(bg, fill, "enabled") + build(bgDisabled, fillDisabled, "!enabled");
+    // The theme's fill from the left edge would cover the groove's own.
+    QString sheet = QStringLiteral("#%1::sub-page:horizontal{ background: transparent; }").arg(slider.objectName()) +
+                    build(bg, fill, "enabled") + build(bgDisabled, fillDisabled, "!enabled");
     if (!bgHover.isEmpty() && !fillHover.isEmpty())
         sheet += build(bgHover, fillHover, "hover");
     return sheet;

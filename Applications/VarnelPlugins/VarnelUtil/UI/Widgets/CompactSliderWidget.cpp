@@ -9,9 +9,7 @@
 #include <ZQtUtil/WidgetStyle.h>
 
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QSpacerItem>
 
 namespace Zantro::Varnel {
 
@@ -25,15 +23,15 @@ CompactSliderWidget::CompactSliderWidget(QWidget* parent, Qt::WindowFlags flags)
 
 void CompactSliderWidget::ChangeLayoutToHorizontal()
 {
-    auto* content = new QFrame(Slider());
-    content->setObjectName("contentFrame");
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    if (QGridLayout* grid = GridLayout())
-        grid->removeWidget(Label());
-    row->addWidget(Label());
-    row->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // Caption, track and value each keep their own room: a click on the caption never reaches
+    // the track.
+    AbstractSliderWidget::ChangeLayoutToHorizontal();
+    Label()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    Label()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (auto* row = qobject_cast<QHBoxLayout*>(layout())) {
+        row->setSpacing(8);
+        row->setStretchFactor(Slider()->parentWidget(), 1);
+    }
 }
 
 bool CompactSliderWidget::event(QEvent* event)

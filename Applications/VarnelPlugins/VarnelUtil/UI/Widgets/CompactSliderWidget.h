@@ -4,8 +4,8 @@
 
 namespace Zantro::Varnel {
 
-// The one-line slider widget: the caption is laid over the left end of the slider and the spin box
-// sits at its right; caption and spin box share one hover state.
+// The one-line slider widget: caption, slider and spin box side by side, each in its own room;
+// caption and spin box share one hover state.
 class VARNELUTIL_EXPORT CompactSliderWidget : public AbstractSliderWidget
 {
     Q_OBJECT

@@ -6,8 +6,8 @@
 
 namespace Zantro::Varnel {
 
-// An integer spin box that refuses keys that only make a meaningless entry (a plus sign, a second
-// zero, a leading zero below the minimum) and drops its selection when it loses the focus.
+// An integer spin box that refuses keys that only make a meaningless entry (a plus sign, a leading
+// zero, a zero below the minimum) and drops its selection when it loses the focus.
 class VARNELUTIL_EXPORT ValidationSpinBox : public QSpinBox
 {
 public:
@@ -18,6 +18,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool ZeroMakesANumber() const;
 };
 
 } // namespace Zantro::Varnel

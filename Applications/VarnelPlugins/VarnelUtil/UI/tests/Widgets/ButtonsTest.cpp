@@ -2,6 +2,7 @@
 #include <VarnelUtil/UI/Widgets/UncheckableButtonGroup.h>
 
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -44,7 +45,7 @@ TEST(ButtonWithPopup, PopupOpensBesideTheButton)
 {
     ButtonWithPopup<QPushButton> button;
     button.resize(50, 20);
-    button.move(100, 100);
+    button.move(300, 150);
     button.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
     auto popup = button.popup();
@@ -70,6 +71,35 @@ TEST(ButtonWithPopup, PopupOpensBesideTheButton)
     button.SetPopupOffset({0, 0});
     button.ShowPopup(true);
     EXPECT_EQ(popup->pos() - above, QPoint(10, 4));
+}
+
+TEST(ButtonWithPopup, PopupStaysWholeOnTheScreen)
+{
+    ButtonWithPopup<QPushButton> button;
+    button.resize(50, 20);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    const QRect room = button.screen()->availableGeometry();
+    auto popup = button.popup();
+    popup->setFixedSize(200, 300);
+    // The popup's window exists from its first showing on.
+    button.ShowPopup(true);
+    button.ShowPopup(false);
+    // Near each corner of the screen: below the bottom edge, beyond the left one, above the top.
+    const struct
+    {
+        QPoint at;
+        int position;
+    } cases[] = {{room.bottomRight() - QPoint(60, 30), 0}, {room.bottomLeft() - QPoint(0, 30), 0}, {room.topLeft(), 2}};
+    for (const auto& c : cases) {
+        button.move(c.at);
+        button.SetPosition(static_cast<Position>(c.position));
+        button.ShowPopup(true);
+        EXPECT_TRUE(room.contains(QRect(popup->pos(), popup->size())))
+            << c.at.x() << "," << c.at.y() << ": " << popup->x() << "," << popup->y() << " in " << room.width() << "x"
+            << room.height();
+        button.ShowPopup(false);
+    }
 }
 
 TEST(ButtonWithPopup, ClickOpensAndHideUnchecks)

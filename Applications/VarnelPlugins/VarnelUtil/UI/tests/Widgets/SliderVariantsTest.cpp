@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QSlider>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -38,16 +39,31 @@ TEST(NamedSlider, EveryMoveRefreshesThePaintTools)
     EXPECT_EQ(tools.updates, 10);
 }
 
-TEST(CompactSlider, CaptionSitsInTheSliderAndHoverIsShared)
+TEST(CompactSlider, CaptionTrackAndValueEachHaveTheirOwnRoomAndHoverIsShared)
 {
     CompactSliderWidget compact;
+    compact.setAccessibleName("Brightness");
+    compact.SetConstraint(-100, 100);
+    compact.resize(300, 30);
+    compact.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&compact));
     auto* label = compact.findChild<ClickableLabel*>("label");
-    auto* content = compact.findChild<QFrame*>("contentFrame");
-    ASSERT_NE(content, nullptr);
-    EXPECT_EQ(label->parentWidget(), content);
-    EXPECT_EQ(content->parentWidget(), compact.findChild<QSlider*>());
+    auto* slider = compact.findChild<QSlider*>();
+    auto* box = compact.findChild<ValidationSpinBox*>();
+    const auto boxOf = [&](QWidget* w) {
+        return QRect(w->mapTo(&compact, QPoint()), w->size());
+    };
+    EXPECT_FALSE(boxOf(label).intersects(boxOf(slider)));
+    EXPECT_FALSE(boxOf(slider).intersects(boxOf(box)));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance("Brightness"), label->width()) << "the caption shows whole";
+    EXPECT_GT(slider->width(), 100);
 
-    auto* spinBox = compact.findChild<ValidationSpinBox*>();
+    // The caption is no part of the track: clicks on it move nothing.
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+    QTest::mouseDClick(label, Qt::LeftButton, {}, label->rect().center());
+    EXPECT_EQ(compact.GetValue(), 0);
+
+    auto* spinBox = box;
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(&compact, &enter);
     EXPECT_EQ(label->property("hover").toString(), "true");

@@ -207,6 +207,53 @@ TEST(SliderWidget, ReturnMovesToTheNextSpinBoxOrDropsTheFocus)
     EXPECT_EQ(finished.count(), 1);
 }
 
+TEST(SliderWidget, ATypedValueIsTakenWholeOnceAsOneGesture)
+{
+    const struct
+    {
+        int start;
+        const char* typed;
+        int expected;
+    } cases[] = {{0, "38", 38}, {0, "40", 40}, {12, "-30", -30}, {5, "0", 0}, {0, "05", 5}, {-7, "100", 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QWidget panel;
+        auto* first = new TestSlider(&panel);
+        auto* second = new TestSlider(&panel);
+        for (TestSlider* slider : {first, second})
+            slider->SetConstraint(-100, 100)->SetValue(c.start);
+        first->SetTabOrderNext(second);
+        auto* elsewhere = new QLineEdit(&panel);
+        panel.show();
+        QApplication::setActiveWindow(&panel);
+        elsewhere->setFocus();
+        QSignalSpy started(first, &AbstractSliderWidget::valueChangeStarted);
+        QSignalSpy changing(first, &AbstractSliderWidget::valueChanging);
+        QSignalSpy finished(first, &AbstractSliderWidget::valueChangeFinished);
+        // A panel answers each change by showing the value its engine took.
+        QObject::connect(first, &AbstractSliderWidget::valueChanging, first, [first](int v) { first->SetValue(v); });
+
+        first->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(first->SpinBox(), c.typed);
+        EXPECT_EQ(changing.count(), 0) << "nothing is taken while typing";
+        QTest::keyClick(first->SpinBox(), Qt::Key_Return);
+        EXPECT_EQ(first->GetValue(), c.expected);
+        ASSERT_EQ(changing.count(), c.expected == c.start ? 0 : 1);
+        if (!changing.isEmpty()) {
+            EXPECT_EQ(changing[0][0].toInt(), c.expected);
+        }
+        EXPECT_EQ(started.count(), 1);
+        EXPECT_EQ(finished.count(), 1);
+        EXPECT_TRUE(second->SpinBox()->hasFocus());
+        EXPECT_EQ(second->GetValue(), c.start) << "no key reached the next box";
+
+        QTest::keyClicks(second->SpinBox(), c.typed);
+        QTest::keyClick(second->SpinBox(), Qt::Key_Return);
+        EXPECT_EQ(second->GetValue(), c.expected);
+        EXPECT_EQ(first->GetValue(), c.expected);
+    }
+}
+
 TEST(SliderWidget, TabFromTheLastSliderSelectsTheFirst)
 {
     QWidget panel;
@@ -294,13 +341,15 @@ TEST(ClickSlider, CentreFillStops)
                                                  hoverBg);
     };
     EXPECT_EQ(sheetAt(50),
+              "#slider::sub-page:horizontal{ background: transparent; }"
               "#slider::groove:horizontal:enabled{ background:qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 "
               "#2D4C74, stop:0.5 #2D4C74, stop:0.50001 #00C4FF stop:0.7499 #00C4FF, stop:0.74999 #2D4C74, stop:1 "
               "#2D4C74); }"
               "#slider::groove:horizontal:!enabled{ background:qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 "
               "#2D4C74, stop:0.5 #2D4C74, stop:0.50001 #2D4C74 stop:0.7499 #2D4C74, stop:0.74999 #2D4C74, stop:1 "
               "#2D4C74); }");
-    EXPECT_EQ(sheetAt(0), "#slider::groove:horizontal:enabled{ background: #2D4C74; }"
+    EXPECT_EQ(sheetAt(0), "#slider::sub-page:horizontal{ background: transparent; }"
+                          "#slider::groove:horizontal:enabled{ background: #2D4C74; }"
                           "#slider::groove:horizontal:!enabled{ background: #2D4C74; }");
     const struct
     {
@@ -320,17 +369,21 @@ TEST(ClickSlider, CentreFillStops)
     EXPECT_TRUE(sheetAt(50, "#FFFFFF", "#000000").contains("#slider::groove:horizontal:hover"));
 }
 
-TEST(ClickSlider, StyleSheetFollowsTheStyleOption)
+TEST(ClickSlider, ARangeAroundZeroFillsFromTheCentreInTheProductStyle)
 {
     ClickSlider slider;
+    slider.setObjectName("slider");
     slider.setMinimum(-100);
+    slider.setMaximum(100);
     slider.setValue(50);
-    EXPECT_TRUE(slider.styleSheet().isEmpty()) << "fill option off";
+    EXPECT_TRUE(slider.styleSheet().contains("qlineargradient")) << "the product style turns the fill on";
+    EXPECT_TRUE(slider.styleSheet().contains("#slider::sub-page:horizontal{ background: transparent; }"))
+        << "the theme's fill from the left edge is hidden";
 
-    QApplication::style()->setProperty("FillSlider", true);
-    slider.setValue(60);
-    EXPECT_TRUE(slider.styleSheet().contains("qlineargradient"));
-    QApplication::style()->setProperty("FillSlider", QVariant());
+    ClickSlider fromZero;
+    fromZero.setRange(0, 100);
+    fromZero.setValue(50);
+    EXPECT_TRUE(fromZero.styleSheet().isEmpty()) << "a range from zero keeps the theme's fill";
 }
 
 } // namespace

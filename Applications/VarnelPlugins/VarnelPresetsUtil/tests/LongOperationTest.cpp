@@ -1,0 +1,88 @@
+// Long work runs beside the window: its events go on, the user's input waits, a modal window's
+// input does not, and a failure or a cancel comes back to the caller as it should.
+#include "PresetsTestSupport.h"
+
+#include <VarnelUtil/Utils/LongOperation.h>
+
+#include <CoreIface/IProgressController.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace Zantro::Varnel::VarnelPresets::Test {
+namespace {
+
+// Asks to stop from its first look on, when told to.
+class StopProgress : public Core::IProgressController
+{
+public:
+    unsigned int AddRef() const override { return ++refs_; }
+    unsigned int GetRefCount() const override { return refs_; }
+    unsigned int Release() const override { return --refs_; }
+    void Notify(NotifyEvent) override {}
+    void SetMaximum(long long) override {}
+    void SetProgress(long long) override {}
+    void IncProgress(long long) override {}
+    bool CheckForStop() const override { return stop; }
+
+    std::atomic<bool> stop{false};
+
+private:
+    mutable std::atomic<unsigned int> refs_{1};
+};
+
+using LongOperation = EngineTest;
+
+TEST_F(LongOperation, TheWindowGoesOnWhileTheWorkRunsAndTheUsersInputWaits)
+{
+    QLineEdit field;
+    QDialog modal;
+    modal.setModal(true);
+    auto* modalField = new QLineEdit(&modal);
+    field.show();
+    modal.show();
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(10);
+    bool onWorker = false;
+    RunLongOperation(*workspace, [&] {
+        onWorker = QThread::currentThread() != qApp->thread();
+        QMetaObject::invokeMethod(qApp, [&] {
+            QTest::keyClicks(&field, "abc");
+            QTest::keyClicks(modalField, "xyz");
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    EXPECT_TRUE(onWorker);
+    EXPECT_GE(ticks, 5) << "the GUI thread went on with its events";
+    EXPECT_EQ(field.text(), "") << "typing waited";
+    EXPECT_EQ(modalField->text(), "xyz") << "a modal window (the progress) answers";
+    QTest::keyClicks(&field, "abc");
+    EXPECT_EQ(field.text(), "abc") << "and input comes back afterwards";
+}
+
+TEST_F(LongOperation, AFailureComesBackAndACancelIsItsOwnKind)
+{
+    EXPECT_THROW(RunLongOperation(*workspace, [] { throw std::runtime_error("out of memory"); }), std::runtime_error);
+    StopProgress progress;
+    workspace->SetProgressController(&progress);
+    progress.stop = true;
+    EXPECT_THROW(RunLongOperation(*workspace, [] { throw std::runtime_error("stopped"); }), LongOperationCancelled);
+    EXPECT_NO_THROW(RunLongOperation(*workspace, [] {})) << "work that ends well is no cancel";
+    workspace->SetProgressController(nullptr);
+}
+
+} // namespace
+} // namespace Zantro::Varnel::VarnelPresets::Test

@@ -1,0 +1,111 @@
+#include "LongOperation.h"
+
+#include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
+
+#include <Interfaces/IWorkspaceController.h>
+
+#include <CoreIface/IProgressController.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <exception>
+#include <thread>
+
+namespace Zantro::Varnel {
+
+namespace {
+
+// Quick work never flashes the progress display.
+constexpr int SHOW_PROGRESS_AFTER_MS = 300;
+
+// Holds back the user's input to everything but modal windows (the progress display's cancel).
+class InputHold final : public QObject
+{
+public:
+    InputHold() { qApp->installEventFilter(this); }
+    ~InputHold() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::Drop:
+        case QEvent::Close: {
+            // The window system's windows pass their input on to the widgets, where it is held.
+            const auto* widget = qobject_cast<QWidget*>(watched);
+            return widget && !widget->window()->isModal();
+        }
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+void RunLongOperation(IWorkspaceController& controller, const std::function<void()>& work)
+{
+    // Without an event loop to keep going there is nothing to wait in.
+    if (!qApp) {
+        work();
+        return;
+    }
+    const boost::intrusive_ptr<Core::IProgressController> progress = controller.GetProgressController();
+    // Busy until an effect reports its steps.
+    if (progress)
+        progress->SetMaximum(0);
+
+    const OverrideCursorGuard cursor{QCursor(Qt::BusyCursor)};
+    const InputHold hold;
+    QEventLoop loop;
+    std::exception_ptr failure;
+    bool shown = false;
+    QTimer showProgress;
+    showProgress.setSingleShot(true);
+    QObject::connect(&showProgress, &QTimer::timeout, &loop, [&] {
+        if (!progress)
+            return;
+        shown = true;
+        progress->Notify(Core::IProgressController::START);
+    });
+    showProgress.start(SHOW_PROGRESS_AFTER_MS);
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    showProgress.stop();
+
+    const bool cancelled = failure && progress && progress->CheckForStop();
+    if (shown) {
+        using Event = Core::IProgressController::NotifyEvent;
+        progress->Notify(cancelled ? Event::CANCELLED : failure ? Event::FAILED : Event::FINISHED);
+    }
+    if (cancelled)
+        throw LongOperationCancelled();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+LongOperationCancelled::LongOperationCancelled() : std::runtime_error("Cancelled by the user") {}
+
+} // namespace Zantro::Varnel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <VarnelUtil/VarnelUtilExport.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace Zantro::Varnel {
+
+class IWorkspaceController;
+
+// Runs work, an engine call that can take seconds on a large photo, on a worker thread and
+// returns when it has ended, while the calling GUI thread goes on painting. Work that has not
+// ended after a moment shows the image's progress display (the steps an effect reports, or the
+// busy state), whose cancel asks the effects to stop. Mouse and keyboard input outside modal
+// windows waits meanwhile, so that nothing else starts on the image.
+// Throws LongOperationCancelled when the work stopped because the user cancelled it, and
+// rethrows any other failure of the work.
+VARNELUTIL_EXPORT void RunLongOperation(IWorkspaceController& controller, const std::function<void()>& work);
+
+// The user cancelled a long operation: the image is as it was, and nothing needs telling.
+class VARNELUTIL_EXPORT LongOperationCancelled : public std::runtime_error
+{
+public:
+    LongOperationCancelled();
+};
+
+} // namespace Zantro::Varnel

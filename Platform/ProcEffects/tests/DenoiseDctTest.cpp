@@ -1,0 +1,141 @@
+// The DCT denoise works tile by tile: the tiles leave no seams against the library's whole-frame
+// result, a 24 MP photo stays within the memory budget, progress counts the tiles, and a stop
+// request leaves the frame as it was.
+
+#include "EffectsFixture.h"
+
+#include <Paramstore/SettingsEffectDenoiseDct.h>
+
+#include <opencv2/imgproc.hpp>
+#include <opencv2/xphoto/dct_image_denoising.hpp>
+
+#include <atomic>
+#include <fstream>
+#include <string>
+
+using namespace Zantro;
+using namespace Zantro::Proc;
+using Zantro::Proc::Testing::EffectsFixture;
+
+namespace {
+
+// Records the reports and asks to stop once `stopAfter` steps were reported (never when 0).
+class RecordingProgress : public Core::IProgressController
+{
+public:
+    explicit RecordingProgress(long long stopAfter = 0) : stopAfter_(stopAfter) {}
+
+    unsigned int AddRef() const override { return ++refs_; }
+    unsigned int GetRefCount() const override { return refs_; }
+    unsigned int Release() const override { return --refs_; }
+
+    void Notify(NotifyEvent) override {}
+    void SetMaximum(long long maximum) override { maximum_ = maximum; }
+    void SetProgress(long long progress) override { progress_ = progress; }
+    void IncProgress(long long delta) override { progress_ += delta; }
+    bool CheckForStop() const override { return stopAfter_ > 0 && progress_ >= stopAfter_; }
+
+    long long Maximum() const { return maximum_; }
+    long long Progress() const { return progress_; }
+
+private:
+    mutable std::atomic<unsigned int> refs_{1};
+    const long long stopAfter_;
+    std::atomic<long long> maximum_{-1};
+    std::atomic<long long> progress_{0};
+};
+
+// The peak resident size of this process since the last reset, in bytes.
+long long PeakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stoll(line.substr(6)) * 1024;
+    }
+    return -1;
+}
+
+void ResetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+class DenoiseDct : public EffectsFixture
+{
+protected:
+    // Flat patches and edges under Gaussian noise: what the denoise is for.
+    static cv::Mat NoisyPicture(int width, int height)
+    {
+        cv::Mat small = Random((width + 31) / 32, (height + 31) / 32, 3, 5), picture;
+        cv::resize(small, picture, cv::Size(width, height), 0, 0, cv::INTER_NEAREST);
+        cv::Mat noise(picture.size(), CV_16SC3), wide;
+        cv::randn(noise, 0, 12);
+        picture.convertTo(wide, CV_16SC3);
+        wide += noise;
+        wide.convertTo(picture, CV_8UC3);
+        return picture;
+    }
+
+    boost::intrusive_ptr<IOneInputEffectVideo> Denoiser(double sigma)
+    {
+        SettingsEffectDenoiseDct settings;
+        settings.SetSigma(sigma);
+        return One(settings);
+    }
+};
+
+TEST_F(DenoiseDct, TilesLeaveNoSeamsAgainstTheWholeFrameResult)
+{
+    // About 2 MP: several tiles in both directions, the last ones narrower than the others.
+    const cv::Mat noisy = NoisyPicture(1733, 1157);
+    cv::Mat whole;
+    cv::xphoto::dctDenoising(noisy, whole, 15.0, 16);
+
+    RecordingProgress progress;
+    auto effect = Denoiser(15.0);
+    effect->SetProgressController(&progress);
+    auto frame = FrameOf(PIX_FMT_BGR24, noisy);
+    auto out = frame;
+    effect->Process(out);
+
+    EXPECT_GE(cv::PSNR(Plane(*out, 0), whole), 45.0);
+    EXPECT_EQ(MaxDiff(Plane(*out, 0), whole), 0) << "each tile's core sees the blocks the whole frame has";
+    EXPECT_EQ(MaxDiff(Plane(*frame, 0), noisy), 0) << "the input stays as it was";
+    EXPECT_GT(progress.Maximum(), 1);
+    EXPECT_EQ(progress.Progress(), progress.Maximum()) << "one step a tile";
+}
+
+TEST_F(DenoiseDct, PicturesSmallerThanABlockStayAsTheyWere)
+{
+    for (const cv::Size size : {cv::Size(16, 40), cv::Size(40, 16), cv::Size(5, 5)}) {
+        const cv::Mat noisy = NoisyPicture(size.width, size.height);
+        auto out = Run(SettingsEffectDenoiseDct(), FrameOf(PIX_FMT_BGR24, noisy));
+        EXPECT_EQ(MaxDiff(Plane(*out, 0), noisy), 0) << size;
+    }
+}
+
+TEST_F(DenoiseDct, A24MegapixelPhotoStaysWithinTheMemoryBudgetAndAStopLeavesItAsItWas)
+{
+    constexpr long long BUDGET = 2LL << 30;
+    const cv::Mat noisy = NoisyPicture(6000, 4000);
+    auto frame = FrameOf(PIX_FMT_BGR24, noisy);
+    // Every worker holds a tile's blocks at its peak after the first tiles: stopping after
+    // a few dozen of the 384 tiles measures the same peak as the whole run in a fraction of its time.
+    RecordingProgress progress(36);
+    auto effect = Denoiser(15.0);
+    effect->SetProgressController(&progress);
+
+    ResetPeakResident();
+    auto out = frame;
+    EXPECT_ANY_THROW(effect->Process(out));
+    const long long peak = PeakResidentBytes();
+
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, BUDGET) << "peak " << peak / (1 << 20) << " MiB";
+    EXPECT_EQ(out, frame) << "a stopped run gives no frame";
+    EXPECT_EQ(MaxDiff(Plane(*frame, 0), noisy), 0) << "and leaves the photo as it was";
+    EXPECT_EQ(progress.Maximum(), 384);
+}
+
+} // namespace
