@@ -55,9 +55,10 @@ TEST(ScalableViewEmitter, SignalsInTheirIndexOrderEmitOnceEach)
     const QMetaObject* meta = emitter.metaObject();
     EXPECT_STREQ(meta->className(), "Zantro::Varnel::ScalableViewEmitter");
     const char* signatures[] = {"scaleChanged(double)", "activateDragMode(bool)", "scaledByWheel()",
-                                "scaledByGesture()",    "enableDragMode(bool)",   "viewResized()"};
-    ASSERT_EQ(meta->methodCount() - meta->methodOffset(), 6);
-    for (int i = 0; i < 6; ++i)
+                                "scaledByGesture()",    "enableDragMode(bool)",   "viewResized()",
+                                "sceneResized()"};
+    ASSERT_EQ(meta->methodCount() - meta->methodOffset(), 7);
+    for (int i = 0; i < 7; ++i)
         EXPECT_EQ(meta->method(meta->methodOffset() + i).methodSignature(), signatures[i]) << i;
 
     QSignalSpy scale(&emitter, &ScalableViewEmitter::scaleChanged);

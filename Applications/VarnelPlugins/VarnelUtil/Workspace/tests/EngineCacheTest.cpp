@@ -315,7 +315,9 @@ TEST_F(EngineCacheTest, TheHistoryKeepsToTheBudgetTheSettingsName)
     WorkspaceControllerProvider provider(false, nullptr, false);
     const auto engine = provider.GetCore(ioPath(path), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
     EditTimes(*engine, 10);
-    EXPECT_LE(engine->GetMemorySize(), MIB);
+    // States past the budget are set aside on the engine's own thread.
+    EXPECT_TRUE(Zantro::Testing::WaitUntil([&] { return engine->GetMemorySize() <= MIB; }, WAIT_MS))
+        << engine->GetMemorySize();
     EXPECT_TRUE(engine->CanUndo());
 }
 
