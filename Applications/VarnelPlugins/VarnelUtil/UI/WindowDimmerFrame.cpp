@@ -30,9 +30,12 @@ WindowDimmerFrame::WindowDimmerFrame(QWidget* parent, const ColorsConfig& colors
     if (widgets_.content) {
         layout->addWidget(widgets_.content);
         widgets_.content->hide();
+        // The content must stay inside the mask wherever it moves.
+        widgets_.content->installEventFilter(this);
     }
     emit enableMenu(false);
     show();
+    UpdateMask();
 }
 
 WindowDimmerFrame::~WindowDimmerFrame()
@@ -45,6 +48,11 @@ WindowDimmerFrame::~WindowDimmerFrame()
 
 bool WindowDimmerFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == widgets_.content) {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            UpdateMask();
+        return false;
+    }
     if (watched != parentWidget())
         return QFrame::eventFilter(watched, event);
     switch (event->type()) {
@@ -60,6 +68,7 @@ bool WindowDimmerFrame::eventFilter(QObject* watched, QEvent* event)
         setGeometry(parentWidget()->rect());
         if (widgets_.content)
             widgets_.content->show();
+        UpdateMask();
         return false;
     case QEvent::LayoutRequest:
         update();
@@ -72,6 +81,8 @@ bool WindowDimmerFrame::eventFilter(QObject* watched, QEvent* event)
 void WindowDimmerFrame::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
+    // The widgets may have moved since the last paint.
+    UpdateMask();
     QPainter painter(this);
     SetDarkBackground(painter);
     SetHighlightedWidgets(painter);
@@ -101,6 +112,23 @@ void WindowDimmerFrame::SetHighlightedWidgets(QPainter& painter)
                         Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.setBrush(QBrush(colors_.highlightFillColor));
     painter.drawRects(rects);
+}
+
+void WindowDimmerFrame::UpdateMask()
+{
+    QRegion shaded(rect());
+    // Rectangles, not the visible regions the shade is cut by: those are found by rendering the
+    // widgets, too dear for every move of the tip.
+    for (const std::unique_ptr<IRectItem>& item : widgets_.uncoveredItems)
+        shaded -= item->GetRectInParentCoords(this);
+    // The outline stays on the frame; what it encloses belongs to the control.
+    const int border = colors_.highlightBorderWidth;
+    for (const std::unique_ptr<IRectItem>& item : widgets_.highlightedItems)
+        shaded -= item->GetRectInParentCoords(this).adjusted(border, border, -border, -border);
+    if (widgets_.content && widgets_.content->isVisible())
+        shaded += widgets_.content->geometry();
+    if (shaded != mask())
+        setMask(shaded);
 }
 
 } // namespace Zantro::Varnel
