@@ -4,7 +4,6 @@
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,8 +15,6 @@ WindowDimmerFrame::WindowDimmerFrame(QWidget* parent, const ColorsConfig& colors
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("WindowDimmerFrame"));
     resize(400, 300);
-    auto* layout = new QHBoxLayout(this);
-    layout->setObjectName(QStringLiteral("horizontalLayout"));
     setWindowTitle(tr("Frame"));
 
     // The parent's own rectangle: its geometry() is in its parent's (or, for a window, the
@@ -28,9 +25,11 @@ WindowDimmerFrame::WindowDimmerFrame(QWidget* parent, const ColorsConfig& colors
     Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::ENABLE_MENU, this,
                                             &WindowDimmerFrame::enableMenu, false);
     if (widgets_.content) {
-        layout->addWidget(widgets_.content);
+        // Not in a layout, which would stretch it over the whole window: the content keeps its
+        // own size and places itself.
+        widgets_.content->setParent(this);
         widgets_.content->hide();
-        // The content must stay inside the mask wherever it moves.
+        // It must stay inside the mask wherever it moves.
         widgets_.content->installEventFilter(this);
     }
     emit enableMenu(false);
@@ -49,6 +48,9 @@ WindowDimmerFrame::~WindowDimmerFrame()
 bool WindowDimmerFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == widgets_.content) {
+        // Before the content's own show handling, which places it by its size.
+        if (event->type() == QEvent::Show)
+            widgets_.content->adjustSize();
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
             UpdateMask();
         return false;
