@@ -152,10 +152,10 @@ TEST_F(EngineCacheTest, FileKeysKeepTheCaseAndAnUneditedEngineIsHandedOutAgain)
     const auto other = provider.GetCore(ioPath(lower), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
     EXPECT_NE(first, other);
     EXPECT_EQ(other->GetImageFrameInfo(-1).width, 24u);
-    // Photo.png stopped being current, so with keepSessions false its engine left the cache.
-    EXPECT_FALSE(provider.GetCache().Get(upper));
-    const auto again = provider.GetCore(ioPath(lower), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
-    EXPECT_EQ(again, other);
+    // Photo.png stopped being current; unedited, its engine stays for a return to it.
+    EXPECT_EQ(provider.GetCache().Get(upper), first);
+    EXPECT_EQ(provider.GetCore(ioPath(lower), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE), other);
+    EXPECT_EQ(provider.GetCore(ioPath(upper), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE), first);
 }
 
 TEST_F(EngineCacheTest, ADamagedFileOpensWithAMessageSayingSo)
