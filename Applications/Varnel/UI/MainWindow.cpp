@@ -10,6 +10,7 @@
 #include <VarnelUtil/UI/CoreEventHandlerUI.h>
 #include <VarnelUtil/Utils/FAQMenuParser/MenuParser.h>
 #include <VarnelUtil/Utils/PathUtils.h>
+#include <VarnelUtil/Utils/QtDialogs.h>
 #include <VarnelUtil/Utils/QtUtils.h>
 #include <VarnelUtil/Utils/StyleProvider.h>
 #include <VarnelUtil/Workspace/AfterErrorOpenController.h>
@@ -442,6 +443,9 @@ void MainWindow::OnAbout()
     const QString homepage = application.GetUrl(HOMEPAGE_URL_menuabout);
     if (!homepage.isEmpty())
         box.SetLearnMoreLink(QString("<a href=\"%1\">%1</a>").arg(homepage.toHtmlEscaped()));
+    // The product's icon and the framework's look, as every other box of the window has them.
+    StyleAlertBox(box, {}, QMessageBox::NoButton);
+    box.setIconPixmap(windowIcon().pixmap(64, 64));
     box.Exec();
 }
 

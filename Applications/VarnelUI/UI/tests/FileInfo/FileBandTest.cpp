@@ -90,6 +90,11 @@ protected:
         }
         Util::AlertBox::SetResponder([this](Util::AlertBox& box) {
             questions.push_back(box.text());
+            QStringList shown;
+            for (const QAbstractButton* button : box.buttons())
+                if (!button->isHidden())
+                    shown << button->text();
+            buttons.push_back(shown);
             return answer;
         });
         for (const char* name : {"IMG_1.jpg", "IMG_2.jpg", "IMG_3.jpg"})
@@ -111,6 +116,8 @@ protected:
 
     QStringList photos;
     std::vector<QString> questions;
+    // The buttons each box showed, by their texts.
+    std::vector<QStringList> buttons;
     QMessageBox::StandardButton answer = QMessageBox::Yes;
 };
 
@@ -171,6 +178,7 @@ TEST_F(FileBandTest, DeletingTheOpenImageTrashesItAsksAboutUnsavedEditsAndMovesO
     remove->click();
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "Are you sure you want to delete file 'IMG_2.jpg'?");
+    EXPECT_EQ(buttons[0], (QStringList{"Yes", "No"}));
     EXPECT_TRUE(QFile::exists(photos[1]));
     EXPECT_EQ(opened.size(), 0);
 
