@@ -15,12 +15,14 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFrame>
 #include <QGraphicsColorizeEffect>
 #include <QGraphicsOpacityEffect>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -431,6 +433,44 @@ TEST_F(ToolsSelectorWidgetTest, WhatDoesNotFitTheBarIsInTheMoreMenu)
     }
     EXPECT_TRUE(Button(*bar, "t0")->isChecked()) << "the checked button never leaves the row";
     EXPECT_EQ(Row(*bar).front(), "t0TabButton");
+}
+
+TEST_F(ToolsSelectorWidgetTest, InEveryShippedLanguageEveryButtonIsInTheBarOrItsMenu)
+{
+    const std::vector<QString> tools = {"adjust", "retouch", "objectErase", "crop",         "backgroundErase",
+                                        "text",   "border",  "denoise",     "autoRestorer", "copyPaste",
+                                        "rotate", "effects", "resize",      "collage"};
+    auto bar = Bar(tools);
+    bar->PlaceRegisteredButtons();
+    // About what the bar has beside the undo buttons and the comparison buttons of a window of
+    // the smallest size.
+    bar->resize(900, bar->sizeHint().height());
+    bar->show();
+    QApplication::processEvents();
+    auto* more = bar->findChild<QWidget*>("moreInstrumentsButton");
+
+    const QStringList catalogues = QDir(LOCALES_DIR).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_FALSE(catalogues.isEmpty()) << LOCALES_DIR;
+    for (const QString& locale : catalogues) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString("%1/%2/Varnel_%2.qm").arg(LOCALES_DIR, locale))) << locale.toStdString();
+        QApplication::installTranslator(&translator);
+        QApplication::processEvents();
+        const auto row = Row(*bar);
+        EXPECT_EQ(row.size() + Hidden(*bar).size(), tools.size()) << locale.toStdString();
+        EXPECT_EQ(more->isVisible(), !Hidden(*bar).empty()) << locale.toStdString();
+        for (const std::string& name : row) {
+            const auto* button = bar->findChild<QWidget*>(QString::fromStdString(name));
+            const QRect box(button->mapTo(bar.get(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(bar->rect().contains(box)) << name << " in " << locale.toStdString();
+        }
+        if (more->isVisible()) {
+            EXPECT_TRUE(bar->rect().contains(QRect(more->mapTo(bar.get(), QPoint(0, 0)), more->size())))
+                << locale.toStdString();
+        }
+        QApplication::removeTranslator(&translator);
+        QApplication::processEvents();
+    }
 }
 
 } // namespace
