@@ -123,8 +123,26 @@ void WorkspaceControllerProvider::Cache::Add(const std::string& key, const Engin
         std::lock_guard<std::mutex> lock(enginesMutex);
         engines[key] = engine;
     }
+    const QFileInfo file(QString::fromStdString(engine->GetIO().GetFilePath().utf8string()));
     std::lock_guard<std::mutex> lock(memorySizesMutex);
     memorySizes[key] = engine->GetMemorySize();
+    if (file.exists())
+        fileStamps[key] = {file.lastModified(), file.size()};
+    else
+        fileStamps.erase(key);
+}
+
+bool WorkspaceControllerProvider::Cache::FileChanged(const std::string& key) const
+{
+    const EnginePtr engine = Get(key);
+    if (!engine)
+        return false;
+    const QFileInfo file(QString::fromStdString(engine->GetIO().GetFilePath().utf8string()));
+    std::lock_guard<std::mutex> lock(memorySizesMutex);
+    const auto stamp = fileStamps.find(key);
+    if (stamp == fileStamps.end())
+        return false;
+    return !file.exists() || file.lastModified() != stamp->second.first || file.size() != stamp->second.second;
 }
 
 void WorkspaceControllerProvider::Cache::Remove(Engines::iterator entry, bool force)
@@ -144,6 +162,7 @@ void WorkspaceControllerProvider::Cache::Remove(Engines::iterator entry, bool fo
         {
             std::lock_guard<std::mutex> lock(memorySizesMutex);
             memorySizes.erase(key);
+            fileStamps.erase(key);
         }
         // Sessions are not kept: the folder of an engine that is not shown goes with it. The
         // current file's folder goes when another file becomes current.
