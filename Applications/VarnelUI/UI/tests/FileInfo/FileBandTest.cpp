@@ -500,6 +500,34 @@ TEST_F(FileBandTest, ALatePreviewAnswerLandsOnItsOwnFile)
     EXPECT_EQ(ShownColor(model, 1), blue);
 }
 
+TEST_F(FileBandTest, AFileThatFailedWhileBeingWrittenIsAskedForAgainOnceWritten)
+{
+    ASSERT_TRUE(Filled(Qt::red).save(Folder() + "/error.png"));
+    ASSERT_TRUE(Filled(Qt::blue).save(Folder() + "/empty.png"));
+    const QString late = Folder() + "/late.jpg";
+    QFile partial(late);
+    ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+    partial.write("\xFF\xD8\xFF");
+    partial.close();
+    PreviewManager manager;
+    ModelFilePreview model;
+    model.setData({}, QSize(8, 6), ModelFilePreview::IconSizeRole);
+    model.setData({}, Folder() + "/error.png", ModelFilePreview::ErrorPreviewPathRole);
+    model.setData({}, Folder() + "/empty.png", ModelFilePreview::EmptyPreviewPathRole);
+    model.setData({}, QVariant::fromValue(std::vector<std::string>{late.toStdString()}),
+                  ModelFilePreview::FilePathRole);
+    const QRgb red = 0xFF0000, blue = 0x0000FF;
+    EXPECT_EQ(ShownColor(model, 0), blue);
+    manager.Answer(late.toStdString(), PictureUtil::IPreviewRequester::FAILED, QPixmap());
+    ASSERT_EQ(ShownColor(model, 0), red);
+    manager.requests.clear();
+
+    // The writer finishes the file.
+    ASSERT_TRUE(Filled(Qt::green).save(late, "JPG"));
+    EXPECT_TRUE(WaitUntil([&] { return ShownColor(model, 0) != red; })) << "the broken mark stays";
+    EXPECT_EQ(manager.requests.count(late.toStdString()), 1u) << "the preview is asked for again";
+}
+
 } // namespace
 } // namespace Zantro::Varnel
 
