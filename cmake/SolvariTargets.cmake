@@ -33,9 +33,15 @@ function(solvari_add_library name)
 endfunction()
 
 function(solvari_add_tests name)
-    cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LIBS;MODULES" ${ARGN})
+    cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LIBS;MODULES;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+    set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # Long tests carry a label ("slow") so that a quick run can leave them out with -LE, and the
+    # time they need.
+    if(ARG_LABELS)
+        list(APPEND properties LABELS "${ARG_LABELS}" TIMEOUT 3000)
+    endif()
     if(ARG_MODULES)
         add_dependencies(${name} ${ARG_MODULES})
     endif()
@@ -47,7 +53,7 @@ function(solvari_add_tests name)
         TEST_PREFIX ${ARG_PREFIX}
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        PROPERTIES ${properties})
 endfunction()
 
 function(solvari_add_benchmark name)

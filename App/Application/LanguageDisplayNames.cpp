@@ -1,5 +1,10 @@
 #include "LanguageDisplayNames.h"
 
+#include <QCollator>
+#include <QString>
+
+#include <algorithm>
+
 namespace Zantro::App {
 
 const std::map<std::string, std::string> LanguageDisplayNames = {
@@ -29,6 +34,19 @@ std::string GetLanguageDisplayName(const std::string& code)
 {
     const auto found = LanguageDisplayNames.find(code);
     return found == LanguageDisplayNames.end() ? code : found->second;
+}
+
+std::vector<std::string> SortByDisplayName(std::vector<std::string> codes)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto name = [](const std::string& code) {
+        return QString::fromStdString(GetLanguageDisplayName(code));
+    };
+    std::stable_sort(codes.begin(), codes.end(), [&](const std::string& a, const std::string& b) {
+        return collator.compare(name(a), name(b)) < 0;
+    });
+    return codes;
 }
 
 } // namespace Zantro::App

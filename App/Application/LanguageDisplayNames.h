@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Zantro::App {
 
@@ -13,5 +14,8 @@ APPLICATION_EXPORT extern const std::map<std::string, std::string> LanguageDispl
 
 // The display name of a code, or the code itself when the table lacks it.
 APPLICATION_EXPORT std::string GetLanguageDisplayName(const std::string& code);
+
+// The codes in the order of their display names, as a reader looks for his language in a list.
+APPLICATION_EXPORT std::vector<std::string> SortByDisplayName(std::vector<std::string> codes);
 
 } // namespace Zantro::App

@@ -3,9 +3,11 @@
 #include "X11/SplashWindow.h"
 
 #include <QImage>
+#include <QResource>
 #include <QString>
 
 #include <glog/logging.h>
+#include <png.h>
 
 #include <algorithm>
 #include <atomic>
@@ -38,9 +40,29 @@ SplashState& State()
     return *state;
 }
 
+// Decoded with libpng, not QImage: the splash thread runs while QApplication is being built, and
+// Qt's image readers consult the plug-in loader, whose library paths that construction rewrites.
+// Null when the picture cannot be decoded; the reason is logged.
 QImage LoadPicture()
 {
-    return QImage(QStringLiteral(":/StartupSplash/splash%1.png").arg(PICTURE_NUMBER));
+    const QResource resource(QStringLiteral(":/StartupSplash/splash%1.png").arg(PICTURE_NUMBER));
+    const QByteArray bytes = resource.uncompressedData();
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.constData(), static_cast<size_t>(bytes.size()))) {
+        LOG(ERROR) << "The splash picture cannot be read: " << png.message;
+        return {};
+    }
+    // The byte order of QImage::Format_ARGB32 in memory.
+    png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage picture(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_ARGB32);
+    if (picture.isNull() || !png_image_finish_read(&png, nullptr, picture.bits(),
+                                                   static_cast<png_int_32>(picture.bytesPerLine()), nullptr)) {
+        LOG(ERROR) << "The splash picture cannot be decoded: " << png.message;
+        png_image_free(&png);
+        return {};
+    }
+    return picture;
 }
 
 void RunSplash(SplashState* state)

@@ -13,6 +13,7 @@ void IUpdateManagerObserver::OnUpdateInstallRequested() {}
 IUpdateManagerObserver::~IUpdateManagerObserver() = default;
 
 const std::string UpdateManager::SOURCE = "UpdateProbe";
+const std::string UpdateManager::NO_SERVER = "No update server is configured";
 
 UpdateManager::Initializer::Initializer(QObject* parent) : parent_(parent) {}
 
@@ -21,6 +22,10 @@ void UpdateManager::CheckForUpdates(const Initializer& initializer)
     Tracking::UsageJournal::Record(SOURCE, "CheckForUpdates",
                                    {{"kind", std::to_string(initializer.GetCheckKind())},
                                     {"observers", std::to_string(initializer.GetObservers().size())}});
+    // Said, not kept silent: a user who asked must learn that nothing was checked.
+    for (IUpdateManagerObserver* observer : initializer.GetObservers())
+        if (observer)
+            observer->OnCheckFailed(NO_SERVER);
 }
 
 } // namespace Zantro::App

@@ -26,11 +26,13 @@ public:
 };
 
 // Stands in for the update checker: a check is recorded in the UsageJournal (source
-// "UpdateProbe") and the log, no server is asked, and so no observer is called.
+// "UpdateProbe") and the log, no server is asked, and every observer is told so through
+// OnCheckFailed with the reason NO_SERVER.
 class UPDATEPROBE_EXPORT UpdateManager
 {
 public:
     static const std::string SOURCE;
+    static const std::string NO_SERVER;
 
     class UPDATEPROBE_EXPORT Initializer
     {

@@ -54,6 +54,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void CentreOnParent();
+
     Level level_;
     int width_ = 0;
     QSpacerItem* widthHolder_ = nullptr; // owned by the layout it was added to

@@ -9,8 +9,10 @@
 #include <QFontDatabase>
 #include <QMainWindow>
 #include <QPointer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStringList>
 #include <QUrl>
@@ -43,15 +45,34 @@ std::int64_t GetAvailableDiskSpace(const QString& path)
     return storage.bytesAvailable();
 }
 
+namespace {
+
+// The desktop's opener, started apart with its output dropped: what it and the file manager
+// print is theirs, not the program's log. Without xdg-open Qt's own way is taken.
+bool OpenFolder(const QString& folder)
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    QProcess process;
+    process.setProgram(opener);
+    process.setArguments({folder});
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return process.startDetached();
+}
+
+} // namespace
+
 bool ExploreFile(const ioPath& file)
 {
     const QFileInfo info(ToQString(file));
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.isDir() ? info.absoluteFilePath() : info.absolutePath()));
+    return OpenFolder(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
 }
 
 bool ExploreFile(const ioPath& folder, const std::vector<ioPath>&)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ToQString(folder)).absoluteFilePath()));
+    return OpenFolder(QFileInfo(ToQString(folder)).absoluteFilePath());
 }
 
 QString VersionToString(const Core::Version& version, int detail, const QString& separator)

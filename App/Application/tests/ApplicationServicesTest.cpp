@@ -206,5 +206,15 @@ TEST(LanguageDisplayNamesTest, LooksUpCodesExactly)
     EXPECT_EQ(GetLanguageDisplayName("xx_YY"), "xx_YY");
 }
 
+TEST(LanguageDisplayNamesTest, ListsSortByTheNamesNotTheCodes)
+{
+    EXPECT_EQ(SortByDisplayName({"ru_RU", "fr_FR", "de_DE", "en_US", "es_ES"}),
+              (std::vector<std::string>{"de_DE", "en_US", "es_ES", "fr_FR", "ru_RU"}));
+    // Deutsch, English, Español, Français, Italiano, Nederlands, Polski: the codes' order differs.
+    EXPECT_EQ(SortByDisplayName({"pl_PL", "nl_NL", "it_IT", "es_ES"}),
+              (std::vector<std::string>{"es_ES", "it_IT", "nl_NL", "pl_PL"}));
+    EXPECT_EQ(SortByDisplayName({"tr_TR", "pt_BR"}), (std::vector<std::string>{"pt_BR", "tr_TR"}));
+}
+
 } // namespace
 } // namespace Zantro::App

@@ -10,6 +10,7 @@
 #include <VarnelUtil/UI/CoreEventHandlerUI.h>
 #include <VarnelUtil/Utils/FAQMenuParser/MenuParser.h>
 #include <VarnelUtil/Utils/PathUtils.h>
+#include <VarnelUtil/Utils/QtDialogs.h>
 #include <VarnelUtil/Utils/QtUtils.h>
 #include <VarnelUtil/Utils/StyleProvider.h>
 #include <VarnelUtil/Workspace/AfterErrorOpenController.h>
@@ -42,6 +43,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -70,6 +72,9 @@ bool firstShowDone = false;
 
 // The launch on which the user is asked for the net-promoter vote.
 constexpr int NPS_LAUNCH = 5;
+// What a desktop's title bar and borders take around the window, about.
+constexpr int TITLE_BAR_ALLOWANCE = 40;
+constexpr int BORDER_ALLOWANCE = 8;
 const char* const KEY_LAUNCH_COUNT = "LaunchCount";
 
 std::string RecentProjectsKey()
@@ -442,6 +447,9 @@ void MainWindow::OnAbout()
     const QString homepage = application.GetUrl(HOMEPAGE_URL_menuabout);
     if (!homepage.isEmpty())
         box.SetLearnMoreLink(QString("<a href=\"%1\">%1</a>").arg(homepage.toHtmlEscaped()));
+    // The product's icon and the framework's look, as every other box of the window has them.
+    StyleAlertBox(box, {}, QMessageBox::NoButton);
+    box.setIconPixmap(windowIcon().pixmap(64, 64));
     box.Exec();
 }
 
@@ -636,6 +644,24 @@ bool MainWindow::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+void MainWindow::FitIntoScreen(bool centre)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The form's size where the screen has room for it; on a smaller screen the window is as large
+    // as the screen leaves beside the desktop's frame. A first start is centred.
+    const QRect room = screen->availableGeometry();
+    const QSize fits =
+        (room.size() - QSize(BORDER_ALLOWANCE, TITLE_BAR_ALLOWANCE + BORDER_ALLOWANCE)).expandedTo(QSize(1, 1));
+    setMinimumSize(minimumSize().boundedTo(fits));
+    const bool tooLarge = width() > fits.width() || height() > fits.height();
+    resize(size().boundedTo(fits));
+    // move() places the frame, whose title bar comes above the window's height.
+    if (centre || tooLarge)
+        move(room.center() - QPoint(width() / 2, (height() + TITLE_BAR_ALLOWANCE) / 2));
+}
+
 void MainWindow::UpdateCurrentScreen()
 {
     QScreen* screen = GetCurrentScreen(nullptr);
@@ -752,6 +778,7 @@ std::string MainWindow::StateKey(const std::string& key) const
 void MainWindow::LoadSettings()
 {
     RestorableGeometry::LoadSettings();
+    FitIntoScreen(!HasStoredGeometry());
     if (!settingsManager)
         return;
     d->restoredMaximized = settingsManager->GetBool(StateKey(PictureCore::Settings::MAXIMIZED), isMaximized());

@@ -102,6 +102,8 @@ private:
     void SetDocumentActionsEnabled(bool enabled);
     void UpdateWindowTitle();
     void UpdateCurrentScreen();
+    // Keeps the window whole on the screen; centre: place it in the middle (a first start).
+    void FitIntoScreen(bool centre);
     void UpdateSaveEnabled(bool changed);
     void UpdateRecentProjectsEnabled();
     void PruneRecentProjects();

@@ -118,7 +118,7 @@ struct PreferencesDialog::Form
         auto* layout = new QVBoxLayout(dialog);
         layout->setObjectName(QStringLiteral("verticalLayout_2"));
         layout->setSpacing(0);
-        layout->setContentsMargins(12, 0, 12, 0);
+        layout->setContentsMargins(12, 0, 12, 12);
         topSpacer = new QSpacerItem(0, 16, QSizePolicy::Minimum, QSizePolicy::Fixed);
         layout->addItem(topSpacer);
 
@@ -219,7 +219,6 @@ struct PreferencesDialog::Form
         buttons = new QDialogButtonBox(dialog);
         buttons->setObjectName(QStringLiteral("buttonBox"));
         buttons->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        buttons->setFixedHeight(24);
         buttons->setOrientation(Qt::Horizontal);
         buttons->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         buttons->setCenterButtons(true);
@@ -255,7 +254,8 @@ PreferencesDialog::PreferencesDialog(QMenu* languageMenu, PreferencesPage page, 
 
     auto* application = App::Application::Instance();
     if (const auto lookAndFeel = application->GetLookAndFeel()) {
-        for (const std::string& code : lookAndFeel->GetLocales())
+        const auto& locales = lookAndFeel->GetLocales();
+        for (const std::string& code : App::SortByDisplayName({locales.begin(), locales.end()}))
             form_->languages->addItem(Util::Utf8ToQString(App::GetLanguageDisplayName(code)),
                                       Util::Utf8ToQString(code));
     }

@@ -1,3 +1,5 @@
+#include "PrivateXServer.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -21,34 +23,6 @@ namespace {
 
 // How long a start goes on in the event loop after the window is shown.
 constexpr int START_UP_WORK_MS = 6000;
-
-// A private X server; stopped with the test.
-class Xvfb
-{
-public:
-    Xvfb()
-    {
-        const QString program = QStandardPaths::findExecutable("Xvfb");
-        if (program.isEmpty())
-            return;
-        // -displayfd 1: the server writes its display number on standard output once it is ready.
-        server_.start(program, {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        if (!server_.waitForStarted(5000))
-            return;
-        while (display_.isEmpty() && server_.waitForReadyRead(10000))
-            display_ = QString::fromLatin1(server_.readAllStandardOutput()).trimmed();
-    }
-    ~Xvfb()
-    {
-        server_.terminate();
-        server_.waitForFinished(5000);
-    }
-    QString Display() const { return display_.isEmpty() ? QString() : ":" + display_; }
-
-private:
-    QProcess server_;
-    QString display_;
-};
 
 // The whole screen of display, or a null image when no screenshot tool is there.
 QImage Screenshot(const QString& display)
@@ -97,7 +71,7 @@ QRect Extent(const QImage& screen, QRgb colour)
 
 TEST(EndToEnd, StartsWithAPhotoAndQuitsOnSigterm)
 {
-    Xvfb xvfb;
+    PrivateXServer xvfb;
     if (xvfb.Display().isEmpty())
         GTEST_SKIP() << "no Xvfb";
     QTemporaryDir folder;

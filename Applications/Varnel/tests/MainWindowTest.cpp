@@ -23,8 +23,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTimer>
@@ -128,6 +130,16 @@ TEST_F(MainWindowTest, FreshWindowShowsTheMenusOfTheForm)
     EXPECT_EQ(Find<QMenu>("menuSettings")->property("platformTag").toString(), "win,linux");
     EXPECT_EQ(Find<QMenu>("menuLanguage")->property("lafMenu").toString(), "locale");
     EXPECT_EQ(window->GetLanguageMenu(), Find<QMenu>("menuLanguage"));
+}
+
+TEST_F(MainWindowTest, AFirstStartOpensTheWindowWholeOnTheScreen)
+{
+    // The offscreen screen (800 x 600) is smaller than the form's 1280 x 685.
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(room.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_LE(window->minimumWidth(), room.width());
+    EXPECT_LE(window->minimumHeight(), room.height());
 }
 
 TEST_F(MainWindowTest, HideEntryNamesTheProduct)

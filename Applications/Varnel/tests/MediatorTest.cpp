@@ -179,15 +179,21 @@ TEST(MediatorUpdates, MinorUpdateIsANewerMinorOrPatchOfTheSameMajor)
             << c.installed.ToString() << " -> " << c.available.ToString();
 }
 
-TEST(MediatorUpdates, EachTriggerChecksWithItsKindAndTheMediatorAsObserver)
+TEST(MediatorUpdates, EachTriggerChecksWithItsKindAndOnlyTheUsersCheckAnswersHim)
 {
     Application& application = TheApplication();
     MainWindow window;
     const auto mediator = MakeMediator({});
     mediator->Initialize(&window, nullptr);
     Tracking::UsageJournal::Clear();
+    QStringList told;
+    Util::AlertBox::SetResponder([&told](Util::AlertBox& box) {
+        told << box.text();
+        return QMessageBox::Ok;
+    });
 
     emit window.checkForUpdateRequested();
+    EXPECT_EQ(told, QStringList{"Updates cannot be checked: no update server is configured."});
     application.GetProductSettingsManager()->SetBool("autoUpdate", false);
     emit application.AutoUpdateCheckRequested();
     EXPECT_EQ(UpdateChecks(), std::vector<Tracking::UsageRecord>{CheckOfKind(UserCheck)});
@@ -203,6 +209,8 @@ TEST(MediatorUpdates, EachTriggerChecksWithItsKindAndTheMediatorAsObserver)
     QCoreApplication::processEvents();
     ASSERT_EQ(UpdateChecks().size(), 3u);
     EXPECT_EQ(UpdateChecks().back(), CheckOfKind(StartUpCheck));
+    EXPECT_EQ(told.size(), 1) << "the automatic checks say nothing";
+    Util::AlertBox::SetResponder({});
 }
 
 TEST(MediatorUpdates, AnEditionSoldThroughAStoreNeverChecks)

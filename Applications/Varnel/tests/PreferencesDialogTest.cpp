@@ -167,6 +167,20 @@ TEST_F(PreferencesDialogTest, TheTabsAreNamedInTheChosenLanguageAndUntranslatedT
     }
 }
 
+TEST_F(PreferencesDialogTest, TheButtonsShowWhole)
+{
+    auto dialog = Open();
+    dialog->show();
+    QCoreApplication::processEvents();
+    auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+    for (const auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+        const QPushButton* button = buttons->button(which);
+        const QRect box(button->mapTo(dialog.get(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(dialog->rect().contains(box)) << button->text().toStdString();
+        EXPECT_GE(button->height(), button->sizeHint().height()) << button->text().toStdString();
+    }
+}
+
 TEST_F(PreferencesDialogTest, ExtendedLogsCountAsOnForFourHours)
 {
     const auto now = QDateTime::currentDateTime();

@@ -11,12 +11,14 @@ namespace {
 struct CountingObserver : App::IUpdateManagerObserver
 {
     void OnVersionChecked(const Core::Version&, const Core::Version&) override { ++calls; }
+    void OnCheckFailed(const std::string& reason) override { failures.push_back(reason); }
     int calls = 0;
+    std::vector<std::string> failures;
 };
 
 } // namespace
 
-TEST(UpdateManagerTest, ChecksAreRecordedAndAskNoServer)
+TEST(UpdateManagerTest, ChecksAreRecordedAskNoServerAndSaySo)
 {
     Tracking::UsageJournal::Clear();
     CountingObserver observer;
@@ -30,4 +32,5 @@ TEST(UpdateManagerTest, ChecksAreRecordedAndAskNoServer)
     EXPECT_EQ(records[0], (Tracking::UsageRecord{
                               App::UpdateManager::SOURCE, "CheckForUpdates", {{"kind", "1"}, {"observers", "1"}}}));
     EXPECT_EQ(observer.calls, 0);
+    EXPECT_EQ(observer.failures, std::vector<std::string>{App::UpdateManager::NO_SERVER});
 }

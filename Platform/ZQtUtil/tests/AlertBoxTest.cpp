@@ -1,5 +1,7 @@
 #include <ZQtUtil/AlertBox.h>
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QVariant>
 
@@ -54,6 +56,20 @@ TEST_F(AlertBoxTest, HoldsTheWidthItWasGiven)
     box.show();
     EXPECT_GE(box.width(), 420);
     EXPECT_EQ(box.informativeText(), "<a href=\"https://example.org\">Learn more</a>");
+}
+
+TEST_F(AlertBoxTest, OpensCentredOnItsWindowAndWideEnoughForItsTitle)
+{
+    QWidget window;
+    // Inside the offscreen screen of 800 x 600, where the box stays whole.
+    window.setGeometry(100, 100, 600, 450);
+    window.show();
+    const QString title = "A title much longer than the few words of the question it asks";
+    AlertBox box(AlertBox::Question, title, "Delete?", QMessageBox::Yes | QMessageBox::No, &window);
+    box.show();
+    const QPoint offset = box.frameGeometry().center() - window.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
+    EXPECT_GT(box.width(), QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title));
 }
 
 TEST_F(AlertBoxTest, KeepsTitleButtonsAndFlags)

@@ -10,12 +10,18 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QMainWindow>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QValidator>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace Zantro::Util;
@@ -75,6 +81,51 @@ TEST(SpontaneousDialog, ForgetsADestroyedMainWindow)
 }
 
 // Offscreen, the platform keeps the pointer position it is given; X11 moves the real pointer.
+TEST(SystemUtils, TheFolderOpensWithoutTheOpenersOutputInOurs)
+{
+    QTemporaryDir folder;
+    const QString marker = folder.filePath("opened");
+    // Stands for xdg-open, which with a file manager prints a good deal.
+    QFile opener(folder.filePath("xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write(QString("#!/bin/sh\nfor i in 1 2 3 4 5; do echo opener says $i; echo opener warns $i >&2; done\n"
+                         "printf '%s' \"$1\" > '%1'\n")
+                     .arg(marker)
+                     .toUtf8());
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.path().toUtf8() + ":" + path);
+
+    // Our own output goes to a file while the opener runs.
+    fflush(stdout);
+    fflush(stderr);
+    const int savedOut = dup(1);
+    const int savedErr = dup(2);
+    const QString captured = folder.filePath("captured");
+    const int capture = open(captured.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(capture, 1);
+    dup2(capture, 2);
+    const bool opened = ExploreFile(Zantro::ioPath(folder.filePath("photo.jpg").toStdString()));
+    for (int i = 0; i < 100 && !QFile::exists(marker); ++i)
+        QThread::msleep(20);
+    QThread::msleep(100);
+    dup2(savedOut, 1);
+    dup2(savedErr, 2);
+    close(capture);
+    close(savedOut);
+    close(savedErr);
+    qputenv("PATH", path);
+
+    EXPECT_TRUE(opened);
+    QFile shown(marker);
+    ASSERT_TRUE(shown.open(QIODevice::ReadOnly)) << "the opener never ran";
+    EXPECT_EQ(QString::fromUtf8(shown.readAll()), folder.path()) << "the photo's folder is opened";
+    QFile output(captured);
+    ASSERT_TRUE(output.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(output.readAll().contains("opener")) << "the opener's lines reached our output";
+}
+
 TEST(SystemUtils, SetCursorPositionMovesThePointer)
 {
     setCursorPosition(37, 41);

@@ -37,6 +37,7 @@
 #include <PictureCore/Settings.h>
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/ISettingsManager.h>
+#include <UpdateProbe/UpdateManager.h>
 #include <ZQtUtil/AlertBox.h>
 #include <ZQtUtil/ObjectsConnector.h>
 #include <ZQtUtil/StringConversions.h>
@@ -110,6 +111,18 @@ struct Mediator::Private
     std::string helpText;
     std::string startedFrom;
     std::unique_ptr<HotkeysHelper> hotkeys;
+    // The observer of the checks the user asks for: those answer him whatever they find.
+    struct UserCheckObserver : App::IUpdateManagerObserver
+    {
+        explicit UserCheckObserver(Mediator& owner) : mediator(owner) {}
+        void OnVersionChecked(const Core::Version& installed, const Core::Version& available) override
+        {
+            mediator.OnVersionChecked(installed, available);
+        }
+        void OnCheckFailed(const std::string& reason) override { mediator.ReportFailedUserCheck(reason); }
+        Mediator& mediator;
+    };
+    std::unique_ptr<UserCheckObserver> userCheck;
 
     MainWindow* Window() const { return qobject_cast<MainWindow*>(mainWindow.data()); }
     CoreEventHandlerUI* CoreEvents() const
@@ -211,7 +224,27 @@ void Mediator::OnAutoUpdateCheckRequested()
 
 void Mediator::OnCheckForUpdateRequested()
 {
-    RunUpdateCheck(d->mainWindow, UserCheck, this);
+    if (!d->userCheck)
+        d->userCheck = std::make_unique<Private::UserCheckObserver>(*this);
+    RunUpdateCheck(d->mainWindow, UserCheck, d->userCheck.get());
+}
+
+void Mediator::OnCheckFailed(const std::string& reason)
+{
+    // Nobody asked for the automatic checks: the log is enough.
+    LOG(INFO) << "The update check did not run: " << reason;
+}
+
+void Mediator::ReportFailedUserCheck(const std::string& reason)
+{
+    LOG(INFO) << "The update check the user asked for did not run: " << reason;
+    const QString text = reason == App::UpdateManager::NO_SERVER
+                             ? tr("Updates cannot be checked: no update server is configured.")
+                             : tr("Updates cannot be checked now. Please try again later.");
+    Util::AlertBox box(Util::AlertBox::Information, tr("Check for Updates"), text, QMessageBox::Ok, d->mainWindow,
+                       Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    StyleAlertBox(box, {}, QMessageBox::NoButton);
+    box.Exec();
 }
 
 void Mediator::OnVersionChecked(const Core::Version& installed, const Core::Version& available)

@@ -47,6 +47,8 @@ private slots:
 
 private:
     void OnVersionChecked(const Core::Version& installed, const Core::Version& available) override;
+    void OnCheckFailed(const std::string& reason) override;
+    void ReportFailedUserCheck(const std::string& reason);
 
     void ParseCommandLine(int argc, char** argv);
     void OnApplicationStarted();

@@ -83,16 +83,19 @@ void DrawingToolCompareImages::BuildSideBySide(const boost::intrusive_ptr<Proc::
 {
     auto* left = new CanvasItem(GetImageUtils(), original, nullptr);
     auto* right = new CanvasItem(GetImageUtils(), current, nullptr);
-    const double leftWidth = left->pixmap().width();
-    const double height = std::max(left->pixmap().height(), right->pixmap().height());
+    // The frames' sizes, not the pixmaps': a large frame's pixmap is still being made.
+    const QSizeF leftSize = left->boundingRect().size();
+    const QSizeF rightSize = right->boundingRect().size();
+    const double leftWidth = leftSize.width();
+    const double height = std::max(leftSize.height(), rightSize.height());
 
     separator_ = new QGraphicsLineItem(0.0, 0.0, 0.0, 1.0);
     QPen pen(QBrush(SEPARATOR_COLOR), SEPARATOR_WIDTH, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     pen.setCosmetic(true);
     separator_->setPen(pen);
 
-    left->setPos(0.0, (height - left->pixmap().height()) / 2.0);
-    right->setPos(leftWidth + CANVAS_SPACING, (height - right->pixmap().height()) / 2.0);
+    left->setPos(0.0, (height - leftSize.height()) / 2.0);
+    right->setPos(leftWidth + CANVAS_SPACING, (height - rightSize.height()) / 2.0);
 
     auto* group = new QGraphicsItemGroup;
     SetShownItem(group);

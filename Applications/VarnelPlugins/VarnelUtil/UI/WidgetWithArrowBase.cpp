@@ -4,6 +4,8 @@
 
 #include <QEvent>
 
+#include <algorithm>
+
 namespace Zantro::Varnel {
 namespace {
 
@@ -90,7 +92,10 @@ void WidgetWithArrowBase::UpdatePosition()
         y += offset_.y();
     else
         y = static_cast<int>(y - height() / 2.0);
-    move(x, y);
+    // Whole inside the parent, even next to an anchor at its edge.
+    const QSize room = parentWidget()->size();
+    move(std::clamp(x, 0, std::max(0, room.width() - width())),
+         std::clamp(y, 0, std::max(0, room.height() - height())));
 }
 
 QRect WidgetWithArrowBase::MapRectToParent(const QWidget* widget) const

@@ -4,7 +4,6 @@
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,8 +15,6 @@ WindowDimmerFrame::WindowDimmerFrame(QWidget* parent, const ColorsConfig& colors
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("WindowDimmerFrame"));
     resize(400, 300);
-    auto* layout = new QHBoxLayout(this);
-    layout->setObjectName(QStringLiteral("horizontalLayout"));
     setWindowTitle(tr("Frame"));
 
     // The parent's own rectangle: its geometry() is in its parent's (or, for a window, the
@@ -28,11 +25,16 @@ WindowDimmerFrame::WindowDimmerFrame(QWidget* parent, const ColorsConfig& colors
     Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::ENABLE_MENU, this,
                                             &WindowDimmerFrame::enableMenu, false);
     if (widgets_.content) {
-        layout->addWidget(widgets_.content);
+        // Not in a layout, which would stretch it over the whole window: the content keeps its
+        // own size and places itself.
+        widgets_.content->setParent(this);
         widgets_.content->hide();
+        // It must stay inside the mask wherever it moves.
+        widgets_.content->installEventFilter(this);
     }
     emit enableMenu(false);
     show();
+    UpdateMask();
 }
 
 WindowDimmerFrame::~WindowDimmerFrame()
@@ -45,6 +47,14 @@ WindowDimmerFrame::~WindowDimmerFrame()
 
 bool WindowDimmerFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == widgets_.content) {
+        // Before the content's own show handling, which places it by its size.
+        if (event->type() == QEvent::Show)
+            widgets_.content->adjustSize();
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            UpdateMask();
+        return false;
+    }
     if (watched != parentWidget())
         return QFrame::eventFilter(watched, event);
     switch (event->type()) {
@@ -60,6 +70,7 @@ bool WindowDimmerFrame::eventFilter(QObject* watched, QEvent* event)
         setGeometry(parentWidget()->rect());
         if (widgets_.content)
             widgets_.content->show();
+        UpdateMask();
         return false;
     case QEvent::LayoutRequest:
         update();
@@ -72,6 +83,8 @@ bool WindowDimmerFrame::eventFilter(QObject* watched, QEvent* event)
 void WindowDimmerFrame::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
+    // The widgets may have moved since the last paint.
+    UpdateMask();
     QPainter painter(this);
     SetDarkBackground(painter);
     SetHighlightedWidgets(painter);
@@ -101,6 +114,23 @@ void WindowDimmerFrame::SetHighlightedWidgets(QPainter& painter)
                         Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.setBrush(QBrush(colors_.highlightFillColor));
     painter.drawRects(rects);
+}
+
+void WindowDimmerFrame::UpdateMask()
+{
+    QRegion shaded(rect());
+    // Rectangles, not the visible regions the shade is cut by: those are found by rendering the
+    // widgets, too dear for every move of the tip.
+    for (const std::unique_ptr<IRectItem>& item : widgets_.uncoveredItems)
+        shaded -= item->GetRectInParentCoords(this);
+    // The outline stays on the frame; what it encloses belongs to the control.
+    const int border = colors_.highlightBorderWidth;
+    for (const std::unique_ptr<IRectItem>& item : widgets_.highlightedItems)
+        shaded -= item->GetRectInParentCoords(this).adjusted(border, border, -border, -border);
+    if (widgets_.content && widgets_.content->isVisible())
+        shaded += widgets_.content->geometry();
+    if (shaded != mask())
+        setMask(shaded);
 }
 
 } // namespace Zantro::Varnel

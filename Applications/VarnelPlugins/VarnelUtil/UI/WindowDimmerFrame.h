@@ -13,7 +13,8 @@
 namespace Zantro::Varnel {
 
 // Covers its parent window with a shade except chosen areas, frames chosen widgets, swallows the
-// window's keyboard input and keeps the menus disabled while it exists.
+// window's keyboard input and keeps the menus disabled while it exists. The unshaded areas and
+// the inside of the frames take the mouse: a highlighted control can be used where it stands.
 class VARNELUTIL_EXPORT WindowDimmerFrame : public QFrame
 {
     Q_OBJECT
@@ -48,6 +49,8 @@ protected:
 private:
     void SetDarkBackground(class QPainter& painter);
     void SetHighlightedWidgets(class QPainter& painter);
+    // Lets the mouse through to the window where the frame leaves it unshaded.
+    void UpdateMask();
 
     ColorsConfig colors_;
     const WidgetsConfig& widgets_;

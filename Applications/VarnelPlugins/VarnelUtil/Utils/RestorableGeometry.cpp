@@ -43,6 +43,11 @@ void RestorableGeometry::SaveSettings() const
     settingsManager->SetInt(Key(*widget_, Keys::HEIGHT), normal.height());
 }
 
+bool RestorableGeometry::HasStoredGeometry() const
+{
+    return widget_ && settingsManager && !settingsManager->GetByteArray(Key(*widget_, Keys::GEOMETRY), {}).empty();
+}
+
 void RestorableGeometry::LoadSettings()
 {
     if (!widget_ || !settingsManager)

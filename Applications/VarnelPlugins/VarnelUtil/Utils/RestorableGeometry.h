@@ -20,6 +20,8 @@ protected:
 
     void LoadSettings() override;
     void SaveSettings() const override;
+    // Whether a geometry was ever saved for the widget.
+    bool HasStoredGeometry() const;
 
 private:
     QPointer<QWidget> widget_;

@@ -36,7 +36,6 @@ STYLE_OPTION(TextBottomMargin)
 STYLE_OPTION(TextSpacer)
 STYLE_OPTION(ToolsSelectorButtonHeight)
 STYLE_OPTION(ToolsSelectorMaxCenterElements)
-STYLE_OPTION(ToolsSelectorReservedSpace)
 #undef STYLE_OPTION
 const std::string StyleProvider::WidthLeftContainer = "WightLeftContainer";
 const std::string StyleProvider::WidthRightContainer = "WightRightContainer";
@@ -70,7 +69,6 @@ Options DefaultOptions()
         {SP::CopyPasteOutlinePolicyAbsolute, false},
         {SP::ApplyResetSpacer, 12},
         {SP::ToolsSelectorMaxCenterElements, 15},
-        {SP::ToolsSelectorReservedSpace, 780},
         {SP::ToolsSelectorButtonHeight, 52},
         {SP::SharingIsEnabled, false},
         {SP::TextBalloonsIsEnabled, true},

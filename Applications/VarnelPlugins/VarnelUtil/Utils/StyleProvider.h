@@ -42,7 +42,6 @@ public:
     static const std::string TextSpacer;
     static const std::string ToolsSelectorButtonHeight;
     static const std::string ToolsSelectorMaxCenterElements;
-    static const std::string ToolsSelectorReservedSpace;
     // Stored settings of older editions spell these "Wight...".
     static const std::string WidthLeftContainer;
     static const std::string WidthRightContainer;

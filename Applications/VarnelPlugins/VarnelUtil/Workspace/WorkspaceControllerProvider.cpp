@@ -334,11 +334,12 @@ WorkspaceControllerProvider::CreateCoreImpl(const ioPath& path, std::string sess
 }
 
 bool WorkspaceControllerProvider::CheckCachedCore(const boost::intrusive_ptr<const IPictureCore>& engine,
-                                                  const std::string&) const
+                                                  const std::string& key) const
 {
     if (d->keepSessions || d->cache->IsPopped())
         return true;
-    return !engine->CanUndo() && !engine->CanRedo();
+    // An unedited engine stands for the file as it was read: one written since is read again.
+    return !engine->CanUndo() && !engine->CanRedo() && !d->cache->FileChanged(key);
 }
 
 void WorkspaceControllerProvider::SendOpenStatistics(const IPictureCore& engine, const std::string& sessionId) const

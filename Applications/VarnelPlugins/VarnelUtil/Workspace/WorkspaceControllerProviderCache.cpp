@@ -123,8 +123,26 @@ void WorkspaceControllerProvider::Cache::Add(const std::string& key, const Engin
         std::lock_guard<std::mutex> lock(enginesMutex);
         engines[key] = engine;
     }
+    const QFileInfo file(QString::fromStdString(engine->GetIO().GetFilePath().utf8string()));
     std::lock_guard<std::mutex> lock(memorySizesMutex);
     memorySizes[key] = engine->GetMemorySize();
+    if (file.exists())
+        fileStamps[key] = {file.lastModified(), file.size()};
+    else
+        fileStamps.erase(key);
+}
+
+bool WorkspaceControllerProvider::Cache::FileChanged(const std::string& key) const
+{
+    const EnginePtr engine = Get(key);
+    if (!engine)
+        return false;
+    const QFileInfo file(QString::fromStdString(engine->GetIO().GetFilePath().utf8string()));
+    std::lock_guard<std::mutex> lock(memorySizesMutex);
+    const auto stamp = fileStamps.find(key);
+    if (stamp == fileStamps.end())
+        return false;
+    return !file.exists() || file.lastModified() != stamp->second.first || file.size() != stamp->second.second;
 }
 
 void WorkspaceControllerProvider::Cache::Remove(Engines::iterator entry, bool force)
@@ -132,12 +150,24 @@ void WorkspaceControllerProvider::Cache::Remove(Engines::iterator entry, bool fo
     const std::string key = entry->first;
     VLOG(Core::LOG_LIFECYCLE) << key << " removing from cache";
     if (!keepSessions || force) {
+        std::string sessionId;
         {
             std::lock_guard<std::mutex> lock(sessionIdsMutex);
-            sessionIds.erase(key);
+            const auto it = sessionIds.find(key);
+            if (it != sessionIds.end()) {
+                sessionId = it->second;
+                sessionIds.erase(it);
+            }
         }
-        std::lock_guard<std::mutex> lock(memorySizesMutex);
-        memorySizes.erase(key);
+        {
+            std::lock_guard<std::mutex> lock(memorySizesMutex);
+            memorySizes.erase(key);
+            fileStamps.erase(key);
+        }
+        // Sessions are not kept: the folder of an engine that is not shown goes with it. The
+        // current file's folder goes when another file becomes current.
+        if (!keepSessions && key != currentFile && IsSessionId(sessionId))
+            RemoveSessionFolder(QString::fromStdString(Workspace::GetSessionsRoot() + sessionId));
     } else {
         const EnginePtr& engine = entry->second;
         if (CanUndoOrRedo(*engine)) {
@@ -204,11 +234,17 @@ void WorkspaceControllerProvider::Cache::SetCurrent(const std::string& key)
         if (!sessionId.empty()) {
             ReleaseCurrentSession();
             if (!keepSessions) {
+                // An unedited engine stays, so that going back to its file shows it at once; the
+                // loading thread's trim lets it go with its neighbours. An edited one would be
+                // rebuilt anyway, and its session is not kept.
                 const auto it = engines.find(currentFile);
-                if (it != engines.end())
-                    Remove(it, false);
-                if (IsSessionId(sessionId))
-                    RemoveSessionFolder(QString::fromStdString(Workspace::GetSessionsRoot() + sessionId));
+                const bool reusable = it != engines.end() && !CanUndoOrRedo(*it->second);
+                if (!reusable) {
+                    if (it != engines.end())
+                        Remove(it, false);
+                    if (IsSessionId(sessionId))
+                        RemoveSessionFolder(QString::fromStdString(Workspace::GetSessionsRoot() + sessionId));
+                }
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include <PictureUtilInt/ISerializable.h>
 
+#include <QDateTime>
 #include <QFile>
 
 #include <map>
@@ -36,6 +37,9 @@ public:
     // total (extra plus the recorded sizes of the others) is over the limit. Returns the total.
     std::uint64_t Shrink(std::uint64_t extra, const std::vector<std::string>& wanted);
     std::uint64_t GetMemory(const std::string& key) const;
+    // Whether the file the engine under key read has been written since (or is gone); false
+    // for an engine of an image from memory.
+    bool FileChanged(const std::string& key) const;
     // Makes `key` the current file: releases the old session folder, locks the new one.
     void SetCurrent(const std::string& key);
     std::string GetCurrentFile() const;
@@ -72,6 +76,8 @@ private:
     mutable std::mutex sessionIdsMutex;
     std::string currentFile;
     std::map<std::string, std::uint64_t> memorySizes;
+    // The time and size of each engine's file when the engine was added; with memorySizes.
+    std::map<std::string, std::pair<QDateTime, qint64>> fileStamps;
     mutable std::mutex memorySizesMutex;
     mutable std::vector<std::string> savedSessionFiles;
     QFile lockFile;

@@ -21,8 +21,11 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPixmap>
 #include <QPointer>
+#include <QShortcut>
 
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
@@ -55,6 +58,10 @@ struct DemoModeController::Impl
     QPointer<DemoWidget> tip;
     QPointer<WindowDimmerFrame> dimmer;
     bool ended = false;
+    // The button whose click ends the current step, and whether the tour itself is clicking.
+    QPointer<QAbstractButton> finishButton;
+    QMetaObject::Connection finishConnection;
+    bool clicking = false;
 
     QWidget* Find(const QString& name) const
     {
@@ -75,6 +82,7 @@ DemoModeController::DemoModeController(QWidget* view, QWidget* window, const QSt
     connect(d->tip, &DemoWidget::finishStep, this, &DemoModeController::OnFinishAction);
     d->widgets.content = d->tip;
     d->dimmer = new WindowDimmerFrame(window, DimmerColors(), d->widgets);
+    d->dimmer->installEventFilter(this);
 
     Util::ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::OPEN_FILE_IMAGE_DROP, this,
                                             &DemoModeController::openImage, false);
@@ -129,6 +137,7 @@ void DemoModeController::ShowStep()
     d->widgets.highlightedItems.clear();
     d->widgets.uncoveredItems.push_back(std::make_unique<RectItemWidget>(d->view));
     d->widgets.highlightedItems.push_back(std::make_unique<RectItemWidget>(highlight));
+    WatchFinishButton(item.finishClick);
     if (!item.startClick.isEmpty()) {
         ClickButton(item.startClick);
         QCoreApplication::processEvents();
@@ -175,8 +184,60 @@ void DemoModeController::ClickButton(const QString& name) const
 {
     if (name.isEmpty() || !d->window)
         return;
-    if (auto* button = d->window->findChild<QAbstractButton*>(name))
+    if (auto* button = d->window->findChild<QAbstractButton*>(name)) {
+        d->clicking = true;
         button->click();
+        d->clicking = false;
+    }
+}
+
+void DemoModeController::WatchFinishButton(const QString& name)
+{
+    disconnect(d->finishConnection);
+    d->finishButton = name.isEmpty() || !d->window ? nullptr : d->window->findChild<QAbstractButton*>(name);
+    if (d->finishButton)
+        d->finishConnection =
+            connect(d->finishButton, &QAbstractButton::clicked, this, &DemoModeController::OnFinishButtonClicked);
+}
+
+void DemoModeController::OnFinishButtonClicked()
+{
+    if (d->clicking || d->ended)
+        return;
+    // Queued: the button finishes its own click before the next step clicks other buttons.
+    const std::size_t step = d->index;
+    QMetaObject::invokeMethod(
+        this,
+        [this, step] {
+            if (d->ended || d->index != step)
+                return;
+            if (d->index + 1 == d->items.size()) {
+                emit deactivateDemoMode(false);
+                return;
+            }
+            ++d->index;
+            ShowStep();
+        },
+        Qt::QueuedConnection);
+}
+
+bool DemoModeController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != d->dimmer || event->type() != QEvent::KeyPress || !d->finishButton ||
+        !d->finishButton->isEnabled() || !d->finishButton->isVisible())
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers =
+        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QKeySequence pressed(key->key() | int(modifiers));
+    // The hotkey handler binds a button's hotkeys as shortcuts that are its children.
+    for (const QShortcut* shortcut : d->finishButton->findChildren<QShortcut*>()) {
+        if (shortcut->isEnabled() && shortcut->key() == pressed) {
+            d->finishButton->click();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace Zantro::Varnel

@@ -17,7 +17,8 @@ namespace Zantro::Varnel {
 // The guided training tour: opens the demo photo, darkens the window except the canvas and one
 // highlighted control, and walks a tip through the steps of "Demo-utf8-photo.json". A tour that
 // cannot show a step (no steps, a missing anchor or highlight) ends instead of leaving the
-// window darkened.
+// window darkened. A step that ends by clicking a button also ends when the user clicks that
+// button, or presses its hotkey, himself: the tour moves on without clicking it once more.
 class VARNELUI_EXPORT DemoModeController : public QObject, public virtual IWorkspaceUser
 {
     Q_OBJECT
@@ -35,7 +36,13 @@ signals:
 public slots:
     void OnFinishAction(bool continueDemoMode, bool goForward);
 
+protected:
+    // The dimmer holds the keyboard: the hotkey of the step's finishing button is taken here.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void WatchFinishButton(const QString& name);
+    void OnFinishButtonClicked();
     void ShowStep();
     void ApplyAutoEnhanceOnce();
     void EndTour();

@@ -27,10 +27,11 @@ bool ConfirmFileDeletion(const char* context, const QString& path, const IWorksp
                                                        "delete it? The changes will be lost.")
                       .arg(name)
                 : QCoreApplication::translate(context, "Are you sure you want to delete file '%1'?").arg(name);
+    // The styled Yes and No are the box's only buttons: built with standard ones too, it showed both pairs.
     Util::AlertBox box(Util::AlertBox::Question, QCoreApplication::translate(context, "Attention"), text,
-                       QMessageBox::Yes | QMessageBox::No, parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    StyleAlertBox(box, {QMessageBox::Yes, QMessageBox::No}, QMessageBox::NoButton);
-    return box.Exec() == QMessageBox::Yes;
+                       QMessageBox::NoButton, parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    const AlertBoxRun run = StyleAlertBox(box, {QMessageBox::Yes, QMessageBox::No}, QMessageBox::NoButton);
+    return run() == QMessageBox::Yes;
 }
 
 bool MoveFileToTrash(const QString& path)

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
@@ -55,6 +56,8 @@ struct ModelFilePreview::Impl
     QString emptyPreviewPath;
     std::map<std::string, std::shared_ptr<Previewer>> pending;
     std::set<std::string> failed;
+    // A file that failed may still be being written: once it changes it is asked for again.
+    QFileSystemWatcher failedFiles;
 
     bool Listed(const std::string& path) const { return std::find(files.begin(), files.end(), path) != files.end(); }
 
@@ -63,9 +66,19 @@ struct ModelFilePreview::Impl
         using Mode = PictureUtil::IPreviewRequester;
         if (mode == Mode::FULL || mode == Mode::FAILED)
             pending.erase(path);
-        if (mode == Mode::FAILED && Listed(path))
+        if (mode == Mode::FAILED && Listed(path)) {
             failed.insert(path);
+            if (QFileInfo::exists(QString::fromStdString(path)))
+                failedFiles.addPath(QString::fromStdString(path));
+        }
         emit model->layoutChanged();
+    }
+
+    void Forget(const std::string& path)
+    {
+        failed.erase(path);
+        if (failedFiles.files().contains(QString::fromStdString(path)))
+            failedFiles.removePath(QString::fromStdString(path));
     }
 
     QIcon MakeIcon(const QPixmap& pixmap) const
@@ -120,6 +133,10 @@ struct ModelFilePreview::Impl
 ModelFilePreview::ModelFilePreview(QObject* parent) : QAbstractListModel(parent), d(std::make_unique<Impl>())
 {
     d->model = this;
+    connect(&d->failedFiles, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) {
+        d->Forget(path.toStdString());
+        emit layoutChanged();
+    });
 }
 
 ModelFilePreview::~ModelFilePreview() = default;
@@ -158,6 +175,9 @@ bool ModelFilePreview::setData(const QModelIndex&, const QVariant& value, int ro
         std::set<std::string> kept;
         std::set_intersection(d->failed.begin(), d->failed.end(), listed.begin(), listed.end(),
                               std::inserter(kept, kept.begin()));
+        for (const std::string& gone : d->failed)
+            if (kept.count(gone) == 0 && d->failedFiles.files().contains(QString::fromStdString(gone)))
+                d->failedFiles.removePath(QString::fromStdString(gone));
         d->failed = std::move(kept);
         // Requests for files that left the list are withdrawn; the others stay with their file.
         for (auto request = d->pending.begin(); request != d->pending.end();)

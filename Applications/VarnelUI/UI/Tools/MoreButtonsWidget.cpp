@@ -12,6 +12,16 @@
 
 namespace Zantro::Varnel {
 
+namespace {
+
+// The width a box layout gives the widget when there is room: its size hint within its limits.
+int RowHint(const QWidget& widget)
+{
+    return std::clamp(widget.sizeHint().width(), widget.minimumWidth(), widget.maximumWidth());
+}
+
+} // namespace
+
 MoreButtonsWidget::MoreButtonsWidget(QWidget* parent) : QWidget(parent)
 {
     moreButton = new ToolButtonWithMenu(this);
@@ -66,12 +76,16 @@ bool MoreButtonsWidget::RestoreButton(QAbstractButton* button, QWidget* target)
     if (displaced && displaced->isChecked())
         displaced = qobject_cast<QAbstractButton*>(RowWidget(index - 2));
     // Without a button to displace the hidden one still comes back; the menu gets shorter.
-    if (displaced)
+    if (displaced) {
+        rowWidths[displaced] = RowHint(*displaced);
         moreButton->AddButton(displaced, true);
+    }
     moreButton->RemoveButton(button);
     const int targetIndex = target ? barLayout->indexOf(target) : -1;
     PutBack(button, targetIndex >= 0 ? targetIndex : barLayout->indexOf(this));
     UpdateMoreButton();
+    // The two buttons need not be equally wide.
+    FitAgain();
     return true;
 }
 
@@ -79,13 +93,17 @@ int MoreButtonsWidget::UsedWidth() const
 {
     if (!barLayout)
         return 0;
-    int used = 0;
-    for (int i = 1; i <= trackedCount; ++i) {
-        const QWidget* widget = RowWidget(barLayout->count() - 1 - i);
-        if (widget && widget->isVisible())
-            used += widget->width();
+    // This widget counts too: the More button while it holds buttons, its minimum width otherwise.
+    int used = RowHint(*this);
+    int shown = 1;
+    for (int i = 0; i < OwnIndex(); ++i) {
+        const QWidget* widget = RowWidget(i);
+        if (widget && !widget->isHidden()) {
+            used += RowHint(*widget);
+            ++shown;
+        }
     }
-    return used;
+    return used + (shown - 1) * std::max(0, barLayout->spacing());
 }
 
 void MoreButtonsWidget::SetAvailableWidth(int width)
@@ -93,31 +111,38 @@ void MoreButtonsWidget::SetAvailableWidth(int width)
     availableWidth = width;
     if (!barLayout)
         return;
-    if (width - UsedWidth() < 0) {
-        int skipped = 1;
-        while (width - UsedWidth() < 0 && trackedCount > 1) {
-            auto* button = qobject_cast<QAbstractButton*>(RowWidget(barLayout->count() - skipped - 1));
-            if (!button)
-                break;
-            if (button->isChecked()) {
-                ++skipped;
-                continue;
-            }
-            moreButton->AddButton(button, true);
-            --trackedCount;
-            UpdateMoreButton();
-        }
-        return;
+    while (UsedWidth() > width) {
+        QAbstractButton* last = LastUncheckedRowButton();
+        if (!last)
+            break;
+        rowWidths[last] = RowHint(*last);
+        moreButton->AddButton(last, true);
+        UpdateMoreButton();
     }
+    if (!HasHiddenButtons())
+        return;
+    // All of them back frees the More button's room too: that may fit where one more does not.
+    const int spacing = std::max(0, barLayout->spacing());
+    const int moreRoom = RowHint(*this) - std::clamp(0, minimumWidth(), maximumWidth());
+    int all = UsedWidth() - moreRoom;
+    for (const QPointer<QAbstractButton>& button : moreButton->MenuButtons())
+        if (button)
+            all += RowWidth(button) + spacing;
+    const bool allFit = all <= width;
     while (HasHiddenButtons()) {
         QAbstractButton* first = moreButton->MenuButtons().front();
-        if (!first || width - UsedWidth() < first->width())
+        if (!first || (!allFit && UsedWidth() + RowWidth(first) + spacing > width))
             break;
         moreButton->RemoveButton(first);
         UpdateMoreButton();
-        PutBack(first, barLayout->indexOf(this));
-        ++trackedCount;
+        PutBack(first, OwnIndex());
     }
+}
+
+void MoreButtonsWidget::FitAgain()
+{
+    if (availableWidth >= 0)
+        SetAvailableWidth(availableWidth);
 }
 
 void MoreButtonsWidget::changeEvent(QEvent* event)
@@ -139,9 +164,32 @@ void MoreButtonsWidget::UpdateMoreButton()
 
 void MoreButtonsWidget::PutBack(QAbstractButton* button, int index)
 {
+    rowWidths.remove(button);
     button->setParent(parentWidget());
     barLayout->insertWidget(index, button);
     button->show();
+}
+
+QAbstractButton* MoreButtonsWidget::LastUncheckedRowButton() const
+{
+    for (int i = OwnIndex() - 1; i >= 0; --i) {
+        auto* button = qobject_cast<QAbstractButton*>(RowWidget(i));
+        if (button && !button->isChecked())
+            return button;
+    }
+    return nullptr;
+}
+
+int MoreButtonsWidget::RowWidth(QAbstractButton* button) const
+{
+    const auto known = rowWidths.constFind(button);
+    return known != rowWidths.constEnd() ? *known : RowHint(*button);
+}
+
+int MoreButtonsWidget::OwnIndex() const
+{
+    // QLayout::indexOf takes a non-const widget but only compares it.
+    return barLayout->indexOf(const_cast<MoreButtonsWidget*>(this));
 }
 
 QWidget* MoreButtonsWidget::RowWidget(int index) const

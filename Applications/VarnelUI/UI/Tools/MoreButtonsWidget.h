@@ -2,6 +2,7 @@
 
 #include <VarnelUI/VarnelUIExport.h>
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -32,10 +33,14 @@ public:
     bool HasHiddenButtons() const;
     // Where a drop counts as onto the More button, in the parent's coordinates.
     QRect DropArea() const;
-    // The widths of the row's tracked buttons just before this widget.
+    // The width the row needs up to and with this widget: the size hints of its shown widgets
+    // and the layout's spacing.
     int UsedWidth() const;
-    // Moves buttons between the row's end and the menu so that the row fits width.
+    // Fits the row into width: while it is too wide its last unchecked button goes to the front
+    // of the menu; while there is room the menu's first button comes back to the row's end. The
+    // width is kept, so that a change of the buttons' texts can fit the row again.
     void SetAvailableWidth(int width);
+    void FitAgain();
     // The hidden buttons, first to last.
     const std::vector<QPointer<QAbstractButton>>& HiddenButtons() const;
 
@@ -47,11 +52,15 @@ private:
     void UpdateMoreButton();
     void PutBack(QAbstractButton* button, int index);
     QWidget* RowWidget(int index) const;
+    int OwnIndex() const;
+    QAbstractButton* LastUncheckedRowButton() const;
+    // The width a button takes in the row, as it had there before it went into the menu.
+    int RowWidth(QAbstractButton* button) const;
 
     QPointer<ToolButtonWithMenu> moreButton;
-    int availableWidth = 0;
+    int availableWidth = -1;
     QPointer<QBoxLayout> barLayout;
-    int trackedCount = 1;
+    QHash<const QAbstractButton*, int> rowWidths;
 };
 
 } // namespace Zantro::Varnel

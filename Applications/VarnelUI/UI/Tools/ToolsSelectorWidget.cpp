@@ -95,9 +95,6 @@ struct ToolsSelectorWidget::Impl
     std::map<QString, int> savedPositions;
     // The controller this bar is registered with for drawer events.
     std::weak_ptr<IWorkspaceController> registeredController;
-    // The width of the centre buttons as first shown.
-    int measuredWidth = 0;
-    bool measured = false;
 
     void Click(int toolId)
     {
@@ -154,7 +151,8 @@ ToolsSelectorWidget::ToolsSelectorWidget(QWidget* parent, Qt::WindowFlags flags)
     row->setContentsMargins(0, 0, 0, 0);
     d->leftContainer = Container(d->content, "leftContainer", "horizontalLayout_4");
     d->centerContainer = Container(d->content, "centerContainer", "horizontalLayout_2");
-    d->centerContainer->setMinimumSize(0, 0);
+    // Narrower than all its buttons when the window is: what does not fit goes into More.
+    d->centerContainer->setMinimumSize(1, 0);
     d->centerContainer->setFrameShape(QFrame::NoFrame);
     d->centerLayout = static_cast<QHBoxLayout*>(d->centerContainer->layout());
     d->rightContainer = Container(d->content, "rightContainer", "horizontalLayout_3");
@@ -244,6 +242,9 @@ void ToolsSelectorWidget::PlaceRegisteredButtons()
         if (record.button)
             PlaceButton(record.button, record.placement);
     pending.clear();
+    // A bar already on screen gets no resize for its new buttons.
+    if (isVisible())
+        FitCenterRow();
 }
 
 void ToolsSelectorWidget::PlaceButton(ToolSelectorButton* button, int placement)
@@ -421,28 +422,26 @@ void ToolsSelectorWidget::changeEvent(QEvent* event)
             UpdateButtonText(toolButton);
             UpdateButtonToolTip(toolButton);
         }
-}
-
-void ToolsSelectorWidget::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (d->measured)
-        return;
-    adjustSize();
-    const int n = std::min(d->centerLayout->count() - 1, StyleInt(StyleProvider::ToolsSelectorMaxCenterElements));
-    int width = 0;
-    for (int i = 0; i < n; ++i)
-        if (const QWidget* widget = d->centerLayout->itemAt(i)->widget())
-            width += widget->width();
-    d->measuredWidth = width;
-    d->measured = true;
+    // Texts of another language have other widths.
+    FitCenterRow();
 }
 
 void ToolsSelectorWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    d->more->SetAvailableWidth(width() - d->measuredWidth - d->leftContainer->width() - d->rightContainer->width() -
-                               StyleInt(StyleProvider::ToolsSelectorReservedSpace));
+    FitCenterRow();
+}
+
+void ToolsSelectorWidget::FitCenterRow()
+{
+    // The spacers beside the centre row shrink to nothing; the side containers and the drop line
+    // keep their width.
+    int fixed = 0;
+    for (const QWidget* widget : {static_cast<QWidget*>(d->leftContainer), static_cast<QWidget*>(d->rightContainer),
+                                  static_cast<QWidget*>(d->dropLine)})
+        if (!widget->isHidden())
+            fixed += widget->sizeHint().width();
+    d->more->SetAvailableWidth(width() - fixed);
 }
 
 void ToolsSelectorWidget::dragEnterEvent(QDragEnterEvent* event)

@@ -59,7 +59,6 @@ protected:
     void LoadSettings() override;
     void SaveSettings() const override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -69,6 +68,8 @@ protected:
 private:
     void OnButtonClicked(int toolId);
     void ShowCurrentButton();
+    // Moves centre buttons between the row and the More menu so that the row fits the bar.
+    void FitCenterRow();
     void PlaceButton(ToolSelectorButton* button, int placement);
     void SetDropLineVisible(bool visible);
     void SetMoreTinted(bool tinted);

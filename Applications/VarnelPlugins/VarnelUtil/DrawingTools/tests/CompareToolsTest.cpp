@@ -157,6 +157,28 @@ TEST_F(CompareToolsTest, SideBySideCentresThePicturesAndSpansTheSeparator)
     EXPECT_TRUE(tool->HandleContextMenuEvent(&menu));
 }
 
+TEST_F(CompareToolsTest, SideBySideLaysLargePicturesOutByTheirFullSize)
+{
+    // Large enough that the canvases make their pixmaps in the background.
+    drawer->originalImage = MakeFrame(3000, 2000);
+    drawer->currentImage = MakeFrame(3000, 2000);
+    const auto tool = DrawingToolCompareImages::Create(view, drawer);
+    const auto canvases = ShownItems<CanvasItem>();
+    ASSERT_EQ(canvases.size(), 2u);
+    const QRectF first = canvases[0]->sceneBoundingRect();
+    const QRectF second = canvases[1]->sceneBoundingRect();
+    const QRectF& left = first.x() < second.x() ? first : second;
+    const QRectF& right = first.x() < second.x() ? second : first;
+    EXPECT_EQ(left.size(), QSizeF(3000, 2000));
+    EXPECT_EQ(right.size(), QSizeF(3000, 2000));
+    const auto separators = ShownItems<QGraphicsLineItem>();
+    ASSERT_EQ(separators.size(), 1u);
+    const double separator = separators.front()->scenePos().x();
+    EXPECT_GT(separator, left.right()) << "the separator lies between the pictures";
+    EXPECT_LT(separator, right.left());
+    EXPECT_GE(scene->sceneRect().width(), 6000.0);
+}
+
 TEST_F(CompareToolsTest, SideBySideWithoutAPictureReportsAnErrorAndShowsNothing)
 {
     for (const bool emptyCurrent : {true, false}) {

@@ -38,6 +38,16 @@ TEST_F(WidgetWithArrowBaseTest, WorkedPlacements)
     EXPECT_EQ(QPoint(145, 54), frame->pos());
 }
 
+TEST_F(WidgetWithArrowBaseTest, AnAnchorAtTheEdgeLeavesTheFrameWholeInsideTheParent)
+{
+    anchor->setGeometry(570, 370, 30, 30);
+    Place(1, 2, {0, 8}, {200, 100}); // Bottom on Top: below the anchor's centre
+    EXPECT_EQ(QRect(400, 300, 200, 100), frame->geometry());
+    anchor->setGeometry(0, 0, 10, 10);
+    Place(4, 8, {5, 0}, {200, 100}); // Left on Right: left of the anchor
+    EXPECT_EQ(QPoint(0, 0), frame->pos());
+}
+
 TEST_F(WidgetWithArrowBaseTest, FollowsTheAnchorOnlyWhileItLives)
 {
     Place(8, 4, {6, 0}, {30, 11});

@@ -30,6 +30,10 @@ TEST(WindowDimmerFrameTest, ShadesFollowsTheWindowAndSwallowsKeys)
     window.resize(400, 250);
     EXPECT_EQ(window.rect(), frame->geometry());
 
+    // The shade takes the mouse; the highlighted widget inside its outline takes it itself.
+    EXPECT_EQ(window.childAt(edit->geometry().center()), edit);
+    EXPECT_EQ(window.childAt(QPoint(390, 240)), frame);
+
     const QImage shot = frame->grab().toImage();
     EXPECT_EQ(QColor(Qt::red).rgb(), shot.pixelColor(edit->geometry().topLeft()).rgb());
 

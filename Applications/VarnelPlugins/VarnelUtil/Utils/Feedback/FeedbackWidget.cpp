@@ -4,8 +4,10 @@
 #include <VarnelUtil/UI/Widgets/CustomSelectionTextEdit.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Utils/FeedbackSenderWrapper/FeedbackSenderWrapper.h>
+#include <VarnelUtil/Utils/QtDialogs.h>
 
 #include <AppBase/ICustomizationManager.h>
+#include <ZQtUtil/AlertBox.h>
 #include <ZQtUtil/StringConversions.h>
 #include <ZQtUtil/SystemUtils.h>
 
@@ -15,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -158,8 +161,27 @@ void FeedbackWidget::OnSend()
 {
     if (!CheckValid() || !sender_)
         return;
-    sender_->Send(email_->text(), comment_->toPlainText());
-    emit sent();
+    // One message at a time: the button comes back when the answer does.
+    send_->setEnabled(false);
+    const QPointer<FeedbackWidget> self(this);
+    sender_->Send(email_->text(), comment_->toPlainText(), [self](bool delivered) {
+        if (self)
+            self->OnDelivered(delivered);
+    });
+}
+
+void FeedbackWidget::OnDelivered(bool delivered)
+{
+    send_->setEnabled(privacy_->isChecked());
+    if (delivered) {
+        emit sent();
+        return;
+    }
+    Util::AlertBox box(Util::AlertBox::Error, tr("Feedback"),
+                       tr("The message could not be sent. Check the Internet connection and try again."),
+                       QMessageBox::Ok, window(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    StyleAlertBox(box, {}, QMessageBox::NoButton);
+    box.Exec();
 }
 
 bool FeedbackWidget::CheckValid() const

@@ -17,7 +17,8 @@ class CheckBoxEmu;
 class IFeedbackSender;
 
 // The form in which the user writes to the makers: a comment, an address for the answer and
-// consent to the privacy terms. Checks the fields, hands them to the sender and emits sent.
+// consent to the privacy terms. Checks the fields and hands them to the sender; emits sent once
+// they were delivered, and says so when they were not, keeping what the user wrote.
 class VARNELUTIL_EXPORT FeedbackWidget : public QFrame
 {
     Q_OBJECT
@@ -38,6 +39,7 @@ private:
     bool CheckValid() const;
     void ShowMessage(const char* text, QWidget* widget) const;
     void OnSupportLink(const QString& link);
+    void OnDelivered(bool delivered);
 
     QLineEdit* email_;
     QPlainTextEdit* comment_;

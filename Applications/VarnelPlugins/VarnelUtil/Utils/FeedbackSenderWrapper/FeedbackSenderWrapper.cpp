@@ -55,16 +55,18 @@ void FeedbackSenderWrapper::SendNPS(int value, Callback callback)
     sender->SendNPS(value, QString(), QString());
 }
 
-void FeedbackSenderWrapper::Send(const QString& email, const QString& comment)
+void FeedbackSenderWrapper::Send(const QString& email, const QString& comment, Delivered delivered)
 {
     // The outcome is logged; the user's address and words stay out of the log.
-    SendFeedback(Packet(email, comment), [](bool success) {
-        if (!success) {
+    SendFeedback(Packet(email, comment), [delivered = std::move(delivered)](bool success) {
+        if (success) {
+            ApplicationServices::ProductSettings().SetBool("FEEDBACK_WAS_LEFT", true);
+            LOG(INFO) << "Feedback has been successfully sent";
+        } else {
             LOG(INFO) << "Feedback sending has failed due to the error";
-            return;
         }
-        ApplicationServices::ProductSettings().SetBool("FEEDBACK_WAS_LEFT", true);
-        LOG(INFO) << "Feedback has been successfully sent";
+        if (delivered)
+            delivered(success);
     });
 }
 

@@ -17,8 +17,11 @@ namespace Zantro::Varnel {
 class VARNELUTIL_EXPORT IFeedbackSender
 {
 public:
+    // Told once whether the comment was delivered, on the GUI thread.
+    using Delivered = std::function<void(bool delivered)>;
+
     virtual ~IFeedbackSender() = default;
-    virtual void Send(const QString& email, const QString& comment) = 0;
+    virtual void Send(const QString& email, const QString& comment, Delivered delivered) = 0;
 };
 
 // A net-promoter vote from 0 to 10 with an optional comment.
@@ -29,8 +32,8 @@ public:
     virtual void Send(int value, const QString& comment) = 0;
 };
 
-// Sends user feedback and survey votes; each call returns at once and its outcome is only
-// logged, never the user's address or text. A delivered comment with an address sets the
+// Sends user feedback and survey votes; each call returns at once and its outcome is logged,
+// never the user's address or text, and told to the feedback's caller. A delivered comment with an address sets the
 // product setting "FEEDBACK_WAS_LEFT". The wrapper may go before its requests end. GUI thread.
 class VARNELUTIL_EXPORT FeedbackSenderWrapper : public QObject, public IFeedbackSender, public INPSSender
 {
@@ -38,7 +41,7 @@ public:
     FeedbackSenderWrapper();
     ~FeedbackSenderWrapper() override;
 
-    void Send(const QString& email, const QString& comment) override;
+    void Send(const QString& email, const QString& comment, Delivered delivered) override;
     void Send(int value, const QString& comment) override;
 
 private:

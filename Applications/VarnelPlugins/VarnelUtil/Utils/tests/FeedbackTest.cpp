@@ -9,6 +9,7 @@
 #include <PrefsHub/ISettingsManager.h>
 #include <TestSupport/LogCapture.h>
 #include <UsageTracker/UsageJournal.h>
+#include <ZQtUtil/AlertBox.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -46,7 +47,7 @@ TEST_F(FeedbackTest, OutcomeIsLoggedButNeverTheAddressOrComment)
     for (const bool delivered : {false, true}) {
         Feedback::FeedbackSender::SetDeliveryResult(delivered);
         Testing::LogCapture log;
-        FeedbackSenderWrapper().Send("someone@example.com", "my private words");
+        FeedbackSenderWrapper().Send("someone@example.com", "my private words", {});
         Settle();
         EXPECT_EQ(Product().GetBool("FEEDBACK_WAS_LEFT", false), delivered);
         ASSERT_FALSE(log.Infos().empty());
@@ -60,7 +61,12 @@ TEST_F(FeedbackTest, OutcomeIsLoggedButNeverTheAddressOrComment)
 class RecordingSender : public IFeedbackSender, public INPSSender
 {
 public:
-    void Send(const QString& email, const QString& comment) override { sent.emplace_back(email, comment); }
+    void Send(const QString& email, const QString& comment, Delivered delivered) override
+    {
+        sent.emplace_back(email, comment);
+        delivered(deliver);
+    }
+    bool deliver = true;
     void Send(int value, const QString& comment) override { votes.emplace_back(value, comment); }
     std::vector<std::pair<QString, QString>> sent;
     std::vector<std::pair<int, QString>> votes;
@@ -95,6 +101,31 @@ TEST_F(FeedbackTest, FormChecksItsFieldsInOrderAndFollowsTheConsent)
 
     consent->setChecked(false);
     EXPECT_FALSE(send->isEnabled());
+}
+
+TEST_F(FeedbackTest, AMessageThatCouldNotBeSentIsToldAndKept)
+{
+    auto sender = std::make_shared<RecordingSender>();
+    sender->deliver = false;
+    FeedbackWidget form(nullptr);
+    form.SetSender(sender);
+    form.findChild<QLineEdit*>("lineEditEmail")->setText("someone@example.com");
+    form.findChild<QPlainTextEdit*>("textEditComment")->setPlainText("the words");
+    form.findChild<CheckBoxEmu*>("privacyCheckBox")->setChecked(true);
+    QStringList told;
+    Util::AlertBox::SetResponder([&told](Util::AlertBox& box) {
+        told << box.text();
+        return QMessageBox::Ok;
+    });
+    int sentSignals = 0;
+    QObject::connect(&form, &FeedbackWidget::sent, [&] { ++sentSignals; });
+    auto* send = form.findChild<QToolButton*>("toolButtonSend");
+    send->click();
+    Util::AlertBox::SetResponder({});
+    EXPECT_EQ(sentSignals, 0) << "the form stays open";
+    EXPECT_EQ(told, QStringList{"The message could not be sent. Check the Internet connection and try again."});
+    EXPECT_EQ(form.findChild<QPlainTextEdit*>("textEditComment")->toPlainText(), "the words");
+    EXPECT_TRUE(send->isEnabled()) << "the user can try again";
 }
 
 TEST_F(FeedbackTest, SurveyHandsOverTheChosenValue)

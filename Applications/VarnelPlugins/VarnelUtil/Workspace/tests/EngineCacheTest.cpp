@@ -152,10 +152,24 @@ TEST_F(EngineCacheTest, FileKeysKeepTheCaseAndAnUneditedEngineIsHandedOutAgain)
     const auto other = provider.GetCore(ioPath(lower), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
     EXPECT_NE(first, other);
     EXPECT_EQ(other->GetImageFrameInfo(-1).width, 24u);
-    // Photo.png stopped being current, so with keepSessions false its engine left the cache.
-    EXPECT_FALSE(provider.GetCache().Get(upper));
-    const auto again = provider.GetCore(ioPath(lower), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
-    EXPECT_EQ(again, other);
+    // Photo.png stopped being current; unedited, its engine stays for a return to it.
+    EXPECT_EQ(provider.GetCache().Get(upper), first);
+    EXPECT_EQ(provider.GetCore(ioPath(lower), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE), other);
+    EXPECT_EQ(provider.GetCore(ioPath(upper), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE), first);
+}
+
+TEST_F(EngineCacheTest, AFileWrittenSinceItsEngineWasMadeIsReadAgain)
+{
+    WorkspaceControllerProvider provider(false, nullptr, false);
+    const std::string photo = WriteImage("photo.png", 60, 40);
+    const auto first = provider.GetCore(ioPath(photo), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+    provider.GetCore(ioPath(WriteImage("other.png", 20, 20)), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+    // Resized and saved over itself by another program.
+    WriteImage("photo.png", 30, 20);
+    const auto again = provider.GetCore(ioPath(photo), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again->GetImageFrameInfo(-1).width, 30u);
+    EXPECT_EQ(again->GetImageFrameInfo(-1).height, 20u);
 }
 
 TEST_F(EngineCacheTest, ADamagedFileOpensWithAMessageSayingSo)

@@ -112,17 +112,43 @@ protected:
 
 TEST_F(SessionFoldersTest, TheCurrentSessionIsLockedAndReleasedWhenAnotherFileBecomesCurrent)
 {
-    WorkspaceControllerProvider provider(false, nullptr, false);
-    const auto a = Open(provider, WriteImage("a.png", 16, 16));
-    const QString lockA = LockOf(a);
-    ASSERT_TRUE(QFileInfo::exists(lockA));
-    EXPECT_FALSE(LockIsFree(lockA));
+    for (const bool edited : {false, true}) {
+        WorkspaceControllerProvider provider(false, nullptr, false);
+        const std::string pathA = WriteImage("a.png", 16, 16);
+        const auto a = Open(provider, pathA);
+        const QString lockA = LockOf(a);
+        ASSERT_TRUE(QFileInfo::exists(lockA));
+        EXPECT_FALSE(LockIsFree(lockA));
+        if (edited)
+            a->ApplyEffect(PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, false)),
+                           {});
 
-    const auto b = Open(provider, WriteImage("b.png", 16, 16));
-    EXPECT_FALSE(QFileInfo::exists(lockA));
-    EXPECT_FALSE(QFileInfo::exists(QFileInfo(lockA).path()));
-    EXPECT_FALSE(provider.GetCache().Get(a->GetIO().GetFilePath().utf8string()));
-    EXPECT_FALSE(LockIsFree(LockOf(b)));
+        const auto b = Open(provider, WriteImage("b.png", 16, 16));
+        EXPECT_FALSE(QFileInfo::exists(lockA)) << "edited " << edited;
+        EXPECT_FALSE(LockIsFree(LockOf(b)));
+        // Unedited, the engine and its folder stay for a return to the file; edited, both go.
+        EXPECT_EQ(QFileInfo::exists(QFileInfo(lockA).path()), !edited);
+        EXPECT_EQ(provider.GetCache().Get(pathA) == a, !edited);
+        if (!edited) {
+            EXPECT_EQ(Open(provider, pathA), a) << "the return finds the engine";
+            EXPECT_FALSE(LockIsFree(lockA)) << "and locks its session again";
+        }
+    }
+}
+
+TEST_F(SessionFoldersTest, AnEngineLeavingTheCacheTakesItsFolderWithIt)
+{
+    WorkspaceControllerProvider provider(false, nullptr, false);
+    const std::string pathA = WriteImage("a.png", 16, 16);
+    const auto a = Open(provider, pathA);
+    const QString folderA = QFileInfo(LockOf(a)).path();
+    const std::string pathB = WriteImage("b.png", 16, 16);
+    Open(provider, pathB);
+    ASSERT_TRUE(QFileInfo::exists(folderA));
+    // The trim of the loading thread when a's file is no longer wanted.
+    provider.GetCache().Shrink(0, {pathB});
+    EXPECT_FALSE(provider.GetCache().Get(pathA));
+    EXPECT_FALSE(QFileInfo::exists(folderA));
 }
 
 TEST_F(SessionFoldersTest, KeepingSessionsReleasesOnlyTheLock)

@@ -13,8 +13,10 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QTranslator>
@@ -212,6 +214,36 @@ TEST_F(DemoModeControllerTest, TheTourClicksItsButtonsAndEnhancesOnce)
     EXPECT_FALSE(ended.at(0).at(0).toBool()) << "the last step was finished";
     demo.reset();
     EXPECT_FALSE(Dimmed(window));
+}
+
+TEST_F(DemoModeControllerTest, TheUserPressingTheHighlightedButtonOrItsHotkeyEndsTheStep)
+{
+    for (const bool hotkey : {false, true}) {
+        TourWindow window;
+        auto* compare = window.findChild<QToolButton*>("compareSideBySideBtn");
+        // As the hotkey handler binds it.
+        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_C), compare, nullptr, nullptr, Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, compare, &QToolButton::click);
+        auto demo = Start(window);
+        for (int step = 1; step < 4; ++step)
+            demo->OnFinishAction(true, true);
+        auto* tip = window.findChild<DemoWidget*>();
+        ASSERT_EQ(tip->property("StepNumber").toString(), "4");
+        ASSERT_EQ(window.clicks["compareSideBySideBtn"], 1) << "the step started the comparison";
+
+        if (hotkey) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, "c");
+            QApplication::sendEvent(window.findChild<WindowDimmerFrame*>(), &press);
+        } else {
+            // The highlighted button takes the mouse through the shade.
+            const QPoint centre = compare->geometry().center();
+            ASSERT_EQ(window.childAt(centre), compare);
+            compare->click();
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(tip->property("StepNumber").toString(), "5") << "hotkey " << hotkey;
+        EXPECT_EQ(window.clicks["compareSideBySideBtn"], 2) << "the tour does not click it once more";
+    }
 }
 
 TEST_F(DemoModeControllerTest, SkippingEndsTheTourEarly)

@@ -15,12 +15,14 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFrame>
 #include <QGraphicsColorizeEffect>
 #include <QGraphicsOpacityEffect>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -309,6 +311,10 @@ TEST_F(ToolsSelectorWidgetTest, DroppingOntoMoreSwapsWithTheFirstHiddenButton)
 TEST_F(ToolsSelectorWidgetTest, ADragShowsWhereTheButtonWouldGoOnlyWhereItWouldMove)
 {
     auto bar = SixteenButtons();
+    // Just wide enough for the fifteen buttons of the row and the More button; the sixteenth,
+    // wider than More, does not fit.
+    Button(*bar, "t15")->setMinimumWidth(300);
+    bar->resize(bar->sizeHint().width(), bar->sizeHint().height());
     bar->show();
     QApplication::processEvents();
     auto* more = bar->findChild<MoreButtonsWidget*>("moreInstrumentsWidget");
@@ -389,28 +395,82 @@ TEST_F(ToolsSelectorWidgetTest, AReorderedBarAndItsMenuComeBackInTheNextSession)
     EXPECT_EQ(Hidden(*next), hidden);
 }
 
-TEST_F(ToolsSelectorWidgetTest, ResizingHidesAtMostTheButtonsThatCameBackFromTheMenu)
+TEST_F(ToolsSelectorWidgetTest, WhatDoesNotFitTheBarIsInTheMoreMenu)
 {
     auto bar = SixteenButtons();
     bar->show();
     QApplication::processEvents();
-    ASSERT_EQ(Hidden(*bar).size(), 1u);
+    auto* more = bar->findChild<QWidget*>("moreInstrumentsButton");
+
+    // The width of the whole row, as wide as the bar must be to hold every button.
+    bar->resize(20000, bar->height());
+    QApplication::processEvents();
+    const int whole = bar->sizeHint().width();
 
     struct Step
     {
         int width;
-        std::size_t row;
-        std::size_t hidden;
+        bool hidden; // whether some buttons are in the menu
     };
-    // The standard style reserves 780 pixels beside the buttons measured when the bar was first shown.
-    const Step steps[] = {{20000, 16, 0}, {10, 15, 1}, {5, 15, 1}, {20000, 16, 0}};
+    const Step steps[] = {{whole, false}, {whole - 1, true}, {whole / 2, true},
+                          {150, true},    {whole, false},    {20000, false}};
     for (const Step& step : steps) {
         bar->resize(step.width, bar->height());
         QApplication::processEvents();
-        EXPECT_EQ(Row(*bar).size(), step.row) << step.width;
-        EXPECT_EQ(Hidden(*bar).size(), step.hidden) << step.width;
+        const auto row = Row(*bar);
+        EXPECT_EQ(row.size() + Hidden(*bar).size(), 16u) << step.width;
+        EXPECT_EQ(!Hidden(*bar).empty(), step.hidden) << step.width;
+        EXPECT_EQ(more->isVisible(), step.hidden) << step.width;
+        // Everything in the row, the More button too, lies inside the bar.
+        for (const std::string& name : row) {
+            const auto* button = bar->findChild<QWidget*>(QString::fromStdString(name));
+            const QRect box(button->mapTo(bar.get(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(bar->rect().contains(box)) << name << " at width " << step.width;
+        }
+        if (more->isVisible()) {
+            EXPECT_TRUE(bar->rect().contains(QRect(more->mapTo(bar.get(), QPoint(0, 0)), more->size()))) << step.width;
+        }
     }
     EXPECT_TRUE(Button(*bar, "t0")->isChecked()) << "the checked button never leaves the row";
+    EXPECT_EQ(Row(*bar).front(), "t0TabButton");
+}
+
+TEST_F(ToolsSelectorWidgetTest, InEveryShippedLanguageEveryButtonIsInTheBarOrItsMenu)
+{
+    const std::vector<QString> tools = {"adjust", "retouch", "objectErase", "crop",         "backgroundErase",
+                                        "text",   "border",  "denoise",     "autoRestorer", "copyPaste",
+                                        "rotate", "effects", "resize",      "collage"};
+    auto bar = Bar(tools);
+    bar->PlaceRegisteredButtons();
+    // About what the bar has beside the undo buttons and the comparison buttons of a window of
+    // the smallest size.
+    bar->resize(900, bar->sizeHint().height());
+    bar->show();
+    QApplication::processEvents();
+    auto* more = bar->findChild<QWidget*>("moreInstrumentsButton");
+
+    const QStringList catalogues = QDir(LOCALES_DIR).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_FALSE(catalogues.isEmpty()) << LOCALES_DIR;
+    for (const QString& locale : catalogues) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString("%1/%2/Varnel_%2.qm").arg(LOCALES_DIR, locale))) << locale.toStdString();
+        QApplication::installTranslator(&translator);
+        QApplication::processEvents();
+        const auto row = Row(*bar);
+        EXPECT_EQ(row.size() + Hidden(*bar).size(), tools.size()) << locale.toStdString();
+        EXPECT_EQ(more->isVisible(), !Hidden(*bar).empty()) << locale.toStdString();
+        for (const std::string& name : row) {
+            const auto* button = bar->findChild<QWidget*>(QString::fromStdString(name));
+            const QRect box(button->mapTo(bar.get(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(bar->rect().contains(box)) << name << " in " << locale.toStdString();
+        }
+        if (more->isVisible()) {
+            EXPECT_TRUE(bar->rect().contains(QRect(more->mapTo(bar.get(), QPoint(0, 0)), more->size())))
+                << locale.toStdString();
+        }
+        QApplication::removeTranslator(&translator);
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -90,6 +90,11 @@ protected:
         }
         Util::AlertBox::SetResponder([this](Util::AlertBox& box) {
             questions.push_back(box.text());
+            QStringList shown;
+            for (const QAbstractButton* button : box.buttons())
+                if (!button->isHidden())
+                    shown << button->text();
+            buttons.push_back(shown);
             return answer;
         });
         for (const char* name : {"IMG_1.jpg", "IMG_2.jpg", "IMG_3.jpg"})
@@ -111,6 +116,8 @@ protected:
 
     QStringList photos;
     std::vector<QString> questions;
+    // The buttons each box showed, by their texts.
+    std::vector<QStringList> buttons;
     QMessageBox::StandardButton answer = QMessageBox::Yes;
 };
 
@@ -171,6 +178,7 @@ TEST_F(FileBandTest, DeletingTheOpenImageTrashesItAsksAboutUnsavedEditsAndMovesO
     remove->click();
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "Are you sure you want to delete file 'IMG_2.jpg'?");
+    EXPECT_EQ(buttons[0], (QStringList{"Yes", "No"}));
     EXPECT_TRUE(QFile::exists(photos[1]));
     EXPECT_EQ(opened.size(), 0);
 
@@ -490,6 +498,34 @@ TEST_F(FileBandTest, ALatePreviewAnswerLandsOnItsOwnFile)
     model.setData({}, QVariant::fromValue(std::vector<std::string>{"/p/0.jpg", "/p/a.jpg"}),
                   ModelFilePreview::FilePathRole);
     EXPECT_EQ(ShownColor(model, 1), blue);
+}
+
+TEST_F(FileBandTest, AFileThatFailedWhileBeingWrittenIsAskedForAgainOnceWritten)
+{
+    ASSERT_TRUE(Filled(Qt::red).save(Folder() + "/error.png"));
+    ASSERT_TRUE(Filled(Qt::blue).save(Folder() + "/empty.png"));
+    const QString late = Folder() + "/late.jpg";
+    QFile partial(late);
+    ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+    partial.write("\xFF\xD8\xFF");
+    partial.close();
+    PreviewManager manager;
+    ModelFilePreview model;
+    model.setData({}, QSize(8, 6), ModelFilePreview::IconSizeRole);
+    model.setData({}, Folder() + "/error.png", ModelFilePreview::ErrorPreviewPathRole);
+    model.setData({}, Folder() + "/empty.png", ModelFilePreview::EmptyPreviewPathRole);
+    model.setData({}, QVariant::fromValue(std::vector<std::string>{late.toStdString()}),
+                  ModelFilePreview::FilePathRole);
+    const QRgb red = 0xFF0000, blue = 0x0000FF;
+    EXPECT_EQ(ShownColor(model, 0), blue);
+    manager.Answer(late.toStdString(), PictureUtil::IPreviewRequester::FAILED, QPixmap());
+    ASSERT_EQ(ShownColor(model, 0), red);
+    manager.requests.clear();
+
+    // The writer finishes the file.
+    ASSERT_TRUE(Filled(Qt::green).save(late, "JPG"));
+    EXPECT_TRUE(WaitUntil([&] { return ShownColor(model, 0) != red; })) << "the broken mark stays";
+    EXPECT_EQ(manager.requests.count(late.toStdString()), 1u) << "the preview is asked for again";
 }
 
 } // namespace

@@ -1,0 +1,147 @@
+// Going back to a photo that is already open: the editing window makes a workspace controller
+// for the file again (WorkspaceController::Create, as a switch of photo does) and asks it for
+// the frame to show; the engine cache hands out the engine it keeps for the 24-megapixel JPEG. Beside it QImageReader
+// decoding the same file, the least a return without the cache costs. The ratio and the time of a return are printed at
+// the end; a return must stay within 0.2 s.
+
+#include <VarnelUtil/Utils/ApplicationServices.h>
+#include <VarnelUtil/Workspace/WorkspaceController.h>
+#include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
+
+#include <BenchApplication.h>
+#include <RunTimesReporter.h>
+
+#include <AppBase/CustomizationManager.h>
+#include <Interfaces/IWorkspaceController.h>
+#include <ModuleLoader/ModuleLoader.h>
+#include <PictureCore/IPictureCoreDrawer.h>
+#include <PrefsHub/PrefsHub.h>
+#include <ProcIface/IDataVideo.h>
+#include <ServiceHub/ServiceHub.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+using namespace Zantro;
+
+namespace {
+
+constexpr int WIDTH = 6000;
+constexpr int HEIGHT = 4000;
+constexpr double WANTED_SECONDS = 0.2;
+
+// Two 24-megapixel photos in a folder of their own, with the services the workspace needs.
+struct Photos
+{
+    QTemporaryDir folder;
+    QString first;
+    QString second;
+
+    Photos()
+    {
+        Bench::EnsureApplication();
+        Core::ModuleLoader::Instance().SetModulesFolder(MODULES_DIR);
+        if (!Core::ServiceHub::Instance().IsInitialized())
+            Core::ServiceHub::Instance().Initialize({"ProcEffects"});
+
+        QFile edition(folder.filePath("edition.ini"));
+        if (!edition.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot write the edition file");
+        edition.write("GetOrganizationName=Acme\nGetProductId=editor\nGetProductVersion=3.1\n");
+        edition.close();
+        QDir(folder.path()).mkpath("temp");
+        Varnel::ApplicationServices services;
+        services.customization = std::make_shared<App::CustomizationManager>(edition.fileName().toStdString());
+        services.userSettings = std::make_shared<App::PrefsHub>(folder.filePath("settings.ini"), QSettings::IniFormat);
+        services.temporaryFilesDir = folder.filePath("temp");
+        services.currentLocale = [] {
+            return std::string("en_US");
+        };
+        Varnel::ApplicationServices::Set(services);
+
+        first = Write("first.jpg", Qt::darkCyan);
+        second = Write("second.jpg", Qt::darkYellow);
+    }
+
+    QString Write(const QString& name, Qt::GlobalColor colour) const
+    {
+        QImage image(WIDTH, HEIGHT, QImage::Format_RGB32);
+        image.fill(colour);
+        QPainter painter(&image);
+        for (int x = 0; x < WIDTH; x += 97)
+            painter.fillRect(x, 0, 40, HEIGHT, QColor(x % 256, 120, 200));
+        painter.end();
+        const QString path = folder.filePath(name);
+        if (!image.save(path, "JPEG", 90))
+            throw std::runtime_error("cannot write " + path.toStdString());
+        return path;
+    }
+};
+
+Photos& SharedPhotos()
+{
+    static Photos photos;
+    return photos;
+}
+
+void BM_ReturnToOpenPhoto(benchmark::State& state)
+{
+    Photos& photos = SharedPhotos();
+    Varnel::WorkspaceControllerProvider provider(false, nullptr, false);
+    const ioPath first(photos.first.toStdString());
+    const ioPath second(photos.second.toStdString());
+    // Both photos have been open once, as before a return.
+    auto shown = Varnel::WorkspaceController::Create(provider, first, "");
+    shown->GetVarnelDrawer()->GetCurrentImage();
+    shown = Varnel::WorkspaceController::Create(provider, second, "");
+    shown->GetVarnelDrawer()->GetCurrentImage();
+    for (auto _ : state) {
+        shown = Varnel::WorkspaceController::Create(provider, first, "");
+        benchmark::DoNotOptimize(shown->GetVarnelDrawer()->GetCurrentImage().get());
+        state.PauseTiming();
+        shown = Varnel::WorkspaceController::Create(provider, second, "");
+        shown->GetVarnelDrawer()->GetCurrentImage();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReturnToOpenPhoto)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_QImageReaderDecode(benchmark::State& state)
+{
+    const QString path = SharedPhotos().first;
+    for (auto _ : state) {
+        QImageReader reader(path);
+        const QImage image = reader.read();
+        if (image.isNull())
+            state.SkipWithError("the photo cannot be decoded");
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_QImageReaderDecode)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Bench::RunTimesReporter reporter(Bench::RunTimesReporter::Clock::Wall);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto own = reporter.seconds.find("BM_ReturnToOpenPhoto");
+    const auto peer = reporter.seconds.find("BM_QImageReaderDecode");
+    if (own != reporter.seconds.end() && peer != reporter.seconds.end() && peer->second > 0)
+        std::printf("return to an open photo / QImageReader decode: %.3g; a return takes %.3f s (at most %.1f s "
+                    "wanted)\n",
+                    own->second / peer->second, own->second, WANTED_SECONDS);
+    benchmark::Shutdown();
+    return 0;
+}
