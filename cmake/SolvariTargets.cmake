@@ -12,6 +12,11 @@
 #       A shared library whose areas (sub-folders) list their own sources and tests.
 #
 # Qt's AUTOMOC, AUTORCC and AUTOUIC are on for every target (top-level CMakeLists.txt).
+#
+# A fresh build must fit a small machine, so every library and test executable compiles in unity
+# batches (SOLVARI_UNITY_BUILD, SOLVARI_UNITY_BATCH_SIZE in the top-level CMakeLists.txt). A
+# source that does not fit a batch (macros or file-local names that clash with a neighbour) is
+# listed in SolvariUnityExclusions.cmake, which keeps it out of every batch.
 
 # The sample photos of the end-to-end tests and benchmarks (python3-skimage).
 find_path(SKIMAGE_DATA_DIR chelsea.png PATHS /usr/lib/python3/dist-packages/skimage/data NO_DEFAULT_PATH REQUIRED)
@@ -110,4 +115,29 @@ function(solvari_add_area_library name)
             add_subdirectory(${test_dir})
         endforeach()
     endforeach()
+endfunction()
+
+# Marks the sources listed in SolvariUnityExclusions.cmake SKIP_UNITY_BUILD_INCLUSION in every
+# folder of the tree, so that they compile alone in whichever target lists them. Called once,
+# after every folder has been added.
+function(solvari_keep_out_of_unity_batches)
+    include(SolvariUnityExclusions)
+    set(folders ${CMAKE_SOURCE_DIR})
+    set(pending ${CMAKE_SOURCE_DIR})
+    while(pending)
+        list(POP_FRONT pending folder)
+        get_directory_property(children DIRECTORY ${folder} SUBDIRECTORIES)
+        list(APPEND folders ${children})
+        list(APPEND pending ${children})
+    endwhile()
+    set(paths)
+    foreach(source IN LISTS SOLVARI_UNITY_EXCLUDED)
+        if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${source})
+            message(WARNING "SolvariUnityExclusions.cmake lists ${source}, which does not exist")
+        endif()
+        list(APPEND paths ${CMAKE_SOURCE_DIR}/${source})
+    endforeach()
+    if(paths)
+        set_source_files_properties(${paths} DIRECTORY ${folders} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
 endfunction()
