@@ -53,6 +53,29 @@ function(solvari_add_tests name)
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # Once per folder, after its last test: the slow cases get their label and cost.
+    get_directory_property(slow_tests_hooked SOLVARI_SLOW_TESTS_HOOKED)
+    if(NOT slow_tests_hooked)
+        set_directory_properties(PROPERTIES SOLVARI_SLOW_TESTS_HOOKED ON)
+        cmake_language(DEFER CALL _solvari_label_slow_tests)
+    endif()
+endfunction()
+
+# The cases listed in SolvariSlowTests.cmake get the label "slow" (ctest -L slow, ctest -LE slow)
+# and their time as COST, so that a parallel run without earlier timings starts them first. The
+# GoogleTest cases are known only when ctest runs, so ctest labels them (label-slow-tests.cmake,
+# included after the folder's discovered cases); the folder's other tests are labelled here.
+function(_solvari_label_slow_tests)
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_SOURCE_DIR}/cmake/label-slow-tests.cmake)
+    include(SolvariSlowTests)
+    set(slow ${SOLVARI_SLOW_TESTS})
+    while(slow)
+        list(POP_FRONT slow test seconds)
+        if(TEST ${test})
+            set_property(TEST ${test} APPEND PROPERTY LABELS slow)
+            set_property(TEST ${test} PROPERTY COST ${seconds})
+        endif()
+    endwhile()
 endfunction()
 
 function(solvari_add_benchmark name)
