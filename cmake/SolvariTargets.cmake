@@ -12,6 +12,11 @@
 #       A shared library whose areas (sub-folders) list their own sources and tests.
 #
 # Qt's AUTOMOC, AUTORCC and AUTOUIC are on for every target (top-level CMakeLists.txt).
+#
+# A fresh build must fit a small machine, so every library and test executable compiles in unity
+# batches (SOLVARI_UNITY_BUILD, SOLVARI_UNITY_BATCH_SIZE in the top-level CMakeLists.txt). A
+# source that does not fit a batch (macros or file-local names that clash with a neighbour) is
+# listed in SolvariUnityExclusions.cmake, which keeps it out of every batch.
 
 # The sample photos of the end-to-end tests and benchmarks (python3-skimage).
 find_path(SKIMAGE_DATA_DIR chelsea.png PATHS /usr/lib/python3/dist-packages/skimage/data NO_DEFAULT_PATH REQUIRED)
@@ -54,6 +59,29 @@ function(solvari_add_tests name)
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
         PROPERTIES ${properties})
+    # Once per folder, after its last test: the slow cases get their label and cost.
+    get_directory_property(slow_tests_hooked SOLVARI_SLOW_TESTS_HOOKED)
+    if(NOT slow_tests_hooked)
+        set_directory_properties(PROPERTIES SOLVARI_SLOW_TESTS_HOOKED ON)
+        cmake_language(DEFER CALL _solvari_label_slow_tests)
+    endif()
+endfunction()
+
+# The cases listed in SolvariSlowTests.cmake get the label "slow" (ctest -L slow, ctest -LE slow)
+# and their time as COST, so that a parallel run without earlier timings starts them first. The
+# GoogleTest cases are known only when ctest runs, so ctest labels them (label-slow-tests.cmake,
+# included after the folder's discovered cases); the folder's other tests are labelled here.
+function(_solvari_label_slow_tests)
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_SOURCE_DIR}/cmake/label-slow-tests.cmake)
+    include(SolvariSlowTests)
+    set(slow ${SOLVARI_SLOW_TESTS})
+    while(slow)
+        list(POP_FRONT slow test seconds)
+        if(TEST ${test})
+            set_property(TEST ${test} APPEND PROPERTY LABELS slow)
+            set_property(TEST ${test} PROPERTY COST ${seconds})
+        endif()
+    endwhile()
 endfunction()
 
 function(solvari_add_benchmark name)
@@ -116,4 +144,29 @@ function(solvari_add_area_library name)
             add_subdirectory(${test_dir})
         endforeach()
     endforeach()
+endfunction()
+
+# Marks the sources listed in SolvariUnityExclusions.cmake SKIP_UNITY_BUILD_INCLUSION in every
+# folder of the tree, so that they compile alone in whichever target lists them. Called once,
+# after every folder has been added.
+function(solvari_keep_out_of_unity_batches)
+    include(SolvariUnityExclusions)
+    set(folders ${CMAKE_SOURCE_DIR})
+    set(pending ${CMAKE_SOURCE_DIR})
+    while(pending)
+        list(POP_FRONT pending folder)
+        get_directory_property(children DIRECTORY ${folder} SUBDIRECTORIES)
+        list(APPEND folders ${children})
+        list(APPEND pending ${children})
+    endwhile()
+    set(paths)
+    foreach(source IN LISTS SOLVARI_UNITY_EXCLUDED)
+        if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${source})
+            message(WARNING "SolvariUnityExclusions.cmake lists ${source}, which does not exist")
+        endif()
+        list(APPEND paths ${CMAKE_SOURCE_DIR}/${source})
+    endforeach()
+    if(paths)
+        set_source_files_properties(${paths} DIRECTORY ${folders} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
 endfunction()
