@@ -61,6 +61,7 @@ set(SOLVARI_UNITY_EXCLUDED
     Platform/PictureCore/EffectsSettings.cpp # DeepCopy
     Platform/PictureCore/Internal/PaintRun.cpp # Div255
     Platform/PictureCore/Internal/StrokeRaster.cpp # Box
+    Platform/PictureCore/Internal/TiffCodec.cpp # Write
     Platform/PictureCore/SettingsEffectMaskBlender.cpp # DeepCopy
     Platform/PictureCore/tests/RetouchPainterTest.cpp # Brightness
     Platform/PictureCore/tests/SaveTest.cpp # FormatCase

@@ -30,7 +30,7 @@ cv::Point2d Centre(const std::vector<cv::Point2d>& points, std::size_t first, st
 // so that the eyes lie level and divided by the distance between the eye centres, x then y. It
 // keeps the face's proportions and drops where it lies, how large it is and how it is turned, so
 // the same face in another photo gives nearly the same descriptor.
-std::vector<float> Describe(const Face& face)
+std::vector<float> DescribeLandmarks(const Face& face)
 {
     const Face::Points all = face.GetAllPoints();
     if (all.size() < kLandmarks)
@@ -68,7 +68,7 @@ protected:
         // The descriptor travels back in the settings the caller reads through GetSettingsBase.
         auto& settings = const_cast<SettingsEffectFaceRecognitionTrainer&>(GetSettings());
         settings.Clear();
-        settings.SetDescriptor(Describe(settings.GetFace()));
+        settings.SetDescriptor(DescribeLandmarks(settings.GetFace()));
     }
 };
 

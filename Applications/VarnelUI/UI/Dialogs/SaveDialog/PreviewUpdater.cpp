@@ -138,9 +138,10 @@ PreviewUpdater::PreviewUpdater(QLabel* sizeLabel, PreviewLabel* previewLabel,
         d->frame = drawable->Render({});
     if (!d->frame && drawer)
         d->frame = drawer->GetCurrentImage();
+    // Without a frame the engine could not render one, which is what its memory code tells the user.
     if (!d->frame)
         BOOST_THROW_EXCEPTION(PictureCore::PictureCoreException()
-                              << PictureCore::TagPictureCoreErrorCode(PictureCore::PICTURE_CORE_ERROR_HISTORY)
+                              << PictureCore::TagPictureCoreErrorCode(PictureCore::PICTURE_CORE_ERROR_NOT_ENOUGH_MEMORY)
                               << PictureCore::TagLevelID(PictureCore::MESSAGE_LEVEL_INFO)
                               << TagCallStack(GetCallStack()));
 }

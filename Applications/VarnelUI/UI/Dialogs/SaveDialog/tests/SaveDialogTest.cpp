@@ -14,9 +14,12 @@
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/IPictureCoreIO.h>
 #include <PictureCore/IStatisticsEventHandler.h>
+#include <PictureCore/PictureCoreException.h>
 #include <ZQtUtil/AlertBox.h>
 
 #include "WorkspaceTestSupport.h"
+
+#include <boost/exception/get_error_info.hpp>
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -684,6 +687,20 @@ TEST_F(SaveDialogTest, PreviewResultsAreCachedByFormatOptionsAndMetadata)
     commented.CreateMetadata(ioPath(source.toStdString()));
     WorkspaceMetadata(commented).SetComment("a comment");
     EXPECT_FALSE(updater.ShowResult(format, jpeg(4), commented, false, false));
+}
+
+TEST(PreviewUpdaterTest, WithoutAFrameTheUpdaterFailsWithTheMemoryCode)
+{
+    QLabel size;
+    PreviewLabel preview;
+    try {
+        PreviewUpdater updater(&size, &preview, nullptr);
+        ADD_FAILURE() << "an updater without a frame was made";
+    } catch (const PictureCore::PictureCoreException& e) {
+        const auto* code = boost::get_error_info<PictureCore::TagPictureCoreErrorCode>(e);
+        ASSERT_NE(code, nullptr);
+        EXPECT_EQ(*code, PictureCore::PICTURE_CORE_ERROR_NOT_ENOUGH_MEMORY);
+    }
 }
 
 } // namespace
