@@ -152,6 +152,7 @@ SessionData PictureCoreImpl::MakeSessionData() const
     data.states = states_;
     data.shapesChanged = shapesChanged_;
     data.documentState = documentState_;
+    data.metadata = dynamic_cast<const ExivImageMetadata*>(metadata_.GetMetadata().get());
     for (SessionState& state : data.states)
         state.settings.GeneralSettings().SetFileName(ioPath(saveSettings_.GetFileName()));
     return data;
