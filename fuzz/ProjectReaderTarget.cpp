@@ -48,7 +48,10 @@ int FuzzProjectReader(const std::uint8_t* data, std::size_t size)
         const Conf::FrameInfo frame = engine->GetImageFrameInfo(PictureCore::IPictureCoreDrawer::POSITION_CURRENT);
         Check(frame.width > 0 && frame.height > 0, "an opened project has no picture");
     } catch (const Exception&) {
-        // Refused with the engine's own errors; anything else escapes to the fuzzer.
+        // Refused with the engine's own errors; anything else escapes to the fuzzer. A refused
+        // project leaves nothing of itself behind.
+        const QDir session(root.filePath(QStringLiteral("session")));
+        Check(!session.exists() || session.isEmpty(), "a refused project left files in its session folder");
     }
     // Whatever the archive names, nothing lands beside the session folder.
     const QStringList entries = root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);

@@ -41,6 +41,13 @@ boost::intrusive_ptr<Proc::IImageMetadata> MetadataSettings::GetMetadata() const
     return d->metadata;
 }
 
+void MetadataSettings::SetMetadata(const boost::intrusive_ptr<const Proc::IImageMetadata>& metadata)
+{
+    const auto* own = dynamic_cast<const Internal::ExivImageMetadata*>(metadata.get());
+    d->metadata =
+        own ? own->Copy() : boost::intrusive_ptr<Internal::ExivImageMetadata>(new Internal::ExivImageMetadata());
+}
+
 void MetadataSettings::ClearMetadata(const std::vector<std::string>& keep)
 {
     d->metadata->Keep(keep);

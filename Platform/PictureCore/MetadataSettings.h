@@ -31,6 +31,9 @@ public:
     // Reads the metadata of `path`; a file without readable metadata gives empty metadata.
     void CreateMetadata(const ioPath& path, const InputCodec* codec = nullptr);
     boost::intrusive_ptr<Proc::IImageMetadata> GetMetadata() const;
+    // Takes a copy of metadata the engine made (one GetMetadata gave); null or any other kind
+    // leaves the settings without metadata.
+    void SetMetadata(const boost::intrusive_ptr<const Proc::IImageMetadata>& metadata);
     // Drops every entry whose exiv2 key does not start with one of `keep` (a key or a block
     // such as "Exif.GPSInfo").
     void ClearMetadata(const std::vector<std::string>& keep);

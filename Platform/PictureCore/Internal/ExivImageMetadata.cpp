@@ -308,4 +308,59 @@ void ExivImageMetadata::SetFileSize(std::uint64_t size)
     data_->fileSize = size;
 }
 
+std::uint64_t ExivImageMetadata::GetFileSize() const
+{
+    return data_->fileSize;
+}
+
+bool ExivImageMetadata::IsEmpty() const
+{
+    return data_->exif.empty() && data_->iptc.empty() && data_->xmp.empty();
+}
+
+QByteArray ExivImageMetadata::ToExv() const
+{
+    if (IsEmpty())
+        return {};
+    try {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::create(Exiv2::ImageType::exv);
+        image->setExifData(data_->exif);
+        image->setIptcData(data_->iptc);
+        image->setXmpData(data_->xmp);
+        image->writeMetadata();
+        Exiv2::BasicIo& io = image->io();
+        io.seek(0, Exiv2::BasicIo::beg);
+        const Exiv2::DataBuf written = io.read(static_cast<long>(io.size()));
+        return QByteArray(reinterpret_cast<const char*>(written.pData_), int(written.size_));
+    } catch (const Exiv2::AnyError& error) {
+        LOG(WARNING) << "The metadata cannot be kept: " << error.what();
+        return {};
+    }
+}
+
+bool ExivImageMetadata::FromExv(const QByteArray& exv)
+{
+    data_->exif.clear();
+    data_->iptc.clear();
+    data_->xmp.clear();
+    try {
+        auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(exv.constData()),
+                                               static_cast<long>(exv.size()));
+        // Only a metadata file: any other format would be an image parsed for nothing.
+        if (image->imageType() != Exiv2::ImageType::exv)
+            return false;
+        image->readMetadata();
+        data_->exif = image->exifData();
+        data_->iptc = image->iptcData();
+        data_->xmp = image->xmpData();
+        return true;
+    } catch (const Exiv2::AnyError& error) {
+        VLOG(10) << "No metadata read from a metadata file: " << error.what();
+        data_->exif.clear();
+        data_->iptc.clear();
+        data_->xmp.clear();
+        return false;
+    }
+}
+
 } // namespace Zantro::PictureCore::Internal

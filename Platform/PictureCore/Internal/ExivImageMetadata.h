@@ -52,6 +52,13 @@ public:
     // there is none or exiv2 cannot encode them.
     std::vector<std::uint8_t> EncodeExif() const;
     void SetFileSize(std::uint64_t size);
+    std::uint64_t GetFileSize() const;
+    bool IsEmpty() const;
+    // The entries as a metadata file of their own (exiv2's .exv), so that a session or project
+    // carries them without the file they came from; empty when there are none.
+    QByteArray ToExv() const;
+    // Takes the entries of an .exv written by ToExv; false, leaving none, when `exv` is not one.
+    bool FromExv(const QByteArray& exv);
 
 private:
     struct Data;

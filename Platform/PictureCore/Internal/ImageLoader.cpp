@@ -81,12 +81,8 @@ void CheckOpeningMemory(const ioPath& path, std::uint64_t needed, const LoadLimi
                                       << TagFilename(path.utf8string());
 }
 
-namespace {
-
-// The peak of opening through a decoder that gives a picture of `decodedBytesPerPixel` at the
-// declared size and scales it to `kept` afterwards: first the decoded picture beside its scaled
-// copy, then the kept picture beside its copy converted for the frame (up to 4 bytes a pixel)
-// and the frame itself (up to 4).
+// First the decoded picture beside its scaled copy, then the kept picture beside its copy
+// converted for the frame (up to 4 bytes a pixel) and the frame itself (up to 4).
 std::uint64_t OpeningBytes(QSize declared, QSize kept, std::uint64_t decodedBytesPerPixel)
 {
     const std::uint64_t decoded = Pixels(declared) * decodedBytesPerPixel;
@@ -95,6 +91,16 @@ std::uint64_t OpeningBytes(QSize declared, QSize kept, std::uint64_t decodedByte
     const std::uint64_t converting = keptPixels * (decodedBytesPerPixel + 4 + 4);
     return std::max(decoding, converting);
 }
+
+std::uint64_t DecodedBytesPerPixel(const QImageReader& reader)
+{
+    const QImage::Format format = reader.imageFormat();
+    const int bits =
+        format == QImage::Format_Invalid ? 32 : std::max(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
+    return std::uint64_t(bits) / 8;
+}
+
+namespace {
 
 LoadedImage LoadHeif(const ioPath& path, const LoadLimits& limits)
 {
@@ -142,13 +148,9 @@ LoadedImage LoadWithQt(const ioPath& path, const LoadLimits& limits)
         reader.setScaledSize(reduced);
         result.reduced = true;
     }
-    const QImage::Format decodedFormat = reader.imageFormat();
-    const int decodedBits = decodedFormat == QImage::Format_Invalid
-                                ? 32
-                                : std::max(32, int(QImage::toPixelFormat(decodedFormat).bitsPerPixel()));
     CheckOpeningMemory(path,
                        OpeningBytes(declared, reader.scaledSize().isValid() ? reader.scaledSize() : declared,
-                                    std::uint64_t(decodedBits) / 8),
+                                    DecodedBytesPerPixel(reader)),
                        limits);
     QImage image;
     if (!reader.read(&image)) {

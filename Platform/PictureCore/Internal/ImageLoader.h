@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+class QImageReader;
+
 #include <cstdint>
 
 namespace Zantro::PictureCore::Internal {
@@ -46,6 +48,11 @@ void CheckImageSize(const ioPath& path, QSize size, const LoadLimits& limits);
 // Throws Core::MemoryException when opening needs more than `bytes`, the limit's or the memory
 // the system reports available.
 void CheckOpeningMemory(const ioPath& path, std::uint64_t bytes, const LoadLimits& limits);
+// The peak of opening through a decoder that gives a picture of `decodedBytesPerPixel` at the
+// declared size and scales it to `kept` afterwards.
+std::uint64_t OpeningBytes(QSize declared, QSize kept, std::uint64_t decodedBytesPerPixel);
+// The bytes a pixel of what `reader` decodes takes: at least 4, 8 for 16-bit formats.
+std::uint64_t DecodedBytesPerPixel(const QImageReader& reader);
 
 LoadedImage LoadImageFile(const ioPath& path, const LoadLimits& limits,
                           const boost::intrusive_ptr<const Proc::IFactoryDataVideo>& frames);

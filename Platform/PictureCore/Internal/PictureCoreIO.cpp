@@ -169,6 +169,7 @@ SessionData PictureCoreImpl::MakeSessionData() const
     data.states = states_;
     data.shapesChanged = shapesChanged_;
     data.documentState = documentState_;
+    data.metadata = dynamic_cast<const ExivImageMetadata*>(metadata_.GetMetadata().get());
     for (SessionState& state : data.states)
         state.settings.GeneralSettings().SetFileName(ioPath(documentFile_));
     return data;

@@ -68,6 +68,16 @@ std::string NewSessionName(const std::function<std::string()>& generator)
     return QUuid::createUuid().toString(QUuid::Id128).toStdString();
 }
 
+// A project may come from anyone: a background picture it names stays unread, its colour and
+// size limit are kept.
+void ForgetOutsideFiles(SessionData& data)
+{
+    for (SessionState& state : data.states) {
+        if (const auto& background = state.settings.GetBackgroundSettings())
+            background->SetBgFileName({});
+    }
+}
+
 } // namespace
 
 PictureCoreImpl::PictureCoreImpl(const Initializer& initializer)
@@ -108,12 +118,12 @@ void PictureCoreImpl::Open(const Initializer& initializer)
                            session)) {
         Restore(session);
     } else if (!initializer.path.empty() && IsProjectFile(initializer.path)) {
-        SessionStore::ExtractProject(initializer.path, sessionFolder_);
-        if (!SessionStore::Read(sessionFolder_, runner_, {processingPixelLimit_, decodePixelLimit_, memoryLimit_},
-                                session))
+        if (!SessionStore::ReadProject(initializer.path, sessionFolder_, runner_,
+                                       {processingPixelLimit_, decodePixelLimit_, memoryLimit_}, session))
             throw OpenExceptionVarnel() << TagDescription("The project " + initializer.path.utf8string() +
                                                           " holds no session")
                                         << TagFilename(initializer.path.utf8string());
+        ForgetOutsideFiles(session);
         Restore(session);
         // The document is the project now: saving it again writes the project.
         filePath_ = initializer.path;
@@ -178,8 +188,8 @@ void PictureCoreImpl::Restore(const SessionData& data)
     }
     publishedShapes_ = CurrentShapes();
     resolution_ = states_.front().settings.GetPassThroughSettings().GetResolution();
-    if (filePath_.exists())
-        metadata_.CreateMetadata(filePath_, &codec_);
+    // The metadata comes from the session itself, never from the file it names.
+    metadata_.SetMetadata(data.metadata);
     InitSaveSettings(states_.front().settings.GetGeneralSettings().GetFileName().empty()
                          ? filePath_
                          : states_.front().settings.GetGeneralSettings().GetFileName());

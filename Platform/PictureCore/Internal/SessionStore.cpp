@@ -36,6 +36,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QTemporaryFile>
 
 #include <quazip5/quazip.h>
@@ -55,14 +56,18 @@ namespace {
 constexpr int SESSION_VERSION = 1;
 // A state file or a whole project beyond this is refused rather than unpacked.
 constexpr std::uint64_t MAX_PROJECT_BYTES = std::uint64_t(4) << 30;
-// A state decodes through a picture of 4 bytes a pixel and its converted copy into its frame;
-// the frames of all states stay.
+// The frames of all states stay, at up to 4 bytes a pixel; each decodes as an opened image does.
 constexpr std::uint64_t STATE_BYTES_PER_PIXEL = 4;
-constexpr std::uint64_t STATE_DECODING_BYTES_PER_PIXEL = 8;
 // What tools keep with a picture is a few records and outlines: a document state beyond these
 // comes from a damaged or crafted file.
 const PictureUtil::SerializerString::Limits DOCUMENT_STATE_LIMITS{16 << 20, 64, 1000000};
 const QString DOCUMENT_STATE_KEY = QStringLiteral("documentState");
+const QString METADATA_KEY = QStringLiteral("metadata");
+const QString METADATA_NAME = QStringLiteral("metadata.exv");
+// Metadata is Exif, IPTC and XMP with a thumbnail: a few hundred KB at most in real files.
+constexpr qint64 MAX_METADATA_BYTES = 16 << 20;
+// The manifest is read whole into memory before anything it names is unpacked.
+constexpr std::uint64_t MAX_MANIFEST_BYTES = std::uint64_t(256) << 20;
 
 QString ToQString(const ioPath& path)
 {
@@ -412,14 +417,17 @@ bool IsSafeEntryName(const QString& name)
     return pattern.match(name).hasMatch() && !name.contains(QStringLiteral(".."));
 }
 
-// Only regular files are read: a FIFO or device in the session folder would block the open.
+// Only regular files are read: a FIFO or device in the session folder would block the open, and
+// a symbolic link would lead outside it.
 bool IsRegularFile(const QString& path)
 {
-    return QFileInfo(path).isFile();
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
 }
 
 // Every state's declared size, and the memory all of them take, within the limits of an opened
-// image, before any is decoded.
+// image, before any is decoded: the frames of all, and the peak of decoding the largest as the
+// opening of an image of its size and format would take.
 void CheckStateSizes(const QDir& folder, const QJsonArray& states, const LoadLimits& limits)
 {
     std::uint64_t frames = 0;
@@ -435,7 +443,7 @@ void CheckStateSizes(const QDir& folder, const QJsonArray& states, const LoadLim
         CheckImageSize(ioPath(path.toStdString()), size, limits);
         const std::uint64_t pixels = std::uint64_t(size.width()) * std::uint64_t(size.height());
         frames += pixels * STATE_BYTES_PER_PIXEL;
-        decoding = std::max(decoding, pixels * STATE_DECODING_BYTES_PER_PIXEL);
+        decoding = std::max(decoding, OpeningBytes(size, size, DecodedBytesPerPixel(reader)));
     }
     CheckOpeningMemory(ioPath(folder.path().toStdString()), frames + decoding, limits);
 }
@@ -529,6 +537,67 @@ void WriteVersion(const QDir& folder, const std::string& sessionId)
         LOG(WARNING) << "Cannot write the session settings in " << folder.path().toStdString();
 }
 
+// The document's metadata beside the states, written when it differs from the one on disk;
+// false when there is none (and no file).
+bool WriteMetadataFile(QDir& folder, const boost::intrusive_ptr<const ExivImageMetadata>& metadata)
+{
+    const QString path = folder.filePath(METADATA_NAME);
+    const QByteArray exv = metadata ? metadata->ToExv() : QByteArray();
+    if (exv.isEmpty()) {
+        folder.remove(METADATA_NAME);
+        return false;
+    }
+    QFile existing(path);
+    if (IsRegularFile(path) && existing.size() == exv.size() && existing.open(QIODevice::ReadOnly) &&
+        existing.readAll() == exv)
+        return true;
+    existing.close();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(exv) != exv.size() || !file.commit())
+        ThrowSession("Cannot write the session metadata in " + folder.path().toStdString());
+    return true;
+}
+
+// The metadata the manifest names, read from the session folder only; a damaged or missing
+// file leaves the document without metadata, with a warning, as from a session without.
+boost::intrusive_ptr<const ExivImageMetadata> ReadMetadataFile(const QJsonObject& manifest, const QDir& folder)
+{
+    boost::intrusive_ptr<ExivImageMetadata> metadata(new ExivImageMetadata());
+    metadata->SetFileSize(manifest["fileSize"].toString().toULongLong());
+    if (!manifest.contains(METADATA_KEY))
+        return metadata;
+    const QString path = folder.filePath(METADATA_NAME);
+    QFile file(path);
+    if (manifest[METADATA_KEY].toString() != METADATA_NAME || !IsRegularFile(path) ||
+        file.size() > MAX_METADATA_BYTES || !file.open(QIODevice::ReadOnly) || !metadata->FromExv(file.readAll()))
+        LOG(WARNING) << "The metadata of the session in " << folder.path().toStdString() << " is dropped";
+    return metadata;
+}
+
+// The files a manifest names besides itself: those of its states, their masks and strokes,
+// its shapes' pictures and its metadata. A damaged manifest names none.
+std::set<QString> NamedFiles(const QByteArray& text)
+{
+    std::set<QString> names;
+    const QJsonObject manifest = QJsonDocument::fromJson(text).object();
+    for (const QJsonValue& value : manifest["states"].toArray()) {
+        const QJsonObject state = value.toObject();
+        names.insert(state["file"].toString());
+        if (state.contains("mask"))
+            names.insert(MaskFileName(state["mask"].toString().toULongLong()));
+        if (state["stroke"].toObject()["mask"].toBool())
+            names.insert(StrokeMaskFileName(state["id"].toString().toULongLong()));
+    }
+    for (const QJsonValue& value : manifest["shapeTable"].toArray()) {
+        const QJsonObject entry = value.toObject();
+        if (entry.contains("frameVersion"))
+            names.insert(ShapeFrameFileName(entry["frameVersion"].toInt(-1)));
+    }
+    if (manifest.contains(METADATA_KEY))
+        names.insert(METADATA_NAME);
+    return names;
+}
+
 } // namespace
 
 void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, const SessionData& data)
@@ -590,6 +659,10 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
     manifest["states"] = states;
     manifest["shapeTable"] = ShapeTableToJson(folder, frames, data, files);
     manifest["shapesChanged"] = data.shapesChanged;
+    if (data.metadata)
+        manifest["fileSize"] = QString::number(data.metadata->GetFileSize());
+    if (WriteMetadataFile(folder, data.metadata))
+        manifest[METADATA_KEY] = METADATA_NAME;
     if (!data.documentState.IsEmpty())
         manifest[DOCUMENT_STATE_KEY] =
             QString::fromStdString(PictureUtil::SerializerProperty::ToText(data.documentState));
@@ -653,6 +726,7 @@ bool SessionStore::Read(const ioPath& folderPath, const EffectRunner& frames, co
     }
     data.shapesChanged = manifest["shapesChanged"].toBool();
     data.documentState = ReadDocumentState(manifest, folderPath);
+    data.metadata = ReadMetadataFile(manifest, folder);
     return true;
 }
 
@@ -674,6 +748,8 @@ void SessionStore::WriteProject(const ioPath& folderPath, const ioPath& target)
         QStringList names = folder.entryList({QStringLiteral("state-*.png"), QStringLiteral("mask-*.png"),
                                               QStringLiteral("stroke-*.png"), QStringLiteral("shape-*.png")},
                                              QDir::Files, QDir::Name);
+        if (QFileInfo::exists(folder.filePath(METADATA_NAME)))
+            names.append(METADATA_NAME);
         names.append(MANIFEST_NAME);
         for (const QString& name : names) {
             QFile source(folder.filePath(name));
@@ -698,7 +774,11 @@ void SessionStore::WriteProject(const ioPath& folderPath, const ioPath& target)
     temporary.setAutoRemove(false);
 }
 
-void SessionStore::ExtractProject(const ioPath& project, const ioPath& folderPath)
+namespace {
+
+// Unpacks the manifest of `project` and the files it names into `folder`, adding each file
+// written to `unpacked`; the caller removes them on any failure.
+void ExtractProject(const ioPath& project, const QDir& folder, QStringList& unpacked)
 {
     auto refuse = [&project](const std::string& reason) {
         throw OpenExceptionVarnel() << TagDescription("Cannot open the project " + project.utf8string() + ": " + reason)
@@ -710,9 +790,8 @@ void SessionStore::ExtractProject(const ioPath& project, const ioPath& folderPat
         refuse("it is not a project file");
 
     // Everything the archive declares is checked before anything is written.
-    bool manifest = false;
     std::uint64_t total = 0;
-    QStringList names;
+    QSet<QString> names;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info))
@@ -722,41 +801,66 @@ void SessionStore::ExtractProject(const ioPath& project, const ioPath& folderPat
         if (info.uncompressedSize > MAX_PROJECT_BYTES - total)
             refuse("it is too large");
         total += info.uncompressedSize;
-        manifest = manifest || info.name == MANIFEST_NAME;
-        names.append(info.name);
+        names.insert(info.name);
     }
     if (zip.getZipError() != UNZ_OK)
         refuse("the archive is damaged");
-    if (!manifest)
+    if (!names.contains(SessionStore::MANIFEST_NAME))
         refuse("it holds no session");
 
+    std::uint64_t written = 0;
+    auto unpack = [&](const QString& name, std::uint64_t limit) {
+        if (!zip.setCurrentFile(name))
+            refuse("the entry " + name.toStdString() + " cannot be unpacked");
+        QSaveFile out(folder.filePath(name));
+        std::string error;
+        if (!out.open(QIODevice::WriteOnly))
+            refuse("the entry " + name.toStdString() + " cannot be unpacked");
+        if (!PictureUtil::CopyZipEntry(zip, out, std::min(limit, MAX_PROJECT_BYTES - written), error))
+            refuse("the entry " + name.toStdString() + " is damaged: " + error);
+        written += std::uint64_t(out.size());
+        if (!out.commit())
+            refuse("the entry " + name.toStdString() + " cannot be unpacked");
+        unpacked.append(name);
+    };
+    unpack(SessionStore::MANIFEST_NAME, MAX_MANIFEST_BYTES);
+    QFile manifest(folder.filePath(SessionStore::MANIFEST_NAME));
+    if (!manifest.open(QIODevice::ReadOnly))
+        refuse("its manifest cannot be read");
+    // Entries the manifest does not name are left in the archive; one it names but the archive
+    // lacks is reported when the session is read.
+    for (const QString& name : NamedFiles(manifest.readAll())) {
+        if (name != SessionStore::MANIFEST_NAME && names.contains(name))
+            unpack(name, MAX_PROJECT_BYTES);
+    }
+}
+
+} // namespace
+
+bool SessionStore::ReadProject(const ioPath& project, const ioPath& folderPath, const EffectRunner& frames,
+                               const LoadLimits& limits, SessionData& data)
+{
     QDir folder(ToQString(folderPath));
     const bool created = !folder.exists();
     if (created && !folder.mkpath(QStringLiteral(".")))
         ThrowSession("Cannot create the session folder " + folderPath.utf8string());
     QStringList unpacked;
-    try {
-        std::uint64_t written = 0;
-        for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-            const QString name = zip.getCurrentFileName();
-            QSaveFile out(folder.filePath(name));
-            std::string error;
-            if (!out.open(QIODevice::WriteOnly))
-                refuse("the entry " + name.toStdString() + " cannot be unpacked");
-            if (!PictureUtil::CopyZipEntry(zip, out, MAX_PROJECT_BYTES - written, error))
-                refuse("the entry " + name.toStdString() + " is damaged: " + error);
-            written += std::uint64_t(out.size());
-            if (!out.commit())
-                refuse("the entry " + name.toStdString() + " cannot be unpacked");
-            unpacked.append(name);
-        }
-    } catch (...) {
+    const auto discard = [&] {
         for (const QString& name : unpacked)
             folder.remove(name);
         if (created)
             QDir().rmdir(folder.absolutePath());
+    };
+    try {
+        ExtractProject(project, folder, unpacked);
+        if (Read(folderPath, frames, limits, data))
+            return true;
+    } catch (...) {
+        discard();
         throw;
     }
+    discard();
+    return false;
 }
 
 void SessionStore::WriteState(const ioPath& folderPath, const EffectRunner& frames, const SessionState& state)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EffectRunner.h"
+#include "ExivImageMetadata.h"
 #include "ImageLoader.h"
 
 #include <PictureCore/IPictureCoreDrawerPainter.h>
@@ -64,11 +65,15 @@ struct SessionData
     bool shapesChanged = false;
     // What tools keep with the picture through the engine's serializer.
     Core::Property documentState;
+    // The metadata of the file the document came from, kept in the session; null: none.
+    boost::intrusive_ptr<const ExivImageMetadata> metadata;
 };
 
 // A session folder: "manifest.json", one lossless PNG per state ("state-<id>.png"), one per
-// selection mask ("mask-<mask id>.png") and one per shape picture ("shape-<frame version>.png").
-// The manifest holds the history's settings, each state's shapes and the document state as JSON
+// selection mask ("mask-<mask id>.png") and one per shape picture ("shape-<frame version>.png"),
+// and the metadata of the document's file as exiv2's metadata file ("metadata.exv"): a session
+// reads nothing outside its folder, and the manifest's file name only names the document. The
+// manifest holds the history's settings, each state's shapes and the document state as JSON
 // text; shapes of kinds no longer registered are dropped on reading, with a warning, and records
 // are normalized. A document state that is damaged or beyond the limits of a file from outside
 // is dropped with a warning: the picture opens with an empty one, as from a session without. Every
@@ -89,11 +94,13 @@ public:
 
     // The session files of `folder` in one zip file, written beside `target` and renamed.
     static void WriteProject(const ioPath& folder, const ioPath& target);
-    // Unpacks a project into `folder`. Entry names are plain file names: one that would land
-    // outside the folder, an archive that is not a project, one that declares more than 4 GiB in
-    // all, or an entry whose size or CRC does not match, throws OpenExceptionVarnel; nothing of
-    // a refused project stays in the folder.
-    static void ExtractProject(const ioPath& project, const ioPath& folder);
+    // Unpacks a project into `folder` and reads it as Read does; false when it holds no session.
+    // Only the manifest and the files it names are unpacked. Entry names are plain file names:
+    // one that would land outside the folder, an archive that is not a project, one that declares
+    // more than 4 GiB in all, or an entry whose size or CRC does not match, throws
+    // OpenExceptionVarnel. Nothing of a refused project stays in the folder, whatever refused it.
+    static bool ReadProject(const ioPath& project, const ioPath& folder, const EffectRunner& frames,
+                            const LoadLimits& limits, SessionData& data);
 
     // One state's pixels on their own, for a history that keeps only some states in memory:
     // WriteState writes the state's file unless it is on disk already, in the fast form of

@@ -4,6 +4,7 @@
 
 #include <CoreIface/MemoryException.h>
 
+#include <PictureCore/IImageMetadata.h>
 #include <PictureCore/IPictureCoreIO.h>
 #include <PictureCore/PictureCoreException.h>
 
@@ -13,6 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtEndian>
 
 #include <quazip5/quazip.h>
@@ -263,9 +267,42 @@ public:
             EXPECT_THROW(IPictureCore::Create(init), OpenExceptionVarnel);
         }
         const QDir folder(dir.filePath(QString::fromStdString(name)));
-        if (!memory) {
-            EXPECT_TRUE(!folder.exists() || folder.isEmpty()) << folder.entryList().join(' ').toStdString();
+        EXPECT_TRUE(!folder.exists() || folder.isEmpty()) << folder.entryList().join(' ').toStdString();
+    }
+
+    // The real project's entries with its manifest changed by `change`.
+    std::vector<RawEntry> ProjectWithManifest(const std::function<void(QJsonObject&)>& change)
+    {
+        std::vector<RawEntry> entries = ProjectEntries();
+        for (RawEntry& entry : entries) {
+            if (entry.name == "manifest.json") {
+                QJsonObject manifest = QJsonDocument::fromJson(entry.data).object();
+                change(manifest);
+                entry = TrueEntry(entry.name, QJsonDocument(manifest).toJson());
+            }
         }
+        return entries;
+    }
+
+    // Opens `path` on a thread of its own, so that an open that blocks fails the case instead of
+    // hanging the test; null when it blocked, the open's exception when it threw.
+    boost::intrusive_ptr<IPictureCore> OpenApart(const QString& path, const std::string& session)
+    {
+        auto outcome = std::make_shared<std::promise<boost::intrusive_ptr<IPictureCore>>>();
+        std::future<boost::intrusive_ptr<IPictureCore>> opened = outcome->get_future();
+        const IPictureCore::Initializer init = MakeInitializer(dir, path.toStdString(), session);
+        std::thread([init, outcome] {
+            try {
+                outcome->set_value(IPictureCore::Create(init));
+            } catch (...) {
+                outcome->set_exception(std::current_exception());
+            }
+        }).detach();
+        if (opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "opening " << path.toStdString() << " blocked";
+            return nullptr;
+        }
+        return opened.get();
     }
 
     // The name of the state entry in `entries`.
@@ -363,6 +400,31 @@ TEST_F(FileFaultsTest, FilesFromOutsideOpenAndSaveSoundly)
              std::vector<RawEntry> entries = t.ProjectEntries();
              // Each state alone fits (4 bytes a pixel); all of them with a decoding do not.
              t.ExpectRefusedProject("memory", entries, true, 451 * 300 * 6);
+         }},
+        {"project states are held to the memory an opened image of the same file takes, beside all frames",
+         [](FileFaultsTest& t) {
+             // A 16-bit PNG decodes at 8 bytes a pixel: 16 at the peak of opening, as an image.
+             QImage deep(500, 400, QImage::Format_RGBA64);
+             deep.fill(Qt::darkCyan);
+             const QString image = t.dir.filePath("deep.png");
+             ASSERT_TRUE(deep.save(image));
+             const QByteArray png = ReadAll(image);
+             std::vector<RawEntry> entries = t.ProjectEntries();
+             std::uint64_t states = 0;
+             for (RawEntry& entry : entries) {
+                 if (entry.name.startsWith("state-")) {
+                     entry = TrueEntry(entry.name, png);
+                     ++states;
+                 }
+             }
+             const std::uint64_t pixels = 500 * 400;
+             const std::uint64_t needed = states * pixels * 4 + pixels * 16;
+             t.ExpectRefusedProject("deep", entries, true, needed - 1000);
+             WriteAll(t.dir.filePath("deep-fits.zpp"), RawZip(entries));
+             IPictureCore::Initializer init =
+                 MakeInitializer(t.dir, t.dir.filePath("deep-fits.zpp").toStdString(), "deep-fits");
+             init.memoryLimit = needed + 1000;
+             EXPECT_NO_THROW(IPictureCore::Create(init));
          }},
         {"a project state declaring 40000 x 40000 pixels is refused before decoding",
          [](FileFaultsTest& t) {
@@ -464,6 +526,94 @@ TEST_F(FileFaultsTest, JpegOpensAsQtTurnsItInEveryOrientation)
         EXPECT_FALSE(core->GetIO().GetInputCodec().IsDamaged());
         EXPECT_EQ(core->GetIO().GetInputCodec().GetWidth(), 451u);
     }
+}
+
+std::string Artist(IPictureCore& core)
+{
+    using Proc::IImageMetadata;
+    return core.GetIO()
+        .GetMetadataSettings()
+        .GetMetadata()
+        ->Get(IImageMetadata::EXIF, IImageMetadata::BLOCK_IMAGE, IImageMetadata::TAG_ARTIST)
+        .GetChildValue(IImageMetadata::TEXT_VALUE);
+}
+
+TEST_F(FileFaultsTest, AProjectCarriesItsPhotosMetadataInsideItself)
+{
+    const QString photo = PhotoWithThumbnail(dir, "authored.jpg", 1);
+    const QString project = dir.filePath("authored.zpp");
+    {
+        auto core = Open(photo, "authored");
+        ASSERT_EQ(Artist(*core), "Tester");
+        SettingsSave settings = core->GetIO().GetSaveSettings(true);
+        settings.SetFileName(project.toStdString());
+        settings.SetFileExt("zpp");
+        ASSERT_EQ(core->GetIO().Save(settings), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    }
+    // The photo is gone: what the project shows and exports comes from the project alone.
+    ASSERT_TRUE(QFile::remove(photo));
+    auto opened = Open(project, "authored-project");
+    EXPECT_EQ(Artist(*opened), "Tester");
+    ASSERT_EQ(SaveAs(*opened, "authored-export.jpg"), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    EXPECT_EQ(Exiftool({"-s3", "-EXIF:Artist", dir.filePath("authored-export.jpg")}), "Tester");
+}
+
+// The manifest names the document's file; opening a project reads and waits on nothing there,
+// whatever it is. Projects written before the metadata travelled inside open without it.
+TEST_F(FileFaultsTest, AProjectReadsNothingTheManifestNamesOutsideItsFolder)
+{
+    const QString outside = PhotoWithThumbnail(dir, "outside.jpg", 1);
+    const QString fifo = dir.filePath("named.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = dir.filePath("link.jpg");
+    ASSERT_TRUE(QFile::link(outside, link));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const struct
+    {
+        const char* name;
+        QString file;
+    } cases[] = {
+        {"a FIFO", fifo},
+        {"a device", "/dev/stdin"},
+        {"a photo outside", outside},
+        {"a relative path", "outside.jpg"},
+        {"a symlink", link},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<RawEntry> entries = ProjectWithManifest([&c](QJsonObject& manifest) {
+            manifest["file"] = c.file;
+            manifest.remove("metadata");
+        });
+        const QString project = dir.filePath(QStringLiteral("naming-%1.zpp").arg(index++));
+        WriteAll(project, RawZip(entries));
+        const auto core = OpenApart(project, "naming-" + std::to_string(index));
+        ASSERT_TRUE(core);
+        EXPECT_EQ(Artist(*core), "");
+        EXPECT_EQ(core->GetIO().GetFilePath().utf8string(), project.toStdString());
+    }
+    QDir::setCurrent(previous);
+}
+
+TEST_F(FileFaultsTest, AProjectUnpacksOnlyTheFilesItsManifestNames)
+{
+    std::vector<RawEntry> entries = ProjectEntries();
+    for (int i = 0; i < 200; ++i)
+        entries.push_back(TrueEntry(QStringLiteral("junk-%1.txt").arg(i).toUtf8(), "junk"));
+    // Named as the format names states, but by no state of the manifest.
+    entries.push_back(TrueEntry("state-999999.png", ReadAll(SamplePhoto(dir, "stray.png"))));
+    const QString project = dir.filePath("junk.zpp");
+    WriteAll(project, RawZip(entries));
+    auto core = Open(project, "junk");
+    QStringList expected;
+    for (const RawEntry& entry : ProjectEntries())
+        expected.append(QString::fromUtf8(entry.name));
+    expected.sort();
+    QStringList unpacked = QDir(dir.filePath("junk")).entryList(QDir::Files);
+    unpacked.sort();
+    EXPECT_EQ(unpacked, expected);
 }
 
 // A save killed at each of its steps leaves the old file or the new one, and what it left

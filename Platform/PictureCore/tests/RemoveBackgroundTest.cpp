@@ -662,7 +662,9 @@ protected:
     }
     Proc::SettingsEffectRemoveBackground Edges(int smooth, int morph, int adapt) const
     {
-        const auto* record = core->GetShapes(SHAPE_TYPE_FOREGROUND).at(0)->As<ForegroundInfo>();
+        // The record lives in the list: keep the list while the record is read.
+        const std::vector<ShapeInfo> shapes = core->GetShapes(SHAPE_TYPE_FOREGROUND);
+        const auto* record = shapes.at(0)->As<ForegroundInfo>();
         Proc::SettingsEffectRemoveBackground effect;
         effect.SetSmooth(smooth);
         effect.SetMorph(morph);

@@ -6,6 +6,9 @@
 
 #include <glog/logging.h>
 
+#include <chrono>
+#include <cstdint>
+#include <mutex>
 #include <optional>
 
 namespace Zantro::App {
@@ -80,6 +83,48 @@ std::string ForLog(QString text, int limit = -1)
                 .replace(QChar(0), QLatin1String("\\0")) +
             (cut ? QStringLiteral("...") : QString()))
         .toStdString();
+}
+
+// Malformed messages come from peers, as many as they like: a burst of them is logged, then
+// nothing until the minute is over, when one line tells how many were left out.
+class MalformedMessageLog
+{
+public:
+    static constexpr int BURST = 10;
+    static constexpr std::chrono::seconds WINDOW{60};
+
+    // Whether this message is logged.
+    bool Admit()
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const auto now = std::chrono::steady_clock::now();
+        if (logged_ == 0 || now - windowStart_ >= WINDOW) {
+            if (skipped_ > 0)
+                LOG(WARNING) << skipped_ << " more malformed messages from sibling applications were not logged";
+            windowStart_ = now;
+            logged_ = 0;
+            skipped_ = 0;
+        }
+        if (logged_ < BURST) {
+            ++logged_;
+            return true;
+        }
+        if (skipped_++ == 0)
+            LOG(WARNING) << "Further malformed messages from sibling applications are not logged for a minute";
+        return false;
+    }
+
+private:
+    std::mutex mutex_;
+    std::chrono::steady_clock::time_point windowStart_;
+    int logged_ = 0;
+    std::uint64_t skipped_ = 0;
+};
+
+MalformedMessageLog& MalformedMessages()
+{
+    static MalformedMessageLog log;
+    return log;
 }
 
 } // namespace
@@ -160,9 +205,10 @@ bool IpcProtocol::ParsingMessage(const QString& command, const QByteArray& messa
         return false;
     const std::optional<QByteArray> value = ExtractArgument(head + SEPARATOR.toUtf8(), message);
     if (!value) {
-        LOG(ERROR) << "Zantro::App::IpcProtocol::ParsingMessage: Cannot parsing command (command, message) "
-                   << command.toStdString() << " , "
-                   << ForLog(QString::fromUtf8(message.left(4 * LOGGED_MESSAGE_PREFIX)), LOGGED_MESSAGE_PREFIX);
+        if (MalformedMessages().Admit())
+            LOG(ERROR) << "Zantro::App::IpcProtocol::ParsingMessage: Cannot parsing command (command, message) "
+                       << command.toStdString() << " , "
+                       << ForLog(QString::fromUtf8(message.left(4 * LOGGED_MESSAGE_PREFIX)), LOGGED_MESSAGE_PREFIX);
         return false;
     }
     argument = QString::fromUtf8(*value);

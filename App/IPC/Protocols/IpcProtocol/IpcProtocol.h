@@ -59,7 +59,8 @@ protected:
     // "<command:", ends with ">" (bytes after a zero byte do not count) and holds no line break.
     // The argument runs to the last ">", so it may hold ":", "<" and ">" itself. On false,
     // `argument` is left as it was; a message that starts with "<command" but is malformed is
-    // logged on one line with a short prefix of it.
+    // logged on one line with a short prefix of it, the first ten of a minute only (a line tells
+    // how many more were left out).
     static bool ParsingMessage(const QString& command, const QByteArray& message, QString& argument);
 
 private:

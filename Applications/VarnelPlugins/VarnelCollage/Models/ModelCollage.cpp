@@ -5,6 +5,8 @@
 
 #include <PictureCore/CollageInfo.h>
 
+#include <CoreIface/JsonException.h>
+
 #include <QIcon>
 #include <QPainter>
 
@@ -131,6 +133,9 @@ void ModelCollage::Deserialize(const boost::intrusive_ptr<const PictureUtil::ISe
         try {
             d->items.push_back(std::make_unique<ItemModelCollage>(items->GetItem(i), defaults));
         } catch (const std::invalid_argument& e) {
+            LOG(ERROR) << "Collage layout " << i << " left out: " << e.what();
+        } catch (const JsonException& e) {
+            // A field of the wrong kind costs its layout only.
             LOG(ERROR) << "Collage layout " << i << " left out: " << e.what();
         }
     }

@@ -371,21 +371,24 @@ bool CollageImageGroupItem::sceneEventFilter(QGraphicsItem* watched, QEvent* eve
     auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(watched);
     if (!proxy)
         return QGraphicsItem::sceneEventFilter(watched, event);
-    auto* drop = static_cast<QGraphicsSceneDragDropEvent*>(event);
+    // Only drag and drop events are of the drag and drop class: cast once the type says so.
+    const auto drop = [event] {
+        return static_cast<QGraphicsSceneDragDropEvent*>(event);
+    };
     switch (event->type()) {
     case QEvent::GraphicsSceneDragEnter:
         Util::ApplyWidgetStyle(proxy->widget(), QStringLiteral("hover"), STYLE_TAG);
-        dragEnterEvent(drop);
+        dragEnterEvent(drop());
         return true;
     case QEvent::GraphicsSceneDragMove:
-        QGraphicsItem::dragMoveEvent(drop);
+        QGraphicsItem::dragMoveEvent(drop());
         return true;
     case QEvent::GraphicsSceneDragLeave:
         Util::ApplyWidgetStyle(proxy->widget(), QString(), STYLE_TAG);
         return true;
     case QEvent::GraphicsSceneDrop:
         Util::ApplyWidgetStyle(proxy->widget(), QString(), STYLE_TAG);
-        dropEvent(drop);
+        dropEvent(drop());
         return true;
     default:
         return QGraphicsItem::sceneEventFilter(watched, event);

@@ -22,10 +22,14 @@
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QApplication>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QGraphicsView>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -360,6 +364,39 @@ TEST_F(CanvasToolTest, DraggingAPhotoOntoAnotherCellSwapsThemInOneStep)
     const std::vector<TranscalableImageInfo> after = Cells();
     EXPECT_EQ(after[0].cellIndex, 1);
     EXPECT_EQ(after[1].cellIndex, 0);
+}
+
+// The cell watches the drags over its add button; every other event the button gets passes on
+// untouched, without being read as a drag.
+TEST_F(CanvasToolTest, TheAddButtonLightsUpForDragsOnly)
+{
+    Send(Layout({{0}, {1}}));
+    QGraphicsProxyWidget* button = nullptr;
+    QList<QGraphicsItem*> items = Cell(0)->childItems();
+    while (!items.isEmpty() && !button) {
+        QGraphicsItem* item = items.takeFirst();
+        button = dynamic_cast<QGraphicsProxyWidget*>(item);
+        items += item->childItems();
+    }
+    ASSERT_TRUE(button && button->widget());
+    const auto style = [button] {
+        return button->widget()->property("styleTag").toString();
+    };
+
+    QGraphicsSceneHoverEvent hover(QEvent::GraphicsSceneHoverEnter);
+    scene.sendEvent(button, &hover);
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    scene.sendEvent(button, &press);
+    EXPECT_EQ(style(), "");
+    QMimeData data;
+    QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
+    enter.setMimeData(&data);
+    scene.sendEvent(button, &enter);
+    EXPECT_EQ(style(), "hover");
+    QGraphicsSceneDragDropEvent leave(QEvent::GraphicsSceneDragLeave);
+    leave.setMimeData(&data);
+    scene.sendEvent(button, &leave);
+    EXPECT_EQ(style(), "");
 }
 
 TEST_F(CanvasToolTest, ACellDestroyedWhileItsPopUpIsOpenTakesThePopUpWithIt)

@@ -109,6 +109,10 @@ TEST(CatalogueModelTest, MalformedLayoutsAreLeftOut)
         R"({"settings": {}})",
         R"({"Info": {"name": "CollageInfo", "data": {"PresetID": "clamped", "Width": 9, "Rounding": -2,
             "Rows": 1, "Cols": 1, "Cells": [{"0": "0"}]}}})",
+        R"({"Info": {"name": ["CollageInfo"], "data": {"PresetID": "array", "Rows": 1, "Cols": 1, "Cells": [{"0": "0"}]}}})",
+        R"({"Info": {"name": {"a": 1}, "data": {"PresetID": "object", "Rows": 1, "Cols": 1, "Cells": [{"0": "0"}]}}})",
+        R"({"Info": {"name": "CollageInfo", "data": {"PresetID": ["id"], "Rows": 1, "Cols": 1, "Cells": [{"0": "0"}]}}})",
+        R"({"Info": {"name": "CollageInfo", "data": {"PresetID": "last", "Rows": 1, "Cols": 1, "Cells": [{"0": "0"}]}}})",
     };
     std::string items;
     for (const std::string& layout : layouts)
@@ -116,8 +120,10 @@ TEST(CatalogueModelTest, MalformedLayoutsAreLeftOut)
     PreviewCache previews;
     ModelCollage model(&previews);
     model.Deserialize(PictureUtil::SerializerString::Create("{\"items\": [" + items + "]}"));
-    ASSERT_EQ(model.rowCount(), 2);
+    // A field of the wrong kind costs its layout only: the layouts after it are read.
+    ASSERT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.data(model.index(0), ModelCollage::NameRole).toString(), "good");
+    EXPECT_EQ(model.data(model.index(2), ModelCollage::NameRole).toString(), "last");
     const auto& clamped = model.GetItem(1)->GetInfoProvider()->GetInfo();
     EXPECT_EQ(clamped.spacing, 1.0);
     EXPECT_EQ(clamped.rounding, 0.0);

@@ -222,7 +222,7 @@ TEST_F(EditImageHelperTest, LoadsGoodPhotosAndReportsTheOthers)
     } cases[] = {
         {"a good photo", good, true, 0},
         {"a missing file", dir.filePath("missing.png"), false, 0},
-        {"a corrupt file", Write("corrupt.jpg", QByteArray("\xff\xd8\xff\xe0 not really a jpeg", 24)), false, 1},
+        {"a corrupt file", Write("corrupt.jpg", QByteArray("\xff\xd8\xff\xe0 not really a jpeg")), false, 1},
         {"a bomb", Write("bomb.png", bomb), false, 1},
     };
     for (const auto& c : cases) {

@@ -8,6 +8,7 @@
 #include <boost/exception/enable_error_info.hpp>
 #include <boost/throw_exception.hpp>
 
+#include <limits>
 #include <stdexcept>
 
 namespace Zantro::Varnel::VarnelPresets {
@@ -82,6 +83,12 @@ void SliderSetting::Deserialize(const boost::intrusive_ptr<const PictureUtil::IS
     // Both formulas divide by these ranges.
     if (begin_ == end_)
         Refuse({effectId_, title_, begin_, end_}, "has an empty range!");
+    // The slider runs from Min to Max, whole numbers: a parameter may fall as it rises, the
+    // slider itself cannot.
+    if (begin_ > end_)
+        Refuse({effectId_, title_, begin_, end_}, "has a reversed range!");
+    if (!(begin_ >= double(std::numeric_limits<int>::min()) && end_ <= double(std::numeric_limits<int>::max())))
+        Refuse({effectId_, title_, begin_, end_}, "has a range beyond a slider's!");
     const PictureUtil::ConstSerializerCollectionPtr list = node->GetCollection(KEY_VARIABLES);
     for (std::size_t i = 0; list && i < list->GetCount(); ++i) {
         const PictureUtil::ConstSerializerPtr item = list->GetItem(i);

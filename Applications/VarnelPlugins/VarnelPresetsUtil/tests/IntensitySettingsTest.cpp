@@ -101,6 +101,9 @@ TEST(SliderSetting, RefusesUnknownParametersAndEmptyRanges)
         {SliderJson(0, 10, R"({"setting": "LumaStrength", "end": 1}, {"setting": "Nope", "end": 1})"),
          "Slider Setting(effectID: " + DENOISE + ", parameter: Nope) is not valid!"},
         {SliderJson(5, 5, R"({"setting": "LumaStrength", "end": 1})"), "has an empty range!"},
+        {SliderJson(100, 1, R"({"setting": "LumaStrength", "end": 1})"), "has a reversed range!"},
+        {SliderJson(0, 1e12, R"({"setting": "LumaStrength", "end": 1})"), "has a range beyond a slider's!"},
+        {SliderJson(-1e12, 0, R"({"setting": "LumaStrength", "end": 1})"), "has a range beyond a slider's!"},
         {SliderJson(0, 10, R"({"setting": "LumaStrength", "begin": 3, "end": 3})"),
          "Slider Setting(effectID: " + DENOISE + ", parameter: LumaStrength) has an empty range!"},
     };

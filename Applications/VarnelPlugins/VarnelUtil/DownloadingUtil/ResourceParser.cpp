@@ -30,10 +30,15 @@ void ForEachResourceItem(const PictureUtil::ConstSerializerCollectionPtr& items,
             item = items->GetItem(i);
         } catch (const JsonException&) {
         }
-        if (item)
-            visit(*item);
-        else
+        if (!item) {
             LOG(WARNING) << "Resource list item " << i << " is not an object and is skipped";
+            continue;
+        }
+        try {
+            visit(*item);
+        } catch (const JsonException& error) {
+            LOG(WARNING) << "Resource list item " << i << " is skipped: " << error.what();
+        }
     }
 }
 

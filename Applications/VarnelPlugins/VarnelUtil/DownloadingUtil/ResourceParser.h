@@ -28,8 +28,9 @@ private:
     ItemsFunction items_;
 };
 
-// Calls visit with each object of a list's items, in order; an item that is not an object is
-// skipped with a warning, so one bad item costs only itself.
+// Calls visit with each object of a list's items, in order; an item that is not an object, or
+// one whose fields visit cannot read as it reads them (a JsonException), is skipped with a
+// warning, so one bad item costs only itself.
 VARNELUTIL_EXPORT void ForEachResourceItem(const PictureUtil::ConstSerializerCollectionPtr& items,
                                            const std::function<void(const PictureUtil::ISerializer& item)>& visit);
 

@@ -171,7 +171,7 @@ std::shared_ptr<IWorkspaceController> WorkspaceController::Create(WorkspaceContr
                                                                   PictureCore::ImageSource source)
 {
     VLOG(Core::LOG_LIFECYCLE) << "Starting to create new workspace controller";
-    CursorGuardBlank cursorGuard(QCursor(Qt::BusyCursor));
+    CursorGuardBlank cursorGuard{QCursor(Qt::BusyCursor)};
     if (path.empty())
         path = ioPath(GenerateImageName(pixmap));
     else

@@ -420,3 +420,20 @@ TEST(IpcProtocolExtension, DerivedCommandsUseTheSameFormat)
     EXPECT_EQ(protocol.openedFiles, QStringList{"/p/a.jpg"});
     EXPECT_EQ(recorder.calls, (std::vector<Call>{{"OnChangedLocale", {"fr_FR"}}}));
 }
+
+// A peer that floods the link with malformed messages fills no disk: a burst is logged, then
+// one line says the rest are left out. Last in the file: the limit holds for the whole process.
+TEST_F(IpcProtocolTest, AFloodOfMalformedMessagesLogsABurstAndOneLine)
+{
+    LogCapture log;
+    for (int i = 0; i < 10000; ++i)
+        Dispatch(protocol, recorder, "<OPEN_PROJECT:" + QByteArray(500, 'z'));
+    EXPECT_LE(log.Errors().size(), 10u);
+    std::size_t bytes = 0;
+    for (const std::string& line : log.Errors())
+        bytes += line.size();
+    EXPECT_LT(bytes, 10u * 250u);
+    const std::vector<std::string> warnings = log.Lines(google::GLOG_WARNING);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "Further malformed messages from sibling applications are not logged for a minute");
+}

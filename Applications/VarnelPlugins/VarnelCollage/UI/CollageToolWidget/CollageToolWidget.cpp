@@ -354,8 +354,12 @@ CollageToolWidget::CollageToolWidget(const std::weak_ptr<IPaintTool>& paintTool,
                                                             [this](bool finished) { ControlValueChanged(finished); });
 
     GetPaintTool()->AddControlToGroup(d->activator.data(), PaintTools::COLLAGE);
-    ConfStore::BaseConfig config;
-    config.Parse(*d->model, ModelCollage::MODULE, ModelCollage::FILE_NAME, true);
+    try {
+        ConfStore::BaseConfig().Parse(*d->model, ModelCollage::MODULE, ModelCollage::FILE_NAME, true);
+    } catch (const std::exception& error) {
+        // The layouts read so far stay; the panel still opens.
+        LOG(ERROR) << "Reading the collage catalogue: " << error.what();
+    }
 
     using Connector = Util::ObjectsConnector;
     using Int = VarnelInt::IObjectsConnectorID;

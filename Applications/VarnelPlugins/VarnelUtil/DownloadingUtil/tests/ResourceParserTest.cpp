@@ -58,6 +58,23 @@ TEST(ResourceParserTest, ReadsTheItemsOfAListOrRefusesIt)
     }
 }
 
+// An item whose fields cannot be read as the visitor reads them costs that item only.
+TEST(ResourceParserTest, AnItemWithAFieldOfTheWrongKindIsSkippedAlone)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("list.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"items": [{"name": "a"}, {"name": ["x"]}, 7, {"name": {"y": 1}}, {"name": "b"}]})");
+    file.close();
+    std::vector<std::string> names;
+    ResourceParser parser([&](const PictureUtil::ConstSerializerCollectionPtr& items) {
+        ForEachResourceItem(items,
+                            [&](const PictureUtil::ISerializer& item) { names.push_back(item.GetString("name", {})); });
+    });
+    EXPECT_TRUE(ConfStore::BaseConfig().Parse(parser, {}, file.fileName().toStdString(), false));
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
+}
+
 TEST(ResourceParserTest, MissingItemsThrowsTheParseError)
 {
     QTemporaryDir dir;

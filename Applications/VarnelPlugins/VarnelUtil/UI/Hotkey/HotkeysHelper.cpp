@@ -74,6 +74,10 @@ bool TakenForPlugins(const PictureUtil::ConstSerializerPtr& entry, const std::ve
     return false;
 }
 
+// The user's shortcuts take a few kilobytes; a file far beyond is no hotkey file and would
+// take seconds and hundreds of megabytes to parse.
+constexpr qint64 MAX_USER_FILE_BYTES = 1 << 20;
+
 } // namespace
 
 class HotkeysHelper::HotkeysHelperImpl : public ConfStore::IParserConfigBase
@@ -88,6 +92,14 @@ public:
         const QString file = isDefault ? DEFAULT_CONFIG_PATH : QString::fromStdString(path);
         if (!QFile::exists(file))
             return true;
+        const QFileInfo info(file);
+        if (!isDefault && (!info.isFile() || info.size() > MAX_USER_FILE_BYTES)) {
+            LOG(WARNING) << "The hotkey file " << path << " is not read: "
+                         << (info.isFile() ? "it holds " + std::to_string(info.size()) + " bytes, more than the " +
+                                                 std::to_string(MAX_USER_FILE_BYTES) + " a hotkey file may hold"
+                                           : std::string("it is not a regular file"));
+            return false;
+        }
         try {
             return ConfStore::BaseConfig().Parse(*this, ModuleKey, path, true);
         } catch (const boost::exception& e) {

@@ -173,7 +173,7 @@ bool OneAdjustEffectSettingsBaseWidget<Slider>::Paint()
 template <class Slider>
 void OneAdjustEffectSettingsBaseWidget<Slider>::PaintStop(bool cancel)
 {
-    OverrideCursorGuard busy(QCursor(Qt::BusyCursor));
+    OverrideCursorGuard busy{QCursor(Qt::BusyCursor)};
     if (!runDrawer_)
         return;
     if (cancel)

@@ -2,6 +2,7 @@
 #include <VarnelUtil/UI/Hotkey/HotkeysHelper.h>
 
 #include <AppTools/AbstractParser.h>
+#include <TestSupport/LogCapture.h>
 
 #include <QDir>
 #include <QFile>
@@ -160,6 +161,31 @@ TEST_F(HotkeysHelperTest, AUserFileThatFailsAnywhereAppliesNothing)
         EXPECT_EQ(file, backup.readAll());
         QFile::remove(userPath + ".bak");
     }
+}
+
+// A hotkey file is a few kilobytes: one far larger is refused unread, with its size in the
+// warning, and kept aside when the shortcuts are saved.
+TEST_F(HotkeysHelperTest, AUserFileBeyondTheSizeCapIsRefusedUnread)
+{
+    const QByteArray valid = R"({"config": {"schemaVersion": 0, "HotkeyGroups": [
+        {"Group": "File actions", "Sequences": [{"name": "open", "primary": "Ctrl+Shift+O"}]}]}})";
+    const QByteArray padded = valid + QByteArray(2 << 20, ' ');
+    WriteUserFile(padded);
+    Testing::LogCapture log;
+    auto helper = Make();
+    EXPECT_EQ("Ctrl+O", Text(helper->hotkeysMap(), "File actions", "open", 0));
+    const std::vector<std::string> warnings = log.Lines(google::GLOG_WARNING);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(std::to_string(padded.size()) + " bytes"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("1048576"), std::string::npos) << warnings[0];
+    ASSERT_TRUE(helper->saveHotkeys());
+    QFile backup(userPath + ".bak");
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.size(), padded.size());
+
+    // The same file within the cap applies.
+    WriteUserFile(valid);
+    EXPECT_EQ("Ctrl+Shift+O", Text(Make()->hotkeysMap(), "File actions", "open", 0));
 }
 
 TEST_F(HotkeysHelperTest, CorruptUserFileIsKeptBeforeItIsReplaced)
