@@ -78,6 +78,16 @@ protected:
                 frame = work;
             return;
         }
+        const PixFmtDescription* givenFormat = PixFmtDescription::Find(frame->GetPixFmt());
+        converter_->SetSettings(SettingsColorspaceConverter(acceptedFormats_, true));
+        if (!givenFormat || (givenFormat->GetFlags() & PixFmtDescription::FLAG_PALETTE) != 0) {
+            // A palette cannot be made again: the result stays in the working format.
+            FramePtr work = frame;
+            converter_->Process(work);
+            if (Treat(*work, *mask, r))
+                frame = work;
+            return;
+        }
         // Another format (packed RGB): only the rectangle goes through a YUV copy and back, and
         // only the pixels under the mask take the result, so the round trip's rounding leaves
         // the rest of the frame as it was; the caller gets the format it gave.
@@ -85,7 +95,6 @@ protected:
         FramePtr part = frame->Clone(IDataVideo::CLONE_VIEW);
         part->SetRegion(std::uint32_t(r.x), std::uint32_t(r.y), std::uint32_t(r.width), std::uint32_t(r.height));
         part = part->Clone(IDataVideo::CLONE_DEEP);
-        converter_->SetSettings(SettingsColorspaceConverter(acceptedFormats_, true));
         converter_->Process(part);
         FramePtr maskPart = mask->Clone(IDataVideo::CLONE_VIEW);
         maskPart->SetRegion(std::uint32_t(r.x), std::uint32_t(r.y), std::uint32_t(r.width), std::uint32_t(r.height));
