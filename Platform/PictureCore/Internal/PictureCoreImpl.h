@@ -285,6 +285,9 @@ private:
     void FindAutomatically(const Proc::SettingsBase& given);
     // ProcessFrame of a package with the remove-background effect; false (nothing done) for
     // another package.
+    // The history position of the cut-out's entry at or under `position`: the shape entries of a
+    // move or resize of the cut-out lie over it.
+    std::size_t CutoutEntryAt(std::size_t position) const;
     bool ProcessCutout(std::vector<ShapeInfo>& shapes, std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames,
                        SettingsCore& settings) const;
     // The cut-out of state `source`'s selection by the remove-background settings `given`,

@@ -648,6 +648,39 @@ TEST_F(RemoveBackgroundTest, ProcessingTheCutOutGivesAPlacedForegroundWithItsFra
     EXPECT_GT(Differing(colours, placed), int(colours.total() / 10)) << "matched to the astronaut";
 }
 
+// A move or resize of the cut-out is a shape entry over the cut-out's: what the cut-out is
+// rendered from again is still the photo, not the background under it.
+TEST_F(RemoveBackgroundTest, AResizedCutOutKeepsItsContent)
+{
+    MarkThreeStrokes();
+    const cv::Mat photo = MatOf(core->GetCurrentImage());
+    ReplaceBackground(Color(0, 0, 0, 0), SKIMAGE_DATA_DIR "/astronaut.png");
+    const ShapeInfo shape = core->GetShapes(SHAPE_TYPE_FOREGROUND).at(0);
+    const cv::Mat placed = MatOf(core->GetShapeFrame(shape->GetId(), -1));
+    for (const double scale : {1.5, 0.75}) {
+        SCOPED_TRACE(scale);
+        ForegroundInfo resized = *shape->As<ForegroundInfo>();
+        resized.scale = {scale, scale};
+        resized.MoveTo(resized.GetPosition().x + 0.05, resized.GetPosition().y + 0.02);
+        boost::intrusive_ptr<IRefCountable> handle;
+        core->ApplyShape(ShapeInfo(resized), handle);
+        EXPECT_EQ(Differing(MatOf(core->GetSourceImage()), photo), 0) << "the photo, not the astronaut";
+        Proc::SettingsEffectRemoveBackground effect;
+        effect.SetPositionX(resized.GetPosition().x);
+        effect.SetPositionY(resized.GetPosition().y);
+        effect.SetScaleX(scale);
+        effect.SetScaleY(scale);
+        SettingsCore package;
+        package.Effects().push_back(IEffectSettings::CreateEffectSettings(effect));
+        std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames{core->GetSourceImage()};
+        std::vector<ShapeInfo> results;
+        core->ProcessFrame(results, frames, package, 0);
+        ASSERT_EQ(results.size(), 1u) << "the selection is still found";
+        ASSERT_TRUE(frames[0]);
+        EXPECT_EQ(Differing(MatOf(frames[0]), placed), 0) << "the same cut-out";
+    }
+}
+
 // The edge sliders' live preview: a two-input run renders the cut-out anew from the photo and the
 // selection, flattened over the background it starts on, and its end places that cut-out.
 class CutoutPreviewTest : public RemoveBackgroundTest
