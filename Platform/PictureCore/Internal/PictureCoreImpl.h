@@ -282,6 +282,9 @@ private:
     void TakeSelection(SessionState& state, std::size_t index) const;
     // The selection of state `index` as alpha (0 .. 255); empty without a selection.
     cv::Mat SelectionAlpha(std::size_t index) const;
+    // The selection of state `index` as the canvas shades it: a background removal's marks as
+    // the selection they make, any other mask as it is.
+    boost::intrusive_ptr<Proc::IDataVideo> ShownSelection(std::size_t index) const;
     void FindAutomatically(const Proc::SettingsBase& given);
     // ProcessFrame of a package with the remove-background effect; false (nothing done) for
     // another package.

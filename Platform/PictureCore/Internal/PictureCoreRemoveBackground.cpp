@@ -229,6 +229,14 @@ cv::Mat PictureCoreImpl::SelectionAlpha(std::size_t index) const
     return IsEdgeStage(index) ? plane : Stage::HardSelection(plane);
 }
 
+boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShownSelection(std::size_t index) const
+{
+    const boost::intrusive_ptr<Proc::IDataVideo>& mask = states_[index].mask;
+    if (!mask || !RemoveBackgroundOf(MaskMaker(index)))
+        return mask;
+    return GrayFrame(SelectionAlpha(index));
+}
+
 std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettingsPainter& painter)
 {
     const auto& rb = static_cast<const RemoveBackgroundPainter&>(painter);

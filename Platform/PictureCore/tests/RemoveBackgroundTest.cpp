@@ -194,6 +194,31 @@ TEST_F(RemoveBackgroundTest, TheSelectionFollowsTheSubjectAfterEachStroke)
     EXPECT_EQ(cv::Point(info.x, info.y), Loop(0.95).back());
 }
 
+TEST_F(RemoveBackgroundTest, TheCanvasShadesWhatTheMarksLeaveOutAndShowsTheSelectionAsItIs)
+{
+    MarkThreeStrokes();
+    FrameRequest masked;
+    masked.flags = FrameRequest::FLAG_WITH_MASK;
+    const cv::Mat shown = MatOf(core->GetCurrentImage(masked));
+    const cv::Mat photo = MatOf(core->GetCurrentImage());
+    const cv::Mat selected = Selected();
+    ASSERT_GT(cv::countNonZero(selected), 100);
+    ASSERT_GT(cv::countNonZero(~selected), 100);
+    ASSERT_EQ(shown.size(), photo.size());
+    ASSERT_EQ(shown.channels(), photo.channels());
+    const int channels = photo.channels();
+    int selectedKept = 0, restKept = 0;
+    for (int y = 0; y < photo.rows; ++y)
+        for (int x = 0; x < photo.cols; ++x) {
+            const std::uint8_t* a = shown.ptr(y) + x * channels;
+            const std::uint8_t* b = photo.ptr(y) + x * channels;
+            const bool kept = a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+            (selected.at<std::uint8_t>(y, x) ? selectedKept : restKept) += kept ? 1 : 0;
+        }
+    EXPECT_EQ(selectedKept, cv::countNonZero(selected)) << "the selection at full brightness";
+    EXPECT_LT(restKept, cv::countNonZero(~selected) / 20) << "the rest shaded";
+}
+
 TEST_F(RemoveBackgroundTest, EraserAndStrokesOffTheImageLeaveMarksAsTheyShould)
 {
     MarkThreeStrokes();
