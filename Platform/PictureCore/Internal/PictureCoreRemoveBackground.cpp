@@ -234,6 +234,9 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShownSelection(std::size
     const boost::intrusive_ptr<Proc::IDataVideo>& mask = states_[index].mask;
     if (!mask || !RemoveBackgroundOf(MaskMaker(index)))
         return mask;
+    // Over the new background the photo is shown as it will be: nothing is shaded.
+    if (IEffectSettings::Find(states_[CutoutEntryAt(index)].settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
+        return nullptr;
     return GrayFrame(SelectionAlpha(index));
 }
 

@@ -217,6 +217,12 @@ TEST_F(RemoveBackgroundTest, TheCanvasShadesWhatTheMarksLeaveOutAndShowsTheSelec
         }
     EXPECT_EQ(selectedKept, cv::countNonZero(selected)) << "the selection at full brightness";
     EXPECT_LT(restKept, cv::countNonZero(~selected) / 20) << "the rest shaded";
+
+    // Over a new background nothing is shaded: white shows white.
+    SetUpEdges();
+    ReplaceBackground(Color(255, 255, 255, 255));
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage(masked)), MatOf(core->GetCurrentImage())), 0);
+    EXPECT_EQ(MatOf(core->GetCurrentImage(masked)).at<cv::Vec4b>(0, 0), cv::Vec4b(255, 255, 255, 255));
 }
 
 TEST_F(RemoveBackgroundTest, EraserAndStrokesOffTheImageLeaveMarksAsTheyShould)
