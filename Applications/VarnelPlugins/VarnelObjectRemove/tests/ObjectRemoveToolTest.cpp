@@ -398,6 +398,12 @@ TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhoto)
     }
 }
 
+TEST_F(ObjectRemoveToolTest, TheCloneButtonsToolTipNamesTheSourceKey)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTab(SKIMAGE_DATA_DIR "/astronaut.png"));
+    EXPECT_EQ(Button("cloneButton")->toolTip(), "Clone stamp: Alt+click sets the source to copy from");
+}
+
 TEST_F(ObjectRemoveToolTest, OnlyContinueGivesTheMarkingUp)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopy("coffee.png"));
