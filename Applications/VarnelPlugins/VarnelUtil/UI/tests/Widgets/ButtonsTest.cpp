@@ -1,7 +1,9 @@
 #include <VarnelUtil/UI/Widgets/ButtonWithPopup.h>
 #include <VarnelUtil/UI/Widgets/UncheckableButtonGroup.h>
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -44,7 +46,7 @@ TEST(ButtonWithPopup, PopupOpensBesideTheButton)
 {
     ButtonWithPopup<QPushButton> button;
     button.resize(50, 20);
-    button.move(100, 100);
+    button.move(300, 100);
     button.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
     auto popup = button.popup();
@@ -70,6 +72,23 @@ TEST(ButtonWithPopup, PopupOpensBesideTheButton)
     button.SetPopupOffset({0, 0});
     button.ShowPopup(true);
     EXPECT_EQ(popup->pos() - above, QPoint(10, 4));
+}
+
+TEST(ButtonWithPopup, APopupOfAButtonAtTheScreensEdgeStaysOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ButtonWithPopup<QPushButton> button;
+    button.resize(50, 20);
+    button.move(area.right() - 10, area.bottom() - 10);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    auto popup = button.popup();
+    popup->setFixedSize(414, 300);
+    // The second opening knows the popup window's frame.
+    button.ShowPopup(true);
+    button.ShowPopup(false);
+    button.ShowPopup(true);
+    EXPECT_TRUE(area.contains(popup->frameGeometry())) << "popup at " << popup->x() << ", " << popup->y();
 }
 
 TEST(ButtonWithPopup, ClickOpensAndHideUnchecks)
