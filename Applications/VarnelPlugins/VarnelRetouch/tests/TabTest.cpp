@@ -190,6 +190,20 @@ TEST_F(TabTest, AHistoryEntryOpensOnlyTheListsRetouchesAndActivatesOnlyTheirMode
     }
 }
 
+TEST_F(TabTest, TheChosenColourSwatchLooksChosen)
+{
+    Open();
+    list->findChild<QPushButton*>(QStringLiteral("lipstick"))->click();
+    Settle();
+    auto* swatch = widget->findChild<QAbstractButton*>(QStringLiteral("RetouchColor1"));
+    ASSERT_TRUE(swatch);
+    swatch->setChecked(false);
+    const QImage plain = swatch->grab().toImage();
+    swatch->setChecked(true);
+    const QImage chosen = swatch->grab().toImage();
+    EXPECT_NE(plain, chosen);
+}
+
 TEST_F(TabTest, TheReshapeButtonsNameTheirToolsAndTheFingerPushesInTheOpenTab)
 {
     Open();
