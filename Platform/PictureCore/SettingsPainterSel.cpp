@@ -23,8 +23,8 @@ void SettingsPainterSelWand::SetSensitivity(int sensitivity)
 
 int SettingsPainterSelWand::GetColorDistance() const
 {
-    constexpr int widest = 96;
-    constexpr int narrowest = 10;
+    constexpr int widest = 40;
+    constexpr int narrowest = 4;
     const int span = SENSITIVITY_MAX - SENSITIVITY_MIN;
     return widest - ((widest - narrowest) * (sensitivity_ - SENSITIVITY_MIN) + span / 2) / span;
 }

@@ -90,8 +90,9 @@ public:
     int GetSensitivity() const { return sensitivity_; }
     // Clamped to SENSITIVITY_MIN..SENSITIVITY_MAX; a higher value selects fewer colours.
     void SetSensitivity(int sensitivity);
-    // The largest difference per channel a selected pixel may have: 96 at the lowest
-    // sensitivity, falling linearly to 10 at the highest.
+    // The largest difference per channel from the clicked colour a selected pixel may have:
+    // 40 at the lowest sensitivity, falling linearly to 4 at the highest (wider ranges run
+    // over the edges of what was clicked into most of a photo).
     int GetColorDistance() const;
     // The morphology applied to the region, as the values of a SettingsEffectMorphology.
     struct Morphology

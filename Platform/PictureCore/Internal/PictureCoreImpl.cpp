@@ -5,6 +5,7 @@
 
 #include <PictureCore/ICoreEventHandler.h>
 #include <PictureCore/IDrawerEventHandler.h>
+#include <PictureCore/IPictureCoreBrush.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/ResizeSettings.h>
@@ -386,7 +387,7 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetCurrentImage(const Fr
         const boost::intrusive_ptr<Proc::IDataVideo>& mask = states_[position_].mask;
         frame = request.layer == -1 ? mask : (painting_ && preview_ ? preview_ : FrameAt(position_));
         if (request.layer != -1 && (request.flags & FrameRequest::FLAG_WITH_MASK) != 0)
-            selection = mask;
+            selection = ShownSelection(position_);
     }
     if (frame && selection)
         return DimOutside(frame, selection);
@@ -406,8 +407,12 @@ PictureCoreImpl::DimOutside(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
     for (int y = 0; y < shade.height(); ++y) {
         const uchar* in = mask.constScanLine(y);
         auto* out = reinterpret_cast<QRgb*>(shade.scanLine(y));
+        // A brush's marks carry its index (1 to 4), not a transparency: marked is selected.
         for (int x = 0; x < shade.width(); ++x)
-            out[x] = qRgba(0, 0, 0, (255 - in[x]) / 2);
+            out[x] = qRgba(0, 0, 0,
+                           in[x] > IPictureCoreBrush::INDEX_SELECT_FOUND ? (255 - in[x]) / 2
+                           : in[x]                                       ? 0
+                                                                         : 127);
     }
     QPainter painter(&image);
     // Atop keeps the frame's own transparency.

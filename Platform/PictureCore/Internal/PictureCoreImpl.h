@@ -288,9 +288,15 @@ private:
     void TakeSelection(SessionState& state, std::size_t index) const;
     // The selection of state `index` as alpha (0 .. 255); empty without a selection.
     cv::Mat SelectionAlpha(std::size_t index) const;
+    // The selection of state `index` as the canvas shades it: a background removal's marks as
+    // the selection they make, any other mask as it is.
+    boost::intrusive_ptr<Proc::IDataVideo> ShownSelection(std::size_t index) const;
     void FindAutomatically(const Proc::SettingsBase& given);
     // ProcessFrame of a package with the remove-background effect; false (nothing done) for
     // another package.
+    // The history position of the cut-out's entry at or under `position`: the shape entries of a
+    // move or resize of the cut-out lie over it.
+    std::size_t CutoutEntryAt(std::size_t position) const;
     bool ProcessCutout(std::vector<ShapeInfo>& shapes, std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames,
                        SettingsCore& settings) const;
     // The cut-out of state `source`'s selection by the remove-background settings `given`,

@@ -229,6 +229,17 @@ cv::Mat PictureCoreImpl::SelectionAlpha(std::size_t index) const
     return IsEdgeStage(index) ? plane : Stage::HardSelection(plane);
 }
 
+boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShownSelection(std::size_t index) const
+{
+    const boost::intrusive_ptr<Proc::IDataVideo>& mask = states_[index].mask;
+    if (!mask || !RemoveBackgroundOf(MaskMaker(index)))
+        return mask;
+    // Over the new background the photo is shown as it will be: nothing is shaded.
+    if (IEffectSettings::Find(states_[CutoutEntryAt(index)].settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
+        return nullptr;
+    return GrayFrame(SelectionAlpha(index));
+}
+
 std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettingsPainter& painter)
 {
     const auto& rb = static_cast<const RemoveBackgroundPainter&>(painter);
@@ -528,13 +539,28 @@ ForegroundInfo PictureCoreImpl::PlacedForeground(const Proc::SettingsBase& given
     return foreground;
 }
 
+std::size_t PictureCoreImpl::CutoutEntryAt(std::size_t position) const
+{
+    for (std::size_t at = position; at > 0; --at) {
+        const EffectsSettings& entry = states_[at].settings;
+        if (IEffectSettings::Find(entry.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
+            return at;
+        // Only a shape entry (no package, no effects, the same pixels) lets the search go on.
+        if (entry.GetPackageName() != VAL_EFFECT_SETTINGS_PACKAGE_NAME_NONE || !entry.EffectsConst().empty() ||
+            FrameAt(at) != FrameAt(at - 1))
+            break;
+    }
+    return position;
+}
+
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetSourceImage() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    const EffectsSettings& entry = states_[position_].settings;
+    const std::size_t at = CutoutEntryAt(position_);
+    const EffectsSettings& entry = states_[at].settings;
     if (!IEffectSettings::Find(entry.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
         return FrameAt(position_);
-    return FrameAt(SourceOf(entry.GetResetIndex(), position_));
+    return FrameAt(SourceOf(entry.GetResetIndex(), at));
 }
 
 bool PictureCoreImpl::ProcessCutout(std::vector<ShapeInfo>& shapes,
@@ -548,8 +574,9 @@ bool PictureCoreImpl::ProcessCutout(std::vector<ShapeInfo>& shapes,
     if (removal == effects.end())
         return false;
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    const SessionState& current = states_[position_];
-    const cv::Mat alpha = SelectionAlpha(SourceOf(current.settings.GetResetIndex(), position_));
+    const std::size_t at = CutoutEntryAt(position_);
+    const SessionState& current = states_[at];
+    const cv::Mat alpha = SelectionAlpha(SourceOf(current.settings.GetResetIndex(), at));
     const bool selected = !alpha.empty() && cv::countNonZero(alpha) > 0;
     // The background the cut-out adapts to: the image the current state placed, never a colour.
     const boost::intrusive_ptr<BackgroundSettings>& background = current.settings.GetBackgroundSettings();

@@ -11,24 +11,81 @@
 
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
+#include <opencv2/imgproc.hpp>
 
+#include <QBitmap>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Zantro::PictureCore::Internal {
 
 namespace {
 
+// The look the canvas gives a pasted picture, in the picture's own pixels: its corners rounded
+// by `rounding` of half its shorter side (a rectangular picture only), its outline a pen of
+// `outlineThickness` of its shorter shown side whose outer half shows, and a drop shadow of
+// alpha 180 offset by 5 % of its shorter shown side (at least 5 pixels), blurred by
+// `shadowBlur` times ten offsets.
+constexpr int SHADOW_ALPHA = 180;
+constexpr double SHADOW_OFFSET_RATIO = 0.05;
+constexpr double SHADOW_OFFSET_MIN = 5.0;
+constexpr double EPSILON = 1e-5;
+
+int ShadowOffset(int direction, double offset)
+{
+    using Rendering = PixmapInfoDetails::RenderingType;
+    return direction == Rendering::SHADOW_FORWARD    ? int(offset)
+           : direction == Rendering::SHADOW_BACKWARD ? -int(offset)
+                                                     : 0;
+}
+
+// The outline of the picture's opaque part, in its pixels.
+QPainterPath ShapeOf(const QImage& picture, bool rectangular, double radius)
+{
+    QPainterPath path;
+    if (rectangular) {
+        path.addRoundedRect(QRectF(picture.rect()), radius, radius);
+        return path;
+    }
+    path.addRegion(QRegion(QBitmap::fromImage(picture.createAlphaMask())));
+    return path.simplified();
+}
+
+// `picture` in the colour `colour` where it is opaque, blurred by `radius` pixels.
+QImage Silhouette(const QImage& picture, const QColor& colour, double radius)
+{
+    const int margin = int(std::ceil(radius));
+    QImage out(picture.width() + 2 * margin, picture.height() + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    {
+        QPainter painter(&out);
+        painter.drawImage(margin, margin, picture);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(out.rect(), colour);
+    }
+    if (radius > 0) {
+        cv::Mat pixels(out.height(), out.width(), CV_8UC4, out.bits(), std::size_t(out.bytesPerLine()));
+        cv::GaussianBlur(pixels, pixels, cv::Size(0, 0), radius / 2.0);
+    }
+    return out;
+}
+
 // How a shape's picture sits on the image: centred on the shape's position, turned by its
-// angle and scaled by its scale, with its opacity.
-void DrawPicture(QImage& target, const QImage& picture, const ShapeInfoBase& shape)
+// angle and scaled by its scale, with its opacity; a pasted picture with its rounding, outline
+// and shadow.
+void DrawPicture(QImage& target, const QImage& given, const ShapeInfoBase& shape)
 {
     ScaleType scale;
     double opacity = 1.0;
-    if (const auto* pixmap = shape.As<PixmapInfo>()) {
+    QImage picture = given;
+    const auto* pixmap = shape.As<PixmapInfo>();
+    if (pixmap) {
         scale = pixmap->scale;
         opacity = pixmap->rendering.opacity / 255.0;
     } else if (const auto* foreground = shape.As<ForegroundInfo>()) {
@@ -36,11 +93,63 @@ void DrawPicture(QImage& target, const QImage& picture, const ShapeInfoBase& sha
     }
     QPainter painter(&target);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(opacity);
-    painter.translate(shape.GetPosition().x * target.width(), shape.GetPosition().y * target.height());
+    const QPointF centre(shape.GetPosition().x * target.width(), shape.GetPosition().y * target.height());
+    const QPointF corner(-picture.width() / 2.0, -picture.height() / 2.0);
+    QPainterPath outline;
+    QPen pen;
+    if (pixmap) {
+        const auto& rendering = pixmap->rendering;
+        const bool rectangular = rendering.rectangular;
+        const double shorter = std::min(picture.width(), picture.height());
+        if (rectangular && rendering.rounding > EPSILON) {
+            const double radius = std::min(shorter * rendering.rounding * 0.5, shorter * 0.5);
+            QImage rounded(picture.size(), QImage::Format_ARGB32_Premultiplied);
+            rounded.fill(Qt::transparent);
+            QPainter clip(&rounded);
+            clip.setRenderHint(QPainter::Antialiasing);
+            clip.setClipPath(ShapeOf(picture, true, radius));
+            clip.drawImage(0, 0, picture);
+            clip.end();
+            picture = rounded;
+            outline = ShapeOf(picture, true, radius);
+        } else if (rendering.outlineThickness > EPSILON) {
+            outline = ShapeOf(picture, rectangular, 0.0);
+        }
+        const double shown = std::min(picture.width() * scale.x, picture.height() * scale.y);
+        if (rendering.outlineThickness > EPSILON) {
+            const auto& c = rendering.outlineColor;
+            pen = QPen(QColor(c[0], c[1], c[2], c[3]), rendering.outlineThickness * shown, Qt::SolidLine, Qt::SquareCap,
+                       Qt::RoundJoin);
+        }
+        if (rendering.shadowEnabled) {
+            const double offset = std::max(shown * SHADOW_OFFSET_RATIO, SHADOW_OFFSET_MIN);
+            const int ox = ShadowOffset(rendering.shadowDirectionX, offset);
+            const int oy = ShadowOffset(rendering.shadowDirectionY, offset);
+            const double blur = rendering.shadowBlur * 10 * std::max(std::abs(ox), std::abs(oy));
+            const auto& c = rendering.shadowColor;
+            // The shadow falls in the image's pixels: its offset and blur are not scaled.
+            const QImage silhouette = Silhouette(picture, QColor(c[0], c[1], c[2], SHADOW_ALPHA), blur / 2.0);
+            const double margin = (silhouette.width() - picture.width()) / 2.0;
+            painter.save();
+            painter.translate(centre + QPointF(ox, oy));
+            painter.rotate(shape.GetPosition().angle);
+            painter.scale(scale.x, scale.y);
+            painter.drawImage(corner - QPointF(margin, margin), silhouette);
+            painter.restore();
+        }
+    }
+    painter.translate(centre);
     painter.rotate(shape.GetPosition().angle);
     painter.scale(scale.x, scale.y);
-    painter.drawImage(QPointF(-picture.width() / 2.0, -picture.height() / 2.0), picture);
+    if (!outline.isEmpty() && pen.widthF() > 0) {
+        // Only the outer half of the pen shows: the picture covers the inner one.
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(outline.translated(corner));
+    }
+    painter.drawImage(corner, picture);
 }
 
 } // namespace

@@ -108,26 +108,30 @@ TEST_F(DrawerTest, TheMaskedFrameDimsWhatLiesOutsideTheSelection)
     masked.flags = FrameRequest::FLAG_WITH_MASK;
     EXPECT_EQ(Pixels(core->GetCurrentImage(masked)), original) << "no selection, nothing to dim";
 
-    // Selected: the left half of the image.
-    QImage mask(32, 24, QImage::Format_Grayscale8);
-    for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 32; ++x)
-            mask.scanLine(y)[x] = x < 16 ? 255 : 0;
-    ASSERT_TRUE(mask.save(dir.filePath("mask.png")));
-    core->GetIO().LoadSelection(ioPath(dir.filePath("mask.png").toStdString()));
+    // Selected: the left half of the image, by a transparency or by a brush's marks (an index,
+    // 2 for the object removal's brush), which shade alike.
+    for (const int value : {255, int(IPictureCoreBrush::INDEX_SELECT_BACKGROUND)}) {
+        SCOPED_TRACE(value);
+        QImage mask(32, 24, QImage::Format_Grayscale8);
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 32; ++x)
+                mask.scanLine(y)[x] = x < 16 ? uchar(value) : 0;
+        ASSERT_TRUE(mask.save(dir.filePath("mask.png")));
+        core->GetIO().LoadSelection(ioPath(dir.filePath("mask.png").toStdString()));
 
-    EXPECT_EQ(Pixels(core->GetCurrentImage()), original) << "the plain frame shows no selection";
-    const auto frame = core->GetCurrentImage(masked);
-    ASSERT_EQ(frame->GetPixFmt(), core->GetCurrentImage()->GetPixFmt());
-    const std::vector<std::uint8_t> shown = Pixels(frame);
-    ASSERT_EQ(shown.size(), original.size());
-    const std::size_t rowBytes = original.size() / 24;
-    const std::size_t half = rowBytes / 2;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (i % rowBytes < half) {
-            ASSERT_EQ(shown[i], original[i]) << "selected byte " << i;
-        } else if (original[i] > 8) {
-            ASSERT_NEAR(shown[i], original[i] * 128 / 255, 2) << "unselected byte " << i;
+        EXPECT_EQ(Pixels(core->GetCurrentImage()), original) << "the plain frame shows no selection";
+        const auto frame = core->GetCurrentImage(masked);
+        ASSERT_EQ(frame->GetPixFmt(), core->GetCurrentImage()->GetPixFmt());
+        const std::vector<std::uint8_t> shown = Pixels(frame);
+        ASSERT_EQ(shown.size(), original.size());
+        const std::size_t rowBytes = original.size() / 24;
+        const std::size_t half = rowBytes / 2;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (i % rowBytes < half) {
+                ASSERT_EQ(shown[i], original[i]) << "selected byte " << i;
+            } else if (original[i] > 8) {
+                ASSERT_NEAR(shown[i], original[i] * 128 / 255, 2) << "unselected byte " << i;
+            }
         }
     }
 }

@@ -194,6 +194,37 @@ TEST_F(RemoveBackgroundTest, TheSelectionFollowsTheSubjectAfterEachStroke)
     EXPECT_EQ(cv::Point(info.x, info.y), Loop(0.95).back());
 }
 
+TEST_F(RemoveBackgroundTest, TheCanvasShadesWhatTheMarksLeaveOutAndShowsTheSelectionAsItIs)
+{
+    MarkThreeStrokes();
+    FrameRequest masked;
+    masked.flags = FrameRequest::FLAG_WITH_MASK;
+    const cv::Mat shown = MatOf(core->GetCurrentImage(masked));
+    const cv::Mat photo = MatOf(core->GetCurrentImage());
+    const cv::Mat selected = Selected();
+    ASSERT_GT(cv::countNonZero(selected), 100);
+    ASSERT_GT(cv::countNonZero(~selected), 100);
+    ASSERT_EQ(shown.size(), photo.size());
+    ASSERT_EQ(shown.channels(), photo.channels());
+    const int channels = photo.channels();
+    int selectedKept = 0, restKept = 0;
+    for (int y = 0; y < photo.rows; ++y)
+        for (int x = 0; x < photo.cols; ++x) {
+            const std::uint8_t* a = shown.ptr(y) + x * channels;
+            const std::uint8_t* b = photo.ptr(y) + x * channels;
+            const bool kept = a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+            (selected.at<std::uint8_t>(y, x) ? selectedKept : restKept) += kept ? 1 : 0;
+        }
+    EXPECT_EQ(selectedKept, cv::countNonZero(selected)) << "the selection at full brightness";
+    EXPECT_LT(restKept, cv::countNonZero(~selected) / 20) << "the rest shaded";
+
+    // Over a new background nothing is shaded: white shows white.
+    SetUpEdges();
+    ReplaceBackground(Color(255, 255, 255, 255));
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage(masked)), MatOf(core->GetCurrentImage())), 0);
+    EXPECT_EQ(MatOf(core->GetCurrentImage(masked)).at<cv::Vec4b>(0, 0), cv::Vec4b(255, 255, 255, 255));
+}
+
 TEST_F(RemoveBackgroundTest, EraserAndStrokesOffTheImageLeaveMarksAsTheyShould)
 {
     MarkThreeStrokes();
@@ -646,6 +677,39 @@ TEST_F(RemoveBackgroundTest, ProcessingTheCutOutGivesAPlacedForegroundWithItsFra
     const cv::Mat colours = MatOf(adaptedFrames[0]);
     ASSERT_EQ(colours.size(), placed.size());
     EXPECT_GT(Differing(colours, placed), int(colours.total() / 10)) << "matched to the astronaut";
+}
+
+// A move or resize of the cut-out is a shape entry over the cut-out's: what the cut-out is
+// rendered from again is still the photo, not the background under it.
+TEST_F(RemoveBackgroundTest, AResizedCutOutKeepsItsContent)
+{
+    MarkThreeStrokes();
+    const cv::Mat photo = MatOf(core->GetCurrentImage());
+    ReplaceBackground(Color(0, 0, 0, 0), SKIMAGE_DATA_DIR "/astronaut.png");
+    const ShapeInfo shape = core->GetShapes(SHAPE_TYPE_FOREGROUND).at(0);
+    const cv::Mat placed = MatOf(core->GetShapeFrame(shape->GetId(), -1));
+    for (const double scale : {1.5, 0.75}) {
+        SCOPED_TRACE(scale);
+        ForegroundInfo resized = *shape->As<ForegroundInfo>();
+        resized.scale = {scale, scale};
+        resized.MoveTo(resized.GetPosition().x + 0.05, resized.GetPosition().y + 0.02);
+        boost::intrusive_ptr<IRefCountable> handle;
+        core->ApplyShape(ShapeInfo(resized), handle);
+        EXPECT_EQ(Differing(MatOf(core->GetSourceImage()), photo), 0) << "the photo, not the astronaut";
+        Proc::SettingsEffectRemoveBackground effect;
+        effect.SetPositionX(resized.GetPosition().x);
+        effect.SetPositionY(resized.GetPosition().y);
+        effect.SetScaleX(scale);
+        effect.SetScaleY(scale);
+        SettingsCore package;
+        package.Effects().push_back(IEffectSettings::CreateEffectSettings(effect));
+        std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames{core->GetSourceImage()};
+        std::vector<ShapeInfo> results;
+        core->ProcessFrame(results, frames, package, 0);
+        ASSERT_EQ(results.size(), 1u) << "the selection is still found";
+        ASSERT_TRUE(frames[0]);
+        EXPECT_EQ(Differing(MatOf(frames[0]), placed), 0) << "the same cut-out";
+    }
 }
 
 // The edge sliders' live preview: a two-input run renders the cut-out anew from the photo and the

@@ -453,6 +453,57 @@ TEST_F(ShapesTest, AMergedPasteEndsItsShapeAndUndoBringsItBack)
     EXPECT_EQ(core->GetShapeFrameVersion(stored->GetId(), -1), version);
 }
 
+TEST_F(ShapesTest, AMergedPasteKeepsItsRoundingOutlineAndShadow)
+{
+    // A blue square of 40 pixels at the image's centre (280..320, 180..220).
+    QImage blue(40, 40, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const QImage before = ImageOf(core->GetOriginalImage());
+    using Rendering = PixmapInfoDetails::RenderingType;
+    const struct
+    {
+        const char* what;
+        void (*set)(Rendering&);
+        QPoint at;
+        QRgb expected;
+    } rows[] = {
+        {"square corners", [](Rendering&) {}, {281, 181}, QColor(Qt::blue).rgb()},
+        {"rounded corners", [](Rendering& r) { r.rounding = 1.0; }, {281, 181}, before.pixel(281, 181)},
+        {"an outline",
+         [](Rendering& r) {
+             r.outlineThickness = 0.2;
+             r.outlineColor = {255, 0, 0, 255};
+         },
+         {277, 200},
+         qRgb(255, 0, 0)},
+        {"a shadow to the right and down",
+         [](Rendering& r) {
+             r.shadowEnabled = true;
+             r.shadowDirectionX = Rendering::SHADOW_FORWARD;
+             r.shadowDirectionY = Rendering::SHADOW_FORWARD;
+         },
+         {322, 222},
+         qRgb(qRed(before.pixel(322, 222)) * 75 / 255, qGreen(before.pixel(322, 222)) * 75 / 255,
+              qBlue(before.pixel(322, 222)) * 75 / 255)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        PixmapInfo paste(5);
+        paste.SetPosition({0.5, 0.5, 0.0});
+        row.set(paste.rendering);
+        core->ApplyShape(ShapeInfo(paste), Util::ImageUtils::ImageToFrame(blue));
+        core->MergeShape(core->GetShapes(SHAPE_TYPE_PIXMAP).at(0));
+        const QImage merged = ImageOf(core->GetCurrentImage());
+        EXPECT_EQ(merged.pixel(300, 200), QColor(Qt::blue).rgb()) << "the picture itself";
+        const QRgb got = merged.pixel(row.at);
+        EXPECT_NEAR(qRed(got), qRed(row.expected), 3);
+        EXPECT_NEAR(qGreen(got), qGreen(row.expected), 3);
+        EXPECT_NEAR(qBlue(got), qBlue(row.expected), 3);
+        core->Undo();
+        core->Undo();
+    }
+}
+
 TEST_F(ShapesTest, ARecordAppliedAsGoneEndsItsShapeAsOneEntry)
 {
     QImage blue(20, 20, QImage::Format_RGB32);

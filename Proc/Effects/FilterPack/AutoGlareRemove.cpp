@@ -85,9 +85,12 @@ protected:
             current = MarkGlare(*glare, *fresh, threshold, *glare);
         }
 
-        FramePtr out = frame->Clone(IDataVideo::CLONE_SHARED);
+        // The result is a frame of its own: the input may be a view of a frame others hold.
+        FramePtr result = frame->Clone(IDataVideo::CLONE_DEEP);
+        FramePtr out = result->Clone(IDataVideo::CLONE_SHARED);
         out->SetRegion(box.left, box.top, bw, bh);
         Blend(*out, *colour, *weights, bpp);
+        frame = result;
     }
 
 private:

@@ -3366,11 +3366,11 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source> Intencity:</source>
-        <translation type="unfinished" />
+        <translation> Intensity:</translation>
     </message>
     <message>
         <source> Color intencity:</source>
-        <translation type="unfinished" />
+        <translation> Color intensity:</translation>
     </message>
     <message>
         <source>Eye widening</source>

@@ -87,7 +87,8 @@ struct CopyPasteToolWidget::Impl
     QPointer<QAction> pasteAction;
     QPointer<QAction> copyAction;
     QPointer<ToolActivator> pasteActivator;
-    const std::string defaultMode = PaintTools::AREA_SELECTION_RECTANGLE;
+    // The selection tool the user works with; a paste and its Apply come back to it.
+    std::string selectionMode = PaintTools::AREA_SELECTION_RECTANGLE;
     bool pasteActive = false;
     PictureCore::PixmapInfo pixmapInfo{PictureCore::IToolsId::COPY_PASTE};
     QButtonGroup angleGroup;
@@ -269,9 +270,13 @@ void CopyPasteToolWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceC
 
 void CopyPasteToolWidget::SyncPaintMode()
 {
-    const std::string& target = d->pasteActive ? PaintTools::PASTE_IMAGE : d->defaultMode;
     const std::shared_ptr<IPaintTool> tool = GetPaintTool();
-    if (tool->GetActiveMode() == target)
+    const std::string& active = tool->GetActiveMode();
+    if (active == PaintTools::AREA_SELECTION_RECTANGLE || active == PaintTools::AREA_SELECTION_POLYGON ||
+        active == PaintTools::AREA_SELECTION_LASSO)
+        d->selectionMode = active;
+    const std::string& target = d->pasteActive ? PaintTools::PASTE_IMAGE : d->selectionMode;
+    if (active == target)
         return;
     tool->ActivateMode(target);
     d->ui.stackedWidget->setCurrentIndex(d->pasteActive ? 1 : 0);

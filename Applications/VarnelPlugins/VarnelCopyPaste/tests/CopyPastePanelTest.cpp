@@ -171,6 +171,24 @@ TEST_F(CopyPastePanelTest, APastedPictureIsTrimmedStyledAppliedAndUndoneByteForB
     ASSERT_TRUE(WaitUntil([this] { return Current() == photo_; })) << "undo restores the photo byte for byte";
 }
 
+TEST_F(CopyPastePanelTest, AfterApplyTheChosenSelectionToolStays)
+{
+    for (const auto& [button, mode] : {std::pair{"lassoBtn", &PaintTools::AREA_SELECTION_LASSO},
+                                       std::pair{"polygonalBtn", &PaintTools::AREA_SELECTION_POLYGON}}) {
+        SCOPED_TRACE(button);
+        Child<QToolButton>(button)->click();
+        Settle();
+        ASSERT_EQ(Mode(), *mode);
+        Paste(Piece("chelsea.png", QRect(0, 0, 40, 30)));
+        ASSERT_TRUE(WaitForPaste());
+        EXPECT_EQ(Mode(), PaintTools::PASTE_IMAGE);
+        Child<QToolButton>("applyToolButton")->click();
+        ASSERT_TRUE(WaitUntil([this] { return !Pasted().GetImpl(); }));
+        Settle();
+        EXPECT_EQ(Mode(), *mode) << "the tool the user chose, not the rectangle";
+    }
+}
+
 TEST_F(CopyPastePanelTest, ASecondPasteCommitsTheFirstAndATransparentOneAddsNothing)
 {
     const QImage first = Piece("chelsea.png", QRect(0, 0, 40, 30));

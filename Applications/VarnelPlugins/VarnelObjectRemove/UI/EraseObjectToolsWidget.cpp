@@ -129,6 +129,7 @@ EraseObjectToolsWidget::EraseObjectToolsWidget(const std::weak_ptr<IPaintTool>& 
     ui.blurWidget->SetConstraint(0, 100);
     ui.sensitivityWidget->SetConstraint(10, 100);
     LoadSettings();
+    UpdateCloneToolTip();
     d->currentToolButton = ui.brushButton;
 
     connect(ui.brushButton, &QToolButton::clicked, this, [this] { OnBrushButtonClicked(); });
@@ -458,7 +459,15 @@ void EraseObjectToolsWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         d->ui.retranslateUi(this);
         UpdateSliderCaptions();
+        UpdateCloneToolTip();
     }
+}
+
+void EraseObjectToolsWidget::UpdateCloneToolTip()
+{
+    d->ui.cloneButton->setToolTip(
+        QCoreApplication::translate("EraseObjectToolsWidget", "Clone stamp: %1+click sets the source to copy from")
+            .arg(CloneSourceModifier::Current().name));
 }
 
 } // namespace Zantro::Varnel::VarnelObjectRemove

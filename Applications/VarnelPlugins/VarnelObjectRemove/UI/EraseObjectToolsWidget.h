@@ -85,6 +85,8 @@ private:
     void ShowStampInfoTip();
     void ApplySliderLayout(const SliderLayout& layout);
     void UpdateSliderCaptions();
+    // The clone button's tool tip names the key that sets the clone source.
+    void UpdateCloneToolTip();
     void FilePaintModes();
     void Refresh();
     bool HasOwnSelection() const;

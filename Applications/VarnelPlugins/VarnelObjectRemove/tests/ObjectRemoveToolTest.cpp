@@ -367,6 +367,43 @@ TEST_F(ObjectRemoveToolTest, TheWandTakesOneOfTwoGreysAtHighSensitivityAndBothAt
     }
 }
 
+TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhoto)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTab(SKIMAGE_DATA_DIR "/astronaut.png"));
+    EXPECT_EQ(Child<AbstractSliderWidget>("wandWidget")->GetValue(), 90) << "the default colour difference";
+    const struct
+    {
+        const char* what;
+        QPointF at;
+        double largest;
+    } clicks[] = {
+        {"the cheek", {240, 150}, 0.08},
+        {"the orange suit", {325, 490}, 0.30},
+        {"the grey wall", {100, 40}, 0.25},
+    };
+    for (const auto& row : clicks) {
+        SCOPED_TRACE(row.what);
+        Button("brushButton")->click();
+        Button("wandButton")->click();
+        Click(row.at);
+        Settle();
+        ASSERT_TRUE(WaitUntil([this] { return drawer->GetSelectionMask(-1) != nullptr; }));
+        const cv::Mat mask = Mask();
+        EXPECT_NE(mask.at<std::uint8_t>(int(row.at.y()), int(row.at.x())), 0) << "the clicked pixel";
+        const double share = double(cv::countNonZero(mask)) / double(mask.total());
+        EXPECT_GT(share, 0.0005);
+        EXPECT_LT(share, row.largest) << "not the photo around it";
+        Button("clearSelectionButton")->click();
+        Settle();
+    }
+}
+
+TEST_F(ObjectRemoveToolTest, TheCloneButtonsToolTipNamesTheSourceKey)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTab(SKIMAGE_DATA_DIR "/astronaut.png"));
+    EXPECT_EQ(Button("cloneButton")->toolTip(), "Clone stamp: Alt+click sets the source to copy from");
+}
+
 TEST_F(ObjectRemoveToolTest, OnlyContinueGivesTheMarkingUp)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopy("coffee.png"));

@@ -55,9 +55,14 @@ void ReshapeBrushWidget::UpdateTexts()
     BrushWidget::UpdateTexts();
     if (!captionLabel_)
         return;
-    for (const QPointer<QAbstractButton>& button : GetButtons())
-        button->setToolTip(
-            QCoreApplication::translate(CONTEXT, button->property(PropertyConstants::TOOLTIP).toByteArray()));
+    // Three buttons all reading "Brush" cannot be told apart: each names its tool.
+    for (const QPointer<QAbstractButton>& button : GetButtons()) {
+        const QString name =
+            QCoreApplication::translate(CONTEXT, button->property(PropertyConstants::TOOLTIP).toByteArray());
+        button->setToolTip(name);
+        if (!name.isEmpty())
+            button->setText(name);
+    }
     captionLabel_->setText(QCoreApplication::translate(CONTEXT, "Reshape tools:"));
 }
 

@@ -307,7 +307,9 @@ void RetouchSettingsWidget::RebuildControls()
         auto* button = new QToolButton(ui->colorPresetsWidget);
         button->setObjectName(QStringLiteral("RetouchColor%1").arg(i));
         button->setCheckable(true);
-        button->setStyleSheet(QStringLiteral("#%1{background-color: %2;}")
+        // The chosen swatch wears a ring; the others keep the room for it.
+        button->setStyleSheet(QStringLiteral("#%1{background-color: %2; border: 2px solid transparent;}"
+                                             "#%1:checked{border: 2px solid palette(highlight);}")
                                   .arg(button->objectName(), Varnel::Color::toQColor(palette[i]).name()));
         grid->addWidget(button, int(i / 6), int(i % 6));
         presets_->addButton(button, int(i));

@@ -152,6 +152,10 @@ void RetouchToolsWidget::HandleFrameInternal(const DrawerEventFrame& event)
 void RetouchToolsWidget::SyncWithCurrentPackage(const DrawerEventFrame& event)
 {
     const boost::intrusive_ptr<IPictureCoreDrawer> drawer = GetWorkspaceController(true)->GetVarnelDrawer();
+    // A stroke's preview moves no history: following it would leave the retouch mid-stroke,
+    // whose new painter cancels the stroke.
+    if (event.reason == PictureCore::IDrawerEventHandler::FRAME_REASON_PAINT && drawer->IsPainting())
+        return;
     const PictureCore::SettingsCore package = drawer->GetEffectsSettings(IPictureCoreDrawer::POSITION_CURRENT);
     const RetouchSettingPtr current = ui->retouchSettings->GetRetouchSetting();
     // Entries come from stored history: a retouch the list lacks is another tool's step.

@@ -28,6 +28,7 @@ struct SliderButtonWidget::Ui
     QToolButton* sliderButton;
     QWidget* sliderWidget;
     QLabel* label;
+    QLabel* valueLabel;
     ClickSlider* intensitySlider;
 
     explicit Ui(QFrame* panel)
@@ -57,10 +58,18 @@ struct SliderButtonWidget::Ui
         sliderWidget = new QWidget();
         sliderWidget->setObjectName(QStringLiteral("sliderWidget"));
         QVBoxLayout* sliderColumn = FormColumn(sliderWidget, "verticalLayout", {0, 11, 0, 0});
+        // The caption with the slider's value at its right: a slider this short shows no other.
+        auto* captionRow = new QHBoxLayout();
+        captionRow->setSpacing(6);
         label = new QLabel(sliderWidget);
         label->setObjectName(QStringLiteral("label"));
         label->setIndent(0);
-        sliderColumn->addWidget(label);
+        captionRow->addWidget(label);
+        valueLabel = new QLabel(sliderWidget);
+        valueLabel->setObjectName(QStringLiteral("valueLabel"));
+        valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        captionRow->addWidget(valueLabel);
+        sliderColumn->addLayout(captionRow);
         intensitySlider = new ClickSlider(sliderWidget);
         intensitySlider->setObjectName(QStringLiteral("intensitySlider"));
         intensitySlider->setSizePolicy(wide);
@@ -69,6 +78,7 @@ struct SliderButtonWidget::Ui
         intensitySlider->setValue(50);
         intensitySlider->setOrientation(Qt::Horizontal);
         sliderColumn->addWidget(intensitySlider);
+        valueLabel->setNum(intensitySlider->value());
         stackedWidget->addWidget(sliderWidget);
         stackedWidget->setCurrentIndex(0);
         Retranslate();
@@ -89,6 +99,7 @@ SliderButtonWidget::SliderButtonWidget(QWidget* parent, Qt::WindowFlags flags)
         emit valueChanging(ui->intensitySlider->value());
         emit valueChangeFinished();
     });
+    connect(ui->intensitySlider, &QSlider::valueChanged, ui->valueLabel, qOverload<int>(&QLabel::setNum));
     connect(ui->intensitySlider, &QSlider::valueChanged, this, &SliderButtonWidget::valueChanging);
     connect(ui->intensitySlider, &QSlider::sliderReleased, this, &SliderButtonWidget::valueChangeFinished);
     connect(ui->intensitySlider, &ClickSlider::wheelFinished, this, &SliderButtonWidget::valueChangeFinished);
@@ -111,6 +122,7 @@ void SliderButtonWidget::SetSliderRange(int minimum, int maximum)
     const QSignalBlocker blocker(ui->intensitySlider);
     ui->intensitySlider->setMinimum(minimum);
     ui->intensitySlider->setMaximum(maximum);
+    ui->valueLabel->setNum(ui->intensitySlider->value());
 }
 
 void SliderButtonWidget::SetSliderValue(int value)

@@ -165,6 +165,7 @@ TEST_F(AutomaticTest, GlareOfTwoFacesIsOneEntryOfTwoRemovalsThatResetTakesBack)
     GlareRemoveSetting& glare = Glare();
     ASSERT_NO_FATAL_FAILURE(PressAutomatic(glare));
     ASSERT_EQ(Position(), 1);
+    EXPECT_GT(Differing(Image(), original), 50) << "the shine of the faces is toned down";
     const PictureCore::SettingsCore entry = drawer->GetEffectsSettings(-1);
     EXPECT_EQ(entry.GetPackageName(), PictureCore::IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH);
     EXPECT_EQ(entry.GetPresetName(), RetouchConstants::GLARE_REMOVE);

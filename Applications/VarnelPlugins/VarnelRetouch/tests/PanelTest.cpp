@@ -186,6 +186,19 @@ TEST(SliderButtonTest, AClickShowsTheSliderAndReportsItsValueAsOneChange)
     EXPECT_EQ(widget.accessibleName(), "Eye widening");
 }
 
+TEST(SliderButtonTest, TheSliderShowsItsValue)
+{
+    SliderButtonWidget widget;
+    auto* slider = widget.findChild<ClickSlider*>(QStringLiteral("intensitySlider"));
+    auto* value = widget.findChild<QLabel*>(QStringLiteral("valueLabel"));
+    ASSERT_TRUE(slider && value);
+    EXPECT_EQ(value->text(), "50");
+    widget.SetSliderValue(37);
+    EXPECT_EQ(value->text(), "37");
+    widget.SetSliderRange(60, 100);
+    EXPECT_EQ(value->text(), "60") << "a range that moves the value";
+}
+
 class SettingsPanelTest : public RetouchTabTest
 {
 protected:

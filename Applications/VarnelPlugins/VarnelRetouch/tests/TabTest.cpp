@@ -190,5 +190,59 @@ TEST_F(TabTest, AHistoryEntryOpensOnlyTheListsRetouchesAndActivatesOnlyTheirMode
     }
 }
 
+TEST_F(TabTest, TheChosenColourSwatchLooksChosen)
+{
+    Open();
+    list->findChild<QPushButton*>(QStringLiteral("lipstick"))->click();
+    Settle();
+    auto* swatch = widget->findChild<QAbstractButton*>(QStringLiteral("RetouchColor1"));
+    ASSERT_TRUE(swatch);
+    swatch->setChecked(false);
+    const QImage plain = swatch->grab().toImage();
+    swatch->setChecked(true);
+    const QImage chosen = swatch->grab().toImage();
+    EXPECT_NE(plain, chosen);
+}
+
+TEST_F(TabTest, TheReshapeButtonsNameTheirToolsAndTheFingerPushesInTheOpenTab)
+{
+    Open();
+    list->findChild<QPushButton*>(QStringLiteral("reshape"))->click();
+    Settle();
+    ASSERT_EQ(pages->currentIndex(), 1);
+    const struct
+    {
+        const char* object;
+        const char* text;
+    } buttons[] = {{"retouch_brush_finger", "Finger brush"},
+                   {"retouch_brush_slim", "Shrink brush"},
+                   {"retouch_brush_fat", "Enlarge brush"}};
+    for (const auto& row : buttons) {
+        QAbstractButton* button = Button(QString::fromLatin1(row.object));
+        ASSERT_TRUE(button) << row.object;
+        EXPECT_EQ(button->text(), QString::fromLatin1(row.text)) << row.object;
+    }
+    Button(QStringLiteral("retouch_brush_finger"))->click();
+    Settle();
+    ASSERT_EQ(paintTools->GetActiveMode(), PaintTools::RETOUCH_BRUSH_FINGER);
+    // The frame each push publishes reaches the panel while the stroke is still open.
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        const int before = Position();
+        Press({200, 300});
+        for (const QPointF& p : {QPointF(215, 300), QPointF(230, 305), QPointF(245, 310)}) {
+            Move(p);
+            Settle();
+            ASSERT_TRUE(drawer->IsPainting()) << "the stroke goes on";
+        }
+        Release({245, 310});
+        Settle();
+        EXPECT_FALSE(drawer->IsPainting());
+        EXPECT_EQ(Position(), before + 1) << "stroke " << stroke;
+        EXPECT_TRUE(IsRetouchPackage(RetouchConstants::RESHAPE, drawer->GetEffectsSettings(-1)));
+    }
+    EXPECT_GT(Differing(Image(), original), 100);
+    EXPECT_EQ(pages->currentIndex(), 1) << "the reshape stays open";
+}
+
 } // namespace
 } // namespace Zantro::Varnel::VarnelRetouch::Test

@@ -125,6 +125,42 @@ TEST_F(ClickToolsTest, AGlareClickReducesTheLumaOfTheBrushSquare)
     }
 }
 
+TEST_F(ClickToolsTest, AGlareClickDarkensTheShineWithoutTintingIt)
+{
+    auto& glare = ClickSetting(RetouchConstants::GLARE_REMOVE, &PaintTools::RETOUCH_GLARE_REMOVE, 40);
+    glare.SetBrushSize(40);
+    Activate(PaintTools::RETOUCH_GLARE_REMOVE);
+    const cv::Mat before = Image();
+    Click({240, 150});
+    ASSERT_EQ(Position(), 1);
+    const cv::Mat after = Image();
+    // The shine loses brightness with its colour kept: a green or magenta cast shows as the
+    // channels moving apart (by some 65 levels each way before).
+    ASSERT_GE(before.channels(), 3);
+    const cv::Rect square(220, 130, 40, 40);
+    double darker = 0, cast = 0;
+    int changed = 0;
+    for (int y = square.y; y < square.br().y; ++y)
+        for (int x = square.x; x < square.br().x; ++x) {
+            double d[3];
+            for (int c = 0; c < 3; ++c)
+                d[c] = double(after.ptr(y)[x * after.channels() + c]) - before.ptr(y)[x * before.channels() + c];
+            if (d[0] == 0 && d[1] == 0 && d[2] == 0)
+                continue;
+            ++changed;
+            const double mean = (d[0] + d[1] + d[2]) / 3;
+            darker -= mean;
+            cast += (std::abs(d[0] - mean) + std::abs(d[1] - mean) + std::abs(d[2] - mean)) / 3;
+        }
+    ASSERT_GT(changed, 20);
+    EXPECT_GT(darker, 0) << "the shine is toned down";
+    EXPECT_LT(cast / changed, 10.0) << "without a colour cast";
+    cv::Mat outside = after.clone(), rest = before.clone();
+    outside(square).setTo(0);
+    rest(square).setTo(0);
+    EXPECT_EQ(Differing(outside, rest), 0) << "nothing changes outside the brush square";
+}
+
 TEST_F(ClickToolsTest, AFailingClickCancelsItsRunAndRestoresTheCursor)
 {
     // No brush configured yet: the glare tool cannot size its square after the run began.

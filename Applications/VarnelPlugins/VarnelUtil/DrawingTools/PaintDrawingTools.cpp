@@ -380,7 +380,7 @@ void PaintDrawingTools::SetWorkspaceController(const std::weak_ptr<IWorkspaceCon
     IWorkspaceUser::SetWorkspaceController(controller);
     d->activeMode = PaintTools::EMPTY;
     d->restorableMode = PaintTools::EMPTY;
-    d->scale = 100.0;
+    // The zoom is the view's: a new image keeps it until the view tells another.
     d->currentTool.reset();
     d->drawer.reset();
     d->cachedTools.clear();

@@ -46,6 +46,7 @@ DropDownTip::DropDownTip(QWidget* parent) : QFrame(parent), d(std::make_unique<I
     d->verticalLayout->setContentsMargins(0, 0, 0, 0);
     d->verticalLayout->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     d->imgLabel = new QLabel(QStringLiteral("Img"), this);
+    d->imgLabel->setObjectName(QStringLiteral("imgLabel"));
     d->imgLabel->setAlignment(Qt::AlignCenter);
     d->verticalLayout->addWidget(d->imgLabel);
     d->textLabel = new QLabel(QStringLiteral("infotip text..."), this);

@@ -445,6 +445,33 @@ TEST_F(ColorTone, ReduceLocalLumaLowersTheBrightestSamplesUnderTheMask)
     EXPECT_EQ(frame.get(), input.get());
 }
 
+TEST_F(ColorTone, ReduceLocalLumaDarkensAnRgbShineInItsOwnFormatWithoutACast)
+{
+    // A skin-coloured patch with a paler, brighter spot: the spot darkens and takes on the colour
+    // of the skin, and the frame comes back in the format it came in.
+    auto frame = NewFrame(PIX_FMT_BGRA, 8, 8);
+    for (std::uint32_t y = 0; y < 8; ++y)
+        for (std::uint32_t x = 0; x < 8; ++x) {
+            const bool spot = x >= 3 && x < 5 && y >= 3 && y < 5;
+            const std::uint8_t pixel[4] = {std::uint8_t(spot ? 200 : 150), std::uint8_t(spot ? 215 : 170),
+                                           std::uint8_t(spot ? 250 : 230), 255};
+            std::memcpy(frame->GetPlane(0).GetOffsetPtr(std::size_t(x) * 4, y), pixel, 4);
+        }
+    const auto before = frame->Clone(IDataVideo::CLONE_DEEP);
+    auto mask = NewFrame(PIX_FMT_GRAY8, 8, 8);
+    std::memset(mask->GetPlane(0).GetData(), 255, std::size_t(mask->GetPlane(0).GetPitch()) * 8);
+    Two(SettingsEffectReduceLocalLuma(0, 0, 8, 8))->Process(frame, mask);
+    ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_BGRA);
+    const std::uint8_t* in = before->GetConstPlane(0).GetOffsetPtr(4 * 4, 4);
+    const std::uint8_t* out = frame->GetConstPlane(0).GetOffsetPtr(4 * 4, 4);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_LT(out[c], in[c] - 5) << "channel " << c << " of the spot is darker";
+    // Its colour moves towards the skin around it (red over green 60, blue under green 20).
+    EXPECT_LT(std::abs(out[2] - out[1] - 60), std::abs(in[2] - in[1] - 60));
+    EXPECT_LE(std::abs(out[0] - out[1] + 20), std::abs(in[0] - in[1] + 20));
+    EXPECT_EQ(out[3], 255);
+}
+
 TEST_F(ColorTone, ReduceLocalLumaRefusesAMaskSmallerThanTheFrame)
 {
     auto frame = NewFrame(PIX_FMT_GRAY8, 8, 8);

@@ -328,6 +328,22 @@ TEST_F(CanvasToolsTest, BrushSettingsAreScaledAndFreedOnEveryChange)
     EXPECT_EQ(drawer->brush->GetSize(), 50u) << "the scaled brush reaches the drawer";
 }
 
+TEST_F(CanvasToolsTest, TheZoomOfTheViewStillSizesTheBrushAfterANewImage)
+{
+    // The view fits a new photo (a 24-megapixel one at some 13 %) before the tools hear of it:
+    // the brush keeps its size on the screen.
+    ToolLog& log = Log();
+    Registrar::Register("test.brush.zoom", log, false);
+    int alive = 0;
+    double scale = 0.0;
+    registry->AddControlWithSettingsToGroup(new QToolButton(&view), "test.brush.zoom",
+                                            [&]() { return new CountedBrush(alive, scale); });
+    registry->OnScaleChanged(13.0);
+    registry->SetWorkspaceController(controller);
+    registry->ActivateMode("test.brush.zoom");
+    EXPECT_DOUBLE_EQ(scale, 13.0);
+}
+
 TEST_F(CanvasToolsTest, ViewEventsReachTheActiveToolThroughTheUniversalTool)
 {
     ToolLog& log = Log();

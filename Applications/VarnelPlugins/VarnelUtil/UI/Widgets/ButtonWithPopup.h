@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRect>
@@ -52,15 +53,20 @@ public:
         const QPoint anchor = this->mapToGlobal(below ? this->rect().bottomRight() + QPoint(1, 1)
                                                       : this->rect().topRight() + QPoint(1, 0));
         const int right = anchor.x() - popupOffset.x();
-        const int top = below ? anchor.y() - popupOffset.y() : anchor.y() - popupWidget->height() - popupOffset.y();
-        // Whole on the screen the button is on, so that nothing of it is out of reach.
-        QRect frame(QPoint(right - popupWidget->width(), top), popupWidget->size());
-        if (const QScreen* screen = this->screen()) {
-            const QRect room = screen->availableGeometry();
-            frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width() + 1)));
-            frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height() + 1)));
+        int left = right - popupWidget->width();
+        int top = below ? anchor.y() - popupOffset.y() : anchor.y() - popupWidget->height() - popupOffset.y();
+        // A button near the screen's edge keeps its popup on the screen.
+        const QScreen* screen = QGuiApplication::screenAt(anchor);
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            // The window's frame, once it has one, counts too.
+            const QSize frame = popupWidget->frameGeometry().size().expandedTo(popupWidget->size());
+            left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
+            top = std::clamp(top, area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
         }
-        popupWidget->move(frame.topLeft());
+        popupWidget->move(left, top);
         popupWidget->show();
     }
 

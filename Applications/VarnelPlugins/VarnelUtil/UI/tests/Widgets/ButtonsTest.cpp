@@ -1,6 +1,7 @@
 #include <VarnelUtil/UI/Widgets/ButtonWithPopup.h>
 #include <VarnelUtil/UI/Widgets/UncheckableButtonGroup.h>
 
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -100,6 +101,23 @@ TEST(ButtonWithPopup, PopupStaysWholeOnTheScreen)
             << room.height();
         button.ShowPopup(false);
     }
+}
+
+TEST(ButtonWithPopup, APopupOfAButtonAtTheScreensEdgeStaysOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ButtonWithPopup<QPushButton> button;
+    button.resize(50, 20);
+    button.move(area.right() - 10, area.bottom() - 10);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    auto popup = button.popup();
+    popup->setFixedSize(414, 300);
+    // The second opening knows the popup window's frame.
+    button.ShowPopup(true);
+    button.ShowPopup(false);
+    button.ShowPopup(true);
+    EXPECT_TRUE(area.contains(popup->frameGeometry())) << "popup at " << popup->x() << ", " << popup->y();
 }
 
 TEST(ButtonWithPopup, ClickOpensAndHideUnchecks)
