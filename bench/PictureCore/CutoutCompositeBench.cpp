@@ -4,13 +4,12 @@
 
 #include <CutoutComposite.h>
 
-#include <RunTimesReporter.h>
+#include <SizedPeers.h>
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include <cstdio>
 #include <map>
 #include <string>
 
@@ -79,39 +78,11 @@ void BlendLinear(benchmark::State& state, int width, int height)
     }
 }
 
-const struct
-{
-    const char* name;
-    int width;
-    int height;
-} SIZES[] = {{"12MP", 4000, 3000}, {"24MP", 6000, 4000}};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    for (const auto& size : SIZES) {
-        const int w = size.width;
-        const int h = size.height;
-        benchmark::RegisterBenchmark((std::string("BM_EngineComposite_") + size.name).c_str(),
-                                     [w, h](benchmark::State& state) { Composite(state, w, h); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-        benchmark::RegisterBenchmark((std::string("BM_BlendLinear_") + size.name).c_str(),
-                                     [w, h](benchmark::State& state) { BlendLinear(state, w, h); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-    }
-    benchmark::Initialize(&argc, argv);
-    Zantro::Bench::RunTimesReporter reporter(Zantro::Bench::RunTimesReporter::Clock::Wall);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& size : SIZES) {
-        const auto engine = reporter.seconds.find(std::string("BM_EngineComposite_") + size.name);
-        const auto peer = reporter.seconds.find(std::string("BM_BlendLinear_") + size.name);
-        if (engine != reporter.seconds.end() && peer != reporter.seconds.end() && peer->second > 0)
-            std::printf("Composite / blendLinear at %s: %.2f (at most 1.5 wanted)\n", size.name,
-                        engine->second / peer->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    const Zantro::Bench::SizedPeers peers{"BM_EngineComposite",      Composite,           "BM_BlendLinear", BlendLinear,
+                                          "Composite / blendLinear", "at most 1.5 wanted"};
+    return peers.Run(argc, argv);
 }

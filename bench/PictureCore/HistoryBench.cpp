@@ -103,17 +103,20 @@ void BM_EditWithinTheBudget(benchmark::State& state)
     }
 }
 
-// Two undos from the newest state: the one before it stays in memory, the second goes to a
-// state the budget set aside. Redone after each measure.
-void BM_UndoSetAside(benchmark::State& state)
+// Two undos from the newest state, redone after each measure. Within a small budget the one
+// before it stays in memory and the second goes to a state set aside; within a large one both
+// are in memory.
+void Undo(benchmark::State& state, const char* name, std::uint64_t budget, bool setAside)
 {
-    auto core = Env().Open("undo-aside", kBudget);
+    auto core = Env().Open(name, budget);
     for (int i = 0; i < 6; ++i)
         core->ApplyEffect(Flip(), {});
     for (auto _ : state) {
-        state.PauseTiming();
-        Settle(*core, kBudget);
-        state.ResumeTiming();
+        if (setAside) {
+            state.PauseTiming();
+            Settle(*core, budget);
+            state.ResumeTiming();
+        }
         core->Undo();
         core->Undo();
         benchmark::DoNotOptimize(core->GetCurrentImage());
@@ -124,20 +127,14 @@ void BM_UndoSetAside(benchmark::State& state)
     }
 }
 
+void BM_UndoSetAside(benchmark::State& state)
+{
+    Undo(state, "undo-aside", kBudget, true);
+}
+
 void BM_UndoInMemory(benchmark::State& state)
 {
-    auto core = Env().Open("undo-memory", 64 * kFrameBytes);
-    for (int i = 0; i < 6; ++i)
-        core->ApplyEffect(Flip(), {});
-    for (auto _ : state) {
-        core->Undo();
-        core->Undo();
-        benchmark::DoNotOptimize(core->GetCurrentImage());
-        state.PauseTiming();
-        core->Redo();
-        core->Redo();
-        state.ResumeTiming();
-    }
+    Undo(state, "undo-memory", 64 * kFrameBytes, false);
 }
 
 } // namespace

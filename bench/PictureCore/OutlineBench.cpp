@@ -8,14 +8,13 @@
 #include <ProcIface/IFactoryDataVideo.h>
 #include <ServiceHub/ServiceHub.h>
 
-#include <RunTimesReporter.h>
+#include <SizedPeers.h>
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <array>
-#include <cstdio>
 #include <map>
 #include <string>
 
@@ -97,39 +96,15 @@ void OpenCv(benchmark::State& state, int width, int height)
     }
 }
 
-const struct
-{
-    const char* name;
-    int width;
-    int height;
-} SIZES[] = {{"12MP", 4000, 3000}, {"24MP", 6000, 4000}};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    for (const auto& size : SIZES) {
-        const int w = size.width;
-        const int h = size.height;
-        benchmark::RegisterBenchmark((std::string("BM_EngineOutlines_") + size.name).c_str(),
-                                     [w, h](benchmark::State& state) { Engine(state, w, h); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-        benchmark::RegisterBenchmark((std::string("BM_FindDrawContours_") + size.name).c_str(),
-                                     [w, h](benchmark::State& state) { OpenCv(state, w, h); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-    }
-    benchmark::Initialize(&argc, argv);
-    Zantro::Bench::RunTimesReporter reporter(Zantro::Bench::RunTimesReporter::Clock::Wall);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& size : SIZES) {
-        const auto engine = reporter.seconds.find(std::string("BM_EngineOutlines_") + size.name);
-        const auto peer = reporter.seconds.find(std::string("BM_FindDrawContours_") + size.name);
-        if (engine != reporter.seconds.end() && peer != reporter.seconds.end() && peer->second > 0)
-            std::printf("Outline rebuild / findContours + drawContours at %s: %.2f\n", size.name,
-                        engine->second / peer->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    const Zantro::Bench::SizedPeers peers{"BM_EngineOutlines",
+                                          Engine,
+                                          "BM_FindDrawContours",
+                                          OpenCv,
+                                          "Outline rebuild / findContours + drawContours",
+                                          ""};
+    return peers.Run(argc, argv);
 }
