@@ -404,6 +404,18 @@ TEST_F(ObjectRemoveToolTest, TheCloneButtonsToolTipNamesTheSourceKey)
     EXPECT_EQ(Button("cloneButton")->toolTip(), "Clone stamp: Alt+click sets the source to copy from");
 }
 
+TEST_F(ObjectRemoveToolTest, ALanguageChangeSetsTheHintButtonsStyleTagAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTab(SKIMAGE_DATA_DIR "/astronaut.png"));
+    auto* hint = panel->findChild<QWidget*>("baseHintToolButton");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->property("styleTag").toString(), "hintButton");
+    hint->setProperty("styleTag", "stale");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(panel, &change);
+    EXPECT_EQ(hint->property("styleTag").toString(), "hintButton");
+}
+
 TEST_F(ObjectRemoveToolTest, OnlyContinueGivesTheMarkingUp)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopy("coffee.png"));
