@@ -2,6 +2,7 @@
 
 #include <VarnelDrawingTools/SceneItems/CloseItem.h>
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
+#include <VarnelDrawingTools/SceneItems/SceneGraphicsItemT.h>
 #include <VarnelDrawingTools/SceneItems/ShapeProvider.h>
 #include <VarnelDrawingTools/SceneItems/TransBoundable.h>
 
@@ -19,6 +20,7 @@
 
 #include <QBitmap>
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -71,20 +73,52 @@ bool IsOpaque(const QImage& image)
     return true;
 }
 
-// The picture with its outline: the hit shape grows by the outline, traced on a raster of at
-// most 200 pixels a side whatever the picture's size.
-class OutlinedProvider : public VarnelDrawingTools::ShapeProvider
+} // namespace
+
+// The picture and, under it, its outline, in a group of their own that carries the drop shadow;
+// the hit shape grows by the outline, traced on a raster of at most 200 pixels a side whatever
+// the picture's size.
+class PixmapGroupItem::OutlinedPixmapItem : public SceneGraphicsItemT<QGraphicsItemGroup>
 {
 public:
-    OutlinedProvider(VarnelDrawingTools::PixmapItem* image, QGraphicsPathItem* outline)
-        : ShapeProvider(image), image_(image), outline_(outline)
-    {}
+    class OutlinedPixmapItemImpl;
 
-    QRectF GetBoundingRect() const override { return image_->mapRectToParent(image_->boundingRect()) | OutlineRect(); }
+    explicit OutlinedPixmapItem(PixmapGroupItem& owner);
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+
+    OutlinedPixmapItemImpl* impl;
+};
+
+class PixmapGroupItem::OutlinedPixmapItem::OutlinedPixmapItemImpl : public QGraphicsItemGroup,
+                                                                    public VarnelDrawingTools::ShapeProvider
+{
+public:
+    // image: a picture item of the group item, without a parent yet.
+    OutlinedPixmapItemImpl(VarnelDrawingTools::PixmapItem* picture, QGraphicsItem* parent)
+        : QGraphicsItemGroup(parent), ShapeProvider(picture), image(picture), outline(new QGraphicsPathItem(this))
+    {
+        image->setParentItem(this);
+        image->setZValue(UIDefaultValue::ZValue::Default + 0.5);
+        image->setTransformationMode(Qt::SmoothTransformation);
+        image->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
+        // Only the outer half of the outline's pen shows, under the picture.
+        outline->setZValue(UIDefaultValue::ZValue::Default);
+        outline->setVisible(false);
+        setFlag(QGraphicsItem::ItemStacksBehindParent);
+        setHandlesChildEvents(false);
+    }
+
+    // Followed live: the picture's transform changes with every resize.
+    QRectF boundingRect() const override { return GetBoundingRect(); }
+    QPainterPath shape() const override { return outline->isVisible() ? outline->shape() : image->shape(); }
+
+    QRectF GetBoundingRect() const override { return image->mapRectToParent(image->boundingRect()) | OutlineRect(); }
     const QPainterPath& GetShape() const override { return outlineShape; }
     CropInfo GetRectAdjustment() const override
     {
-        const auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(image_->graphicsEffect());
+        const auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(graphicsEffect());
         if (!shadow)
             return {};
         const double v = ViewScale();
@@ -97,7 +131,8 @@ public:
     void SetTransform(const QTransform& transform) override
     {
         ShapeProvider::SetTransform(transform);
-        outline_->setPath(ShapeProvider::GetShape());
+        prepareGeometryChange();
+        outline->setPath(ShapeProvider::GetShape());
         UpdateOutlineShape();
     }
     bool PixmapIsRectangular() const override { return rectangular_; }
@@ -106,15 +141,15 @@ public:
     {
         source = pixmap;
         rectangular_ = !pixmap.hasAlphaChannel() || IsOpaque(pixmap.toImage());
-        image_->SetPixmap(pixmap);
+        image->SetPixmap(pixmap);
         if (pixmap.isNull())
             return;
         if (PixmapIsRectangular() && !IsZero(rounding)) {
             const double radius = std::min(source.width(), source.height()) * rounding * 0.5;
-            image_->SetPixmap(GetRoundedPixmap(image_->pixmap(), radius, radius));
+            image->SetPixmap(GetRoundedPixmap(image->pixmap(), radius, radius));
         }
         Setup();
-        outline_->setPath(ShapeProvider::GetShape());
+        outline->setPath(ShapeProvider::GetShape());
         UpdateOutlineShape();
     }
 
@@ -124,14 +159,14 @@ public:
         const auto& c = rendering.outlineColor;
         double k = 1.0;
         if (!AbsoluteOutline()) {
-            const QPointF shown = image_->transform().map(QPointF(source.width(), source.height()));
+            const QPointF shown = image->transform().map(QPointF(source.width(), source.height()));
             k = std::min(shown.x(), shown.y());
         }
         QPen pen(QColor(c[0], c[1], c[2], c[3]), thickness * k, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin);
-        if (pen == outline_->pen())
+        if (pen == outline->pen())
             return;
-        outline_->setPen(pen);
-        outline_->setVisible(pen.widthF() > 0);
+        outline->setPen(pen);
+        outline->setVisible(pen.widthF() > 0);
         UpdateOutlineShape();
     }
 
@@ -158,7 +193,7 @@ public:
         mask.fill(Qt::white);
         {
             QPainter painter(&mask);
-            QPen pen = outline_->pen();
+            QPen pen = outline->pen();
             pen.setColor(Qt::black);
             pen.setWidthF(2 * scale * g);
             painter.setPen(pen);
@@ -189,7 +224,7 @@ public:
 
     double ViewScale() const
     {
-        const QGraphicsScene* scene = image_->scene();
+        const QGraphicsScene* scene = image->scene();
         if (!scene || scene->views().isEmpty())
             return 1.0;
         return scene->views().constFirst()->transform().m11();
@@ -200,37 +235,51 @@ public:
     double rounding = 0.0;
     double thickness = 0.0;
 
+    VarnelDrawingTools::PixmapItem* image;
+    QGraphicsPathItem* outline;
+
 private:
     QRectF OutlineRect() const
     {
-        return outline_->isVisible() ? outline_->mapRectToParent(outline_->boundingRect()) : QRectF();
+        return outline->isVisible() ? outline->mapRectToParent(outline->boundingRect()) : QRectF();
     }
 
-    VarnelDrawingTools::PixmapItem* image_;
-    QGraphicsPathItem* outline_;
     bool rectangular_ = true;
 };
 
-class TransBoundableImpl : public VarnelDrawingTools::TransBoundable
+PixmapGroupItem::OutlinedPixmapItem::OutlinedPixmapItem(PixmapGroupItem& owner)
+    : QGraphicsItemGroup(&owner), SceneGraphicsItemT(&owner, &owner),
+      impl(new OutlinedPixmapItemImpl(new VarnelDrawingTools::PixmapItem(&owner, QPixmap()), this))
+{
+    setHandlesChildEvents(false);
+}
+
+QRectF PixmapGroupItem::OutlinedPixmapItem::boundingRect() const
+{
+    return impl->mapRectToParent(impl->boundingRect());
+}
+
+QPainterPath PixmapGroupItem::OutlinedPixmapItem::shape() const
+{
+    return impl->mapToParent(impl->shape());
+}
+
+class PixmapGroupItem::TransBoundableImpl : public VarnelDrawingTools::TransBoundable
 {
 public:
     explicit TransBoundableImpl(const ITransformProvider* provider) : TransBoundable(provider) {}
     using TransBoundable::Update;
 };
 
-} // namespace
-
 struct PixmapGroupItem::Impl
 {
     Impl(PixmapGroupItem& owner, const PictureCore::PixmapInfo& record)
-        : info(record), image(new VarnelDrawingTools::PixmapItem(&owner, QPixmap(), &owner)),
-          outline(new QGraphicsPathItem(image)), provider(image, outline), transBoundable(&owner)
+        : info(record), outlined(new OutlinedPixmapItem(owner)), provider(*outlined->impl), transBoundable(&owner)
     {}
 
     PictureCore::PixmapInfo info;
-    VarnelDrawingTools::PixmapItem* image;
-    QGraphicsPathItem* outline;
-    OutlinedProvider provider;
+    OutlinedPixmapItem* outlined;
+    OutlinedPixmapItem::OutlinedPixmapItemImpl& provider;
     TransBoundableImpl transBoundable;
 };
 
@@ -238,17 +287,11 @@ PixmapGroupItem::PixmapGroupItem(QGraphicsView& view, PictureCore::IPictureCoreD
                                  const PictureCore::PixmapInfo& info, QGraphicsItem* parent)
     : PixmapGroupItemBase(view, drawer, parent), d(std::make_unique<Impl>(*this, info))
 {
-    d->image->setZValue(UIDefaultValue::ZValue::Default + 0.5);
-    d->image->setTransformationMode(Qt::SmoothTransformation);
-    d->image->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
-    // Only the outer half of the outline's pen shows, under the picture.
-    d->outline->setFlag(QGraphicsItem::ItemStacksBehindParent);
-    d->outline->setVisible(false);
     SetShapeProvider(&d->provider);
     SetInfoBase(&d->info);
     SetInfoScale(&d->info.scale);
 
-    AddItem(SceneItemShape, d->image);
+    AddItem(SceneItemShape, d->outlined);
     VarnelDrawingTools::Positionable::Initializer corner;
     corner.itemWidthToX = -1;
     corner.itemHeightToY = -1;
@@ -304,7 +347,9 @@ void PixmapGroupItem::SetShapeInfo(const PictureCore::ShapeInfoBase& other)
     SetStackOrder(d->info.GetZValue());
     const auto& rendering = d->info.rendering;
     d->provider.ApplyOutline(rendering);
-    d->image->setOpacity(rendering.opacity / 255.0);
+    auto* opacity = new QGraphicsOpacityEffect(this);
+    opacity->setOpacity(rendering.opacity / 255.0);
+    d->outlined->setGraphicsEffect(opacity);
     SetScaleImpl(d->info.scale);
     UpdateShadow(false);
     if (std::abs(rendering.rounding - d->provider.rounding) > EPSILON) {
@@ -385,7 +430,7 @@ void PixmapGroupItem::UpdateShadow(bool ignoreViewScale)
 {
     const auto& rendering = d->info.rendering;
     if (!rendering.shadowEnabled) {
-        d->image->setGraphicsEffect(nullptr);
+        d->provider.setGraphicsEffect(nullptr);
     } else {
         auto* shadow = new QGraphicsDropShadowEffect(this);
         const auto& c = rendering.shadowColor;
@@ -398,7 +443,7 @@ void PixmapGroupItem::UpdateShadow(bool ignoreViewScale)
         const int oy = ShadowOffset(rendering.shadowDirectionY, o);
         shadow->setOffset(ox, oy);
         shadow->setBlurRadius(rendering.shadowBlur * 10 * std::max(std::abs(ox), std::abs(oy)));
-        d->image->setGraphicsEffect(shadow);
+        d->provider.setGraphicsEffect(shadow);
     }
     if (!ignoreViewScale)
         d->transBoundable.Update();
@@ -474,7 +519,9 @@ void PixmapGroupItem::ApplyPaste()
     std::vector<QGraphicsItem*> hidden;
     if (QGraphicsScene* scene = GetView().scene()) {
         for (QGraphicsItem* item : scene->items(Qt::DescendingOrder)) {
-            if (!item->isVisible() || item == this || item == d->image || item->parentItem() == d->image)
+            const QGraphicsItem* parent = item->parentItem();
+            if (!item->isVisible() || item == this || item == d->outlined || parent == d->outlined ||
+                parent == &d->provider)
                 continue;
             if (const QGraphicsObject* object = item->toGraphicsObject();
                 object && object->property(PropertyConstants::MAIN_CANVAS).toBool())

@@ -72,6 +72,9 @@ private:
     void ReportFailure();
     void Copy();
 
+    // The picture with its outline under it, the child of type SceneItemShape.
+    class OutlinedPixmapItem;
+    class TransBoundableImpl;
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -169,9 +169,11 @@ TEST_F(PasteToolTest, TheShadowOffsetHasAFloorAndIgnoresTheZoomWhileTheCanvasRen
     PixmapGroupItem* item = Paste(Picture(400, 200));
     ASSERT_NE(item, nullptr);
     const auto offset = [item]() -> QPointF {
+        // The shadow sits on the picture's own group, inside the outlined item.
         for (QGraphicsItem* child : item->childItems())
-            if (auto* shadow = dynamic_cast<QGraphicsDropShadowEffect*>(child->graphicsEffect()))
-                return shadow->offset();
+            for (QGraphicsItem* inner : child->childItems())
+                if (auto* shadow = dynamic_cast<QGraphicsDropShadowEffect*>(inner->graphicsEffect()))
+                    return shadow->offset();
         return {-1, -1};
     };
     PictureCore::PixmapInfo info = *item->GetShapeInfo()->As<PictureCore::PixmapInfo>();

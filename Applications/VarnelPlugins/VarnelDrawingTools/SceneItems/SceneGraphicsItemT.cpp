@@ -98,6 +98,7 @@ const QGraphicsItem* SceneGraphicsItemT<T>::GetGraphics() const
 }
 
 template class SceneGraphicsItemT<QGraphicsPixmapItem>;
+template class SceneGraphicsItemT<QGraphicsItemGroup>;
 template class SceneGraphicsItemT<VarnelDrawingTools::GraphicsProxyWidget>;
 
 } // namespace Zantro::Varnel

@@ -5,6 +5,7 @@
 #include <VarnelUtil/DrawingTools/IGraphicsItem.h>
 #include <VarnelUtil/DrawingTools/ISceneItem.h>
 
+#include <QGraphicsItemGroup>
 #include <QGraphicsPixmapItem>
 
 namespace Zantro::Varnel {
@@ -42,6 +43,7 @@ private:
 };
 
 extern template class VARNELDRAWINGTOOLS_EXPORT SceneGraphicsItemT<QGraphicsPixmapItem>;
+extern template class VARNELDRAWINGTOOLS_EXPORT SceneGraphicsItemT<QGraphicsItemGroup>;
 extern template class VARNELDRAWINGTOOLS_EXPORT SceneGraphicsItemT<VarnelDrawingTools::GraphicsProxyWidget>;
 
 } // namespace Zantro::Varnel
