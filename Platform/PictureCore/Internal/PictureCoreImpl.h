@@ -453,7 +453,9 @@ private:
     Core::Property documentState_;
 
     // Last: destroyed first, so its thread has stopped before anything it uses goes.
-    HistorySpiller spiller_{[this] { SpillPastBudget(); }};
+    HistorySpiller spiller_{[this] {
+        SpillPastBudget();
+    }};
 };
 
 } // namespace Zantro::PictureCore::Internal

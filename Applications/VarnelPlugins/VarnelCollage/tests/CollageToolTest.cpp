@@ -317,12 +317,14 @@ TEST_F(CollageToolTest, TheWheelOverACellZoomsItsPhotoItPansAtFullSizeAndResetFi
     ASSERT_NO_FATAL_FAILURE(FillCells());
     CollageImageGroupItem& cell = *Cells()[1];
     const int cellId = cell.GetShapeInfo()->GetId();
-    const auto info = [&] { return *drawer->GetShape(cellId, -1)->As<TranscalableImageInfo>(); };
+    const auto info = [&] {
+        return *drawer->GetShape(cellId, -1)->As<TranscalableImageInfo>();
+    };
     const double zoom = scalable->GetCurrentScalePercent();
 
     const QPoint over = view->mapFromScene(cell.sceneBoundingRect().center());
-    QWheelEvent wheel(over, view->viewport()->mapToGlobal(over), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(over, view->viewport()->mapToGlobal(over), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(view->viewport(), &wheel);
     QTest::qWait(CollageImageGroupItem::WHEEL_COMMIT_MS + 200);
     Settle();
@@ -331,8 +333,8 @@ TEST_F(CollageToolTest, TheWheelOverACellZoomsItsPhotoItPansAtFullSizeAndResetFi
 
     // Back at 100 %, a drag moves the photo inside the cell (it covers the cell, so one axis has room).
     QApplication::sendEvent(view->viewport(), &wheel);
-    QWheelEvent back(over, view->viewport()->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
-                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent back(over, view->viewport()->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
     QApplication::sendEvent(view->viewport(), &back);
     QApplication::sendEvent(view->viewport(), &back);
     QTest::qWait(CollageImageGroupItem::WHEEL_COMMIT_MS + 200);
@@ -362,7 +364,8 @@ TEST_F(CollageToolTest, TheWheelOverACellZoomsItsPhotoItPansAtFullSizeAndResetFi
     EXPECT_TRUE(WaitUntil([&] {
         Settle();
         return std::abs(scalable->GetCurrentScalePercent() - fit) < 0.5;
-    })) << scalable->GetCurrentScalePercent() << " for " << fit;
+    })) << scalable->GetCurrentScalePercent()
+        << " for " << fit;
 }
 
 TEST_F(CollageToolTest, LeavingAsksAndTheAnswersApplyDiscardOrStay)
