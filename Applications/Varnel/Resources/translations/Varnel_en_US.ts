@@ -1707,11 +1707,11 @@ please check your internet connection or contact our technical support.</transla
     </message>
     <message>
         <source>prevImage</source>
-        <translation>prevImage</translation>
+        <translation>Previous image</translation>
     </message>
     <message>
         <source>nextImage</source>
-        <translation>nextImage</translation>
+        <translation>Next image</translation>
     </message>
 </context>
 <context>
@@ -2286,11 +2286,11 @@ changes</translation>
     </message>
     <message>
         <source>LightLeaks</source>
-        <translation>LightLeaks</translation>
+        <translation>Light Leaks</translation>
     </message>
     <message>
         <source>ColorFantasy</source>
-        <translation>ColorFantasy</translation>
+        <translation>Color Fantasy</translation>
     </message>
     <message>
         <source>Creative</source>
@@ -2486,11 +2486,11 @@ changes</translation>
     </message>
     <message>
         <source>rotateLeft</source>
-        <translation>rotateLeft</translation>
+        <translation>Rotate left</translation>
     </message>
     <message>
         <source>rotateRight</source>
-        <translation>rotateRight</translation>
+        <translation>Rotate right</translation>
     </message>
     <message>
         <source>Flip</source>
@@ -2498,11 +2498,11 @@ changes</translation>
     </message>
     <message>
         <source>flipVer</source>
-        <translation>flipVer</translation>
+        <translation>Flip vertically</translation>
     </message>
     <message>
         <source>flipHor</source>
-        <translation>flipHor</translation>
+        <translation>Flip horizontally</translation>
     </message>
     <message>
         <source>Delete Photo</source>
@@ -2714,7 +2714,7 @@ changes</translation>
     </message>
     <message>
         <source>Settings Pixmap</source>
-        <translation>Settings Pixmap</translation>
+        <translation>Image settings</translation>
     </message>
     <message>
         <source>Opacity:</source>
@@ -3151,46 +3151,46 @@ changes</translation>
     </message>
     <message>
         <source>rotationAngleName</source>
-        <translation>rotationAngleName</translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>directionAngleName</source>
-        <translation>directionAngleName</translation>
+        <translation>Letter angle</translation>
     </message>
     <message>
         <source>horizontalShearName</source>
-        <translation>horizontalShearName</translation>
+        <translation>Horizontal shear</translation>
     </message>
     <message>
         <source>verticalShearName</source>
-        <translation>verticalShearName</translation>
+        <translation>Vertical shear</translation>
     </message>
     <message>
         <source>horizontalPerspectiveName</source>
-        <translation>horizontalPerspectiveName</translation>
+        <translation>Horizontal perspective</translation>
     </message>
     <message>
         <source>verticalPerspectiveName</source>
-        <translation>verticalPerspectiveName</translation>
+        <translation>Vertical perspective</translation>
     </message>
     <message>
         <source>waveSliderName</source>
-        <translation>waveSliderName</translation>
+        <translation>Wave</translation>
     </message>
     <message>
         <source>arcSliderName</source>
-        <translation>arcSliderName</translation>
+        <translation>Arc</translation>
     </message>
     <message>
         <source>fishEyeSliderName</source>
-        <translation>fishEyeSliderName</translation>
+        <translation>Fish-eye</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
     <message>
         <source>LastUse</source>
-        <translation>LastUse</translation>
+        <translation>Recently used</translation>
     </message>
     <message>
         <source>Popular</source>
@@ -3694,18 +3694,18 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>autoDenoise</source>
-        <translation>autoDenoise</translation>
+        <translation>Auto Denoise</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
     <message>
         <source>AutoDenoise</source>
-        <translation>AutoDenoise</translation>
+        <translation>Auto Denoise</translation>
     </message>
     <message>
         <source>AutoDenoise Tooltip</source>
-        <translation>AutoDenoise Tooltip</translation>
+        <translation>Reduces the photo&apos;s noise automatically</translation>
     </message>
     <message>
         <source>Denoise in progress, please wait…</source>
