@@ -5,1253 +5,1255 @@
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Create new album</source>
-        <translation type="unfinished" />
+        <translation>Crear nuevo álbum</translation>
     </message>
     <message>
         <source>Privacy:</source>
-        <translation type="unfinished" />
+        <translation>Privacidad:</translation>
     </message>
     <message>
         <source>Album name:</source>
-        <translation type="unfinished" />
+        <translation>Nombre del álbum:</translation>
     </message>
     <message>
         <source>Input album name</source>
-        <translation type="unfinished" />
+        <translation>Introduce el nombre del álbum</translation>
     </message>
     <message>
         <source>Album message:</source>
-        <translation type="unfinished" />
+        <translation>Mensaje del álbum:</translation>
     </message>
     <message>
         <source>Input message text</source>
-        <translation type="unfinished" />
+        <translation>Introduce el texto del mensaje</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished" />
+        <translation>Crear</translation>
     </message>
 </context>
 <context>
     <name>AlertBox</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished" />
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>No</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished" />
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>
     <name>AngleSliderWidget</name>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished" />
+        <translation>Ángulo:</translation>
     </message>
     <message>
         <source>0°</source>
-        <translation type="unfinished" />
+        <translation>0°</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished" />
+        <translation>°</translation>
     </message>
 </context>
 <context>
     <name>AppStoreFeedbackWidget</name>
     <message>
         <source>Please rate our app in the AppStore</source>
-        <translation type="unfinished" />
+        <translation>Valora nuestra aplicación en la AppStore</translation>
     </message>
 </context>
 <context>
     <name>ApplicationRestarter</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Atención</translation>
     </message>
     <message>
         <source>&lt;b&gt;This will restart the application.&lt;/b&gt;&lt;br&gt;Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;La aplicación se reiniciará.&lt;/b&gt;&lt;br&gt;¿Quieres continuar?</translation>
     </message>
 </context>
 <context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
-        <translation type="unfinished" />
+        <translation>gif</translation>
     </message>
 </context>
 <context>
     <name>CheckBoxEmu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Texto</translation>
     </message>
 </context>
 <context>
     <name>ClickableTextImageLabel</name>
     <message>
         <source>Is this your first time?</source>
-        <translation type="unfinished" />
+        <translation>¿Es tu primera vez?</translation>
     </message>
     <message>
         <source>Try our amazing demo photo!</source>
-        <translation type="unfinished" />
+        <translation>¡Prueba nuestra increíble foto de demostración!</translation>
     </message>
     <message>
         <source>Last edited file:</source>
-        <translation type="unfinished" />
+        <translation>Último archivo editado:</translation>
     </message>
 </context>
 <context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Swatches</source>
-        <translation type="unfinished" />
+        <translation>Muestras</translation>
     </message>
     <message>
         <source>Picker</source>
-        <translation type="unfinished" />
+        <translation>Selector</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>Opacidad</translation>
     </message>
 </context>
 <context>
     <name>ColorPickerWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
     <name>CropToolsWidget</name>
     <message>
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished" />
+        <translation>Alto:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished" />
+        <translation>Ancho:</translation>
     </message>
     <message>
         <source>Invert Proportions</source>
-        <translation type="unfinished" />
+        <translation>Invertir proporciones</translation>
     </message>
     <message>
         <source>Lock aspect ratio</source>
-        <translation type="unfinished" />
+        <translation>Bloquear relación de aspecto</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished" />
+        <translation>apply</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
 </context>
 <context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
-        <translation type="unfinished" />
+        <translation>Usa la herramienta Nivelar para enderezar tus imágenes fácilmente. Haz clic y arrastra sobre la imagen para trazar una línea que debería ser horizontal o vertical. La imagen se girará y recortará automáticamente para ajustarse a la guía.</translation>
     </message>
 </context>
 <context>
     <name>DrawingToolWand</name>
     <message>
         <source>The Magic Wand tool allows you to select areas of similar colors with a single click. Use tolerance to control the range of colors selected with one click.</source>
-        <translation type="unfinished" />
+        <translation>La herramienta Varita mágica permite seleccionar áreas de colores similares con un solo clic. Usa la tolerancia para controlar el rango de colores seleccionados con un clic.</translation>
     </message>
 </context>
 <context>
     <name>DropDownTip</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
     <name>EffectPresetWidget</name>
     <message>
         <source>Add effect to favourite</source>
-        <translation type="unfinished" />
+        <translation>Añadir efecto a favoritos</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished" />
+        <translation>5</translation>
     </message>
     <message>
         <source>Apply effect</source>
-        <translation type="unfinished" />
+        <translation>Aplicar efecto</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel effect</source>
-        <translation type="unfinished" />
+        <translation>Cancelar efecto</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation type="unfinished" />
+        <translation>random</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished" />
+        <translation>Aleatorio</translation>
     </message>
 </context>
 <context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished" />
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Show band</source>
-        <translation type="unfinished" />
+        <translation>Mostrar tira</translation>
     </message>
     <message>
         <source>show / hide band</source>
-        <translation type="unfinished" />
+        <translation>mostrar / ocultar tira</translation>
     </message>
     <message>
         <source>del</source>
-        <translation type="unfinished" />
+        <translation>del</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished" />
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>JpegOptions</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
     <name>LassoInfoToolTipWidget</name>
     <message>
         <source>To close the Lasso path, bring the cursor to the end circle</source>
-        <translation type="unfinished" />
+        <translation>Para cerrar el trazado del lazo, lleva el cursor al círculo final</translation>
     </message>
 </context>
 <context>
     <name>MailForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Thank you for choosing Zantro software!</source>
-        <translation type="unfinished" />
+        <translation>¡Gracias por elegir el software de Zantro!</translation>
     </message>
     <message>
         <source>We have special
 discounts for you!</source>
-        <translation type="unfinished" />
+        <translation>¡Tenemos descuentos
+especiales para ti!</translation>
     </message>
     <message>
         <source>Register now and you will be among the first to know
 about out special offers and sales.</source>
-        <translation type="unfinished" />
+        <translation>Regístrate ahora y serás de los primeros en conocer
+nuestras ofertas especiales y rebajas.</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>You may cancel subscription at any time.</source>
-        <translation type="unfinished" />
+        <translation>Puedes cancelar la suscripción en cualquier momento.</translation>
     </message>
     <message>
         <source>By signing up, you consent to receive our marketing emails and agree to Zantro using your personal data in accordance with our Privacy Policy.</source>
-        <translation type="unfinished" />
+        <translation>Al registrarte, aceptas recibir nuestros correos de marketing y que Zantro use tus datos personales de acuerdo con nuestra Política de privacidad.</translation>
     </message>
     <message>
         <source>Read Privacy Policy</source>
-        <translation type="unfinished" />
+        <translation>Leer la Política de privacidad</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source> About product</source>
-        <translation type="unfinished" />
+        <translation> Acerca del producto</translation>
     </message>
     <message>
         <source> Check for Updates…</source>
-        <translation type="unfinished" />
+        <translation> Buscar actualizaciones…</translation>
     </message>
     <message>
         <source> Preferences...</source>
-        <translation type="unfinished" />
+        <translation> Preferencias...</translation>
     </message>
     <message>
         <source> Shortcuts</source>
-        <translation type="unfinished" />
+        <translation> Atajos de teclado</translation>
     </message>
     <message>
         <source> Get More Zantro Software</source>
-        <translation type="unfinished" />
+        <translation> Obtener más software de Zantro</translation>
     </message>
     <message>
         <source>Try Zantro Solvari Mac</source>
-        <translation type="unfinished" />
+        <translation>Probar Zantro Solvari Mac</translation>
     </message>
     <message>
         <source> Hide %1</source>
-        <translation type="unfinished" />
+        <translation> Ocultar %1</translation>
     </message>
     <message>
         <source> Hide Others</source>
-        <translation type="unfinished" />
+        <translation> Ocultar otros</translation>
     </message>
     <message>
         <source>hideOther</source>
-        <translation type="unfinished" />
+        <translation>hideOther</translation>
     </message>
     <message>
         <source> Quit</source>
-        <translation type="unfinished" />
+        <translation> Salir</translation>
     </message>
     <message>
         <source>mac</source>
-        <translation type="unfinished" />
+        <translation>mac</translation>
     </message>
     <message>
         <source> Get Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation> Obtener Zantro Orvanta</translation>
     </message>
     <message>
         <source> Learn About Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation> Más información sobre Zantro Orvanta</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished" />
+        <translation>Abrir...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished" />
+        <translation>Guardar como…</translation>
     </message>
     <message>
         <source>Open project...</source>
-        <translation type="unfinished" />
+        <translation>Abrir proyecto...</translation>
     </message>
     <message>
         <source>Recent projects</source>
-        <translation type="unfinished" />
+        <translation>Proyectos recientes</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished" />
+        <translation>Guardar proyecto</translation>
     </message>
     <message>
         <source>Save project as...</source>
-        <translation type="unfinished" />
+        <translation>Guardar proyecto como...</translation>
     </message>
     <message>
         <source>Save project as</source>
-        <translation type="unfinished" />
+        <translation>Guardar proyecto como</translation>
     </message>
     <message>
         <source>Open Selection...</source>
-        <translation type="unfinished" />
+        <translation>Abrir selección...</translation>
     </message>
     <message>
         <source>Save Selection...</source>
-        <translation type="unfinished" />
+        <translation>Guardar selección...</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished" />
+        <translation>Imprimir...</translation>
     </message>
     <message>
         <source>File Information</source>
-        <translation type="unfinished" />
+        <translation>Información del archivo</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished" />
+        <translation>Preferencias...</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished" />
+        <translation>Comentarios</translation>
     </message>
     <message>
         <source>win</source>
-        <translation type="unfinished" />
+        <translation>win</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished" />
+        <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
         <source>Get More Zantro Software</source>
-        <translation type="unfinished" />
+        <translation>Obtener más software de Zantro</translation>
     </message>
     <message>
         <source>Try Zantro Solvari</source>
-        <translation type="unfinished" />
+        <translation>Probar Zantro Solvari</translation>
     </message>
     <message>
         <source>TRY_SOLVARI_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>TRY_SOLVARI_URL_menu</translation>
     </message>
     <message>
         <source>Get Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation>Obtener Zantro Orvanta</translation>
     </message>
     <message>
         <source>Learn About Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation>Más información sobre Zantro Orvanta</translation>
     </message>
     <message>
         <source>About Zantro Solvari</source>
-        <translation type="unfinished" />
+        <translation>Acerca de Zantro Solvari</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished" />
+        <translation>Tutorial</translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished" />
+        <translation>Temas de ayuda</translation>
     </message>
     <message>
         <source>Video lessons</source>
-        <translation type="unfinished" />
+        <translation>Videotutoriales</translation>
     </message>
     <message>
         <source>Contact support</source>
-        <translation type="unfinished" />
+        <translation>Contactar con soporte</translation>
     </message>
     <message>
         <source>Leave feedback</source>
-        <translation type="unfinished" />
+        <translation>Enviar comentarios</translation>
     </message>
     <message>
         <source>Vkontakte</source>
-        <translation type="unfinished" />
+        <translation>Vkontakte</translation>
     </message>
     <message>
         <source>VKONTAKTE_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>VKONTAKTE_URL_menu</translation>
     </message>
     <message>
         <source>Odnoklassniki</source>
-        <translation type="unfinished" />
+        <translation>Odnoklassniki</translation>
     </message>
     <message>
         <source>ODNOKLASSNIKI_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>ODNOKLASSNIKI_URL_menu</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished" />
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>FACEBOOK_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>FACEBOOK_URL_menu</translation>
     </message>
     <message>
         <source>Instagram</source>
-        <translation type="unfinished" />
+        <translation>Instagram</translation>
     </message>
     <message>
         <source>INSTAGRAM_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>INSTAGRAM_URL_menu</translation>
     </message>
     <message>
         <source>Youtube</source>
-        <translation type="unfinished" />
+        <translation>Youtube</translation>
     </message>
     <message>
         <source>YOU_TUBE_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>YOU_TUBE_URL_menu</translation>
     </message>
     <message>
         <source>MacOSMenu</source>
-        <translation type="unfinished" />
+        <translation>MacOSMenu</translation>
     </message>
     <message>
         <source> Language</source>
-        <translation type="unfinished" />
+        <translation> Idioma</translation>
     </message>
     <message>
         <source> Theme</source>
-        <translation type="unfinished" />
+        <translation> Tema</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished" />
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished" />
+        <translation>Preguntas frecuentes</translation>
     </message>
     <message>
         <source>Zantro social</source>
-        <translation type="unfinished" />
+        <translation>Zantro en redes sociales</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Editar</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>Acerca de</translation>
     </message>
 </context>
 <context>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation type="unfinished" />
+        <translation>NewPresetDialog</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished" />
+        <translation>Título</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
-        <translation type="unfinished" />
+        <translation>El nombre «%1» ya existe, elige otro.</translation>
     </message>
 </context>
 <context>
     <name>PresetButton</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished" />
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Flipped horizontally</source>
-        <translation type="unfinished" />
+        <translation>Volteada horizontalmente</translation>
     </message>
     <message>
         <source>Rotated 180 degrees</source>
-        <translation type="unfinished" />
+        <translation>Girada 180 grados</translation>
     </message>
     <message>
         <source>Flipped vertically</source>
-        <translation type="unfinished" />
+        <translation>Volteada verticalmente</translation>
     </message>
     <message>
         <source>Flipped vertically and rotated 90 degrees</source>
-        <translation type="unfinished" />
+        <translation>Volteada verticalmente y girada 90 grados</translation>
     </message>
     <message>
         <source>Rotated 270 degrees</source>
-        <translation type="unfinished" />
+        <translation>Girada 270 grados</translation>
     </message>
     <message>
         <source>Flipped vertically and rotated 270 degrees</source>
-        <translation type="unfinished" />
+        <translation>Volteada verticalmente y girada 270 grados</translation>
     </message>
     <message>
         <source>Rotated 90 degrees</source>
-        <translation type="unfinished" />
+        <translation>Girada 90 grados</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished" />
+        <translation>Luz de día</translation>
     </message>
     <message>
         <source>Fluorescent</source>
-        <translation type="unfinished" />
+        <translation>Fluorescente</translation>
     </message>
     <message>
         <source>Tungsten (incandescent light)</source>
-        <translation type="unfinished" />
+        <translation>Tungsteno (luz incandescente)</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished" />
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Fine weather</source>
-        <translation type="unfinished" />
+        <translation>Buen tiempo</translation>
     </message>
     <message>
         <source>Cloudy weather</source>
-        <translation type="unfinished" />
+        <translation>Nublado</translation>
     </message>
     <message>
         <source>Shade</source>
-        <translation type="unfinished" />
+        <translation>Sombra</translation>
     </message>
     <message>
         <source>Daylight fluorescent (D 5700 - 7100K)</source>
-        <translation type="unfinished" />
+        <translation>Fluorescente luz de día (D 5700 - 7100K)</translation>
     </message>
     <message>
         <source>Day white fluorescent (N 4600 - 5400K)</source>
-        <translation type="unfinished" />
+        <translation>Fluorescente blanco día (N 4600 - 5400K)</translation>
     </message>
     <message>
         <source>Cool white fluorescent (W 3900 - 4500K)</source>
-        <translation type="unfinished" />
+        <translation>Fluorescente blanco frío (W 3900 - 4500K)</translation>
     </message>
     <message>
         <source>White fluorescent (WW 3200 - 3700K)</source>
-        <translation type="unfinished" />
+        <translation>Fluorescente blanco (WW 3200 - 3700K)</translation>
     </message>
     <message>
         <source>Standard light A</source>
-        <translation type="unfinished" />
+        <translation>Luz estándar A</translation>
     </message>
     <message>
         <source>Standard light B</source>
-        <translation type="unfinished" />
+        <translation>Luz estándar B</translation>
     </message>
     <message>
         <source>Standard light C</source>
-        <translation type="unfinished" />
+        <translation>Luz estándar C</translation>
     </message>
     <message>
         <source>D55</source>
-        <translation type="unfinished" />
+        <translation>D55</translation>
     </message>
     <message>
         <source>D65</source>
-        <translation type="unfinished" />
+        <translation>D65</translation>
     </message>
     <message>
         <source>D75</source>
-        <translation type="unfinished" />
+        <translation>D75</translation>
     </message>
     <message>
         <source>D50</source>
-        <translation type="unfinished" />
+        <translation>D50</translation>
     </message>
     <message>
         <source>ISO studio tungsten</source>
-        <translation type="unfinished" />
+        <translation>Tungsteno de estudio ISO</translation>
     </message>
     <message>
         <source>Other light source</source>
-        <translation type="unfinished" />
+        <translation>Otra fuente de luz</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished" />
+        <translation>Paisaje</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished" />
+        <translation>Retrato</translation>
     </message>
     <message>
         <source>Night scene</source>
-        <translation type="unfinished" />
+        <translation>Escena nocturna</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished" />
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Close view</source>
-        <translation type="unfinished" />
+        <translation>Vista cercana</translation>
     </message>
     <message>
         <source>Distant view</source>
-        <translation type="unfinished" />
+        <translation>Vista lejana</translation>
     </message>
     <message>
         <source>sRGB</source>
-        <translation type="unfinished" />
+        <translation>sRGB</translation>
     </message>
     <message>
         <source>Adobe RGB</source>
-        <translation type="unfinished" />
+        <translation>Adobe RGB</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation type="unfinished" />
+        <translation>Sin calibrar</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished" />
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished" />
+        <translation>Fuerte</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished" />
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished" />
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished" />
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Auto bracket</source>
-        <translation type="unfinished" />
+        <translation>Horquillado automático</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished" />
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished" />
+        <translation>pulgada</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished" />
+        <translation>cm</translation>
     </message>
     <message>
         <source>No flash</source>
-        <translation type="unfinished" />
+        <translation>Sin flash</translation>
     </message>
     <message>
         <source>Fired</source>
-        <translation type="unfinished" />
+        <translation>Disparado</translation>
     </message>
     <message>
         <source>Fired, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Disparado, luz de retorno no detectada</translation>
     </message>
     <message>
         <source>Fired, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Disparado, luz de retorno detectada</translation>
     </message>
     <message>
         <source>Yes, did not fire</source>
-        <translation type="unfinished" />
+        <translation>Sí, no se disparó</translation>
     </message>
     <message>
         <source>Yes, compulsory</source>
-        <translation type="unfinished" />
+        <translation>Sí, obligatorio</translation>
     </message>
     <message>
         <source>Yes, compulsory, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Sí, obligatorio, luz de retorno no detectada</translation>
     </message>
     <message>
         <source>Yes, compulsory, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Sí, obligatorio, luz de retorno detectada</translation>
     </message>
     <message>
         <source>No, compulsory</source>
-        <translation type="unfinished" />
+        <translation>No, obligatorio</translation>
     </message>
     <message>
         <source>No, did not fire, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>No, no se disparó, luz de retorno no detectada</translation>
     </message>
     <message>
         <source>No, auto</source>
-        <translation type="unfinished" />
+        <translation>No, automático</translation>
     </message>
     <message>
         <source>Yes, auto</source>
-        <translation type="unfinished" />
+        <translation>Sí, automático</translation>
     </message>
     <message>
         <source>Yes, auto, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Sí, automático, luz de retorno no detectada</translation>
     </message>
     <message>
         <source>Yes, auto, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Sí, automático, luz de retorno detectada</translation>
     </message>
     <message>
         <source>No flash function</source>
-        <translation type="unfinished" />
+        <translation>Sin función de flash</translation>
     </message>
     <message>
         <source>No, no flash function</source>
-        <translation type="unfinished" />
+        <translation>No, sin función de flash</translation>
     </message>
     <message>
         <source>Yes, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>Sí, reducción de ojos rojos</translation>
     </message>
     <message>
         <source>Yes, red-eye reduction, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Sí, reducción de ojos rojos, luz de retorno no detectada</translation>
     </message>
     <message>
         <source>Yes, red-eye reduction, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Sí, reducción de ojos rojos, luz de retorno detectada</translation>
     </message>
     <message>
         <source>Yes, compulsory, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>Sí, obligatorio, reducción de ojos rojos</translation>
     </message>
     <message>
         <source>Yes, compulsory, red-eye reduction, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Sí, obligatorio, reducción de ojos rojos, luz de retorno no detectada</translation>
     </message>
     <message>
         <source>Yes, compulsory, red-eye reduction, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Sí, obligatorio, reducción de ojos rojos, luz de retorno detectada</translation>
     </message>
     <message>
         <source>No, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>No, reducción de ojos rojos</translation>
     </message>
     <message>
         <source>No, auto, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>No, automático, reducción de ojos rojos</translation>
     </message>
     <message>
         <source>Yes, auto, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>Sí, automático, reducción de ojos rojos</translation>
     </message>
     <message>
         <source>Yes, auto, red-eye reduction, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Sí, automático, reducción de ojos rojos, luz de retorno no detectada</translation>
     </message>
     <message>
         <source>Yes, auto, red-eye reduction, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Sí, automático, reducción de ojos rojos, luz de retorno detectada</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished" />
+        <translation> mm</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished" />
+        <translation> s</translation>
     </message>
     <message>
         <source>Date created</source>
-        <translation type="unfinished" />
+        <translation>Fecha de creación</translation>
     </message>
     <message>
         <source>Date modified</source>
-        <translation type="unfinished" />
+        <translation>Fecha de modificación</translation>
     </message>
     <message>
         <source>Camera maker</source>
-        <translation type="unfinished" />
+        <translation>Fabricante de la cámara</translation>
     </message>
     <message>
         <source>Camera model</source>
-        <translation type="unfinished" />
+        <translation>Modelo de la cámara</translation>
     </message>
     <message>
         <source>F number</source>
-        <translation type="unfinished" />
+        <translation>Número f</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished" />
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure time</source>
-        <translation type="unfinished" />
+        <translation>Tiempo de exposición</translation>
     </message>
     <message>
         <source>Flash mode</source>
-        <translation type="unfinished" />
+        <translation>Modo de flash</translation>
     </message>
     <message>
         <source>Focal length</source>
-        <translation type="unfinished" />
+        <translation>Distancia focal</translation>
     </message>
     <message>
         <source>Focal length in 35mm</source>
-        <translation type="unfinished" />
+        <translation>Distancia focal en 35 mm</translation>
     </message>
     <message>
         <source>Light source</source>
-        <translation type="unfinished" />
+        <translation>Fuente de luz</translation>
     </message>
     <message>
         <source>Scene capture</source>
-        <translation type="unfinished" />
+        <translation>Tipo de escena</translation>
     </message>
     <message>
         <source>Subject distance range</source>
-        <translation type="unfinished" />
+        <translation>Rango de distancia al sujeto</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished" />
+        <translation>Orientación</translation>
     </message>
     <message>
         <source>Color space</source>
-        <translation type="unfinished" />
+        <translation>Espacio de color</translation>
     </message>
     <message>
         <source>Resulution unit</source>
-        <translation type="unfinished" />
+        <translation>Unidad de resolución</translation>
     </message>
     <message>
         <source>X resolution</source>
-        <translation type="unfinished" />
+        <translation>Resolución X</translation>
     </message>
     <message>
         <source>Y resolution</source>
-        <translation type="unfinished" />
+        <translation>Resolución Y</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished" />
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished" />
+        <translation>Saturación</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished" />
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>Exposure mode</source>
-        <translation type="unfinished" />
+        <translation>Modo de exposición</translation>
     </message>
     <message>
         <source>White balance</source>
-        <translation type="unfinished" />
+        <translation>Balance de blancos</translation>
     </message>
     <message>
         <source>Digital zoom</source>
-        <translation type="unfinished" />
+        <translation>Zoom digital</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished" />
+        <translation>n/d</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished" />
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished" />
+        <translation>Tamaño del archivo</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished" />
+        <translation>Dimensiones</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished" />
+        <translation>píxeles</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Format unknown</source>
-        <translation type="unfinished" />
+        <translation>Formato desconocido</translation>
     </message>
     <message>
         <source>AutoSegmentation description</source>
-        <translation type="unfinished" />
+        <translation>AutoSegmentation description</translation>
     </message>
     <message>
         <source>Click &quot;Next step</source>
-        <translation type="unfinished" />
+        <translation>Haz clic en «Siguiente paso</translation>
     </message>
 </context>
 <context>
     <name>ResizePresetsWidget</name>
     <message>
         <source>Another size</source>
-        <translation type="unfinished" />
+        <translation>Otro tamaño</translation>
     </message>
 </context>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
         <source>Current image size is %1 %3 %2</source>
-        <translation type="unfinished" />
+        <translation>El tamaño actual de la imagen es %1 %3 %2</translation>
     </message>
     <message>
         <source>Current size</source>
-        <translation type="unfinished" />
+        <translation>Tamaño actual</translation>
     </message>
     <message>
         <source>Set size:</source>
-        <translation type="unfinished" />
+        <translation>Definir tamaño:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished" />
+        <translation>Alto:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished" />
+        <translation>Ancho:</translation>
     </message>
     <message>
         <source>Constrain proportions</source>
-        <translation type="unfinished" />
+        <translation>Mantener proporciones</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished" />
+        <translation>apply</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
 </context>
 <context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
-        <translation type="unfinished" />
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Reflection</source>
-        <translation type="unfinished" />
+        <translation>Reflejo</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Rotate Anticlockwise</source>
-        <translation type="unfinished" />
+        <translation>Girar a la izquierda</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished" />
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished" />
+        <translation>Girar a la derecha</translation>
     </message>
     <message>
         <source>|</source>
-        <translation type="unfinished" />
+        <translation>|</translation>
     </message>
     <message>
         <source>Vertical flip</source>
-        <translation type="unfinished" />
+        <translation>Voltear verticalmente</translation>
     </message>
     <message>
         <source>_</source>
-        <translation type="unfinished" />
+        <translation>_</translation>
     </message>
     <message>
         <source>Horizontal flip</source>
-        <translation type="unfinished" />
+        <translation>Voltear horizontalmente</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished" />
+        <translation>Ángulo:</translation>
     </message>
     <message>
         <source>#AEDF71</source>
-        <translation type="unfinished" />
+        <translation>#AEDF71</translation>
     </message>
     <message>
         <source>Auto Leveling</source>
-        <translation type="unfinished" />
+        <translation>Nivelación automática</translation>
     </message>
     <message>
         <source>Level tool</source>
-        <translation type="unfinished" />
+        <translation>Herramienta Nivelar</translation>
     </message>
     <message>
         <source>Draw a guide to straighten out the image.</source>
-        <translation type="unfinished" />
+        <translation>Dibuja una guía para enderezar la imagen.</translation>
     </message>
     <message>
         <source>Use the Level Tool to draw a horizontal or vertical guide.</source>
-        <translation type="unfinished" />
+        <translation>Usa la herramienta Nivelar para dibujar una guía horizontal o vertical.</translation>
     </message>
     <message>
         <source>infoLabel</source>
-        <translation type="unfinished" />
+        <translation>infoLabel</translation>
     </message>
 </context>
 <context>
     <name>SaveDialog</name>
     <message>
         <source>Save Photo</source>
-        <translation type="unfinished" />
+        <translation>Guardar foto</translation>
     </message>
     <message>
         <source>Saving photo</source>
-        <translation type="unfinished" />
+        <translation>Guardando foto</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished" />
+        <translation>Nombre del archivo</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished" />
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished" />
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>File types</source>
-        <translation type="unfinished" />
+        <translation>Tipos de archivo</translation>
     </message>
     <message>
         <source>Size: </source>
-        <translation type="unfinished" />
+        <translation>Tamaño: </translation>
     </message>
     <message>
         <source>AdvancedSettings</source>
@@ -1259,357 +1261,359 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished" />
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished" />
+        <translation>Comentarios</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>headline</source>
-        <translation type="unfinished" />
+        <translation>headline</translation>
     </message>
 </context>
 <context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
-        <translation type="unfinished" />
+        <translation>Traer adelante</translation>
     </message>
     <message>
         <source>Move to Front</source>
-        <translation type="unfinished" />
+        <translation>Traer al frente</translation>
     </message>
     <message>
         <source>Move Backward</source>
-        <translation type="unfinished" />
+        <translation>Enviar atrás</translation>
     </message>
     <message>
         <source>Move to Back</source>
-        <translation type="unfinished" />
+        <translation>Enviar al fondo</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished" />
+        <translation>Dividir</translation>
     </message>
 </context>
 <context>
     <name>ShareDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>album</source>
-        <translation type="unfinished" />
+        <translation>album</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation type="unfinished" />
+        <translation>privacy</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished" />
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>about</source>
-        <translation type="unfinished" />
+        <translation>about</translation>
     </message>
     <message>
         <source>Write your message here</source>
-        <translation type="unfinished" />
+        <translation>Escribe aquí tu mensaje</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation type="unfinished" />
+        <translation>tag</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
-        <translation type="unfinished" />
+        <translation>Escribe aquí tus hashtags</translation>
     </message>
     <message>
         <source>Save to directory</source>
-        <translation type="unfinished" />
+        <translation>Guardar en carpeta</translation>
     </message>
 </context>
 <context>
     <name>SharedMessages</name>
     <message>
         <source>NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration has been disabled in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel. To enable CUDA&amp;#8482; acceleration for Zantro Cantorel, select &lt;b&gt;High-performance NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; processor&lt;/b&gt; as your preferred graphics processor in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Detailed Instructions&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>La aceleración NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; se ha desactivado en el Panel de control de NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;. Para activar la aceleración CUDA&amp;#8482; en Zantro Cantorel, selecciona &lt;b&gt;Procesador NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; de alto rendimiento&lt;/b&gt; como procesador gráfico preferido en el Panel de control de NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Instrucciones detalladas&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Unfortunately, the currently installed graphics card driver does not support NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration.&lt;br&gt;&lt;br&gt;You can install an earlier version of the NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; graphics card driver to enable CUDA&amp;#8482; acceleration. To do that, simply download the installation package and follow the manufacturer&apos;s instructions to install the driver.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Download Driver&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>Lamentablemente, el controlador de la tarjeta gráfica instalado no es compatible con la aceleración NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482;.&lt;br&gt;&lt;br&gt;Puedes instalar una versión anterior del controlador de la tarjeta gráfica NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; para activar la aceleración CUDA&amp;#8482;. Para ello, descarga el paquete de instalación y sigue las instrucciones del fabricante para instalar el controlador.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Descargar controlador&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Image have successfully uploaded to Facebook!</source>
-        <translation type="unfinished" />
+        <translation>¡La imagen se ha subido correctamente a Facebook!</translation>
     </message>
     <message>
         <source>Open the post</source>
-        <translation type="unfinished" />
+        <translation>Abrir la publicación</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished" />
+        <translation>folder</translation>
     </message>
 </context>
 <context>
     <name>TextEditDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Input text</source>
-        <translation type="unfinished" />
+        <translation>Introduce el texto</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished" />
+        <translation>Compresión</translation>
     </message>
 </context>
 <context>
     <name>ViewColorWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished" />
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
 </context>
 <context>
     <name>WhiteBalanceWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>White balance</source>
-        <translation type="unfinished" />
+        <translation>Balance de blancos</translation>
     </message>
     <message>
         <source>hintButton</source>
-        <translation type="unfinished" />
+        <translation>hintButton</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceController</name>
     <message>
         <source>Image_%1.%2</source>
-        <translation type="unfinished" />
+        <translation>Imagen_%1.%2</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceWidget</name>
     <message>
         <source>File information</source>
-        <translation type="unfinished" />
+        <translation>Información del archivo</translation>
     </message>
     <message>
         <source>Or read the program in the training mode</source>
-        <translation type="unfinished" />
+        <translation>O explora el programa en modo de aprendizaje</translation>
     </message>
     <message>
         <source>Try demo</source>
-        <translation type="unfinished" />
+        <translation>Probar demo</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished" />
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished" />
+        <translation>Restablecer todo</translation>
     </message>
     <message>
         <source>Before / After</source>
-        <translation type="unfinished" />
+        <translation>Antes / Después</translation>
     </message>
     <message>
         <source>before/after</source>
-        <translation type="unfinished" />
+        <translation>before/after</translation>
     </message>
     <message>
         <source>hold b</source>
-        <translation type="unfinished" />
+        <translation>hold b</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished" />
+        <translation>Original</translation>
     </message>
     <message>
         <source>Drag &amp; Drop
 your image here</source>
-        <translation type="unfinished" />
+        <translation>Arrastra y suelta
+tu imagen aquí</translation>
     </message>
     <message>
         <source>Choose file to upload</source>
-        <translation type="unfinished" />
+        <translation>Elige el archivo que quieres subir</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished" />
+        <translation>Antes</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished" />
+        <translation>Después</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished" />
+        <translation>Compartir</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceWindow</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Atención</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;¿Quieres guardar los cambios?&lt;/b&gt;&lt;br&gt;Se perderán todos los cambios no guardados.</translation>
     </message>
     <message>
         <source>Files are moving...</source>
-        <translation type="unfinished" />
+        <translation>Moviendo archivos...</translation>
     </message>
     <message>
         <source>Unable to move temp dir</source>
-        <translation type="unfinished" />
+        <translation>No se puede mover la carpeta temporal</translation>
     </message>
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
-        <translation type="unfinished" />
+        <translation>No se puede mover la carpeta temporal, los archivos están en la misma ubicación</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished" />
+        <translation>No volver a mostrar</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::Informer</name>
     <message>
         <source>Email address has been copied to the clipboard</source>
-        <translation type="unfinished" />
+        <translation>La dirección de correo electrónico se ha copiado al portapapeles</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::Internal::EventErrorReporter</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished" />
+        <translation>Error</translation>
     </message>
     <message>
         <source>An error has occurred. The program goes on; please save your work.</source>
-        <translation type="unfinished" />
+        <translation>Se ha producido un error. El programa sigue funcionando; guarda tu trabajo.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::MailForm</name>
     <message>
         <source>Please, enter the correct email address</source>
-        <translation type="unfinished" />
+        <translation>Introduce una dirección de correo electrónico correcta</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::AlbumDialog</name>
     <message>
         <source>Privacy All</source>
-        <translation type="unfinished" />
+        <translation>Privacidad: todos</translation>
     </message>
     <message>
         <source>Privacy Friends</source>
-        <translation type="unfinished" />
+        <translation>Privacidad: amigos</translation>
     </message>
     <message>
         <source>Privacy Me</source>
-        <translation type="unfinished" />
+        <translation>Privacidad: solo yo</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation type="unfinished" />
+        <translation>share</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::CompactProgressBar</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::DemoWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Paso &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; de %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableButton</name>
     <message>
         <source>Click to start downloading</source>
-        <translation type="unfinished" />
+        <translation>Haz clic para iniciar la descarga</translation>
     </message>
     <message>
         <source>Please wait, %1 is downloading</source>
-        <translation type="unfinished" />
+        <translation>Espera, se está descargando %1</translation>
     </message>
     <message>
         <source>We have a problem downloading %1, 
  please check your internet connection or contact our technical support.</source>
-        <translation type="unfinished" />
+        <translation>Hay un problema al descargar %1, 
+ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</translation>
     </message>
     <message>
         <source>%1 is not installed, and no download address is configured.</source>
@@ -1621,128 +1625,129 @@ your image here</source>
     <message>
         <source>We have a problem downloading resource,
 please check your internet connection or contact our technical support.</source>
-        <translation type="unfinished" />
+        <translation>Hay un problema al descargar el recurso,
+comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::EnableStatisticsDialog</name>
     <message>
         <source>Help us improve!</source>
-        <translation type="unfinished" />
+        <translation>¡Ayúdanos a mejorar!</translation>
     </message>
     <message>
         <source>Allow %1 to send us anonymous data about how you use the program. This data does not contain any personally identifiable information and is only used for improving our software.</source>
-        <translation type="unfinished" />
+        <translation>Permite que %1 nos envíe datos anónimos sobre cómo usas el programa. Estos datos no contienen información de identificación personal y solo se usan para mejorar nuestro software.</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished" />
+        <translation>Permitir</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::FeedbackWidget</name>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished" />
+        <translation>Comentario</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Thank you for using %1 Share with us your impressions and comments on working with the program.</source>
-        <translation type="unfinished" />
+        <translation>Gracias por usar %1. Cuéntanos tus impresiones y comentarios sobre el programa.</translation>
     </message>
     <message>
         <source>Learn more...</source>
-        <translation type="unfinished" />
+        <translation>Más información...</translation>
     </message>
     <message>
         <source>By submitting your email address, you agree to receive information from us via e-mail and the processing of personal data in accordance with Zantro&apos;s Privacy Policy.</source>
-        <translation type="unfinished" />
+        <translation>Al enviar tu dirección de correo electrónico, aceptas recibir información nuestra por correo electrónico y el tratamiento de tus datos personales de acuerdo con la Política de privacidad de Zantro.</translation>
     </message>
     <message>
         <source>To report a problem with the program, contact technical support at %1</source>
-        <translation type="unfinished" />
+        <translation>Para informar de un problema con el programa, contacta con el soporte técnico en %1</translation>
     </message>
     <message>
         <source>Email must not be empty.</source>
-        <translation type="unfinished" />
+        <translation>El correo electrónico no puede estar vacío.</translation>
     </message>
     <message>
         <source>Mail is not correct</source>
-        <translation type="unfinished" />
+        <translation>El correo electrónico no es correcto</translation>
     </message>
     <message>
         <source>Comment must not be empty.</source>
-        <translation type="unfinished" />
+        <translation>El comentario no puede estar vacío.</translation>
     </message>
     <message>
         <source>Email address has been copied to the clipboard</source>
-        <translation type="unfinished" />
+        <translation>La dirección de correo electrónico se ha copiado al portapapeles</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
     <message>
         <source>Explore</source>
-        <translation type="unfinished" />
+        <translation>Mostrar en carpeta</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>prevImage</source>
-        <translation type="unfinished" />
+        <translation>prevImage</translation>
     </message>
     <message>
         <source>nextImage</source>
-        <translation type="unfinished" />
+        <translation>nextImage</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::HelpWindow</name>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished" />
+        <translation>Temas de ayuda</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::HotkeyGroupEditorWidget</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Reset hotkeys group to default</source>
-        <translation type="unfinished" />
+        <translation>Restablecer el grupo de atajos a los valores predeterminados</translation>
     </message>
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
-        <translation type="unfinished" />
+        <translation>El atajo elegido ya está en uso. Elige otro.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipStatisticButton</name>
     <message>
         <source>Infotip for the current tool</source>
-        <translation type="unfinished" />
+        <translation>Consejo de la herramienta actual</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
     <message>
         <source>Don&apos;t show anymore</source>
-        <translation type="unfinished" />
+        <translation>No volver a mostrar</translation>
     </message>
 </context>
 <context>
@@ -1760,105 +1765,105 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::KeySequenceEdit</name>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
     <message>
         <source>Double click for edit</source>
         <comment>Double click for edit</comment>
-        <translation type="unfinished" />
+        <translation>Doble clic para editar</translation>
     </message>
     <message>
         <source>Press desired key</source>
         <comment>Press desired key</comment>
-        <translation type="unfinished" />
+        <translation>Pulsa la tecla deseada</translation>
     </message>
     <message>
         <source>Couldn&apos;t register the specified hotkey. Please select a different one.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido registrar el atajo indicado. Elige otro.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::MainWindow</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished" />
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished" />
+        <translation>Guardar archivo</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation type="unfinished" />
+        <translation>filename</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::MoreButtonsWidget</name>
     <message>
         <source>More</source>
-        <translation type="unfinished" />
+        <translation>Más</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::NPSDialog</name>
     <message>
         <source>Please rate how willing you are to recommend %1 to your friends?</source>
-        <translation type="unfinished" />
+        <translation>¿Con qué probabilidad recomendarías %1 a tus amigos?</translation>
     </message>
     <message>
         <source>No Recommend</source>
-        <translation type="unfinished" />
+        <translation>No lo recomendaría</translation>
     </message>
     <message>
         <source>Recommend</source>
-        <translation type="unfinished" />
+        <translation>Lo recomendaría</translation>
     </message>
     <message>
         <source>Please write a comment on your assessment. What do you like about the program? Or what is missing?</source>
-        <translation type="unfinished" />
+        <translation>Escribe un comentario sobre tu valoración. ¿Qué te gusta del programa? ¿O qué echas en falta?</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PathLogicCreator::CommonPathLogic</name>
     <message>
         <source>Choose destination file</source>
-        <translation type="unfinished" />
+        <translation>Elige el archivo de destino</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PathLogicCreator::IPathLogic</name>
     <message>
         <source>The folder does not exist.</source>
-        <translation type="unfinished" />
+        <translation>La carpeta no existe.</translation>
     </message>
     <message>
         <source>You have no permission to save to this folder.</source>
-        <translation type="unfinished" />
+        <translation>No tienes permiso para guardar en esta carpeta.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PipetteButton</name>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished" />
+        <translation>Cuentagotas</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished" />
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished" />
+        <translation>Idiomas</translation>
     </message>
     <message>
         <source>Tab 1</source>
@@ -1874,2096 +1879,2108 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Temp directory path</source>
-        <translation type="unfinished" />
+        <translation>Ruta de la carpeta temporal</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished" />
+        <translation>Buscar actualizaciones automáticamente</translation>
     </message>
     <message>
         <source>Download updates in the background</source>
-        <translation type="unfinished" />
+        <translation>Descargar actualizaciones en segundo plano</translation>
     </message>
     <message>
         <source>Send anonymous data to Zantro about the work of the program</source>
-        <translation type="unfinished" />
+        <translation>Enviar a Zantro datos anónimos sobre el funcionamiento del programa</translation>
     </message>
     <message>
         <source>Save extended logs for technical support</source>
-        <translation type="unfinished" />
+        <translation>Guardar registros ampliados para el soporte técnico</translation>
     </message>
     <message>
         <source>Save last session</source>
-        <translation type="unfinished" />
+        <translation>Guardar la última sesión</translation>
     </message>
     <message>
         <source>Learn more...</source>
-        <translation type="unfinished" />
+        <translation>Más información...</translation>
     </message>
     <message>
         <source>Choose destination directory</source>
-        <translation type="unfinished" />
+        <translation>Elige la carpeta de destino</translation>
     </message>
     <message>
         <source>Invalid temp directory path</source>
-        <translation type="unfinished" />
+        <translation>Ruta de la carpeta temporal no válida</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ProgressBar</name>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished" />
+        <translation>Procesando...</translation>
     </message>
     <message>
         <source>Erasing in progress, please wait…</source>
-        <translation type="unfinished" />
+        <translation>Borrando, espera…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Overwrite existing file?</source>
-        <translation type="unfinished" />
+        <translation>¿Sobrescribir el archivo existente?</translation>
     </message>
     <message>
         <source>Metada is some special data that
  stores different information. From your 
  camera details to GPS information, date
  and time when photo was taken, etc.</source>
-        <translation type="unfinished" />
+        <translation>Los metadatos son datos especiales que
+ almacenan información diversa: desde los 
+ datos de la cámara hasta la ubicación GPS, la fecha
+ y la hora en que se tomó la foto, etc.</translation>
     </message>
     <message>
         <source>Open in folder</source>
-        <translation type="unfinished" />
+        <translation>Abrir en carpeta</translation>
     </message>
     <message>
         <source>Remove GPS data</source>
-        <translation type="unfinished" />
+        <translation>Eliminar datos GPS</translation>
     </message>
     <message>
         <source>&lt;html&gt;Remove all &lt;a href=&quot;#&quot;&gt;metadata&lt;/a&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;Eliminar todos los &lt;a href=&quot;#&quot;&gt;metadatos&lt;/a&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::JpegOptions</name>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Calidad</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
     <message>
         <source>PackBits</source>
-        <translation type="unfinished" />
+        <translation>PackBits</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>LZW</source>
-        <translation type="unfinished" />
+        <translation>LZW</translation>
     </message>
     <message>
         <source>ZIP</source>
-        <translation type="unfinished" />
+        <translation>ZIP</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ShareDialog</name>
     <message>
         <source>Auth error. Try again.</source>
-        <translation type="unfinished" />
+        <translation>Error de autenticación. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Can&apos;t get albums list</source>
-        <translation type="unfinished" />
+        <translation>No se puede obtener la lista de álbumes</translation>
     </message>
     <message>
         <source>Not enought permission to get albums list</source>
-        <translation type="unfinished" />
+        <translation>Permisos insuficientes para obtener la lista de álbumes</translation>
     </message>
     <message>
         <source>Not enought permission to create album</source>
-        <translation type="unfinished" />
+        <translation>Permisos insuficientes para crear el álbum</translation>
     </message>
     <message>
         <source>Can&apos;t create album</source>
-        <translation type="unfinished" />
+        <translation>No se puede crear el álbum</translation>
     </message>
     <message>
         <source>Can&apos;t create temporary file</source>
-        <translation type="unfinished" />
+        <translation>No se puede crear el archivo temporal</translation>
     </message>
     <message>
         <source>Can&apos;t save file for share</source>
-        <translation type="unfinished" />
+        <translation>No se puede guardar el archivo para compartir</translation>
     </message>
     <message>
         <source>Not enought permission to upload</source>
-        <translation type="unfinished" />
+        <translation>Permisos insuficientes para subir</translation>
     </message>
     <message>
         <source>Upload error</source>
-        <translation type="unfinished" />
+        <translation>Error de subida</translation>
     </message>
     <message>
         <source>Save to directory %1</source>
-        <translation type="unfinished" />
+        <translation>Guardar en la carpeta %1</translation>
     </message>
     <message>
         <source>Zantro Solvari</source>
-        <translation type="unfinished" />
+        <translation>Zantro Solvari</translation>
     </message>
     <message>
         <source>Privacy All</source>
-        <translation type="unfinished" />
+        <translation>Privacidad: todos</translation>
     </message>
     <message>
         <source>Privacy Friends</source>
-        <translation type="unfinished" />
+        <translation>Privacidad: amigos</translation>
     </message>
     <message>
         <source>Privacy Me</source>
-        <translation type="unfinished" />
+        <translation>Privacidad: solo yo</translation>
     </message>
     <message>
         <source>Share to feed</source>
-        <translation type="unfinished" />
+        <translation>Compartir en el muro</translation>
     </message>
     <message>
         <source>relog</source>
-        <translation type="unfinished" />
+        <translation>relog</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ShortcutDialog</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Atención</translation>
     </message>
     <message>
         <source>There are some conflict hotkeys. Do you want to reset?</source>
-        <translation type="unfinished" />
+        <translation>Hay atajos en conflicto. ¿Quieres restablecerlos?</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Hotkey editor</source>
-        <translation type="unfinished" />
+        <translation>Editor de atajos</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SocialAuthWidget</name>
     <message>
         <source>Auth error. Please try again.</source>
-        <translation type="unfinished" />
+        <translation>Error de autenticación. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished" />
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>You are not authorised</source>
-        <translation type="unfinished" />
+        <translation>No has iniciado sesión</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished" />
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished" />
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>&lt;font&gt;You are authorised as&lt;/font&gt;&lt;br&gt; &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;font&gt;Has iniciado sesión como&lt;/font&gt;&lt;br&gt; &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Logout: are you sure?</source>
-        <translation type="unfinished" />
+        <translation>Cerrar sesión: ¿estás seguro?</translation>
     </message>
     <message>
         <source>Are you sure want to logout?</source>
-        <translation type="unfinished" />
+        <translation>¿Seguro que quieres cerrar sesión?</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SuccessWidget</name>
     <message>
         <source>Can&apos;t save file to directory</source>
-        <translation type="unfinished" />
+        <translation>No se puede guardar el archivo en la carpeta</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
-        <translation type="unfinished" />
+        <translation>Deshacer cambios</translation>
     </message>
     <message>
         <source>Undo 
 сhanges</source>
-        <translation type="unfinished" />
+        <translation>Deshacer 
+cambios</translation>
     </message>
     <message>
         <source>Redo changes</source>
-        <translation type="unfinished" />
+        <translation>Rehacer cambios</translation>
     </message>
     <message>
         <source>Redo 
 сhanges</source>
-        <translation type="unfinished" />
+        <translation>Rehacer 
+cambios</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::AdjustToolsWidget</name>
     <message>
         <source>Adjust Automatically</source>
-        <translation type="unfinished" />
+        <translation>Ajustar automáticamente</translation>
     </message>
     <message>
         <source>HDR Lighting</source>
-        <translation type="unfinished" />
+        <translation>Iluminación HDR</translation>
     </message>
     <message>
         <source>center</source>
-        <translation type="unfinished" />
+        <translation>center</translation>
     </message>
     <message>
         <source>Reset all adjustment sliders.</source>
-        <translation type="unfinished" />
+        <translation>Restablecer todos los controles de ajuste.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Selection tools</source>
-        <translation type="unfinished" />
+        <translation>Herramientas de selección</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;Selection tools&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Description of selection tools.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;Herramientas de selección&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Descripción de las herramientas de selección.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation type="unfinished" />
+        <translation>Requiere doble clic</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>Al pegar la imagen se perderá la selección.</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>Al salir de la pestaña se perderá la selección.</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;White balance&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Click the color picker icon. Find a white or closest to white spot on your photo and click on it. White balance will be adjusted automatically.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;Balance de blancos&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Haz clic en el icono del cuentagotas. Busca en tu foto un punto blanco o lo más parecido al blanco y haz clic en él. El balance de blancos se ajustará automáticamente.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectPresetWidget</name>
     <message>
         <source>Intensity: %1</source>
-        <translation type="unfinished" />
+        <translation>Intensidad: %1</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>
     <message>
         <source>Pasting the image will discard all your changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation type="unfinished" />
+        <translation>Al pegar la imagen se descartarán todos los cambios.&lt;br&gt;¿Quieres guardar los cambios?</translation>
     </message>
     <message>
         <source>Leaving the tab will discard all your changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation type="unfinished" />
+        <translation>Al salir de la pestaña se descartarán todos los cambios.&lt;br&gt;¿Quieres guardar los cambios?</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Atención</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::GroupCombobox</name>
     <message>
         <source>menuTitle</source>
-        <translation type="unfinished" />
+        <translation>menuTitle</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup</name>
     <message>
         <source>All effects</source>
-        <translation type="unfinished" />
+        <translation>Todos los efectos</translation>
     </message>
     <message>
         <source>Favourite effects</source>
-        <translation type="unfinished" />
+        <translation>Efectos favoritos</translation>
     </message>
     <message>
         <source>Popular effects</source>
-        <translation type="unfinished" />
+        <translation>Efectos populares</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished" />
+        <translation>Clásicos</translation>
     </message>
     <message>
         <source>Colored Glasses</source>
-        <translation type="unfinished" />
+        <translation>Cristales de color</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished" />
+        <translation>Texturas</translation>
     </message>
     <message>
         <source>Vignette</source>
-        <translation type="unfinished" />
+        <translation>Viñeta</translation>
     </message>
     <message>
         <source>Art</source>
-        <translation type="unfinished" />
+        <translation>Arte</translation>
     </message>
     <message>
         <source>Vintage</source>
-        <translation type="unfinished" />
+        <translation>Vintage</translation>
     </message>
     <message>
         <source>LightLeaks</source>
-        <translation type="unfinished" />
+        <translation>LightLeaks</translation>
     </message>
     <message>
         <source>ColorFantasy</source>
-        <translation type="unfinished" />
+        <translation>ColorFantasy</translation>
     </message>
     <message>
         <source>Creative</source>
-        <translation type="unfinished" />
+        <translation>Creativos</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
-        <translation type="unfinished" />
+        <translation>Intensidad: %1</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::NewPresetDialog</name>
     <message>
         <source>Create new preset</source>
-        <translation type="unfinished" />
+        <translation>Crear nuevo preajuste</translation>
     </message>
     <message>
         <source>Rename preset</source>
-        <translation type="unfinished" />
+        <translation>Cambiar nombre del preajuste</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>
     <message>
         <source>Auto leveling</source>
-        <translation type="unfinished" />
+        <translation>Nivelación automática</translation>
     </message>
     <message>
         <source>Ideal horizon!</source>
-        <translation type="unfinished" />
+        <translation>¡Horizonte perfecto!</translation>
     </message>
     <message>
         <source>No horizon found!</source>
-        <translation type="unfinished" />
+        <translation>¡No se ha encontrado el horizonte!</translation>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation type="unfinished" />
+        <translation>Alineación:</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
-        <translation type="unfinished" />
+        <translation>Doble clic para editar</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WidgetWithTooltipButton</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Fast enhance</source>
-        <translation type="unfinished" />
+        <translation>Mejora rápida</translation>
     </message>
     <message>
         <source>hintButton</source>
-        <translation type="unfinished" />
+        <translation>hintButton</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WindowDimmerFrame</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished" />
+        <translation>Marco</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceController</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Your image will be saved with a white background, as %1 format does not support transparency. To retain transparent areas of the image, save the image to one of the following formats: %2.</source>
-        <translation type="unfinished" />
+        <translation>La imagen se guardará con fondo blanco, ya que el formato %1 no admite transparencia. Para conservar las áreas transparentes de la imagen, guárdala en uno de los siguientes formatos: %2.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceControllerProvider</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Due to memory limitation image was resized for processing</source>
-        <translation type="unfinished" />
+        <translation>Debido a la limitación de memoria, la imagen se ha redimensionado para su procesamiento</translation>
     </message>
     <message>
         <source>The file is damaged; part of the image could not be read.</source>
-        <translation type="unfinished" />
+        <translation>El archivo está dañado; no se ha podido leer parte de la imagen.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceProjectManager</name>
     <message>
         <source>Open project</source>
-        <translation type="unfinished" />
+        <translation>Abrir proyecto</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished" />
+        <translation>Guardar proyecto</translation>
     </message>
     <message>
         <source>Zantro photo project (%1)</source>
-        <translation type="unfinished" />
+        <translation>Proyecto fotográfico de Zantro (%1)</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceScaleWidget</name>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>Start slideshow</source>
-        <translation type="unfinished" />
+        <translation>Iniciar presentación</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>F</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished" />
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation type="unfinished" />
+        <translation>fit</translation>
     </message>
     <message>
         <source>Fit to screen</source>
-        <translation type="unfinished" />
+        <translation>Ajustar a la pantalla</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished" />
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished" />
+        <translation>Tamaño real</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished" />
+        <translation>-</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished" />
+        <translation>+</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished" />
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Move image</source>
-        <translation type="unfinished" />
+        <translation>Mover imagen</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Haz clic y arrastra mientras mantienes pulsado &lt;b&gt;Espacio&lt;/b&gt;+%1, pulsa dos veces %2 o usa la herramienta &lt;b&gt;Mano&lt;/b&gt; %3 para mover la imagen ampliada. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>CollageImageEditWidget</name>
     <message>
         <source>Edit Image</source>
-        <translation type="unfinished" />
+        <translation>Editar imagen</translation>
     </message>
     <message>
         <source>Magic Enhance</source>
-        <translation type="unfinished" />
+        <translation>Mejora mágica</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished" />
+        <translation>Girar</translation>
     </message>
     <message>
         <source>rotateLeft</source>
-        <translation type="unfinished" />
+        <translation>rotateLeft</translation>
     </message>
     <message>
         <source>rotateRight</source>
-        <translation type="unfinished" />
+        <translation>rotateRight</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished" />
+        <translation>Voltear</translation>
     </message>
     <message>
         <source>flipVer</source>
-        <translation type="unfinished" />
+        <translation>flipVer</translation>
     </message>
     <message>
         <source>flipHor</source>
-        <translation type="unfinished" />
+        <translation>flipHor</translation>
     </message>
     <message>
         <source>Delete Photo</source>
-        <translation type="unfinished" />
+        <translation>Eliminar foto</translation>
     </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
     <message>
         <source>Collage Presets</source>
-        <translation type="unfinished" />
+        <translation>Plantillas de collage</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished" />
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished" />
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation type="unfinished" />
+        <translation>Espaciado:</translation>
     </message>
     <message>
         <source>Corner rounding:</source>
-        <translation type="unfinished" />
+        <translation>Redondeo de esquinas:</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Would you like to remove picture from collage?</source>
-        <translation type="unfinished" />
+        <translation>¿Quieres quitar la imagen del collage?</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
     <message>
         <source>Add Photo</source>
-        <translation type="unfinished" />
+        <translation>Añadir foto</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Would you like to apply the selected collage?</source>
-        <translation type="unfinished" />
+        <translation>¿Quieres aplicar el collage seleccionado?</translation>
     </message>
 </context>
 <context>
     <name>BorderWidget</name>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished" />
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Would you like to apply the selected border?</source>
-        <translation type="unfinished" />
+        <translation>¿Quieres aplicar el marco seleccionado?</translation>
     </message>
     <message>
         <source>The image is too large for this border.</source>
-        <translation type="unfinished" />
+        <translation>La imagen es demasiado grande para este marco.</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished" />
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Rounding</source>
-        <translation type="unfinished" />
+        <translation>Redondeo</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Color</translation>
     </message>
     <message>
         <source>Width external</source>
-        <translation type="unfinished" />
+        <translation>Ancho exterior</translation>
     </message>
     <message>
         <source>Width internal</source>
-        <translation type="unfinished" />
+        <translation>Ancho interior</translation>
     </message>
     <message>
         <source>Color external</source>
-        <translation type="unfinished" />
+        <translation>Color exterior</translation>
     </message>
     <message>
         <source>Color internal</source>
-        <translation type="unfinished" />
+        <translation>Color interior</translation>
     </message>
     <message>
         <source>Bottom height</source>
-        <translation type="unfinished" />
+        <translation>Alto inferior</translation>
     </message>
     <message>
         <source>Corner size</source>
-        <translation type="unfinished" />
+        <translation>Tamaño de esquina</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CopyPasteToolWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished" />
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished" />
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Polygonal Lasso</source>
-        <translation type="unfinished" />
+        <translation>Lazo poligonal</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished" />
+        <translation>Lazo</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished" />
+        <translation>Edición</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished" />
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished" />
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Settings Pixmap</source>
-        <translation type="unfinished" />
+        <translation>Settings Pixmap</translation>
     </message>
     <message>
         <source>Opacity:</source>
-        <translation type="unfinished" />
+        <translation>Opacidad:</translation>
     </message>
     <message>
         <source>Rounding radius:</source>
-        <translation type="unfinished" />
+        <translation>Radio de redondeo:</translation>
     </message>
     <message>
         <source>Thickness:</source>
-        <translation type="unfinished" />
+        <translation>Grosor:</translation>
     </message>
     <message>
         <source>Circuit Color</source>
-        <translation type="unfinished" />
+        <translation>Color del contorno</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished" />
+        <translation>Sombra</translation>
     </message>
     <message>
         <source>Shadow Color:</source>
-        <translation type="unfinished" />
+        <translation>Color de sombra:</translation>
     </message>
     <message>
         <source>Shadow Angle:</source>
-        <translation type="unfinished" />
+        <translation>Ángulo de sombra:</translation>
     </message>
     <message>
         <source>Blur radius:</source>
-        <translation type="unfinished" />
+        <translation>Radio de desenfoque:</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
     <message>
         <source>Can&apos;t paste image</source>
-        <translation type="unfinished" />
+        <translation>No se puede pegar la imagen</translation>
     </message>
     <message>
         <source>The image is too large to paste.</source>
-        <translation type="unfinished" />
+        <translation>La imagen es demasiado grande para pegarla.</translation>
     </message>
     <message>
         <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation type="unfinished" />
+        <translation>No se ha podido aplicar la imagen pegada antes, por lo que no se ha añadido la nueva imagen.</translation>
     </message>
     <message>
         <source>Can&apos;t open file</source>
-        <translation type="unfinished" />
+        <translation>No se puede abrir el archivo</translation>
     </message>
     <message>
         <source>Can&apos;t open chosen file</source>
-        <translation type="unfinished" />
+        <translation>No se puede abrir el archivo elegido</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Atención</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;¿Quieres pegar la imagen actual?&lt;/b&gt;&lt;br&gt;La imagen se pegará si sales.</translation>
     </message>
 </context>
 <context>
     <name>EraseObjectToolsWidget</name>
     <message>
         <source>Selection tools</source>
-        <translation type="unfinished" />
+        <translation>Herramientas de selección</translation>
     </message>
     <message>
         <source>Brush</source>
-        <translation type="unfinished" />
+        <translation>Pincel</translation>
     </message>
     <message>
         <source>Wand</source>
-        <translation type="unfinished" />
+        <translation>Varita</translation>
     </message>
     <message>
         <source>Clone stamp</source>
-        <translation type="unfinished" />
+        <translation>Tampón de clonar</translation>
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished" />
+        <translation>Clonar</translation>
     </message>
     <message>
         <source>Color difference:</source>
-        <translation type="unfinished" />
+        <translation>Diferencia de color:</translation>
     </message>
     <message>
         <source>Blur:</source>
-        <translation type="unfinished" />
+        <translation>Desenfoque:</translation>
     </message>
     <message>
         <source>Erase selection</source>
-        <translation type="unfinished" />
+        <translation>Borrar selección</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished" />
+        <translation>Borrador</translation>
     </message>
     <message>
         <source>Deselect all selected areas</source>
-        <translation type="unfinished" />
+        <translation>Deseleccionar todas las áreas seleccionadas</translation>
     </message>
     <message>
         <source>Reset Selection</source>
-        <translation type="unfinished" />
+        <translation>Restablecer selección</translation>
     </message>
     <message>
         <source>Source distance</source>
-        <translation type="unfinished" />
+        <translation>Distancia de origen</translation>
     </message>
     <message>
         <source>Start removing the selected objects.</source>
-        <translation type="unfinished" />
+        <translation>Empezar a eliminar los objetos seleccionados.</translation>
     </message>
     <message>
         <source>Start Erasing</source>
-        <translation type="unfinished" />
+        <translation>Empezar a borrar</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished" />
+        <translation>Tamaño del pincel:</translation>
     </message>
     <message>
         <source>Eraser size:</source>
-        <translation type="unfinished" />
+        <translation>Tamaño del borrador:</translation>
     </message>
     <message>
         <source>Stamp size:</source>
-        <translation type="unfinished" />
+        <translation>Tamaño del tampón:</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection</source>
-        <translation type="unfinished" />
+        <translation>Al pegar la imagen se perderá la selección</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection</source>
-        <translation type="unfinished" />
+        <translation>Al salir de la pestaña se perderá la selección</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>How to erase objects:</source>
-        <translation type="unfinished" />
+        <translation>Cómo borrar objetos:</translation>
     </message>
     <message>
         <source>Detailed instructions</source>
-        <translation type="unfinished" />
+        <translation>Instrucciones detalladas</translation>
     </message>
 </context>
 <context>
     <name>DrawingToolClone</name>
     <message>
         <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;¡Define un punto de origen para clonar!&lt;/b&gt;&lt;br&gt;Mantén pulsada la tecla %1 y haz clic con el botón izquierdo en el área que quieres clonar. Después, suelta la tecla %1 y pinta sobre el área que quieres borrar.</translation>
     </message>
     <message>
         <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation type="unfinished" />
+        <translation>Mantén pulsada la tecla %1 y haz clic con el botón izquierdo en el área que quieres clonar. Después, suelta la tecla %1 y pinta sobre el área que quieres borrar.</translation>
     </message>
 </context>
 <context>
     <name>TextToolsWidget</name>
     <message>
         <source>Create a new text area.</source>
-        <translation type="unfinished" />
+        <translation>Crear un área de texto nueva.</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished" />
+        <translation>Añadir texto</translation>
     </message>
     <message>
         <source>darkButton</source>
-        <translation type="unfinished" />
+        <translation>darkButton</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation type="unfinished" />
+        <translation>Búsqueda de prueba</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>textToolButton</source>
-        <translation type="unfinished" />
+        <translation>textToolButton</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished" />
+        <translation>Subrayado</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished" />
+        <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Align Center</source>
-        <translation type="unfinished" />
+        <translation>Centrar</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished" />
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished" />
+        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Fill Color</source>
-        <translation type="unfinished" />
+        <translation>Color de relleno</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished" />
+        <translation>Texto:</translation>
     </message>
     <message>
         <source>Outline Thickness:</source>
-        <translation type="unfinished" />
+        <translation>Grosor del contorno:</translation>
     </message>
     <message>
         <source>Outline Color</source>
-        <translation type="unfinished" />
+        <translation>Color del contorno</translation>
     </message>
     <message>
         <source>Outline:</source>
-        <translation type="unfinished" />
+        <translation>Contorno:</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished" />
+        <translation>Fondo:</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation type="unfinished" />
+        <translation>Color del borde</translation>
     </message>
     <message>
         <source>Border:</source>
-        <translation type="unfinished" />
+        <translation>Borde:</translation>
     </message>
     <message>
         <source>Border Thickness:</source>
-        <translation type="unfinished" />
+        <translation>Grosor del borde:</translation>
     </message>
     <message>
         <source>Text position:</source>
-        <translation type="unfinished" />
+        <translation>Posición del texto:</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished" />
+        <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <source>Align center horizontally</source>
-        <translation type="unfinished" />
+        <translation>Centrar horizontalmente</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished" />
+        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <source>Align top</source>
-        <translation type="unfinished" />
+        <translation>Alinear arriba</translation>
     </message>
     <message>
         <source>Align center vertically</source>
-        <translation type="unfinished" />
+        <translation>Centrar verticalmente</translation>
     </message>
     <message>
         <source>Align bottom</source>
-        <translation type="unfinished" />
+        <translation>Alinear abajo</translation>
     </message>
     <message>
         <source>Text Warp:</source>
-        <translation type="unfinished" />
+        <translation>Deformación del texto:</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Texto</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation type="unfinished" />
+        <translation>add balloon</translation>
     </message>
     <message>
         <source>Add Balloon</source>
-        <translation type="unfinished" />
+        <translation>Añadir globo</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
     <message>
         <source>Figure:</source>
-        <translation type="unfinished" />
+        <translation>Figura:</translation>
     </message>
     <message>
         <source>Figure position:</source>
-        <translation type="unfinished" />
+        <translation>Posición de la figura:</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>L</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished" />
+        <translation>H</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished" />
+        <translation>R</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Delete all text blocks from the image</source>
-        <translation type="unfinished" />
+        <translation>Eliminar todos los bloques de texto de la imagen</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished" />
+        <translation>Eliminar todo</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished" />
+        <translation>Figura</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished" />
+        <translation>Marco</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation type="unfinished" />
+        <translation>rt</translation>
     </message>
     <message>
         <source>Rotate text</source>
-        <translation type="unfinished" />
+        <translation>Girar texto</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation type="unfinished" />
+        <translation>rl</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
-        <translation type="unfinished" />
+        <translation>Girar texto con las letras</translation>
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished" />
+        <translation>w</translation>
     </message>
     <message>
         <source>t</source>
-        <translation type="unfinished" />
+        <translation>t</translation>
     </message>
     <message>
         <source>Shear text</source>
-        <translation type="unfinished" />
+        <translation>Inclinar texto</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished" />
+        <translation>p</translation>
     </message>
     <message>
         <source>Perspective text</source>
-        <translation type="unfinished" />
+        <translation>Perspectiva del texto</translation>
     </message>
     <message>
         <source>rotationAngleName</source>
-        <translation type="unfinished" />
+        <translation>rotationAngleName</translation>
     </message>
     <message>
         <source>directionAngleName</source>
-        <translation type="unfinished" />
+        <translation>directionAngleName</translation>
     </message>
     <message>
         <source>horizontalShearName</source>
-        <translation type="unfinished" />
+        <translation>horizontalShearName</translation>
     </message>
     <message>
         <source>verticalShearName</source>
-        <translation type="unfinished" />
+        <translation>verticalShearName</translation>
     </message>
     <message>
         <source>horizontalPerspectiveName</source>
-        <translation type="unfinished" />
+        <translation>horizontalPerspectiveName</translation>
     </message>
     <message>
         <source>verticalPerspectiveName</source>
-        <translation type="unfinished" />
+        <translation>verticalPerspectiveName</translation>
     </message>
     <message>
         <source>waveSliderName</source>
-        <translation type="unfinished" />
+        <translation>waveSliderName</translation>
     </message>
     <message>
         <source>arcSliderName</source>
-        <translation type="unfinished" />
+        <translation>arcSliderName</translation>
     </message>
     <message>
         <source>fishEyeSliderName</source>
-        <translation type="unfinished" />
+        <translation>fishEyeSliderName</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
     <message>
         <source>LastUse</source>
-        <translation type="unfinished" />
+        <translation>LastUse</translation>
     </message>
     <message>
         <source>Popular</source>
-        <translation type="unfinished" />
+        <translation>Populares</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished" />
+        <translation>Otras</translation>
     </message>
 </context>
 <context>
     <name>Retouch</name>
     <message>
         <source>skin</source>
-        <translation type="unfinished" />
+        <translation>skin</translation>
     </message>
     <message>
         <source>wrinkles</source>
-        <translation type="unfinished" />
+        <translation>wrinkles</translation>
     </message>
     <message>
         <source>blemish</source>
-        <translation type="unfinished" />
+        <translation>blemish</translation>
     </message>
     <message>
         <source>glareRemove</source>
-        <translation type="unfinished" />
+        <translation>glareRemove</translation>
     </message>
     <message>
         <source>foundation</source>
-        <translation type="unfinished" />
+        <translation>foundation</translation>
     </message>
     <message>
         <source>blusher</source>
-        <translation type="unfinished" />
+        <translation>blusher</translation>
     </message>
     <message>
         <source>redeyes</source>
-        <translation type="unfinished" />
+        <translation>redeyes</translation>
     </message>
     <message>
         <source>eyeWidening</source>
-        <translation type="unfinished" />
+        <translation>eyeWidening</translation>
     </message>
     <message>
         <source>eyecolor</source>
-        <translation type="unfinished" />
+        <translation>eyecolor</translation>
     </message>
     <message>
         <source>eyeShadow</source>
-        <translation type="unfinished" />
+        <translation>eyeShadow</translation>
     </message>
     <message>
         <source>mascara</source>
-        <translation type="unfinished" />
+        <translation>mascara</translation>
     </message>
     <message>
         <source>eyebrow</source>
-        <translation type="unfinished" />
+        <translation>eyebrow</translation>
     </message>
     <message>
         <source>lipstick</source>
-        <translation type="unfinished" />
+        <translation>lipstick</translation>
     </message>
     <message>
         <source>teeth</source>
-        <translation type="unfinished" />
+        <translation>teeth</translation>
     </message>
     <message>
         <source>hair</source>
-        <translation type="unfinished" />
+        <translation>hair</translation>
     </message>
     <message>
         <source>faceShape</source>
-        <translation type="unfinished" />
+        <translation>faceShape</translation>
     </message>
     <message>
         <source>reshape</source>
-        <translation type="unfinished" />
+        <translation>reshape</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
     <message>
         <source>Skin</source>
-        <translation type="unfinished" />
+        <translation>Piel</translation>
     </message>
     <message>
         <source>Eyes</source>
-        <translation type="unfinished" />
+        <translation>Ojos</translation>
     </message>
     <message>
         <source>Lips</source>
-        <translation type="unfinished" />
+        <translation>Labios</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished" />
+        <translation>Otros</translation>
     </message>
 </context>
 <context>
     <name>BrushWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
     <name>RetouchToolsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
     <name>RetouchTooltip</name>
     <message>
         <source>How to remove blemishes</source>
-        <translation type="unfinished" />
+        <translation>Cómo eliminar imperfecciones</translation>
     </message>
     <message>
         <source>How to remove wrinkles</source>
-        <translation type="unfinished" />
+        <translation>Cómo eliminar arrugas</translation>
     </message>
     <message>
         <source>How to remove glares</source>
-        <translation type="unfinished" />
+        <translation>Cómo eliminar brillos</translation>
     </message>
     <message>
         <source>How to change eye color</source>
-        <translation type="unfinished" />
+        <translation>Cómo cambiar el color de ojos</translation>
     </message>
     <message>
         <source>How to add mascara</source>
-        <translation type="unfinished" />
+        <translation>Cómo añadir rímel</translation>
     </message>
     <message>
         <source>How to use reshape</source>
-        <translation type="unfinished" />
+        <translation>Cómo usar Remodelar</translation>
     </message>
     <message>
         <source>How to remove the red-eye effect</source>
-        <translation type="unfinished" />
+        <translation>Cómo eliminar el efecto de ojos rojos</translation>
     </message>
     <message>
         <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation type="unfinished" />
+        <translation>Ajusta el tamaño del pincel para que sea algo mayor que la pupila.</translation>
     </message>
     <message>
         <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation type="unfinished" />
+        <translation>Haz clic en la pupila para eliminar el efecto de ojos rojos.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
     <message>
         <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation type="unfinished" />
+        <translation>Al pegar la imagen se descartarán todos los cambios de retoque.&lt;br&gt;¿Quieres guardar los cambios?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;¿Quieres guardar los cambios?&lt;/b&gt;&lt;br&gt;Si sales, se perderán todos los cambios no guardados.</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Erase Size:</source>
-        <translation type="unfinished" />
+        <translation>Tamaño del borrador:</translation>
     </message>
     <message>
         <source>Brush Size:</source>
-        <translation type="unfinished" />
+        <translation>Tamaño del pincel:</translation>
     </message>
     <message>
         <source>Erase Softness:</source>
-        <translation type="unfinished" />
+        <translation>Suavidad del borrador:</translation>
     </message>
     <message>
         <source>Brush Softness:</source>
-        <translation type="unfinished" />
+        <translation>Suavidad del pincel:</translation>
     </message>
     <message>
         <source> Intencity:</source>
-        <translation type="unfinished" />
+        <translation> Intensidad:</translation>
     </message>
     <message>
         <source> Color intencity:</source>
-        <translation type="unfinished" />
+        <translation> Intensidad del color:</translation>
     </message>
     <message>
         <source>Eye widening</source>
-        <translation type="unfinished" />
+        <translation>Agrandar ojos</translation>
     </message>
     <message>
         <source>Face Shape</source>
-        <translation type="unfinished" />
+        <translation>Forma de la cara</translation>
     </message>
 </context>
 <context>
     <name>EraseBackgroundToolsWidget</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>hintButton</source>
-        <translation type="unfinished" />
+        <translation>hintButton</translation>
     </message>
     <message>
         <source>Brush</source>
-        <translation type="unfinished" />
+        <translation>Pincel</translation>
     </message>
     <message>
         <source>toolLabel</source>
-        <translation type="unfinished" />
+        <translation>toolLabel</translation>
     </message>
     <message>
         <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
 Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Pincel de primer plano&lt;/b&gt;&lt;br&gt;
+Usa el pincel de primer plano para marcar áreas u objetos del primer plano. A partir de tu selección, el algoritmo detectará el límite entre el primer plano y el fondo.</translation>
     </message>
     <message>
         <source>Brush (+)</source>
-        <translation type="unfinished" />
+        <translation>Pincel (+)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
 Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Pincel de fondo&lt;/b&gt;&lt;br&gt;
+Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. Todo lo que quede fuera del límite amarillo se borrará.</translation>
     </message>
     <message>
         <source>Brush (-)</source>
-        <translation type="unfinished" />
+        <translation>Pincel (-)</translation>
     </message>
     <message>
         <source>Smooth contours:</source>
-        <translation type="unfinished" />
+        <translation>Suavizar contornos:</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished" />
+        <translation>Borrador</translation>
     </message>
     <message>
         <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
 Erase parts of the foreground or background selection.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Borrador de selección&lt;/b&gt;&lt;br&gt;
+Borra partes de la selección de primer plano o de fondo.</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished" />
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished" />
+        <translation>Lazo</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished" />
+        <translation>Selección</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished" />
+        <translation>Exclusión</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
 Use lasso.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Lazo más&lt;/b&gt;&lt;br&gt;
+Usa el lazo.</translation>
     </message>
     <message>
         <source>Lasso (+)</source>
-        <translation type="unfinished" />
+        <translation>Lazo (+)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
 Use lasso -</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Lazo menos&lt;/b&gt;&lt;br&gt;
+Usa el lazo -</translation>
     </message>
     <message>
         <source>Lasso (-)</source>
-        <translation type="unfinished" />
+        <translation>Lazo (-)</translation>
     </message>
     <message>
         <source>Deselect all selected areas</source>
-        <translation type="unfinished" />
+        <translation>Deseleccionar todas las áreas seleccionadas</translation>
     </message>
     <message>
         <source>Reset selection</source>
-        <translation type="unfinished" />
+        <translation>Restablecer selección</translation>
     </message>
     <message>
         <source>Adjust edges</source>
-        <translation type="unfinished" />
+        <translation>Ajustar bordes</translation>
     </message>
     <message>
         <source>Mask brush</source>
-        <translation type="unfinished" />
+        <translation>Pincel de máscara</translation>
     </message>
     <message>
         <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
 Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Máscara de primer plano&lt;/b&gt;&lt;br&gt;
+Usa el pincel de primer plano para marcar áreas u objetos del primer plano. A partir de tu selección, el algoritmo detectará el límite entre el primer plano y el fondo.</translation>
     </message>
     <message>
         <source>Mask (+)</source>
-        <translation type="unfinished" />
+        <translation>Máscara (+)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
 Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Máscara de fondo&lt;/b&gt;&lt;br&gt;
+Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. Todo lo que quede fuera del límite amarillo se borrará.</translation>
     </message>
     <message>
         <source>Mask (-)</source>
-        <translation type="unfinished" />
+        <translation>Máscara (-)</translation>
     </message>
     <message>
         <source>Brush Size:</source>
-        <translation type="unfinished" />
+        <translation>Tamaño del pincel:</translation>
     </message>
     <message>
         <source>Brush Smooth:</source>
-        <translation type="unfinished" />
+        <translation>Suavizado del pincel:</translation>
     </message>
     <message>
         <source>Refine edge</source>
-        <translation type="unfinished" />
+        <translation>Refinar borde</translation>
     </message>
     <message>
         <source>Refine Edge (Magic)</source>
-        <translation type="unfinished" />
+        <translation>Refinar borde (mágico)</translation>
     </message>
     <message>
         <source>Remove background</source>
-        <translation type="unfinished" />
+        <translation>Eliminar fondo</translation>
     </message>
     <message>
         <source>Use a transparent background</source>
-        <translation type="unfinished" />
+        <translation>Usar un fondo transparente</translation>
     </message>
     <message>
         <source>Use this color as the new background: #FFFFFF</source>
-        <translation type="unfinished" />
+        <translation>Usar este color como nuevo fondo: #FFFFFF</translation>
     </message>
     <message>
         <source>Use a custom color as the new background: #929292</source>
-        <translation type="unfinished" />
+        <translation>Usar un color personalizado como nuevo fondo: #929292</translation>
     </message>
     <message>
         <source>Use a custom color as the new background: #000000</source>
-        <translation type="unfinished" />
+        <translation>Usar un color personalizado como nuevo fondo: #000000</translation>
     </message>
     <message>
         <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;p&gt;Abre un archivo de imagen para usarlo como nuevo fondo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Image file</source>
-        <translation type="unfinished" />
+        <translation>Archivo de imagen</translation>
     </message>
     <message>
         <source>Blur edges:</source>
-        <translation type="unfinished" />
+        <translation>Desenfocar bordes:</translation>
     </message>
     <message>
         <source>Shift edges:</source>
-        <translation type="unfinished" />
+        <translation>Desplazar bordes:</translation>
     </message>
     <message>
         <source>Adapt to background:</source>
-        <translation type="unfinished" />
+        <translation>Adaptar al fondo:</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished" />
+        <translation>apply</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Erase Size:</source>
-        <translation type="unfinished" />
+        <translation>Tamaño del borrador:</translation>
     </message>
     <message>
         <source>Brush Size:</source>
-        <translation type="unfinished" />
+        <translation>Tamaño del pincel:</translation>
     </message>
     <message>
         <source>Show background remove guide</source>
-        <translation type="unfinished" />
+        <translation>Mostrar la guía para eliminar el fondo</translation>
     </message>
     <message>
         <source>1. Select the object</source>
-        <translation type="unfinished" />
+        <translation>1. Selecciona el objeto</translation>
     </message>
     <message>
         <source>2. Adjust edges</source>
-        <translation type="unfinished" />
+        <translation>2. Ajusta los bordes</translation>
     </message>
     <message>
         <source>3. Remove background</source>
-        <translation type="unfinished" />
+        <translation>3. Elimina el fondo</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Switching the tab will reset the current selection.</source>
-        <translation type="unfinished" />
+        <translation>Al cambiar de pestaña se restablecerá la selección actual.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>AutoSegmentation did not find objects.</source>
-        <translation type="unfinished" />
+        <translation>La segmentación automática no ha encontrado objetos.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Pasting the image will discard all changes.</source>
-        <translation type="unfinished" />
+        <translation>Al pegar la imagen se descartarán todos los cambios.</translation>
     </message>
     <message>
         <source>Leaving the tab will discard all changes.</source>
-        <translation type="unfinished" />
+        <translation>Al salir de la pestaña se descartarán todos los cambios.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>Al pegar la imagen se perderá la selección.</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>Al salir de la pestaña se perderá la selección.</translation>
     </message>
     <message>
         <source>Use a custom color as the new background: %1</source>
-        <translation type="unfinished" />
+        <translation>Usar un color personalizado como nuevo fondo: %1</translation>
     </message>
     <message>
         <source>Detailed instructions</source>
-        <translation type="unfinished" />
+        <translation>Instrucciones detalladas</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>download</source>
-        <translation type="unfinished" />
+        <translation>download</translation>
     </message>
     <message>
         <source>Random background</source>
-        <translation type="unfinished" />
+        <translation>Fondo aleatorio</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
-        <translation type="unfinished" />
+        <translation>Reducir ruido</translation>
     </message>
     <message>
         <source>autoDenoise</source>
-        <translation type="unfinished" />
+        <translation>autoDenoise</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
     <message>
         <source>AutoDenoise</source>
-        <translation type="unfinished" />
+        <translation>AutoDenoise</translation>
     </message>
     <message>
         <source>AutoDenoise Tooltip</source>
-        <translation type="unfinished" />
+        <translation>AutoDenoise Tooltip</translation>
     </message>
     <message>
         <source>Denoise in progress, please wait…</source>
-        <translation type="unfinished" />
+        <translation>Reduciendo ruido, espera…</translation>
     </message>
 </context>
 <context>
     <name>EffectPresetItemWidget</name>
     <message>
         <source>Rename preset</source>
-        <translation type="unfinished" />
+        <translation>Cambiar nombre del preajuste</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Remove preset</source>
-        <translation type="unfinished" />
+        <translation>Eliminar preajuste</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished" />
+        <translation>10</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
     <message>
         <source>Preset deletion</source>
-        <translation type="unfinished" />
+        <translation>Eliminación del preajuste</translation>
     </message>
     <message>
         <source>Are you sure to delete this preset?</source>
-        <translation type="unfinished" />
+        <translation>¿Seguro que quieres eliminar este preajuste?</translation>
     </message>
     <message>
         <source>Illuminated Room</source>
-        <translation type="unfinished" />
+        <translation>Habitación iluminada</translation>
     </message>
     <message>
         <source>Faint Lamplight</source>
-        <translation type="unfinished" />
+        <translation>Luz tenue de lámpara</translation>
     </message>
     <message>
         <source>Dusk</source>
-        <translation type="unfinished" />
+        <translation>Anochecer</translation>
     </message>
     <message>
         <source>Party</source>
-        <translation type="unfinished" />
+        <translation>Fiesta</translation>
     </message>
     <message>
         <source>Concert</source>
-        <translation type="unfinished" />
+        <translation>Concierto</translation>
     </message>
     <message>
         <source>Night Scene</source>
-        <translation type="unfinished" />
+        <translation>Escena nocturna</translation>
     </message>
 </context>
 <context>
     <name>EffectPresetSettingsWidget</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Add new preset</source>
-        <translation type="unfinished" />
+        <translation>Añadir nuevo preajuste</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
     <message>
         <source>Main presets</source>
-        <translation type="unfinished" />
+        <translation>Preajustes principales</translation>
     </message>
     <message>
         <source>User presets</source>
-        <translation type="unfinished" />
+        <translation>Preajustes del usuario</translation>
     </message>
     <message>
         <source>There are no saved presets yet</source>
-        <translation type="unfinished" />
+        <translation>Aún no hay preajustes guardados</translation>
     </message>
 </context>
 <context>
     <name>EraseBackgroundTooltip</name>
     <message>
         <source>How to use the brush:</source>
-        <translation type="unfinished" />
+        <translation>Cómo usar el pincel:</translation>
     </message>
     <message>
         <source>How to use the lasso:</source>
-        <translation type="unfinished" />
+        <translation>Cómo usar el lazo:</translation>
     </message>
     <message>
         <source>How to use the edges refine:</source>
-        <translation type="unfinished" />
+        <translation>Cómo refinar los bordes:</translation>
     </message>
     <message>
         <source>How to use the bg remove:</source>
-        <translation type="unfinished" />
+        <translation>Cómo eliminar el fondo:</translation>
     </message>
 </context>
 <context>
     <name>GuideWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>How to erase and change photo background</source>
-        <translation type="unfinished" />
+        <translation>Cómo borrar y cambiar el fondo de una foto</translation>
     </message>
     <message>
         <source>I understand</source>
-        <translation type="unfinished" />
+        <translation>Entendido</translation>
     </message>
 </context>
 <context>
     <name>GuideInfoTipWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished" />
+        <translation>Encabezado</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>Título</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished" />
+        <translation>Información</translation>
     </message>
     <message>
         <source>Gif</source>
-        <translation type="unfinished" />
+        <translation>Gif</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished" />
+        <translation>Paso 1</translation>
     </message>
     <message>
         <source>Select the object</source>
-        <translation type="unfinished" />
+        <translation>Selecciona el objeto</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished" />
+        <translation>Paso 2</translation>
     </message>
     <message>
         <source>Adjust edges</source>
-        <translation type="unfinished" />
+        <translation>Ajusta los bordes</translation>
     </message>
     <message>
         <source>Step 3</source>
-        <translation type="unfinished" />
+        <translation>Paso 3</translation>
     </message>
     <message>
         <source>Repace background</source>
-        <translation type="unfinished" />
+        <translation>Sustituye el fondo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pincel. Usa %1 para marcar el objeto&lt;br/&gt;de primer plano que quieres conservar y %2&lt;br/&gt;para marcar las áreas del fondo.&lt;/P&gt;											&lt;P&gt;B. Lazo. Usa %3 para contornear el objeto y&lt;br/&gt;%4 para contornear las áreas del fondo.&lt;/P&gt;											&lt;P&gt;C. Haz clic en «Siguiente paso».&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Usa el pincel de máscara para corregir el&lt;br/&gt;área seleccionada. %1 añade a la máscara y %2&lt;br/&gt;resta de ella.&lt;/PSmall&gt;											&lt;P&gt;B. Si es necesario, refina la selección con el&lt;br/&gt;pincel de refinado %3.&lt;/P&gt;											&lt;P&gt;C. Haz clic en «Siguiente paso».&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Elige el color de fondo o haz clic en «Añadir&lt;br/&gt;imagen».&lt;/P&gt;											&lt;P&gt;B. Si es necesario, difumina y desplaza los bordes con&lt;br/&gt;los controles «Desenfocar bordes» y «Desplazar bordes».&lt;/P&gt;											&lt;P&gt;C. Haz clic en «Aplicar».&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
     <message>
         <source>Please wait while faces are being detected.</source>
-        <translation type="unfinished" />
+        <translation>Espera mientras se detectan las caras.</translation>
     </message>
     <message>
         <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation type="unfinished" />
+        <translation>No se han detectado caras en esta foto. Prueba con otra imagen.</translation>
     </message>
     <message>
         <source>The face has been successfully found.</source>
-        <translation type="unfinished" />
+        <translation>La cara se ha encontrado correctamente.</translation>
     </message>
     <message>
         <source>Please choose the face you want to retouch.</source>
-        <translation type="unfinished" />
+        <translation>Elige la cara que quieres retocar.</translation>
     </message>
     <message>
         <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation type="unfinished" />
+        <translation>El archivo de recursos descargable está dañado. Comprueba tu conexión a Internet, reinicia el programa e inténtalo de nuevo</translation>
     </message>
     <message>
         <source>Face recognition failed. Please use the manual mode</source>
-        <translation type="unfinished" />
+        <translation>Error en el reconocimiento facial. Usa el modo manual</translation>
     </message>
 </context>
 <context>
     <name>RetouchSettingsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Retouch</source>
-        <translation type="unfinished" />
+        <translation>Retoque</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
     <message>
         <source>Unglare automatically</source>
-        <translation type="unfinished" />
+        <translation>Eliminar brillos automáticamente</translation>
     </message>
     <message>
         <source>Remove automatically</source>
-        <translation type="unfinished" />
+        <translation>Eliminar automáticamente</translation>
     </message>
     <message>
         <source>Manual mode</source>
-        <translation type="unfinished" />
+        <translation>Modo manual</translation>
     </message>
     <message>
         <source>Please wait while recognition library is being downloaded</source>
-        <translation type="unfinished" />
+        <translation>Espera mientras se descarga la biblioteca de reconocimiento</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
     <message>
         <source>Brush</source>
-        <translation type="unfinished" />
+        <translation>Pincel</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished" />
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
     <name>SliderButtonWidget</name>
     <message>
         <source>Click for face detection</source>
-        <translation type="unfinished" />
+        <translation>Haz clic para detectar caras</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished" />
+        <translation>Intensidad</translation>
     </message>
 </context>
 <context>
@@ -3997,7 +4014,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Cómo restaurar la foto:&lt;/P&gt;											&lt;P&gt;%1 La imagen pasará a escala de grises.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -4012,7 +4029,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <name>DownloadableStackedWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Download Recovery Plugin</source>
@@ -4028,14 +4045,15 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>We have a problem with downloading, 
  please check your internet connection or contact our technical support.</source>
-        <translation type="unfinished" />
+        <translation>Hay un problema con la descarga, 
+ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</translation>
     </message>
 </context>
 <context>
     <name>InfoWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Do not show</source>
@@ -4057,7 +4075,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <name>InfoLabel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>

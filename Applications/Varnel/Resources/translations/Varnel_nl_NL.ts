@@ -5,1253 +5,1255 @@
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <source>Create new album</source>
-        <translation type="unfinished" />
+        <translation>Nieuw album maken</translation>
     </message>
     <message>
         <source>Privacy:</source>
-        <translation type="unfinished" />
+        <translation>Privacy:</translation>
     </message>
     <message>
         <source>Album name:</source>
-        <translation type="unfinished" />
+        <translation>Albumnaam:</translation>
     </message>
     <message>
         <source>Input album name</source>
-        <translation type="unfinished" />
+        <translation>Voer albumnaam in</translation>
     </message>
     <message>
         <source>Album message:</source>
-        <translation type="unfinished" />
+        <translation>Albumbericht:</translation>
     </message>
     <message>
         <source>Input message text</source>
-        <translation type="unfinished" />
+        <translation>Voer berichttekst in</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished" />
+        <translation>Maken</translation>
     </message>
 </context>
 <context>
     <name>AlertBox</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished" />
+        <translation>Opslaan als...</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished" />
+        <translation>Verwerpen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Toepassen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Herstellen</translation>
     </message>
 </context>
 <context>
     <name>AngleSliderWidget</name>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished" />
+        <translation>Hoek:</translation>
     </message>
     <message>
         <source>0°</source>
-        <translation type="unfinished" />
+        <translation>0°</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished" />
+        <translation>°</translation>
     </message>
 </context>
 <context>
     <name>AppStoreFeedbackWidget</name>
     <message>
         <source>Please rate our app in the AppStore</source>
-        <translation type="unfinished" />
+        <translation>Beoordeel onze app in de AppStore</translation>
     </message>
 </context>
 <context>
     <name>ApplicationRestarter</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Let op</translation>
     </message>
     <message>
         <source>&lt;b&gt;This will restart the application.&lt;/b&gt;&lt;br&gt;Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;De toepassing wordt opnieuw gestart.&lt;/b&gt;&lt;br&gt;Wil je doorgaan?</translation>
     </message>
 </context>
 <context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
-        <translation type="unfinished" />
+        <translation>gif</translation>
     </message>
 </context>
 <context>
     <name>CheckBoxEmu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Tekst</translation>
     </message>
 </context>
 <context>
     <name>ClickableTextImageLabel</name>
     <message>
         <source>Is this your first time?</source>
-        <translation type="unfinished" />
+        <translation>Is dit je eerste keer?</translation>
     </message>
     <message>
         <source>Try our amazing demo photo!</source>
-        <translation type="unfinished" />
+        <translation>Probeer onze geweldige demofoto!</translation>
     </message>
     <message>
         <source>Last edited file:</source>
-        <translation type="unfinished" />
+        <translation>Laatst bewerkt bestand:</translation>
     </message>
 </context>
 <context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Swatches</source>
-        <translation type="unfinished" />
+        <translation>Stalen</translation>
     </message>
     <message>
         <source>Picker</source>
-        <translation type="unfinished" />
+        <translation>Pipet</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>Dekking</translation>
     </message>
 </context>
 <context>
     <name>ColorPickerWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
 </context>
 <context>
     <name>CropToolsWidget</name>
     <message>
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Bijsnijden</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished" />
+        <translation>Hoogte:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished" />
+        <translation>Breedte:</translation>
     </message>
     <message>
         <source>Invert Proportions</source>
-        <translation type="unfinished" />
+        <translation>Verhoudingen omdraaien</translation>
     </message>
     <message>
         <source>Lock aspect ratio</source>
-        <translation type="unfinished" />
+        <translation>Beeldverhouding vergrendelen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Toepassen</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished" />
+        <translation>apply</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
 </context>
 <context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
-        <translation type="unfinished" />
+        <translation>Met het rechtzetgereedschap zet je je afbeeldingen eenvoudig recht. Klik en sleep op de afbeelding om een lijn te trekken die horizontaal of verticaal moet zijn. De afbeelding wordt dan automatisch gedraaid en bijgesneden volgens de hulplijn.</translation>
     </message>
 </context>
 <context>
     <name>DrawingToolWand</name>
     <message>
         <source>The Magic Wand tool allows you to select areas of similar colors with a single click. Use tolerance to control the range of colors selected with one click.</source>
-        <translation type="unfinished" />
+        <translation>Met de toverstaf selecteer je met één klik gebieden met vergelijkbare kleuren. Met de tolerantie bepaal je hoeveel kleuren één klik selecteert.</translation>
     </message>
 </context>
 <context>
     <name>DropDownTip</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
 </context>
 <context>
     <name>EffectPresetWidget</name>
     <message>
         <source>Add effect to favourite</source>
-        <translation type="unfinished" />
+        <translation>Effect aan favorieten toevoegen</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished" />
+        <translation>5</translation>
     </message>
     <message>
         <source>Apply effect</source>
-        <translation type="unfinished" />
+        <translation>Effect toepassen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Toepassen</translation>
     </message>
     <message>
         <source>Cancel effect</source>
-        <translation type="unfinished" />
+        <translation>Effect annuleren</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Herstellen</translation>
     </message>
 </context>
 <context>
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation type="unfinished" />
+        <translation>random</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished" />
+        <translation>Willekeurig</translation>
     </message>
 </context>
 <context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished" />
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Show band</source>
-        <translation type="unfinished" />
+        <translation>Strook tonen</translation>
     </message>
     <message>
         <source>show / hide band</source>
-        <translation type="unfinished" />
+        <translation>strook tonen / verbergen</translation>
     </message>
     <message>
         <source>del</source>
-        <translation type="unfinished" />
+        <translation>del</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished" />
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>JpegOptions</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
 </context>
 <context>
     <name>LassoInfoToolTipWidget</name>
     <message>
         <source>To close the Lasso path, bring the cursor to the end circle</source>
-        <translation type="unfinished" />
+        <translation>Breng de cursor naar de eindcirkel om het lassopad te sluiten</translation>
     </message>
 </context>
 <context>
     <name>MailForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Thank you for choosing Zantro software!</source>
-        <translation type="unfinished" />
+        <translation>Bedankt dat je voor Zantro-software hebt gekozen!</translation>
     </message>
     <message>
         <source>We have special
 discounts for you!</source>
-        <translation type="unfinished" />
+        <translation>We hebben speciale
+kortingen voor je!</translation>
     </message>
     <message>
         <source>Register now and you will be among the first to know
 about out special offers and sales.</source>
-        <translation type="unfinished" />
+        <translation>Registreer je nu en hoor als eerste
+over onze speciale aanbiedingen en uitverkopen.</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>You may cancel subscription at any time.</source>
-        <translation type="unfinished" />
+        <translation>Je kunt je abonnement op elk moment opzeggen.</translation>
     </message>
     <message>
         <source>By signing up, you consent to receive our marketing emails and agree to Zantro using your personal data in accordance with our Privacy Policy.</source>
-        <translation type="unfinished" />
+        <translation>Door je aan te melden, stem je in met het ontvangen van onze marketing-e-mails en ga je ermee akkoord dat Zantro je persoonsgegevens gebruikt volgens ons privacybeleid.</translation>
     </message>
     <message>
         <source>Read Privacy Policy</source>
-        <translation type="unfinished" />
+        <translation>Privacybeleid lezen</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Verzenden</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source> About product</source>
-        <translation type="unfinished" />
+        <translation> Over het product</translation>
     </message>
     <message>
         <source> Check for Updates…</source>
-        <translation type="unfinished" />
+        <translation> Controleren op updates…</translation>
     </message>
     <message>
         <source> Preferences...</source>
-        <translation type="unfinished" />
+        <translation> Voorkeuren...</translation>
     </message>
     <message>
         <source> Shortcuts</source>
-        <translation type="unfinished" />
+        <translation> Sneltoetsen</translation>
     </message>
     <message>
         <source> Get More Zantro Software</source>
-        <translation type="unfinished" />
+        <translation> Meer Zantro-software</translation>
     </message>
     <message>
         <source>Try Zantro Solvari Mac</source>
-        <translation type="unfinished" />
+        <translation>Probeer Zantro Solvari Mac</translation>
     </message>
     <message>
         <source> Hide %1</source>
-        <translation type="unfinished" />
+        <translation> %1 verbergen</translation>
     </message>
     <message>
         <source> Hide Others</source>
-        <translation type="unfinished" />
+        <translation> Andere verbergen</translation>
     </message>
     <message>
         <source>hideOther</source>
-        <translation type="unfinished" />
+        <translation>hideOther</translation>
     </message>
     <message>
         <source> Quit</source>
-        <translation type="unfinished" />
+        <translation> Stoppen</translation>
     </message>
     <message>
         <source>mac</source>
-        <translation type="unfinished" />
+        <translation>mac</translation>
     </message>
     <message>
         <source> Get Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation> Zantro Orvanta downloaden</translation>
     </message>
     <message>
         <source> Learn About Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation> Meer over Zantro Orvanta</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished" />
+        <translation>Openen...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished" />
+        <translation>Opslaan als…</translation>
     </message>
     <message>
         <source>Open project...</source>
-        <translation type="unfinished" />
+        <translation>Project openen...</translation>
     </message>
     <message>
         <source>Recent projects</source>
-        <translation type="unfinished" />
+        <translation>Recente projecten</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished" />
+        <translation>Project opslaan</translation>
     </message>
     <message>
         <source>Save project as...</source>
-        <translation type="unfinished" />
+        <translation>Project opslaan als...</translation>
     </message>
     <message>
         <source>Save project as</source>
-        <translation type="unfinished" />
+        <translation>Project opslaan als</translation>
     </message>
     <message>
         <source>Open Selection...</source>
-        <translation type="unfinished" />
+        <translation>Selectie openen...</translation>
     </message>
     <message>
         <source>Save Selection...</source>
-        <translation type="unfinished" />
+        <translation>Selectie opslaan...</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished" />
+        <translation>Afdrukken...</translation>
     </message>
     <message>
         <source>File Information</source>
-        <translation type="unfinished" />
+        <translation>Bestandsinformatie</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished" />
+        <translation>Voorkeuren...</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>Sneltoetsen</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished" />
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>win</source>
-        <translation type="unfinished" />
+        <translation>win</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished" />
+        <translation>Controleren op updates…</translation>
     </message>
     <message>
         <source>Get More Zantro Software</source>
-        <translation type="unfinished" />
+        <translation>Meer Zantro-software</translation>
     </message>
     <message>
         <source>Try Zantro Solvari</source>
-        <translation type="unfinished" />
+        <translation>Probeer Zantro Solvari</translation>
     </message>
     <message>
         <source>TRY_SOLVARI_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>TRY_SOLVARI_URL_menu</translation>
     </message>
     <message>
         <source>Get Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation>Zantro Orvanta downloaden</translation>
     </message>
     <message>
         <source>Learn About Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation>Meer over Zantro Orvanta</translation>
     </message>
     <message>
         <source>About Zantro Solvari</source>
-        <translation type="unfinished" />
+        <translation>Over Zantro Solvari</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished" />
+        <translation>Tutorial</translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished" />
+        <translation>Helponderwerpen</translation>
     </message>
     <message>
         <source>Video lessons</source>
-        <translation type="unfinished" />
+        <translation>Videolessen</translation>
     </message>
     <message>
         <source>Contact support</source>
-        <translation type="unfinished" />
+        <translation>Contact met support</translation>
     </message>
     <message>
         <source>Leave feedback</source>
-        <translation type="unfinished" />
+        <translation>Feedback geven</translation>
     </message>
     <message>
         <source>Vkontakte</source>
-        <translation type="unfinished" />
+        <translation>Vkontakte</translation>
     </message>
     <message>
         <source>VKONTAKTE_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>VKONTAKTE_URL_menu</translation>
     </message>
     <message>
         <source>Odnoklassniki</source>
-        <translation type="unfinished" />
+        <translation>Odnoklassniki</translation>
     </message>
     <message>
         <source>ODNOKLASSNIKI_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>ODNOKLASSNIKI_URL_menu</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished" />
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>FACEBOOK_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>FACEBOOK_URL_menu</translation>
     </message>
     <message>
         <source>Instagram</source>
-        <translation type="unfinished" />
+        <translation>Instagram</translation>
     </message>
     <message>
         <source>INSTAGRAM_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>INSTAGRAM_URL_menu</translation>
     </message>
     <message>
         <source>Youtube</source>
-        <translation type="unfinished" />
+        <translation>Youtube</translation>
     </message>
     <message>
         <source>YOU_TUBE_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>YOU_TUBE_URL_menu</translation>
     </message>
     <message>
         <source>MacOSMenu</source>
-        <translation type="unfinished" />
+        <translation>MacOSMenu</translation>
     </message>
     <message>
         <source> Language</source>
-        <translation type="unfinished" />
+        <translation> Taal</translation>
     </message>
     <message>
         <source> Theme</source>
-        <translation type="unfinished" />
+        <translation> Thema</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished" />
+        <translation>Thema</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Help</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished" />
+        <translation>Veelgestelde vragen</translation>
     </message>
     <message>
         <source>Zantro social</source>
-        <translation type="unfinished" />
+        <translation>Zantro Social</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>Over</translation>
     </message>
 </context>
 <context>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation type="unfinished" />
+        <translation>NewPresetDialog</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished" />
+        <translation>Bijschrift</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
-        <translation type="unfinished" />
+        <translation>De naam &quot;%1&quot; bestaat al. Kies een andere.</translation>
     </message>
 </context>
 <context>
     <name>PresetButton</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished" />
+        <translation>Normaal</translation>
     </message>
     <message>
         <source>Flipped horizontally</source>
-        <translation type="unfinished" />
+        <translation>Horizontaal gespiegeld</translation>
     </message>
     <message>
         <source>Rotated 180 degrees</source>
-        <translation type="unfinished" />
+        <translation>180 graden gedraaid</translation>
     </message>
     <message>
         <source>Flipped vertically</source>
-        <translation type="unfinished" />
+        <translation>Verticaal gespiegeld</translation>
     </message>
     <message>
         <source>Flipped vertically and rotated 90 degrees</source>
-        <translation type="unfinished" />
+        <translation>Verticaal gespiegeld en 90 graden gedraaid</translation>
     </message>
     <message>
         <source>Rotated 270 degrees</source>
-        <translation type="unfinished" />
+        <translation>270 graden gedraaid</translation>
     </message>
     <message>
         <source>Flipped vertically and rotated 270 degrees</source>
-        <translation type="unfinished" />
+        <translation>Verticaal gespiegeld en 270 graden gedraaid</translation>
     </message>
     <message>
         <source>Rotated 90 degrees</source>
-        <translation type="unfinished" />
+        <translation>90 graden gedraaid</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished" />
+        <translation>Daglicht</translation>
     </message>
     <message>
         <source>Fluorescent</source>
-        <translation type="unfinished" />
+        <translation>Tl-licht</translation>
     </message>
     <message>
         <source>Tungsten (incandescent light)</source>
-        <translation type="unfinished" />
+        <translation>Kunstlicht (gloeilamp)</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished" />
+        <translation>Flitser</translation>
     </message>
     <message>
         <source>Fine weather</source>
-        <translation type="unfinished" />
+        <translation>Zonnig</translation>
     </message>
     <message>
         <source>Cloudy weather</source>
-        <translation type="unfinished" />
+        <translation>Bewolkt</translation>
     </message>
     <message>
         <source>Shade</source>
-        <translation type="unfinished" />
+        <translation>Schaduw</translation>
     </message>
     <message>
         <source>Daylight fluorescent (D 5700 - 7100K)</source>
-        <translation type="unfinished" />
+        <translation>Daglicht-tl-licht (D 5700 - 7100K)</translation>
     </message>
     <message>
         <source>Day white fluorescent (N 4600 - 5400K)</source>
-        <translation type="unfinished" />
+        <translation>Neutraalwit tl-licht (N 4600 - 5400K)</translation>
     </message>
     <message>
         <source>Cool white fluorescent (W 3900 - 4500K)</source>
-        <translation type="unfinished" />
+        <translation>Koelwit tl-licht (W 3900 - 4500K)</translation>
     </message>
     <message>
         <source>White fluorescent (WW 3200 - 3700K)</source>
-        <translation type="unfinished" />
+        <translation>Warmwit tl-licht (WW 3200 - 3700K)</translation>
     </message>
     <message>
         <source>Standard light A</source>
-        <translation type="unfinished" />
+        <translation>Standaardlicht A</translation>
     </message>
     <message>
         <source>Standard light B</source>
-        <translation type="unfinished" />
+        <translation>Standaardlicht B</translation>
     </message>
     <message>
         <source>Standard light C</source>
-        <translation type="unfinished" />
+        <translation>Standaardlicht C</translation>
     </message>
     <message>
         <source>D55</source>
-        <translation type="unfinished" />
+        <translation>D55</translation>
     </message>
     <message>
         <source>D65</source>
-        <translation type="unfinished" />
+        <translation>D65</translation>
     </message>
     <message>
         <source>D75</source>
-        <translation type="unfinished" />
+        <translation>D75</translation>
     </message>
     <message>
         <source>D50</source>
-        <translation type="unfinished" />
+        <translation>D50</translation>
     </message>
     <message>
         <source>ISO studio tungsten</source>
-        <translation type="unfinished" />
+        <translation>ISO-studiokunstlicht</translation>
     </message>
     <message>
         <source>Other light source</source>
-        <translation type="unfinished" />
+        <translation>Andere lichtbron</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished" />
+        <translation>Landschap</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished" />
+        <translation>Portret</translation>
     </message>
     <message>
         <source>Night scene</source>
-        <translation type="unfinished" />
+        <translation>Nachtscène</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished" />
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Close view</source>
-        <translation type="unfinished" />
+        <translation>Dichtbij</translation>
     </message>
     <message>
         <source>Distant view</source>
-        <translation type="unfinished" />
+        <translation>Veraf</translation>
     </message>
     <message>
         <source>sRGB</source>
-        <translation type="unfinished" />
+        <translation>sRGB</translation>
     </message>
     <message>
         <source>Adobe RGB</source>
-        <translation type="unfinished" />
+        <translation>Adobe RGB</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation type="unfinished" />
+        <translation>Niet gekalibreerd</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished" />
+        <translation>Zacht</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished" />
+        <translation>Hard</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished" />
+        <translation>Laag</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished" />
+        <translation>Hoog</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished" />
+        <translation>Handmatig</translation>
     </message>
     <message>
         <source>Auto bracket</source>
-        <translation type="unfinished" />
+        <translation>Automatische bracketing</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished" />
+        <translation>geen</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished" />
+        <translation>inch</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished" />
+        <translation>cm</translation>
     </message>
     <message>
         <source>No flash</source>
-        <translation type="unfinished" />
+        <translation>Geen flits</translation>
     </message>
     <message>
         <source>Fired</source>
-        <translation type="unfinished" />
+        <translation>Geflitst</translation>
     </message>
     <message>
         <source>Fired, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Geflitst, geen teruggekaatst licht gedetecteerd</translation>
     </message>
     <message>
         <source>Fired, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Geflitst, teruggekaatst licht gedetecteerd</translation>
     </message>
     <message>
         <source>Yes, did not fire</source>
-        <translation type="unfinished" />
+        <translation>Ja, niet geflitst</translation>
     </message>
     <message>
         <source>Yes, compulsory</source>
-        <translation type="unfinished" />
+        <translation>Ja, verplicht</translation>
     </message>
     <message>
         <source>Yes, compulsory, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Ja, verplicht, geen teruggekaatst licht gedetecteerd</translation>
     </message>
     <message>
         <source>Yes, compulsory, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Ja, verplicht, teruggekaatst licht gedetecteerd</translation>
     </message>
     <message>
         <source>No, compulsory</source>
-        <translation type="unfinished" />
+        <translation>Nee, verplicht</translation>
     </message>
     <message>
         <source>No, did not fire, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Nee, niet geflitst, geen teruggekaatst licht gedetecteerd</translation>
     </message>
     <message>
         <source>No, auto</source>
-        <translation type="unfinished" />
+        <translation>Nee, automatisch</translation>
     </message>
     <message>
         <source>Yes, auto</source>
-        <translation type="unfinished" />
+        <translation>Ja, automatisch</translation>
     </message>
     <message>
         <source>Yes, auto, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Ja, automatisch, geen teruggekaatst licht gedetecteerd</translation>
     </message>
     <message>
         <source>Yes, auto, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Ja, automatisch, teruggekaatst licht gedetecteerd</translation>
     </message>
     <message>
         <source>No flash function</source>
-        <translation type="unfinished" />
+        <translation>Geen flitsfunctie</translation>
     </message>
     <message>
         <source>No, no flash function</source>
-        <translation type="unfinished" />
+        <translation>Nee, geen flitsfunctie</translation>
     </message>
     <message>
         <source>Yes, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>Ja, rode-ogenreductie</translation>
     </message>
     <message>
         <source>Yes, red-eye reduction, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Ja, rode-ogenreductie, geen teruggekaatst licht gedetecteerd</translation>
     </message>
     <message>
         <source>Yes, red-eye reduction, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Ja, rode-ogenreductie, teruggekaatst licht gedetecteerd</translation>
     </message>
     <message>
         <source>Yes, compulsory, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>Ja, verplicht, rode-ogenreductie</translation>
     </message>
     <message>
         <source>Yes, compulsory, red-eye reduction, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Ja, verplicht, rode-ogenreductie, geen teruggekaatst licht gedetecteerd</translation>
     </message>
     <message>
         <source>Yes, compulsory, red-eye reduction, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Ja, verplicht, rode-ogenreductie, teruggekaatst licht gedetecteerd</translation>
     </message>
     <message>
         <source>No, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>Nee, rode-ogenreductie</translation>
     </message>
     <message>
         <source>No, auto, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>Nee, automatisch, rode-ogenreductie</translation>
     </message>
     <message>
         <source>Yes, auto, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>Ja, automatisch, rode-ogenreductie</translation>
     </message>
     <message>
         <source>Yes, auto, red-eye reduction, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Ja, automatisch, rode-ogenreductie, geen teruggekaatst licht gedetecteerd</translation>
     </message>
     <message>
         <source>Yes, auto, red-eye reduction, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Ja, automatisch, rode-ogenreductie, teruggekaatst licht gedetecteerd</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished" />
+        <translation> mm</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished" />
+        <translation> s</translation>
     </message>
     <message>
         <source>Date created</source>
-        <translation type="unfinished" />
+        <translation>Aanmaakdatum</translation>
     </message>
     <message>
         <source>Date modified</source>
-        <translation type="unfinished" />
+        <translation>Wijzigingsdatum</translation>
     </message>
     <message>
         <source>Camera maker</source>
-        <translation type="unfinished" />
+        <translation>Cameramerk</translation>
     </message>
     <message>
         <source>Camera model</source>
-        <translation type="unfinished" />
+        <translation>Cameramodel</translation>
     </message>
     <message>
         <source>F number</source>
-        <translation type="unfinished" />
+        <translation>Diafragmagetal</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished" />
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure time</source>
-        <translation type="unfinished" />
+        <translation>Belichtingstijd</translation>
     </message>
     <message>
         <source>Flash mode</source>
-        <translation type="unfinished" />
+        <translation>Flitsmodus</translation>
     </message>
     <message>
         <source>Focal length</source>
-        <translation type="unfinished" />
+        <translation>Brandpuntsafstand</translation>
     </message>
     <message>
         <source>Focal length in 35mm</source>
-        <translation type="unfinished" />
+        <translation>Brandpuntsafstand (35mm-equivalent)</translation>
     </message>
     <message>
         <source>Light source</source>
-        <translation type="unfinished" />
+        <translation>Lichtbron</translation>
     </message>
     <message>
         <source>Scene capture</source>
-        <translation type="unfinished" />
+        <translation>Scènetype</translation>
     </message>
     <message>
         <source>Subject distance range</source>
-        <translation type="unfinished" />
+        <translation>Onderwerpafstand</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished" />
+        <translation>Oriëntatie</translation>
     </message>
     <message>
         <source>Color space</source>
-        <translation type="unfinished" />
+        <translation>Kleurruimte</translation>
     </message>
     <message>
         <source>Resulution unit</source>
-        <translation type="unfinished" />
+        <translation>Resolutie-eenheid</translation>
     </message>
     <message>
         <source>X resolution</source>
-        <translation type="unfinished" />
+        <translation>X-resolutie</translation>
     </message>
     <message>
         <source>Y resolution</source>
-        <translation type="unfinished" />
+        <translation>Y-resolutie</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished" />
+        <translation>Contrast</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished" />
+        <translation>Verzadiging</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished" />
+        <translation>Scherpte</translation>
     </message>
     <message>
         <source>Exposure mode</source>
-        <translation type="unfinished" />
+        <translation>Belichtingsmodus</translation>
     </message>
     <message>
         <source>White balance</source>
-        <translation type="unfinished" />
+        <translation>Witbalans</translation>
     </message>
     <message>
         <source>Digital zoom</source>
-        <translation type="unfinished" />
+        <translation>Digitale zoom</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished" />
+        <translation>n.v.t.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished" />
+        <translation>Locatie</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished" />
+        <translation>Bestandsgrootte</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished" />
+        <translation>Afmetingen</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished" />
+        <translation>pixels</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Indeling</translation>
     </message>
     <message>
         <source>Format unknown</source>
-        <translation type="unfinished" />
+        <translation>Onbekende indeling</translation>
     </message>
     <message>
         <source>AutoSegmentation description</source>
-        <translation type="unfinished" />
+        <translation>Automatische segmentatie</translation>
     </message>
     <message>
         <source>Click &quot;Next step</source>
-        <translation type="unfinished" />
+        <translation>Klik op &quot;Volgende stap</translation>
     </message>
 </context>
 <context>
     <name>ResizePresetsWidget</name>
     <message>
         <source>Another size</source>
-        <translation type="unfinished" />
+        <translation>Andere grootte</translation>
     </message>
 </context>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
         <source>Current image size is %1 %3 %2</source>
-        <translation type="unfinished" />
+        <translation>Huidige afbeeldingsgrootte: %1 %3 %2</translation>
     </message>
     <message>
         <source>Current size</source>
-        <translation type="unfinished" />
+        <translation>Huidige grootte</translation>
     </message>
     <message>
         <source>Set size:</source>
-        <translation type="unfinished" />
+        <translation>Grootte instellen:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished" />
+        <translation>Hoogte:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished" />
+        <translation>Breedte:</translation>
     </message>
     <message>
         <source>Constrain proportions</source>
-        <translation type="unfinished" />
+        <translation>Verhoudingen behouden</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Toepassen</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished" />
+        <translation>apply</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
 </context>
 <context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
-        <translation type="unfinished" />
+        <translation>Draaien</translation>
     </message>
     <message>
         <source>Reflection</source>
-        <translation type="unfinished" />
+        <translation>Reflectie</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Rotate Anticlockwise</source>
-        <translation type="unfinished" />
+        <translation>Linksom draaien</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished" />
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished" />
+        <translation>Rechtsom draaien</translation>
     </message>
     <message>
         <source>|</source>
-        <translation type="unfinished" />
+        <translation>|</translation>
     </message>
     <message>
         <source>Vertical flip</source>
-        <translation type="unfinished" />
+        <translation>Verticaal spiegelen</translation>
     </message>
     <message>
         <source>_</source>
-        <translation type="unfinished" />
+        <translation>_</translation>
     </message>
     <message>
         <source>Horizontal flip</source>
-        <translation type="unfinished" />
+        <translation>Horizontaal spiegelen</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished" />
+        <translation>Hoek:</translation>
     </message>
     <message>
         <source>#AEDF71</source>
-        <translation type="unfinished" />
+        <translation>#AEDF71</translation>
     </message>
     <message>
         <source>Auto Leveling</source>
-        <translation type="unfinished" />
+        <translation>Automatisch rechtzetten</translation>
     </message>
     <message>
         <source>Level tool</source>
-        <translation type="unfinished" />
+        <translation>Rechtzetgereedschap</translation>
     </message>
     <message>
         <source>Draw a guide to straighten out the image.</source>
-        <translation type="unfinished" />
+        <translation>Teken een hulplijn om de afbeelding recht te zetten.</translation>
     </message>
     <message>
         <source>Use the Level Tool to draw a horizontal or vertical guide.</source>
-        <translation type="unfinished" />
+        <translation>Teken met het rechtzetgereedschap een horizontale of verticale hulplijn.</translation>
     </message>
     <message>
         <source>infoLabel</source>
-        <translation type="unfinished" />
+        <translation>infoLabel</translation>
     </message>
 </context>
 <context>
     <name>SaveDialog</name>
     <message>
         <source>Save Photo</source>
-        <translation type="unfinished" />
+        <translation>Foto opslaan</translation>
     </message>
     <message>
         <source>Saving photo</source>
-        <translation type="unfinished" />
+        <translation>Foto opslaan</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished" />
+        <translation>Bestandsnaam</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished" />
+        <translation>Opslaan als...</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished" />
+        <translation>Bladeren...</translation>
     </message>
     <message>
         <source>File types</source>
-        <translation type="unfinished" />
+        <translation>Bestandstypen</translation>
     </message>
     <message>
         <source>Size: </source>
-        <translation type="unfinished" />
+        <translation>Grootte: </translation>
     </message>
     <message>
         <source>AdvancedSettings</source>
@@ -1259,357 +1261,359 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished" />
+        <translation>Auteur</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished" />
+        <translation>Opmerkingen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>headline</source>
-        <translation type="unfinished" />
+        <translation>headline</translation>
     </message>
 </context>
 <context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
-        <translation type="unfinished" />
+        <translation>Naar voren</translation>
     </message>
     <message>
         <source>Move to Front</source>
-        <translation type="unfinished" />
+        <translation>Naar voorgrond</translation>
     </message>
     <message>
         <source>Move Backward</source>
-        <translation type="unfinished" />
+        <translation>Naar achteren</translation>
     </message>
     <message>
         <source>Move to Back</source>
-        <translation type="unfinished" />
+        <translation>Naar achtergrond</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished" />
+        <translation>Splitsen</translation>
     </message>
 </context>
 <context>
     <name>ShareDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <source>album</source>
-        <translation type="unfinished" />
+        <translation>album</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation type="unfinished" />
+        <translation>privacy</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished" />
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>about</source>
-        <translation type="unfinished" />
+        <translation>about</translation>
     </message>
     <message>
         <source>Write your message here</source>
-        <translation type="unfinished" />
+        <translation>Schrijf hier je bericht</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation type="unfinished" />
+        <translation>tag</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
-        <translation type="unfinished" />
+        <translation>Schrijf hier je hashtags</translation>
     </message>
     <message>
         <source>Save to directory</source>
-        <translation type="unfinished" />
+        <translation>Opslaan in map</translation>
     </message>
 </context>
 <context>
     <name>SharedMessages</name>
     <message>
         <source>NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration has been disabled in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel. To enable CUDA&amp;#8482; acceleration for Zantro Cantorel, select &lt;b&gt;High-performance NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; processor&lt;/b&gt; as your preferred graphics processor in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Detailed Instructions&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>CUDA&amp;#8482;-versnelling van NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; is uitgeschakeld in het NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Configuratiescherm. Om CUDA&amp;#8482;-versnelling voor Zantro Cantorel in te schakelen, selecteer je &lt;b&gt;Krachtige NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;-processor&lt;/b&gt; als voorkeursgrafische processor in het NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Configuratiescherm.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Uitgebreide instructies&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Unfortunately, the currently installed graphics card driver does not support NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration.&lt;br&gt;&lt;br&gt;You can install an earlier version of the NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; graphics card driver to enable CUDA&amp;#8482; acceleration. To do that, simply download the installation package and follow the manufacturer&apos;s instructions to install the driver.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Download Driver&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>Helaas ondersteunt het huidige stuurprogramma van de videokaart geen CUDA&amp;#8482;-versnelling van NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;.&lt;br&gt;&lt;br&gt;Je kunt een eerdere versie van het NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;-stuurprogramma installeren om CUDA&amp;#8482;-versnelling in te schakelen. Download hiervoor het installatiepakket en volg de instructies van de fabrikant om het stuurprogramma te installeren.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Stuurprogramma downloaden&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <source>Image have successfully uploaded to Facebook!</source>
-        <translation type="unfinished" />
+        <translation>De afbeelding is geüpload naar Facebook!</translation>
     </message>
     <message>
         <source>Open the post</source>
-        <translation type="unfinished" />
+        <translation>Bericht openen</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished" />
+        <translation>folder</translation>
     </message>
 </context>
 <context>
     <name>TextEditDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <source>Input text</source>
-        <translation type="unfinished" />
+        <translation>Voer tekst in</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished" />
+        <translation>Compressie</translation>
     </message>
 </context>
 <context>
     <name>ViewColorWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished" />
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
 </context>
 <context>
     <name>WhiteBalanceWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>White balance</source>
-        <translation type="unfinished" />
+        <translation>Witbalans</translation>
     </message>
     <message>
         <source>hintButton</source>
-        <translation type="unfinished" />
+        <translation>hintButton</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceController</name>
     <message>
         <source>Image_%1.%2</source>
-        <translation type="unfinished" />
+        <translation>Afbeelding_%1.%2</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceWidget</name>
     <message>
         <source>File information</source>
-        <translation type="unfinished" />
+        <translation>Bestandsinformatie</translation>
     </message>
     <message>
         <source>Or read the program in the training mode</source>
-        <translation type="unfinished" />
+        <translation>Of leer het programma kennen in de trainingsmodus</translation>
     </message>
     <message>
         <source>Try demo</source>
-        <translation type="unfinished" />
+        <translation>Demo proberen</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished" />
+        <translation>Bestand openen</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished" />
+        <translation>Alles herstellen</translation>
     </message>
     <message>
         <source>Before / After</source>
-        <translation type="unfinished" />
+        <translation>Voor / Na</translation>
     </message>
     <message>
         <source>before/after</source>
-        <translation type="unfinished" />
+        <translation>voor/na</translation>
     </message>
     <message>
         <source>hold b</source>
-        <translation type="unfinished" />
+        <translation>houd B ingedrukt</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished" />
+        <translation>Origineel</translation>
     </message>
     <message>
         <source>Drag &amp; Drop
 your image here</source>
-        <translation type="unfinished" />
+        <translation>Sleep je afbeelding
+hierheen</translation>
     </message>
     <message>
         <source>Choose file to upload</source>
-        <translation type="unfinished" />
+        <translation>Bestand kiezen om te uploaden</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished" />
+        <translation>Voor</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished" />
+        <translation>Na</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Exporteren</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished" />
+        <translation>Delen</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceWindow</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Let op</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Wil je de wijzigingen opslaan?&lt;/b&gt;&lt;br&gt;Alle niet-opgeslagen wijzigingen gaan verloren.</translation>
     </message>
     <message>
         <source>Files are moving...</source>
-        <translation type="unfinished" />
+        <translation>Bestanden worden verplaatst...</translation>
     </message>
     <message>
         <source>Unable to move temp dir</source>
-        <translation type="unfinished" />
+        <translation>Kan tijdelijke map niet verplaatsen</translation>
     </message>
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
-        <translation type="unfinished" />
+        <translation>Kan tijdelijke map niet verplaatsen, de bestanden staan al op dezelfde plek</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished" />
+        <translation>Dit niet meer tonen</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::Informer</name>
     <message>
         <source>Email address has been copied to the clipboard</source>
-        <translation type="unfinished" />
+        <translation>Het e-mailadres is naar het klembord gekopieerd</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::Internal::EventErrorReporter</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished" />
+        <translation>Fout</translation>
     </message>
     <message>
         <source>An error has occurred. The program goes on; please save your work.</source>
-        <translation type="unfinished" />
+        <translation>Er is een fout opgetreden. Het programma blijft actief; sla je werk op.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::MailForm</name>
     <message>
         <source>Please, enter the correct email address</source>
-        <translation type="unfinished" />
+        <translation>Voer een geldig e-mailadres in</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::AlbumDialog</name>
     <message>
         <source>Privacy All</source>
-        <translation type="unfinished" />
+        <translation>Iedereen</translation>
     </message>
     <message>
         <source>Privacy Friends</source>
-        <translation type="unfinished" />
+        <translation>Vrienden</translation>
     </message>
     <message>
         <source>Privacy Me</source>
-        <translation type="unfinished" />
+        <translation>Alleen ik</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation type="unfinished" />
+        <translation>share</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::CompactProgressBar</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::DemoWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Stap &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; van %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableButton</name>
     <message>
         <source>Click to start downloading</source>
-        <translation type="unfinished" />
+        <translation>Klik om de download te starten</translation>
     </message>
     <message>
         <source>Please wait, %1 is downloading</source>
-        <translation type="unfinished" />
+        <translation>Even geduld, %1 wordt gedownload</translation>
     </message>
     <message>
         <source>We have a problem downloading %1, 
  please check your internet connection or contact our technical support.</source>
-        <translation type="unfinished" />
+        <translation>Er is een probleem bij het downloaden van %1, 
+ controleer je internetverbinding of neem contact op met onze technische ondersteuning.</translation>
     </message>
     <message>
         <source>%1 is not installed, and no download address is configured.</source>
@@ -1621,128 +1625,129 @@ your image here</source>
     <message>
         <source>We have a problem downloading resource,
 please check your internet connection or contact our technical support.</source>
-        <translation type="unfinished" />
+        <translation>Er is een probleem bij het downloaden van de bron,
+controleer je internetverbinding of neem contact op met onze technische ondersteuning.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::EnableStatisticsDialog</name>
     <message>
         <source>Help us improve!</source>
-        <translation type="unfinished" />
+        <translation>Help ons te verbeteren!</translation>
     </message>
     <message>
         <source>Allow %1 to send us anonymous data about how you use the program. This data does not contain any personally identifiable information and is only used for improving our software.</source>
-        <translation type="unfinished" />
+        <translation>Sta %1 toe ons anonieme gegevens te sturen over hoe je het programma gebruikt. Deze gegevens bevatten geen persoonlijk identificeerbare informatie en worden alleen gebruikt om onze software te verbeteren.</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished" />
+        <translation>Toestaan</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::FeedbackWidget</name>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished" />
+        <translation>Opmerking</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Verzenden</translation>
     </message>
     <message>
         <source>Thank you for using %1 Share with us your impressions and comments on working with the program.</source>
-        <translation type="unfinished" />
+        <translation>Bedankt voor het gebruik van %1. Deel je indrukken en opmerkingen over het werken met het programma met ons.</translation>
     </message>
     <message>
         <source>Learn more...</source>
-        <translation type="unfinished" />
+        <translation>Meer informatie...</translation>
     </message>
     <message>
         <source>By submitting your email address, you agree to receive information from us via e-mail and the processing of personal data in accordance with Zantro&apos;s Privacy Policy.</source>
-        <translation type="unfinished" />
+        <translation>Door je e-mailadres te versturen, ga je akkoord met het ontvangen van informatie van ons per e-mail en met de verwerking van persoonsgegevens volgens het privacybeleid van Zantro.</translation>
     </message>
     <message>
         <source>To report a problem with the program, contact technical support at %1</source>
-        <translation type="unfinished" />
+        <translation>Neem contact op met de technische ondersteuning via %1 om een probleem met het programma te melden</translation>
     </message>
     <message>
         <source>Email must not be empty.</source>
-        <translation type="unfinished" />
+        <translation>E-mail mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Mail is not correct</source>
-        <translation type="unfinished" />
+        <translation>E-mailadres is onjuist</translation>
     </message>
     <message>
         <source>Comment must not be empty.</source>
-        <translation type="unfinished" />
+        <translation>Opmerking mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Email address has been copied to the clipboard</source>
-        <translation type="unfinished" />
+        <translation>Het e-mailadres is naar het klembord gekopieerd</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
     <message>
         <source>Explore</source>
-        <translation type="unfinished" />
+        <translation>Ontdekken</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>prevImage</source>
-        <translation type="unfinished" />
+        <translation>prevImage</translation>
     </message>
     <message>
         <source>nextImage</source>
-        <translation type="unfinished" />
+        <translation>nextImage</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::HelpWindow</name>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished" />
+        <translation>Helponderwerpen</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::HotkeyGroupEditorWidget</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Reset hotkeys group to default</source>
-        <translation type="unfinished" />
+        <translation>Sneltoetsgroep herstellen naar standaard</translation>
     </message>
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
-        <translation type="unfinished" />
+        <translation>De gekozen sneltoets wordt al gebruikt. Kies een andere.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipStatisticButton</name>
     <message>
         <source>Infotip for the current tool</source>
-        <translation type="unfinished" />
+        <translation>Infotip voor het huidige gereedschap</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
     <message>
         <source>Don&apos;t show anymore</source>
-        <translation type="unfinished" />
+        <translation>Niet meer tonen</translation>
     </message>
 </context>
 <context>
@@ -1760,105 +1765,105 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::KeySequenceEdit</name>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
     <message>
         <source>Double click for edit</source>
         <comment>Double click for edit</comment>
-        <translation type="unfinished" />
+        <translation>Dubbelklik om te bewerken</translation>
     </message>
     <message>
         <source>Press desired key</source>
         <comment>Press desired key</comment>
-        <translation type="unfinished" />
+        <translation>Druk op de gewenste toets</translation>
     </message>
     <message>
         <source>Couldn&apos;t register the specified hotkey. Please select a different one.</source>
-        <translation type="unfinished" />
+        <translation>Kan de opgegeven sneltoets niet registreren. Kies een andere.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::MainWindow</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished" />
+        <translation>Bestand openen</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished" />
+        <translation>Bestand opslaan</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation type="unfinished" />
+        <translation>filename</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::MoreButtonsWidget</name>
     <message>
         <source>More</source>
-        <translation type="unfinished" />
+        <translation>Meer</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::NPSDialog</name>
     <message>
         <source>Please rate how willing you are to recommend %1 to your friends?</source>
-        <translation type="unfinished" />
+        <translation>Hoe waarschijnlijk is het dat je %1 aan je vrienden aanbeveelt?</translation>
     </message>
     <message>
         <source>No Recommend</source>
-        <translation type="unfinished" />
+        <translation>Niet aanbevelen</translation>
     </message>
     <message>
         <source>Recommend</source>
-        <translation type="unfinished" />
+        <translation>Aanbevelen</translation>
     </message>
     <message>
         <source>Please write a comment on your assessment. What do you like about the program? Or what is missing?</source>
-        <translation type="unfinished" />
+        <translation>Licht je beoordeling toe. Wat vind je goed aan het programma? Of wat mis je?</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Verzenden</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PathLogicCreator::CommonPathLogic</name>
     <message>
         <source>Choose destination file</source>
-        <translation type="unfinished" />
+        <translation>Doelbestand kiezen</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PathLogicCreator::IPathLogic</name>
     <message>
         <source>The folder does not exist.</source>
-        <translation type="unfinished" />
+        <translation>De map bestaat niet.</translation>
     </message>
     <message>
         <source>You have no permission to save to this folder.</source>
-        <translation type="unfinished" />
+        <translation>Je hebt geen toestemming om in deze map op te slaan.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PipetteButton</name>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished" />
+        <translation>Pipet</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished" />
+        <translation>Voorkeuren</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished" />
+        <translation>Talen</translation>
     </message>
     <message>
         <source>Tab 1</source>
@@ -1874,2096 +1879,2108 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation>Bladeren</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Temp directory path</source>
-        <translation type="unfinished" />
+        <translation>Pad van tijdelijke map</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished" />
+        <translation>Automatisch controleren op updates</translation>
     </message>
     <message>
         <source>Download updates in the background</source>
-        <translation type="unfinished" />
+        <translation>Updates op de achtergrond downloaden</translation>
     </message>
     <message>
         <source>Send anonymous data to Zantro about the work of the program</source>
-        <translation type="unfinished" />
+        <translation>Anonieme gegevens over het programmagebruik naar Zantro sturen</translation>
     </message>
     <message>
         <source>Save extended logs for technical support</source>
-        <translation type="unfinished" />
+        <translation>Uitgebreide logboeken opslaan voor technische ondersteuning</translation>
     </message>
     <message>
         <source>Save last session</source>
-        <translation type="unfinished" />
+        <translation>Laatste sessie opslaan</translation>
     </message>
     <message>
         <source>Learn more...</source>
-        <translation type="unfinished" />
+        <translation>Meer informatie...</translation>
     </message>
     <message>
         <source>Choose destination directory</source>
-        <translation type="unfinished" />
+        <translation>Doelmap kiezen</translation>
     </message>
     <message>
         <source>Invalid temp directory path</source>
-        <translation type="unfinished" />
+        <translation>Ongeldig pad voor tijdelijke map</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ProgressBar</name>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished" />
+        <translation>Bezig met verwerken...</translation>
     </message>
     <message>
         <source>Erasing in progress, please wait…</source>
-        <translation type="unfinished" />
+        <translation>Bezig met wissen, even geduld…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Let op</translation>
     </message>
     <message>
         <source>Overwrite existing file?</source>
-        <translation type="unfinished" />
+        <translation>Bestaand bestand overschrijven?</translation>
     </message>
     <message>
         <source>Metada is some special data that
  stores different information. From your 
  camera details to GPS information, date
  and time when photo was taken, etc.</source>
-        <translation type="unfinished" />
+        <translation>Metagegevens zijn speciale gegevens die
+ allerlei informatie opslaan: van je 
+ cameragegevens tot GPS-informatie, datum
+ en tijd van de opname, enz.</translation>
     </message>
     <message>
         <source>Open in folder</source>
-        <translation type="unfinished" />
+        <translation>Openen in map</translation>
     </message>
     <message>
         <source>Remove GPS data</source>
-        <translation type="unfinished" />
+        <translation>GPS-gegevens verwijderen</translation>
     </message>
     <message>
         <source>&lt;html&gt;Remove all &lt;a href=&quot;#&quot;&gt;metadata&lt;/a&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;Alle &lt;a href=&quot;#&quot;&gt;metagegevens&lt;/a&gt; verwijderen&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::JpegOptions</name>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Kwaliteit</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
     <message>
         <source>PackBits</source>
-        <translation type="unfinished" />
+        <translation>PackBits</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Geen</translation>
     </message>
     <message>
         <source>LZW</source>
-        <translation type="unfinished" />
+        <translation>LZW</translation>
     </message>
     <message>
         <source>ZIP</source>
-        <translation type="unfinished" />
+        <translation>ZIP</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ShareDialog</name>
     <message>
         <source>Auth error. Try again.</source>
-        <translation type="unfinished" />
+        <translation>Aanmeldfout. Probeer opnieuw.</translation>
     </message>
     <message>
         <source>Can&apos;t get albums list</source>
-        <translation type="unfinished" />
+        <translation>Kan albumlijst niet ophalen</translation>
     </message>
     <message>
         <source>Not enought permission to get albums list</source>
-        <translation type="unfinished" />
+        <translation>Onvoldoende rechten om de albumlijst op te halen</translation>
     </message>
     <message>
         <source>Not enought permission to create album</source>
-        <translation type="unfinished" />
+        <translation>Onvoldoende rechten om een album te maken</translation>
     </message>
     <message>
         <source>Can&apos;t create album</source>
-        <translation type="unfinished" />
+        <translation>Kan album niet maken</translation>
     </message>
     <message>
         <source>Can&apos;t create temporary file</source>
-        <translation type="unfinished" />
+        <translation>Kan tijdelijk bestand niet maken</translation>
     </message>
     <message>
         <source>Can&apos;t save file for share</source>
-        <translation type="unfinished" />
+        <translation>Kan bestand om te delen niet opslaan</translation>
     </message>
     <message>
         <source>Not enought permission to upload</source>
-        <translation type="unfinished" />
+        <translation>Onvoldoende rechten om te uploaden</translation>
     </message>
     <message>
         <source>Upload error</source>
-        <translation type="unfinished" />
+        <translation>Uploadfout</translation>
     </message>
     <message>
         <source>Save to directory %1</source>
-        <translation type="unfinished" />
+        <translation>Opslaan in map %1</translation>
     </message>
     <message>
         <source>Zantro Solvari</source>
-        <translation type="unfinished" />
+        <translation>Zantro Solvari</translation>
     </message>
     <message>
         <source>Privacy All</source>
-        <translation type="unfinished" />
+        <translation>Iedereen</translation>
     </message>
     <message>
         <source>Privacy Friends</source>
-        <translation type="unfinished" />
+        <translation>Vrienden</translation>
     </message>
     <message>
         <source>Privacy Me</source>
-        <translation type="unfinished" />
+        <translation>Alleen ik</translation>
     </message>
     <message>
         <source>Share to feed</source>
-        <translation type="unfinished" />
+        <translation>Delen in feed</translation>
     </message>
     <message>
         <source>relog</source>
-        <translation type="unfinished" />
+        <translation>relog</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ShortcutDialog</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Let op</translation>
     </message>
     <message>
         <source>There are some conflict hotkeys. Do you want to reset?</source>
-        <translation type="unfinished" />
+        <translation>Sommige sneltoetsen conflicteren. Wil je ze herstellen?</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Hotkey editor</source>
-        <translation type="unfinished" />
+        <translation>Sneltoetseditor</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SocialAuthWidget</name>
     <message>
         <source>Auth error. Please try again.</source>
-        <translation type="unfinished" />
+        <translation>Aanmeldfout. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished" />
+        <translation>Aanmelden</translation>
     </message>
     <message>
         <source>You are not authorised</source>
-        <translation type="unfinished" />
+        <translation>Je bent niet aangemeld</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished" />
+        <translation>Afmelden</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished" />
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>&lt;font&gt;You are authorised as&lt;/font&gt;&lt;br&gt; &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;font&gt;Je bent aangemeld als&lt;/font&gt;&lt;br&gt; &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Logout: are you sure?</source>
-        <translation type="unfinished" />
+        <translation>Afmelden: weet je het zeker?</translation>
     </message>
     <message>
         <source>Are you sure want to logout?</source>
-        <translation type="unfinished" />
+        <translation>Weet je zeker dat je wilt afmelden?</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SuccessWidget</name>
     <message>
         <source>Can&apos;t save file to directory</source>
-        <translation type="unfinished" />
+        <translation>Kan bestand niet in map opslaan</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
-        <translation type="unfinished" />
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Undo 
 сhanges</source>
-        <translation type="unfinished" />
+        <translation>Ongedaan
+maken</translation>
     </message>
     <message>
         <source>Redo changes</source>
-        <translation type="unfinished" />
+        <translation>Opnieuw uitvoeren</translation>
     </message>
     <message>
         <source>Redo 
 сhanges</source>
-        <translation type="unfinished" />
+        <translation>Opnieuw
+uitvoeren</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::AdjustToolsWidget</name>
     <message>
         <source>Adjust Automatically</source>
-        <translation type="unfinished" />
+        <translation>Automatisch aanpassen</translation>
     </message>
     <message>
         <source>HDR Lighting</source>
-        <translation type="unfinished" />
+        <translation>HDR-belichting</translation>
     </message>
     <message>
         <source>center</source>
-        <translation type="unfinished" />
+        <translation>center</translation>
     </message>
     <message>
         <source>Reset all adjustment sliders.</source>
-        <translation type="unfinished" />
+        <translation>Alle schuifregelaars herstellen.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Selection tools</source>
-        <translation type="unfinished" />
+        <translation>Selectiegereedschappen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;Selection tools&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Description of selection tools.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;Selectiegereedschappen&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Beschrijving van de selectiegereedschappen.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation type="unfinished" />
+        <translation>Dubbelklik vereist</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>Als je de afbeelding plakt, gaat de selectie verloren.</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>Als je het tabblad verlaat, gaat de selectie verloren.</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Let op</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Doorgaan</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;White balance&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Click the color picker icon. Find a white or closest to white spot on your photo and click on it. White balance will be adjusted automatically.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;Witbalans&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Klik op het pipetpictogram. Zoek een witte of bijna witte plek op je foto en klik erop. De witbalans wordt automatisch aangepast.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectPresetWidget</name>
     <message>
         <source>Intensity: %1</source>
-        <translation type="unfinished" />
+        <translation>Intensiteit: %1</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>
     <message>
         <source>Pasting the image will discard all your changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation type="unfinished" />
+        <translation>Als je de afbeelding plakt, worden al je wijzigingen verworpen.&lt;br&gt;Wil je de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Leaving the tab will discard all your changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation type="unfinished" />
+        <translation>Als je het tabblad verlaat, worden al je wijzigingen verworpen.&lt;br&gt;Wil je de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Let op</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::GroupCombobox</name>
     <message>
         <source>menuTitle</source>
-        <translation type="unfinished" />
+        <translation>menuTitle</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup</name>
     <message>
         <source>All effects</source>
-        <translation type="unfinished" />
+        <translation>Alle effecten</translation>
     </message>
     <message>
         <source>Favourite effects</source>
-        <translation type="unfinished" />
+        <translation>Favoriete effecten</translation>
     </message>
     <message>
         <source>Popular effects</source>
-        <translation type="unfinished" />
+        <translation>Populaire effecten</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished" />
+        <translation>Klassiek</translation>
     </message>
     <message>
         <source>Colored Glasses</source>
-        <translation type="unfinished" />
+        <translation>Gekleurde glazen</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished" />
+        <translation>Texturen</translation>
     </message>
     <message>
         <source>Vignette</source>
-        <translation type="unfinished" />
+        <translation>Vignet</translation>
     </message>
     <message>
         <source>Art</source>
-        <translation type="unfinished" />
+        <translation>Kunst</translation>
     </message>
     <message>
         <source>Vintage</source>
-        <translation type="unfinished" />
+        <translation>Vintage</translation>
     </message>
     <message>
         <source>LightLeaks</source>
-        <translation type="unfinished" />
+        <translation>Lichtlekken</translation>
     </message>
     <message>
         <source>ColorFantasy</source>
-        <translation type="unfinished" />
+        <translation>Kleurfantasie</translation>
     </message>
     <message>
         <source>Creative</source>
-        <translation type="unfinished" />
+        <translation>Creatief</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
-        <translation type="unfinished" />
+        <translation>Intensiteit: %1</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::NewPresetDialog</name>
     <message>
         <source>Create new preset</source>
-        <translation type="unfinished" />
+        <translation>Nieuwe voorinstelling maken</translation>
     </message>
     <message>
         <source>Rename preset</source>
-        <translation type="unfinished" />
+        <translation>Voorinstelling hernoemen</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>
     <message>
         <source>Auto leveling</source>
-        <translation type="unfinished" />
+        <translation>Automatisch rechtzetten</translation>
     </message>
     <message>
         <source>Ideal horizon!</source>
-        <translation type="unfinished" />
+        <translation>Perfecte horizon!</translation>
     </message>
     <message>
         <source>No horizon found!</source>
-        <translation type="unfinished" />
+        <translation>Geen horizon gevonden!</translation>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation type="unfinished" />
+        <translation>Uitlijning:</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
-        <translation type="unfinished" />
+        <translation>Dubbelklik om te bewerken</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WidgetWithTooltipButton</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Fast enhance</source>
-        <translation type="unfinished" />
+        <translation>Snel verbeteren</translation>
     </message>
     <message>
         <source>hintButton</source>
-        <translation type="unfinished" />
+        <translation>hintButton</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WindowDimmerFrame</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished" />
+        <translation>Kader</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceController</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Let op</translation>
     </message>
     <message>
         <source>Your image will be saved with a white background, as %1 format does not support transparency. To retain transparent areas of the image, save the image to one of the following formats: %2.</source>
-        <translation type="unfinished" />
+        <translation>Je afbeelding wordt opgeslagen met een witte achtergrond, omdat de indeling %1 geen transparantie ondersteunt. Sla de afbeelding op in een van de volgende indelingen om transparante gebieden te behouden: %2.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Doorgaan</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceControllerProvider</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Let op</translation>
     </message>
     <message>
         <source>Due to memory limitation image was resized for processing</source>
-        <translation type="unfinished" />
+        <translation>Vanwege beperkt geheugen is de afbeelding voor de verwerking verkleind</translation>
     </message>
     <message>
         <source>The file is damaged; part of the image could not be read.</source>
-        <translation type="unfinished" />
+        <translation>Het bestand is beschadigd; een deel van de afbeelding kon niet worden gelezen.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceProjectManager</name>
     <message>
         <source>Open project</source>
-        <translation type="unfinished" />
+        <translation>Project openen</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished" />
+        <translation>Project opslaan</translation>
     </message>
     <message>
         <source>Zantro photo project (%1)</source>
-        <translation type="unfinished" />
+        <translation>Zantro-fotoproject (%1)</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceScaleWidget</name>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>Start slideshow</source>
-        <translation type="unfinished" />
+        <translation>Diavoorstelling starten</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>F</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished" />
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation type="unfinished" />
+        <translation>fit</translation>
     </message>
     <message>
         <source>Fit to screen</source>
-        <translation type="unfinished" />
+        <translation>Aanpassen aan scherm</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished" />
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished" />
+        <translation>Ware grootte</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished" />
+        <translation>-</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>Uitzoomen</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished" />
+        <translation>+</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished" />
+        <translation>Inzoomen</translation>
     </message>
     <message>
         <source>Move image</source>
-        <translation type="unfinished" />
+        <translation>Afbeelding verplaatsen</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Klik en sleep terwijl je &lt;b&gt;spatie&lt;/b&gt;+%1 ingedrukt houdt, druk twee keer op %2 of gebruik het &lt;b&gt;hand&lt;/b&gt;gereedschap %3 om de ingezoomde afbeelding te verplaatsen. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>CollageImageEditWidget</name>
     <message>
         <source>Edit Image</source>
-        <translation type="unfinished" />
+        <translation>Afbeelding bewerken</translation>
     </message>
     <message>
         <source>Magic Enhance</source>
-        <translation type="unfinished" />
+        <translation>Magisch verbeteren</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished" />
+        <translation>Draaien</translation>
     </message>
     <message>
         <source>rotateLeft</source>
-        <translation type="unfinished" />
+        <translation>rotateLeft</translation>
     </message>
     <message>
         <source>rotateRight</source>
-        <translation type="unfinished" />
+        <translation>rotateRight</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished" />
+        <translation>Spiegelen</translation>
     </message>
     <message>
         <source>flipVer</source>
-        <translation type="unfinished" />
+        <translation>flipVer</translation>
     </message>
     <message>
         <source>flipHor</source>
-        <translation type="unfinished" />
+        <translation>flipHor</translation>
     </message>
     <message>
         <source>Delete Photo</source>
-        <translation type="unfinished" />
+        <translation>Foto verwijderen</translation>
     </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
     <message>
         <source>Collage Presets</source>
-        <translation type="unfinished" />
+        <translation>Collagevoorinstellingen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished" />
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished" />
+        <translation>Achtergrondkleur</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation type="unfinished" />
+        <translation>Afstand:</translation>
     </message>
     <message>
         <source>Corner rounding:</source>
-        <translation type="unfinished" />
+        <translation>Hoekafronding:</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Let op</translation>
     </message>
     <message>
         <source>Would you like to remove picture from collage?</source>
-        <translation type="unfinished" />
+        <translation>Wil je de afbeelding uit de collage verwijderen?</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
     <message>
         <source>Add Photo</source>
-        <translation type="unfinished" />
+        <translation>Foto toevoegen</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Let op</translation>
     </message>
     <message>
         <source>Would you like to apply the selected collage?</source>
-        <translation type="unfinished" />
+        <translation>Wil je de geselecteerde collage toepassen?</translation>
     </message>
 </context>
 <context>
     <name>BorderWidget</name>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished" />
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Let op</translation>
     </message>
     <message>
         <source>Would you like to apply the selected border?</source>
-        <translation type="unfinished" />
+        <translation>Wil je de geselecteerde rand toepassen?</translation>
     </message>
     <message>
         <source>The image is too large for this border.</source>
-        <translation type="unfinished" />
+        <translation>De afbeelding is te groot voor deze rand.</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished" />
+        <translation>Breedte</translation>
     </message>
     <message>
         <source>Rounding</source>
-        <translation type="unfinished" />
+        <translation>Afronding</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Kleur</translation>
     </message>
     <message>
         <source>Width external</source>
-        <translation type="unfinished" />
+        <translation>Breedte buiten</translation>
     </message>
     <message>
         <source>Width internal</source>
-        <translation type="unfinished" />
+        <translation>Breedte binnen</translation>
     </message>
     <message>
         <source>Color external</source>
-        <translation type="unfinished" />
+        <translation>Kleur buiten</translation>
     </message>
     <message>
         <source>Color internal</source>
-        <translation type="unfinished" />
+        <translation>Kleur binnen</translation>
     </message>
     <message>
         <source>Bottom height</source>
-        <translation type="unfinished" />
+        <translation>Hoogte onder</translation>
     </message>
     <message>
         <source>Corner size</source>
-        <translation type="unfinished" />
+        <translation>Hoekgrootte</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Toepassen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>CopyPasteToolWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished" />
+        <translation>Gereedschappen</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished" />
+        <translation>Rechthoek</translation>
     </message>
     <message>
         <source>Polygonal Lasso</source>
-        <translation type="unfinished" />
+        <translation>Veelhoeklasso</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished" />
+        <translation>Lasso</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished" />
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished" />
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished" />
+        <translation>Afbeelding</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Settings Pixmap</source>
-        <translation type="unfinished" />
+        <translation>Settings Pixmap</translation>
     </message>
     <message>
         <source>Opacity:</source>
-        <translation type="unfinished" />
+        <translation>Dekking:</translation>
     </message>
     <message>
         <source>Rounding radius:</source>
-        <translation type="unfinished" />
+        <translation>Afrondingsstraal:</translation>
     </message>
     <message>
         <source>Thickness:</source>
-        <translation type="unfinished" />
+        <translation>Dikte:</translation>
     </message>
     <message>
         <source>Circuit Color</source>
-        <translation type="unfinished" />
+        <translation>Contourkleur</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished" />
+        <translation>Schaduw</translation>
     </message>
     <message>
         <source>Shadow Color:</source>
-        <translation type="unfinished" />
+        <translation>Schaduwkleur:</translation>
     </message>
     <message>
         <source>Shadow Angle:</source>
-        <translation type="unfinished" />
+        <translation>Schaduwhoek:</translation>
     </message>
     <message>
         <source>Blur radius:</source>
-        <translation type="unfinished" />
+        <translation>Vervagingsstraal:</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Toepassen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Herstellen</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
     <message>
         <source>Can&apos;t paste image</source>
-        <translation type="unfinished" />
+        <translation>Kan afbeelding niet plakken</translation>
     </message>
     <message>
         <source>The image is too large to paste.</source>
-        <translation type="unfinished" />
+        <translation>De afbeelding is te groot om te plakken.</translation>
     </message>
     <message>
         <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation type="unfinished" />
+        <translation>De eerder geplakte afbeelding kon niet worden toegepast, dus de nieuwe afbeelding is niet toegevoegd.</translation>
     </message>
     <message>
         <source>Can&apos;t open file</source>
-        <translation type="unfinished" />
+        <translation>Kan bestand niet openen</translation>
     </message>
     <message>
         <source>Can&apos;t open chosen file</source>
-        <translation type="unfinished" />
+        <translation>Kan gekozen bestand niet openen</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Let op</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Wil je de huidige afbeelding plakken?&lt;/b&gt;&lt;br&gt;De afbeelding wordt geplakt als je dit scherm verlaat.</translation>
     </message>
 </context>
 <context>
     <name>EraseObjectToolsWidget</name>
     <message>
         <source>Selection tools</source>
-        <translation type="unfinished" />
+        <translation>Selectiegereedschappen</translation>
     </message>
     <message>
         <source>Brush</source>
-        <translation type="unfinished" />
+        <translation>Penseel</translation>
     </message>
     <message>
         <source>Wand</source>
-        <translation type="unfinished" />
+        <translation>Toverstaf</translation>
     </message>
     <message>
         <source>Clone stamp</source>
-        <translation type="unfinished" />
+        <translation>Kloonstempel</translation>
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished" />
+        <translation>Klonen</translation>
     </message>
     <message>
         <source>Color difference:</source>
-        <translation type="unfinished" />
+        <translation>Kleurverschil:</translation>
     </message>
     <message>
         <source>Blur:</source>
-        <translation type="unfinished" />
+        <translation>Vervagen:</translation>
     </message>
     <message>
         <source>Erase selection</source>
-        <translation type="unfinished" />
+        <translation>Selectie wissen</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished" />
+        <translation>Gum</translation>
     </message>
     <message>
         <source>Deselect all selected areas</source>
-        <translation type="unfinished" />
+        <translation>Selectie van alle gebieden opheffen</translation>
     </message>
     <message>
         <source>Reset Selection</source>
-        <translation type="unfinished" />
+        <translation>Selectie herstellen</translation>
     </message>
     <message>
         <source>Source distance</source>
-        <translation type="unfinished" />
+        <translation>Bronafstand</translation>
     </message>
     <message>
         <source>Start removing the selected objects.</source>
-        <translation type="unfinished" />
+        <translation>Begin met het verwijderen van de geselecteerde objecten.</translation>
     </message>
     <message>
         <source>Start Erasing</source>
-        <translation type="unfinished" />
+        <translation>Wissen starten</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished" />
+        <translation>Penseelgrootte:</translation>
     </message>
     <message>
         <source>Eraser size:</source>
-        <translation type="unfinished" />
+        <translation>Gumgrootte:</translation>
     </message>
     <message>
         <source>Stamp size:</source>
-        <translation type="unfinished" />
+        <translation>Stempelgrootte:</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection</source>
-        <translation type="unfinished" />
+        <translation>Als je de afbeelding plakt, gaat de selectie verloren</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection</source>
-        <translation type="unfinished" />
+        <translation>Als je het tabblad verlaat, gaat de selectie verloren</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Let op</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>How to erase objects:</source>
-        <translation type="unfinished" />
+        <translation>Zo wis je objecten:</translation>
     </message>
     <message>
         <source>Detailed instructions</source>
-        <translation type="unfinished" />
+        <translation>Uitgebreide instructies</translation>
     </message>
 </context>
 <context>
     <name>DrawingToolClone</name>
     <message>
         <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Stel een bronpunt in om te klonen!&lt;/b&gt;&lt;br&gt;Houd de toets %1 ingedrukt en klik met de linkermuisknop op het gebied dat je wilt klonen. Laat daarna de toets %1 los en schilder over het gebied dat je wilt wissen.</translation>
     </message>
     <message>
         <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation type="unfinished" />
+        <translation>Houd de toets %1 ingedrukt en klik met de linkermuisknop op het gebied dat je wilt klonen. Laat daarna de toets %1 los en schilder over het gebied dat je wilt wissen.</translation>
     </message>
 </context>
 <context>
     <name>TextToolsWidget</name>
     <message>
         <source>Create a new text area.</source>
-        <translation type="unfinished" />
+        <translation>Een nieuw tekstvak maken.</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished" />
+        <translation>Tekst toevoegen</translation>
     </message>
     <message>
         <source>darkButton</source>
-        <translation type="unfinished" />
+        <translation>darkButton</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation type="unfinished" />
+        <translation>Testzoekopdracht</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>Vet</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>textToolButton</source>
-        <translation type="unfinished" />
+        <translation>textToolButton</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>Cursief</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished" />
+        <translation>Onderstrepen</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished" />
+        <translation>Links uitlijnen</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>Links</translation>
     </message>
     <message>
         <source>Align Center</source>
-        <translation type="unfinished" />
+        <translation>Centreren</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished" />
+        <translation>Midden</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished" />
+        <translation>Rechts uitlijnen</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Fill Color</source>
-        <translation type="unfinished" />
+        <translation>Vulkleur</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished" />
+        <translation>Tekst:</translation>
     </message>
     <message>
         <source>Outline Thickness:</source>
-        <translation type="unfinished" />
+        <translation>Contourdikte:</translation>
     </message>
     <message>
         <source>Outline Color</source>
-        <translation type="unfinished" />
+        <translation>Contourkleur</translation>
     </message>
     <message>
         <source>Outline:</source>
-        <translation type="unfinished" />
+        <translation>Contour:</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished" />
+        <translation>Achtergrond:</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation type="unfinished" />
+        <translation>Randkleur</translation>
     </message>
     <message>
         <source>Border:</source>
-        <translation type="unfinished" />
+        <translation>Rand:</translation>
     </message>
     <message>
         <source>Border Thickness:</source>
-        <translation type="unfinished" />
+        <translation>Randdikte:</translation>
     </message>
     <message>
         <source>Text position:</source>
-        <translation type="unfinished" />
+        <translation>Tekstpositie:</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished" />
+        <translation>Links uitlijnen</translation>
     </message>
     <message>
         <source>Align center horizontally</source>
-        <translation type="unfinished" />
+        <translation>Horizontaal centreren</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished" />
+        <translation>Rechts uitlijnen</translation>
     </message>
     <message>
         <source>Align top</source>
-        <translation type="unfinished" />
+        <translation>Boven uitlijnen</translation>
     </message>
     <message>
         <source>Align center vertically</source>
-        <translation type="unfinished" />
+        <translation>Verticaal centreren</translation>
     </message>
     <message>
         <source>Align bottom</source>
-        <translation type="unfinished" />
+        <translation>Onder uitlijnen</translation>
     </message>
     <message>
         <source>Text Warp:</source>
-        <translation type="unfinished" />
+        <translation>Tekstvervorming:</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation type="unfinished" />
+        <translation>tekstballon toevoegen</translation>
     </message>
     <message>
         <source>Add Balloon</source>
-        <translation type="unfinished" />
+        <translation>Tekstballon toevoegen</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
     <message>
         <source>Figure:</source>
-        <translation type="unfinished" />
+        <translation>Vorm:</translation>
     </message>
     <message>
         <source>Figure position:</source>
-        <translation type="unfinished" />
+        <translation>Positie van vorm:</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>L</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished" />
+        <translation>H</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished" />
+        <translation>R</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Delete all text blocks from the image</source>
-        <translation type="unfinished" />
+        <translation>Alle tekstblokken uit de afbeelding verwijderen</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished" />
+        <translation>Alles verwijderen</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished" />
+        <translation>Vorm</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Selecteren</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished" />
+        <translation>Kader</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation type="unfinished" />
+        <translation>rt</translation>
     </message>
     <message>
         <source>Rotate text</source>
-        <translation type="unfinished" />
+        <translation>Tekst draaien</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation type="unfinished" />
+        <translation>rl</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
-        <translation type="unfinished" />
+        <translation>Tekst met letters draaien</translation>
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished" />
+        <translation>w</translation>
     </message>
     <message>
         <source>t</source>
-        <translation type="unfinished" />
+        <translation>t</translation>
     </message>
     <message>
         <source>Shear text</source>
-        <translation type="unfinished" />
+        <translation>Tekst schuintrekken</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished" />
+        <translation>p</translation>
     </message>
     <message>
         <source>Perspective text</source>
-        <translation type="unfinished" />
+        <translation>Tekst in perspectief</translation>
     </message>
     <message>
         <source>rotationAngleName</source>
-        <translation type="unfinished" />
+        <translation>rotationAngleName</translation>
     </message>
     <message>
         <source>directionAngleName</source>
-        <translation type="unfinished" />
+        <translation>directionAngleName</translation>
     </message>
     <message>
         <source>horizontalShearName</source>
-        <translation type="unfinished" />
+        <translation>horizontalShearName</translation>
     </message>
     <message>
         <source>verticalShearName</source>
-        <translation type="unfinished" />
+        <translation>verticalShearName</translation>
     </message>
     <message>
         <source>horizontalPerspectiveName</source>
-        <translation type="unfinished" />
+        <translation>horizontalPerspectiveName</translation>
     </message>
     <message>
         <source>verticalPerspectiveName</source>
-        <translation type="unfinished" />
+        <translation>verticalPerspectiveName</translation>
     </message>
     <message>
         <source>waveSliderName</source>
-        <translation type="unfinished" />
+        <translation>waveSliderName</translation>
     </message>
     <message>
         <source>arcSliderName</source>
-        <translation type="unfinished" />
+        <translation>arcSliderName</translation>
     </message>
     <message>
         <source>fishEyeSliderName</source>
-        <translation type="unfinished" />
+        <translation>fishEyeSliderName</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
     <message>
         <source>LastUse</source>
-        <translation type="unfinished" />
+        <translation>LastUse</translation>
     </message>
     <message>
         <source>Popular</source>
-        <translation type="unfinished" />
+        <translation>Populair</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished" />
+        <translation>Overig</translation>
     </message>
 </context>
 <context>
     <name>Retouch</name>
     <message>
         <source>skin</source>
-        <translation type="unfinished" />
+        <translation>skin</translation>
     </message>
     <message>
         <source>wrinkles</source>
-        <translation type="unfinished" />
+        <translation>wrinkles</translation>
     </message>
     <message>
         <source>blemish</source>
-        <translation type="unfinished" />
+        <translation>blemish</translation>
     </message>
     <message>
         <source>glareRemove</source>
-        <translation type="unfinished" />
+        <translation>glareRemove</translation>
     </message>
     <message>
         <source>foundation</source>
-        <translation type="unfinished" />
+        <translation>foundation</translation>
     </message>
     <message>
         <source>blusher</source>
-        <translation type="unfinished" />
+        <translation>blusher</translation>
     </message>
     <message>
         <source>redeyes</source>
-        <translation type="unfinished" />
+        <translation>redeyes</translation>
     </message>
     <message>
         <source>eyeWidening</source>
-        <translation type="unfinished" />
+        <translation>eyeWidening</translation>
     </message>
     <message>
         <source>eyecolor</source>
-        <translation type="unfinished" />
+        <translation>eyecolor</translation>
     </message>
     <message>
         <source>eyeShadow</source>
-        <translation type="unfinished" />
+        <translation>eyeShadow</translation>
     </message>
     <message>
         <source>mascara</source>
-        <translation type="unfinished" />
+        <translation>mascara</translation>
     </message>
     <message>
         <source>eyebrow</source>
-        <translation type="unfinished" />
+        <translation>eyebrow</translation>
     </message>
     <message>
         <source>lipstick</source>
-        <translation type="unfinished" />
+        <translation>lipstick</translation>
     </message>
     <message>
         <source>teeth</source>
-        <translation type="unfinished" />
+        <translation>teeth</translation>
     </message>
     <message>
         <source>hair</source>
-        <translation type="unfinished" />
+        <translation>hair</translation>
     </message>
     <message>
         <source>faceShape</source>
-        <translation type="unfinished" />
+        <translation>faceShape</translation>
     </message>
     <message>
         <source>reshape</source>
-        <translation type="unfinished" />
+        <translation>reshape</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
     <message>
         <source>Skin</source>
-        <translation type="unfinished" />
+        <translation>Huid</translation>
     </message>
     <message>
         <source>Eyes</source>
-        <translation type="unfinished" />
+        <translation>Ogen</translation>
     </message>
     <message>
         <source>Lips</source>
-        <translation type="unfinished" />
+        <translation>Lippen</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished" />
+        <translation>Overig</translation>
     </message>
 </context>
 <context>
     <name>BrushWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
 </context>
 <context>
     <name>RetouchToolsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
 </context>
 <context>
     <name>RetouchTooltip</name>
     <message>
         <source>How to remove blemishes</source>
-        <translation type="unfinished" />
+        <translation>Zo verwijder je oneffenheden</translation>
     </message>
     <message>
         <source>How to remove wrinkles</source>
-        <translation type="unfinished" />
+        <translation>Zo verwijder je rimpels</translation>
     </message>
     <message>
         <source>How to remove glares</source>
-        <translation type="unfinished" />
+        <translation>Zo verwijder je glans</translation>
     </message>
     <message>
         <source>How to change eye color</source>
-        <translation type="unfinished" />
+        <translation>Zo verander je de oogkleur</translation>
     </message>
     <message>
         <source>How to add mascara</source>
-        <translation type="unfinished" />
+        <translation>Zo breng je mascara aan</translation>
     </message>
     <message>
         <source>How to use reshape</source>
-        <translation type="unfinished" />
+        <translation>Zo gebruik je Vervormen</translation>
     </message>
     <message>
         <source>How to remove the red-eye effect</source>
-        <translation type="unfinished" />
+        <translation>Zo verwijder je het rode-ogeneffect</translation>
     </message>
     <message>
         <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation type="unfinished" />
+        <translation>Stel de penseelgrootte iets groter in dan de pupil.</translation>
     </message>
     <message>
         <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation type="unfinished" />
+        <translation>Klik op de pupil om het rode-ogeneffect te verwijderen.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
     <message>
         <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation type="unfinished" />
+        <translation>Als je de afbeelding plakt, worden al je retoucheerwijzigingen verworpen.&lt;br&gt;Wil je de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Wil je de wijzigingen opslaan?&lt;/b&gt;&lt;br&gt;Alle niet-opgeslagen wijzigingen gaan verloren als je dit scherm verlaat.</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Let op</translation>
     </message>
     <message>
         <source>Erase Size:</source>
-        <translation type="unfinished" />
+        <translation>Gumgrootte:</translation>
     </message>
     <message>
         <source>Brush Size:</source>
-        <translation type="unfinished" />
+        <translation>Penseelgrootte:</translation>
     </message>
     <message>
         <source>Erase Softness:</source>
-        <translation type="unfinished" />
+        <translation>Gumzachtheid:</translation>
     </message>
     <message>
         <source>Brush Softness:</source>
-        <translation type="unfinished" />
+        <translation>Penseelzachtheid:</translation>
     </message>
     <message>
         <source> Intencity:</source>
-        <translation type="unfinished" />
+        <translation> Intensiteit:</translation>
     </message>
     <message>
         <source> Color intencity:</source>
-        <translation type="unfinished" />
+        <translation> Kleurintensiteit:</translation>
     </message>
     <message>
         <source>Eye widening</source>
-        <translation type="unfinished" />
+        <translation>Ogen vergroten</translation>
     </message>
     <message>
         <source>Face Shape</source>
-        <translation type="unfinished" />
+        <translation>Gezichtsvorm</translation>
     </message>
 </context>
 <context>
     <name>EraseBackgroundToolsWidget</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Help</translation>
     </message>
     <message>
         <source>hintButton</source>
-        <translation type="unfinished" />
+        <translation>hintButton</translation>
     </message>
     <message>
         <source>Brush</source>
-        <translation type="unfinished" />
+        <translation>Penseel</translation>
     </message>
     <message>
         <source>toolLabel</source>
-        <translation type="unfinished" />
+        <translation>toolLabel</translation>
     </message>
     <message>
         <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
 Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Voorgrondpenseel&lt;/b&gt;&lt;br&gt;
+Markeer met het voorgrondpenseel voorgrondgebieden of objecten. Op basis van je selectie herkent het algoritme de grens tussen voorgrond en achtergrond.</translation>
     </message>
     <message>
         <source>Brush (+)</source>
-        <translation type="unfinished" />
+        <translation>Penseel (+)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
 Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Achtergrondpenseel&lt;/b&gt;&lt;br&gt;
+Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verwijderd. Alles buiten de gele grens wordt gewist.</translation>
     </message>
     <message>
         <source>Brush (-)</source>
-        <translation type="unfinished" />
+        <translation>Penseel (-)</translation>
     </message>
     <message>
         <source>Smooth contours:</source>
-        <translation type="unfinished" />
+        <translation>Contouren gladmaken:</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished" />
+        <translation>Gum</translation>
     </message>
     <message>
         <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
 Erase parts of the foreground or background selection.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Selectiegum&lt;/b&gt;&lt;br&gt;
+Delen van de voorgrond- of achtergrondselectie wissen.</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished" />
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished" />
+        <translation>Lasso</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished" />
+        <translation>Selectie</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished" />
+        <translation>Uitzondering</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
 Use lasso.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Lasso plus&lt;/b&gt;&lt;br&gt;
+Lasso gebruiken.</translation>
     </message>
     <message>
         <source>Lasso (+)</source>
-        <translation type="unfinished" />
+        <translation>Lasso (+)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
 Use lasso -</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Lasso min&lt;/b&gt;&lt;br&gt;
+Lasso gebruiken -</translation>
     </message>
     <message>
         <source>Lasso (-)</source>
-        <translation type="unfinished" />
+        <translation>Lasso (-)</translation>
     </message>
     <message>
         <source>Deselect all selected areas</source>
-        <translation type="unfinished" />
+        <translation>Selectie van alle gebieden opheffen</translation>
     </message>
     <message>
         <source>Reset selection</source>
-        <translation type="unfinished" />
+        <translation>Selectie herstellen</translation>
     </message>
     <message>
         <source>Adjust edges</source>
-        <translation type="unfinished" />
+        <translation>Randen aanpassen</translation>
     </message>
     <message>
         <source>Mask brush</source>
-        <translation type="unfinished" />
+        <translation>Maskerpenseel</translation>
     </message>
     <message>
         <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
 Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Voorgrondmasker&lt;/b&gt;&lt;br&gt;
+Markeer met het voorgrondpenseel voorgrondgebieden of objecten. Op basis van je selectie herkent het algoritme de grens tussen voorgrond en achtergrond.</translation>
     </message>
     <message>
         <source>Mask (+)</source>
-        <translation type="unfinished" />
+        <translation>Masker (+)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
 Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Achtergrondmasker&lt;/b&gt;&lt;br&gt;
+Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verwijderd. Alles buiten de gele grens wordt gewist.</translation>
     </message>
     <message>
         <source>Mask (-)</source>
-        <translation type="unfinished" />
+        <translation>Masker (-)</translation>
     </message>
     <message>
         <source>Brush Size:</source>
-        <translation type="unfinished" />
+        <translation>Penseelgrootte:</translation>
     </message>
     <message>
         <source>Brush Smooth:</source>
-        <translation type="unfinished" />
+        <translation>Penseelvloeiendheid:</translation>
     </message>
     <message>
         <source>Refine edge</source>
-        <translation type="unfinished" />
+        <translation>Rand verfijnen</translation>
     </message>
     <message>
         <source>Refine Edge (Magic)</source>
-        <translation type="unfinished" />
+        <translation>Rand verfijnen (magisch)</translation>
     </message>
     <message>
         <source>Remove background</source>
-        <translation type="unfinished" />
+        <translation>Achtergrond verwijderen</translation>
     </message>
     <message>
         <source>Use a transparent background</source>
-        <translation type="unfinished" />
+        <translation>Transparante achtergrond gebruiken</translation>
     </message>
     <message>
         <source>Use this color as the new background: #FFFFFF</source>
-        <translation type="unfinished" />
+        <translation>Deze kleur als nieuwe achtergrond gebruiken: #FFFFFF</translation>
     </message>
     <message>
         <source>Use a custom color as the new background: #929292</source>
-        <translation type="unfinished" />
+        <translation>Aangepaste kleur als nieuwe achtergrond gebruiken: #929292</translation>
     </message>
     <message>
         <source>Use a custom color as the new background: #000000</source>
-        <translation type="unfinished" />
+        <translation>Aangepaste kleur als nieuwe achtergrond gebruiken: #000000</translation>
     </message>
     <message>
         <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;p&gt;Open een afbeeldingsbestand om als nieuwe achtergrond te gebruiken.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Image file</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingsbestand</translation>
     </message>
     <message>
         <source>Blur edges:</source>
-        <translation type="unfinished" />
+        <translation>Randen vervagen:</translation>
     </message>
     <message>
         <source>Shift edges:</source>
-        <translation type="unfinished" />
+        <translation>Randen verschuiven:</translation>
     </message>
     <message>
         <source>Adapt to background:</source>
-        <translation type="unfinished" />
+        <translation>Aanpassen aan achtergrond:</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Toepassen</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished" />
+        <translation>apply</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Erase Size:</source>
-        <translation type="unfinished" />
+        <translation>Gumgrootte:</translation>
     </message>
     <message>
         <source>Brush Size:</source>
-        <translation type="unfinished" />
+        <translation>Penseelgrootte:</translation>
     </message>
     <message>
         <source>Show background remove guide</source>
-        <translation type="unfinished" />
+        <translation>Handleiding voor achtergrond verwijderen tonen</translation>
     </message>
     <message>
         <source>1. Select the object</source>
-        <translation type="unfinished" />
+        <translation>1. Selecteer het object</translation>
     </message>
     <message>
         <source>2. Adjust edges</source>
-        <translation type="unfinished" />
+        <translation>2. Randen aanpassen</translation>
     </message>
     <message>
         <source>3. Remove background</source>
-        <translation type="unfinished" />
+        <translation>3. Achtergrond verwijderen</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Let op</translation>
     </message>
     <message>
         <source>Switching the tab will reset the current selection.</source>
-        <translation type="unfinished" />
+        <translation>Als je van tabblad wisselt, wordt de huidige selectie hersteld.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>AutoSegmentation did not find objects.</source>
-        <translation type="unfinished" />
+        <translation>Automatische segmentatie heeft geen objecten gevonden.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Pasting the image will discard all changes.</source>
-        <translation type="unfinished" />
+        <translation>Als je de afbeelding plakt, worden alle wijzigingen verworpen.</translation>
     </message>
     <message>
         <source>Leaving the tab will discard all changes.</source>
-        <translation type="unfinished" />
+        <translation>Als je het tabblad verlaat, worden alle wijzigingen verworpen.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>Als je de afbeelding plakt, gaat de selectie verloren.</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>Als je het tabblad verlaat, gaat de selectie verloren.</translation>
     </message>
     <message>
         <source>Use a custom color as the new background: %1</source>
-        <translation type="unfinished" />
+        <translation>Aangepaste kleur als nieuwe achtergrond gebruiken: %1</translation>
     </message>
     <message>
         <source>Detailed instructions</source>
-        <translation type="unfinished" />
+        <translation>Uitgebreide instructies</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Selecteren</translation>
     </message>
     <message>
         <source>download</source>
-        <translation type="unfinished" />
+        <translation>download</translation>
     </message>
     <message>
         <source>Random background</source>
-        <translation type="unfinished" />
+        <translation>Willekeurige achtergrond</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
-        <translation type="unfinished" />
+        <translation>Ruisonderdrukking</translation>
     </message>
     <message>
         <source>autoDenoise</source>
-        <translation type="unfinished" />
+        <translation>autoDenoise</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
     <message>
         <source>AutoDenoise</source>
-        <translation type="unfinished" />
+        <translation>Auto-ruisonderdrukking</translation>
     </message>
     <message>
         <source>AutoDenoise Tooltip</source>
-        <translation type="unfinished" />
+        <translation>Ruis automatisch verwijderen</translation>
     </message>
     <message>
         <source>Denoise in progress, please wait…</source>
-        <translation type="unfinished" />
+        <translation>Ruis wordt verwijderd, even geduld…</translation>
     </message>
 </context>
 <context>
     <name>EffectPresetItemWidget</name>
     <message>
         <source>Rename preset</source>
-        <translation type="unfinished" />
+        <translation>Voorinstelling hernoemen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Remove preset</source>
-        <translation type="unfinished" />
+        <translation>Voorinstelling verwijderen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Naam</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished" />
+        <translation>10</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
     <message>
         <source>Preset deletion</source>
-        <translation type="unfinished" />
+        <translation>Voorinstelling verwijderen</translation>
     </message>
     <message>
         <source>Are you sure to delete this preset?</source>
-        <translation type="unfinished" />
+        <translation>Weet je zeker dat je deze voorinstelling wilt verwijderen?</translation>
     </message>
     <message>
         <source>Illuminated Room</source>
-        <translation type="unfinished" />
+        <translation>Verlichte kamer</translation>
     </message>
     <message>
         <source>Faint Lamplight</source>
-        <translation type="unfinished" />
+        <translation>Zwak lamplicht</translation>
     </message>
     <message>
         <source>Dusk</source>
-        <translation type="unfinished" />
+        <translation>Schemering</translation>
     </message>
     <message>
         <source>Party</source>
-        <translation type="unfinished" />
+        <translation>Feest</translation>
     </message>
     <message>
         <source>Concert</source>
-        <translation type="unfinished" />
+        <translation>Concert</translation>
     </message>
     <message>
         <source>Night Scene</source>
-        <translation type="unfinished" />
+        <translation>Nachtscène</translation>
     </message>
 </context>
 <context>
     <name>EffectPresetSettingsWidget</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Add new preset</source>
-        <translation type="unfinished" />
+        <translation>Nieuwe voorinstelling toevoegen</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
     <message>
         <source>Main presets</source>
-        <translation type="unfinished" />
+        <translation>Hoofdvoorinstellingen</translation>
     </message>
     <message>
         <source>User presets</source>
-        <translation type="unfinished" />
+        <translation>Gebruikersvoorinstellingen</translation>
     </message>
     <message>
         <source>There are no saved presets yet</source>
-        <translation type="unfinished" />
+        <translation>Er zijn nog geen opgeslagen voorinstellingen</translation>
     </message>
 </context>
 <context>
     <name>EraseBackgroundTooltip</name>
     <message>
         <source>How to use the brush:</source>
-        <translation type="unfinished" />
+        <translation>Zo gebruik je het penseel:</translation>
     </message>
     <message>
         <source>How to use the lasso:</source>
-        <translation type="unfinished" />
+        <translation>Zo gebruik je de lasso:</translation>
     </message>
     <message>
         <source>How to use the edges refine:</source>
-        <translation type="unfinished" />
+        <translation>Zo verfijn je de randen:</translation>
     </message>
     <message>
         <source>How to use the bg remove:</source>
-        <translation type="unfinished" />
+        <translation>Zo verwijder je de achtergrond:</translation>
     </message>
 </context>
 <context>
     <name>GuideWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>How to erase and change photo background</source>
-        <translation type="unfinished" />
+        <translation>Zo wis en vervang je de fotoachtergrond</translation>
     </message>
     <message>
         <source>I understand</source>
-        <translation type="unfinished" />
+        <translation>Begrepen</translation>
     </message>
 </context>
 <context>
     <name>GuideInfoTipWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished" />
+        <translation>Hoofd</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>Opname</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished" />
+        <translation>Info</translation>
     </message>
     <message>
         <source>Gif</source>
-        <translation type="unfinished" />
+        <translation>GIF</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished" />
+        <translation>Stap 1</translation>
     </message>
     <message>
         <source>Select the object</source>
-        <translation type="unfinished" />
+        <translation>Selecteer het object</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished" />
+        <translation>Stap 2</translation>
     </message>
     <message>
         <source>Adjust edges</source>
-        <translation type="unfinished" />
+        <translation>Randen aanpassen</translation>
     </message>
     <message>
         <source>Step 3</source>
-        <translation type="unfinished" />
+        <translation>Stap 3</translation>
     </message>
     <message>
         <source>Repace background</source>
-        <translation type="unfinished" />
+        <translation>Achtergrond vervangen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Penseel. Markeer met %1 het voorgrond-&lt;br/&gt;object dat je wilt behouden en met %2 de&lt;br/&gt;achtergrondgebieden.&lt;/P&gt;											&lt;P&gt;B. Lasso. Omlijn met %3 het object en&lt;br/&gt;met %4 de achtergrondgebieden.&lt;/P&gt;											&lt;P&gt;C. Klik op &quot;Volgende stap&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Corrigeer met het maskerpenseel het&lt;br/&gt;geselecteerde gebied. %1 voegt toe aan het masker, %2&lt;br/&gt;trekt ervan af.&lt;/PSmall&gt;											&lt;P&gt;B. Verfijn de selectie indien nodig met het&lt;br/&gt;%3 verfijningspenseel.&lt;/P&gt;											&lt;P&gt;C. Klik op &quot;Volgende stap&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Kies de achtergrondkleur of klik op &quot;Afbeelding&lt;br/&gt;toevoegen&quot;.&lt;/P&gt;											&lt;P&gt;B. Vervaag en verschuif de randen indien nodig met&lt;br/&gt;de schuifregelaars &quot;Randen vervagen&quot; en &quot;Randen verschuiven&quot;.&lt;/P&gt;											&lt;P&gt;C. Klik op &quot;Toepassen&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
     <message>
         <source>Please wait while faces are being detected.</source>
-        <translation type="unfinished" />
+        <translation>Even geduld, gezichten worden herkend.</translation>
     </message>
     <message>
         <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation type="unfinished" />
+        <translation>Er zijn geen gezichten gevonden op deze foto. Probeer een andere afbeelding.</translation>
     </message>
     <message>
         <source>The face has been successfully found.</source>
-        <translation type="unfinished" />
+        <translation>Het gezicht is gevonden.</translation>
     </message>
     <message>
         <source>Please choose the face you want to retouch.</source>
-        <translation type="unfinished" />
+        <translation>Kies het gezicht dat je wilt retoucheren.</translation>
     </message>
     <message>
         <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation type="unfinished" />
+        <translation>Het gedownloade bronbestand is beschadigd. Controleer je internetverbinding, start het programma opnieuw en probeer het nogmaals</translation>
     </message>
     <message>
         <source>Face recognition failed. Please use the manual mode</source>
-        <translation type="unfinished" />
+        <translation>Gezichtsherkenning mislukt. Gebruik de handmatige modus</translation>
     </message>
 </context>
 <context>
     <name>RetouchSettingsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Retouch</source>
-        <translation type="unfinished" />
+        <translation>Retoucheren</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Toepassen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Herstellen</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
     <message>
         <source>Unglare automatically</source>
-        <translation type="unfinished" />
+        <translation>Glans automatisch verwijderen</translation>
     </message>
     <message>
         <source>Remove automatically</source>
-        <translation type="unfinished" />
+        <translation>Automatisch verwijderen</translation>
     </message>
     <message>
         <source>Manual mode</source>
-        <translation type="unfinished" />
+        <translation>Handmatige modus</translation>
     </message>
     <message>
         <source>Please wait while recognition library is being downloaded</source>
-        <translation type="unfinished" />
+        <translation>Even geduld, de herkenningsbibliotheek wordt gedownload</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
     <message>
         <source>Brush</source>
-        <translation type="unfinished" />
+        <translation>Penseel</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished" />
+        <translation>Wissen</translation>
     </message>
 </context>
 <context>
     <name>SliderButtonWidget</name>
     <message>
         <source>Click for face detection</source>
-        <translation type="unfinished" />
+        <translation>Klik voor gezichtsherkenning</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished" />
+        <translation>Intensiteit</translation>
     </message>
 </context>
 <context>
@@ -3997,7 +4014,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Zo herstel je een foto:&lt;/P&gt;											&lt;P&gt;%1 De afbeelding wordt grijswaarden.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -4012,7 +4029,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <name>DownloadableStackedWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Download Recovery Plugin</source>
@@ -4028,14 +4045,15 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>We have a problem with downloading, 
  please check your internet connection or contact our technical support.</source>
-        <translation type="unfinished" />
+        <translation>Er is een probleem bij het downloaden, 
+ controleer je internetverbinding of neem contact op met onze technische ondersteuning.</translation>
     </message>
 </context>
 <context>
     <name>InfoWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Do not show</source>
@@ -4057,7 +4075,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <name>InfoLabel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
 </context>
 <context>

@@ -5,1253 +5,1255 @@
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Create new album</source>
-        <translation type="unfinished" />
+        <translation>Utwórz nowy album</translation>
     </message>
     <message>
         <source>Privacy:</source>
-        <translation type="unfinished" />
+        <translation>Prywatność:</translation>
     </message>
     <message>
         <source>Album name:</source>
-        <translation type="unfinished" />
+        <translation>Nazwa albumu:</translation>
     </message>
     <message>
         <source>Input album name</source>
-        <translation type="unfinished" />
+        <translation>Wpisz nazwę albumu</translation>
     </message>
     <message>
         <source>Album message:</source>
-        <translation type="unfinished" />
+        <translation>Opis albumu:</translation>
     </message>
     <message>
         <source>Input message text</source>
-        <translation type="unfinished" />
+        <translation>Wpisz treść wiadomości</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished" />
+        <translation>Utwórz</translation>
     </message>
 </context>
 <context>
     <name>AlertBox</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished" />
+        <translation>Zapisz jako...</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished" />
+        <translation>Odrzuć</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Resetuj</translation>
     </message>
 </context>
 <context>
     <name>AngleSliderWidget</name>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished" />
+        <translation>Kąt:</translation>
     </message>
     <message>
         <source>0°</source>
-        <translation type="unfinished" />
+        <translation>0°</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished" />
+        <translation>°</translation>
     </message>
 </context>
 <context>
     <name>AppStoreFeedbackWidget</name>
     <message>
         <source>Please rate our app in the AppStore</source>
-        <translation type="unfinished" />
+        <translation>Oceń naszą aplikację w AppStore</translation>
     </message>
 </context>
 <context>
     <name>ApplicationRestarter</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>&lt;b&gt;This will restart the application.&lt;/b&gt;&lt;br&gt;Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Aplikacja zostanie uruchomiona ponownie.&lt;/b&gt;&lt;br&gt;Czy chcesz kontynuować?</translation>
     </message>
 </context>
 <context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
-        <translation type="unfinished" />
+        <translation>gif</translation>
     </message>
 </context>
 <context>
     <name>CheckBoxEmu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Tekst</translation>
     </message>
 </context>
 <context>
     <name>ClickableTextImageLabel</name>
     <message>
         <source>Is this your first time?</source>
-        <translation type="unfinished" />
+        <translation>Pierwszy raz tutaj?</translation>
     </message>
     <message>
         <source>Try our amazing demo photo!</source>
-        <translation type="unfinished" />
+        <translation>Wypróbuj nasze zdjęcie demonstracyjne!</translation>
     </message>
     <message>
         <source>Last edited file:</source>
-        <translation type="unfinished" />
+        <translation>Ostatnio edytowany plik:</translation>
     </message>
 </context>
 <context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Swatches</source>
-        <translation type="unfinished" />
+        <translation>Próbki</translation>
     </message>
     <message>
         <source>Picker</source>
-        <translation type="unfinished" />
+        <translation>Próbnik</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>Krycie</translation>
     </message>
 </context>
 <context>
     <name>ColorPickerWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>CropToolsWidget</name>
     <message>
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Kadrowanie</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished" />
+        <translation>Wysokość:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished" />
+        <translation>Szerokość:</translation>
     </message>
     <message>
         <source>Invert Proportions</source>
-        <translation type="unfinished" />
+        <translation>Zamień proporcje</translation>
     </message>
     <message>
         <source>Lock aspect ratio</source>
-        <translation type="unfinished" />
+        <translation>Zablokuj proporcje</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished" />
+        <translation>apply</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
 </context>
 <context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
-        <translation type="unfinished" />
+        <translation>Użyj narzędzia Poziomica, aby łatwo wyprostować zdjęcie. Kliknij i przeciągnij po obrazie, aby wyznaczyć linię, która powinna być pozioma lub pionowa. Obraz zostanie automatycznie obrócony i przycięty zgodnie z tą linią.</translation>
     </message>
 </context>
 <context>
     <name>DrawingToolWand</name>
     <message>
         <source>The Magic Wand tool allows you to select areas of similar colors with a single click. Use tolerance to control the range of colors selected with one click.</source>
-        <translation type="unfinished" />
+        <translation>Narzędzie Różdżka pozwala jednym kliknięciem zaznaczać obszary o podobnych kolorach. Tolerancja określa zakres kolorów zaznaczanych jednym kliknięciem.</translation>
     </message>
 </context>
 <context>
     <name>DropDownTip</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>EffectPresetWidget</name>
     <message>
         <source>Add effect to favourite</source>
-        <translation type="unfinished" />
+        <translation>Dodaj efekt do ulubionych</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished" />
+        <translation>5</translation>
     </message>
     <message>
         <source>Apply effect</source>
-        <translation type="unfinished" />
+        <translation>Zastosuj efekt</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Cancel effect</source>
-        <translation type="unfinished" />
+        <translation>Anuluj efekt</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Resetuj</translation>
     </message>
 </context>
 <context>
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation type="unfinished" />
+        <translation>random</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished" />
+        <translation>Losowo</translation>
     </message>
 </context>
 <context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Poprzedni</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished" />
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Następny</translation>
     </message>
     <message>
         <source>Show band</source>
-        <translation type="unfinished" />
+        <translation>Pokaż pasek</translation>
     </message>
     <message>
         <source>show / hide band</source>
-        <translation type="unfinished" />
+        <translation>pokaż / ukryj pasek</translation>
     </message>
     <message>
         <source>del</source>
-        <translation type="unfinished" />
+        <translation>del</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished" />
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>JpegOptions</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>LassoInfoToolTipWidget</name>
     <message>
         <source>To close the Lasso path, bring the cursor to the end circle</source>
-        <translation type="unfinished" />
+        <translation>Aby zamknąć ścieżkę lassa, przesuń kursor do końcowego punktu</translation>
     </message>
 </context>
 <context>
     <name>MailForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Thank you for choosing Zantro software!</source>
-        <translation type="unfinished" />
+        <translation>Dziękujemy za wybór oprogramowania Zantro!</translation>
     </message>
     <message>
         <source>We have special
 discounts for you!</source>
-        <translation type="unfinished" />
+        <translation>Mamy dla Ciebie specjalne
+rabaty!</translation>
     </message>
     <message>
         <source>Register now and you will be among the first to know
 about out special offers and sales.</source>
-        <translation type="unfinished" />
+        <translation>Zarejestruj się teraz, a jako jeden z pierwszych dowiesz się
+o naszych ofertach specjalnych i wyprzedażach.</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>You may cancel subscription at any time.</source>
-        <translation type="unfinished" />
+        <translation>Subskrypcję możesz anulować w dowolnym momencie.</translation>
     </message>
     <message>
         <source>By signing up, you consent to receive our marketing emails and agree to Zantro using your personal data in accordance with our Privacy Policy.</source>
-        <translation type="unfinished" />
+        <translation>Rejestrując się, wyrażasz zgodę na otrzymywanie naszych wiadomości marketingowych i na wykorzystywanie przez Zantro Twoich danych osobowych zgodnie z naszą Polityką prywatności.</translation>
     </message>
     <message>
         <source>Read Privacy Policy</source>
-        <translation type="unfinished" />
+        <translation>Przeczytaj Politykę prywatności</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Wyślij</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source> About product</source>
-        <translation type="unfinished" />
+        <translation> O programie</translation>
     </message>
     <message>
         <source> Check for Updates…</source>
-        <translation type="unfinished" />
+        <translation> Sprawdź aktualizacje…</translation>
     </message>
     <message>
         <source> Preferences...</source>
-        <translation type="unfinished" />
+        <translation> Preferencje...</translation>
     </message>
     <message>
         <source> Shortcuts</source>
-        <translation type="unfinished" />
+        <translation> Skróty klawiszowe</translation>
     </message>
     <message>
         <source> Get More Zantro Software</source>
-        <translation type="unfinished" />
+        <translation> Więcej programów Zantro</translation>
     </message>
     <message>
         <source>Try Zantro Solvari Mac</source>
-        <translation type="unfinished" />
+        <translation>Wypróbuj Zantro Solvari dla Mac</translation>
     </message>
     <message>
         <source> Hide %1</source>
-        <translation type="unfinished" />
+        <translation> Ukryj %1</translation>
     </message>
     <message>
         <source> Hide Others</source>
-        <translation type="unfinished" />
+        <translation> Ukryj pozostałe</translation>
     </message>
     <message>
         <source>hideOther</source>
-        <translation type="unfinished" />
+        <translation>hideOther</translation>
     </message>
     <message>
         <source> Quit</source>
-        <translation type="unfinished" />
+        <translation> Zakończ</translation>
     </message>
     <message>
         <source>mac</source>
-        <translation type="unfinished" />
+        <translation>mac</translation>
     </message>
     <message>
         <source> Get Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation> Pobierz Zantro Orvanta</translation>
     </message>
     <message>
         <source> Learn About Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation> Więcej o Zantro Orvanta</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished" />
+        <translation>Otwórz...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished" />
+        <translation>Zapisz jako…</translation>
     </message>
     <message>
         <source>Open project...</source>
-        <translation type="unfinished" />
+        <translation>Otwórz projekt...</translation>
     </message>
     <message>
         <source>Recent projects</source>
-        <translation type="unfinished" />
+        <translation>Ostatnie projekty</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished" />
+        <translation>Zapisz projekt</translation>
     </message>
     <message>
         <source>Save project as...</source>
-        <translation type="unfinished" />
+        <translation>Zapisz projekt jako...</translation>
     </message>
     <message>
         <source>Save project as</source>
-        <translation type="unfinished" />
+        <translation>Zapisz projekt jako</translation>
     </message>
     <message>
         <source>Open Selection...</source>
-        <translation type="unfinished" />
+        <translation>Otwórz zaznaczenie...</translation>
     </message>
     <message>
         <source>Save Selection...</source>
-        <translation type="unfinished" />
+        <translation>Zapisz zaznaczenie...</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished" />
+        <translation>Drukuj...</translation>
     </message>
     <message>
         <source>File Information</source>
-        <translation type="unfinished" />
+        <translation>Informacje o pliku</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished" />
+        <translation>Preferencje...</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>Skróty klawiszowe</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished" />
+        <translation>Opinie</translation>
     </message>
     <message>
         <source>win</source>
-        <translation type="unfinished" />
+        <translation>win</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished" />
+        <translation>Sprawdź aktualizacje…</translation>
     </message>
     <message>
         <source>Get More Zantro Software</source>
-        <translation type="unfinished" />
+        <translation>Więcej programów Zantro</translation>
     </message>
     <message>
         <source>Try Zantro Solvari</source>
-        <translation type="unfinished" />
+        <translation>Wypróbuj Zantro Solvari</translation>
     </message>
     <message>
         <source>TRY_SOLVARI_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>TRY_SOLVARI_URL_menu</translation>
     </message>
     <message>
         <source>Get Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation>Pobierz Zantro Orvanta</translation>
     </message>
     <message>
         <source>Learn About Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation>Więcej o Zantro Orvanta</translation>
     </message>
     <message>
         <source>About Zantro Solvari</source>
-        <translation type="unfinished" />
+        <translation>O programie Zantro Solvari</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished" />
+        <translation>Samouczek</translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished" />
+        <translation>Tematy pomocy</translation>
     </message>
     <message>
         <source>Video lessons</source>
-        <translation type="unfinished" />
+        <translation>Lekcje wideo</translation>
     </message>
     <message>
         <source>Contact support</source>
-        <translation type="unfinished" />
+        <translation>Kontakt z pomocą techniczną</translation>
     </message>
     <message>
         <source>Leave feedback</source>
-        <translation type="unfinished" />
+        <translation>Wyraź opinię</translation>
     </message>
     <message>
         <source>Vkontakte</source>
-        <translation type="unfinished" />
+        <translation>Vkontakte</translation>
     </message>
     <message>
         <source>VKONTAKTE_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>VKONTAKTE_URL_menu</translation>
     </message>
     <message>
         <source>Odnoklassniki</source>
-        <translation type="unfinished" />
+        <translation>Odnoklassniki</translation>
     </message>
     <message>
         <source>ODNOKLASSNIKI_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>ODNOKLASSNIKI_URL_menu</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished" />
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>FACEBOOK_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>FACEBOOK_URL_menu</translation>
     </message>
     <message>
         <source>Instagram</source>
-        <translation type="unfinished" />
+        <translation>Instagram</translation>
     </message>
     <message>
         <source>INSTAGRAM_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>INSTAGRAM_URL_menu</translation>
     </message>
     <message>
         <source>Youtube</source>
-        <translation type="unfinished" />
+        <translation>Youtube</translation>
     </message>
     <message>
         <source>YOU_TUBE_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>YOU_TUBE_URL_menu</translation>
     </message>
     <message>
         <source>MacOSMenu</source>
-        <translation type="unfinished" />
+        <translation>MacOSMenu</translation>
     </message>
     <message>
         <source> Language</source>
-        <translation type="unfinished" />
+        <translation> Język</translation>
     </message>
     <message>
         <source> Theme</source>
-        <translation type="unfinished" />
+        <translation> Motyw</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Plik</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Język</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished" />
+        <translation>Motyw</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished" />
+        <translation>Najczęstsze pytania</translation>
     </message>
     <message>
         <source>Zantro social</source>
-        <translation type="unfinished" />
+        <translation>Zantro w mediach społecznościowych</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Edycja</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>O programie</translation>
     </message>
 </context>
 <context>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation type="unfinished" />
+        <translation>NewPresetDialog</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished" />
+        <translation>Nagłówek</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
-        <translation type="unfinished" />
+        <translation>Nazwa „%1” już istnieje, wybierz inną.</translation>
     </message>
 </context>
 <context>
     <name>PresetButton</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished" />
+        <translation>Normalna</translation>
     </message>
     <message>
         <source>Flipped horizontally</source>
-        <translation type="unfinished" />
+        <translation>Odbicie w poziomie</translation>
     </message>
     <message>
         <source>Rotated 180 degrees</source>
-        <translation type="unfinished" />
+        <translation>Obrót o 180 stopni</translation>
     </message>
     <message>
         <source>Flipped vertically</source>
-        <translation type="unfinished" />
+        <translation>Odbicie w pionie</translation>
     </message>
     <message>
         <source>Flipped vertically and rotated 90 degrees</source>
-        <translation type="unfinished" />
+        <translation>Odbicie w pionie i obrót o 90 stopni</translation>
     </message>
     <message>
         <source>Rotated 270 degrees</source>
-        <translation type="unfinished" />
+        <translation>Obrót o 270 stopni</translation>
     </message>
     <message>
         <source>Flipped vertically and rotated 270 degrees</source>
-        <translation type="unfinished" />
+        <translation>Odbicie w pionie i obrót o 270 stopni</translation>
     </message>
     <message>
         <source>Rotated 90 degrees</source>
-        <translation type="unfinished" />
+        <translation>Obrót o 90 stopni</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>Nieznane</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished" />
+        <translation>Światło dzienne</translation>
     </message>
     <message>
         <source>Fluorescent</source>
-        <translation type="unfinished" />
+        <translation>Świetlówka</translation>
     </message>
     <message>
         <source>Tungsten (incandescent light)</source>
-        <translation type="unfinished" />
+        <translation>Żarówka (światło żarowe)</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished" />
+        <translation>Lampa błyskowa</translation>
     </message>
     <message>
         <source>Fine weather</source>
-        <translation type="unfinished" />
+        <translation>Ładna pogoda</translation>
     </message>
     <message>
         <source>Cloudy weather</source>
-        <translation type="unfinished" />
+        <translation>Pochmurna pogoda</translation>
     </message>
     <message>
         <source>Shade</source>
-        <translation type="unfinished" />
+        <translation>Cień</translation>
     </message>
     <message>
         <source>Daylight fluorescent (D 5700 - 7100K)</source>
-        <translation type="unfinished" />
+        <translation>Świetlówka światła dziennego (D 5700 - 7100K)</translation>
     </message>
     <message>
         <source>Day white fluorescent (N 4600 - 5400K)</source>
-        <translation type="unfinished" />
+        <translation>Świetlówka dziennej bieli (N 4600 - 5400K)</translation>
     </message>
     <message>
         <source>Cool white fluorescent (W 3900 - 4500K)</source>
-        <translation type="unfinished" />
+        <translation>Świetlówka zimnej bieli (W 3900 - 4500K)</translation>
     </message>
     <message>
         <source>White fluorescent (WW 3200 - 3700K)</source>
-        <translation type="unfinished" />
+        <translation>Świetlówka białego światła (WW 3200 - 3700K)</translation>
     </message>
     <message>
         <source>Standard light A</source>
-        <translation type="unfinished" />
+        <translation>Światło standardowe A</translation>
     </message>
     <message>
         <source>Standard light B</source>
-        <translation type="unfinished" />
+        <translation>Światło standardowe B</translation>
     </message>
     <message>
         <source>Standard light C</source>
-        <translation type="unfinished" />
+        <translation>Światło standardowe C</translation>
     </message>
     <message>
         <source>D55</source>
-        <translation type="unfinished" />
+        <translation>D55</translation>
     </message>
     <message>
         <source>D65</source>
-        <translation type="unfinished" />
+        <translation>D65</translation>
     </message>
     <message>
         <source>D75</source>
-        <translation type="unfinished" />
+        <translation>D75</translation>
     </message>
     <message>
         <source>D50</source>
-        <translation type="unfinished" />
+        <translation>D50</translation>
     </message>
     <message>
         <source>ISO studio tungsten</source>
-        <translation type="unfinished" />
+        <translation>Studyjna lampa żarowa ISO</translation>
     </message>
     <message>
         <source>Other light source</source>
-        <translation type="unfinished" />
+        <translation>Inne źródło światła</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Standardowy</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished" />
+        <translation>Krajobraz</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished" />
+        <translation>Portret</translation>
     </message>
     <message>
         <source>Night scene</source>
-        <translation type="unfinished" />
+        <translation>Scena nocna</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished" />
+        <translation>Makro</translation>
     </message>
     <message>
         <source>Close view</source>
-        <translation type="unfinished" />
+        <translation>Zbliżenie</translation>
     </message>
     <message>
         <source>Distant view</source>
-        <translation type="unfinished" />
+        <translation>Widok z daleka</translation>
     </message>
     <message>
         <source>sRGB</source>
-        <translation type="unfinished" />
+        <translation>sRGB</translation>
     </message>
     <message>
         <source>Adobe RGB</source>
-        <translation type="unfinished" />
+        <translation>Adobe RGB</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation type="unfinished" />
+        <translation>Nieskalibrowany</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished" />
+        <translation>Miękki</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished" />
+        <translation>Twardy</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished" />
+        <translation>Niski</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished" />
+        <translation>Wysoki</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>Automatyczny</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished" />
+        <translation>Ręczny</translation>
     </message>
     <message>
         <source>Auto bracket</source>
-        <translation type="unfinished" />
+        <translation>Automatyczny bracketing</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished" />
+        <translation>brak</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished" />
+        <translation>cal</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished" />
+        <translation>cm</translation>
     </message>
     <message>
         <source>No flash</source>
-        <translation type="unfinished" />
+        <translation>Bez lampy błyskowej</translation>
     </message>
     <message>
         <source>Fired</source>
-        <translation type="unfinished" />
+        <translation>Wyzwolona</translation>
     </message>
     <message>
         <source>Fired, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Wyzwolona, światło odbite niewykryte</translation>
     </message>
     <message>
         <source>Fired, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Wyzwolona, światło odbite wykryte</translation>
     </message>
     <message>
         <source>Yes, did not fire</source>
-        <translation type="unfinished" />
+        <translation>Tak, niewyzwolona</translation>
     </message>
     <message>
         <source>Yes, compulsory</source>
-        <translation type="unfinished" />
+        <translation>Tak, wymuszona</translation>
     </message>
     <message>
         <source>Yes, compulsory, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Tak, wymuszona, światło odbite niewykryte</translation>
     </message>
     <message>
         <source>Yes, compulsory, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Tak, wymuszona, światło odbite wykryte</translation>
     </message>
     <message>
         <source>No, compulsory</source>
-        <translation type="unfinished" />
+        <translation>Nie, wymuszona</translation>
     </message>
     <message>
         <source>No, did not fire, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Nie, niewyzwolona, światło odbite niewykryte</translation>
     </message>
     <message>
         <source>No, auto</source>
-        <translation type="unfinished" />
+        <translation>Nie, automatyczna</translation>
     </message>
     <message>
         <source>Yes, auto</source>
-        <translation type="unfinished" />
+        <translation>Tak, automatyczna</translation>
     </message>
     <message>
         <source>Yes, auto, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Tak, automatyczna, światło odbite niewykryte</translation>
     </message>
     <message>
         <source>Yes, auto, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Tak, automatyczna, światło odbite wykryte</translation>
     </message>
     <message>
         <source>No flash function</source>
-        <translation type="unfinished" />
+        <translation>Brak funkcji lampy błyskowej</translation>
     </message>
     <message>
         <source>No, no flash function</source>
-        <translation type="unfinished" />
+        <translation>Nie, brak funkcji lampy błyskowej</translation>
     </message>
     <message>
         <source>Yes, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>Tak, redukcja czerwonych oczu</translation>
     </message>
     <message>
         <source>Yes, red-eye reduction, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Tak, redukcja czerwonych oczu, światło odbite niewykryte</translation>
     </message>
     <message>
         <source>Yes, red-eye reduction, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Tak, redukcja czerwonych oczu, światło odbite wykryte</translation>
     </message>
     <message>
         <source>Yes, compulsory, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>Tak, wymuszona, redukcja czerwonych oczu</translation>
     </message>
     <message>
         <source>Yes, compulsory, red-eye reduction, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Tak, wymuszona, redukcja czerwonych oczu, światło odbite niewykryte</translation>
     </message>
     <message>
         <source>Yes, compulsory, red-eye reduction, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Tak, wymuszona, redukcja czerwonych oczu, światło odbite wykryte</translation>
     </message>
     <message>
         <source>No, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>Nie, redukcja czerwonych oczu</translation>
     </message>
     <message>
         <source>No, auto, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>Nie, automatyczna, redukcja czerwonych oczu</translation>
     </message>
     <message>
         <source>Yes, auto, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>Tak, automatyczna, redukcja czerwonych oczu</translation>
     </message>
     <message>
         <source>Yes, auto, red-eye reduction, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Tak, automatyczna, redukcja czerwonych oczu, światło odbite niewykryte</translation>
     </message>
     <message>
         <source>Yes, auto, red-eye reduction, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Tak, automatyczna, redukcja czerwonych oczu, światło odbite wykryte</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished" />
+        <translation> mm</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished" />
+        <translation> s</translation>
     </message>
     <message>
         <source>Date created</source>
-        <translation type="unfinished" />
+        <translation>Data utworzenia</translation>
     </message>
     <message>
         <source>Date modified</source>
-        <translation type="unfinished" />
+        <translation>Data modyfikacji</translation>
     </message>
     <message>
         <source>Camera maker</source>
-        <translation type="unfinished" />
+        <translation>Producent aparatu</translation>
     </message>
     <message>
         <source>Camera model</source>
-        <translation type="unfinished" />
+        <translation>Model aparatu</translation>
     </message>
     <message>
         <source>F number</source>
-        <translation type="unfinished" />
+        <translation>Liczba przysłony</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished" />
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure time</source>
-        <translation type="unfinished" />
+        <translation>Czas naświetlania</translation>
     </message>
     <message>
         <source>Flash mode</source>
-        <translation type="unfinished" />
+        <translation>Tryb lampy błyskowej</translation>
     </message>
     <message>
         <source>Focal length</source>
-        <translation type="unfinished" />
+        <translation>Ogniskowa</translation>
     </message>
     <message>
         <source>Focal length in 35mm</source>
-        <translation type="unfinished" />
+        <translation>Ogniskowa (odpowiednik 35 mm)</translation>
     </message>
     <message>
         <source>Light source</source>
-        <translation type="unfinished" />
+        <translation>Źródło światła</translation>
     </message>
     <message>
         <source>Scene capture</source>
-        <translation type="unfinished" />
+        <translation>Typ sceny</translation>
     </message>
     <message>
         <source>Subject distance range</source>
-        <translation type="unfinished" />
+        <translation>Zakres odległości od obiektu</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished" />
+        <translation>Orientacja</translation>
     </message>
     <message>
         <source>Color space</source>
-        <translation type="unfinished" />
+        <translation>Przestrzeń kolorów</translation>
     </message>
     <message>
         <source>Resulution unit</source>
-        <translation type="unfinished" />
+        <translation>Jednostka rozdzielczości</translation>
     </message>
     <message>
         <source>X resolution</source>
-        <translation type="unfinished" />
+        <translation>Rozdzielczość X</translation>
     </message>
     <message>
         <source>Y resolution</source>
-        <translation type="unfinished" />
+        <translation>Rozdzielczość Y</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished" />
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished" />
+        <translation>Nasycenie</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished" />
+        <translation>Ostrość</translation>
     </message>
     <message>
         <source>Exposure mode</source>
-        <translation type="unfinished" />
+        <translation>Tryb ekspozycji</translation>
     </message>
     <message>
         <source>White balance</source>
-        <translation type="unfinished" />
+        <translation>Balans bieli</translation>
     </message>
     <message>
         <source>Digital zoom</source>
-        <translation type="unfinished" />
+        <translation>Zoom cyfrowy</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished" />
+        <translation>b.d.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished" />
+        <translation>Lokalizacja</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar pliku</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished" />
+        <translation>Wymiary</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished" />
+        <translation>pikseli</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Format</translation>
     </message>
     <message>
         <source>Format unknown</source>
-        <translation type="unfinished" />
+        <translation>Nieznany format</translation>
     </message>
     <message>
         <source>AutoSegmentation description</source>
-        <translation type="unfinished" />
+        <translation>Opis automatycznej segmentacji</translation>
     </message>
     <message>
         <source>Click &quot;Next step</source>
-        <translation type="unfinished" />
+        <translation>Kliknij &quot;Następny krok</translation>
     </message>
 </context>
 <context>
     <name>ResizePresetsWidget</name>
     <message>
         <source>Another size</source>
-        <translation type="unfinished" />
+        <translation>Inny rozmiar</translation>
     </message>
 </context>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
         <source>Current image size is %1 %3 %2</source>
-        <translation type="unfinished" />
+        <translation>Bieżący rozmiar obrazu: %1 %3 %2</translation>
     </message>
     <message>
         <source>Current size</source>
-        <translation type="unfinished" />
+        <translation>Bieżący rozmiar</translation>
     </message>
     <message>
         <source>Set size:</source>
-        <translation type="unfinished" />
+        <translation>Ustaw rozmiar:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished" />
+        <translation>Wysokość:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished" />
+        <translation>Szerokość:</translation>
     </message>
     <message>
         <source>Constrain proportions</source>
-        <translation type="unfinished" />
+        <translation>Zachowaj proporcje</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished" />
+        <translation>apply</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
 </context>
 <context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
-        <translation type="unfinished" />
+        <translation>Obrót</translation>
     </message>
     <message>
         <source>Reflection</source>
-        <translation type="unfinished" />
+        <translation>Odbicie</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Rotate Anticlockwise</source>
-        <translation type="unfinished" />
+        <translation>Obróć w lewo</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished" />
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished" />
+        <translation>Obróć w prawo</translation>
     </message>
     <message>
         <source>|</source>
-        <translation type="unfinished" />
+        <translation>|</translation>
     </message>
     <message>
         <source>Vertical flip</source>
-        <translation type="unfinished" />
+        <translation>Odbij w pionie</translation>
     </message>
     <message>
         <source>_</source>
-        <translation type="unfinished" />
+        <translation>_</translation>
     </message>
     <message>
         <source>Horizontal flip</source>
-        <translation type="unfinished" />
+        <translation>Odbij w poziomie</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished" />
+        <translation>Kąt:</translation>
     </message>
     <message>
         <source>#AEDF71</source>
-        <translation type="unfinished" />
+        <translation>#AEDF71</translation>
     </message>
     <message>
         <source>Auto Leveling</source>
-        <translation type="unfinished" />
+        <translation>Automatyczne poziomowanie</translation>
     </message>
     <message>
         <source>Level tool</source>
-        <translation type="unfinished" />
+        <translation>Poziomica</translation>
     </message>
     <message>
         <source>Draw a guide to straighten out the image.</source>
-        <translation type="unfinished" />
+        <translation>Narysuj linię, aby wyprostować obraz.</translation>
     </message>
     <message>
         <source>Use the Level Tool to draw a horizontal or vertical guide.</source>
-        <translation type="unfinished" />
+        <translation>Użyj narzędzia Poziomica, aby narysować poziomą lub pionową linię.</translation>
     </message>
     <message>
         <source>infoLabel</source>
-        <translation type="unfinished" />
+        <translation>infoLabel</translation>
     </message>
 </context>
 <context>
     <name>SaveDialog</name>
     <message>
         <source>Save Photo</source>
-        <translation type="unfinished" />
+        <translation>Zapisz zdjęcie</translation>
     </message>
     <message>
         <source>Saving photo</source>
-        <translation type="unfinished" />
+        <translation>Zapisywanie zdjęcia</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished" />
+        <translation>Nazwa pliku</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished" />
+        <translation>Zapisz jako...</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished" />
+        <translation>Przeglądaj...</translation>
     </message>
     <message>
         <source>File types</source>
-        <translation type="unfinished" />
+        <translation>Typy plików</translation>
     </message>
     <message>
         <source>Size: </source>
-        <translation type="unfinished" />
+        <translation>Rozmiar: </translation>
     </message>
     <message>
         <source>AdvancedSettings</source>
@@ -1259,357 +1261,359 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished" />
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished" />
+        <translation>Komentarze</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>headline</source>
-        <translation type="unfinished" />
+        <translation>headline</translation>
     </message>
 </context>
 <context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
-        <translation type="unfinished" />
+        <translation>Przesuń do przodu</translation>
     </message>
     <message>
         <source>Move to Front</source>
-        <translation type="unfinished" />
+        <translation>Przesuń na wierzch</translation>
     </message>
     <message>
         <source>Move Backward</source>
-        <translation type="unfinished" />
+        <translation>Przesuń do tyłu</translation>
     </message>
     <message>
         <source>Move to Back</source>
-        <translation type="unfinished" />
+        <translation>Przesuń na spód</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished" />
+        <translation>Podziel</translation>
     </message>
 </context>
 <context>
     <name>ShareDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>album</source>
-        <translation type="unfinished" />
+        <translation>album</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation type="unfinished" />
+        <translation>privacy</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished" />
+        <translation>Aktualizuj</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>about</source>
-        <translation type="unfinished" />
+        <translation>about</translation>
     </message>
     <message>
         <source>Write your message here</source>
-        <translation type="unfinished" />
+        <translation>Wpisz tutaj swoją wiadomość</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation type="unfinished" />
+        <translation>tag</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
-        <translation type="unfinished" />
+        <translation>Wpisz tutaj hashtagi</translation>
     </message>
     <message>
         <source>Save to directory</source>
-        <translation type="unfinished" />
+        <translation>Zapisz w folderze</translation>
     </message>
 </context>
 <context>
     <name>SharedMessages</name>
     <message>
         <source>NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration has been disabled in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel. To enable CUDA&amp;#8482; acceleration for Zantro Cantorel, select &lt;b&gt;High-performance NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; processor&lt;/b&gt; as your preferred graphics processor in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Detailed Instructions&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>Akceleracja NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; została wyłączona w Panelu sterowania NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;. Aby włączyć akcelerację CUDA&amp;#8482; dla Zantro Cantorel, wybierz &lt;b&gt;Wysokowydajny procesor NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;&lt;/b&gt; jako preferowany procesor graficzny w Panelu sterowania NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Szczegółowa instrukcja&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Unfortunately, the currently installed graphics card driver does not support NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration.&lt;br&gt;&lt;br&gt;You can install an earlier version of the NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; graphics card driver to enable CUDA&amp;#8482; acceleration. To do that, simply download the installation package and follow the manufacturer&apos;s instructions to install the driver.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Download Driver&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>Niestety zainstalowany sterownik karty graficznej nie obsługuje akceleracji NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482;.&lt;br&gt;&lt;br&gt;Aby włączyć akcelerację CUDA&amp;#8482;, możesz zainstalować wcześniejszą wersję sterownika karty graficznej NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;. W tym celu pobierz pakiet instalacyjny i zainstaluj sterownik zgodnie z instrukcjami producenta.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Pobierz sterownik&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Image have successfully uploaded to Facebook!</source>
-        <translation type="unfinished" />
+        <translation>Obraz został przesłany na Facebooka!</translation>
     </message>
     <message>
         <source>Open the post</source>
-        <translation type="unfinished" />
+        <translation>Otwórz post</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished" />
+        <translation>folder</translation>
     </message>
 </context>
 <context>
     <name>TextEditDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Input text</source>
-        <translation type="unfinished" />
+        <translation>Wpisz tekst</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished" />
+        <translation>Kompresja</translation>
     </message>
 </context>
 <context>
     <name>ViewColorWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished" />
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
 </context>
 <context>
     <name>WhiteBalanceWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>White balance</source>
-        <translation type="unfinished" />
+        <translation>Balans bieli</translation>
     </message>
     <message>
         <source>hintButton</source>
-        <translation type="unfinished" />
+        <translation>hintButton</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceController</name>
     <message>
         <source>Image_%1.%2</source>
-        <translation type="unfinished" />
+        <translation>Image_%1.%2</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceWidget</name>
     <message>
         <source>File information</source>
-        <translation type="unfinished" />
+        <translation>Informacje o pliku</translation>
     </message>
     <message>
         <source>Or read the program in the training mode</source>
-        <translation type="unfinished" />
+        <translation>Lub poznaj program w trybie samouczka</translation>
     </message>
     <message>
         <source>Try demo</source>
-        <translation type="unfinished" />
+        <translation>Wypróbuj demo</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished" />
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished" />
+        <translation>Resetuj wszystko</translation>
     </message>
     <message>
         <source>Before / After</source>
-        <translation type="unfinished" />
+        <translation>Przed / Po</translation>
     </message>
     <message>
         <source>before/after</source>
-        <translation type="unfinished" />
+        <translation>before/after</translation>
     </message>
     <message>
         <source>hold b</source>
-        <translation type="unfinished" />
+        <translation>przytrzymaj b</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished" />
+        <translation>Oryginał</translation>
     </message>
     <message>
         <source>Drag &amp; Drop
 your image here</source>
-        <translation type="unfinished" />
+        <translation>Przeciągnij i upuść
+obraz tutaj</translation>
     </message>
     <message>
         <source>Choose file to upload</source>
-        <translation type="unfinished" />
+        <translation>Wybierz plik do przesłania</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished" />
+        <translation>Przed</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished" />
+        <translation>Po</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished" />
+        <translation>Udostępnij</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceWindow</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Czy chcesz zapisać zmiany?&lt;/b&gt;&lt;br&gt;Wszystkie niezapisane zmiany zostaną utracone.</translation>
     </message>
     <message>
         <source>Files are moving...</source>
-        <translation type="unfinished" />
+        <translation>Przenoszenie plików...</translation>
     </message>
     <message>
         <source>Unable to move temp dir</source>
-        <translation type="unfinished" />
+        <translation>Nie można przenieść folderu tymczasowego</translation>
     </message>
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
-        <translation type="unfinished" />
+        <translation>Nie można przenieść folderu tymczasowego, pliki pozostały w tym samym miejscu</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished" />
+        <translation>Nie pokazuj ponownie</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::Informer</name>
     <message>
         <source>Email address has been copied to the clipboard</source>
-        <translation type="unfinished" />
+        <translation>Adres e-mail został skopiowany do schowka</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::Internal::EventErrorReporter</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished" />
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>An error has occurred. The program goes on; please save your work.</source>
-        <translation type="unfinished" />
+        <translation>Wystąpił błąd. Program działa dalej; zapisz swoją pracę.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::MailForm</name>
     <message>
         <source>Please, enter the correct email address</source>
-        <translation type="unfinished" />
+        <translation>Wpisz poprawny adres e-mail</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::AlbumDialog</name>
     <message>
         <source>Privacy All</source>
-        <translation type="unfinished" />
+        <translation>Widoczne dla wszystkich</translation>
     </message>
     <message>
         <source>Privacy Friends</source>
-        <translation type="unfinished" />
+        <translation>Widoczne dla znajomych</translation>
     </message>
     <message>
         <source>Privacy Me</source>
-        <translation type="unfinished" />
+        <translation>Widoczne tylko dla mnie</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation type="unfinished" />
+        <translation>share</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::CompactProgressBar</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::DemoWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Krok &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; z %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableButton</name>
     <message>
         <source>Click to start downloading</source>
-        <translation type="unfinished" />
+        <translation>Kliknij, aby rozpocząć pobieranie</translation>
     </message>
     <message>
         <source>Please wait, %1 is downloading</source>
-        <translation type="unfinished" />
+        <translation>Czekaj, trwa pobieranie: %1</translation>
     </message>
     <message>
         <source>We have a problem downloading %1, 
  please check your internet connection or contact our technical support.</source>
-        <translation type="unfinished" />
+        <translation>Wystąpił problem z pobieraniem %1, 
+ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</translation>
     </message>
     <message>
         <source>%1 is not installed, and no download address is configured.</source>
@@ -1621,128 +1625,129 @@ your image here</source>
     <message>
         <source>We have a problem downloading resource,
 please check your internet connection or contact our technical support.</source>
-        <translation type="unfinished" />
+        <translation>Wystąpił problem z pobieraniem zasobu,
+sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::EnableStatisticsDialog</name>
     <message>
         <source>Help us improve!</source>
-        <translation type="unfinished" />
+        <translation>Pomóż nam się ulepszać!</translation>
     </message>
     <message>
         <source>Allow %1 to send us anonymous data about how you use the program. This data does not contain any personally identifiable information and is only used for improving our software.</source>
-        <translation type="unfinished" />
+        <translation>Pozwól programowi %1 wysyłać nam anonimowe dane o sposobie korzystania z programu. Dane te nie zawierają żadnych informacji umożliwiających identyfikację i służą wyłącznie do ulepszania naszego oprogramowania.</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished" />
+        <translation>Zezwól</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::FeedbackWidget</name>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished" />
+        <translation>Komentarz</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>Thank you for using %1 Share with us your impressions and comments on working with the program.</source>
-        <translation type="unfinished" />
+        <translation>Dziękujemy za korzystanie z %1. Podziel się z nami wrażeniami i uwagami dotyczącymi pracy z programem.</translation>
     </message>
     <message>
         <source>Learn more...</source>
-        <translation type="unfinished" />
+        <translation>Dowiedz się więcej...</translation>
     </message>
     <message>
         <source>By submitting your email address, you agree to receive information from us via e-mail and the processing of personal data in accordance with Zantro&apos;s Privacy Policy.</source>
-        <translation type="unfinished" />
+        <translation>Podając adres e-mail, wyrażasz zgodę na otrzymywanie od nas informacji pocztą e-mail oraz na przetwarzanie danych osobowych zgodnie z Polityką prywatności Zantro.</translation>
     </message>
     <message>
         <source>To report a problem with the program, contact technical support at %1</source>
-        <translation type="unfinished" />
+        <translation>Aby zgłosić problem z programem, skontaktuj się z pomocą techniczną: %1</translation>
     </message>
     <message>
         <source>Email must not be empty.</source>
-        <translation type="unfinished" />
+        <translation>Adres e-mail nie może być pusty.</translation>
     </message>
     <message>
         <source>Mail is not correct</source>
-        <translation type="unfinished" />
+        <translation>Niepoprawny adres e-mail</translation>
     </message>
     <message>
         <source>Comment must not be empty.</source>
-        <translation type="unfinished" />
+        <translation>Komentarz nie może być pusty.</translation>
     </message>
     <message>
         <source>Email address has been copied to the clipboard</source>
-        <translation type="unfinished" />
+        <translation>Adres e-mail został skopiowany do schowka</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
     <message>
         <source>Explore</source>
-        <translation type="unfinished" />
+        <translation>Pokaż w folderze</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>prevImage</source>
-        <translation type="unfinished" />
+        <translation>prevImage</translation>
     </message>
     <message>
         <source>nextImage</source>
-        <translation type="unfinished" />
+        <translation>nextImage</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::HelpWindow</name>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished" />
+        <translation>Tematy pomocy</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::HotkeyGroupEditorWidget</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Reset hotkeys group to default</source>
-        <translation type="unfinished" />
+        <translation>Przywróć domyślne skróty tej grupy</translation>
     </message>
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
-        <translation type="unfinished" />
+        <translation>Wybrany skrót jest już używany. Wybierz inny.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipStatisticButton</name>
     <message>
         <source>Infotip for the current tool</source>
-        <translation type="unfinished" />
+        <translation>Wskazówka dla bieżącego narzędzia</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
     <message>
         <source>Don&apos;t show anymore</source>
-        <translation type="unfinished" />
+        <translation>Nie pokazuj więcej</translation>
     </message>
 </context>
 <context>
@@ -1760,105 +1765,105 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::KeySequenceEdit</name>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
     <message>
         <source>Double click for edit</source>
         <comment>Double click for edit</comment>
-        <translation type="unfinished" />
+        <translation>Kliknij dwukrotnie, aby edytować</translation>
     </message>
     <message>
         <source>Press desired key</source>
         <comment>Press desired key</comment>
-        <translation type="unfinished" />
+        <translation>Naciśnij wybrany klawisz</translation>
     </message>
     <message>
         <source>Couldn&apos;t register the specified hotkey. Please select a different one.</source>
-        <translation type="unfinished" />
+        <translation>Nie udało się zarejestrować podanego skrótu. Wybierz inny.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::MainWindow</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished" />
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished" />
+        <translation>Zapisz plik</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation type="unfinished" />
+        <translation>filename</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::MoreButtonsWidget</name>
     <message>
         <source>More</source>
-        <translation type="unfinished" />
+        <translation>Więcej</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::NPSDialog</name>
     <message>
         <source>Please rate how willing you are to recommend %1 to your friends?</source>
-        <translation type="unfinished" />
+        <translation>Jak chętnie poleciłbyś %1 znajomym?</translation>
     </message>
     <message>
         <source>No Recommend</source>
-        <translation type="unfinished" />
+        <translation>Nie polecę</translation>
     </message>
     <message>
         <source>Recommend</source>
-        <translation type="unfinished" />
+        <translation>Polecę</translation>
     </message>
     <message>
         <source>Please write a comment on your assessment. What do you like about the program? Or what is missing?</source>
-        <translation type="unfinished" />
+        <translation>Skomentuj swoją ocenę. Co Ci się podoba w programie? Czego brakuje?</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Wyślij</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PathLogicCreator::CommonPathLogic</name>
     <message>
         <source>Choose destination file</source>
-        <translation type="unfinished" />
+        <translation>Wybierz plik docelowy</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PathLogicCreator::IPathLogic</name>
     <message>
         <source>The folder does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Folder nie istnieje.</translation>
     </message>
     <message>
         <source>You have no permission to save to this folder.</source>
-        <translation type="unfinished" />
+        <translation>Nie masz uprawnień do zapisu w tym folderze.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PipetteButton</name>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished" />
+        <translation>Pipeta</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished" />
+        <translation>Preferencje</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished" />
+        <translation>Języki</translation>
     </message>
     <message>
         <source>Tab 1</source>
@@ -1874,2096 +1879,2108 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation>Przeglądaj</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Temp directory path</source>
-        <translation type="unfinished" />
+        <translation>Ścieżka folderu tymczasowego</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished" />
+        <translation>Automatycznie sprawdzaj aktualizacje</translation>
     </message>
     <message>
         <source>Download updates in the background</source>
-        <translation type="unfinished" />
+        <translation>Pobieraj aktualizacje w tle</translation>
     </message>
     <message>
         <source>Send anonymous data to Zantro about the work of the program</source>
-        <translation type="unfinished" />
+        <translation>Wysyłaj do Zantro anonimowe dane o działaniu programu</translation>
     </message>
     <message>
         <source>Save extended logs for technical support</source>
-        <translation type="unfinished" />
+        <translation>Zapisuj rozszerzone logi dla pomocy technicznej</translation>
     </message>
     <message>
         <source>Save last session</source>
-        <translation type="unfinished" />
+        <translation>Zapamiętaj ostatnią sesję</translation>
     </message>
     <message>
         <source>Learn more...</source>
-        <translation type="unfinished" />
+        <translation>Dowiedz się więcej...</translation>
     </message>
     <message>
         <source>Choose destination directory</source>
-        <translation type="unfinished" />
+        <translation>Wybierz folder docelowy</translation>
     </message>
     <message>
         <source>Invalid temp directory path</source>
-        <translation type="unfinished" />
+        <translation>Nieprawidłowa ścieżka folderu tymczasowego</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ProgressBar</name>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished" />
+        <translation>Przetwarzanie...</translation>
     </message>
     <message>
         <source>Erasing in progress, please wait…</source>
-        <translation type="unfinished" />
+        <translation>Trwa usuwanie, czekaj…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>Overwrite existing file?</source>
-        <translation type="unfinished" />
+        <translation>Zastąpić istniejący plik?</translation>
     </message>
     <message>
         <source>Metada is some special data that
  stores different information. From your 
  camera details to GPS information, date
  and time when photo was taken, etc.</source>
-        <translation type="unfinished" />
+        <translation>Metadane to specjalne dane, w których
+ zapisywane są różne informacje: od 
+ danych aparatu po informacje GPS, datę
+ i godzinę wykonania zdjęcia itp.</translation>
     </message>
     <message>
         <source>Open in folder</source>
-        <translation type="unfinished" />
+        <translation>Pokaż w folderze</translation>
     </message>
     <message>
         <source>Remove GPS data</source>
-        <translation type="unfinished" />
+        <translation>Usuń dane GPS</translation>
     </message>
     <message>
         <source>&lt;html&gt;Remove all &lt;a href=&quot;#&quot;&gt;metadata&lt;/a&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;Usuń wszystkie &lt;a href=&quot;#&quot;&gt;metadane&lt;/a&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::JpegOptions</name>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Jakość</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
     <message>
         <source>PackBits</source>
-        <translation type="unfinished" />
+        <translation>PackBits</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Brak</translation>
     </message>
     <message>
         <source>LZW</source>
-        <translation type="unfinished" />
+        <translation>LZW</translation>
     </message>
     <message>
         <source>ZIP</source>
-        <translation type="unfinished" />
+        <translation>ZIP</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ShareDialog</name>
     <message>
         <source>Auth error. Try again.</source>
-        <translation type="unfinished" />
+        <translation>Błąd autoryzacji. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Can&apos;t get albums list</source>
-        <translation type="unfinished" />
+        <translation>Nie można pobrać listy albumów</translation>
     </message>
     <message>
         <source>Not enought permission to get albums list</source>
-        <translation type="unfinished" />
+        <translation>Brak uprawnień do pobrania listy albumów</translation>
     </message>
     <message>
         <source>Not enought permission to create album</source>
-        <translation type="unfinished" />
+        <translation>Brak uprawnień do utworzenia albumu</translation>
     </message>
     <message>
         <source>Can&apos;t create album</source>
-        <translation type="unfinished" />
+        <translation>Nie można utworzyć albumu</translation>
     </message>
     <message>
         <source>Can&apos;t create temporary file</source>
-        <translation type="unfinished" />
+        <translation>Nie można utworzyć pliku tymczasowego</translation>
     </message>
     <message>
         <source>Can&apos;t save file for share</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać pliku do udostępnienia</translation>
     </message>
     <message>
         <source>Not enought permission to upload</source>
-        <translation type="unfinished" />
+        <translation>Brak uprawnień do przesłania</translation>
     </message>
     <message>
         <source>Upload error</source>
-        <translation type="unfinished" />
+        <translation>Błąd przesyłania</translation>
     </message>
     <message>
         <source>Save to directory %1</source>
-        <translation type="unfinished" />
+        <translation>Zapisz w folderze %1</translation>
     </message>
     <message>
         <source>Zantro Solvari</source>
-        <translation type="unfinished" />
+        <translation>Zantro Solvari</translation>
     </message>
     <message>
         <source>Privacy All</source>
-        <translation type="unfinished" />
+        <translation>Widoczne dla wszystkich</translation>
     </message>
     <message>
         <source>Privacy Friends</source>
-        <translation type="unfinished" />
+        <translation>Widoczne dla znajomych</translation>
     </message>
     <message>
         <source>Privacy Me</source>
-        <translation type="unfinished" />
+        <translation>Widoczne tylko dla mnie</translation>
     </message>
     <message>
         <source>Share to feed</source>
-        <translation type="unfinished" />
+        <translation>Udostępnij na tablicy</translation>
     </message>
     <message>
         <source>relog</source>
-        <translation type="unfinished" />
+        <translation>relog</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ShortcutDialog</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>There are some conflict hotkeys. Do you want to reset?</source>
-        <translation type="unfinished" />
+        <translation>Niektóre skróty klawiszowe są w konflikcie. Czy chcesz je zresetować?</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Kontynuuj</translation>
     </message>
     <message>
         <source>Hotkey editor</source>
-        <translation type="unfinished" />
+        <translation>Edytor skrótów klawiszowych</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SocialAuthWidget</name>
     <message>
         <source>Auth error. Please try again.</source>
-        <translation type="unfinished" />
+        <translation>Błąd autoryzacji. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished" />
+        <translation>Zaloguj</translation>
     </message>
     <message>
         <source>You are not authorised</source>
-        <translation type="unfinished" />
+        <translation>Nie jesteś zalogowany</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished" />
+        <translation>Wyloguj</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished" />
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
         <source>&lt;font&gt;You are authorised as&lt;/font&gt;&lt;br&gt; &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;font&gt;Zalogowano jako&lt;/font&gt;&lt;br&gt; &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Logout: are you sure?</source>
-        <translation type="unfinished" />
+        <translation>Wylogowanie: czy na pewno?</translation>
     </message>
     <message>
         <source>Are you sure want to logout?</source>
-        <translation type="unfinished" />
+        <translation>Czy na pewno chcesz się wylogować?</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SuccessWidget</name>
     <message>
         <source>Can&apos;t save file to directory</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać pliku w folderze</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
-        <translation type="unfinished" />
+        <translation>Cofnij zmiany</translation>
     </message>
     <message>
         <source>Undo 
 сhanges</source>
-        <translation type="unfinished" />
+        <translation>Cofnij
+zmiany</translation>
     </message>
     <message>
         <source>Redo changes</source>
-        <translation type="unfinished" />
+        <translation>Ponów zmiany</translation>
     </message>
     <message>
         <source>Redo 
 сhanges</source>
-        <translation type="unfinished" />
+        <translation>Ponów
+zmiany</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::AdjustToolsWidget</name>
     <message>
         <source>Adjust Automatically</source>
-        <translation type="unfinished" />
+        <translation>Dopasuj automatycznie</translation>
     </message>
     <message>
         <source>HDR Lighting</source>
-        <translation type="unfinished" />
+        <translation>Oświetlenie HDR</translation>
     </message>
     <message>
         <source>center</source>
-        <translation type="unfinished" />
+        <translation>center</translation>
     </message>
     <message>
         <source>Reset all adjustment sliders.</source>
-        <translation type="unfinished" />
+        <translation>Resetuj wszystkie suwaki korekcji.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Selection tools</source>
-        <translation type="unfinished" />
+        <translation>Narzędzia zaznaczania</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;Selection tools&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Description of selection tools.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;Narzędzia zaznaczania&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Opis narzędzi zaznaczania.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation type="unfinished" />
+        <translation>Wymagane dwukrotne kliknięcie</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>Wklejenie obrazu spowoduje utratę zaznaczenia.</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>Opuszczenie karty spowoduje utratę zaznaczenia.</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Kontynuuj</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;White balance&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Click the color picker icon. Find a white or closest to white spot on your photo and click on it. White balance will be adjusted automatically.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;Balans bieli&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Kliknij ikonę pipety. Znajdź na zdjęciu biały lub zbliżony do białego punkt i kliknij go. Balans bieli zostanie dopasowany automatycznie.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectPresetWidget</name>
     <message>
         <source>Intensity: %1</source>
-        <translation type="unfinished" />
+        <translation>Intensywność: %1</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>
     <message>
         <source>Pasting the image will discard all your changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation type="unfinished" />
+        <translation>Wklejenie obrazu odrzuci wszystkie zmiany.&lt;br&gt;Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <source>Leaving the tab will discard all your changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation type="unfinished" />
+        <translation>Opuszczenie karty odrzuci wszystkie zmiany.&lt;br&gt;Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Uwaga</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::GroupCombobox</name>
     <message>
         <source>menuTitle</source>
-        <translation type="unfinished" />
+        <translation>menuTitle</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup</name>
     <message>
         <source>All effects</source>
-        <translation type="unfinished" />
+        <translation>Wszystkie efekty</translation>
     </message>
     <message>
         <source>Favourite effects</source>
-        <translation type="unfinished" />
+        <translation>Ulubione efekty</translation>
     </message>
     <message>
         <source>Popular effects</source>
-        <translation type="unfinished" />
+        <translation>Popularne efekty</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished" />
+        <translation>Klasyczne</translation>
     </message>
     <message>
         <source>Colored Glasses</source>
-        <translation type="unfinished" />
+        <translation>Kolorowe okulary</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished" />
+        <translation>Tekstury</translation>
     </message>
     <message>
         <source>Vignette</source>
-        <translation type="unfinished" />
+        <translation>Winieta</translation>
     </message>
     <message>
         <source>Art</source>
-        <translation type="unfinished" />
+        <translation>Sztuka</translation>
     </message>
     <message>
         <source>Vintage</source>
-        <translation type="unfinished" />
+        <translation>Vintage</translation>
     </message>
     <message>
         <source>LightLeaks</source>
-        <translation type="unfinished" />
+        <translation>Prześwietlenia</translation>
     </message>
     <message>
         <source>ColorFantasy</source>
-        <translation type="unfinished" />
+        <translation>Kolorowa fantazja</translation>
     </message>
     <message>
         <source>Creative</source>
-        <translation type="unfinished" />
+        <translation>Kreatywne</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
-        <translation type="unfinished" />
+        <translation>Intensywność: %1</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::NewPresetDialog</name>
     <message>
         <source>Create new preset</source>
-        <translation type="unfinished" />
+        <translation>Utwórz nowy preset</translation>
     </message>
     <message>
         <source>Rename preset</source>
-        <translation type="unfinished" />
+        <translation>Zmień nazwę presetu</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>
     <message>
         <source>Auto leveling</source>
-        <translation type="unfinished" />
+        <translation>Automatyczne poziomowanie</translation>
     </message>
     <message>
         <source>Ideal horizon!</source>
-        <translation type="unfinished" />
+        <translation>Idealny horyzont!</translation>
     </message>
     <message>
         <source>No horizon found!</source>
-        <translation type="unfinished" />
+        <translation>Nie znaleziono horyzontu!</translation>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation type="unfinished" />
+        <translation>Wyrównanie:</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
-        <translation type="unfinished" />
+        <translation>Kliknij dwukrotnie, aby edytować</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WidgetWithTooltipButton</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Fast enhance</source>
-        <translation type="unfinished" />
+        <translation>Szybkie ulepszanie</translation>
     </message>
     <message>
         <source>hintButton</source>
-        <translation type="unfinished" />
+        <translation>hintButton</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WindowDimmerFrame</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished" />
+        <translation>Frame</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceController</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>Your image will be saved with a white background, as %1 format does not support transparency. To retain transparent areas of the image, save the image to one of the following formats: %2.</source>
-        <translation type="unfinished" />
+        <translation>Obraz zostanie zapisany z białym tłem, ponieważ format %1 nie obsługuje przezroczystości. Aby zachować przezroczyste obszary obrazu, zapisz go w jednym z następujących formatów: %2.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Kontynuuj</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceControllerProvider</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>Due to memory limitation image was resized for processing</source>
-        <translation type="unfinished" />
+        <translation>Z powodu ograniczeń pamięci obraz został zmniejszony do przetwarzania</translation>
     </message>
     <message>
         <source>The file is damaged; part of the image could not be read.</source>
-        <translation type="unfinished" />
+        <translation>Plik jest uszkodzony; części obrazu nie udało się odczytać.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceProjectManager</name>
     <message>
         <source>Open project</source>
-        <translation type="unfinished" />
+        <translation>Otwórz projekt</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished" />
+        <translation>Zapisz projekt</translation>
     </message>
     <message>
         <source>Zantro photo project (%1)</source>
-        <translation type="unfinished" />
+        <translation>Projekt zdjęcia Zantro (%1)</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceScaleWidget</name>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>Start slideshow</source>
-        <translation type="unfinished" />
+        <translation>Rozpocznij pokaz slajdów</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>F</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished" />
+        <translation>Pełny ekran</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation type="unfinished" />
+        <translation>fit</translation>
     </message>
     <message>
         <source>Fit to screen</source>
-        <translation type="unfinished" />
+        <translation>Dopasuj do ekranu</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished" />
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished" />
+        <translation>Rzeczywisty rozmiar</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished" />
+        <translation>-</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>Pomniejsz</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished" />
+        <translation>+</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished" />
+        <translation>Powiększ</translation>
     </message>
     <message>
         <source>Move image</source>
-        <translation type="unfinished" />
+        <translation>Przesuń obraz</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Aby przesuwać powiększony obraz, kliknij i przeciągnij, przytrzymując &lt;b&gt;Spację&lt;/b&gt;+%1, naciśnij dwukrotnie %2 lub użyj narzędzia &lt;b&gt;Rączka&lt;/b&gt; %3. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>CollageImageEditWidget</name>
     <message>
         <source>Edit Image</source>
-        <translation type="unfinished" />
+        <translation>Edytuj obraz</translation>
     </message>
     <message>
         <source>Magic Enhance</source>
-        <translation type="unfinished" />
+        <translation>Magiczne ulepszanie</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished" />
+        <translation>Obróć</translation>
     </message>
     <message>
         <source>rotateLeft</source>
-        <translation type="unfinished" />
+        <translation>rotateLeft</translation>
     </message>
     <message>
         <source>rotateRight</source>
-        <translation type="unfinished" />
+        <translation>rotateRight</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished" />
+        <translation>Odbij</translation>
     </message>
     <message>
         <source>flipVer</source>
-        <translation type="unfinished" />
+        <translation>flipVer</translation>
     </message>
     <message>
         <source>flipHor</source>
-        <translation type="unfinished" />
+        <translation>flipHor</translation>
     </message>
     <message>
         <source>Delete Photo</source>
-        <translation type="unfinished" />
+        <translation>Usuń zdjęcie</translation>
     </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
     <message>
         <source>Collage Presets</source>
-        <translation type="unfinished" />
+        <translation>Szablony kolaży</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished" />
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished" />
+        <translation>Kolor tła</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation type="unfinished" />
+        <translation>Odstęp:</translation>
     </message>
     <message>
         <source>Corner rounding:</source>
-        <translation type="unfinished" />
+        <translation>Zaokrąglenie rogów:</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>Would you like to remove picture from collage?</source>
-        <translation type="unfinished" />
+        <translation>Czy chcesz usunąć zdjęcie z kolażu?</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
     <message>
         <source>Add Photo</source>
-        <translation type="unfinished" />
+        <translation>Dodaj zdjęcie</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>Would you like to apply the selected collage?</source>
-        <translation type="unfinished" />
+        <translation>Czy chcesz zastosować wybrany kolaż?</translation>
     </message>
 </context>
 <context>
     <name>BorderWidget</name>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished" />
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>Would you like to apply the selected border?</source>
-        <translation type="unfinished" />
+        <translation>Czy chcesz zastosować wybraną ramkę?</translation>
     </message>
     <message>
         <source>The image is too large for this border.</source>
-        <translation type="unfinished" />
+        <translation>Obraz jest zbyt duży dla tej ramki.</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished" />
+        <translation>Szerokość</translation>
     </message>
     <message>
         <source>Rounding</source>
-        <translation type="unfinished" />
+        <translation>Zaokrąglenie</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Width external</source>
-        <translation type="unfinished" />
+        <translation>Szerokość zewnętrzna</translation>
     </message>
     <message>
         <source>Width internal</source>
-        <translation type="unfinished" />
+        <translation>Szerokość wewnętrzna</translation>
     </message>
     <message>
         <source>Color external</source>
-        <translation type="unfinished" />
+        <translation>Kolor zewnętrzny</translation>
     </message>
     <message>
         <source>Color internal</source>
-        <translation type="unfinished" />
+        <translation>Kolor wewnętrzny</translation>
     </message>
     <message>
         <source>Bottom height</source>
-        <translation type="unfinished" />
+        <translation>Wysokość dolna</translation>
     </message>
     <message>
         <source>Corner size</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar rogu</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>CopyPasteToolWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished" />
+        <translation>Narzędzia</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished" />
+        <translation>Prostokąt</translation>
     </message>
     <message>
         <source>Polygonal Lasso</source>
-        <translation type="unfinished" />
+        <translation>Lasso wielokątne</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished" />
+        <translation>Lasso</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished" />
+        <translation>Edycja</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished" />
+        <translation>Wytnij</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished" />
+        <translation>Obraz</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Settings Pixmap</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia obrazu</translation>
     </message>
     <message>
         <source>Opacity:</source>
-        <translation type="unfinished" />
+        <translation>Krycie:</translation>
     </message>
     <message>
         <source>Rounding radius:</source>
-        <translation type="unfinished" />
+        <translation>Promień zaokrąglenia:</translation>
     </message>
     <message>
         <source>Thickness:</source>
-        <translation type="unfinished" />
+        <translation>Grubość:</translation>
     </message>
     <message>
         <source>Circuit Color</source>
-        <translation type="unfinished" />
+        <translation>Kolor obrysu</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished" />
+        <translation>Cień</translation>
     </message>
     <message>
         <source>Shadow Color:</source>
-        <translation type="unfinished" />
+        <translation>Kolor cienia:</translation>
     </message>
     <message>
         <source>Shadow Angle:</source>
-        <translation type="unfinished" />
+        <translation>Kąt cienia:</translation>
     </message>
     <message>
         <source>Blur radius:</source>
-        <translation type="unfinished" />
+        <translation>Promień rozmycia:</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Resetuj</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
     <message>
         <source>Can&apos;t paste image</source>
-        <translation type="unfinished" />
+        <translation>Nie można wkleić obrazu</translation>
     </message>
     <message>
         <source>The image is too large to paste.</source>
-        <translation type="unfinished" />
+        <translation>Obraz jest zbyt duży, aby go wkleić.</translation>
     </message>
     <message>
         <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation type="unfinished" />
+        <translation>Nie udało się zastosować wcześniej wklejonego obrazu, więc nowy obraz nie został dodany.</translation>
     </message>
     <message>
         <source>Can&apos;t open file</source>
-        <translation type="unfinished" />
+        <translation>Nie można otworzyć pliku</translation>
     </message>
     <message>
         <source>Can&apos;t open chosen file</source>
-        <translation type="unfinished" />
+        <translation>Nie można otworzyć wybranego pliku</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Czy chcesz wkleić bieżący obraz?&lt;/b&gt;&lt;br&gt;Obraz zostanie wklejony, jeśli opuścisz to miejsce.</translation>
     </message>
 </context>
 <context>
     <name>EraseObjectToolsWidget</name>
     <message>
         <source>Selection tools</source>
-        <translation type="unfinished" />
+        <translation>Narzędzia zaznaczania</translation>
     </message>
     <message>
         <source>Brush</source>
-        <translation type="unfinished" />
+        <translation>Pędzel</translation>
     </message>
     <message>
         <source>Wand</source>
-        <translation type="unfinished" />
+        <translation>Różdżka</translation>
     </message>
     <message>
         <source>Clone stamp</source>
-        <translation type="unfinished" />
+        <translation>Stempel</translation>
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished" />
+        <translation>Klonowanie</translation>
     </message>
     <message>
         <source>Color difference:</source>
-        <translation type="unfinished" />
+        <translation>Różnica kolorów:</translation>
     </message>
     <message>
         <source>Blur:</source>
-        <translation type="unfinished" />
+        <translation>Rozmycie:</translation>
     </message>
     <message>
         <source>Erase selection</source>
-        <translation type="unfinished" />
+        <translation>Wymaż zaznaczenie</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished" />
+        <translation>Gumka</translation>
     </message>
     <message>
         <source>Deselect all selected areas</source>
-        <translation type="unfinished" />
+        <translation>Odznacz wszystkie zaznaczone obszary</translation>
     </message>
     <message>
         <source>Reset Selection</source>
-        <translation type="unfinished" />
+        <translation>Resetuj zaznaczenie</translation>
     </message>
     <message>
         <source>Source distance</source>
-        <translation type="unfinished" />
+        <translation>Odległość źródła</translation>
     </message>
     <message>
         <source>Start removing the selected objects.</source>
-        <translation type="unfinished" />
+        <translation>Rozpocznij usuwanie zaznaczonych obiektów.</translation>
     </message>
     <message>
         <source>Start Erasing</source>
-        <translation type="unfinished" />
+        <translation>Rozpocznij usuwanie</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar pędzla:</translation>
     </message>
     <message>
         <source>Eraser size:</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar gumki:</translation>
     </message>
     <message>
         <source>Stamp size:</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar stempla:</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection</source>
-        <translation type="unfinished" />
+        <translation>Wklejenie obrazu spowoduje utratę zaznaczenia</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection</source>
-        <translation type="unfinished" />
+        <translation>Opuszczenie karty spowoduje utratę zaznaczenia</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Kontynuuj</translation>
     </message>
     <message>
         <source>How to erase objects:</source>
-        <translation type="unfinished" />
+        <translation>Jak usuwać obiekty:</translation>
     </message>
     <message>
         <source>Detailed instructions</source>
-        <translation type="unfinished" />
+        <translation>Szczegółowa instrukcja</translation>
     </message>
 </context>
 <context>
     <name>DrawingToolClone</name>
     <message>
         <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Określ punkt źródłowy klonowania!&lt;/b&gt;&lt;br&gt;Przytrzymaj klawisz %1 i kliknij lewym przyciskiem obszar, który chcesz sklonować. Następnie zwolnij klawisz %1 i zamaluj obszar, który chcesz usunąć.</translation>
     </message>
     <message>
         <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation type="unfinished" />
+        <translation>Przytrzymaj klawisz %1 i kliknij lewym przyciskiem obszar, który chcesz sklonować. Następnie zwolnij klawisz %1 i zamaluj obszar, który chcesz usunąć.</translation>
     </message>
 </context>
 <context>
     <name>TextToolsWidget</name>
     <message>
         <source>Create a new text area.</source>
-        <translation type="unfinished" />
+        <translation>Utwórz nowy obszar tekstowy.</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished" />
+        <translation>Dodaj tekst</translation>
     </message>
     <message>
         <source>darkButton</source>
-        <translation type="unfinished" />
+        <translation>darkButton</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation type="unfinished" />
+        <translation>Wyszukiwanie testowe</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>Pogrubienie</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>textToolButton</source>
-        <translation type="unfinished" />
+        <translation>textToolButton</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>Kursywa</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished" />
+        <translation>Podkreślenie</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished" />
+        <translation>Wyrównaj do lewej</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>Do lewej</translation>
     </message>
     <message>
         <source>Align Center</source>
-        <translation type="unfinished" />
+        <translation>Wyśrodkuj</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished" />
+        <translation>Do środka</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished" />
+        <translation>Wyrównaj do prawej</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Do prawej</translation>
     </message>
     <message>
         <source>Fill Color</source>
-        <translation type="unfinished" />
+        <translation>Kolor wypełnienia</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished" />
+        <translation>Tekst:</translation>
     </message>
     <message>
         <source>Outline Thickness:</source>
-        <translation type="unfinished" />
+        <translation>Grubość konturu:</translation>
     </message>
     <message>
         <source>Outline Color</source>
-        <translation type="unfinished" />
+        <translation>Kolor konturu</translation>
     </message>
     <message>
         <source>Outline:</source>
-        <translation type="unfinished" />
+        <translation>Kontur:</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished" />
+        <translation>Tło:</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation type="unfinished" />
+        <translation>Kolor obramowania</translation>
     </message>
     <message>
         <source>Border:</source>
-        <translation type="unfinished" />
+        <translation>Obramowanie:</translation>
     </message>
     <message>
         <source>Border Thickness:</source>
-        <translation type="unfinished" />
+        <translation>Grubość obramowania:</translation>
     </message>
     <message>
         <source>Text position:</source>
-        <translation type="unfinished" />
+        <translation>Położenie tekstu:</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished" />
+        <translation>Wyrównaj do lewej</translation>
     </message>
     <message>
         <source>Align center horizontally</source>
-        <translation type="unfinished" />
+        <translation>Wyśrodkuj w poziomie</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished" />
+        <translation>Wyrównaj do prawej</translation>
     </message>
     <message>
         <source>Align top</source>
-        <translation type="unfinished" />
+        <translation>Wyrównaj do góry</translation>
     </message>
     <message>
         <source>Align center vertically</source>
-        <translation type="unfinished" />
+        <translation>Wyśrodkuj w pionie</translation>
     </message>
     <message>
         <source>Align bottom</source>
-        <translation type="unfinished" />
+        <translation>Wyrównaj do dołu</translation>
     </message>
     <message>
         <source>Text Warp:</source>
-        <translation type="unfinished" />
+        <translation>Deformacja tekstu:</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation type="unfinished" />
+        <translation>dodaj dymek</translation>
     </message>
     <message>
         <source>Add Balloon</source>
-        <translation type="unfinished" />
+        <translation>Dodaj dymek</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
     <message>
         <source>Figure:</source>
-        <translation type="unfinished" />
+        <translation>Kształt:</translation>
     </message>
     <message>
         <source>Figure position:</source>
-        <translation type="unfinished" />
+        <translation>Położenie kształtu:</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>L</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished" />
+        <translation>H</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished" />
+        <translation>R</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Delete all text blocks from the image</source>
-        <translation type="unfinished" />
+        <translation>Usuń wszystkie bloki tekstu z obrazu</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished" />
+        <translation>Usuń wszystko</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished" />
+        <translation>Kształt</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Wybierz</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished" />
+        <translation>Frame</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation type="unfinished" />
+        <translation>rt</translation>
     </message>
     <message>
         <source>Rotate text</source>
-        <translation type="unfinished" />
+        <translation>Obróć tekst</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation type="unfinished" />
+        <translation>rl</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
-        <translation type="unfinished" />
+        <translation>Obróć tekst wraz z literami</translation>
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished" />
+        <translation>w</translation>
     </message>
     <message>
         <source>t</source>
-        <translation type="unfinished" />
+        <translation>t</translation>
     </message>
     <message>
         <source>Shear text</source>
-        <translation type="unfinished" />
+        <translation>Pochyl tekst</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished" />
+        <translation>p</translation>
     </message>
     <message>
         <source>Perspective text</source>
-        <translation type="unfinished" />
+        <translation>Perspektywa tekstu</translation>
     </message>
     <message>
         <source>rotationAngleName</source>
-        <translation type="unfinished" />
+        <translation>rotationAngleName</translation>
     </message>
     <message>
         <source>directionAngleName</source>
-        <translation type="unfinished" />
+        <translation>directionAngleName</translation>
     </message>
     <message>
         <source>horizontalShearName</source>
-        <translation type="unfinished" />
+        <translation>horizontalShearName</translation>
     </message>
     <message>
         <source>verticalShearName</source>
-        <translation type="unfinished" />
+        <translation>verticalShearName</translation>
     </message>
     <message>
         <source>horizontalPerspectiveName</source>
-        <translation type="unfinished" />
+        <translation>horizontalPerspectiveName</translation>
     </message>
     <message>
         <source>verticalPerspectiveName</source>
-        <translation type="unfinished" />
+        <translation>verticalPerspectiveName</translation>
     </message>
     <message>
         <source>waveSliderName</source>
-        <translation type="unfinished" />
+        <translation>waveSliderName</translation>
     </message>
     <message>
         <source>arcSliderName</source>
-        <translation type="unfinished" />
+        <translation>arcSliderName</translation>
     </message>
     <message>
         <source>fishEyeSliderName</source>
-        <translation type="unfinished" />
+        <translation>fishEyeSliderName</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
     <message>
         <source>LastUse</source>
-        <translation type="unfinished" />
+        <translation>Ostatnio używane</translation>
     </message>
     <message>
         <source>Popular</source>
-        <translation type="unfinished" />
+        <translation>Popularne</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished" />
+        <translation>Inne</translation>
     </message>
 </context>
 <context>
     <name>Retouch</name>
     <message>
         <source>skin</source>
-        <translation type="unfinished" />
+        <translation>skin</translation>
     </message>
     <message>
         <source>wrinkles</source>
-        <translation type="unfinished" />
+        <translation>wrinkles</translation>
     </message>
     <message>
         <source>blemish</source>
-        <translation type="unfinished" />
+        <translation>blemish</translation>
     </message>
     <message>
         <source>glareRemove</source>
-        <translation type="unfinished" />
+        <translation>glareRemove</translation>
     </message>
     <message>
         <source>foundation</source>
-        <translation type="unfinished" />
+        <translation>foundation</translation>
     </message>
     <message>
         <source>blusher</source>
-        <translation type="unfinished" />
+        <translation>blusher</translation>
     </message>
     <message>
         <source>redeyes</source>
-        <translation type="unfinished" />
+        <translation>redeyes</translation>
     </message>
     <message>
         <source>eyeWidening</source>
-        <translation type="unfinished" />
+        <translation>eyeWidening</translation>
     </message>
     <message>
         <source>eyecolor</source>
-        <translation type="unfinished" />
+        <translation>eyecolor</translation>
     </message>
     <message>
         <source>eyeShadow</source>
-        <translation type="unfinished" />
+        <translation>eyeShadow</translation>
     </message>
     <message>
         <source>mascara</source>
-        <translation type="unfinished" />
+        <translation>mascara</translation>
     </message>
     <message>
         <source>eyebrow</source>
-        <translation type="unfinished" />
+        <translation>eyebrow</translation>
     </message>
     <message>
         <source>lipstick</source>
-        <translation type="unfinished" />
+        <translation>lipstick</translation>
     </message>
     <message>
         <source>teeth</source>
-        <translation type="unfinished" />
+        <translation>teeth</translation>
     </message>
     <message>
         <source>hair</source>
-        <translation type="unfinished" />
+        <translation>hair</translation>
     </message>
     <message>
         <source>faceShape</source>
-        <translation type="unfinished" />
+        <translation>faceShape</translation>
     </message>
     <message>
         <source>reshape</source>
-        <translation type="unfinished" />
+        <translation>reshape</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
     <message>
         <source>Skin</source>
-        <translation type="unfinished" />
+        <translation>Skóra</translation>
     </message>
     <message>
         <source>Eyes</source>
-        <translation type="unfinished" />
+        <translation>Oczy</translation>
     </message>
     <message>
         <source>Lips</source>
-        <translation type="unfinished" />
+        <translation>Usta</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished" />
+        <translation>Inne</translation>
     </message>
 </context>
 <context>
     <name>BrushWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>RetouchToolsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>RetouchTooltip</name>
     <message>
         <source>How to remove blemishes</source>
-        <translation type="unfinished" />
+        <translation>Jak usunąć niedoskonałości</translation>
     </message>
     <message>
         <source>How to remove wrinkles</source>
-        <translation type="unfinished" />
+        <translation>Jak usunąć zmarszczki</translation>
     </message>
     <message>
         <source>How to remove glares</source>
-        <translation type="unfinished" />
+        <translation>Jak usunąć odblaski</translation>
     </message>
     <message>
         <source>How to change eye color</source>
-        <translation type="unfinished" />
+        <translation>Jak zmienić kolor oczu</translation>
     </message>
     <message>
         <source>How to add mascara</source>
-        <translation type="unfinished" />
+        <translation>Jak dodać tusz do rzęs</translation>
     </message>
     <message>
         <source>How to use reshape</source>
-        <translation type="unfinished" />
+        <translation>Jak używać modelowania</translation>
     </message>
     <message>
         <source>How to remove the red-eye effect</source>
-        <translation type="unfinished" />
+        <translation>Jak usunąć efekt czerwonych oczu</translation>
     </message>
     <message>
         <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation type="unfinished" />
+        <translation>Ustaw rozmiar pędzla nieco większy od źrenicy.</translation>
     </message>
     <message>
         <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation type="unfinished" />
+        <translation>Kliknij źrenicę, aby usunąć efekt czerwonych oczu.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
     <message>
         <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation type="unfinished" />
+        <translation>Wklejenie obrazu odrzuci wszystkie zmiany retuszu.&lt;br&gt;Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Czy chcesz zapisać zmiany?&lt;/b&gt;&lt;br&gt;Jeśli opuścisz to miejsce, wszystkie niezapisane zmiany zostaną utracone.</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>Erase Size:</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar gumki:</translation>
     </message>
     <message>
         <source>Brush Size:</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar pędzla:</translation>
     </message>
     <message>
         <source>Erase Softness:</source>
-        <translation type="unfinished" />
+        <translation>Miękkość gumki:</translation>
     </message>
     <message>
         <source>Brush Softness:</source>
-        <translation type="unfinished" />
+        <translation>Miękkość pędzla:</translation>
     </message>
     <message>
         <source> Intencity:</source>
-        <translation type="unfinished" />
+        <translation> Intensywność:</translation>
     </message>
     <message>
         <source> Color intencity:</source>
-        <translation type="unfinished" />
+        <translation> Intensywność koloru:</translation>
     </message>
     <message>
         <source>Eye widening</source>
-        <translation type="unfinished" />
+        <translation>Powiększanie oczu</translation>
     </message>
     <message>
         <source>Face Shape</source>
-        <translation type="unfinished" />
+        <translation>Kształt twarzy</translation>
     </message>
 </context>
 <context>
     <name>EraseBackgroundToolsWidget</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>hintButton</source>
-        <translation type="unfinished" />
+        <translation>hintButton</translation>
     </message>
     <message>
         <source>Brush</source>
-        <translation type="unfinished" />
+        <translation>Pędzel</translation>
     </message>
     <message>
         <source>toolLabel</source>
-        <translation type="unfinished" />
+        <translation>toolLabel</translation>
     </message>
     <message>
         <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
 Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Pędzel pierwszego planu&lt;/b&gt;&lt;br&gt;
+Zaznacz pędzlem pierwszego planu obszary lub obiekty pierwszego planu. Na podstawie zaznaczenia algorytm wykryje granicę między pierwszym planem a tłem.</translation>
     </message>
     <message>
         <source>Brush (+)</source>
-        <translation type="unfinished" />
+        <translation>Pędzel (+)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
 Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Pędzel tła&lt;/b&gt;&lt;br&gt;
+Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poza żółtą granicą zostanie usunięte.</translation>
     </message>
     <message>
         <source>Brush (-)</source>
-        <translation type="unfinished" />
+        <translation>Pędzel (-)</translation>
     </message>
     <message>
         <source>Smooth contours:</source>
-        <translation type="unfinished" />
+        <translation>Wygładzanie konturów:</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished" />
+        <translation>Gumka</translation>
     </message>
     <message>
         <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
 Erase parts of the foreground or background selection.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Gumka zaznaczenia&lt;/b&gt;&lt;br&gt;
+Wymazuje fragmenty zaznaczenia pierwszego planu lub tła.</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished" />
+        <translation>Wymaż</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished" />
+        <translation>Lasso</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished" />
+        <translation>Zaznaczenie</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished" />
+        <translation>Wykluczenie</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
 Use lasso.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Lasso plus&lt;/b&gt;&lt;br&gt;
+Użyj lassa.</translation>
     </message>
     <message>
         <source>Lasso (+)</source>
-        <translation type="unfinished" />
+        <translation>Lasso (+)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
 Use lasso -</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Lasso minus&lt;/b&gt;&lt;br&gt;
+Użyj lassa -</translation>
     </message>
     <message>
         <source>Lasso (-)</source>
-        <translation type="unfinished" />
+        <translation>Lasso (-)</translation>
     </message>
     <message>
         <source>Deselect all selected areas</source>
-        <translation type="unfinished" />
+        <translation>Odznacz wszystkie zaznaczone obszary</translation>
     </message>
     <message>
         <source>Reset selection</source>
-        <translation type="unfinished" />
+        <translation>Resetuj zaznaczenie</translation>
     </message>
     <message>
         <source>Adjust edges</source>
-        <translation type="unfinished" />
+        <translation>Dopasuj krawędzie</translation>
     </message>
     <message>
         <source>Mask brush</source>
-        <translation type="unfinished" />
+        <translation>Pędzel maski</translation>
     </message>
     <message>
         <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
 Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Maska pierwszego planu&lt;/b&gt;&lt;br&gt;
+Zaznacz pędzlem pierwszego planu obszary lub obiekty pierwszego planu. Na podstawie zaznaczenia algorytm wykryje granicę między pierwszym planem a tłem.</translation>
     </message>
     <message>
         <source>Mask (+)</source>
-        <translation type="unfinished" />
+        <translation>Maska (+)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
 Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Maska tła&lt;/b&gt;&lt;br&gt;
+Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poza żółtą granicą zostanie usunięte.</translation>
     </message>
     <message>
         <source>Mask (-)</source>
-        <translation type="unfinished" />
+        <translation>Maska (-)</translation>
     </message>
     <message>
         <source>Brush Size:</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar pędzla:</translation>
     </message>
     <message>
         <source>Brush Smooth:</source>
-        <translation type="unfinished" />
+        <translation>Wygładzanie pędzla:</translation>
     </message>
     <message>
         <source>Refine edge</source>
-        <translation type="unfinished" />
+        <translation>Popraw krawędź</translation>
     </message>
     <message>
         <source>Refine Edge (Magic)</source>
-        <translation type="unfinished" />
+        <translation>Popraw krawędź (magicznie)</translation>
     </message>
     <message>
         <source>Remove background</source>
-        <translation type="unfinished" />
+        <translation>Usuń tło</translation>
     </message>
     <message>
         <source>Use a transparent background</source>
-        <translation type="unfinished" />
+        <translation>Użyj przezroczystego tła</translation>
     </message>
     <message>
         <source>Use this color as the new background: #FFFFFF</source>
-        <translation type="unfinished" />
+        <translation>Użyj tego koloru jako nowego tła: #FFFFFF</translation>
     </message>
     <message>
         <source>Use a custom color as the new background: #929292</source>
-        <translation type="unfinished" />
+        <translation>Użyj własnego koloru jako nowego tła: #929292</translation>
     </message>
     <message>
         <source>Use a custom color as the new background: #000000</source>
-        <translation type="unfinished" />
+        <translation>Użyj własnego koloru jako nowego tła: #000000</translation>
     </message>
     <message>
         <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;p&gt;Otwórz plik obrazu, aby użyć go jako nowego tła.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Image file</source>
-        <translation type="unfinished" />
+        <translation>Plik obrazu</translation>
     </message>
     <message>
         <source>Blur edges:</source>
-        <translation type="unfinished" />
+        <translation>Rozmycie krawędzi:</translation>
     </message>
     <message>
         <source>Shift edges:</source>
-        <translation type="unfinished" />
+        <translation>Przesunięcie krawędzi:</translation>
     </message>
     <message>
         <source>Adapt to background:</source>
-        <translation type="unfinished" />
+        <translation>Dopasowanie do tła:</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished" />
+        <translation>apply</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>Automatycznie</translation>
     </message>
     <message>
         <source>Erase Size:</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar gumki:</translation>
     </message>
     <message>
         <source>Brush Size:</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar pędzla:</translation>
     </message>
     <message>
         <source>Show background remove guide</source>
-        <translation type="unfinished" />
+        <translation>Pokaż przewodnik usuwania tła</translation>
     </message>
     <message>
         <source>1. Select the object</source>
-        <translation type="unfinished" />
+        <translation>1. Zaznacz obiekt</translation>
     </message>
     <message>
         <source>2. Adjust edges</source>
-        <translation type="unfinished" />
+        <translation>2. Dopasuj krawędzie</translation>
     </message>
     <message>
         <source>3. Remove background</source>
-        <translation type="unfinished" />
+        <translation>3. Usuń tło</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>Switching the tab will reset the current selection.</source>
-        <translation type="unfinished" />
+        <translation>Przełączenie karty zresetuje bieżące zaznaczenie.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Kontynuuj</translation>
     </message>
     <message>
         <source>AutoSegmentation did not find objects.</source>
-        <translation type="unfinished" />
+        <translation>Automatyczna segmentacja nie znalazła obiektów.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Pasting the image will discard all changes.</source>
-        <translation type="unfinished" />
+        <translation>Wklejenie obrazu odrzuci wszystkie zmiany.</translation>
     </message>
     <message>
         <source>Leaving the tab will discard all changes.</source>
-        <translation type="unfinished" />
+        <translation>Opuszczenie karty odrzuci wszystkie zmiany.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>Wklejenie obrazu spowoduje utratę zaznaczenia.</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>Opuszczenie karty spowoduje utratę zaznaczenia.</translation>
     </message>
     <message>
         <source>Use a custom color as the new background: %1</source>
-        <translation type="unfinished" />
+        <translation>Użyj własnego koloru jako nowego tła: %1</translation>
     </message>
     <message>
         <source>Detailed instructions</source>
-        <translation type="unfinished" />
+        <translation>Szczegółowa instrukcja</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Wybierz</translation>
     </message>
     <message>
         <source>download</source>
-        <translation type="unfinished" />
+        <translation>download</translation>
     </message>
     <message>
         <source>Random background</source>
-        <translation type="unfinished" />
+        <translation>Losowe tło</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
-        <translation type="unfinished" />
+        <translation>Odszumianie</translation>
     </message>
     <message>
         <source>autoDenoise</source>
-        <translation type="unfinished" />
+        <translation>autoDenoise</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
     <message>
         <source>AutoDenoise</source>
-        <translation type="unfinished" />
+        <translation>Automatyczne odszumianie</translation>
     </message>
     <message>
         <source>AutoDenoise Tooltip</source>
-        <translation type="unfinished" />
+        <translation>Wskazówka automatycznego odszumiania</translation>
     </message>
     <message>
         <source>Denoise in progress, please wait…</source>
-        <translation type="unfinished" />
+        <translation>Trwa odszumianie, czekaj…</translation>
     </message>
 </context>
 <context>
     <name>EffectPresetItemWidget</name>
     <message>
         <source>Rename preset</source>
-        <translation type="unfinished" />
+        <translation>Zmień nazwę presetu</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Remove preset</source>
-        <translation type="unfinished" />
+        <translation>Usuń preset</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished" />
+        <translation>10</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
     <message>
         <source>Preset deletion</source>
-        <translation type="unfinished" />
+        <translation>Usuwanie presetu</translation>
     </message>
     <message>
         <source>Are you sure to delete this preset?</source>
-        <translation type="unfinished" />
+        <translation>Czy na pewno chcesz usunąć ten preset?</translation>
     </message>
     <message>
         <source>Illuminated Room</source>
-        <translation type="unfinished" />
+        <translation>Oświetlony pokój</translation>
     </message>
     <message>
         <source>Faint Lamplight</source>
-        <translation type="unfinished" />
+        <translation>Słabe światło lampy</translation>
     </message>
     <message>
         <source>Dusk</source>
-        <translation type="unfinished" />
+        <translation>Zmierzch</translation>
     </message>
     <message>
         <source>Party</source>
-        <translation type="unfinished" />
+        <translation>Impreza</translation>
     </message>
     <message>
         <source>Concert</source>
-        <translation type="unfinished" />
+        <translation>Koncert</translation>
     </message>
     <message>
         <source>Night Scene</source>
-        <translation type="unfinished" />
+        <translation>Scena nocna</translation>
     </message>
 </context>
 <context>
     <name>EffectPresetSettingsWidget</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Add new preset</source>
-        <translation type="unfinished" />
+        <translation>Dodaj nowy preset</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
     <message>
         <source>Main presets</source>
-        <translation type="unfinished" />
+        <translation>Główne presety</translation>
     </message>
     <message>
         <source>User presets</source>
-        <translation type="unfinished" />
+        <translation>Presety użytkownika</translation>
     </message>
     <message>
         <source>There are no saved presets yet</source>
-        <translation type="unfinished" />
+        <translation>Nie ma jeszcze zapisanych presetów</translation>
     </message>
 </context>
 <context>
     <name>EraseBackgroundTooltip</name>
     <message>
         <source>How to use the brush:</source>
-        <translation type="unfinished" />
+        <translation>Jak używać pędzla:</translation>
     </message>
     <message>
         <source>How to use the lasso:</source>
-        <translation type="unfinished" />
+        <translation>Jak używać lassa:</translation>
     </message>
     <message>
         <source>How to use the edges refine:</source>
-        <translation type="unfinished" />
+        <translation>Jak poprawiać krawędzie:</translation>
     </message>
     <message>
         <source>How to use the bg remove:</source>
-        <translation type="unfinished" />
+        <translation>Jak usuwać tło:</translation>
     </message>
 </context>
 <context>
     <name>GuideWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>How to erase and change photo background</source>
-        <translation type="unfinished" />
+        <translation>Jak usunąć i zmienić tło zdjęcia</translation>
     </message>
     <message>
         <source>I understand</source>
-        <translation type="unfinished" />
+        <translation>Rozumiem</translation>
     </message>
 </context>
 <context>
     <name>GuideInfoTipWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished" />
+        <translation>Nagłówek</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>Podpis</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished" />
+        <translation>Informacje</translation>
     </message>
     <message>
         <source>Gif</source>
-        <translation type="unfinished" />
+        <translation>Gif</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished" />
+        <translation>Krok 1</translation>
     </message>
     <message>
         <source>Select the object</source>
-        <translation type="unfinished" />
+        <translation>Zaznacz obiekt</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished" />
+        <translation>Krok 2</translation>
     </message>
     <message>
         <source>Adjust edges</source>
-        <translation type="unfinished" />
+        <translation>Dopasuj krawędzie</translation>
     </message>
     <message>
         <source>Step 3</source>
-        <translation type="unfinished" />
+        <translation>Krok 3</translation>
     </message>
     <message>
         <source>Repace background</source>
-        <translation type="unfinished" />
+        <translation>Zastąp tło</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pędzel. Użyj %1, aby zaznaczyć obiekt&lt;br/&gt;pierwszego planu, który chcesz zachować, i %2,&lt;br/&gt;aby zaznaczyć obszary tła.&lt;/P&gt;											&lt;P&gt;B. Lasso. Użyj %3, aby obrysować obiekt, i&lt;br/&gt;%4, aby obrysować obszary tła.&lt;/P&gt;											&lt;P&gt;C. Kliknij „Następny krok”.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Użyj pędzla maski, aby poprawić&lt;br/&gt;zaznaczony obszar. %1 dodaje do maski, %2&lt;br/&gt;odejmuje od niej.&lt;/PSmall&gt;											&lt;P&gt;B. W razie potrzeby popraw zaznaczenie&lt;br/&gt;pędzlem poprawiania %3.&lt;/P&gt;											&lt;P&gt;C. Kliknij „Następny krok”.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Wybierz kolor tła lub kliknij „Dodaj&lt;br/&gt;obraz”.&lt;/P&gt;											&lt;P&gt;B. W razie potrzeby rozmyj i przesuń krawędzie&lt;br/&gt;suwakami „Rozmycie krawędzi” i „Przesunięcie krawędzi”.&lt;/P&gt;											&lt;P&gt;C. Kliknij „Zastosuj”.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
     <message>
         <source>Please wait while faces are being detected.</source>
-        <translation type="unfinished" />
+        <translation>Czekaj, trwa wykrywanie twarzy.</translation>
     </message>
     <message>
         <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation type="unfinished" />
+        <translation>Na tym zdjęciu nie wykryto twarzy. Spróbuj innego zdjęcia.</translation>
     </message>
     <message>
         <source>The face has been successfully found.</source>
-        <translation type="unfinished" />
+        <translation>Twarz została znaleziona.</translation>
     </message>
     <message>
         <source>Please choose the face you want to retouch.</source>
-        <translation type="unfinished" />
+        <translation>Wybierz twarz, którą chcesz retuszować.</translation>
     </message>
     <message>
         <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation type="unfinished" />
+        <translation>Pobrany plik zasobów jest uszkodzony. Sprawdź połączenie z internetem, uruchom ponownie program i spróbuj jeszcze raz</translation>
     </message>
     <message>
         <source>Face recognition failed. Please use the manual mode</source>
-        <translation type="unfinished" />
+        <translation>Rozpoznawanie twarzy nie powiodło się. Użyj trybu ręcznego</translation>
     </message>
 </context>
 <context>
     <name>RetouchSettingsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Retouch</source>
-        <translation type="unfinished" />
+        <translation>Retusz</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Resetuj</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
     <message>
         <source>Unglare automatically</source>
-        <translation type="unfinished" />
+        <translation>Usuń odblaski automatycznie</translation>
     </message>
     <message>
         <source>Remove automatically</source>
-        <translation type="unfinished" />
+        <translation>Usuń automatycznie</translation>
     </message>
     <message>
         <source>Manual mode</source>
-        <translation type="unfinished" />
+        <translation>Tryb ręczny</translation>
     </message>
     <message>
         <source>Please wait while recognition library is being downloaded</source>
-        <translation type="unfinished" />
+        <translation>Czekaj, trwa pobieranie biblioteki rozpoznawania</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
     <message>
         <source>Brush</source>
-        <translation type="unfinished" />
+        <translation>Pędzel</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished" />
+        <translation>Wymaż</translation>
     </message>
 </context>
 <context>
     <name>SliderButtonWidget</name>
     <message>
         <source>Click for face detection</source>
-        <translation type="unfinished" />
+        <translation>Kliknij, aby wykryć twarze</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished" />
+        <translation>Intensywność</translation>
     </message>
 </context>
 <context>
@@ -3997,7 +4014,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Jak odnowić zdjęcie:&lt;/P&gt;											&lt;P&gt;%1 Obraz zostanie przekształcony w odcienie szarości.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -4012,7 +4029,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <name>DownloadableStackedWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Download Recovery Plugin</source>
@@ -4028,14 +4045,15 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>We have a problem with downloading, 
  please check your internet connection or contact our technical support.</source>
-        <translation type="unfinished" />
+        <translation>Wystąpił problem z pobieraniem, 
+ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</translation>
     </message>
 </context>
 <context>
     <name>InfoWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Do not show</source>
@@ -4057,7 +4075,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <name>InfoLabel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>

@@ -5,1253 +5,1255 @@
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Create new album</source>
-        <translation type="unfinished" />
+        <translation>Создать новый альбом</translation>
     </message>
     <message>
         <source>Privacy:</source>
-        <translation type="unfinished" />
+        <translation>Доступ:</translation>
     </message>
     <message>
         <source>Album name:</source>
-        <translation type="unfinished" />
+        <translation>Название альбома:</translation>
     </message>
     <message>
         <source>Input album name</source>
-        <translation type="unfinished" />
+        <translation>Введите название альбома</translation>
     </message>
     <message>
         <source>Album message:</source>
-        <translation type="unfinished" />
+        <translation>Описание альбома:</translation>
     </message>
     <message>
         <source>Input message text</source>
-        <translation type="unfinished" />
+        <translation>Введите текст сообщения</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished" />
+        <translation>Создать</translation>
     </message>
 </context>
 <context>
     <name>AlertBox</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished" />
+        <translation>Сохранить как...</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished" />
+        <translation>Не сохранять</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Сбросить</translation>
     </message>
 </context>
 <context>
     <name>AngleSliderWidget</name>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished" />
+        <translation>Угол:</translation>
     </message>
     <message>
         <source>0°</source>
-        <translation type="unfinished" />
+        <translation>0°</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished" />
+        <translation>°</translation>
     </message>
 </context>
 <context>
     <name>AppStoreFeedbackWidget</name>
     <message>
         <source>Please rate our app in the AppStore</source>
-        <translation type="unfinished" />
+        <translation>Пожалуйста, оцените наше приложение в AppStore</translation>
     </message>
 </context>
 <context>
     <name>ApplicationRestarter</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>&lt;b&gt;This will restart the application.&lt;/b&gt;&lt;br&gt;Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Приложение будет перезапущено.&lt;/b&gt;&lt;br&gt;Продолжить?</translation>
     </message>
 </context>
 <context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
-        <translation type="unfinished" />
+        <translation>gif</translation>
     </message>
 </context>
 <context>
     <name>CheckBoxEmu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Текст</translation>
     </message>
 </context>
 <context>
     <name>ClickableTextImageLabel</name>
     <message>
         <source>Is this your first time?</source>
-        <translation type="unfinished" />
+        <translation>Впервые здесь?</translation>
     </message>
     <message>
         <source>Try our amazing demo photo!</source>
-        <translation type="unfinished" />
+        <translation>Попробуйте наше демо-фото!</translation>
     </message>
     <message>
         <source>Last edited file:</source>
-        <translation type="unfinished" />
+        <translation>Последний файл:</translation>
     </message>
 </context>
 <context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Swatches</source>
-        <translation type="unfinished" />
+        <translation>Образцы</translation>
     </message>
     <message>
         <source>Picker</source>
-        <translation type="unfinished" />
+        <translation>Палитра</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>Непрозрачность</translation>
     </message>
 </context>
 <context>
     <name>ColorPickerWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>CropToolsWidget</name>
     <message>
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Кадрирование</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished" />
+        <translation>Высота:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished" />
+        <translation>Ширина:</translation>
     </message>
     <message>
         <source>Invert Proportions</source>
-        <translation type="unfinished" />
+        <translation>Поменять пропорции местами</translation>
     </message>
     <message>
         <source>Lock aspect ratio</source>
-        <translation type="unfinished" />
+        <translation>Сохранять пропорции</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Применить</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished" />
+        <translation>apply</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
 </context>
 <context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
-        <translation type="unfinished" />
+        <translation>Используйте инструмент «Уровень», чтобы легко выровнять изображение. Нажмите и проведите по изображению линию, которая должна быть горизонтальной или вертикальной. Изображение будет автоматически повёрнуто и обрезано по этой линии.</translation>
     </message>
 </context>
 <context>
     <name>DrawingToolWand</name>
     <message>
         <source>The Magic Wand tool allows you to select areas of similar colors with a single click. Use tolerance to control the range of colors selected with one click.</source>
-        <translation type="unfinished" />
+        <translation>Инструмент «Волшебная палочка» позволяет выделять области похожих цветов одним щелчком. Параметр «Допуск» задаёт диапазон цветов, выделяемых одним щелчком.</translation>
     </message>
 </context>
 <context>
     <name>DropDownTip</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>EffectPresetWidget</name>
     <message>
         <source>Add effect to favourite</source>
-        <translation type="unfinished" />
+        <translation>Добавить эффект в избранное</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished" />
+        <translation>5</translation>
     </message>
     <message>
         <source>Apply effect</source>
-        <translation type="unfinished" />
+        <translation>Применить эффект</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Cancel effect</source>
-        <translation type="unfinished" />
+        <translation>Отменить эффект</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Сбросить</translation>
     </message>
 </context>
 <context>
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation type="unfinished" />
+        <translation>random</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished" />
+        <translation>Случайный</translation>
     </message>
 </context>
 <context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Предыдущее</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished" />
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Следующее</translation>
     </message>
     <message>
         <source>Show band</source>
-        <translation type="unfinished" />
+        <translation>Показать ленту</translation>
     </message>
     <message>
         <source>show / hide band</source>
-        <translation type="unfinished" />
+        <translation>показать / скрыть ленту</translation>
     </message>
     <message>
         <source>del</source>
-        <translation type="unfinished" />
+        <translation>del</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished" />
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>JpegOptions</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>LassoInfoToolTipWidget</name>
     <message>
         <source>To close the Lasso path, bring the cursor to the end circle</source>
-        <translation type="unfinished" />
+        <translation>Чтобы замкнуть контур лассо, подведите курсор к конечной точке</translation>
     </message>
 </context>
 <context>
     <name>MailForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Thank you for choosing Zantro software!</source>
-        <translation type="unfinished" />
+        <translation>Спасибо, что выбрали программы Zantro!</translation>
     </message>
     <message>
         <source>We have special
 discounts for you!</source>
-        <translation type="unfinished" />
+        <translation>У нас есть специальные
+скидки для вас!</translation>
     </message>
     <message>
         <source>Register now and you will be among the first to know
 about out special offers and sales.</source>
-        <translation type="unfinished" />
+        <translation>Зарегистрируйтесь и первыми узнавайте
+о наших специальных предложениях и распродажах.</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>Эл. почта</translation>
     </message>
     <message>
         <source>You may cancel subscription at any time.</source>
-        <translation type="unfinished" />
+        <translation>Вы можете отказаться от подписки в любое время.</translation>
     </message>
     <message>
         <source>By signing up, you consent to receive our marketing emails and agree to Zantro using your personal data in accordance with our Privacy Policy.</source>
-        <translation type="unfinished" />
+        <translation>Регистрируясь, вы соглашаетесь получать наши маркетинговые письма и разрешаете Zantro использовать ваши персональные данные в соответствии с нашей Политикой конфиденциальности.</translation>
     </message>
     <message>
         <source>Read Privacy Policy</source>
-        <translation type="unfinished" />
+        <translation>Прочитать Политику конфиденциальности</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Отправить</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source> About product</source>
-        <translation type="unfinished" />
+        <translation> О программе</translation>
     </message>
     <message>
         <source> Check for Updates…</source>
-        <translation type="unfinished" />
+        <translation> Проверить обновления…</translation>
     </message>
     <message>
         <source> Preferences...</source>
-        <translation type="unfinished" />
+        <translation> Настройки...</translation>
     </message>
     <message>
         <source> Shortcuts</source>
-        <translation type="unfinished" />
+        <translation> Горячие клавиши</translation>
     </message>
     <message>
         <source> Get More Zantro Software</source>
-        <translation type="unfinished" />
+        <translation> Другие программы Zantro</translation>
     </message>
     <message>
         <source>Try Zantro Solvari Mac</source>
-        <translation type="unfinished" />
+        <translation>Попробуйте Zantro Solvari для Mac</translation>
     </message>
     <message>
         <source> Hide %1</source>
-        <translation type="unfinished" />
+        <translation> Скрыть %1</translation>
     </message>
     <message>
         <source> Hide Others</source>
-        <translation type="unfinished" />
+        <translation> Скрыть остальные</translation>
     </message>
     <message>
         <source>hideOther</source>
-        <translation type="unfinished" />
+        <translation>hideOther</translation>
     </message>
     <message>
         <source> Quit</source>
-        <translation type="unfinished" />
+        <translation> Выйти</translation>
     </message>
     <message>
         <source>mac</source>
-        <translation type="unfinished" />
+        <translation>mac</translation>
     </message>
     <message>
         <source> Get Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation> Получить Zantro Orvanta</translation>
     </message>
     <message>
         <source> Learn About Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation> Подробнее о Zantro Orvanta</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished" />
+        <translation>Открыть...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished" />
+        <translation>Сохранить как…</translation>
     </message>
     <message>
         <source>Open project...</source>
-        <translation type="unfinished" />
+        <translation>Открыть проект...</translation>
     </message>
     <message>
         <source>Recent projects</source>
-        <translation type="unfinished" />
+        <translation>Недавние проекты</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished" />
+        <translation>Сохранить проект</translation>
     </message>
     <message>
         <source>Save project as...</source>
-        <translation type="unfinished" />
+        <translation>Сохранить проект как...</translation>
     </message>
     <message>
         <source>Save project as</source>
-        <translation type="unfinished" />
+        <translation>Сохранить проект как</translation>
     </message>
     <message>
         <source>Open Selection...</source>
-        <translation type="unfinished" />
+        <translation>Открыть выделение...</translation>
     </message>
     <message>
         <source>Save Selection...</source>
-        <translation type="unfinished" />
+        <translation>Сохранить выделение...</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished" />
+        <translation>Печать...</translation>
     </message>
     <message>
         <source>File Information</source>
-        <translation type="unfinished" />
+        <translation>Информация о файле</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished" />
+        <translation>Настройки...</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>Горячие клавиши</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished" />
+        <translation>Обратная связь</translation>
     </message>
     <message>
         <source>win</source>
-        <translation type="unfinished" />
+        <translation>win</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished" />
+        <translation>Проверить обновления…</translation>
     </message>
     <message>
         <source>Get More Zantro Software</source>
-        <translation type="unfinished" />
+        <translation>Другие программы Zantro</translation>
     </message>
     <message>
         <source>Try Zantro Solvari</source>
-        <translation type="unfinished" />
+        <translation>Попробовать Zantro Solvari</translation>
     </message>
     <message>
         <source>TRY_SOLVARI_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>TRY_SOLVARI_URL_menu</translation>
     </message>
     <message>
         <source>Get Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation>Получить Zantro Orvanta</translation>
     </message>
     <message>
         <source>Learn About Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation>Подробнее о Zantro Orvanta</translation>
     </message>
     <message>
         <source>About Zantro Solvari</source>
-        <translation type="unfinished" />
+        <translation>О программе Zantro Solvari</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished" />
+        <translation>Обучение</translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished" />
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Video lessons</source>
-        <translation type="unfinished" />
+        <translation>Видеоуроки</translation>
     </message>
     <message>
         <source>Contact support</source>
-        <translation type="unfinished" />
+        <translation>Связаться с поддержкой</translation>
     </message>
     <message>
         <source>Leave feedback</source>
-        <translation type="unfinished" />
+        <translation>Оставить отзыв</translation>
     </message>
     <message>
         <source>Vkontakte</source>
-        <translation type="unfinished" />
+        <translation>ВКонтакте</translation>
     </message>
     <message>
         <source>VKONTAKTE_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>VKONTAKTE_URL_menu</translation>
     </message>
     <message>
         <source>Odnoklassniki</source>
-        <translation type="unfinished" />
+        <translation>Одноклассники</translation>
     </message>
     <message>
         <source>ODNOKLASSNIKI_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>ODNOKLASSNIKI_URL_menu</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished" />
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>FACEBOOK_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>FACEBOOK_URL_menu</translation>
     </message>
     <message>
         <source>Instagram</source>
-        <translation type="unfinished" />
+        <translation>Instagram</translation>
     </message>
     <message>
         <source>INSTAGRAM_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>INSTAGRAM_URL_menu</translation>
     </message>
     <message>
         <source>Youtube</source>
-        <translation type="unfinished" />
+        <translation>Youtube</translation>
     </message>
     <message>
         <source>YOU_TUBE_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>YOU_TUBE_URL_menu</translation>
     </message>
     <message>
         <source>MacOSMenu</source>
-        <translation type="unfinished" />
+        <translation>MacOSMenu</translation>
     </message>
     <message>
         <source> Language</source>
-        <translation type="unfinished" />
+        <translation> Язык</translation>
     </message>
     <message>
         <source> Theme</source>
-        <translation type="unfinished" />
+        <translation> Тема</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished" />
+        <translation>Тема</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Справка</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished" />
+        <translation>Вопросы и ответы</translation>
     </message>
     <message>
         <source>Zantro social</source>
-        <translation type="unfinished" />
+        <translation>Zantro в соцсетях</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Правка</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>О программе</translation>
     </message>
 </context>
 <context>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation type="unfinished" />
+        <translation>NewPresetDialog</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished" />
+        <translation>Заголовок</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Название</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
-        <translation type="unfinished" />
+        <translation>Название «%1» уже существует, выберите другое.</translation>
     </message>
 </context>
 <context>
     <name>PresetButton</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished" />
+        <translation>Обычная</translation>
     </message>
     <message>
         <source>Flipped horizontally</source>
-        <translation type="unfinished" />
+        <translation>Отражено по горизонтали</translation>
     </message>
     <message>
         <source>Rotated 180 degrees</source>
-        <translation type="unfinished" />
+        <translation>Повёрнуто на 180 градусов</translation>
     </message>
     <message>
         <source>Flipped vertically</source>
-        <translation type="unfinished" />
+        <translation>Отражено по вертикали</translation>
     </message>
     <message>
         <source>Flipped vertically and rotated 90 degrees</source>
-        <translation type="unfinished" />
+        <translation>Отражено по вертикали и повёрнуто на 90 градусов</translation>
     </message>
     <message>
         <source>Rotated 270 degrees</source>
-        <translation type="unfinished" />
+        <translation>Повёрнуто на 270 градусов</translation>
     </message>
     <message>
         <source>Flipped vertically and rotated 270 degrees</source>
-        <translation type="unfinished" />
+        <translation>Отражено по вертикали и повёрнуто на 270 градусов</translation>
     </message>
     <message>
         <source>Rotated 90 degrees</source>
-        <translation type="unfinished" />
+        <translation>Повёрнуто на 90 градусов</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished" />
+        <translation>Дневной свет</translation>
     </message>
     <message>
         <source>Fluorescent</source>
-        <translation type="unfinished" />
+        <translation>Лампа дневного света</translation>
     </message>
     <message>
         <source>Tungsten (incandescent light)</source>
-        <translation type="unfinished" />
+        <translation>Лампа накаливания</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished" />
+        <translation>Вспышка</translation>
     </message>
     <message>
         <source>Fine weather</source>
-        <translation type="unfinished" />
+        <translation>Ясная погода</translation>
     </message>
     <message>
         <source>Cloudy weather</source>
-        <translation type="unfinished" />
+        <translation>Облачная погода</translation>
     </message>
     <message>
         <source>Shade</source>
-        <translation type="unfinished" />
+        <translation>Тень</translation>
     </message>
     <message>
         <source>Daylight fluorescent (D 5700 - 7100K)</source>
-        <translation type="unfinished" />
+        <translation>Люминесцентная лампа дневного света (D 5700 - 7100K)</translation>
     </message>
     <message>
         <source>Day white fluorescent (N 4600 - 5400K)</source>
-        <translation type="unfinished" />
+        <translation>Люминесцентная лампа белого дневного света (N 4600 - 5400K)</translation>
     </message>
     <message>
         <source>Cool white fluorescent (W 3900 - 4500K)</source>
-        <translation type="unfinished" />
+        <translation>Люминесцентная лампа холодного белого света (W 3900 - 4500K)</translation>
     </message>
     <message>
         <source>White fluorescent (WW 3200 - 3700K)</source>
-        <translation type="unfinished" />
+        <translation>Люминесцентная лампа белого света (WW 3200 - 3700K)</translation>
     </message>
     <message>
         <source>Standard light A</source>
-        <translation type="unfinished" />
+        <translation>Стандартный источник A</translation>
     </message>
     <message>
         <source>Standard light B</source>
-        <translation type="unfinished" />
+        <translation>Стандартный источник B</translation>
     </message>
     <message>
         <source>Standard light C</source>
-        <translation type="unfinished" />
+        <translation>Стандартный источник C</translation>
     </message>
     <message>
         <source>D55</source>
-        <translation type="unfinished" />
+        <translation>D55</translation>
     </message>
     <message>
         <source>D65</source>
-        <translation type="unfinished" />
+        <translation>D65</translation>
     </message>
     <message>
         <source>D75</source>
-        <translation type="unfinished" />
+        <translation>D75</translation>
     </message>
     <message>
         <source>D50</source>
-        <translation type="unfinished" />
+        <translation>D50</translation>
     </message>
     <message>
         <source>ISO studio tungsten</source>
-        <translation type="unfinished" />
+        <translation>Студийная лампа накаливания ISO</translation>
     </message>
     <message>
         <source>Other light source</source>
-        <translation type="unfinished" />
+        <translation>Другой источник света</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Стандартный</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished" />
+        <translation>Пейзаж</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished" />
+        <translation>Портрет</translation>
     </message>
     <message>
         <source>Night scene</source>
-        <translation type="unfinished" />
+        <translation>Ночная съёмка</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished" />
+        <translation>Макро</translation>
     </message>
     <message>
         <source>Close view</source>
-        <translation type="unfinished" />
+        <translation>Крупный план</translation>
     </message>
     <message>
         <source>Distant view</source>
-        <translation type="unfinished" />
+        <translation>Дальний план</translation>
     </message>
     <message>
         <source>sRGB</source>
-        <translation type="unfinished" />
+        <translation>sRGB</translation>
     </message>
     <message>
         <source>Adobe RGB</source>
-        <translation type="unfinished" />
+        <translation>Adobe RGB</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation type="unfinished" />
+        <translation>Не откалибровано</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished" />
+        <translation>Мягкий</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished" />
+        <translation>Жёсткий</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished" />
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished" />
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished" />
+        <translation>Ручной</translation>
     </message>
     <message>
         <source>Auto bracket</source>
-        <translation type="unfinished" />
+        <translation>Автобрекетинг</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished" />
+        <translation>нет</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished" />
+        <translation>дюйм</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished" />
+        <translation>см</translation>
     </message>
     <message>
         <source>No flash</source>
-        <translation type="unfinished" />
+        <translation>Без вспышки</translation>
     </message>
     <message>
         <source>Fired</source>
-        <translation type="unfinished" />
+        <translation>Сработала</translation>
     </message>
     <message>
         <source>Fired, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Сработала, отражённый свет не обнаружен</translation>
     </message>
     <message>
         <source>Fired, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Сработала, отражённый свет обнаружен</translation>
     </message>
     <message>
         <source>Yes, did not fire</source>
-        <translation type="unfinished" />
+        <translation>Да, не сработала</translation>
     </message>
     <message>
         <source>Yes, compulsory</source>
-        <translation type="unfinished" />
+        <translation>Да, принудительно</translation>
     </message>
     <message>
         <source>Yes, compulsory, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Да, принудительно, отражённый свет не обнаружен</translation>
     </message>
     <message>
         <source>Yes, compulsory, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Да, принудительно, отражённый свет обнаружен</translation>
     </message>
     <message>
         <source>No, compulsory</source>
-        <translation type="unfinished" />
+        <translation>Нет, принудительно</translation>
     </message>
     <message>
         <source>No, did not fire, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Нет, не сработала, отражённый свет не обнаружен</translation>
     </message>
     <message>
         <source>No, auto</source>
-        <translation type="unfinished" />
+        <translation>Нет, авто</translation>
     </message>
     <message>
         <source>Yes, auto</source>
-        <translation type="unfinished" />
+        <translation>Да, авто</translation>
     </message>
     <message>
         <source>Yes, auto, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Да, авто, отражённый свет не обнаружен</translation>
     </message>
     <message>
         <source>Yes, auto, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Да, авто, отражённый свет обнаружен</translation>
     </message>
     <message>
         <source>No flash function</source>
-        <translation type="unfinished" />
+        <translation>Нет функции вспышки</translation>
     </message>
     <message>
         <source>No, no flash function</source>
-        <translation type="unfinished" />
+        <translation>Нет, нет функции вспышки</translation>
     </message>
     <message>
         <source>Yes, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>Да, подавление красных глаз</translation>
     </message>
     <message>
         <source>Yes, red-eye reduction, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Да, подавление красных глаз, отражённый свет не обнаружен</translation>
     </message>
     <message>
         <source>Yes, red-eye reduction, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Да, подавление красных глаз, отражённый свет обнаружен</translation>
     </message>
     <message>
         <source>Yes, compulsory, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>Да, принудительно, подавление красных глаз</translation>
     </message>
     <message>
         <source>Yes, compulsory, red-eye reduction, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Да, принудительно, подавление красных глаз, отражённый свет не обнаружен</translation>
     </message>
     <message>
         <source>Yes, compulsory, red-eye reduction, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Да, принудительно, подавление красных глаз, отражённый свет обнаружен</translation>
     </message>
     <message>
         <source>No, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>Нет, подавление красных глаз</translation>
     </message>
     <message>
         <source>No, auto, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>Нет, авто, подавление красных глаз</translation>
     </message>
     <message>
         <source>Yes, auto, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>Да, авто, подавление красных глаз</translation>
     </message>
     <message>
         <source>Yes, auto, red-eye reduction, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>Да, авто, подавление красных глаз, отражённый свет не обнаружен</translation>
     </message>
     <message>
         <source>Yes, auto, red-eye reduction, return light detected</source>
-        <translation type="unfinished" />
+        <translation>Да, авто, подавление красных глаз, отражённый свет обнаружен</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished" />
+        <translation> мм</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished" />
+        <translation> с</translation>
     </message>
     <message>
         <source>Date created</source>
-        <translation type="unfinished" />
+        <translation>Дата создания</translation>
     </message>
     <message>
         <source>Date modified</source>
-        <translation type="unfinished" />
+        <translation>Дата изменения</translation>
     </message>
     <message>
         <source>Camera maker</source>
-        <translation type="unfinished" />
+        <translation>Производитель камеры</translation>
     </message>
     <message>
         <source>Camera model</source>
-        <translation type="unfinished" />
+        <translation>Модель камеры</translation>
     </message>
     <message>
         <source>F number</source>
-        <translation type="unfinished" />
+        <translation>Диафрагменное число</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished" />
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure time</source>
-        <translation type="unfinished" />
+        <translation>Выдержка</translation>
     </message>
     <message>
         <source>Flash mode</source>
-        <translation type="unfinished" />
+        <translation>Режим вспышки</translation>
     </message>
     <message>
         <source>Focal length</source>
-        <translation type="unfinished" />
+        <translation>Фокусное расстояние</translation>
     </message>
     <message>
         <source>Focal length in 35mm</source>
-        <translation type="unfinished" />
+        <translation>Фокусное расстояние (экв. 35 мм)</translation>
     </message>
     <message>
         <source>Light source</source>
-        <translation type="unfinished" />
+        <translation>Источник света</translation>
     </message>
     <message>
         <source>Scene capture</source>
-        <translation type="unfinished" />
+        <translation>Тип сцены</translation>
     </message>
     <message>
         <source>Subject distance range</source>
-        <translation type="unfinished" />
+        <translation>Диапазон расстояния до объекта</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished" />
+        <translation>Ориентация</translation>
     </message>
     <message>
         <source>Color space</source>
-        <translation type="unfinished" />
+        <translation>Цветовое пространство</translation>
     </message>
     <message>
         <source>Resulution unit</source>
-        <translation type="unfinished" />
+        <translation>Единица разрешения</translation>
     </message>
     <message>
         <source>X resolution</source>
-        <translation type="unfinished" />
+        <translation>Разрешение по X</translation>
     </message>
     <message>
         <source>Y resolution</source>
-        <translation type="unfinished" />
+        <translation>Разрешение по Y</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished" />
+        <translation>Контраст</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished" />
+        <translation>Насыщенность</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished" />
+        <translation>Резкость</translation>
     </message>
     <message>
         <source>Exposure mode</source>
-        <translation type="unfinished" />
+        <translation>Режим экспозиции</translation>
     </message>
     <message>
         <source>White balance</source>
-        <translation type="unfinished" />
+        <translation>Баланс белого</translation>
     </message>
     <message>
         <source>Digital zoom</source>
-        <translation type="unfinished" />
+        <translation>Цифровой зум</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished" />
+        <translation>н/д</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished" />
+        <translation>Местоположение</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished" />
+        <translation>Размер файла</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished" />
+        <translation>Размеры</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished" />
+        <translation>пикс.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Format unknown</source>
-        <translation type="unfinished" />
+        <translation>Неизвестный формат</translation>
     </message>
     <message>
         <source>AutoSegmentation description</source>
-        <translation type="unfinished" />
+        <translation>Описание автосегментации</translation>
     </message>
     <message>
         <source>Click &quot;Next step</source>
-        <translation type="unfinished" />
+        <translation>Нажмите &quot;Следующий шаг</translation>
     </message>
 </context>
 <context>
     <name>ResizePresetsWidget</name>
     <message>
         <source>Another size</source>
-        <translation type="unfinished" />
+        <translation>Другой размер</translation>
     </message>
 </context>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
         <source>Current image size is %1 %3 %2</source>
-        <translation type="unfinished" />
+        <translation>Текущий размер изображения: %1 %3 %2</translation>
     </message>
     <message>
         <source>Current size</source>
-        <translation type="unfinished" />
+        <translation>Текущий размер</translation>
     </message>
     <message>
         <source>Set size:</source>
-        <translation type="unfinished" />
+        <translation>Задать размер:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished" />
+        <translation>Высота:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished" />
+        <translation>Ширина:</translation>
     </message>
     <message>
         <source>Constrain proportions</source>
-        <translation type="unfinished" />
+        <translation>Сохранять пропорции</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Применить</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished" />
+        <translation>apply</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
 </context>
 <context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
-        <translation type="unfinished" />
+        <translation>Поворот</translation>
     </message>
     <message>
         <source>Reflection</source>
-        <translation type="unfinished" />
+        <translation>Отражение</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Rotate Anticlockwise</source>
-        <translation type="unfinished" />
+        <translation>Повернуть против часовой стрелки</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished" />
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished" />
+        <translation>Повернуть по часовой стрелке</translation>
     </message>
     <message>
         <source>|</source>
-        <translation type="unfinished" />
+        <translation>|</translation>
     </message>
     <message>
         <source>Vertical flip</source>
-        <translation type="unfinished" />
+        <translation>Отразить по вертикали</translation>
     </message>
     <message>
         <source>_</source>
-        <translation type="unfinished" />
+        <translation>_</translation>
     </message>
     <message>
         <source>Horizontal flip</source>
-        <translation type="unfinished" />
+        <translation>Отразить по горизонтали</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished" />
+        <translation>Угол:</translation>
     </message>
     <message>
         <source>#AEDF71</source>
-        <translation type="unfinished" />
+        <translation>#AEDF71</translation>
     </message>
     <message>
         <source>Auto Leveling</source>
-        <translation type="unfinished" />
+        <translation>Автовыравнивание</translation>
     </message>
     <message>
         <source>Level tool</source>
-        <translation type="unfinished" />
+        <translation>Уровень</translation>
     </message>
     <message>
         <source>Draw a guide to straighten out the image.</source>
-        <translation type="unfinished" />
+        <translation>Проведите линию, чтобы выровнять изображение.</translation>
     </message>
     <message>
         <source>Use the Level Tool to draw a horizontal or vertical guide.</source>
-        <translation type="unfinished" />
+        <translation>Используйте инструмент «Уровень», чтобы провести горизонтальную или вертикальную линию.</translation>
     </message>
     <message>
         <source>infoLabel</source>
-        <translation type="unfinished" />
+        <translation>infoLabel</translation>
     </message>
 </context>
 <context>
     <name>SaveDialog</name>
     <message>
         <source>Save Photo</source>
-        <translation type="unfinished" />
+        <translation>Сохранить фото</translation>
     </message>
     <message>
         <source>Saving photo</source>
-        <translation type="unfinished" />
+        <translation>Сохранение фото</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished" />
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished" />
+        <translation>Сохранить как...</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished" />
+        <translation>Обзор...</translation>
     </message>
     <message>
         <source>File types</source>
-        <translation type="unfinished" />
+        <translation>Типы файлов</translation>
     </message>
     <message>
         <source>Size: </source>
-        <translation type="unfinished" />
+        <translation>Размер: </translation>
     </message>
     <message>
         <source>AdvancedSettings</source>
@@ -1259,357 +1261,359 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished" />
+        <translation>Автор</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished" />
+        <translation>Комментарии</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>headline</source>
-        <translation type="unfinished" />
+        <translation>headline</translation>
     </message>
 </context>
 <context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
-        <translation type="unfinished" />
+        <translation>Переместить вперёд</translation>
     </message>
     <message>
         <source>Move to Front</source>
-        <translation type="unfinished" />
+        <translation>На передний план</translation>
     </message>
     <message>
         <source>Move Backward</source>
-        <translation type="unfinished" />
+        <translation>Переместить назад</translation>
     </message>
     <message>
         <source>Move to Back</source>
-        <translation type="unfinished" />
+        <translation>На задний план</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished" />
+        <translation>Разделить</translation>
     </message>
 </context>
 <context>
     <name>ShareDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>album</source>
-        <translation type="unfinished" />
+        <translation>album</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation type="unfinished" />
+        <translation>privacy</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished" />
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>about</source>
-        <translation type="unfinished" />
+        <translation>about</translation>
     </message>
     <message>
         <source>Write your message here</source>
-        <translation type="unfinished" />
+        <translation>Напишите здесь своё сообщение</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation type="unfinished" />
+        <translation>tag</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
-        <translation type="unfinished" />
+        <translation>Напишите здесь хештеги</translation>
     </message>
     <message>
         <source>Save to directory</source>
-        <translation type="unfinished" />
+        <translation>Сохранить в папку</translation>
     </message>
 </context>
 <context>
     <name>SharedMessages</name>
     <message>
         <source>NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration has been disabled in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel. To enable CUDA&amp;#8482; acceleration for Zantro Cantorel, select &lt;b&gt;High-performance NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; processor&lt;/b&gt; as your preferred graphics processor in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Detailed Instructions&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>Ускорение NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; отключено в панели управления NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;. Чтобы включить ускорение CUDA&amp;#8482; для Zantro Cantorel, выберите &lt;b&gt;Высокопроизводительный процессор NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;&lt;/b&gt; в качестве предпочтительного графического процессора в панели управления NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Подробная инструкция&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Unfortunately, the currently installed graphics card driver does not support NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration.&lt;br&gt;&lt;br&gt;You can install an earlier version of the NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; graphics card driver to enable CUDA&amp;#8482; acceleration. To do that, simply download the installation package and follow the manufacturer&apos;s instructions to install the driver.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Download Driver&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>К сожалению, установленный драйвер видеокарты не поддерживает ускорение NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482;.&lt;br&gt;&lt;br&gt;Чтобы включить ускорение CUDA&amp;#8482;, можно установить более раннюю версию драйвера видеокарты NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;. Для этого скачайте установочный пакет и установите драйвер, следуя инструкциям производителя.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Скачать драйвер&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Image have successfully uploaded to Facebook!</source>
-        <translation type="unfinished" />
+        <translation>Изображение успешно загружено в Facebook!</translation>
     </message>
     <message>
         <source>Open the post</source>
-        <translation type="unfinished" />
+        <translation>Открыть публикацию</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished" />
+        <translation>folder</translation>
     </message>
 </context>
 <context>
     <name>TextEditDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Input text</source>
-        <translation type="unfinished" />
+        <translation>Введите текст</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished" />
+        <translation>Сжатие</translation>
     </message>
 </context>
 <context>
     <name>ViewColorWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished" />
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
 </context>
 <context>
     <name>WhiteBalanceWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>White balance</source>
-        <translation type="unfinished" />
+        <translation>Баланс белого</translation>
     </message>
     <message>
         <source>hintButton</source>
-        <translation type="unfinished" />
+        <translation>hintButton</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceController</name>
     <message>
         <source>Image_%1.%2</source>
-        <translation type="unfinished" />
+        <translation>Image_%1.%2</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceWidget</name>
     <message>
         <source>File information</source>
-        <translation type="unfinished" />
+        <translation>Информация о файле</translation>
     </message>
     <message>
         <source>Or read the program in the training mode</source>
-        <translation type="unfinished" />
+        <translation>Или изучите программу в режиме обучения</translation>
     </message>
     <message>
         <source>Try demo</source>
-        <translation type="unfinished" />
+        <translation>Попробовать демо</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished" />
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished" />
+        <translation>Сбросить всё</translation>
     </message>
     <message>
         <source>Before / After</source>
-        <translation type="unfinished" />
+        <translation>До / После</translation>
     </message>
     <message>
         <source>before/after</source>
-        <translation type="unfinished" />
+        <translation>before/after</translation>
     </message>
     <message>
         <source>hold b</source>
-        <translation type="unfinished" />
+        <translation>удерживайте b</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished" />
+        <translation>Оригинал</translation>
     </message>
     <message>
         <source>Drag &amp; Drop
 your image here</source>
-        <translation type="unfinished" />
+        <translation>Перетащите
+изображение сюда</translation>
     </message>
     <message>
         <source>Choose file to upload</source>
-        <translation type="unfinished" />
+        <translation>Выберите файл для загрузки</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished" />
+        <translation>До</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished" />
+        <translation>После</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished" />
+        <translation>Поделиться</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceWindow</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Сохранить изменения?&lt;/b&gt;&lt;br&gt;Все несохранённые изменения будут потеряны.</translation>
     </message>
     <message>
         <source>Files are moving...</source>
-        <translation type="unfinished" />
+        <translation>Перемещение файлов...</translation>
     </message>
     <message>
         <source>Unable to move temp dir</source>
-        <translation type="unfinished" />
+        <translation>Не удалось переместить временную папку</translation>
     </message>
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
-        <translation type="unfinished" />
+        <translation>Не удалось переместить временную папку, файлы остались на прежнем месте</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished" />
+        <translation>Больше не показывать</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::Informer</name>
     <message>
         <source>Email address has been copied to the clipboard</source>
-        <translation type="unfinished" />
+        <translation>Адрес эл. почты скопирован в буфер обмена</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::Internal::EventErrorReporter</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished" />
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>An error has occurred. The program goes on; please save your work.</source>
-        <translation type="unfinished" />
+        <translation>Произошла ошибка. Программа продолжает работу; сохраните свою работу.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::MailForm</name>
     <message>
         <source>Please, enter the correct email address</source>
-        <translation type="unfinished" />
+        <translation>Введите правильный адрес эл. почты</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::AlbumDialog</name>
     <message>
         <source>Privacy All</source>
-        <translation type="unfinished" />
+        <translation>Доступно всем</translation>
     </message>
     <message>
         <source>Privacy Friends</source>
-        <translation type="unfinished" />
+        <translation>Доступно друзьям</translation>
     </message>
     <message>
         <source>Privacy Me</source>
-        <translation type="unfinished" />
+        <translation>Доступно только мне</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation type="unfinished" />
+        <translation>share</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::CompactProgressBar</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::DemoWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Шаг &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; из %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableButton</name>
     <message>
         <source>Click to start downloading</source>
-        <translation type="unfinished" />
+        <translation>Нажмите, чтобы начать загрузку</translation>
     </message>
     <message>
         <source>Please wait, %1 is downloading</source>
-        <translation type="unfinished" />
+        <translation>Подождите, идёт загрузка %1</translation>
     </message>
     <message>
         <source>We have a problem downloading %1, 
  please check your internet connection or contact our technical support.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось загрузить %1, 
+ проверьте подключение к интернету или обратитесь в техническую поддержку.</translation>
     </message>
     <message>
         <source>%1 is not installed, and no download address is configured.</source>
@@ -1621,128 +1625,129 @@ your image here</source>
     <message>
         <source>We have a problem downloading resource,
 please check your internet connection or contact our technical support.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось загрузить ресурс,
+проверьте подключение к интернету или обратитесь в техническую поддержку.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::EnableStatisticsDialog</name>
     <message>
         <source>Help us improve!</source>
-        <translation type="unfinished" />
+        <translation>Помогите нам стать лучше!</translation>
     </message>
     <message>
         <source>Allow %1 to send us anonymous data about how you use the program. This data does not contain any personally identifiable information and is only used for improving our software.</source>
-        <translation type="unfinished" />
+        <translation>Разрешите %1 отправлять нам анонимные данные об использовании программы. Эти данные не содержат личной информации и используются только для улучшения наших программ.</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished" />
+        <translation>Разрешить</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::FeedbackWidget</name>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>Эл. почта</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished" />
+        <translation>Комментарий</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Thank you for using %1 Share with us your impressions and comments on working with the program.</source>
-        <translation type="unfinished" />
+        <translation>Спасибо, что пользуетесь %1. Поделитесь с нами впечатлениями и замечаниями о работе с программой.</translation>
     </message>
     <message>
         <source>Learn more...</source>
-        <translation type="unfinished" />
+        <translation>Подробнее...</translation>
     </message>
     <message>
         <source>By submitting your email address, you agree to receive information from us via e-mail and the processing of personal data in accordance with Zantro&apos;s Privacy Policy.</source>
-        <translation type="unfinished" />
+        <translation>Указывая адрес эл. почты, вы соглашаетесь получать от нас информацию по эл. почте и на обработку персональных данных в соответствии с Политикой конфиденциальности Zantro.</translation>
     </message>
     <message>
         <source>To report a problem with the program, contact technical support at %1</source>
-        <translation type="unfinished" />
+        <translation>Чтобы сообщить о проблеме с программой, обратитесь в техническую поддержку: %1</translation>
     </message>
     <message>
         <source>Email must not be empty.</source>
-        <translation type="unfinished" />
+        <translation>Поле эл. почты не должно быть пустым.</translation>
     </message>
     <message>
         <source>Mail is not correct</source>
-        <translation type="unfinished" />
+        <translation>Неверный адрес эл. почты</translation>
     </message>
     <message>
         <source>Comment must not be empty.</source>
-        <translation type="unfinished" />
+        <translation>Комментарий не должен быть пустым.</translation>
     </message>
     <message>
         <source>Email address has been copied to the clipboard</source>
-        <translation type="unfinished" />
+        <translation>Адрес эл. почты скопирован в буфер обмена</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
     <message>
         <source>Explore</source>
-        <translation type="unfinished" />
+        <translation>Показать в папке</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>prevImage</source>
-        <translation type="unfinished" />
+        <translation>prevImage</translation>
     </message>
     <message>
         <source>nextImage</source>
-        <translation type="unfinished" />
+        <translation>nextImage</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::HelpWindow</name>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished" />
+        <translation>Справка</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::HotkeyGroupEditorWidget</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Reset hotkeys group to default</source>
-        <translation type="unfinished" />
+        <translation>Восстановить для группы горячие клавиши по умолчанию</translation>
     </message>
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
-        <translation type="unfinished" />
+        <translation>Выбранное сочетание клавиш уже используется. Выберите другое.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipStatisticButton</name>
     <message>
         <source>Infotip for the current tool</source>
-        <translation type="unfinished" />
+        <translation>Подсказка для текущего инструмента</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
     <message>
         <source>Don&apos;t show anymore</source>
-        <translation type="unfinished" />
+        <translation>Больше не показывать</translation>
     </message>
 </context>
 <context>
@@ -1760,105 +1765,105 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::KeySequenceEdit</name>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
     <message>
         <source>Double click for edit</source>
         <comment>Double click for edit</comment>
-        <translation type="unfinished" />
+        <translation>Дважды щёлкните для изменения</translation>
     </message>
     <message>
         <source>Press desired key</source>
         <comment>Press desired key</comment>
-        <translation type="unfinished" />
+        <translation>Нажмите нужную клавишу</translation>
     </message>
     <message>
         <source>Couldn&apos;t register the specified hotkey. Please select a different one.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось назначить сочетание клавиш. Выберите другое.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::MainWindow</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished" />
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished" />
+        <translation>Сохранить файл</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation type="unfinished" />
+        <translation>filename</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::MoreButtonsWidget</name>
     <message>
         <source>More</source>
-        <translation type="unfinished" />
+        <translation>Ещё</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::NPSDialog</name>
     <message>
         <source>Please rate how willing you are to recommend %1 to your friends?</source>
-        <translation type="unfinished" />
+        <translation>Насколько вероятно, что вы порекомендуете %1 друзьям?</translation>
     </message>
     <message>
         <source>No Recommend</source>
-        <translation type="unfinished" />
+        <translation>Не порекомендую</translation>
     </message>
     <message>
         <source>Recommend</source>
-        <translation type="unfinished" />
+        <translation>Порекомендую</translation>
     </message>
     <message>
         <source>Please write a comment on your assessment. What do you like about the program? Or what is missing?</source>
-        <translation type="unfinished" />
+        <translation>Пожалуйста, прокомментируйте свою оценку. Что вам нравится в программе? Чего не хватает?</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Отправить</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PathLogicCreator::CommonPathLogic</name>
     <message>
         <source>Choose destination file</source>
-        <translation type="unfinished" />
+        <translation>Выберите файл назначения</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PathLogicCreator::IPathLogic</name>
     <message>
         <source>The folder does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Папка не существует.</translation>
     </message>
     <message>
         <source>You have no permission to save to this folder.</source>
-        <translation type="unfinished" />
+        <translation>У вас нет прав на сохранение в эту папку.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PipetteButton</name>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished" />
+        <translation>Пипетка</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished" />
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished" />
+        <translation>Языки</translation>
     </message>
     <message>
         <source>Tab 1</source>
@@ -1874,2096 +1879,2108 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation>Обзор</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Temp directory path</source>
-        <translation type="unfinished" />
+        <translation>Путь к временной папке</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished" />
+        <translation>Автоматически проверять обновления</translation>
     </message>
     <message>
         <source>Download updates in the background</source>
-        <translation type="unfinished" />
+        <translation>Загружать обновления в фоновом режиме</translation>
     </message>
     <message>
         <source>Send anonymous data to Zantro about the work of the program</source>
-        <translation type="unfinished" />
+        <translation>Отправлять в Zantro анонимные данные о работе программы</translation>
     </message>
     <message>
         <source>Save extended logs for technical support</source>
-        <translation type="unfinished" />
+        <translation>Сохранять расширенные журналы для технической поддержки</translation>
     </message>
     <message>
         <source>Save last session</source>
-        <translation type="unfinished" />
+        <translation>Сохранять последний сеанс</translation>
     </message>
     <message>
         <source>Learn more...</source>
-        <translation type="unfinished" />
+        <translation>Подробнее...</translation>
     </message>
     <message>
         <source>Choose destination directory</source>
-        <translation type="unfinished" />
+        <translation>Выберите папку назначения</translation>
     </message>
     <message>
         <source>Invalid temp directory path</source>
-        <translation type="unfinished" />
+        <translation>Неверный путь к временной папке</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ProgressBar</name>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished" />
+        <translation>Обработка...</translation>
     </message>
     <message>
         <source>Erasing in progress, please wait…</source>
-        <translation type="unfinished" />
+        <translation>Идёт удаление, подождите…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>Overwrite existing file?</source>
-        <translation type="unfinished" />
+        <translation>Перезаписать существующий файл?</translation>
     </message>
     <message>
         <source>Metada is some special data that
  stores different information. From your 
  camera details to GPS information, date
  and time when photo was taken, etc.</source>
-        <translation type="unfinished" />
+        <translation>Метаданные — это специальные данные,
+ в которых хранится различная информация: от 
+ сведений о камере до GPS-данных, даты
+ и времени съёмки и т. д.</translation>
     </message>
     <message>
         <source>Open in folder</source>
-        <translation type="unfinished" />
+        <translation>Показать в папке</translation>
     </message>
     <message>
         <source>Remove GPS data</source>
-        <translation type="unfinished" />
+        <translation>Удалить данные GPS</translation>
     </message>
     <message>
         <source>&lt;html&gt;Remove all &lt;a href=&quot;#&quot;&gt;metadata&lt;/a&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;Удалить все &lt;a href=&quot;#&quot;&gt;метаданные&lt;/a&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::JpegOptions</name>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Качество</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
     <message>
         <source>PackBits</source>
-        <translation type="unfinished" />
+        <translation>PackBits</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Нет</translation>
     </message>
     <message>
         <source>LZW</source>
-        <translation type="unfinished" />
+        <translation>LZW</translation>
     </message>
     <message>
         <source>ZIP</source>
-        <translation type="unfinished" />
+        <translation>ZIP</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ShareDialog</name>
     <message>
         <source>Auth error. Try again.</source>
-        <translation type="unfinished" />
+        <translation>Ошибка авторизации. Попробуйте ещё раз.</translation>
     </message>
     <message>
         <source>Can&apos;t get albums list</source>
-        <translation type="unfinished" />
+        <translation>Не удалось получить список альбомов</translation>
     </message>
     <message>
         <source>Not enought permission to get albums list</source>
-        <translation type="unfinished" />
+        <translation>Недостаточно прав для получения списка альбомов</translation>
     </message>
     <message>
         <source>Not enought permission to create album</source>
-        <translation type="unfinished" />
+        <translation>Недостаточно прав для создания альбома</translation>
     </message>
     <message>
         <source>Can&apos;t create album</source>
-        <translation type="unfinished" />
+        <translation>Не удалось создать альбом</translation>
     </message>
     <message>
         <source>Can&apos;t create temporary file</source>
-        <translation type="unfinished" />
+        <translation>Не удалось создать временный файл</translation>
     </message>
     <message>
         <source>Can&apos;t save file for share</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить файл для публикации</translation>
     </message>
     <message>
         <source>Not enought permission to upload</source>
-        <translation type="unfinished" />
+        <translation>Недостаточно прав для загрузки</translation>
     </message>
     <message>
         <source>Upload error</source>
-        <translation type="unfinished" />
+        <translation>Ошибка загрузки</translation>
     </message>
     <message>
         <source>Save to directory %1</source>
-        <translation type="unfinished" />
+        <translation>Сохранить в папку %1</translation>
     </message>
     <message>
         <source>Zantro Solvari</source>
-        <translation type="unfinished" />
+        <translation>Zantro Solvari</translation>
     </message>
     <message>
         <source>Privacy All</source>
-        <translation type="unfinished" />
+        <translation>Доступно всем</translation>
     </message>
     <message>
         <source>Privacy Friends</source>
-        <translation type="unfinished" />
+        <translation>Доступно друзьям</translation>
     </message>
     <message>
         <source>Privacy Me</source>
-        <translation type="unfinished" />
+        <translation>Доступно только мне</translation>
     </message>
     <message>
         <source>Share to feed</source>
-        <translation type="unfinished" />
+        <translation>Опубликовать в ленте</translation>
     </message>
     <message>
         <source>relog</source>
-        <translation type="unfinished" />
+        <translation>relog</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ShortcutDialog</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>There are some conflict hotkeys. Do you want to reset?</source>
-        <translation type="unfinished" />
+        <translation>Есть конфликтующие сочетания клавиш. Сбросить их?</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Hotkey editor</source>
-        <translation type="unfinished" />
+        <translation>Редактор горячих клавиш</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SocialAuthWidget</name>
     <message>
         <source>Auth error. Please try again.</source>
-        <translation type="unfinished" />
+        <translation>Ошибка авторизации. Попробуйте ещё раз.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished" />
+        <translation>Войти</translation>
     </message>
     <message>
         <source>You are not authorised</source>
-        <translation type="unfinished" />
+        <translation>Вы не авторизованы</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished" />
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished" />
+        <translation>Имя пользователя</translation>
     </message>
     <message>
         <source>&lt;font&gt;You are authorised as&lt;/font&gt;&lt;br&gt; &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;font&gt;Вы вошли как&lt;/font&gt;&lt;br&gt; &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Logout: are you sure?</source>
-        <translation type="unfinished" />
+        <translation>Выход: вы уверены?</translation>
     </message>
     <message>
         <source>Are you sure want to logout?</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите выйти?</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SuccessWidget</name>
     <message>
         <source>Can&apos;t save file to directory</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить файл в папку</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
-        <translation type="unfinished" />
+        <translation>Отменить изменения</translation>
     </message>
     <message>
         <source>Undo 
 сhanges</source>
-        <translation type="unfinished" />
+        <translation>Отменить
+изменения</translation>
     </message>
     <message>
         <source>Redo changes</source>
-        <translation type="unfinished" />
+        <translation>Повторить изменения</translation>
     </message>
     <message>
         <source>Redo 
 сhanges</source>
-        <translation type="unfinished" />
+        <translation>Повторить
+изменения</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::AdjustToolsWidget</name>
     <message>
         <source>Adjust Automatically</source>
-        <translation type="unfinished" />
+        <translation>Автоматическая коррекция</translation>
     </message>
     <message>
         <source>HDR Lighting</source>
-        <translation type="unfinished" />
+        <translation>HDR-освещение</translation>
     </message>
     <message>
         <source>center</source>
-        <translation type="unfinished" />
+        <translation>center</translation>
     </message>
     <message>
         <source>Reset all adjustment sliders.</source>
-        <translation type="unfinished" />
+        <translation>Сбросить все ползунки коррекции.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Selection tools</source>
-        <translation type="unfinished" />
+        <translation>Инструменты выделения</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;Selection tools&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Description of selection tools.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;Инструменты выделения&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Описание инструментов выделения.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation type="unfinished" />
+        <translation>Требуется двойной щелчок</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>Вставка изображения приведёт к потере выделения.</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>Переход на другую вкладку приведёт к потере выделения.</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Продолжить</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;White balance&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Click the color picker icon. Find a white or closest to white spot on your photo and click on it. White balance will be adjusted automatically.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;Баланс белого&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Нажмите значок пипетки. Найдите на фото белый или близкий к белому участок и щёлкните по нему. Баланс белого будет настроен автоматически.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectPresetWidget</name>
     <message>
         <source>Intensity: %1</source>
-        <translation type="unfinished" />
+        <translation>Интенсивность: %1</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>
     <message>
         <source>Pasting the image will discard all your changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation type="unfinished" />
+        <translation>Вставка изображения отменит все ваши изменения.&lt;br&gt;Сохранить изменения?</translation>
     </message>
     <message>
         <source>Leaving the tab will discard all your changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation type="unfinished" />
+        <translation>Переход на другую вкладку отменит все ваши изменения.&lt;br&gt;Сохранить изменения?</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Внимание</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::GroupCombobox</name>
     <message>
         <source>menuTitle</source>
-        <translation type="unfinished" />
+        <translation>menuTitle</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup</name>
     <message>
         <source>All effects</source>
-        <translation type="unfinished" />
+        <translation>Все эффекты</translation>
     </message>
     <message>
         <source>Favourite effects</source>
-        <translation type="unfinished" />
+        <translation>Избранные эффекты</translation>
     </message>
     <message>
         <source>Popular effects</source>
-        <translation type="unfinished" />
+        <translation>Популярные эффекты</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished" />
+        <translation>Классика</translation>
     </message>
     <message>
         <source>Colored Glasses</source>
-        <translation type="unfinished" />
+        <translation>Цветные очки</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished" />
+        <translation>Текстуры</translation>
     </message>
     <message>
         <source>Vignette</source>
-        <translation type="unfinished" />
+        <translation>Виньетка</translation>
     </message>
     <message>
         <source>Art</source>
-        <translation type="unfinished" />
+        <translation>Арт</translation>
     </message>
     <message>
         <source>Vintage</source>
-        <translation type="unfinished" />
+        <translation>Винтаж</translation>
     </message>
     <message>
         <source>LightLeaks</source>
-        <translation type="unfinished" />
+        <translation>Засветки</translation>
     </message>
     <message>
         <source>ColorFantasy</source>
-        <translation type="unfinished" />
+        <translation>Цветовые фантазии</translation>
     </message>
     <message>
         <source>Creative</source>
-        <translation type="unfinished" />
+        <translation>Креатив</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
-        <translation type="unfinished" />
+        <translation>Интенсивность: %1</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::NewPresetDialog</name>
     <message>
         <source>Create new preset</source>
-        <translation type="unfinished" />
+        <translation>Создать новый пресет</translation>
     </message>
     <message>
         <source>Rename preset</source>
-        <translation type="unfinished" />
+        <translation>Переименовать пресет</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>
     <message>
         <source>Auto leveling</source>
-        <translation type="unfinished" />
+        <translation>Автовыравнивание</translation>
     </message>
     <message>
         <source>Ideal horizon!</source>
-        <translation type="unfinished" />
+        <translation>Идеальный горизонт!</translation>
     </message>
     <message>
         <source>No horizon found!</source>
-        <translation type="unfinished" />
+        <translation>Горизонт не найден!</translation>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation type="unfinished" />
+        <translation>Выравнивание:</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
-        <translation type="unfinished" />
+        <translation>Дважды щёлкните для изменения</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WidgetWithTooltipButton</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Fast enhance</source>
-        <translation type="unfinished" />
+        <translation>Быстрое улучшение</translation>
     </message>
     <message>
         <source>hintButton</source>
-        <translation type="unfinished" />
+        <translation>hintButton</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WindowDimmerFrame</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished" />
+        <translation>Frame</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceController</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>Your image will be saved with a white background, as %1 format does not support transparency. To retain transparent areas of the image, save the image to one of the following formats: %2.</source>
-        <translation type="unfinished" />
+        <translation>Ваше изображение будет сохранено с белым фоном, так как формат %1 не поддерживает прозрачность. Чтобы сохранить прозрачные области, сохраните изображение в одном из следующих форматов: %2.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Продолжить</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceControllerProvider</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>Due to memory limitation image was resized for processing</source>
-        <translation type="unfinished" />
+        <translation>Из-за нехватки памяти размер изображения был уменьшен для обработки</translation>
     </message>
     <message>
         <source>The file is damaged; part of the image could not be read.</source>
-        <translation type="unfinished" />
+        <translation>Файл повреждён; часть изображения не удалось прочитать.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceProjectManager</name>
     <message>
         <source>Open project</source>
-        <translation type="unfinished" />
+        <translation>Открыть проект</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished" />
+        <translation>Сохранить проект</translation>
     </message>
     <message>
         <source>Zantro photo project (%1)</source>
-        <translation type="unfinished" />
+        <translation>Фотопроект Zantro (%1)</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceScaleWidget</name>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>Start slideshow</source>
-        <translation type="unfinished" />
+        <translation>Начать слайд-шоу</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>F</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished" />
+        <translation>Полноэкранный режим</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation type="unfinished" />
+        <translation>fit</translation>
     </message>
     <message>
         <source>Fit to screen</source>
-        <translation type="unfinished" />
+        <translation>По размеру экрана</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished" />
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished" />
+        <translation>Реальный размер</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished" />
+        <translation>-</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished" />
+        <translation>+</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished" />
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Move image</source>
-        <translation type="unfinished" />
+        <translation>Перемещение изображения</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Чтобы перемещать увеличенное изображение, перетаскивайте его, удерживая &lt;b&gt;Пробел&lt;/b&gt;+%1, или дважды нажмите %2, или используйте инструмент &lt;b&gt;«Рука»&lt;/b&gt; %3. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>CollageImageEditWidget</name>
     <message>
         <source>Edit Image</source>
-        <translation type="unfinished" />
+        <translation>Изменить изображение</translation>
     </message>
     <message>
         <source>Magic Enhance</source>
-        <translation type="unfinished" />
+        <translation>Волшебное улучшение</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished" />
+        <translation>Повернуть</translation>
     </message>
     <message>
         <source>rotateLeft</source>
-        <translation type="unfinished" />
+        <translation>rotateLeft</translation>
     </message>
     <message>
         <source>rotateRight</source>
-        <translation type="unfinished" />
+        <translation>rotateRight</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished" />
+        <translation>Отразить</translation>
     </message>
     <message>
         <source>flipVer</source>
-        <translation type="unfinished" />
+        <translation>flipVer</translation>
     </message>
     <message>
         <source>flipHor</source>
-        <translation type="unfinished" />
+        <translation>flipHor</translation>
     </message>
     <message>
         <source>Delete Photo</source>
-        <translation type="unfinished" />
+        <translation>Удалить фото</translation>
     </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
     <message>
         <source>Collage Presets</source>
-        <translation type="unfinished" />
+        <translation>Шаблоны коллажей</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished" />
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished" />
+        <translation>Цвет фона</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation type="unfinished" />
+        <translation>Отступ:</translation>
     </message>
     <message>
         <source>Corner rounding:</source>
-        <translation type="unfinished" />
+        <translation>Скругление углов:</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>Would you like to remove picture from collage?</source>
-        <translation type="unfinished" />
+        <translation>Удалить фото из коллажа?</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
     <message>
         <source>Add Photo</source>
-        <translation type="unfinished" />
+        <translation>Добавить фото</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>Would you like to apply the selected collage?</source>
-        <translation type="unfinished" />
+        <translation>Применить выбранный коллаж?</translation>
     </message>
 </context>
 <context>
     <name>BorderWidget</name>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished" />
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>Would you like to apply the selected border?</source>
-        <translation type="unfinished" />
+        <translation>Применить выбранную рамку?</translation>
     </message>
     <message>
         <source>The image is too large for this border.</source>
-        <translation type="unfinished" />
+        <translation>Изображение слишком большое для этой рамки.</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished" />
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>Rounding</source>
-        <translation type="unfinished" />
+        <translation>Скругление</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>Width external</source>
-        <translation type="unfinished" />
+        <translation>Внешняя ширина</translation>
     </message>
     <message>
         <source>Width internal</source>
-        <translation type="unfinished" />
+        <translation>Внутренняя ширина</translation>
     </message>
     <message>
         <source>Color external</source>
-        <translation type="unfinished" />
+        <translation>Внешний цвет</translation>
     </message>
     <message>
         <source>Color internal</source>
-        <translation type="unfinished" />
+        <translation>Внутренний цвет</translation>
     </message>
     <message>
         <source>Bottom height</source>
-        <translation type="unfinished" />
+        <translation>Высота снизу</translation>
     </message>
     <message>
         <source>Corner size</source>
-        <translation type="unfinished" />
+        <translation>Размер угла</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>CopyPasteToolWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished" />
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished" />
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>Polygonal Lasso</source>
-        <translation type="unfinished" />
+        <translation>Многоугольное лассо</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished" />
+        <translation>Лассо</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished" />
+        <translation>Редактирование</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished" />
+        <translation>Вырезать</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished" />
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Settings Pixmap</source>
-        <translation type="unfinished" />
+        <translation>Настройки изображения</translation>
     </message>
     <message>
         <source>Opacity:</source>
-        <translation type="unfinished" />
+        <translation>Непрозрачность:</translation>
     </message>
     <message>
         <source>Rounding radius:</source>
-        <translation type="unfinished" />
+        <translation>Радиус скругления:</translation>
     </message>
     <message>
         <source>Thickness:</source>
-        <translation type="unfinished" />
+        <translation>Толщина:</translation>
     </message>
     <message>
         <source>Circuit Color</source>
-        <translation type="unfinished" />
+        <translation>Цвет контура</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished" />
+        <translation>Тень</translation>
     </message>
     <message>
         <source>Shadow Color:</source>
-        <translation type="unfinished" />
+        <translation>Цвет тени:</translation>
     </message>
     <message>
         <source>Shadow Angle:</source>
-        <translation type="unfinished" />
+        <translation>Угол тени:</translation>
     </message>
     <message>
         <source>Blur radius:</source>
-        <translation type="unfinished" />
+        <translation>Радиус размытия:</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Сбросить</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
     <message>
         <source>Can&apos;t paste image</source>
-        <translation type="unfinished" />
+        <translation>Не удалось вставить изображение</translation>
     </message>
     <message>
         <source>The image is too large to paste.</source>
-        <translation type="unfinished" />
+        <translation>Изображение слишком большое для вставки.</translation>
     </message>
     <message>
         <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation type="unfinished" />
+        <translation>Ранее вставленное изображение не удалось применить, поэтому новое изображение не добавлено.</translation>
     </message>
     <message>
         <source>Can&apos;t open file</source>
-        <translation type="unfinished" />
+        <translation>Не удалось открыть файл</translation>
     </message>
     <message>
         <source>Can&apos;t open chosen file</source>
-        <translation type="unfinished" />
+        <translation>Не удалось открыть выбранный файл</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Вставить текущее изображение?&lt;/b&gt;&lt;br&gt;Если вы уйдёте, изображение будет вставлено.</translation>
     </message>
 </context>
 <context>
     <name>EraseObjectToolsWidget</name>
     <message>
         <source>Selection tools</source>
-        <translation type="unfinished" />
+        <translation>Инструменты выделения</translation>
     </message>
     <message>
         <source>Brush</source>
-        <translation type="unfinished" />
+        <translation>Кисть</translation>
     </message>
     <message>
         <source>Wand</source>
-        <translation type="unfinished" />
+        <translation>Палочка</translation>
     </message>
     <message>
         <source>Clone stamp</source>
-        <translation type="unfinished" />
+        <translation>Штамп</translation>
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished" />
+        <translation>Клон</translation>
     </message>
     <message>
         <source>Color difference:</source>
-        <translation type="unfinished" />
+        <translation>Разница цветов:</translation>
     </message>
     <message>
         <source>Blur:</source>
-        <translation type="unfinished" />
+        <translation>Размытие:</translation>
     </message>
     <message>
         <source>Erase selection</source>
-        <translation type="unfinished" />
+        <translation>Стереть выделение</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished" />
+        <translation>Ластик</translation>
     </message>
     <message>
         <source>Deselect all selected areas</source>
-        <translation type="unfinished" />
+        <translation>Снять выделение со всех областей</translation>
     </message>
     <message>
         <source>Reset Selection</source>
-        <translation type="unfinished" />
+        <translation>Сбросить выделение</translation>
     </message>
     <message>
         <source>Source distance</source>
-        <translation type="unfinished" />
+        <translation>Расстояние до источника</translation>
     </message>
     <message>
         <source>Start removing the selected objects.</source>
-        <translation type="unfinished" />
+        <translation>Начать удаление выделенных объектов.</translation>
     </message>
     <message>
         <source>Start Erasing</source>
-        <translation type="unfinished" />
+        <translation>Начать удаление</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished" />
+        <translation>Размер кисти:</translation>
     </message>
     <message>
         <source>Eraser size:</source>
-        <translation type="unfinished" />
+        <translation>Размер ластика:</translation>
     </message>
     <message>
         <source>Stamp size:</source>
-        <translation type="unfinished" />
+        <translation>Размер штампа:</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection</source>
-        <translation type="unfinished" />
+        <translation>Вставка изображения приведёт к потере выделения</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection</source>
-        <translation type="unfinished" />
+        <translation>Переход на другую вкладку приведёт к потере выделения</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>How to erase objects:</source>
-        <translation type="unfinished" />
+        <translation>Как удалять объекты:</translation>
     </message>
     <message>
         <source>Detailed instructions</source>
-        <translation type="unfinished" />
+        <translation>Подробная инструкция</translation>
     </message>
 </context>
 <context>
     <name>DrawingToolClone</name>
     <message>
         <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Задайте точку-источник для клонирования!&lt;/b&gt;&lt;br&gt;Удерживая клавишу %1, щёлкните левой кнопкой мыши по области, которую нужно клонировать. Затем отпустите клавишу %1 и закрасьте область, которую нужно удалить.</translation>
     </message>
     <message>
         <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation type="unfinished" />
+        <translation>Удерживая клавишу %1, щёлкните левой кнопкой мыши по области, которую нужно клонировать. Затем отпустите клавишу %1 и закрасьте область, которую нужно удалить.</translation>
     </message>
 </context>
 <context>
     <name>TextToolsWidget</name>
     <message>
         <source>Create a new text area.</source>
-        <translation type="unfinished" />
+        <translation>Создать новую текстовую область.</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished" />
+        <translation>Добавить текст</translation>
     </message>
     <message>
         <source>darkButton</source>
-        <translation type="unfinished" />
+        <translation>darkButton</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation type="unfinished" />
+        <translation>Тестовый поиск</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>Жирный</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>textToolButton</source>
-        <translation type="unfinished" />
+        <translation>textToolButton</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>Курсив</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished" />
+        <translation>Подчёркнутый</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished" />
+        <translation>Выровнять по левому краю</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>По левому краю</translation>
     </message>
     <message>
         <source>Align Center</source>
-        <translation type="unfinished" />
+        <translation>Выровнять по центру</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished" />
+        <translation>По центру</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished" />
+        <translation>Выровнять по правому краю</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>По правому краю</translation>
     </message>
     <message>
         <source>Fill Color</source>
-        <translation type="unfinished" />
+        <translation>Цвет заливки</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished" />
+        <translation>Текст:</translation>
     </message>
     <message>
         <source>Outline Thickness:</source>
-        <translation type="unfinished" />
+        <translation>Толщина контура:</translation>
     </message>
     <message>
         <source>Outline Color</source>
-        <translation type="unfinished" />
+        <translation>Цвет контура</translation>
     </message>
     <message>
         <source>Outline:</source>
-        <translation type="unfinished" />
+        <translation>Контур:</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished" />
+        <translation>Фон:</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation type="unfinished" />
+        <translation>Цвет рамки</translation>
     </message>
     <message>
         <source>Border:</source>
-        <translation type="unfinished" />
+        <translation>Рамка:</translation>
     </message>
     <message>
         <source>Border Thickness:</source>
-        <translation type="unfinished" />
+        <translation>Толщина рамки:</translation>
     </message>
     <message>
         <source>Text position:</source>
-        <translation type="unfinished" />
+        <translation>Положение текста:</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished" />
+        <translation>Выровнять по левому краю</translation>
     </message>
     <message>
         <source>Align center horizontally</source>
-        <translation type="unfinished" />
+        <translation>Выровнять по центру по горизонтали</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished" />
+        <translation>Выровнять по правому краю</translation>
     </message>
     <message>
         <source>Align top</source>
-        <translation type="unfinished" />
+        <translation>Выровнять по верхнему краю</translation>
     </message>
     <message>
         <source>Align center vertically</source>
-        <translation type="unfinished" />
+        <translation>Выровнять по центру по вертикали</translation>
     </message>
     <message>
         <source>Align bottom</source>
-        <translation type="unfinished" />
+        <translation>Выровнять по нижнему краю</translation>
     </message>
     <message>
         <source>Text Warp:</source>
-        <translation type="unfinished" />
+        <translation>Деформация текста:</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Текст</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation type="unfinished" />
+        <translation>добавить выноску</translation>
     </message>
     <message>
         <source>Add Balloon</source>
-        <translation type="unfinished" />
+        <translation>Добавить выноску</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
     <message>
         <source>Figure:</source>
-        <translation type="unfinished" />
+        <translation>Фигура:</translation>
     </message>
     <message>
         <source>Figure position:</source>
-        <translation type="unfinished" />
+        <translation>Положение фигуры:</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>L</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished" />
+        <translation>H</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished" />
+        <translation>R</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Delete all text blocks from the image</source>
-        <translation type="unfinished" />
+        <translation>Удалить все текстовые блоки с изображения</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished" />
+        <translation>Удалить все</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished" />
+        <translation>Фигура</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished" />
+        <translation>Frame</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation type="unfinished" />
+        <translation>rt</translation>
     </message>
     <message>
         <source>Rotate text</source>
-        <translation type="unfinished" />
+        <translation>Повернуть текст</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation type="unfinished" />
+        <translation>rl</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
-        <translation type="unfinished" />
+        <translation>Повернуть текст вместе с буквами</translation>
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished" />
+        <translation>w</translation>
     </message>
     <message>
         <source>t</source>
-        <translation type="unfinished" />
+        <translation>t</translation>
     </message>
     <message>
         <source>Shear text</source>
-        <translation type="unfinished" />
+        <translation>Наклонить текст</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished" />
+        <translation>p</translation>
     </message>
     <message>
         <source>Perspective text</source>
-        <translation type="unfinished" />
+        <translation>Перспектива текста</translation>
     </message>
     <message>
         <source>rotationAngleName</source>
-        <translation type="unfinished" />
+        <translation>rotationAngleName</translation>
     </message>
     <message>
         <source>directionAngleName</source>
-        <translation type="unfinished" />
+        <translation>directionAngleName</translation>
     </message>
     <message>
         <source>horizontalShearName</source>
-        <translation type="unfinished" />
+        <translation>horizontalShearName</translation>
     </message>
     <message>
         <source>verticalShearName</source>
-        <translation type="unfinished" />
+        <translation>verticalShearName</translation>
     </message>
     <message>
         <source>horizontalPerspectiveName</source>
-        <translation type="unfinished" />
+        <translation>horizontalPerspectiveName</translation>
     </message>
     <message>
         <source>verticalPerspectiveName</source>
-        <translation type="unfinished" />
+        <translation>verticalPerspectiveName</translation>
     </message>
     <message>
         <source>waveSliderName</source>
-        <translation type="unfinished" />
+        <translation>waveSliderName</translation>
     </message>
     <message>
         <source>arcSliderName</source>
-        <translation type="unfinished" />
+        <translation>arcSliderName</translation>
     </message>
     <message>
         <source>fishEyeSliderName</source>
-        <translation type="unfinished" />
+        <translation>fishEyeSliderName</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
     <message>
         <source>LastUse</source>
-        <translation type="unfinished" />
+        <translation>Недавние</translation>
     </message>
     <message>
         <source>Popular</source>
-        <translation type="unfinished" />
+        <translation>Популярные</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished" />
+        <translation>Другие</translation>
     </message>
 </context>
 <context>
     <name>Retouch</name>
     <message>
         <source>skin</source>
-        <translation type="unfinished" />
+        <translation>skin</translation>
     </message>
     <message>
         <source>wrinkles</source>
-        <translation type="unfinished" />
+        <translation>wrinkles</translation>
     </message>
     <message>
         <source>blemish</source>
-        <translation type="unfinished" />
+        <translation>blemish</translation>
     </message>
     <message>
         <source>glareRemove</source>
-        <translation type="unfinished" />
+        <translation>glareRemove</translation>
     </message>
     <message>
         <source>foundation</source>
-        <translation type="unfinished" />
+        <translation>foundation</translation>
     </message>
     <message>
         <source>blusher</source>
-        <translation type="unfinished" />
+        <translation>blusher</translation>
     </message>
     <message>
         <source>redeyes</source>
-        <translation type="unfinished" />
+        <translation>redeyes</translation>
     </message>
     <message>
         <source>eyeWidening</source>
-        <translation type="unfinished" />
+        <translation>eyeWidening</translation>
     </message>
     <message>
         <source>eyecolor</source>
-        <translation type="unfinished" />
+        <translation>eyecolor</translation>
     </message>
     <message>
         <source>eyeShadow</source>
-        <translation type="unfinished" />
+        <translation>eyeShadow</translation>
     </message>
     <message>
         <source>mascara</source>
-        <translation type="unfinished" />
+        <translation>mascara</translation>
     </message>
     <message>
         <source>eyebrow</source>
-        <translation type="unfinished" />
+        <translation>eyebrow</translation>
     </message>
     <message>
         <source>lipstick</source>
-        <translation type="unfinished" />
+        <translation>lipstick</translation>
     </message>
     <message>
         <source>teeth</source>
-        <translation type="unfinished" />
+        <translation>teeth</translation>
     </message>
     <message>
         <source>hair</source>
-        <translation type="unfinished" />
+        <translation>hair</translation>
     </message>
     <message>
         <source>faceShape</source>
-        <translation type="unfinished" />
+        <translation>faceShape</translation>
     </message>
     <message>
         <source>reshape</source>
-        <translation type="unfinished" />
+        <translation>reshape</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
     <message>
         <source>Skin</source>
-        <translation type="unfinished" />
+        <translation>Кожа</translation>
     </message>
     <message>
         <source>Eyes</source>
-        <translation type="unfinished" />
+        <translation>Глаза</translation>
     </message>
     <message>
         <source>Lips</source>
-        <translation type="unfinished" />
+        <translation>Губы</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished" />
+        <translation>Другое</translation>
     </message>
 </context>
 <context>
     <name>BrushWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>RetouchToolsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>RetouchTooltip</name>
     <message>
         <source>How to remove blemishes</source>
-        <translation type="unfinished" />
+        <translation>Как удалить прыщи</translation>
     </message>
     <message>
         <source>How to remove wrinkles</source>
-        <translation type="unfinished" />
+        <translation>Как удалить морщины</translation>
     </message>
     <message>
         <source>How to remove glares</source>
-        <translation type="unfinished" />
+        <translation>Как удалить блики</translation>
     </message>
     <message>
         <source>How to change eye color</source>
-        <translation type="unfinished" />
+        <translation>Как изменить цвет глаз</translation>
     </message>
     <message>
         <source>How to add mascara</source>
-        <translation type="unfinished" />
+        <translation>Как нанести тушь</translation>
     </message>
     <message>
         <source>How to use reshape</source>
-        <translation type="unfinished" />
+        <translation>Как использовать пластику</translation>
     </message>
     <message>
         <source>How to remove the red-eye effect</source>
-        <translation type="unfinished" />
+        <translation>Как убрать эффект красных глаз</translation>
     </message>
     <message>
         <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation type="unfinished" />
+        <translation>Установите размер кисти чуть больше зрачка.</translation>
     </message>
     <message>
         <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation type="unfinished" />
+        <translation>Щёлкните по зрачку, чтобы убрать эффект красных глаз.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
     <message>
         <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation type="unfinished" />
+        <translation>Вставка изображения отменит все изменения ретуши.&lt;br&gt;Сохранить изменения?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Сохранить изменения?&lt;/b&gt;&lt;br&gt;Если вы уйдёте, все несохранённые изменения будут потеряны.</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>Erase Size:</source>
-        <translation type="unfinished" />
+        <translation>Размер ластика:</translation>
     </message>
     <message>
         <source>Brush Size:</source>
-        <translation type="unfinished" />
+        <translation>Размер кисти:</translation>
     </message>
     <message>
         <source>Erase Softness:</source>
-        <translation type="unfinished" />
+        <translation>Мягкость ластика:</translation>
     </message>
     <message>
         <source>Brush Softness:</source>
-        <translation type="unfinished" />
+        <translation>Мягкость кисти:</translation>
     </message>
     <message>
         <source> Intencity:</source>
-        <translation type="unfinished" />
+        <translation> Интенсивность:</translation>
     </message>
     <message>
         <source> Color intencity:</source>
-        <translation type="unfinished" />
+        <translation> Интенсивность цвета:</translation>
     </message>
     <message>
         <source>Eye widening</source>
-        <translation type="unfinished" />
+        <translation>Увеличение глаз</translation>
     </message>
     <message>
         <source>Face Shape</source>
-        <translation type="unfinished" />
+        <translation>Форма лица</translation>
     </message>
 </context>
 <context>
     <name>EraseBackgroundToolsWidget</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Справка</translation>
     </message>
     <message>
         <source>hintButton</source>
-        <translation type="unfinished" />
+        <translation>hintButton</translation>
     </message>
     <message>
         <source>Brush</source>
-        <translation type="unfinished" />
+        <translation>Кисть</translation>
     </message>
     <message>
         <source>toolLabel</source>
-        <translation type="unfinished" />
+        <translation>toolLabel</translation>
     </message>
     <message>
         <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
 Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Кисть переднего плана&lt;/b&gt;&lt;br&gt;
+Отметьте кистью переднего плана объекты или области переднего плана. На основе вашего выделения алгоритм определит границу между передним планом и фоном.</translation>
     </message>
     <message>
         <source>Brush (+)</source>
-        <translation type="unfinished" />
+        <translation>Кисть (+)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
 Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Кисть фона&lt;/b&gt;&lt;br&gt;
+Отметьте кистью фона области фона, которые нужно удалить. Всё, что находится за жёлтой границей, будет удалено.</translation>
     </message>
     <message>
         <source>Brush (-)</source>
-        <translation type="unfinished" />
+        <translation>Кисть (-)</translation>
     </message>
     <message>
         <source>Smooth contours:</source>
-        <translation type="unfinished" />
+        <translation>Сглаживание контуров:</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished" />
+        <translation>Ластик</translation>
     </message>
     <message>
         <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
 Erase parts of the foreground or background selection.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Ластик выделения&lt;/b&gt;&lt;br&gt;
+Стирает части выделения переднего плана или фона.</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished" />
+        <translation>Стереть</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished" />
+        <translation>Лассо</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished" />
+        <translation>Выделение</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished" />
+        <translation>Исключение</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
 Use lasso.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Лассо плюс&lt;/b&gt;&lt;br&gt;
+Используйте лассо.</translation>
     </message>
     <message>
         <source>Lasso (+)</source>
-        <translation type="unfinished" />
+        <translation>Лассо (+)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
 Use lasso -</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Лассо минус&lt;/b&gt;&lt;br&gt;
+Используйте лассо -</translation>
     </message>
     <message>
         <source>Lasso (-)</source>
-        <translation type="unfinished" />
+        <translation>Лассо (-)</translation>
     </message>
     <message>
         <source>Deselect all selected areas</source>
-        <translation type="unfinished" />
+        <translation>Снять выделение со всех областей</translation>
     </message>
     <message>
         <source>Reset selection</source>
-        <translation type="unfinished" />
+        <translation>Сбросить выделение</translation>
     </message>
     <message>
         <source>Adjust edges</source>
-        <translation type="unfinished" />
+        <translation>Настройка краёв</translation>
     </message>
     <message>
         <source>Mask brush</source>
-        <translation type="unfinished" />
+        <translation>Кисть маски</translation>
     </message>
     <message>
         <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
 Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Маска переднего плана&lt;/b&gt;&lt;br&gt;
+Отметьте кистью переднего плана объекты или области переднего плана. На основе вашего выделения алгоритм определит границу между передним планом и фоном.</translation>
     </message>
     <message>
         <source>Mask (+)</source>
-        <translation type="unfinished" />
+        <translation>Маска (+)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
 Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Маска фона&lt;/b&gt;&lt;br&gt;
+Отметьте кистью фона области фона, которые нужно удалить. Всё, что находится за жёлтой границей, будет удалено.</translation>
     </message>
     <message>
         <source>Mask (-)</source>
-        <translation type="unfinished" />
+        <translation>Маска (-)</translation>
     </message>
     <message>
         <source>Brush Size:</source>
-        <translation type="unfinished" />
+        <translation>Размер кисти:</translation>
     </message>
     <message>
         <source>Brush Smooth:</source>
-        <translation type="unfinished" />
+        <translation>Сглаживание кисти:</translation>
     </message>
     <message>
         <source>Refine edge</source>
-        <translation type="unfinished" />
+        <translation>Уточнить край</translation>
     </message>
     <message>
         <source>Refine Edge (Magic)</source>
-        <translation type="unfinished" />
+        <translation>Уточнить край (волшебство)</translation>
     </message>
     <message>
         <source>Remove background</source>
-        <translation type="unfinished" />
+        <translation>Удалить фон</translation>
     </message>
     <message>
         <source>Use a transparent background</source>
-        <translation type="unfinished" />
+        <translation>Использовать прозрачный фон</translation>
     </message>
     <message>
         <source>Use this color as the new background: #FFFFFF</source>
-        <translation type="unfinished" />
+        <translation>Использовать этот цвет как новый фон: #FFFFFF</translation>
     </message>
     <message>
         <source>Use a custom color as the new background: #929292</source>
-        <translation type="unfinished" />
+        <translation>Использовать свой цвет как новый фон: #929292</translation>
     </message>
     <message>
         <source>Use a custom color as the new background: #000000</source>
-        <translation type="unfinished" />
+        <translation>Использовать свой цвет как новый фон: #000000</translation>
     </message>
     <message>
         <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;p&gt;Откройте файл изображения, чтобы использовать его как новый фон.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Image file</source>
-        <translation type="unfinished" />
+        <translation>Файл изображения</translation>
     </message>
     <message>
         <source>Blur edges:</source>
-        <translation type="unfinished" />
+        <translation>Размытие краёв:</translation>
     </message>
     <message>
         <source>Shift edges:</source>
-        <translation type="unfinished" />
+        <translation>Сдвиг краёв:</translation>
     </message>
     <message>
         <source>Adapt to background:</source>
-        <translation type="unfinished" />
+        <translation>Адаптация к фону:</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Применить</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished" />
+        <translation>apply</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Erase Size:</source>
-        <translation type="unfinished" />
+        <translation>Размер ластика:</translation>
     </message>
     <message>
         <source>Brush Size:</source>
-        <translation type="unfinished" />
+        <translation>Размер кисти:</translation>
     </message>
     <message>
         <source>Show background remove guide</source>
-        <translation type="unfinished" />
+        <translation>Показать руководство по удалению фона</translation>
     </message>
     <message>
         <source>1. Select the object</source>
-        <translation type="unfinished" />
+        <translation>1. Выделите объект</translation>
     </message>
     <message>
         <source>2. Adjust edges</source>
-        <translation type="unfinished" />
+        <translation>2. Настройте края</translation>
     </message>
     <message>
         <source>3. Remove background</source>
-        <translation type="unfinished" />
+        <translation>3. Удалите фон</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>Switching the tab will reset the current selection.</source>
-        <translation type="unfinished" />
+        <translation>Переключение вкладки сбросит текущее выделение.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>AutoSegmentation did not find objects.</source>
-        <translation type="unfinished" />
+        <translation>Автосегментация не нашла объектов.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Pasting the image will discard all changes.</source>
-        <translation type="unfinished" />
+        <translation>Вставка изображения отменит все изменения.</translation>
     </message>
     <message>
         <source>Leaving the tab will discard all changes.</source>
-        <translation type="unfinished" />
+        <translation>Переход на другую вкладку отменит все изменения.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>Вставка изображения приведёт к потере выделения.</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>Переход на другую вкладку приведёт к потере выделения.</translation>
     </message>
     <message>
         <source>Use a custom color as the new background: %1</source>
-        <translation type="unfinished" />
+        <translation>Использовать свой цвет как новый фон: %1</translation>
     </message>
     <message>
         <source>Detailed instructions</source>
-        <translation type="unfinished" />
+        <translation>Подробная инструкция</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>download</source>
-        <translation type="unfinished" />
+        <translation>download</translation>
     </message>
     <message>
         <source>Random background</source>
-        <translation type="unfinished" />
+        <translation>Случайный фон</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
-        <translation type="unfinished" />
+        <translation>Шумоподавление</translation>
     </message>
     <message>
         <source>autoDenoise</source>
-        <translation type="unfinished" />
+        <translation>autoDenoise</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
     <message>
         <source>AutoDenoise</source>
-        <translation type="unfinished" />
+        <translation>Автошумоподавление</translation>
     </message>
     <message>
         <source>AutoDenoise Tooltip</source>
-        <translation type="unfinished" />
+        <translation>Подсказка автошумоподавления</translation>
     </message>
     <message>
         <source>Denoise in progress, please wait…</source>
-        <translation type="unfinished" />
+        <translation>Идёт шумоподавление, подождите…</translation>
     </message>
 </context>
 <context>
     <name>EffectPresetItemWidget</name>
     <message>
         <source>Rename preset</source>
-        <translation type="unfinished" />
+        <translation>Переименовать пресет</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Remove preset</source>
-        <translation type="unfinished" />
+        <translation>Удалить пресет</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Название</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished" />
+        <translation>10</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
     <message>
         <source>Preset deletion</source>
-        <translation type="unfinished" />
+        <translation>Удаление пресета</translation>
     </message>
     <message>
         <source>Are you sure to delete this preset?</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите удалить этот пресет?</translation>
     </message>
     <message>
         <source>Illuminated Room</source>
-        <translation type="unfinished" />
+        <translation>Освещённая комната</translation>
     </message>
     <message>
         <source>Faint Lamplight</source>
-        <translation type="unfinished" />
+        <translation>Тусклый свет лампы</translation>
     </message>
     <message>
         <source>Dusk</source>
-        <translation type="unfinished" />
+        <translation>Сумерки</translation>
     </message>
     <message>
         <source>Party</source>
-        <translation type="unfinished" />
+        <translation>Вечеринка</translation>
     </message>
     <message>
         <source>Concert</source>
-        <translation type="unfinished" />
+        <translation>Концерт</translation>
     </message>
     <message>
         <source>Night Scene</source>
-        <translation type="unfinished" />
+        <translation>Ночная сцена</translation>
     </message>
 </context>
 <context>
     <name>EffectPresetSettingsWidget</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Add new preset</source>
-        <translation type="unfinished" />
+        <translation>Добавить новый пресет</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
     <message>
         <source>Main presets</source>
-        <translation type="unfinished" />
+        <translation>Основные пресеты</translation>
     </message>
     <message>
         <source>User presets</source>
-        <translation type="unfinished" />
+        <translation>Пресеты пользователя</translation>
     </message>
     <message>
         <source>There are no saved presets yet</source>
-        <translation type="unfinished" />
+        <translation>Сохранённых пресетов пока нет</translation>
     </message>
 </context>
 <context>
     <name>EraseBackgroundTooltip</name>
     <message>
         <source>How to use the brush:</source>
-        <translation type="unfinished" />
+        <translation>Как использовать кисть:</translation>
     </message>
     <message>
         <source>How to use the lasso:</source>
-        <translation type="unfinished" />
+        <translation>Как использовать лассо:</translation>
     </message>
     <message>
         <source>How to use the edges refine:</source>
-        <translation type="unfinished" />
+        <translation>Как уточнять края:</translation>
     </message>
     <message>
         <source>How to use the bg remove:</source>
-        <translation type="unfinished" />
+        <translation>Как удалять фон:</translation>
     </message>
 </context>
 <context>
     <name>GuideWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>How to erase and change photo background</source>
-        <translation type="unfinished" />
+        <translation>Как удалить и заменить фон на фото</translation>
     </message>
     <message>
         <source>I understand</source>
-        <translation type="unfinished" />
+        <translation>Понятно</translation>
     </message>
 </context>
 <context>
     <name>GuideInfoTipWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished" />
+        <translation>Заголовок</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>Подпись</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished" />
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Gif</source>
-        <translation type="unfinished" />
+        <translation>Gif</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished" />
+        <translation>Шаг 1</translation>
     </message>
     <message>
         <source>Select the object</source>
-        <translation type="unfinished" />
+        <translation>Выделите объект</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished" />
+        <translation>Шаг 2</translation>
     </message>
     <message>
         <source>Adjust edges</source>
-        <translation type="unfinished" />
+        <translation>Настройте края</translation>
     </message>
     <message>
         <source>Step 3</source>
-        <translation type="unfinished" />
+        <translation>Шаг 3</translation>
     </message>
     <message>
         <source>Repace background</source>
-        <translation type="unfinished" />
+        <translation>Замените фон</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Кисть. Отметьте с помощью %1 объект&lt;br/&gt;переднего плана, который нужно оставить, а с помощью %2 —&lt;br/&gt;области фона.&lt;/P&gt;											&lt;P&gt;B. Лассо. Обведите объект с помощью %3, а&lt;br/&gt;области фона — с помощью %4.&lt;/P&gt;											&lt;P&gt;C. Нажмите «Следующий шаг».&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Исправьте выделенную область с помощью&lt;br/&gt;кисти маски. %1 добавляет к маске, %2&lt;br/&gt;вычитает из неё.&lt;/PSmall&gt;											&lt;P&gt;B. При необходимости уточните выделение&lt;br/&gt;кистью уточнения %3.&lt;/P&gt;											&lt;P&gt;C. Нажмите «Следующий шаг».&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Выберите цвет фона или нажмите «Добавить&lt;br/&gt;изображение».&lt;/P&gt;											&lt;P&gt;B. При необходимости смягчите и сдвиньте края&lt;br/&gt;ползунками «Размытие краёв» и «Сдвиг краёв».&lt;/P&gt;											&lt;P&gt;C. Нажмите «Применить».&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
     <message>
         <source>Please wait while faces are being detected.</source>
-        <translation type="unfinished" />
+        <translation>Подождите, идёт распознавание лиц.</translation>
     </message>
     <message>
         <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation type="unfinished" />
+        <translation>На этом фото не найдено лиц. Попробуйте другое изображение.</translation>
     </message>
     <message>
         <source>The face has been successfully found.</source>
-        <translation type="unfinished" />
+        <translation>Лицо успешно найдено.</translation>
     </message>
     <message>
         <source>Please choose the face you want to retouch.</source>
-        <translation type="unfinished" />
+        <translation>Выберите лицо для ретуши.</translation>
     </message>
     <message>
         <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation type="unfinished" />
+        <translation>Загружаемый файл ресурсов повреждён. Проверьте подключение к интернету, перезапустите программу и повторите попытку</translation>
     </message>
     <message>
         <source>Face recognition failed. Please use the manual mode</source>
-        <translation type="unfinished" />
+        <translation>Не удалось распознать лицо. Используйте ручной режим</translation>
     </message>
 </context>
 <context>
     <name>RetouchSettingsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Retouch</source>
-        <translation type="unfinished" />
+        <translation>Ретушь</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Сбросить</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
     <message>
         <source>Unglare automatically</source>
-        <translation type="unfinished" />
+        <translation>Убрать блики автоматически</translation>
     </message>
     <message>
         <source>Remove automatically</source>
-        <translation type="unfinished" />
+        <translation>Удалить автоматически</translation>
     </message>
     <message>
         <source>Manual mode</source>
-        <translation type="unfinished" />
+        <translation>Ручной режим</translation>
     </message>
     <message>
         <source>Please wait while recognition library is being downloaded</source>
-        <translation type="unfinished" />
+        <translation>Подождите, идёт загрузка библиотеки распознавания</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
     <message>
         <source>Brush</source>
-        <translation type="unfinished" />
+        <translation>Кисть</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished" />
+        <translation>Стереть</translation>
     </message>
 </context>
 <context>
     <name>SliderButtonWidget</name>
     <message>
         <source>Click for face detection</source>
-        <translation type="unfinished" />
+        <translation>Нажмите для распознавания лиц</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished" />
+        <translation>Интенсивность</translation>
     </message>
 </context>
 <context>
@@ -3997,7 +4014,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Как восстановить фото:&lt;/P&gt;											&lt;P&gt;%1 Изображение станет чёрно-белым.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -4012,7 +4029,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <name>DownloadableStackedWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Download Recovery Plugin</source>
@@ -4028,14 +4045,15 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>We have a problem with downloading, 
  please check your internet connection or contact our technical support.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось выполнить загрузку, 
+ проверьте подключение к интернету или обратитесь в техническую поддержку.</translation>
     </message>
 </context>
 <context>
     <name>InfoWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Do not show</source>
@@ -4057,7 +4075,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <name>InfoLabel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>

@@ -5,1253 +5,1255 @@
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>Create new album</source>
-        <translation type="unfinished" />
+        <translation>建立新相簿</translation>
     </message>
     <message>
         <source>Privacy:</source>
-        <translation type="unfinished" />
+        <translation>隱私：</translation>
     </message>
     <message>
         <source>Album name:</source>
-        <translation type="unfinished" />
+        <translation>相簿名稱：</translation>
     </message>
     <message>
         <source>Input album name</source>
-        <translation type="unfinished" />
+        <translation>輸入相簿名稱</translation>
     </message>
     <message>
         <source>Album message:</source>
-        <translation type="unfinished" />
+        <translation>相簿描述：</translation>
     </message>
     <message>
         <source>Input message text</source>
-        <translation type="unfinished" />
+        <translation>輸入描述文字</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>取消</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished" />
+        <translation>建立</translation>
     </message>
 </context>
 <context>
     <name>AlertBox</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished" />
+        <translation>另存為...</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>否</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>取消</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished" />
+        <translation>放棄</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>套用</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>重設</translation>
     </message>
 </context>
 <context>
     <name>AngleSliderWidget</name>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished" />
+        <translation>角度：</translation>
     </message>
     <message>
         <source>0°</source>
-        <translation type="unfinished" />
+        <translation>0°</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished" />
+        <translation>°</translation>
     </message>
 </context>
 <context>
     <name>AppStoreFeedbackWidget</name>
     <message>
         <source>Please rate our app in the AppStore</source>
-        <translation type="unfinished" />
+        <translation>請在 AppStore 中為我們的 App 評分</translation>
     </message>
 </context>
 <context>
     <name>ApplicationRestarter</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>注意</translation>
     </message>
     <message>
         <source>&lt;b&gt;This will restart the application.&lt;/b&gt;&lt;br&gt;Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;這將重新啟動應用程式。&lt;/b&gt;&lt;br&gt;是否繼續？</translation>
     </message>
 </context>
 <context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
-        <translation type="unfinished" />
+        <translation>gif</translation>
     </message>
 </context>
 <context>
     <name>CheckBoxEmu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>文字</translation>
     </message>
 </context>
 <context>
     <name>ClickableTextImageLabel</name>
     <message>
         <source>Is this your first time?</source>
-        <translation type="unfinished" />
+        <translation>第一次使用？</translation>
     </message>
     <message>
         <source>Try our amazing demo photo!</source>
-        <translation type="unfinished" />
+        <translation>試試我們精彩的範例照片！</translation>
     </message>
     <message>
         <source>Last edited file:</source>
-        <translation type="unfinished" />
+        <translation>上次編輯的檔案：</translation>
     </message>
 </context>
 <context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Swatches</source>
-        <translation type="unfinished" />
+        <translation>色板</translation>
     </message>
     <message>
         <source>Picker</source>
-        <translation type="unfinished" />
+        <translation>取色器</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>不透明度</translation>
     </message>
 </context>
 <context>
     <name>ColorPickerWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>CropToolsWidget</name>
     <message>
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>裁剪</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished" />
+        <translation>高度：</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished" />
+        <translation>寬度：</translation>
     </message>
     <message>
         <source>Invert Proportions</source>
-        <translation type="unfinished" />
+        <translation>交換比例</translation>
     </message>
     <message>
         <source>Lock aspect ratio</source>
-        <translation type="unfinished" />
+        <translation>鎖定寬高比</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>套用</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished" />
+        <translation>apply</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>重設</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
 </context>
 <context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
-        <translation type="unfinished" />
+        <translation>使用水平工具輕鬆拉直影像。在影像上按一下並拖曳，畫出一條應為水平或垂直的線。隨後影像將自動旋轉並裁剪以適應參考線。</translation>
     </message>
 </context>
 <context>
     <name>DrawingToolWand</name>
     <message>
         <source>The Magic Wand tool allows you to select areas of similar colors with a single click. Use tolerance to control the range of colors selected with one click.</source>
-        <translation type="unfinished" />
+        <translation>魔術棒工具只需按一下即可選取顏色相近的區域。使用容差控制按一下時選取的顏色範圍。</translation>
     </message>
 </context>
 <context>
     <name>DropDownTip</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>EffectPresetWidget</name>
     <message>
         <source>Add effect to favourite</source>
-        <translation type="unfinished" />
+        <translation>將效果新增到收藏</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished" />
+        <translation>5</translation>
     </message>
     <message>
         <source>Apply effect</source>
-        <translation type="unfinished" />
+        <translation>套用效果</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>套用</translation>
     </message>
     <message>
         <source>Cancel effect</source>
-        <translation type="unfinished" />
+        <translation>取消效果</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>重設</translation>
     </message>
 </context>
 <context>
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation type="unfinished" />
+        <translation>random</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished" />
+        <translation>隨機</translation>
     </message>
 </context>
 <context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>上一個</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished" />
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>下一個</translation>
     </message>
     <message>
         <source>Show band</source>
-        <translation type="unfinished" />
+        <translation>顯示條帶</translation>
     </message>
     <message>
         <source>show / hide band</source>
-        <translation type="unfinished" />
+        <translation>顯示/隱藏條帶</translation>
     </message>
     <message>
         <source>del</source>
-        <translation type="unfinished" />
+        <translation>del</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>刪除</translation>
     </message>
 </context>
 <context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished" />
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>JpegOptions</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>LassoInfoToolTipWidget</name>
     <message>
         <source>To close the Lasso path, bring the cursor to the end circle</source>
-        <translation type="unfinished" />
+        <translation>要閉合套索路徑，請將游標移到終點圓圈處</translation>
     </message>
 </context>
 <context>
     <name>MailForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Thank you for choosing Zantro software!</source>
-        <translation type="unfinished" />
+        <translation>感謝您選擇 Zantro 軟體！</translation>
     </message>
     <message>
         <source>We have special
 discounts for you!</source>
-        <translation type="unfinished" />
+        <translation>我們為您準備了
+特別折扣！</translation>
     </message>
     <message>
         <source>Register now and you will be among the first to know
 about out special offers and sales.</source>
-        <translation type="unfinished" />
+        <translation>立即註冊，第一時間獲悉
+我們的特別優惠和促銷活動。</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>電子郵件</translation>
     </message>
     <message>
         <source>You may cancel subscription at any time.</source>
-        <translation type="unfinished" />
+        <translation>您可以隨時取消訂閱。</translation>
     </message>
     <message>
         <source>By signing up, you consent to receive our marketing emails and agree to Zantro using your personal data in accordance with our Privacy Policy.</source>
-        <translation type="unfinished" />
+        <translation>註冊即表示您同意接收我們的行銷郵件，並同意 Zantro 按照我們的隱私政策使用您的個人資料。</translation>
     </message>
     <message>
         <source>Read Privacy Policy</source>
-        <translation type="unfinished" />
+        <translation>閱讀隱私政策</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>傳送</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source> About product</source>
-        <translation type="unfinished" />
+        <translation> 關於產品</translation>
     </message>
     <message>
         <source> Check for Updates…</source>
-        <translation type="unfinished" />
+        <translation> 檢查更新…</translation>
     </message>
     <message>
         <source> Preferences...</source>
-        <translation type="unfinished" />
+        <translation> 偏好設定...</translation>
     </message>
     <message>
         <source> Shortcuts</source>
-        <translation type="unfinished" />
+        <translation> 快速鍵</translation>
     </message>
     <message>
         <source> Get More Zantro Software</source>
-        <translation type="unfinished" />
+        <translation> 取得更多 Zantro 軟體</translation>
     </message>
     <message>
         <source>Try Zantro Solvari Mac</source>
-        <translation type="unfinished" />
+        <translation>試用 Zantro Solvari Mac</translation>
     </message>
     <message>
         <source> Hide %1</source>
-        <translation type="unfinished" />
+        <translation> 隱藏 %1</translation>
     </message>
     <message>
         <source> Hide Others</source>
-        <translation type="unfinished" />
+        <translation> 隱藏其他</translation>
     </message>
     <message>
         <source>hideOther</source>
-        <translation type="unfinished" />
+        <translation>hideOther</translation>
     </message>
     <message>
         <source> Quit</source>
-        <translation type="unfinished" />
+        <translation> 退出</translation>
     </message>
     <message>
         <source>mac</source>
-        <translation type="unfinished" />
+        <translation>mac</translation>
     </message>
     <message>
         <source> Get Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation> 取得 Zantro Orvanta</translation>
     </message>
     <message>
         <source> Learn About Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation> 瞭解 Zantro Orvanta</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished" />
+        <translation>開啟...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished" />
+        <translation>另存為…</translation>
     </message>
     <message>
         <source>Open project...</source>
-        <translation type="unfinished" />
+        <translation>開啟專案...</translation>
     </message>
     <message>
         <source>Recent projects</source>
-        <translation type="unfinished" />
+        <translation>最近的專案</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished" />
+        <translation>儲存專案</translation>
     </message>
     <message>
         <source>Save project as...</source>
-        <translation type="unfinished" />
+        <translation>專案另存為...</translation>
     </message>
     <message>
         <source>Save project as</source>
-        <translation type="unfinished" />
+        <translation>專案另存為</translation>
     </message>
     <message>
         <source>Open Selection...</source>
-        <translation type="unfinished" />
+        <translation>開啟選取範圍...</translation>
     </message>
     <message>
         <source>Save Selection...</source>
-        <translation type="unfinished" />
+        <translation>儲存選取範圍...</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished" />
+        <translation>列印...</translation>
     </message>
     <message>
         <source>File Information</source>
-        <translation type="unfinished" />
+        <translation>檔案資訊</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>退出</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished" />
+        <translation>偏好設定...</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>快速鍵</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished" />
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>win</source>
-        <translation type="unfinished" />
+        <translation>win</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished" />
+        <translation>檢查更新…</translation>
     </message>
     <message>
         <source>Get More Zantro Software</source>
-        <translation type="unfinished" />
+        <translation>取得更多 Zantro 軟體</translation>
     </message>
     <message>
         <source>Try Zantro Solvari</source>
-        <translation type="unfinished" />
+        <translation>試用 Zantro Solvari</translation>
     </message>
     <message>
         <source>TRY_SOLVARI_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>TRY_SOLVARI_URL_menu</translation>
     </message>
     <message>
         <source>Get Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation>取得 Zantro Orvanta</translation>
     </message>
     <message>
         <source>Learn About Zantro Orvanta</source>
-        <translation type="unfinished" />
+        <translation>瞭解 Zantro Orvanta</translation>
     </message>
     <message>
         <source>About Zantro Solvari</source>
-        <translation type="unfinished" />
+        <translation>關於 Zantro Solvari</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished" />
+        <translation>教學</translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished" />
+        <translation>說明主題</translation>
     </message>
     <message>
         <source>Video lessons</source>
-        <translation type="unfinished" />
+        <translation>教學影片</translation>
     </message>
     <message>
         <source>Contact support</source>
-        <translation type="unfinished" />
+        <translation>聯絡技術支援</translation>
     </message>
     <message>
         <source>Leave feedback</source>
-        <translation type="unfinished" />
+        <translation>提交意見回饋</translation>
     </message>
     <message>
         <source>Vkontakte</source>
-        <translation type="unfinished" />
+        <translation>Vkontakte</translation>
     </message>
     <message>
         <source>VKONTAKTE_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>VKONTAKTE_URL_menu</translation>
     </message>
     <message>
         <source>Odnoklassniki</source>
-        <translation type="unfinished" />
+        <translation>Odnoklassniki</translation>
     </message>
     <message>
         <source>ODNOKLASSNIKI_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>ODNOKLASSNIKI_URL_menu</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished" />
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>FACEBOOK_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>FACEBOOK_URL_menu</translation>
     </message>
     <message>
         <source>Instagram</source>
-        <translation type="unfinished" />
+        <translation>Instagram</translation>
     </message>
     <message>
         <source>INSTAGRAM_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>INSTAGRAM_URL_menu</translation>
     </message>
     <message>
         <source>Youtube</source>
-        <translation type="unfinished" />
+        <translation>Youtube</translation>
     </message>
     <message>
         <source>YOU_TUBE_URL_menu</source>
-        <translation type="unfinished" />
+        <translation>YOU_TUBE_URL_menu</translation>
     </message>
     <message>
         <source>MacOSMenu</source>
-        <translation type="unfinished" />
+        <translation>MacOSMenu</translation>
     </message>
     <message>
         <source> Language</source>
-        <translation type="unfinished" />
+        <translation> 語言</translation>
     </message>
     <message>
         <source> Theme</source>
-        <translation type="unfinished" />
+        <translation> 主題</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>檔案</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>設定</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>語言</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished" />
+        <translation>主題</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>說明</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished" />
+        <translation>常見問題</translation>
     </message>
     <message>
         <source>Zantro social</source>
-        <translation type="unfinished" />
+        <translation>Zantro 社群網路</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>編輯</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>關於</translation>
     </message>
 </context>
 <context>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation type="unfinished" />
+        <translation>NewPresetDialog</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished" />
+        <translation>標題</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>取消</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
-        <translation type="unfinished" />
+        <translation>名稱「%1」已存在，請另選一個。</translation>
     </message>
 </context>
 <context>
     <name>PresetButton</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished" />
+        <translation>正常</translation>
     </message>
     <message>
         <source>Flipped horizontally</source>
-        <translation type="unfinished" />
+        <translation>水平翻轉</translation>
     </message>
     <message>
         <source>Rotated 180 degrees</source>
-        <translation type="unfinished" />
+        <translation>旋轉 180 度</translation>
     </message>
     <message>
         <source>Flipped vertically</source>
-        <translation type="unfinished" />
+        <translation>垂直翻轉</translation>
     </message>
     <message>
         <source>Flipped vertically and rotated 90 degrees</source>
-        <translation type="unfinished" />
+        <translation>垂直翻轉並旋轉 90 度</translation>
     </message>
     <message>
         <source>Rotated 270 degrees</source>
-        <translation type="unfinished" />
+        <translation>旋轉 270 度</translation>
     </message>
     <message>
         <source>Flipped vertically and rotated 270 degrees</source>
-        <translation type="unfinished" />
+        <translation>垂直翻轉並旋轉 270 度</translation>
     </message>
     <message>
         <source>Rotated 90 degrees</source>
-        <translation type="unfinished" />
+        <translation>旋轉 90 度</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>未知</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished" />
+        <translation>日光</translation>
     </message>
     <message>
         <source>Fluorescent</source>
-        <translation type="unfinished" />
+        <translation>螢光燈</translation>
     </message>
     <message>
         <source>Tungsten (incandescent light)</source>
-        <translation type="unfinished" />
+        <translation>鎢絲燈（白熾燈）</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished" />
+        <translation>閃光燈</translation>
     </message>
     <message>
         <source>Fine weather</source>
-        <translation type="unfinished" />
+        <translation>晴天</translation>
     </message>
     <message>
         <source>Cloudy weather</source>
-        <translation type="unfinished" />
+        <translation>陰天</translation>
     </message>
     <message>
         <source>Shade</source>
-        <translation type="unfinished" />
+        <translation>陰影</translation>
     </message>
     <message>
         <source>Daylight fluorescent (D 5700 - 7100K)</source>
-        <translation type="unfinished" />
+        <translation>日光螢光燈 (D 5700 - 7100K)</translation>
     </message>
     <message>
         <source>Day white fluorescent (N 4600 - 5400K)</source>
-        <translation type="unfinished" />
+        <translation>晝白色螢光燈 (N 4600 - 5400K)</translation>
     </message>
     <message>
         <source>Cool white fluorescent (W 3900 - 4500K)</source>
-        <translation type="unfinished" />
+        <translation>冷白色螢光燈 (W 3900 - 4500K)</translation>
     </message>
     <message>
         <source>White fluorescent (WW 3200 - 3700K)</source>
-        <translation type="unfinished" />
+        <translation>白色螢光燈 (WW 3200 - 3700K)</translation>
     </message>
     <message>
         <source>Standard light A</source>
-        <translation type="unfinished" />
+        <translation>標準光源 A</translation>
     </message>
     <message>
         <source>Standard light B</source>
-        <translation type="unfinished" />
+        <translation>標準光源 B</translation>
     </message>
     <message>
         <source>Standard light C</source>
-        <translation type="unfinished" />
+        <translation>標準光源 C</translation>
     </message>
     <message>
         <source>D55</source>
-        <translation type="unfinished" />
+        <translation>D55</translation>
     </message>
     <message>
         <source>D65</source>
-        <translation type="unfinished" />
+        <translation>D65</translation>
     </message>
     <message>
         <source>D75</source>
-        <translation type="unfinished" />
+        <translation>D75</translation>
     </message>
     <message>
         <source>D50</source>
-        <translation type="unfinished" />
+        <translation>D50</translation>
     </message>
     <message>
         <source>ISO studio tungsten</source>
-        <translation type="unfinished" />
+        <translation>ISO 攝影棚鎢絲燈</translation>
     </message>
     <message>
         <source>Other light source</source>
-        <translation type="unfinished" />
+        <translation>其他光源</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>標準</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished" />
+        <translation>風景</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished" />
+        <translation>人像</translation>
     </message>
     <message>
         <source>Night scene</source>
-        <translation type="unfinished" />
+        <translation>夜景</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished" />
+        <translation>微距</translation>
     </message>
     <message>
         <source>Close view</source>
-        <translation type="unfinished" />
+        <translation>近景</translation>
     </message>
     <message>
         <source>Distant view</source>
-        <translation type="unfinished" />
+        <translation>遠景</translation>
     </message>
     <message>
         <source>sRGB</source>
-        <translation type="unfinished" />
+        <translation>sRGB</translation>
     </message>
     <message>
         <source>Adobe RGB</source>
-        <translation type="unfinished" />
+        <translation>Adobe RGB</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation type="unfinished" />
+        <translation>未校準</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished" />
+        <translation>柔和</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished" />
+        <translation>強烈</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished" />
+        <translation>低</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished" />
+        <translation>高</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>自動</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished" />
+        <translation>手動</translation>
     </message>
     <message>
         <source>Auto bracket</source>
-        <translation type="unfinished" />
+        <translation>自動包圍曝光</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished" />
+        <translation>無</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished" />
+        <translation>英吋</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished" />
+        <translation>公分</translation>
     </message>
     <message>
         <source>No flash</source>
-        <translation type="unfinished" />
+        <translation>無閃光</translation>
     </message>
     <message>
         <source>Fired</source>
-        <translation type="unfinished" />
+        <translation>已閃光</translation>
     </message>
     <message>
         <source>Fired, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>已閃光，未偵測到回閃</translation>
     </message>
     <message>
         <source>Fired, return light detected</source>
-        <translation type="unfinished" />
+        <translation>已閃光，偵測到回閃</translation>
     </message>
     <message>
         <source>Yes, did not fire</source>
-        <translation type="unfinished" />
+        <translation>是，未閃光</translation>
     </message>
     <message>
         <source>Yes, compulsory</source>
-        <translation type="unfinished" />
+        <translation>是，強制</translation>
     </message>
     <message>
         <source>Yes, compulsory, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>是，強制，未偵測到回閃</translation>
     </message>
     <message>
         <source>Yes, compulsory, return light detected</source>
-        <translation type="unfinished" />
+        <translation>是，強制，偵測到回閃</translation>
     </message>
     <message>
         <source>No, compulsory</source>
-        <translation type="unfinished" />
+        <translation>否，強制</translation>
     </message>
     <message>
         <source>No, did not fire, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>否，未閃光，未偵測到回閃</translation>
     </message>
     <message>
         <source>No, auto</source>
-        <translation type="unfinished" />
+        <translation>否，自動</translation>
     </message>
     <message>
         <source>Yes, auto</source>
-        <translation type="unfinished" />
+        <translation>是，自動</translation>
     </message>
     <message>
         <source>Yes, auto, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>是，自動，未偵測到回閃</translation>
     </message>
     <message>
         <source>Yes, auto, return light detected</source>
-        <translation type="unfinished" />
+        <translation>是，自動，偵測到回閃</translation>
     </message>
     <message>
         <source>No flash function</source>
-        <translation type="unfinished" />
+        <translation>無閃光功能</translation>
     </message>
     <message>
         <source>No, no flash function</source>
-        <translation type="unfinished" />
+        <translation>否，無閃光功能</translation>
     </message>
     <message>
         <source>Yes, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>是，防紅眼</translation>
     </message>
     <message>
         <source>Yes, red-eye reduction, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>是，防紅眼，未偵測到回閃</translation>
     </message>
     <message>
         <source>Yes, red-eye reduction, return light detected</source>
-        <translation type="unfinished" />
+        <translation>是，防紅眼，偵測到回閃</translation>
     </message>
     <message>
         <source>Yes, compulsory, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>是，強制，防紅眼</translation>
     </message>
     <message>
         <source>Yes, compulsory, red-eye reduction, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>是，強制，防紅眼，未偵測到回閃</translation>
     </message>
     <message>
         <source>Yes, compulsory, red-eye reduction, return light detected</source>
-        <translation type="unfinished" />
+        <translation>是，強制，防紅眼，偵測到回閃</translation>
     </message>
     <message>
         <source>No, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>否，防紅眼</translation>
     </message>
     <message>
         <source>No, auto, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>否，自動，防紅眼</translation>
     </message>
     <message>
         <source>Yes, auto, red-eye reduction</source>
-        <translation type="unfinished" />
+        <translation>是，自動，防紅眼</translation>
     </message>
     <message>
         <source>Yes, auto, red-eye reduction, return light not detected</source>
-        <translation type="unfinished" />
+        <translation>是，自動，防紅眼，未偵測到回閃</translation>
     </message>
     <message>
         <source>Yes, auto, red-eye reduction, return light detected</source>
-        <translation type="unfinished" />
+        <translation>是，自動，防紅眼，偵測到回閃</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished" />
+        <translation> mm</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished" />
+        <translation> 秒</translation>
     </message>
     <message>
         <source>Date created</source>
-        <translation type="unfinished" />
+        <translation>建立日期</translation>
     </message>
     <message>
         <source>Date modified</source>
-        <translation type="unfinished" />
+        <translation>修改日期</translation>
     </message>
     <message>
         <source>Camera maker</source>
-        <translation type="unfinished" />
+        <translation>相機製造商</translation>
     </message>
     <message>
         <source>Camera model</source>
-        <translation type="unfinished" />
+        <translation>相機型號</translation>
     </message>
     <message>
         <source>F number</source>
-        <translation type="unfinished" />
+        <translation>光圈值</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished" />
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure time</source>
-        <translation type="unfinished" />
+        <translation>曝光時間</translation>
     </message>
     <message>
         <source>Flash mode</source>
-        <translation type="unfinished" />
+        <translation>閃光模式</translation>
     </message>
     <message>
         <source>Focal length</source>
-        <translation type="unfinished" />
+        <translation>焦距</translation>
     </message>
     <message>
         <source>Focal length in 35mm</source>
-        <translation type="unfinished" />
+        <translation>35mm 等效焦距</translation>
     </message>
     <message>
         <source>Light source</source>
-        <translation type="unfinished" />
+        <translation>光源</translation>
     </message>
     <message>
         <source>Scene capture</source>
-        <translation type="unfinished" />
+        <translation>場景拍攝類型</translation>
     </message>
     <message>
         <source>Subject distance range</source>
-        <translation type="unfinished" />
+        <translation>主體距離範圍</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished" />
+        <translation>方向</translation>
     </message>
     <message>
         <source>Color space</source>
-        <translation type="unfinished" />
+        <translation>色彩空間</translation>
     </message>
     <message>
         <source>Resulution unit</source>
-        <translation type="unfinished" />
+        <translation>解析度單位</translation>
     </message>
     <message>
         <source>X resolution</source>
-        <translation type="unfinished" />
+        <translation>X 解析度</translation>
     </message>
     <message>
         <source>Y resolution</source>
-        <translation type="unfinished" />
+        <translation>Y 解析度</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished" />
+        <translation>對比度</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished" />
+        <translation>飽和度</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished" />
+        <translation>銳度</translation>
     </message>
     <message>
         <source>Exposure mode</source>
-        <translation type="unfinished" />
+        <translation>曝光模式</translation>
     </message>
     <message>
         <source>White balance</source>
-        <translation type="unfinished" />
+        <translation>白平衡</translation>
     </message>
     <message>
         <source>Digital zoom</source>
-        <translation type="unfinished" />
+        <translation>數位變焦</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished" />
+        <translation>不適用</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished" />
+        <translation>位置</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished" />
+        <translation>檔案大小</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished" />
+        <translation>尺寸</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished" />
+        <translation>像素</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>格式</translation>
     </message>
     <message>
         <source>Format unknown</source>
-        <translation type="unfinished" />
+        <translation>未知格式</translation>
     </message>
     <message>
         <source>AutoSegmentation description</source>
-        <translation type="unfinished" />
+        <translation>自動選擇會找到照片的主體並為您標記出來。如有遺漏，請用筆刷修正。</translation>
     </message>
     <message>
         <source>Click &quot;Next step</source>
-        <translation type="unfinished" />
+        <translation>按一下「下一步</translation>
     </message>
 </context>
 <context>
     <name>ResizePresetsWidget</name>
     <message>
         <source>Another size</source>
-        <translation type="unfinished" />
+        <translation>其他尺寸</translation>
     </message>
 </context>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
         <source>Current image size is %1 %3 %2</source>
-        <translation type="unfinished" />
+        <translation>目前影像尺寸為 %1 %3 %2</translation>
     </message>
     <message>
         <source>Current size</source>
-        <translation type="unfinished" />
+        <translation>目前尺寸</translation>
     </message>
     <message>
         <source>Set size:</source>
-        <translation type="unfinished" />
+        <translation>設定尺寸：</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished" />
+        <translation>高度：</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished" />
+        <translation>寬度：</translation>
     </message>
     <message>
         <source>Constrain proportions</source>
-        <translation type="unfinished" />
+        <translation>約束比例</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>套用</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished" />
+        <translation>apply</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>重設</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
 </context>
 <context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
-        <translation type="unfinished" />
+        <translation>旋轉</translation>
     </message>
     <message>
         <source>Reflection</source>
-        <translation type="unfinished" />
+        <translation>翻轉</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Rotate Anticlockwise</source>
-        <translation type="unfinished" />
+        <translation>逆時針旋轉</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished" />
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished" />
+        <translation>順時針旋轉</translation>
     </message>
     <message>
         <source>|</source>
-        <translation type="unfinished" />
+        <translation>|</translation>
     </message>
     <message>
         <source>Vertical flip</source>
-        <translation type="unfinished" />
+        <translation>垂直翻轉</translation>
     </message>
     <message>
         <source>_</source>
-        <translation type="unfinished" />
+        <translation>_</translation>
     </message>
     <message>
         <source>Horizontal flip</source>
-        <translation type="unfinished" />
+        <translation>水平翻轉</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished" />
+        <translation>角度：</translation>
     </message>
     <message>
         <source>#AEDF71</source>
-        <translation type="unfinished" />
+        <translation>#AEDF71</translation>
     </message>
     <message>
         <source>Auto Leveling</source>
-        <translation type="unfinished" />
+        <translation>自動校平</translation>
     </message>
     <message>
         <source>Level tool</source>
-        <translation type="unfinished" />
+        <translation>水平工具</translation>
     </message>
     <message>
         <source>Draw a guide to straighten out the image.</source>
-        <translation type="unfinished" />
+        <translation>畫一條參考線來拉直影像。</translation>
     </message>
     <message>
         <source>Use the Level Tool to draw a horizontal or vertical guide.</source>
-        <translation type="unfinished" />
+        <translation>使用水平工具畫一條水平或垂直參考線。</translation>
     </message>
     <message>
         <source>infoLabel</source>
-        <translation type="unfinished" />
+        <translation>infoLabel</translation>
     </message>
 </context>
 <context>
     <name>SaveDialog</name>
     <message>
         <source>Save Photo</source>
-        <translation type="unfinished" />
+        <translation>儲存照片</translation>
     </message>
     <message>
         <source>Saving photo</source>
-        <translation type="unfinished" />
+        <translation>正在儲存照片</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished" />
+        <translation>檔案名稱</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished" />
+        <translation>另存為...</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished" />
+        <translation>瀏覽...</translation>
     </message>
     <message>
         <source>File types</source>
-        <translation type="unfinished" />
+        <translation>檔案類型</translation>
     </message>
     <message>
         <source>Size: </source>
-        <translation type="unfinished" />
+        <translation>大小： </translation>
     </message>
     <message>
         <source>AdvancedSettings</source>
@@ -1259,357 +1261,359 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished" />
+        <translation>作者</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished" />
+        <translation>備註</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>取消</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>儲存</translation>
     </message>
     <message>
         <source>headline</source>
-        <translation type="unfinished" />
+        <translation>headline</translation>
     </message>
 </context>
 <context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
-        <translation type="unfinished" />
+        <translation>上移一層</translation>
     </message>
     <message>
         <source>Move to Front</source>
-        <translation type="unfinished" />
+        <translation>置於頂層</translation>
     </message>
     <message>
         <source>Move Backward</source>
-        <translation type="unfinished" />
+        <translation>下移一層</translation>
     </message>
     <message>
         <source>Move to Back</source>
-        <translation type="unfinished" />
+        <translation>置於底層</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished" />
+        <translation>拆分</translation>
     </message>
 </context>
 <context>
     <name>ShareDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>album</source>
-        <translation type="unfinished" />
+        <translation>album</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation type="unfinished" />
+        <translation>privacy</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished" />
+        <translation>更新</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>新增</translation>
     </message>
     <message>
         <source>about</source>
-        <translation type="unfinished" />
+        <translation>about</translation>
     </message>
     <message>
         <source>Write your message here</source>
-        <translation type="unfinished" />
+        <translation>在此輸入您的訊息</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation type="unfinished" />
+        <translation>tag</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
-        <translation type="unfinished" />
+        <translation>在此輸入您的主題標籤</translation>
     </message>
     <message>
         <source>Save to directory</source>
-        <translation type="unfinished" />
+        <translation>儲存到目錄</translation>
     </message>
 </context>
 <context>
     <name>SharedMessages</name>
     <message>
         <source>NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration has been disabled in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel. To enable CUDA&amp;#8482; acceleration for Zantro Cantorel, select &lt;b&gt;High-performance NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; processor&lt;/b&gt; as your preferred graphics processor in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Detailed Instructions&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; 控制面板中已停用 NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; 加速。要為 Zantro Cantorel 啟用 CUDA&amp;#8482; 加速，請在 NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; 控制面板中將&lt;b&gt;高效能 NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; 處理器&lt;/b&gt;設為慣用的圖形處理器。&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;詳細說明&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Unfortunately, the currently installed graphics card driver does not support NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration.&lt;br&gt;&lt;br&gt;You can install an earlier version of the NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; graphics card driver to enable CUDA&amp;#8482; acceleration. To do that, simply download the installation package and follow the manufacturer&apos;s instructions to install the driver.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Download Driver&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>很抱歉，目前安裝的顯示卡驅動程式不支援 NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; 加速。&lt;br&gt;&lt;br&gt;您可以安裝較早版本的 NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; 顯示卡驅動程式來啟用 CUDA&amp;#8482; 加速。只需下載安裝套件，然後按照製造商的說明安裝驅動程式即可。&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;下載驅動程式&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>Image have successfully uploaded to Facebook!</source>
-        <translation type="unfinished" />
+        <translation>影像已成功上傳到 Facebook！</translation>
     </message>
     <message>
         <source>Open the post</source>
-        <translation type="unfinished" />
+        <translation>開啟貼文</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished" />
+        <translation>folder</translation>
     </message>
 </context>
 <context>
     <name>TextEditDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>Input text</source>
-        <translation type="unfinished" />
+        <translation>輸入文字</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>確定</translation>
     </message>
 </context>
 <context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished" />
+        <translation>壓縮</translation>
     </message>
 </context>
 <context>
     <name>ViewColorWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished" />
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
 </context>
 <context>
     <name>WhiteBalanceWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>White balance</source>
-        <translation type="unfinished" />
+        <translation>白平衡</translation>
     </message>
     <message>
         <source>hintButton</source>
-        <translation type="unfinished" />
+        <translation>hintButton</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceController</name>
     <message>
         <source>Image_%1.%2</source>
-        <translation type="unfinished" />
+        <translation>Image_%1.%2</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceWidget</name>
     <message>
         <source>File information</source>
-        <translation type="unfinished" />
+        <translation>檔案資訊</translation>
     </message>
     <message>
         <source>Or read the program in the training mode</source>
-        <translation type="unfinished" />
+        <translation>或在教學模式下了解本程式</translation>
     </message>
     <message>
         <source>Try demo</source>
-        <translation type="unfinished" />
+        <translation>試用範例</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished" />
+        <translation>開啟檔案</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished" />
+        <translation>全部重設</translation>
     </message>
     <message>
         <source>Before / After</source>
-        <translation type="unfinished" />
+        <translation>前 / 後</translation>
     </message>
     <message>
         <source>before/after</source>
-        <translation type="unfinished" />
+        <translation>前/後</translation>
     </message>
     <message>
         <source>hold b</source>
-        <translation type="unfinished" />
+        <translation>按住 B</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished" />
+        <translation>原圖</translation>
     </message>
     <message>
         <source>Drag &amp; Drop
 your image here</source>
-        <translation type="unfinished" />
+        <translation>拖放
+您的影像到此處</translation>
     </message>
     <message>
         <source>Choose file to upload</source>
-        <translation type="unfinished" />
+        <translation>選擇要上傳的檔案</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished" />
+        <translation>之前</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished" />
+        <translation>之後</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>匯出</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished" />
+        <translation>分享</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceWindow</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>注意</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;是否儲存變更？&lt;/b&gt;&lt;br&gt;所有未儲存的變更都將遺失。</translation>
     </message>
     <message>
         <source>Files are moving...</source>
-        <translation type="unfinished" />
+        <translation>正在移動檔案...</translation>
     </message>
     <message>
         <source>Unable to move temp dir</source>
-        <translation type="unfinished" />
+        <translation>無法移動暫存目錄</translation>
     </message>
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
-        <translation type="unfinished" />
+        <translation>無法移動暫存目錄，檔案位於同一位置</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished" />
+        <translation>不再顯示</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::Informer</name>
     <message>
         <source>Email address has been copied to the clipboard</source>
-        <translation type="unfinished" />
+        <translation>電子郵件地址已複製到剪貼簿</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::Internal::EventErrorReporter</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished" />
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>An error has occurred. The program goes on; please save your work.</source>
-        <translation type="unfinished" />
+        <translation>發生錯誤。程式將繼續執行，請儲存您的工作。</translation>
     </message>
 </context>
 <context>
     <name>Zantro::App::MailForm</name>
     <message>
         <source>Please, enter the correct email address</source>
-        <translation type="unfinished" />
+        <translation>請輸入正確的電子郵件地址</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::AlbumDialog</name>
     <message>
         <source>Privacy All</source>
-        <translation type="unfinished" />
+        <translation>所有人可見</translation>
     </message>
     <message>
         <source>Privacy Friends</source>
-        <translation type="unfinished" />
+        <translation>好友可見</translation>
     </message>
     <message>
         <source>Privacy Me</source>
-        <translation type="unfinished" />
+        <translation>僅自己可見</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation type="unfinished" />
+        <translation>share</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::CompactProgressBar</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::DemoWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;第 &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; 步，共 %2 步&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableButton</name>
     <message>
         <source>Click to start downloading</source>
-        <translation type="unfinished" />
+        <translation>按一下開始下載</translation>
     </message>
     <message>
         <source>Please wait, %1 is downloading</source>
-        <translation type="unfinished" />
+        <translation>請稍候，正在下載 %1</translation>
     </message>
     <message>
         <source>We have a problem downloading %1, 
  please check your internet connection or contact our technical support.</source>
-        <translation type="unfinished" />
+        <translation>下載 %1 時出現問題，
+請檢查您的網路連線或聯絡我們的技術支援。</translation>
     </message>
     <message>
         <source>%1 is not installed, and no download address is configured.</source>
@@ -1621,128 +1625,129 @@ your image here</source>
     <message>
         <source>We have a problem downloading resource,
 please check your internet connection or contact our technical support.</source>
-        <translation type="unfinished" />
+        <translation>下載資源時出現問題，
+請檢查您的網路連線或聯絡我們的技術支援。</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::EnableStatisticsDialog</name>
     <message>
         <source>Help us improve!</source>
-        <translation type="unfinished" />
+        <translation>幫助我們改進！</translation>
     </message>
     <message>
         <source>Allow %1 to send us anonymous data about how you use the program. This data does not contain any personally identifiable information and is only used for improving our software.</source>
-        <translation type="unfinished" />
+        <translation>允許 %1 向我們傳送有關您如何使用本程式的匿名資料。這些資料不包含任何個人身份資訊，僅用於改進我們的軟體。</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished" />
+        <translation>允許</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::FeedbackWidget</name>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>電子郵件</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished" />
+        <translation>評論</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>傳送</translation>
     </message>
     <message>
         <source>Thank you for using %1 Share with us your impressions and comments on working with the program.</source>
-        <translation type="unfinished" />
+        <translation>感謝您使用 %1！請與我們分享您使用本程式的感受和意見。</translation>
     </message>
     <message>
         <source>Learn more...</source>
-        <translation type="unfinished" />
+        <translation>瞭解更多...</translation>
     </message>
     <message>
         <source>By submitting your email address, you agree to receive information from us via e-mail and the processing of personal data in accordance with Zantro&apos;s Privacy Policy.</source>
-        <translation type="unfinished" />
+        <translation>提交您的電子郵件地址即表示您同意透過電子郵件接收我們的資訊，並同意按照 Zantro 的隱私政策處理您的個人資料。</translation>
     </message>
     <message>
         <source>To report a problem with the program, contact technical support at %1</source>
-        <translation type="unfinished" />
+        <translation>如需報告程式問題，請聯絡技術支援：%1</translation>
     </message>
     <message>
         <source>Email must not be empty.</source>
-        <translation type="unfinished" />
+        <translation>電子郵件不能為空。</translation>
     </message>
     <message>
         <source>Mail is not correct</source>
-        <translation type="unfinished" />
+        <translation>電子郵件地址不正確</translation>
     </message>
     <message>
         <source>Comment must not be empty.</source>
-        <translation type="unfinished" />
+        <translation>評論不能為空。</translation>
     </message>
     <message>
         <source>Email address has been copied to the clipboard</source>
-        <translation type="unfinished" />
+        <translation>電子郵件地址已複製到剪貼簿</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
     <message>
         <source>Explore</source>
-        <translation type="unfinished" />
+        <translation>探索</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>刪除</translation>
     </message>
     <message>
         <source>prevImage</source>
-        <translation type="unfinished" />
+        <translation>prevImage</translation>
     </message>
     <message>
         <source>nextImage</source>
-        <translation type="unfinished" />
+        <translation>nextImage</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::HelpWindow</name>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished" />
+        <translation>說明主題</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::HotkeyGroupEditorWidget</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>重設</translation>
     </message>
     <message>
         <source>Reset hotkeys group to default</source>
-        <translation type="unfinished" />
+        <translation>將快速鍵組恢復為預設值</translation>
     </message>
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
-        <translation type="unfinished" />
+        <translation>所選快速鍵已被使用，請選擇其他快速鍵。</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipStatisticButton</name>
     <message>
         <source>Infotip for the current tool</source>
-        <translation type="unfinished" />
+        <translation>目前工具的提示</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
     <message>
         <source>Don&apos;t show anymore</source>
-        <translation type="unfinished" />
+        <translation>不再顯示</translation>
     </message>
 </context>
 <context>
@@ -1760,105 +1765,105 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::KeySequenceEdit</name>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
     <message>
         <source>Double click for edit</source>
         <comment>Double click for edit</comment>
-        <translation type="unfinished" />
+        <translation>按兩下進行編輯</translation>
     </message>
     <message>
         <source>Press desired key</source>
         <comment>Press desired key</comment>
-        <translation type="unfinished" />
+        <translation>請按下所需按鍵</translation>
     </message>
     <message>
         <source>Couldn&apos;t register the specified hotkey. Please select a different one.</source>
-        <translation type="unfinished" />
+        <translation>無法註冊指定的快速鍵，請選擇其他快速鍵。</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::MainWindow</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished" />
+        <translation>開啟檔案</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished" />
+        <translation>儲存檔案</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation type="unfinished" />
+        <translation>filename</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::MoreButtonsWidget</name>
     <message>
         <source>More</source>
-        <translation type="unfinished" />
+        <translation>更多</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::NPSDialog</name>
     <message>
         <source>Please rate how willing you are to recommend %1 to your friends?</source>
-        <translation type="unfinished" />
+        <translation>您有多大意願向朋友推薦 %1？</translation>
     </message>
     <message>
         <source>No Recommend</source>
-        <translation type="unfinished" />
+        <translation>不推薦</translation>
     </message>
     <message>
         <source>Recommend</source>
-        <translation type="unfinished" />
+        <translation>推薦</translation>
     </message>
     <message>
         <source>Please write a comment on your assessment. What do you like about the program? Or what is missing?</source>
-        <translation type="unfinished" />
+        <translation>請為您的評分寫一條評論。您喜歡本程式的哪些地方？或者還缺少什麼？</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>傳送</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PathLogicCreator::CommonPathLogic</name>
     <message>
         <source>Choose destination file</source>
-        <translation type="unfinished" />
+        <translation>選擇目標檔案</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PathLogicCreator::IPathLogic</name>
     <message>
         <source>The folder does not exist.</source>
-        <translation type="unfinished" />
+        <translation>資料夾不存在。</translation>
     </message>
     <message>
         <source>You have no permission to save to this folder.</source>
-        <translation type="unfinished" />
+        <translation>您沒有儲存到此資料夾的權限。</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PipetteButton</name>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished" />
+        <translation>吸管</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::PreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished" />
+        <translation>偏好設定</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished" />
+        <translation>語言</translation>
     </message>
     <message>
         <source>Tab 1</source>
@@ -1874,2096 +1879,2108 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation>瀏覽</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>重設</translation>
     </message>
     <message>
         <source>Temp directory path</source>
-        <translation type="unfinished" />
+        <translation>暫存目錄路徑</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished" />
+        <translation>自動檢查更新</translation>
     </message>
     <message>
         <source>Download updates in the background</source>
-        <translation type="unfinished" />
+        <translation>在背景下載更新</translation>
     </message>
     <message>
         <source>Send anonymous data to Zantro about the work of the program</source>
-        <translation type="unfinished" />
+        <translation>向 Zantro 傳送有關程式執行情況的匿名資料</translation>
     </message>
     <message>
         <source>Save extended logs for technical support</source>
-        <translation type="unfinished" />
+        <translation>儲存擴充日誌以供技術支援使用</translation>
     </message>
     <message>
         <source>Save last session</source>
-        <translation type="unfinished" />
+        <translation>儲存上次工作階段</translation>
     </message>
     <message>
         <source>Learn more...</source>
-        <translation type="unfinished" />
+        <translation>瞭解更多...</translation>
     </message>
     <message>
         <source>Choose destination directory</source>
-        <translation type="unfinished" />
+        <translation>選擇目標目錄</translation>
     </message>
     <message>
         <source>Invalid temp directory path</source>
-        <translation type="unfinished" />
+        <translation>暫存目錄路徑無效</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ProgressBar</name>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished" />
+        <translation>正在處理...</translation>
     </message>
     <message>
         <source>Erasing in progress, please wait…</source>
-        <translation type="unfinished" />
+        <translation>正在擦除，請稍候…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>注意</translation>
     </message>
     <message>
         <source>Overwrite existing file?</source>
-        <translation type="unfinished" />
+        <translation>是否覆蓋現有檔案？</translation>
     </message>
     <message>
         <source>Metada is some special data that
  stores different information. From your 
  camera details to GPS information, date
  and time when photo was taken, etc.</source>
-        <translation type="unfinished" />
+        <translation>中繼資料是一種特殊資料，
+儲存著各種資訊：從相機參數
+到 GPS 資訊、照片拍攝的日期
+和時間等。</translation>
     </message>
     <message>
         <source>Open in folder</source>
-        <translation type="unfinished" />
+        <translation>在資料夾中開啟</translation>
     </message>
     <message>
         <source>Remove GPS data</source>
-        <translation type="unfinished" />
+        <translation>刪除 GPS 資料</translation>
     </message>
     <message>
         <source>&lt;html&gt;Remove all &lt;a href=&quot;#&quot;&gt;metadata&lt;/a&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;刪除所有&lt;a href=&quot;#&quot;&gt;中繼資料&lt;/a&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::JpegOptions</name>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>品質</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
     <message>
         <source>PackBits</source>
-        <translation type="unfinished" />
+        <translation>PackBits</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>無</translation>
     </message>
     <message>
         <source>LZW</source>
-        <translation type="unfinished" />
+        <translation>LZW</translation>
     </message>
     <message>
         <source>ZIP</source>
-        <translation type="unfinished" />
+        <translation>ZIP</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ShareDialog</name>
     <message>
         <source>Auth error. Try again.</source>
-        <translation type="unfinished" />
+        <translation>身份驗證錯誤，請重試。</translation>
     </message>
     <message>
         <source>Can&apos;t get albums list</source>
-        <translation type="unfinished" />
+        <translation>無法取得相簿清單</translation>
     </message>
     <message>
         <source>Not enought permission to get albums list</source>
-        <translation type="unfinished" />
+        <translation>沒有取得相簿清單的權限</translation>
     </message>
     <message>
         <source>Not enought permission to create album</source>
-        <translation type="unfinished" />
+        <translation>沒有建立相簿的權限</translation>
     </message>
     <message>
         <source>Can&apos;t create album</source>
-        <translation type="unfinished" />
+        <translation>無法建立相簿</translation>
     </message>
     <message>
         <source>Can&apos;t create temporary file</source>
-        <translation type="unfinished" />
+        <translation>無法建立暫存檔案</translation>
     </message>
     <message>
         <source>Can&apos;t save file for share</source>
-        <translation type="unfinished" />
+        <translation>無法儲存要分享的檔案</translation>
     </message>
     <message>
         <source>Not enought permission to upload</source>
-        <translation type="unfinished" />
+        <translation>沒有上傳權限</translation>
     </message>
     <message>
         <source>Upload error</source>
-        <translation type="unfinished" />
+        <translation>上傳錯誤</translation>
     </message>
     <message>
         <source>Save to directory %1</source>
-        <translation type="unfinished" />
+        <translation>儲存到目錄 %1</translation>
     </message>
     <message>
         <source>Zantro Solvari</source>
-        <translation type="unfinished" />
+        <translation>Zantro Solvari</translation>
     </message>
     <message>
         <source>Privacy All</source>
-        <translation type="unfinished" />
+        <translation>所有人可見</translation>
     </message>
     <message>
         <source>Privacy Friends</source>
-        <translation type="unfinished" />
+        <translation>好友可見</translation>
     </message>
     <message>
         <source>Privacy Me</source>
-        <translation type="unfinished" />
+        <translation>僅自己可見</translation>
     </message>
     <message>
         <source>Share to feed</source>
-        <translation type="unfinished" />
+        <translation>分享到動態</translation>
     </message>
     <message>
         <source>relog</source>
-        <translation type="unfinished" />
+        <translation>relog</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::ShortcutDialog</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>注意</translation>
     </message>
     <message>
         <source>There are some conflict hotkeys. Do you want to reset?</source>
-        <translation type="unfinished" />
+        <translation>存在衝突的快速鍵。是否重設？</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>繼續</translation>
     </message>
     <message>
         <source>Hotkey editor</source>
-        <translation type="unfinished" />
+        <translation>快速鍵編輯器</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SocialAuthWidget</name>
     <message>
         <source>Auth error. Please try again.</source>
-        <translation type="unfinished" />
+        <translation>身份驗證錯誤，請重試。</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished" />
+        <translation>登入</translation>
     </message>
     <message>
         <source>You are not authorised</source>
-        <translation type="unfinished" />
+        <translation>您尚未登入</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished" />
+        <translation>登出</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished" />
+        <translation>使用者名稱</translation>
     </message>
     <message>
         <source>&lt;font&gt;You are authorised as&lt;/font&gt;&lt;br&gt; &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;font&gt;您目前的登入身份：&lt;/font&gt;&lt;br&gt; &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Logout: are you sure?</source>
-        <translation type="unfinished" />
+        <translation>確定要登出嗎？</translation>
     </message>
     <message>
         <source>Are you sure want to logout?</source>
-        <translation type="unfinished" />
+        <translation>您確定要登出嗎？</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SuccessWidget</name>
     <message>
         <source>Can&apos;t save file to directory</source>
-        <translation type="unfinished" />
+        <translation>無法將檔案儲存到目錄</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
-        <translation type="unfinished" />
+        <translation>復原變更</translation>
     </message>
     <message>
         <source>Undo 
 сhanges</source>
-        <translation type="unfinished" />
+        <translation>復原
+變更</translation>
     </message>
     <message>
         <source>Redo changes</source>
-        <translation type="unfinished" />
+        <translation>重做變更</translation>
     </message>
     <message>
         <source>Redo 
 сhanges</source>
-        <translation type="unfinished" />
+        <translation>重做
+變更</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::AdjustToolsWidget</name>
     <message>
         <source>Adjust Automatically</source>
-        <translation type="unfinished" />
+        <translation>自動調整</translation>
     </message>
     <message>
         <source>HDR Lighting</source>
-        <translation type="unfinished" />
+        <translation>HDR 光效</translation>
     </message>
     <message>
         <source>center</source>
-        <translation type="unfinished" />
+        <translation>center</translation>
     </message>
     <message>
         <source>Reset all adjustment sliders.</source>
-        <translation type="unfinished" />
+        <translation>重設所有調整滑桿。</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>重設</translation>
     </message>
     <message>
         <source>Selection tools</source>
-        <translation type="unfinished" />
+        <translation>選擇工具</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;Selection tools&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Description of selection tools.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;選擇工具&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;選擇工具說明。&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation type="unfinished" />
+        <translation>需要按兩下</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>貼上影像將導致選取範圍遺失。</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>離開此分頁將導致選取範圍遺失。</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>注意</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>繼續</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;White balance&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Click the color picker icon. Find a white or closest to white spot on your photo and click on it. White balance will be adjusted automatically.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;白平衡&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;按一下取色器圖示，在照片上找到白色或最接近白色的點並按一下，白平衡將自動調整。&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectPresetWidget</name>
     <message>
         <source>Intensity: %1</source>
-        <translation type="unfinished" />
+        <translation>強度：%1</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>
     <message>
         <source>Pasting the image will discard all your changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation type="unfinished" />
+        <translation>貼上影像將放棄您的所有變更。&lt;br&gt;是否儲存變更？</translation>
     </message>
     <message>
         <source>Leaving the tab will discard all your changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation type="unfinished" />
+        <translation>離開此分頁將放棄您的所有變更。&lt;br&gt;是否儲存變更？</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>注意</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::GroupCombobox</name>
     <message>
         <source>menuTitle</source>
-        <translation type="unfinished" />
+        <translation>menuTitle</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::ModelEffectPresetGroup</name>
     <message>
         <source>All effects</source>
-        <translation type="unfinished" />
+        <translation>所有效果</translation>
     </message>
     <message>
         <source>Favourite effects</source>
-        <translation type="unfinished" />
+        <translation>收藏的效果</translation>
     </message>
     <message>
         <source>Popular effects</source>
-        <translation type="unfinished" />
+        <translation>熱門效果</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished" />
+        <translation>經典</translation>
     </message>
     <message>
         <source>Colored Glasses</source>
-        <translation type="unfinished" />
+        <translation>彩色鏡片</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished" />
+        <translation>紋理</translation>
     </message>
     <message>
         <source>Vignette</source>
-        <translation type="unfinished" />
+        <translation>暗角</translation>
     </message>
     <message>
         <source>Art</source>
-        <translation type="unfinished" />
+        <translation>藝術</translation>
     </message>
     <message>
         <source>Vintage</source>
-        <translation type="unfinished" />
+        <translation>復古</translation>
     </message>
     <message>
         <source>LightLeaks</source>
-        <translation type="unfinished" />
+        <translation>漏光</translation>
     </message>
     <message>
         <source>ColorFantasy</source>
-        <translation type="unfinished" />
+        <translation>色彩幻想</translation>
     </message>
     <message>
         <source>Creative</source>
-        <translation type="unfinished" />
+        <translation>創意</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
-        <translation type="unfinished" />
+        <translation>強度：%1</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::NewPresetDialog</name>
     <message>
         <source>Create new preset</source>
-        <translation type="unfinished" />
+        <translation>建立新預設集</translation>
     </message>
     <message>
         <source>Rename preset</source>
-        <translation type="unfinished" />
+        <translation>重新命名預設集</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>
     <message>
         <source>Auto leveling</source>
-        <translation type="unfinished" />
+        <translation>自動校平</translation>
     </message>
     <message>
         <source>Ideal horizon!</source>
-        <translation type="unfinished" />
+        <translation>水平完美！</translation>
     </message>
     <message>
         <source>No horizon found!</source>
-        <translation type="unfinished" />
+        <translation>未找到水平線！</translation>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation type="unfinished" />
+        <translation>對齊：</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
-        <translation type="unfinished" />
+        <translation>按兩下進行編輯</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WidgetWithTooltipButton</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Fast enhance</source>
-        <translation type="unfinished" />
+        <translation>快速增強</translation>
     </message>
     <message>
         <source>hintButton</source>
-        <translation type="unfinished" />
+        <translation>hintButton</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WindowDimmerFrame</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished" />
+        <translation>邊框</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceController</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>注意</translation>
     </message>
     <message>
         <source>Your image will be saved with a white background, as %1 format does not support transparency. To retain transparent areas of the image, save the image to one of the following formats: %2.</source>
-        <translation type="unfinished" />
+        <translation>由於 %1 格式不支援透明度，您的影像將以白色背景儲存。要保留影像的透明區域，請將影像儲存為以下格式之一：%2。</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>繼續</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceControllerProvider</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>注意</translation>
     </message>
     <message>
         <source>Due to memory limitation image was resized for processing</source>
-        <translation type="unfinished" />
+        <translation>由於記憶體限制，影像已調整大小以便處理</translation>
     </message>
     <message>
         <source>The file is damaged; part of the image could not be read.</source>
-        <translation type="unfinished" />
+        <translation>檔案已損壞，部分影像無法讀取。</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceProjectManager</name>
     <message>
         <source>Open project</source>
-        <translation type="unfinished" />
+        <translation>開啟專案</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished" />
+        <translation>儲存專案</translation>
     </message>
     <message>
         <source>Zantro photo project (%1)</source>
-        <translation type="unfinished" />
+        <translation>Zantro 照片專案 (%1)</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceScaleWidget</name>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>Start slideshow</source>
-        <translation type="unfinished" />
+        <translation>開始投影片放映</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>F</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished" />
+        <translation>全螢幕</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation type="unfinished" />
+        <translation>fit</translation>
     </message>
     <message>
         <source>Fit to screen</source>
-        <translation type="unfinished" />
+        <translation>適應螢幕</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished" />
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished" />
+        <translation>實際大小</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished" />
+        <translation>-</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>縮小</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished" />
+        <translation>+</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished" />
+        <translation>放大</translation>
     </message>
     <message>
         <source>Move image</source>
-        <translation type="unfinished" />
+        <translation>移動影像</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;按住 &lt;b&gt;Space&lt;/b&gt;+%1 並拖曳，或按兩下 %2，或使用&lt;b&gt;抓手&lt;/b&gt;工具 %3 來移動放大後的影像。&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>CollageImageEditWidget</name>
     <message>
         <source>Edit Image</source>
-        <translation type="unfinished" />
+        <translation>編輯影像</translation>
     </message>
     <message>
         <source>Magic Enhance</source>
-        <translation type="unfinished" />
+        <translation>魔法增強</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished" />
+        <translation>旋轉</translation>
     </message>
     <message>
         <source>rotateLeft</source>
-        <translation type="unfinished" />
+        <translation>rotateLeft</translation>
     </message>
     <message>
         <source>rotateRight</source>
-        <translation type="unfinished" />
+        <translation>rotateRight</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished" />
+        <translation>翻轉</translation>
     </message>
     <message>
         <source>flipVer</source>
-        <translation type="unfinished" />
+        <translation>flipVer</translation>
     </message>
     <message>
         <source>flipHor</source>
-        <translation type="unfinished" />
+        <translation>flipHor</translation>
     </message>
     <message>
         <source>Delete Photo</source>
-        <translation type="unfinished" />
+        <translation>刪除照片</translation>
     </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
     <message>
         <source>Collage Presets</source>
-        <translation type="unfinished" />
+        <translation>拼貼預設集</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>重設</translation>
     </message>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished" />
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>返回</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>設定</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>取消</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished" />
+        <translation>背景顏色</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation type="unfinished" />
+        <translation>間距：</translation>
     </message>
     <message>
         <source>Corner rounding:</source>
-        <translation type="unfinished" />
+        <translation>圓角：</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>注意</translation>
     </message>
     <message>
         <source>Would you like to remove picture from collage?</source>
-        <translation type="unfinished" />
+        <translation>是否從拼貼中移除圖片？</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
     <message>
         <source>Add Photo</source>
-        <translation type="unfinished" />
+        <translation>新增照片</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>注意</translation>
     </message>
     <message>
         <source>Would you like to apply the selected collage?</source>
-        <translation type="unfinished" />
+        <translation>是否套用所選拼貼？</translation>
     </message>
 </context>
 <context>
     <name>BorderWidget</name>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished" />
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>返回</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>設定</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>注意</translation>
     </message>
     <message>
         <source>Would you like to apply the selected border?</source>
-        <translation type="unfinished" />
+        <translation>是否套用所選邊框？</translation>
     </message>
     <message>
         <source>The image is too large for this border.</source>
-        <translation type="unfinished" />
+        <translation>影像太大，無法使用此邊框。</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished" />
+        <translation>寬度</translation>
     </message>
     <message>
         <source>Rounding</source>
-        <translation type="unfinished" />
+        <translation>圓角</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>顏色</translation>
     </message>
     <message>
         <source>Width external</source>
-        <translation type="unfinished" />
+        <translation>外側寬度</translation>
     </message>
     <message>
         <source>Width internal</source>
-        <translation type="unfinished" />
+        <translation>內側寬度</translation>
     </message>
     <message>
         <source>Color external</source>
-        <translation type="unfinished" />
+        <translation>外側顏色</translation>
     </message>
     <message>
         <source>Color internal</source>
-        <translation type="unfinished" />
+        <translation>內側顏色</translation>
     </message>
     <message>
         <source>Bottom height</source>
-        <translation type="unfinished" />
+        <translation>底部高度</translation>
     </message>
     <message>
         <source>Corner size</source>
-        <translation type="unfinished" />
+        <translation>角尺寸</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>套用</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CopyPasteToolWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished" />
+        <translation>工具</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished" />
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Polygonal Lasso</source>
-        <translation type="unfinished" />
+        <translation>多邊形套索</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished" />
+        <translation>套索</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished" />
+        <translation>編輯</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>複製</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished" />
+        <translation>剪下</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>貼上</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished" />
+        <translation>影像</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>設定</translation>
     </message>
     <message>
         <source>Settings Pixmap</source>
-        <translation type="unfinished" />
+        <translation>設定圖片</translation>
     </message>
     <message>
         <source>Opacity:</source>
-        <translation type="unfinished" />
+        <translation>不透明度：</translation>
     </message>
     <message>
         <source>Rounding radius:</source>
-        <translation type="unfinished" />
+        <translation>圓角半徑：</translation>
     </message>
     <message>
         <source>Thickness:</source>
-        <translation type="unfinished" />
+        <translation>粗細：</translation>
     </message>
     <message>
         <source>Circuit Color</source>
-        <translation type="unfinished" />
+        <translation>輪廓顏色</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished" />
+        <translation>陰影</translation>
     </message>
     <message>
         <source>Shadow Color:</source>
-        <translation type="unfinished" />
+        <translation>陰影顏色：</translation>
     </message>
     <message>
         <source>Shadow Angle:</source>
-        <translation type="unfinished" />
+        <translation>陰影角度：</translation>
     </message>
     <message>
         <source>Blur radius:</source>
-        <translation type="unfinished" />
+        <translation>模糊半徑：</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>套用</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>重設</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
     <message>
         <source>Can&apos;t paste image</source>
-        <translation type="unfinished" />
+        <translation>無法貼上影像</translation>
     </message>
     <message>
         <source>The image is too large to paste.</source>
-        <translation type="unfinished" />
+        <translation>影像太大，無法貼上。</translation>
     </message>
     <message>
         <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation type="unfinished" />
+        <translation>之前貼上的影像無法套用，因此未新增新影像。</translation>
     </message>
     <message>
         <source>Can&apos;t open file</source>
-        <translation type="unfinished" />
+        <translation>無法開啟檔案</translation>
     </message>
     <message>
         <source>Can&apos;t open chosen file</source>
-        <translation type="unfinished" />
+        <translation>無法開啟所選檔案</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>注意</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;是否貼上目前影像？&lt;/b&gt;&lt;br&gt;離開時將貼上該影像。</translation>
     </message>
 </context>
 <context>
     <name>EraseObjectToolsWidget</name>
     <message>
         <source>Selection tools</source>
-        <translation type="unfinished" />
+        <translation>選擇工具</translation>
     </message>
     <message>
         <source>Brush</source>
-        <translation type="unfinished" />
+        <translation>筆刷</translation>
     </message>
     <message>
         <source>Wand</source>
-        <translation type="unfinished" />
+        <translation>魔術棒</translation>
     </message>
     <message>
         <source>Clone stamp</source>
-        <translation type="unfinished" />
+        <translation>仿製圖章</translation>
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished" />
+        <translation>仿製</translation>
     </message>
     <message>
         <source>Color difference:</source>
-        <translation type="unfinished" />
+        <translation>色差：</translation>
     </message>
     <message>
         <source>Blur:</source>
-        <translation type="unfinished" />
+        <translation>模糊：</translation>
     </message>
     <message>
         <source>Erase selection</source>
-        <translation type="unfinished" />
+        <translation>擦除選取範圍</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished" />
+        <translation>橡皮擦</translation>
     </message>
     <message>
         <source>Deselect all selected areas</source>
-        <translation type="unfinished" />
+        <translation>取消選擇所有選取區域</translation>
     </message>
     <message>
         <source>Reset Selection</source>
-        <translation type="unfinished" />
+        <translation>重設選取範圍</translation>
     </message>
     <message>
         <source>Source distance</source>
-        <translation type="unfinished" />
+        <translation>來源距離</translation>
     </message>
     <message>
         <source>Start removing the selected objects.</source>
-        <translation type="unfinished" />
+        <translation>開始移除所選物件。</translation>
     </message>
     <message>
         <source>Start Erasing</source>
-        <translation type="unfinished" />
+        <translation>開始擦除</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished" />
+        <translation>筆刷大小：</translation>
     </message>
     <message>
         <source>Eraser size:</source>
-        <translation type="unfinished" />
+        <translation>橡皮擦大小：</translation>
     </message>
     <message>
         <source>Stamp size:</source>
-        <translation type="unfinished" />
+        <translation>圖章大小：</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection</source>
-        <translation type="unfinished" />
+        <translation>貼上影像將導致選取範圍遺失</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection</source>
-        <translation type="unfinished" />
+        <translation>離開此分頁將導致選取範圍遺失</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>注意</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>繼續</translation>
     </message>
     <message>
         <source>How to erase objects:</source>
-        <translation type="unfinished" />
+        <translation>如何擦除物件：</translation>
     </message>
     <message>
         <source>Detailed instructions</source>
-        <translation type="unfinished" />
+        <translation>詳細說明</translation>
     </message>
 </context>
 <context>
     <name>DrawingToolClone</name>
     <message>
         <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;請定義仿製來源點！&lt;/b&gt;&lt;br&gt;按住 %1 鍵並在要仿製的區域上按一下左鍵。然後放開 %1 鍵，塗抹要擦除的區域。</translation>
     </message>
     <message>
         <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation type="unfinished" />
+        <translation>按住 %1 鍵並在要仿製的區域上按一下左鍵。然後放開 %1 鍵，塗抹要擦除的區域。</translation>
     </message>
 </context>
 <context>
     <name>TextToolsWidget</name>
     <message>
         <source>Create a new text area.</source>
-        <translation type="unfinished" />
+        <translation>建立新的文字區域。</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished" />
+        <translation>新增文字</translation>
     </message>
     <message>
         <source>darkButton</source>
-        <translation type="unfinished" />
+        <translation>darkButton</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation type="unfinished" />
+        <translation>測試搜尋</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>粗體</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>textToolButton</source>
-        <translation type="unfinished" />
+        <translation>textToolButton</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>斜體</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished" />
+        <translation>底線</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished" />
+        <translation>左對齊</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>左</translation>
     </message>
     <message>
         <source>Align Center</source>
-        <translation type="unfinished" />
+        <translation>置中對齊</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished" />
+        <translation>置中</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished" />
+        <translation>右對齊</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>右</translation>
     </message>
     <message>
         <source>Fill Color</source>
-        <translation type="unfinished" />
+        <translation>填充顏色</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished" />
+        <translation>文字：</translation>
     </message>
     <message>
         <source>Outline Thickness:</source>
-        <translation type="unfinished" />
+        <translation>描邊粗細：</translation>
     </message>
     <message>
         <source>Outline Color</source>
-        <translation type="unfinished" />
+        <translation>描邊顏色</translation>
     </message>
     <message>
         <source>Outline:</source>
-        <translation type="unfinished" />
+        <translation>描邊：</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished" />
+        <translation>背景：</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation type="unfinished" />
+        <translation>邊框顏色</translation>
     </message>
     <message>
         <source>Border:</source>
-        <translation type="unfinished" />
+        <translation>邊框：</translation>
     </message>
     <message>
         <source>Border Thickness:</source>
-        <translation type="unfinished" />
+        <translation>邊框粗細：</translation>
     </message>
     <message>
         <source>Text position:</source>
-        <translation type="unfinished" />
+        <translation>文字位置：</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished" />
+        <translation>左對齊</translation>
     </message>
     <message>
         <source>Align center horizontally</source>
-        <translation type="unfinished" />
+        <translation>水平置中對齊</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished" />
+        <translation>右對齊</translation>
     </message>
     <message>
         <source>Align top</source>
-        <translation type="unfinished" />
+        <translation>頂端對齊</translation>
     </message>
     <message>
         <source>Align center vertically</source>
-        <translation type="unfinished" />
+        <translation>垂直置中對齊</translation>
     </message>
     <message>
         <source>Align bottom</source>
-        <translation type="unfinished" />
+        <translation>底端對齊</translation>
     </message>
     <message>
         <source>Text Warp:</source>
-        <translation type="unfinished" />
+        <translation>文字變形：</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>文字</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation type="unfinished" />
+        <translation>新增氣泡</translation>
     </message>
     <message>
         <source>Add Balloon</source>
-        <translation type="unfinished" />
+        <translation>新增氣泡</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
     <message>
         <source>Figure:</source>
-        <translation type="unfinished" />
+        <translation>形狀：</translation>
     </message>
     <message>
         <source>Figure position:</source>
-        <translation type="unfinished" />
+        <translation>形狀位置：</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>L</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished" />
+        <translation>H</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished" />
+        <translation>R</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Delete all text blocks from the image</source>
-        <translation type="unfinished" />
+        <translation>刪除影像中的所有文字區塊</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished" />
+        <translation>全部刪除</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished" />
+        <translation>形狀</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>選擇</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>確定</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished" />
+        <translation>邊框</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation type="unfinished" />
+        <translation>rt</translation>
     </message>
     <message>
         <source>Rotate text</source>
-        <translation type="unfinished" />
+        <translation>旋轉文字</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation type="unfinished" />
+        <translation>rl</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
-        <translation type="unfinished" />
+        <translation>按字母旋轉文字</translation>
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished" />
+        <translation>w</translation>
     </message>
     <message>
         <source>t</source>
-        <translation type="unfinished" />
+        <translation>t</translation>
     </message>
     <message>
         <source>Shear text</source>
-        <translation type="unfinished" />
+        <translation>傾斜文字</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished" />
+        <translation>p</translation>
     </message>
     <message>
         <source>Perspective text</source>
-        <translation type="unfinished" />
+        <translation>透視文字</translation>
     </message>
     <message>
         <source>rotationAngleName</source>
-        <translation type="unfinished" />
+        <translation>rotationAngleName</translation>
     </message>
     <message>
         <source>directionAngleName</source>
-        <translation type="unfinished" />
+        <translation>directionAngleName</translation>
     </message>
     <message>
         <source>horizontalShearName</source>
-        <translation type="unfinished" />
+        <translation>horizontalShearName</translation>
     </message>
     <message>
         <source>verticalShearName</source>
-        <translation type="unfinished" />
+        <translation>verticalShearName</translation>
     </message>
     <message>
         <source>horizontalPerspectiveName</source>
-        <translation type="unfinished" />
+        <translation>horizontalPerspectiveName</translation>
     </message>
     <message>
         <source>verticalPerspectiveName</source>
-        <translation type="unfinished" />
+        <translation>verticalPerspectiveName</translation>
     </message>
     <message>
         <source>waveSliderName</source>
-        <translation type="unfinished" />
+        <translation>waveSliderName</translation>
     </message>
     <message>
         <source>arcSliderName</source>
-        <translation type="unfinished" />
+        <translation>arcSliderName</translation>
     </message>
     <message>
         <source>fishEyeSliderName</source>
-        <translation type="unfinished" />
+        <translation>fishEyeSliderName</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
     <message>
         <source>LastUse</source>
-        <translation type="unfinished" />
+        <translation>LastUse</translation>
     </message>
     <message>
         <source>Popular</source>
-        <translation type="unfinished" />
+        <translation>熱門</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished" />
+        <translation>其他</translation>
     </message>
 </context>
 <context>
     <name>Retouch</name>
     <message>
         <source>skin</source>
-        <translation type="unfinished" />
+        <translation>skin</translation>
     </message>
     <message>
         <source>wrinkles</source>
-        <translation type="unfinished" />
+        <translation>wrinkles</translation>
     </message>
     <message>
         <source>blemish</source>
-        <translation type="unfinished" />
+        <translation>blemish</translation>
     </message>
     <message>
         <source>glareRemove</source>
-        <translation type="unfinished" />
+        <translation>glareRemove</translation>
     </message>
     <message>
         <source>foundation</source>
-        <translation type="unfinished" />
+        <translation>foundation</translation>
     </message>
     <message>
         <source>blusher</source>
-        <translation type="unfinished" />
+        <translation>blusher</translation>
     </message>
     <message>
         <source>redeyes</source>
-        <translation type="unfinished" />
+        <translation>redeyes</translation>
     </message>
     <message>
         <source>eyeWidening</source>
-        <translation type="unfinished" />
+        <translation>eyeWidening</translation>
     </message>
     <message>
         <source>eyecolor</source>
-        <translation type="unfinished" />
+        <translation>eyecolor</translation>
     </message>
     <message>
         <source>eyeShadow</source>
-        <translation type="unfinished" />
+        <translation>eyeShadow</translation>
     </message>
     <message>
         <source>mascara</source>
-        <translation type="unfinished" />
+        <translation>mascara</translation>
     </message>
     <message>
         <source>eyebrow</source>
-        <translation type="unfinished" />
+        <translation>eyebrow</translation>
     </message>
     <message>
         <source>lipstick</source>
-        <translation type="unfinished" />
+        <translation>lipstick</translation>
     </message>
     <message>
         <source>teeth</source>
-        <translation type="unfinished" />
+        <translation>teeth</translation>
     </message>
     <message>
         <source>hair</source>
-        <translation type="unfinished" />
+        <translation>hair</translation>
     </message>
     <message>
         <source>faceShape</source>
-        <translation type="unfinished" />
+        <translation>faceShape</translation>
     </message>
     <message>
         <source>reshape</source>
-        <translation type="unfinished" />
+        <translation>reshape</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
     <message>
         <source>Skin</source>
-        <translation type="unfinished" />
+        <translation>肌膚</translation>
     </message>
     <message>
         <source>Eyes</source>
-        <translation type="unfinished" />
+        <translation>眼睛</translation>
     </message>
     <message>
         <source>Lips</source>
-        <translation type="unfinished" />
+        <translation>嘴唇</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished" />
+        <translation>其他</translation>
     </message>
 </context>
 <context>
     <name>BrushWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>RetouchToolsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>RetouchTooltip</name>
     <message>
         <source>How to remove blemishes</source>
-        <translation type="unfinished" />
+        <translation>如何去除瑕疵</translation>
     </message>
     <message>
         <source>How to remove wrinkles</source>
-        <translation type="unfinished" />
+        <translation>如何去除皺紋</translation>
     </message>
     <message>
         <source>How to remove glares</source>
-        <translation type="unfinished" />
+        <translation>如何去除反光</translation>
     </message>
     <message>
         <source>How to change eye color</source>
-        <translation type="unfinished" />
+        <translation>如何變更眼睛顏色</translation>
     </message>
     <message>
         <source>How to add mascara</source>
-        <translation type="unfinished" />
+        <translation>如何新增睫毛膏</translation>
     </message>
     <message>
         <source>How to use reshape</source>
-        <translation type="unfinished" />
+        <translation>如何使用重塑</translation>
     </message>
     <message>
         <source>How to remove the red-eye effect</source>
-        <translation type="unfinished" />
+        <translation>如何去除紅眼</translation>
     </message>
     <message>
         <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation type="unfinished" />
+        <translation>將筆刷大小設定為略大於瞳孔。</translation>
     </message>
     <message>
         <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation type="unfinished" />
+        <translation>按一下瞳孔即可去除紅眼。</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
     <message>
         <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation type="unfinished" />
+        <translation>貼上影像將放棄您的所有修飾變更。&lt;br&gt;是否儲存變更？</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;是否儲存變更？&lt;/b&gt;&lt;br&gt;如果離開，所有未儲存的變更都將遺失。</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>注意</translation>
     </message>
     <message>
         <source>Erase Size:</source>
-        <translation type="unfinished" />
+        <translation>擦除大小：</translation>
     </message>
     <message>
         <source>Brush Size:</source>
-        <translation type="unfinished" />
+        <translation>筆刷大小：</translation>
     </message>
     <message>
         <source>Erase Softness:</source>
-        <translation type="unfinished" />
+        <translation>擦除柔和度：</translation>
     </message>
     <message>
         <source>Brush Softness:</source>
-        <translation type="unfinished" />
+        <translation>筆刷柔和度：</translation>
     </message>
     <message>
         <source> Intencity:</source>
-        <translation type="unfinished" />
+        <translation> 強度：</translation>
     </message>
     <message>
         <source> Color intencity:</source>
-        <translation type="unfinished" />
+        <translation> 顏色強度：</translation>
     </message>
     <message>
         <source>Eye widening</source>
-        <translation type="unfinished" />
+        <translation>眼睛放大</translation>
     </message>
     <message>
         <source>Face Shape</source>
-        <translation type="unfinished" />
+        <translation>臉型</translation>
     </message>
 </context>
 <context>
     <name>EraseBackgroundToolsWidget</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>說明</translation>
     </message>
     <message>
         <source>hintButton</source>
-        <translation type="unfinished" />
+        <translation>hintButton</translation>
     </message>
     <message>
         <source>Brush</source>
-        <translation type="unfinished" />
+        <translation>筆刷</translation>
     </message>
     <message>
         <source>toolLabel</source>
-        <translation type="unfinished" />
+        <translation>toolLabel</translation>
     </message>
     <message>
         <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
 Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;前景筆刷&lt;/b&gt;&lt;br&gt;
+使用前景筆刷標記前景區域或物件。演算法將根據您的選擇偵測前景與背景之間的邊界。</translation>
     </message>
     <message>
         <source>Brush (+)</source>
-        <translation type="unfinished" />
+        <translation>筆刷 (+)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
 Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;背景筆刷&lt;/b&gt;&lt;br&gt;
+使用背景筆刷標記需要移除的背景區域。黃色邊界以外的所有內容都將被擦除。</translation>
     </message>
     <message>
         <source>Brush (-)</source>
-        <translation type="unfinished" />
+        <translation>筆刷 (-)</translation>
     </message>
     <message>
         <source>Smooth contours:</source>
-        <translation type="unfinished" />
+        <translation>平滑輪廓：</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished" />
+        <translation>橡皮擦</translation>
     </message>
     <message>
         <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
 Erase parts of the foreground or background selection.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;選取範圍橡皮擦&lt;/b&gt;&lt;br&gt;
+擦除前景或背景選取範圍的部分內容。</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished" />
+        <translation>擦除</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished" />
+        <translation>套索</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished" />
+        <translation>選取範圍</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished" />
+        <translation>例外</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
 Use lasso.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;套索加&lt;/b&gt;&lt;br&gt;
+使用套索新增區域。</translation>
     </message>
     <message>
         <source>Lasso (+)</source>
-        <translation type="unfinished" />
+        <translation>套索 (+)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
 Use lasso -</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;套索減&lt;/b&gt;&lt;br&gt;
+使用套索減去區域。</translation>
     </message>
     <message>
         <source>Lasso (-)</source>
-        <translation type="unfinished" />
+        <translation>套索 (-)</translation>
     </message>
     <message>
         <source>Deselect all selected areas</source>
-        <translation type="unfinished" />
+        <translation>取消選擇所有選取區域</translation>
     </message>
     <message>
         <source>Reset selection</source>
-        <translation type="unfinished" />
+        <translation>重設選取範圍</translation>
     </message>
     <message>
         <source>Adjust edges</source>
-        <translation type="unfinished" />
+        <translation>調整邊緣</translation>
     </message>
     <message>
         <source>Mask brush</source>
-        <translation type="unfinished" />
+        <translation>遮罩筆刷</translation>
     </message>
     <message>
         <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
 Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;前景遮罩&lt;/b&gt;&lt;br&gt;
+使用前景筆刷標記前景區域或物件。演算法將根據您的選擇偵測前景與背景之間的邊界。</translation>
     </message>
     <message>
         <source>Mask (+)</source>
-        <translation type="unfinished" />
+        <translation>遮罩 (+)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
 Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;背景遮罩&lt;/b&gt;&lt;br&gt;
+使用背景筆刷標記需要移除的背景區域。黃色邊界以外的所有內容都將被擦除。</translation>
     </message>
     <message>
         <source>Mask (-)</source>
-        <translation type="unfinished" />
+        <translation>遮罩 (-)</translation>
     </message>
     <message>
         <source>Brush Size:</source>
-        <translation type="unfinished" />
+        <translation>筆刷大小：</translation>
     </message>
     <message>
         <source>Brush Smooth:</source>
-        <translation type="unfinished" />
+        <translation>筆刷平滑度：</translation>
     </message>
     <message>
         <source>Refine edge</source>
-        <translation type="unfinished" />
+        <translation>精修邊緣</translation>
     </message>
     <message>
         <source>Refine Edge (Magic)</source>
-        <translation type="unfinished" />
+        <translation>精修邊緣（魔法）</translation>
     </message>
     <message>
         <source>Remove background</source>
-        <translation type="unfinished" />
+        <translation>移除背景</translation>
     </message>
     <message>
         <source>Use a transparent background</source>
-        <translation type="unfinished" />
+        <translation>使用透明背景</translation>
     </message>
     <message>
         <source>Use this color as the new background: #FFFFFF</source>
-        <translation type="unfinished" />
+        <translation>使用此顏色作為新背景：#FFFFFF</translation>
     </message>
     <message>
         <source>Use a custom color as the new background: #929292</source>
-        <translation type="unfinished" />
+        <translation>使用自訂顏色作為新背景：#929292</translation>
     </message>
     <message>
         <source>Use a custom color as the new background: #000000</source>
-        <translation type="unfinished" />
+        <translation>使用自訂顏色作為新背景：#000000</translation>
     </message>
     <message>
         <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;p&gt;開啟一個影像檔案作為新背景。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Image file</source>
-        <translation type="unfinished" />
+        <translation>影像檔案</translation>
     </message>
     <message>
         <source>Blur edges:</source>
-        <translation type="unfinished" />
+        <translation>模糊邊緣：</translation>
     </message>
     <message>
         <source>Shift edges:</source>
-        <translation type="unfinished" />
+        <translation>移動邊緣：</translation>
     </message>
     <message>
         <source>Adapt to background:</source>
-        <translation type="unfinished" />
+        <translation>適應背景：</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>套用</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished" />
+        <translation>apply</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>重設</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished" />
+        <translation>reset</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>自動</translation>
     </message>
     <message>
         <source>Erase Size:</source>
-        <translation type="unfinished" />
+        <translation>擦除大小：</translation>
     </message>
     <message>
         <source>Brush Size:</source>
-        <translation type="unfinished" />
+        <translation>筆刷大小：</translation>
     </message>
     <message>
         <source>Show background remove guide</source>
-        <translation type="unfinished" />
+        <translation>顯示移除背景指南</translation>
     </message>
     <message>
         <source>1. Select the object</source>
-        <translation type="unfinished" />
+        <translation>1. 選擇物件</translation>
     </message>
     <message>
         <source>2. Adjust edges</source>
-        <translation type="unfinished" />
+        <translation>2. 調整邊緣</translation>
     </message>
     <message>
         <source>3. Remove background</source>
-        <translation type="unfinished" />
+        <translation>3. 移除背景</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished" />
+        <translation>注意</translation>
     </message>
     <message>
         <source>Switching the tab will reset the current selection.</source>
-        <translation type="unfinished" />
+        <translation>切換分頁將重設目前選取範圍。</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>繼續</translation>
     </message>
     <message>
         <source>AutoSegmentation did not find objects.</source>
-        <translation type="unfinished" />
+        <translation>自動選擇未找到物件。</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>確定</translation>
     </message>
     <message>
         <source>Pasting the image will discard all changes.</source>
-        <translation type="unfinished" />
+        <translation>貼上影像將放棄所有變更。</translation>
     </message>
     <message>
         <source>Leaving the tab will discard all changes.</source>
-        <translation type="unfinished" />
+        <translation>離開此分頁將放棄所有變更。</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>貼上影像將導致選取範圍遺失。</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection.</source>
-        <translation type="unfinished" />
+        <translation>離開此分頁將導致選取範圍遺失。</translation>
     </message>
     <message>
         <source>Use a custom color as the new background: %1</source>
-        <translation type="unfinished" />
+        <translation>使用自訂顏色作為新背景：%1</translation>
     </message>
     <message>
         <source>Detailed instructions</source>
-        <translation type="unfinished" />
+        <translation>詳細說明</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>選擇</translation>
     </message>
     <message>
         <source>download</source>
-        <translation type="unfinished" />
+        <translation>download</translation>
     </message>
     <message>
         <source>Random background</source>
-        <translation type="unfinished" />
+        <translation>隨機背景</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>確定</translation>
     </message>
 </context>
 <context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
-        <translation type="unfinished" />
+        <translation>降噪</translation>
     </message>
     <message>
         <source>autoDenoise</source>
-        <translation type="unfinished" />
+        <translation>autoDenoise</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
     <message>
         <source>AutoDenoise</source>
-        <translation type="unfinished" />
+        <translation>自動降噪</translation>
     </message>
     <message>
         <source>AutoDenoise Tooltip</source>
-        <translation type="unfinished" />
+        <translation>自動降低照片雜訊</translation>
     </message>
     <message>
         <source>Denoise in progress, please wait…</source>
-        <translation type="unfinished" />
+        <translation>正在降噪，請稍候…</translation>
     </message>
 </context>
 <context>
     <name>EffectPresetItemWidget</name>
     <message>
         <source>Rename preset</source>
-        <translation type="unfinished" />
+        <translation>重新命名預設集</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>設定</translation>
     </message>
     <message>
         <source>Remove preset</source>
-        <translation type="unfinished" />
+        <translation>刪除預設集</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>名稱</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished" />
+        <translation>10</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
     <message>
         <source>Preset deletion</source>
-        <translation type="unfinished" />
+        <translation>刪除預設集</translation>
     </message>
     <message>
         <source>Are you sure to delete this preset?</source>
-        <translation type="unfinished" />
+        <translation>確定要刪除此預設集嗎？</translation>
     </message>
     <message>
         <source>Illuminated Room</source>
-        <translation type="unfinished" />
+        <translation>明亮房間</translation>
     </message>
     <message>
         <source>Faint Lamplight</source>
-        <translation type="unfinished" />
+        <translation>昏暗燈光</translation>
     </message>
     <message>
         <source>Dusk</source>
-        <translation type="unfinished" />
+        <translation>黃昏</translation>
     </message>
     <message>
         <source>Party</source>
-        <translation type="unfinished" />
+        <translation>派對</translation>
     </message>
     <message>
         <source>Concert</source>
-        <translation type="unfinished" />
+        <translation>音樂會</translation>
     </message>
     <message>
         <source>Night Scene</source>
-        <translation type="unfinished" />
+        <translation>夜景</translation>
     </message>
 </context>
 <context>
     <name>EffectPresetSettingsWidget</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>設定</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>重設</translation>
     </message>
     <message>
         <source>Add new preset</source>
-        <translation type="unfinished" />
+        <translation>新增新預設集</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
     <message>
         <source>Main presets</source>
-        <translation type="unfinished" />
+        <translation>主要預設集</translation>
     </message>
     <message>
         <source>User presets</source>
-        <translation type="unfinished" />
+        <translation>使用者預設集</translation>
     </message>
     <message>
         <source>There are no saved presets yet</source>
-        <translation type="unfinished" />
+        <translation>尚無已儲存的預設集</translation>
     </message>
 </context>
 <context>
     <name>EraseBackgroundTooltip</name>
     <message>
         <source>How to use the brush:</source>
-        <translation type="unfinished" />
+        <translation>如何使用筆刷：</translation>
     </message>
     <message>
         <source>How to use the lasso:</source>
-        <translation type="unfinished" />
+        <translation>如何使用套索：</translation>
     </message>
     <message>
         <source>How to use the edges refine:</source>
-        <translation type="unfinished" />
+        <translation>如何使用邊緣精修：</translation>
     </message>
     <message>
         <source>How to use the bg remove:</source>
-        <translation type="unfinished" />
+        <translation>如何使用背景移除：</translation>
     </message>
 </context>
 <context>
     <name>GuideWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>How to erase and change photo background</source>
-        <translation type="unfinished" />
+        <translation>如何擦除和更換照片背景</translation>
     </message>
     <message>
         <source>I understand</source>
-        <translation type="unfinished" />
+        <translation>我知道了</translation>
     </message>
 </context>
 <context>
     <name>GuideInfoTipWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished" />
+        <translation>Head</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>Capture</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished" />
+        <translation>Info</translation>
     </message>
     <message>
         <source>Gif</source>
-        <translation type="unfinished" />
+        <translation>Gif</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished" />
+        <translation>步驟 1</translation>
     </message>
     <message>
         <source>Select the object</source>
-        <translation type="unfinished" />
+        <translation>選擇物件</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished" />
+        <translation>步驟 2</translation>
     </message>
     <message>
         <source>Adjust edges</source>
-        <translation type="unfinished" />
+        <translation>調整邊緣</translation>
     </message>
     <message>
         <source>Step 3</source>
-        <translation type="unfinished" />
+        <translation>步驟 3</translation>
     </message>
     <message>
         <source>Repace background</source>
-        <translation type="unfinished" />
+        <translation>更換背景</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. 筆刷。使用 %1 標記要保留的&lt;br/&gt;前景物件，使用 %2 標記&lt;br/&gt;背景區域。&lt;/P&gt;											&lt;P&gt;B. 套索。使用 %3 圈出物件，&lt;br/&gt;使用 %4 圈出背景區域。&lt;/P&gt;											&lt;P&gt;C. 按一下「下一步」。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. 使用遮罩筆刷修正&lt;br/&gt;所選取範圍域。%1 新增到遮罩，%2&lt;br/&gt;從遮罩中減去。&lt;/PSmall&gt;											&lt;P&gt;B. 如有需要，使用 %3 精修&lt;br/&gt;筆刷精修選取範圍。&lt;/P&gt;											&lt;P&gt;C. 按一下「下一步」。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. 選擇背景顏色或按一下「新增&lt;br/&gt;影像」。&lt;/P&gt;											&lt;P&gt;B. 如有需要，使用「模糊邊緣」和&lt;br/&gt;「移動邊緣」滑桿融合並移動邊緣。&lt;/P&gt;											&lt;P&gt;C. 按一下「套用」。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
     <message>
         <source>Please wait while faces are being detected.</source>
-        <translation type="unfinished" />
+        <translation>正在偵測人臉，請稍候。</translation>
     </message>
     <message>
         <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation type="unfinished" />
+        <translation>未在此照片中偵測到人臉，請嘗試其他圖片。</translation>
     </message>
     <message>
         <source>The face has been successfully found.</source>
-        <translation type="unfinished" />
+        <translation>已成功找到人臉。</translation>
     </message>
     <message>
         <source>Please choose the face you want to retouch.</source>
-        <translation type="unfinished" />
+        <translation>請選擇要修飾的人臉。</translation>
     </message>
     <message>
         <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation type="unfinished" />
+        <translation>可下載的資源檔案已損壞。請檢查您的網路連線，重新啟動程式後重試</translation>
     </message>
     <message>
         <source>Face recognition failed. Please use the manual mode</source>
-        <translation type="unfinished" />
+        <translation>人臉辨識失敗，請使用手動模式</translation>
     </message>
 </context>
 <context>
     <name>RetouchSettingsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Retouch</source>
-        <translation type="unfinished" />
+        <translation>修飾</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>套用</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>重設</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
     <message>
         <source>Unglare automatically</source>
-        <translation type="unfinished" />
+        <translation>自動去除反光</translation>
     </message>
     <message>
         <source>Remove automatically</source>
-        <translation type="unfinished" />
+        <translation>自動移除</translation>
     </message>
     <message>
         <source>Manual mode</source>
-        <translation type="unfinished" />
+        <translation>手動模式</translation>
     </message>
     <message>
         <source>Please wait while recognition library is being downloaded</source>
-        <translation type="unfinished" />
+        <translation>正在下載辨識庫，請稍候</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
     <message>
         <source>Brush</source>
-        <translation type="unfinished" />
+        <translation>筆刷</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished" />
+        <translation>擦除</translation>
     </message>
 </context>
 <context>
     <name>SliderButtonWidget</name>
     <message>
         <source>Click for face detection</source>
-        <translation type="unfinished" />
+        <translation>按一下偵測人臉</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished" />
+        <translation>強度</translation>
     </message>
 </context>
 <context>
@@ -3997,7 +4014,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;如何修復照片：&lt;/P&gt;											&lt;P&gt;%1 影像將變為灰階。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -4012,7 +4029,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <name>DownloadableStackedWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Download Recovery Plugin</source>
@@ -4028,14 +4045,15 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>We have a problem with downloading, 
  please check your internet connection or contact our technical support.</source>
-        <translation type="unfinished" />
+        <translation>下載時出現問題，
+請檢查您的網路連線或聯絡我們的技術支援。</translation>
     </message>
 </context>
 <context>
     <name>InfoWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
     <message>
         <source>Do not show</source>
@@ -4057,7 +4075,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <name>InfoLabel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Form</translation>
     </message>
 </context>
 <context>
