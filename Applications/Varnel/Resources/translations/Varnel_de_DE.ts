@@ -1707,11 +1707,11 @@ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren techni
     </message>
     <message>
         <source>prevImage</source>
-        <translation>prevImage</translation>
+        <translation>Vorheriges Bild</translation>
     </message>
     <message>
         <source>nextImage</source>
-        <translation>nextImage</translation>
+        <translation>Nächstes Bild</translation>
     </message>
 </context>
 <context>
@@ -2243,7 +2243,7 @@ holen</translation>
     <name>Zantro::Varnel::VarnelEffects::GroupCombobox</name>
     <message>
         <source>menuTitle</source>
-        <translation>menuTitle</translation>
+        <translation>Effektgruppen</translation>
     </message>
 </context>
 <context>
@@ -2486,11 +2486,11 @@ holen</translation>
     </message>
     <message>
         <source>rotateLeft</source>
-        <translation>rotateLeft</translation>
+        <translation>Nach links drehen</translation>
     </message>
     <message>
         <source>rotateRight</source>
-        <translation>rotateRight</translation>
+        <translation>Nach rechts drehen</translation>
     </message>
     <message>
         <source>Flip</source>
@@ -2498,11 +2498,11 @@ holen</translation>
     </message>
     <message>
         <source>flipVer</source>
-        <translation>flipVer</translation>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message>
         <source>flipHor</source>
-        <translation>flipHor</translation>
+        <translation>Horizontal spiegeln</translation>
     </message>
     <message>
         <source>Delete Photo</source>
@@ -2714,7 +2714,7 @@ holen</translation>
     </message>
     <message>
         <source>Settings Pixmap</source>
-        <translation>Settings Pixmap</translation>
+        <translation>Bildeinstellungen</translation>
     </message>
     <message>
         <source>Opacity:</source>
@@ -3151,46 +3151,46 @@ holen</translation>
     </message>
     <message>
         <source>rotationAngleName</source>
-        <translation>rotationAngleName</translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>directionAngleName</source>
-        <translation>directionAngleName</translation>
+        <translation>Buchstabenwinkel</translation>
     </message>
     <message>
         <source>horizontalShearName</source>
-        <translation>horizontalShearName</translation>
+        <translation>Horizontale Scherung</translation>
     </message>
     <message>
         <source>verticalShearName</source>
-        <translation>verticalShearName</translation>
+        <translation>Vertikale Scherung</translation>
     </message>
     <message>
         <source>horizontalPerspectiveName</source>
-        <translation>horizontalPerspectiveName</translation>
+        <translation>Horizontale Perspektive</translation>
     </message>
     <message>
         <source>verticalPerspectiveName</source>
-        <translation>verticalPerspectiveName</translation>
+        <translation>Vertikale Perspektive</translation>
     </message>
     <message>
         <source>waveSliderName</source>
-        <translation>waveSliderName</translation>
+        <translation>Welle</translation>
     </message>
     <message>
         <source>arcSliderName</source>
-        <translation>arcSliderName</translation>
+        <translation>Bogen</translation>
     </message>
     <message>
         <source>fishEyeSliderName</source>
-        <translation>fishEyeSliderName</translation>
+        <translation>Fischauge</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
     <message>
         <source>LastUse</source>
-        <translation>LastUse</translation>
+        <translation>Zuletzt verwendet</translation>
     </message>
     <message>
         <source>Popular</source>
@@ -3205,71 +3205,71 @@ holen</translation>
     <name>Retouch</name>
     <message>
         <source>skin</source>
-        <translation>skin</translation>
+        <translation>Hautglättung</translation>
     </message>
     <message>
         <source>wrinkles</source>
-        <translation>wrinkles</translation>
+        <translation>Falten</translation>
     </message>
     <message>
         <source>blemish</source>
-        <translation>blemish</translation>
+        <translation>Hautunreinheiten</translation>
     </message>
     <message>
         <source>glareRemove</source>
-        <translation>glareRemove</translation>
+        <translation>Glanz</translation>
     </message>
     <message>
         <source>foundation</source>
-        <translation>foundation</translation>
+        <translation>Make-up</translation>
     </message>
     <message>
         <source>blusher</source>
-        <translation>blusher</translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>redeyes</source>
-        <translation>redeyes</translation>
+        <translation>Rote Augen</translation>
     </message>
     <message>
         <source>eyeWidening</source>
-        <translation>eyeWidening</translation>
+        <translation>Augenvergrößerung</translation>
     </message>
     <message>
         <source>eyecolor</source>
-        <translation>eyecolor</translation>
+        <translation>Augenfarbe</translation>
     </message>
     <message>
         <source>eyeShadow</source>
-        <translation>eyeShadow</translation>
+        <translation>Lidschatten</translation>
     </message>
     <message>
         <source>mascara</source>
-        <translation>mascara</translation>
+        <translation>Wimperntusche</translation>
     </message>
     <message>
         <source>eyebrow</source>
-        <translation>eyebrow</translation>
+        <translation>Augenbrauen</translation>
     </message>
     <message>
         <source>lipstick</source>
-        <translation>lipstick</translation>
+        <translation>Lippenstift</translation>
     </message>
     <message>
         <source>teeth</source>
-        <translation>teeth</translation>
+        <translation>Zahnaufhellung</translation>
     </message>
     <message>
         <source>hair</source>
-        <translation>hair</translation>
+        <translation>Haarfarbe</translation>
     </message>
     <message>
         <source>faceShape</source>
-        <translation>faceShape</translation>
+        <translation>Gesichtsform</translation>
     </message>
     <message>
         <source>reshape</source>
-        <translation>reshape</translation>
+        <translation>Umformen</translation>
     </message>
 </context>
 <context>
@@ -3694,7 +3694,7 @@ Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt we
     </message>
     <message>
         <source>autoDenoise</source>
-        <translation>autoDenoise</translation>
+        <translation>Autom. Entrauschen</translation>
     </message>
 </context>
 <context>

@@ -1097,7 +1097,7 @@ nuestras ofertas especiales y rebajas.</translation>
     </message>
     <message>
         <source>AutoSegmentation description</source>
-        <translation>AutoSegmentation description</translation>
+        <translation>La selección automática detecta el sujeto principal de la foto y lo marca por ti. Corrígela con los pinceles si falta algo.</translation>
     </message>
     <message>
         <source>Click &quot;Next step</source>
@@ -1707,11 +1707,11 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
     </message>
     <message>
         <source>prevImage</source>
-        <translation>prevImage</translation>
+        <translation>Imagen anterior</translation>
     </message>
     <message>
         <source>nextImage</source>
-        <translation>nextImage</translation>
+        <translation>Imagen siguiente</translation>
     </message>
 </context>
 <context>
@@ -2243,7 +2243,7 @@ cambios</translation>
     <name>Zantro::Varnel::VarnelEffects::GroupCombobox</name>
     <message>
         <source>menuTitle</source>
-        <translation>menuTitle</translation>
+        <translation>Grupos de efectos</translation>
     </message>
 </context>
 <context>
@@ -2286,11 +2286,11 @@ cambios</translation>
     </message>
     <message>
         <source>LightLeaks</source>
-        <translation>LightLeaks</translation>
+        <translation>Fugas de luz</translation>
     </message>
     <message>
         <source>ColorFantasy</source>
-        <translation>ColorFantasy</translation>
+        <translation>Fantasía de color</translation>
     </message>
     <message>
         <source>Creative</source>
@@ -2486,11 +2486,11 @@ cambios</translation>
     </message>
     <message>
         <source>rotateLeft</source>
-        <translation>rotateLeft</translation>
+        <translation>Girar a la izquierda</translation>
     </message>
     <message>
         <source>rotateRight</source>
-        <translation>rotateRight</translation>
+        <translation>Girar a la derecha</translation>
     </message>
     <message>
         <source>Flip</source>
@@ -2498,11 +2498,11 @@ cambios</translation>
     </message>
     <message>
         <source>flipVer</source>
-        <translation>flipVer</translation>
+        <translation>Voltear verticalmente</translation>
     </message>
     <message>
         <source>flipHor</source>
-        <translation>flipHor</translation>
+        <translation>Voltear horizontalmente</translation>
     </message>
     <message>
         <source>Delete Photo</source>
@@ -2714,7 +2714,7 @@ cambios</translation>
     </message>
     <message>
         <source>Settings Pixmap</source>
-        <translation>Settings Pixmap</translation>
+        <translation>Ajustes de imagen</translation>
     </message>
     <message>
         <source>Opacity:</source>
@@ -3151,46 +3151,46 @@ cambios</translation>
     </message>
     <message>
         <source>rotationAngleName</source>
-        <translation>rotationAngleName</translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>directionAngleName</source>
-        <translation>directionAngleName</translation>
+        <translation>Ángulo de letras</translation>
     </message>
     <message>
         <source>horizontalShearName</source>
-        <translation>horizontalShearName</translation>
+        <translation>Inclinación horizontal</translation>
     </message>
     <message>
         <source>verticalShearName</source>
-        <translation>verticalShearName</translation>
+        <translation>Inclinación vertical</translation>
     </message>
     <message>
         <source>horizontalPerspectiveName</source>
-        <translation>horizontalPerspectiveName</translation>
+        <translation>Perspectiva horizontal</translation>
     </message>
     <message>
         <source>verticalPerspectiveName</source>
-        <translation>verticalPerspectiveName</translation>
+        <translation>Perspectiva vertical</translation>
     </message>
     <message>
         <source>waveSliderName</source>
-        <translation>waveSliderName</translation>
+        <translation>Onda</translation>
     </message>
     <message>
         <source>arcSliderName</source>
-        <translation>arcSliderName</translation>
+        <translation>Arco</translation>
     </message>
     <message>
         <source>fishEyeSliderName</source>
-        <translation>fishEyeSliderName</translation>
+        <translation>Ojo de pez</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
     <message>
         <source>LastUse</source>
-        <translation>LastUse</translation>
+        <translation>Usadas recientemente</translation>
     </message>
     <message>
         <source>Popular</source>
@@ -3205,71 +3205,71 @@ cambios</translation>
     <name>Retouch</name>
     <message>
         <source>skin</source>
-        <translation>skin</translation>
+        <translation>Suavizado de piel</translation>
     </message>
     <message>
         <source>wrinkles</source>
-        <translation>wrinkles</translation>
+        <translation>Arrugas</translation>
     </message>
     <message>
         <source>blemish</source>
-        <translation>blemish</translation>
+        <translation>Imperfecciones</translation>
     </message>
     <message>
         <source>glareRemove</source>
-        <translation>glareRemove</translation>
+        <translation>Brillos</translation>
     </message>
     <message>
         <source>foundation</source>
-        <translation>foundation</translation>
+        <translation>Base de maquillaje</translation>
     </message>
     <message>
         <source>blusher</source>
-        <translation>blusher</translation>
+        <translation>Colorete</translation>
     </message>
     <message>
         <source>redeyes</source>
-        <translation>redeyes</translation>
+        <translation>Ojos rojos</translation>
     </message>
     <message>
         <source>eyeWidening</source>
-        <translation>eyeWidening</translation>
+        <translation>Agrandar ojos</translation>
     </message>
     <message>
         <source>eyecolor</source>
-        <translation>eyecolor</translation>
+        <translation>Color de ojos</translation>
     </message>
     <message>
         <source>eyeShadow</source>
-        <translation>eyeShadow</translation>
+        <translation>Sombra de ojos</translation>
     </message>
     <message>
         <source>mascara</source>
-        <translation>mascara</translation>
+        <translation>Rímel</translation>
     </message>
     <message>
         <source>eyebrow</source>
-        <translation>eyebrow</translation>
+        <translation>Cejas</translation>
     </message>
     <message>
         <source>lipstick</source>
-        <translation>lipstick</translation>
+        <translation>Pintalabios</translation>
     </message>
     <message>
         <source>teeth</source>
-        <translation>teeth</translation>
+        <translation>Blanqueamiento dental</translation>
     </message>
     <message>
         <source>hair</source>
-        <translation>hair</translation>
+        <translation>Color de cabello</translation>
     </message>
     <message>
         <source>faceShape</source>
-        <translation>faceShape</translation>
+        <translation>Forma del rostro</translation>
     </message>
     <message>
         <source>reshape</source>
-        <translation>reshape</translation>
+        <translation>Remodelar</translation>
     </message>
 </context>
 <context>
@@ -3694,18 +3694,18 @@ Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. To
     </message>
     <message>
         <source>autoDenoise</source>
-        <translation>autoDenoise</translation>
+        <translation>Reducción de ruido automática</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
     <message>
         <source>AutoDenoise</source>
-        <translation>AutoDenoise</translation>
+        <translation>Reducción de ruido automática</translation>
     </message>
     <message>
         <source>AutoDenoise Tooltip</source>
-        <translation>AutoDenoise Tooltip</translation>
+        <translation>Reduce el ruido de la foto automáticamente</translation>
     </message>
     <message>
         <source>Denoise in progress, please wait…</source>

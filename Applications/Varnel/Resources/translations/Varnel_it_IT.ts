@@ -1707,11 +1707,11 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
     </message>
     <message>
         <source>prevImage</source>
-        <translation>prevImage</translation>
+        <translation>Immagine precedente</translation>
     </message>
     <message>
         <source>nextImage</source>
-        <translation>nextImage</translation>
+        <translation>Immagine successiva</translation>
     </message>
 </context>
 <context>
@@ -2243,7 +2243,7 @@ modifiche</translation>
     <name>Zantro::Varnel::VarnelEffects::GroupCombobox</name>
     <message>
         <source>menuTitle</source>
-        <translation>menuTitle</translation>
+        <translation>Gruppi di effetti</translation>
     </message>
 </context>
 <context>
@@ -2286,11 +2286,11 @@ modifiche</translation>
     </message>
     <message>
         <source>LightLeaks</source>
-        <translation>LightLeaks</translation>
+        <translation>Light leak</translation>
     </message>
     <message>
         <source>ColorFantasy</source>
-        <translation>ColorFantasy</translation>
+        <translation>Fantasia di colori</translation>
     </message>
     <message>
         <source>Creative</source>
@@ -2486,11 +2486,11 @@ modifiche</translation>
     </message>
     <message>
         <source>rotateLeft</source>
-        <translation>rotateLeft</translation>
+        <translation>Ruota a sinistra</translation>
     </message>
     <message>
         <source>rotateRight</source>
-        <translation>rotateRight</translation>
+        <translation>Ruota a destra</translation>
     </message>
     <message>
         <source>Flip</source>
@@ -2498,11 +2498,11 @@ modifiche</translation>
     </message>
     <message>
         <source>flipVer</source>
-        <translation>flipVer</translation>
+        <translation>Capovolgi verticalmente</translation>
     </message>
     <message>
         <source>flipHor</source>
-        <translation>flipHor</translation>
+        <translation>Capovolgi orizzontalmente</translation>
     </message>
     <message>
         <source>Delete Photo</source>
@@ -3151,46 +3151,46 @@ modifiche</translation>
     </message>
     <message>
         <source>rotationAngleName</source>
-        <translation>rotationAngleName</translation>
+        <translation>Rotazione</translation>
     </message>
     <message>
         <source>directionAngleName</source>
-        <translation>directionAngleName</translation>
+        <translation>Angolo lettere</translation>
     </message>
     <message>
         <source>horizontalShearName</source>
-        <translation>horizontalShearName</translation>
+        <translation>Inclinazione orizzontale</translation>
     </message>
     <message>
         <source>verticalShearName</source>
-        <translation>verticalShearName</translation>
+        <translation>Inclinazione verticale</translation>
     </message>
     <message>
         <source>horizontalPerspectiveName</source>
-        <translation>horizontalPerspectiveName</translation>
+        <translation>Prospettiva orizzontale</translation>
     </message>
     <message>
         <source>verticalPerspectiveName</source>
-        <translation>verticalPerspectiveName</translation>
+        <translation>Prospettiva verticale</translation>
     </message>
     <message>
         <source>waveSliderName</source>
-        <translation>waveSliderName</translation>
+        <translation>Onda</translation>
     </message>
     <message>
         <source>arcSliderName</source>
-        <translation>arcSliderName</translation>
+        <translation>Arco</translation>
     </message>
     <message>
         <source>fishEyeSliderName</source>
-        <translation>fishEyeSliderName</translation>
+        <translation>Fish-eye</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
     <message>
         <source>LastUse</source>
-        <translation>LastUse</translation>
+        <translation>Usati di recente</translation>
     </message>
     <message>
         <source>Popular</source>
@@ -3205,71 +3205,71 @@ modifiche</translation>
     <name>Retouch</name>
     <message>
         <source>skin</source>
-        <translation>skin</translation>
+        <translation>Levigatura pelle</translation>
     </message>
     <message>
         <source>wrinkles</source>
-        <translation>wrinkles</translation>
+        <translation>Rughe</translation>
     </message>
     <message>
         <source>blemish</source>
-        <translation>blemish</translation>
+        <translation>Imperfezioni</translation>
     </message>
     <message>
         <source>glareRemove</source>
-        <translation>glareRemove</translation>
+        <translation>Riflessi</translation>
     </message>
     <message>
         <source>foundation</source>
-        <translation>foundation</translation>
+        <translation>Fondotinta</translation>
     </message>
     <message>
         <source>blusher</source>
-        <translation>blusher</translation>
+        <translation>Fard</translation>
     </message>
     <message>
         <source>redeyes</source>
-        <translation>redeyes</translation>
+        <translation>Occhi rossi</translation>
     </message>
     <message>
         <source>eyeWidening</source>
-        <translation>eyeWidening</translation>
+        <translation>Ingrandimento occhi</translation>
     </message>
     <message>
         <source>eyecolor</source>
-        <translation>eyecolor</translation>
+        <translation>Colore occhi</translation>
     </message>
     <message>
         <source>eyeShadow</source>
-        <translation>eyeShadow</translation>
+        <translation>Ombretto</translation>
     </message>
     <message>
         <source>mascara</source>
-        <translation>mascara</translation>
+        <translation>Mascara</translation>
     </message>
     <message>
         <source>eyebrow</source>
-        <translation>eyebrow</translation>
+        <translation>Sopracciglia</translation>
     </message>
     <message>
         <source>lipstick</source>
-        <translation>lipstick</translation>
+        <translation>Rossetto</translation>
     </message>
     <message>
         <source>teeth</source>
-        <translation>teeth</translation>
+        <translation>Sbiancamento denti</translation>
     </message>
     <message>
         <source>hair</source>
-        <translation>hair</translation>
+        <translation>Colore capelli</translation>
     </message>
     <message>
         <source>faceShape</source>
-        <translation>faceShape</translation>
+        <translation>Forma del viso</translation>
     </message>
     <message>
         <source>reshape</source>
-        <translation>reshape</translation>
+        <translation>Rimodella</translation>
     </message>
 </context>
 <context>
@@ -3694,14 +3694,14 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
     </message>
     <message>
         <source>autoDenoise</source>
-        <translation>autoDenoise</translation>
+        <translation>Riduzione rumore automatica</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
     <message>
         <source>AutoDenoise</source>
-        <translation>AutoDenoise</translation>
+        <translation>Riduzione rumore automatica</translation>
     </message>
     <message>
         <source>AutoDenoise Tooltip</source>

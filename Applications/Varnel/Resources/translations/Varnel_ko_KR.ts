@@ -1707,11 +1707,11 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>prevImage</source>
-        <translation>prevImage</translation>
+        <translation>이전 이미지</translation>
     </message>
     <message>
         <source>nextImage</source>
-        <translation>nextImage</translation>
+        <translation>다음 이미지</translation>
     </message>
 </context>
 <context>
@@ -2243,7 +2243,7 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::VarnelEffects::GroupCombobox</name>
     <message>
         <source>menuTitle</source>
-        <translation>menuTitle</translation>
+        <translation>효과 그룹</translation>
     </message>
 </context>
 <context>
@@ -2286,11 +2286,11 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>LightLeaks</source>
-        <translation>LightLeaks</translation>
+        <translation>빛 번짐</translation>
     </message>
     <message>
         <source>ColorFantasy</source>
-        <translation>ColorFantasy</translation>
+        <translation>컬러 판타지</translation>
     </message>
     <message>
         <source>Creative</source>
@@ -2486,11 +2486,11 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rotateLeft</source>
-        <translation>rotateLeft</translation>
+        <translation>왼쪽으로 회전</translation>
     </message>
     <message>
         <source>rotateRight</source>
-        <translation>rotateRight</translation>
+        <translation>오른쪽으로 회전</translation>
     </message>
     <message>
         <source>Flip</source>
@@ -2498,11 +2498,11 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>flipVer</source>
-        <translation>flipVer</translation>
+        <translation>상하 반전</translation>
     </message>
     <message>
         <source>flipHor</source>
-        <translation>flipHor</translation>
+        <translation>좌우 반전</translation>
     </message>
     <message>
         <source>Delete Photo</source>
@@ -3151,46 +3151,46 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rotationAngleName</source>
-        <translation>rotationAngleName</translation>
+        <translation>회전</translation>
     </message>
     <message>
         <source>directionAngleName</source>
-        <translation>directionAngleName</translation>
+        <translation>글자 각도</translation>
     </message>
     <message>
         <source>horizontalShearName</source>
-        <translation>horizontalShearName</translation>
+        <translation>가로 기울이기</translation>
     </message>
     <message>
         <source>verticalShearName</source>
-        <translation>verticalShearName</translation>
+        <translation>세로 기울이기</translation>
     </message>
     <message>
         <source>horizontalPerspectiveName</source>
-        <translation>horizontalPerspectiveName</translation>
+        <translation>가로 원근</translation>
     </message>
     <message>
         <source>verticalPerspectiveName</source>
-        <translation>verticalPerspectiveName</translation>
+        <translation>세로 원근</translation>
     </message>
     <message>
         <source>waveSliderName</source>
-        <translation>waveSliderName</translation>
+        <translation>물결</translation>
     </message>
     <message>
         <source>arcSliderName</source>
-        <translation>arcSliderName</translation>
+        <translation>호</translation>
     </message>
     <message>
         <source>fishEyeSliderName</source>
-        <translation>fishEyeSliderName</translation>
+        <translation>어안</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
     <message>
         <source>LastUse</source>
-        <translation>LastUse</translation>
+        <translation>최근 사용</translation>
     </message>
     <message>
         <source>Popular</source>
@@ -3205,71 +3205,71 @@ please check your internet connection or contact our technical support.</source>
     <name>Retouch</name>
     <message>
         <source>skin</source>
-        <translation>skin</translation>
+        <translation>피부 보정</translation>
     </message>
     <message>
         <source>wrinkles</source>
-        <translation>wrinkles</translation>
+        <translation>주름</translation>
     </message>
     <message>
         <source>blemish</source>
-        <translation>blemish</translation>
+        <translation>잡티</translation>
     </message>
     <message>
         <source>glareRemove</source>
-        <translation>glareRemove</translation>
+        <translation>번들거림</translation>
     </message>
     <message>
         <source>foundation</source>
-        <translation>foundation</translation>
+        <translation>파운데이션</translation>
     </message>
     <message>
         <source>blusher</source>
-        <translation>blusher</translation>
+        <translation>블러셔</translation>
     </message>
     <message>
         <source>redeyes</source>
-        <translation>redeyes</translation>
+        <translation>적목 현상</translation>
     </message>
     <message>
         <source>eyeWidening</source>
-        <translation>eyeWidening</translation>
+        <translation>눈 키우기</translation>
     </message>
     <message>
         <source>eyecolor</source>
-        <translation>eyecolor</translation>
+        <translation>눈 색상</translation>
     </message>
     <message>
         <source>eyeShadow</source>
-        <translation>eyeShadow</translation>
+        <translation>아이섀도</translation>
     </message>
     <message>
         <source>mascara</source>
-        <translation>mascara</translation>
+        <translation>마스카라</translation>
     </message>
     <message>
         <source>eyebrow</source>
-        <translation>eyebrow</translation>
+        <translation>눈썹</translation>
     </message>
     <message>
         <source>lipstick</source>
-        <translation>lipstick</translation>
+        <translation>립스틱</translation>
     </message>
     <message>
         <source>teeth</source>
-        <translation>teeth</translation>
+        <translation>치아 미백</translation>
     </message>
     <message>
         <source>hair</source>
-        <translation>hair</translation>
+        <translation>머리 색상</translation>
     </message>
     <message>
         <source>faceShape</source>
-        <translation>faceShape</translation>
+        <translation>얼굴형</translation>
     </message>
     <message>
         <source>reshape</source>
-        <translation>reshape</translation>
+        <translation>형태 변경</translation>
     </message>
 </context>
 <context>
@@ -3694,14 +3694,14 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>autoDenoise</source>
-        <translation>autoDenoise</translation>
+        <translation>자동 노이즈 제거</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
     <message>
         <source>AutoDenoise</source>
-        <translation>AutoDenoise</translation>
+        <translation>자동 노이즈 제거</translation>
     </message>
     <message>
         <source>AutoDenoise Tooltip</source>

@@ -1707,11 +1707,11 @@ controleer je internetverbinding of neem contact op met onze technische onderste
     </message>
     <message>
         <source>prevImage</source>
-        <translation>prevImage</translation>
+        <translation>Vorige afbeelding</translation>
     </message>
     <message>
         <source>nextImage</source>
-        <translation>nextImage</translation>
+        <translation>Volgende afbeelding</translation>
     </message>
 </context>
 <context>
@@ -2243,7 +2243,7 @@ uitvoeren</translation>
     <name>Zantro::Varnel::VarnelEffects::GroupCombobox</name>
     <message>
         <source>menuTitle</source>
-        <translation>menuTitle</translation>
+        <translation>Effectgroepen</translation>
     </message>
 </context>
 <context>
@@ -2486,11 +2486,11 @@ uitvoeren</translation>
     </message>
     <message>
         <source>rotateLeft</source>
-        <translation>rotateLeft</translation>
+        <translation>Linksom draaien</translation>
     </message>
     <message>
         <source>rotateRight</source>
-        <translation>rotateRight</translation>
+        <translation>Rechtsom draaien</translation>
     </message>
     <message>
         <source>Flip</source>
@@ -2498,11 +2498,11 @@ uitvoeren</translation>
     </message>
     <message>
         <source>flipVer</source>
-        <translation>flipVer</translation>
+        <translation>Verticaal spiegelen</translation>
     </message>
     <message>
         <source>flipHor</source>
-        <translation>flipHor</translation>
+        <translation>Horizontaal spiegelen</translation>
     </message>
     <message>
         <source>Delete Photo</source>
@@ -2714,7 +2714,7 @@ uitvoeren</translation>
     </message>
     <message>
         <source>Settings Pixmap</source>
-        <translation>Settings Pixmap</translation>
+        <translation>Afbeeldingsinstellingen</translation>
     </message>
     <message>
         <source>Opacity:</source>
@@ -3151,46 +3151,46 @@ uitvoeren</translation>
     </message>
     <message>
         <source>rotationAngleName</source>
-        <translation>rotationAngleName</translation>
+        <translation>Rotatie</translation>
     </message>
     <message>
         <source>directionAngleName</source>
-        <translation>directionAngleName</translation>
+        <translation>Letterhoek</translation>
     </message>
     <message>
         <source>horizontalShearName</source>
-        <translation>horizontalShearName</translation>
+        <translation>Horizontaal schuintrekken</translation>
     </message>
     <message>
         <source>verticalShearName</source>
-        <translation>verticalShearName</translation>
+        <translation>Verticaal schuintrekken</translation>
     </message>
     <message>
         <source>horizontalPerspectiveName</source>
-        <translation>horizontalPerspectiveName</translation>
+        <translation>Horizontaal perspectief</translation>
     </message>
     <message>
         <source>verticalPerspectiveName</source>
-        <translation>verticalPerspectiveName</translation>
+        <translation>Verticaal perspectief</translation>
     </message>
     <message>
         <source>waveSliderName</source>
-        <translation>waveSliderName</translation>
+        <translation>Golf</translation>
     </message>
     <message>
         <source>arcSliderName</source>
-        <translation>arcSliderName</translation>
+        <translation>Boog</translation>
     </message>
     <message>
         <source>fishEyeSliderName</source>
-        <translation>fishEyeSliderName</translation>
+        <translation>Visoog</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
     <message>
         <source>LastUse</source>
-        <translation>LastUse</translation>
+        <translation>Recent gebruikt</translation>
     </message>
     <message>
         <source>Popular</source>
@@ -3205,71 +3205,71 @@ uitvoeren</translation>
     <name>Retouch</name>
     <message>
         <source>skin</source>
-        <translation>skin</translation>
+        <translation>Huid gladmaken</translation>
     </message>
     <message>
         <source>wrinkles</source>
-        <translation>wrinkles</translation>
+        <translation>Rimpels</translation>
     </message>
     <message>
         <source>blemish</source>
-        <translation>blemish</translation>
+        <translation>Oneffenheden</translation>
     </message>
     <message>
         <source>glareRemove</source>
-        <translation>glareRemove</translation>
+        <translation>Glans</translation>
     </message>
     <message>
         <source>foundation</source>
-        <translation>foundation</translation>
+        <translation>Foundation</translation>
     </message>
     <message>
         <source>blusher</source>
-        <translation>blusher</translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>redeyes</source>
-        <translation>redeyes</translation>
+        <translation>Rode ogen</translation>
     </message>
     <message>
         <source>eyeWidening</source>
-        <translation>eyeWidening</translation>
+        <translation>Ogen vergroten</translation>
     </message>
     <message>
         <source>eyecolor</source>
-        <translation>eyecolor</translation>
+        <translation>Oogkleur</translation>
     </message>
     <message>
         <source>eyeShadow</source>
-        <translation>eyeShadow</translation>
+        <translation>Oogschaduw</translation>
     </message>
     <message>
         <source>mascara</source>
-        <translation>mascara</translation>
+        <translation>Mascara</translation>
     </message>
     <message>
         <source>eyebrow</source>
-        <translation>eyebrow</translation>
+        <translation>Wenkbrauwen</translation>
     </message>
     <message>
         <source>lipstick</source>
-        <translation>lipstick</translation>
+        <translation>Lippenstift</translation>
     </message>
     <message>
         <source>teeth</source>
-        <translation>teeth</translation>
+        <translation>Tanden bleken</translation>
     </message>
     <message>
         <source>hair</source>
-        <translation>hair</translation>
+        <translation>Haarkleur</translation>
     </message>
     <message>
         <source>faceShape</source>
-        <translation>faceShape</translation>
+        <translation>Gezichtsvorm</translation>
     </message>
     <message>
         <source>reshape</source>
-        <translation>reshape</translation>
+        <translation>Vervormen</translation>
     </message>
 </context>
 <context>
@@ -3694,7 +3694,7 @@ Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verw
     </message>
     <message>
         <source>autoDenoise</source>
-        <translation>autoDenoise</translation>
+        <translation>Auto-ruisonderdrukking</translation>
     </message>
 </context>
 <context>

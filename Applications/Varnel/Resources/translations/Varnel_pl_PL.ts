@@ -1707,11 +1707,11 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
     </message>
     <message>
         <source>prevImage</source>
-        <translation>prevImage</translation>
+        <translation>Poprzedni obraz</translation>
     </message>
     <message>
         <source>nextImage</source>
-        <translation>nextImage</translation>
+        <translation>Następny obraz</translation>
     </message>
 </context>
 <context>
@@ -2243,7 +2243,7 @@ zmiany</translation>
     <name>Zantro::Varnel::VarnelEffects::GroupCombobox</name>
     <message>
         <source>menuTitle</source>
-        <translation>menuTitle</translation>
+        <translation>Grupy efektów</translation>
     </message>
 </context>
 <context>
@@ -2486,11 +2486,11 @@ zmiany</translation>
     </message>
     <message>
         <source>rotateLeft</source>
-        <translation>rotateLeft</translation>
+        <translation>Obróć w lewo</translation>
     </message>
     <message>
         <source>rotateRight</source>
-        <translation>rotateRight</translation>
+        <translation>Obróć w prawo</translation>
     </message>
     <message>
         <source>Flip</source>
@@ -2498,11 +2498,11 @@ zmiany</translation>
     </message>
     <message>
         <source>flipVer</source>
-        <translation>flipVer</translation>
+        <translation>Odbij w pionie</translation>
     </message>
     <message>
         <source>flipHor</source>
-        <translation>flipHor</translation>
+        <translation>Odbij w poziomie</translation>
     </message>
     <message>
         <source>Delete Photo</source>
@@ -3151,39 +3151,39 @@ zmiany</translation>
     </message>
     <message>
         <source>rotationAngleName</source>
-        <translation>rotationAngleName</translation>
+        <translation>Obrót</translation>
     </message>
     <message>
         <source>directionAngleName</source>
-        <translation>directionAngleName</translation>
+        <translation>Kąt liter</translation>
     </message>
     <message>
         <source>horizontalShearName</source>
-        <translation>horizontalShearName</translation>
+        <translation>Pochylenie poziome</translation>
     </message>
     <message>
         <source>verticalShearName</source>
-        <translation>verticalShearName</translation>
+        <translation>Pochylenie pionowe</translation>
     </message>
     <message>
         <source>horizontalPerspectiveName</source>
-        <translation>horizontalPerspectiveName</translation>
+        <translation>Perspektywa pozioma</translation>
     </message>
     <message>
         <source>verticalPerspectiveName</source>
-        <translation>verticalPerspectiveName</translation>
+        <translation>Perspektywa pionowa</translation>
     </message>
     <message>
         <source>waveSliderName</source>
-        <translation>waveSliderName</translation>
+        <translation>Fala</translation>
     </message>
     <message>
         <source>arcSliderName</source>
-        <translation>arcSliderName</translation>
+        <translation>Łuk</translation>
     </message>
     <message>
         <source>fishEyeSliderName</source>
-        <translation>fishEyeSliderName</translation>
+        <translation>Rybie oko</translation>
     </message>
 </context>
 <context>
@@ -3205,71 +3205,71 @@ zmiany</translation>
     <name>Retouch</name>
     <message>
         <source>skin</source>
-        <translation>skin</translation>
+        <translation>Wygładzanie skóry</translation>
     </message>
     <message>
         <source>wrinkles</source>
-        <translation>wrinkles</translation>
+        <translation>Zmarszczki</translation>
     </message>
     <message>
         <source>blemish</source>
-        <translation>blemish</translation>
+        <translation>Niedoskonałości</translation>
     </message>
     <message>
         <source>glareRemove</source>
-        <translation>glareRemove</translation>
+        <translation>Odblaski</translation>
     </message>
     <message>
         <source>foundation</source>
-        <translation>foundation</translation>
+        <translation>Podkład</translation>
     </message>
     <message>
         <source>blusher</source>
-        <translation>blusher</translation>
+        <translation>Róż</translation>
     </message>
     <message>
         <source>redeyes</source>
-        <translation>redeyes</translation>
+        <translation>Czerwone oczy</translation>
     </message>
     <message>
         <source>eyeWidening</source>
-        <translation>eyeWidening</translation>
+        <translation>Powiększanie oczu</translation>
     </message>
     <message>
         <source>eyecolor</source>
-        <translation>eyecolor</translation>
+        <translation>Kolor oczu</translation>
     </message>
     <message>
         <source>eyeShadow</source>
-        <translation>eyeShadow</translation>
+        <translation>Cień do powiek</translation>
     </message>
     <message>
         <source>mascara</source>
-        <translation>mascara</translation>
+        <translation>Tusz do rzęs</translation>
     </message>
     <message>
         <source>eyebrow</source>
-        <translation>eyebrow</translation>
+        <translation>Brwi</translation>
     </message>
     <message>
         <source>lipstick</source>
-        <translation>lipstick</translation>
+        <translation>Szminka</translation>
     </message>
     <message>
         <source>teeth</source>
-        <translation>teeth</translation>
+        <translation>Wybielanie zębów</translation>
     </message>
     <message>
         <source>hair</source>
-        <translation>hair</translation>
+        <translation>Kolor włosów</translation>
     </message>
     <message>
         <source>faceShape</source>
-        <translation>faceShape</translation>
+        <translation>Kształt twarzy</translation>
     </message>
     <message>
         <source>reshape</source>
-        <translation>reshape</translation>
+        <translation>Modelowanie</translation>
     </message>
 </context>
 <context>
@@ -3694,7 +3694,7 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
     </message>
     <message>
         <source>autoDenoise</source>
-        <translation>autoDenoise</translation>
+        <translation>Automatyczne odszumianie</translation>
     </message>
 </context>
 <context>

@@ -1097,7 +1097,7 @@ sobre nossas ofertas especiais e promoções.</translation>
     </message>
     <message>
         <source>AutoSegmentation description</source>
-        <translation>AutoSegmentation description</translation>
+        <translation>A seleção automática encontra o assunto principal da foto e o marca para você. Corrija com os pincéis se faltar algo.</translation>
     </message>
     <message>
         <source>Click &quot;Next step</source>
@@ -1707,11 +1707,11 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
     </message>
     <message>
         <source>prevImage</source>
-        <translation>prevImage</translation>
+        <translation>Imagem anterior</translation>
     </message>
     <message>
         <source>nextImage</source>
-        <translation>nextImage</translation>
+        <translation>Próxima imagem</translation>
     </message>
 </context>
 <context>
@@ -2243,7 +2243,7 @@ alterações</translation>
     <name>Zantro::Varnel::VarnelEffects::GroupCombobox</name>
     <message>
         <source>menuTitle</source>
-        <translation>menuTitle</translation>
+        <translation>Grupos de efeitos</translation>
     </message>
 </context>
 <context>
@@ -2286,11 +2286,11 @@ alterações</translation>
     </message>
     <message>
         <source>LightLeaks</source>
-        <translation>LightLeaks</translation>
+        <translation>Vazamentos de luz</translation>
     </message>
     <message>
         <source>ColorFantasy</source>
-        <translation>ColorFantasy</translation>
+        <translation>Fantasia de cores</translation>
     </message>
     <message>
         <source>Creative</source>
@@ -2486,11 +2486,11 @@ alterações</translation>
     </message>
     <message>
         <source>rotateLeft</source>
-        <translation>rotateLeft</translation>
+        <translation>Girar para a esquerda</translation>
     </message>
     <message>
         <source>rotateRight</source>
-        <translation>rotateRight</translation>
+        <translation>Girar para a direita</translation>
     </message>
     <message>
         <source>Flip</source>
@@ -2498,11 +2498,11 @@ alterações</translation>
     </message>
     <message>
         <source>flipVer</source>
-        <translation>flipVer</translation>
+        <translation>Espelhar verticalmente</translation>
     </message>
     <message>
         <source>flipHor</source>
-        <translation>flipHor</translation>
+        <translation>Espelhar horizontalmente</translation>
     </message>
     <message>
         <source>Delete Photo</source>
@@ -2714,7 +2714,7 @@ alterações</translation>
     </message>
     <message>
         <source>Settings Pixmap</source>
-        <translation>Settings Pixmap</translation>
+        <translation>Configurações da imagem</translation>
     </message>
     <message>
         <source>Opacity:</source>
@@ -3151,46 +3151,46 @@ alterações</translation>
     </message>
     <message>
         <source>rotationAngleName</source>
-        <translation>rotationAngleName</translation>
+        <translation>Rotação</translation>
     </message>
     <message>
         <source>directionAngleName</source>
-        <translation>directionAngleName</translation>
+        <translation>Ângulo das letras</translation>
     </message>
     <message>
         <source>horizontalShearName</source>
-        <translation>horizontalShearName</translation>
+        <translation>Inclinação horizontal</translation>
     </message>
     <message>
         <source>verticalShearName</source>
-        <translation>verticalShearName</translation>
+        <translation>Inclinação vertical</translation>
     </message>
     <message>
         <source>horizontalPerspectiveName</source>
-        <translation>horizontalPerspectiveName</translation>
+        <translation>Perspectiva horizontal</translation>
     </message>
     <message>
         <source>verticalPerspectiveName</source>
-        <translation>verticalPerspectiveName</translation>
+        <translation>Perspectiva vertical</translation>
     </message>
     <message>
         <source>waveSliderName</source>
-        <translation>waveSliderName</translation>
+        <translation>Onda</translation>
     </message>
     <message>
         <source>arcSliderName</source>
-        <translation>arcSliderName</translation>
+        <translation>Arco</translation>
     </message>
     <message>
         <source>fishEyeSliderName</source>
-        <translation>fishEyeSliderName</translation>
+        <translation>Olho de peixe</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
     <message>
         <source>LastUse</source>
-        <translation>LastUse</translation>
+        <translation>Usadas recentemente</translation>
     </message>
     <message>
         <source>Popular</source>
@@ -3205,71 +3205,71 @@ alterações</translation>
     <name>Retouch</name>
     <message>
         <source>skin</source>
-        <translation>skin</translation>
+        <translation>Suavização da pele</translation>
     </message>
     <message>
         <source>wrinkles</source>
-        <translation>wrinkles</translation>
+        <translation>Rugas</translation>
     </message>
     <message>
         <source>blemish</source>
-        <translation>blemish</translation>
+        <translation>Manchas</translation>
     </message>
     <message>
         <source>glareRemove</source>
-        <translation>glareRemove</translation>
+        <translation>Brilho</translation>
     </message>
     <message>
         <source>foundation</source>
-        <translation>foundation</translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>blusher</source>
-        <translation>blusher</translation>
+        <translation>Blush</translation>
     </message>
     <message>
         <source>redeyes</source>
-        <translation>redeyes</translation>
+        <translation>Olhos vermelhos</translation>
     </message>
     <message>
         <source>eyeWidening</source>
-        <translation>eyeWidening</translation>
+        <translation>Aumentar olhos</translation>
     </message>
     <message>
         <source>eyecolor</source>
-        <translation>eyecolor</translation>
+        <translation>Cor dos olhos</translation>
     </message>
     <message>
         <source>eyeShadow</source>
-        <translation>eyeShadow</translation>
+        <translation>Sombra</translation>
     </message>
     <message>
         <source>mascara</source>
-        <translation>mascara</translation>
+        <translation>Rímel</translation>
     </message>
     <message>
         <source>eyebrow</source>
-        <translation>eyebrow</translation>
+        <translation>Sobrancelhas</translation>
     </message>
     <message>
         <source>lipstick</source>
-        <translation>lipstick</translation>
+        <translation>Batom</translation>
     </message>
     <message>
         <source>teeth</source>
-        <translation>teeth</translation>
+        <translation>Clareamento dental</translation>
     </message>
     <message>
         <source>hair</source>
-        <translation>hair</translation>
+        <translation>Cor do cabelo</translation>
     </message>
     <message>
         <source>faceShape</source>
-        <translation>faceShape</translation>
+        <translation>Formato do rosto</translation>
     </message>
     <message>
         <source>reshape</source>
-        <translation>reshape</translation>
+        <translation>Remodelar</translation>
     </message>
 </context>
 <context>
@@ -3694,18 +3694,18 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
     </message>
     <message>
         <source>autoDenoise</source>
-        <translation>autoDenoise</translation>
+        <translation>Redução de ruído automática</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
     <message>
         <source>AutoDenoise</source>
-        <translation>AutoDenoise</translation>
+        <translation>Redução de ruído automática</translation>
     </message>
     <message>
         <source>AutoDenoise Tooltip</source>
-        <translation>AutoDenoise Tooltip</translation>
+        <translation>Reduz o ruído da foto automaticamente</translation>
     </message>
     <message>
         <source>Denoise in progress, please wait…</source>

@@ -1707,11 +1707,11 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>prevImage</source>
-        <translation>prevImage</translation>
+        <translation>上一張影像</translation>
     </message>
     <message>
         <source>nextImage</source>
-        <translation>nextImage</translation>
+        <translation>下一張影像</translation>
     </message>
 </context>
 <context>
@@ -2243,7 +2243,7 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::VarnelEffects::GroupCombobox</name>
     <message>
         <source>menuTitle</source>
-        <translation>menuTitle</translation>
+        <translation>效果群組</translation>
     </message>
 </context>
 <context>
@@ -2486,11 +2486,11 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rotateLeft</source>
-        <translation>rotateLeft</translation>
+        <translation>向左旋轉</translation>
     </message>
     <message>
         <source>rotateRight</source>
-        <translation>rotateRight</translation>
+        <translation>向右旋轉</translation>
     </message>
     <message>
         <source>Flip</source>
@@ -2498,11 +2498,11 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>flipVer</source>
-        <translation>flipVer</translation>
+        <translation>垂直翻轉</translation>
     </message>
     <message>
         <source>flipHor</source>
-        <translation>flipHor</translation>
+        <translation>水平翻轉</translation>
     </message>
     <message>
         <source>Delete Photo</source>
@@ -3151,46 +3151,46 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rotationAngleName</source>
-        <translation>rotationAngleName</translation>
+        <translation>旋轉</translation>
     </message>
     <message>
         <source>directionAngleName</source>
-        <translation>directionAngleName</translation>
+        <translation>字母角度</translation>
     </message>
     <message>
         <source>horizontalShearName</source>
-        <translation>horizontalShearName</translation>
+        <translation>水平傾斜</translation>
     </message>
     <message>
         <source>verticalShearName</source>
-        <translation>verticalShearName</translation>
+        <translation>垂直傾斜</translation>
     </message>
     <message>
         <source>horizontalPerspectiveName</source>
-        <translation>horizontalPerspectiveName</translation>
+        <translation>水平透視</translation>
     </message>
     <message>
         <source>verticalPerspectiveName</source>
-        <translation>verticalPerspectiveName</translation>
+        <translation>垂直透視</translation>
     </message>
     <message>
         <source>waveSliderName</source>
-        <translation>waveSliderName</translation>
+        <translation>波浪</translation>
     </message>
     <message>
         <source>arcSliderName</source>
-        <translation>arcSliderName</translation>
+        <translation>弧形</translation>
     </message>
     <message>
         <source>fishEyeSliderName</source>
-        <translation>fishEyeSliderName</translation>
+        <translation>魚眼</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
     <message>
         <source>LastUse</source>
-        <translation>LastUse</translation>
+        <translation>最近使用</translation>
     </message>
     <message>
         <source>Popular</source>
@@ -3205,71 +3205,71 @@ please check your internet connection or contact our technical support.</source>
     <name>Retouch</name>
     <message>
         <source>skin</source>
-        <translation>skin</translation>
+        <translation>磨皮</translation>
     </message>
     <message>
         <source>wrinkles</source>
-        <translation>wrinkles</translation>
+        <translation>皺紋</translation>
     </message>
     <message>
         <source>blemish</source>
-        <translation>blemish</translation>
+        <translation>瑕疵</translation>
     </message>
     <message>
         <source>glareRemove</source>
-        <translation>glareRemove</translation>
+        <translation>去油光</translation>
     </message>
     <message>
         <source>foundation</source>
-        <translation>foundation</translation>
+        <translation>粉底</translation>
     </message>
     <message>
         <source>blusher</source>
-        <translation>blusher</translation>
+        <translation>腮紅</translation>
     </message>
     <message>
         <source>redeyes</source>
-        <translation>redeyes</translation>
+        <translation>紅眼</translation>
     </message>
     <message>
         <source>eyeWidening</source>
-        <translation>eyeWidening</translation>
+        <translation>眼睛放大</translation>
     </message>
     <message>
         <source>eyecolor</source>
-        <translation>eyecolor</translation>
+        <translation>眼睛顏色</translation>
     </message>
     <message>
         <source>eyeShadow</source>
-        <translation>eyeShadow</translation>
+        <translation>眼影</translation>
     </message>
     <message>
         <source>mascara</source>
-        <translation>mascara</translation>
+        <translation>睫毛膏</translation>
     </message>
     <message>
         <source>eyebrow</source>
-        <translation>eyebrow</translation>
+        <translation>眉毛</translation>
     </message>
     <message>
         <source>lipstick</source>
-        <translation>lipstick</translation>
+        <translation>口紅</translation>
     </message>
     <message>
         <source>teeth</source>
-        <translation>teeth</translation>
+        <translation>牙齒美白</translation>
     </message>
     <message>
         <source>hair</source>
-        <translation>hair</translation>
+        <translation>頭髮顏色</translation>
     </message>
     <message>
         <source>faceShape</source>
-        <translation>faceShape</translation>
+        <translation>臉型</translation>
     </message>
     <message>
         <source>reshape</source>
-        <translation>reshape</translation>
+        <translation>重塑</translation>
     </message>
 </context>
 <context>
@@ -3694,7 +3694,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>autoDenoise</source>
-        <translation>autoDenoise</translation>
+        <translation>自動降噪</translation>
     </message>
 </context>
 <context>
