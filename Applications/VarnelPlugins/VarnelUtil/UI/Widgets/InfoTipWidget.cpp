@@ -39,8 +39,11 @@ InfoTipWidget::InfoTipWidget(IToolTipProvider* provider, QWidget* parent, QWidge
                              bool once)
     : InfoTipWidgetBase(provider, parent), highlightWidget(highlight), showOnce(once)
 {
-    if (watchParent && parent)
-        parent->installEventFilter(this);
+    // The panel's hiding is heard through each ancestor as well: an anchor that is itself
+    // hidden (on a page not shown) gets no hide event when its panel goes.
+    if (watchParent)
+        for (QWidget* widget = parent; widget && !widget->isWindow(); widget = widget->parentWidget())
+            widget->installEventFilter(this);
     connect(this, &InfoTipWidget::parentShownFirstTime, this, &InfoTipWidget::OnAutoShow, Qt::QueuedConnection);
     ReloadState();
 }
@@ -101,6 +104,11 @@ bool InfoTipWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ApplicationServices::MainWindow()) {
         if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange)
+            hide();
+        return InfoTipWidgetBase::eventFilter(watched, event);
+    }
+    if (watched != parentWidget()) {
+        if (event->type() == QEvent::Hide && isVisible())
             hide();
         return InfoTipWidgetBase::eventFilter(watched, event);
     }
