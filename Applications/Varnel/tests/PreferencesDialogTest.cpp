@@ -141,7 +141,7 @@ TEST_F(PreferencesDialogTest, TheSocialPageStartsWithTheLoginPanel)
     EXPECT_EQ(panel->findChild<QLabel*>("label")->text(), "You are not authorised");
 }
 
-TEST_F(PreferencesDialogTest, TheTabsAreNamedInTheChosenLanguageAndUntranslatedTextsStayEnglish)
+TEST_F(PreferencesDialogTest, TheTabsAndButtonsAreNamedInTheChosenLanguage)
 {
     const QString locales = QFileInfo(QStringLiteral(SOLVARI_EXECUTABLE)).absolutePath() + "/resources/locales/";
     const struct
@@ -151,7 +151,7 @@ TEST_F(PreferencesDialogTest, TheTabsAreNamedInTheChosenLanguageAndUntranslatedT
     } cases[] = {
         {"en_US", "General", "Files", "Browse"},
         {"de_DE", "Allgemein", "Dateien", "Durchsuchen"},
-        {"fr_FR", "Général", "Fichiers", "Browse"},
+        {"fr_FR", "Général", "Fichiers", "Parcourir"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
