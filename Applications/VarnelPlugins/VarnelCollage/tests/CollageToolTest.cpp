@@ -23,6 +23,7 @@
 #include <PictureCore/TranscalableImageInfo.h>
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/ISettingsManager.h>
+#include <TestSupport/FitPercent.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
@@ -53,6 +54,7 @@ using PictureCore::CollageInfo;
 using PictureCore::IStatisticsEventHandler;
 using PictureCore::TranscalableImageInfo;
 using VarnelDrawingTools::Test::MatOf;
+using Zantro::Testing::FitPercent;
 using Zantro::Testing::WaitUntil;
 
 namespace {
@@ -357,10 +359,7 @@ TEST_F(CollageToolTest, TheWheelOverACellZoomsItsPhotoItPansAtFullSizeAndResetFi
     Child("btnReset")->click();
     Settle();
     ASSERT_EQ(Image().size(), original.size());
-    const QSizeF image = view->sceneRect().size();
-    const QSize viewport = view->viewport()->size();
-    const double fit =
-        std::min({100.0, 100.0 * viewport.width() / image.width(), 100.0 * viewport.height() / image.height()});
+    const double fit = FitPercent(*view);
     EXPECT_TRUE(WaitUntil([&] {
         Settle();
         return std::abs(scalable->GetCurrentScalePercent() - fit) < 0.5;

@@ -10,6 +10,7 @@
 #include <PictureCore/IEffectSettings.h>
 #include <PictureCore/IPictureCoreUndoBase.h>
 #include <PictureCore/IStatisticsEventHandler.h>
+#include <TestSupport/FitPercent.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <VarnelUtil/Workspace/IScalableView.h>
@@ -32,6 +33,7 @@ namespace Zantro::Varnel::VarnelCrop::Test {
 
 using PictureCore::IStatisticsEventHandler;
 using VarnelDrawingTools::Test::MatOf;
+using Zantro::Testing::FitPercent;
 using Zantro::Testing::WaitUntil;
 
 class ToolSelector : public QObject
@@ -184,10 +186,7 @@ TEST_F(CropToolTest, AfterACropTheViewFitsTheNewImage)
         Settle();
         ClickPreset(1);
         ASSERT_NO_FATAL_FAILURE(Crop());
-        const QSizeF image = view->sceneRect().size();
-        const QSize viewport = view->viewport()->size();
-        const double fit =
-            std::min({100.0, 100.0 * viewport.width() / image.width(), 100.0 * viewport.height() / image.height()});
+        const double fit = FitPercent(*view);
         EXPECT_TRUE(WaitUntil([&] {
             Settle();
             return std::abs(scalable->GetCurrentScalePercent() - fit) < 0.5;
