@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>Zufälliger Effekt</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1114,10 +1114,6 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>Aktuelle Bildgröße: %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>Aktuelle Größe</translation>
     </message>
@@ -1311,11 +1307,11 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>Privatsphäre</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>Schlagwörter</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1373,7 +1369,7 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ ziehen</translation>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>Achtung</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;Möchten Sie die Änderungen speichern?&lt;/b&gt;&lt;br&gt;Alle nicht gespeicherten Änderungen gehen verloren.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>Dateien werden verschoben...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>Temporärer Ordner kann nicht verschoben werden</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>Temporärer Ordner kann nicht verschoben werden, die Dateien befinden sich am selben Ort</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ ziehen</translation>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>Teilen</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1667,14 @@ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren techni
         <source>Email address has been copied to the clipboard</source>
         <translation>Die E-Mail-Adresse wurde in die Zwischenablage kopiert</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Rückmeldung</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>Die Nachricht konnte nicht gesendet werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1715,130 @@ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren techni
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>Das gewählte Tastenkürzel wird bereits verwendet. Bitte wählen Sie ein anderes.</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>Dateiaktionen</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>Bildaktionen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>Vorheriges Bild</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>Nächstes Bild</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>Pinsel vergrößern</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>Pinsel verkleinern</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>Nebeneinander vergleichen</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>Original anzeigen</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>Einfügen übernehmen</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>Einfügen verwerfen</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>Auswahl entfernen</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>Entfernen starten</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>Auswahl zurücksetzen</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>Verschieben (halten)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1902,19 @@ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren techni
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>Updates können nicht geprüft werden: Es ist kein Update-Server eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>Updates können gerade nicht geprüft werden. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
     </message>
 </context>
 <context>
@@ -2060,7 +2177,7 @@ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren techni
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>erneut anmelden</translation>
     </message>
 </context>
 <context>
@@ -2168,18 +2285,6 @@ holen</translation>
     <message>
         <source>HDR Lighting</source>
         <translation>HDR-Beleuchtung</translation>
-    </message>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Alle Regler zurücksetzen.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Selection tools</source>
@@ -2428,7 +2533,7 @@ holen</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>Anpassen</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2538,18 +2643,6 @@ holen</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Hintergrundfarbe</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>Abstand:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>Eckenrundung:</translation>
     </message>
 </context>
 <context>
@@ -2756,6 +2849,10 @@ holen</translation>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Schattenfarbe</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2845,6 +2942,14 @@ holen</translation>
     <message>
         <source>Start Erasing</source>
         <translation>Entfernen starten</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Kopierstempel: %1+Klick legt die Quelle fest</translation>
     </message>
 </context>
 <context>
@@ -3664,29 +3769,6 @@ Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt we
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Auswählen</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Zufälliger Hintergrund</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4135,6 +4217,330 @@ Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt we
     <message>
         <source>collage</source>
         <translation>Collage</translation>
+    </message>
+</context>
+
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Tiefen</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Tönung</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Alle Regler zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Tief</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Foto automatisch verbessern</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Autokorrektur</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Herzlichen Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Sie haben die Einführung abgeschlossen und können loslegen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Los geht&apos;s</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Funktionsbeschreibung</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Beschreibung der Animation</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Einführung überspringen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Verstanden!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Dateiinformationen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Dateiinformationen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Zufälliger Hintergrund</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Willkommen bei Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Kurze Einführung starten</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Einführung starten</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Nein, danke</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Auswahl zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Dateien öffnen</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Vorhandene Datei überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>Aktuelle Bildgröße: %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Fingerpinsel</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Vergrößerungspinsel</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Verkleinerungspinsel</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Verformungswerkzeuge:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;Möchten Sie die Änderungen speichern?&lt;/b&gt;&lt;br&gt;Alle nicht gespeicherten Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>Dateien werden verschoben...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>Temporärer Ordner kann nicht verschoben werden</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>Temporärer Ordner kann nicht verschoben werden, die Dateien befinden sich am selben Ort</translation>
     </message>
 </context>
 </TS>

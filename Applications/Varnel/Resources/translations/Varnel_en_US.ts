@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>Random effect</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -845,7 +845,7 @@ about out special offers and sales.</translation>
     </message>
     <message>
         <source>none</source>
-        <translation>none</translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>inch</source>
@@ -1114,10 +1114,6 @@ about out special offers and sales.</translation>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>Current image size is %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>Current size</translation>
     </message>
@@ -1311,11 +1307,11 @@ about out special offers and sales.</translation>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>Privacy</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ about out special offers and sales.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ about out special offers and sales.</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1354,7 +1350,7 @@ about out special offers and sales.</translation>
     </message>
     <message>
         <source>Unfortunately, the currently installed graphics card driver does not support NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration.&lt;br&gt;&lt;br&gt;You can install an earlier version of the NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; graphics card driver to enable CUDA&amp;#8482; acceleration. To do that, simply download the installation package and follow the manufacturer&apos;s instructions to install the driver.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Download Driver&lt;/a&gt;</source>
-        <translation>Unfortunately, the currently installed graphics card driver does not support NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration.&lt;br&gt;&lt;br&gt;You can install an earlier version of the NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; graphics card driver to enable CUDA&amp;#8482; acceleration. To do that, simply download the installation package and follow the manufacturer's instructions to install the driver.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Download Driver&lt;/a&gt;</translation>
+        <translation>Unfortunately, the currently installed graphics card driver does not support NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration.&lt;br&gt;&lt;br&gt;You can install an earlier version of the NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; graphics card driver to enable CUDA&amp;#8482; acceleration. To do that, simply download the installation package and follow the manufacturer&apos;s instructions to install the driver.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Download Driver&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1373,7 +1369,7 @@ about out special offers and sales.</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>Open folder</translation>
     </message>
 </context>
 <context>
@@ -1509,33 +1505,10 @@ your image here</translation>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>Files are moving...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>Unable to move temp dir</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>Unable to move temp dir, files are at the same place</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation>Don't show this again</translation>
+        <translation>Don&apos;t show this again</translation>
     </message>
 </context>
 <context>
@@ -1582,7 +1555,7 @@ your image here</translation>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>Share</translation>
     </message>
 </context>
 <context>
@@ -1672,7 +1645,7 @@ please check your internet connection or contact our technical support.</transla
     </message>
     <message>
         <source>By submitting your email address, you agree to receive information from us via e-mail and the processing of personal data in accordance with Zantro&apos;s Privacy Policy.</source>
-        <translation>By submitting your email address, you agree to receive information from us via e-mail and the processing of personal data in accordance with Zantro's Privacy Policy.</translation>
+        <translation>By submitting your email address, you agree to receive information from us via e-mail and the processing of personal data in accordance with Zantro&apos;s Privacy Policy.</translation>
     </message>
     <message>
         <source>To report a problem with the program, contact technical support at %1</source>
@@ -1693,6 +1666,14 @@ please check your internet connection or contact our technical support.</transla
     <message>
         <source>Email address has been copied to the clipboard</source>
         <translation>Email address has been copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>The message could not be sent. Check the Internet connection and try again.</translation>
     </message>
 </context>
 <context>
@@ -1735,6 +1716,130 @@ please check your internet connection or contact our technical support.</transla
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>Chosen hotkey already used. Please select a different one.</translation>
     </message>
+    <message>
+        <source>File actions</source>
+        <translation>File actions</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>Image actions</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>Previous image</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>Next image</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>Larger brush</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>Smaller brush</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>Compare side by side</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>Show original</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>Apply paste</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>Discard paste</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>Remove selection</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>Start erasing</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>Reset selection</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>Pan (hold)</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipStatisticButton</name>
@@ -1747,7 +1852,7 @@ please check your internet connection or contact our technical support.</transla
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
     <message>
         <source>Don&apos;t show anymore</source>
-        <translation>Don't show anymore</translation>
+        <translation>Don&apos;t show anymore</translation>
     </message>
 </context>
 <context>
@@ -1779,7 +1884,7 @@ please check your internet connection or contact our technical support.</transla
     </message>
     <message>
         <source>Couldn&apos;t register the specified hotkey. Please select a different one.</source>
-        <translation>Couldn't register the specified hotkey. Please select a different one.</translation>
+        <translation>Couldn&apos;t register the specified hotkey. Please select a different one.</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1902,19 @@ please check your internet connection or contact our technical support.</transla
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>file name</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>Updates cannot be checked: no update server is configured.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>Updates cannot be checked now. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Check for updates</translation>
     </message>
 </context>
 <context>
@@ -2004,7 +2121,7 @@ please check your internet connection or contact our technical support.</transla
     </message>
     <message>
         <source>Can&apos;t get albums list</source>
-        <translation>Can't get albums list</translation>
+        <translation>Can&apos;t get albums list</translation>
     </message>
     <message>
         <source>Not enought permission to get albums list</source>
@@ -2016,15 +2133,15 @@ please check your internet connection or contact our technical support.</transla
     </message>
     <message>
         <source>Can&apos;t create album</source>
-        <translation>Can't create album</translation>
+        <translation>Can&apos;t create album</translation>
     </message>
     <message>
         <source>Can&apos;t create temporary file</source>
-        <translation>Can't create temporary file</translation>
+        <translation>Can&apos;t create temporary file</translation>
     </message>
     <message>
         <source>Can&apos;t save file for share</source>
-        <translation>Can't save file for share</translation>
+        <translation>Can&apos;t save file for share</translation>
     </message>
     <message>
         <source>Not enought permission to upload</source>
@@ -2060,7 +2177,7 @@ please check your internet connection or contact our technical support.</transla
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>log in again</translation>
     </message>
 </context>
 <context>
@@ -2133,7 +2250,7 @@ please check your internet connection or contact our technical support.</transla
     <name>Zantro::Varnel::SuccessWidget</name>
     <message>
         <source>Can&apos;t save file to directory</source>
-        <translation>Can't save file to directory</translation>
+        <translation>Can&apos;t save file to directory</translation>
     </message>
 </context>
 <context>
@@ -2168,18 +2285,6 @@ changes</translation>
     <message>
         <source>HDR Lighting</source>
         <translation>HDR Lighting</translation>
-    </message>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Reset all adjustment sliders.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
     </message>
     <message>
         <source>Selection tools</source>
@@ -2428,7 +2533,7 @@ changes</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>Fit</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2538,18 +2643,6 @@ changes</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Background Color</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>Spacing:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>Corner rounding:</translation>
     </message>
 </context>
 <context>
@@ -2756,12 +2849,16 @@ changes</translation>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Shadow color</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
     <message>
         <source>Can&apos;t paste image</source>
-        <translation>Can't paste image</translation>
+        <translation>Can&apos;t paste image</translation>
     </message>
     <message>
         <source>The image is too large to paste.</source>
@@ -2773,11 +2870,11 @@ changes</translation>
     </message>
     <message>
         <source>Can&apos;t open file</source>
-        <translation>Can't open file</translation>
+        <translation>Can&apos;t open file</translation>
     </message>
     <message>
         <source>Can&apos;t open chosen file</source>
-        <translation>Can't open chosen file</translation>
+        <translation>Can&apos;t open chosen file</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2845,6 +2942,14 @@ changes</translation>
     <message>
         <source>Start Erasing</source>
         <translation>Start Erasing</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Clone stamp: %1+click sets the source to copy from</translation>
     </message>
 </context>
 <context>
@@ -3664,29 +3769,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Select</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Random background</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4135,6 +4217,330 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>collage</source>
         <translation>Collage</translation>
+    </message>
+</context>
+
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Reset all adjustment sliders.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Deep</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Enhance the photo automatically</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Auto enhance</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulations!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>You have finished the tour and are ready to start</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Feature description</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Animation description</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Skip tour</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Got it!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>File info</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>%1 file info</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Random background</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Welcome to Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Take a short tour</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Start tour</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>No, thanks</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Reset Selection</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Open files</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Overwrite existing file?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>Current image size is %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Finger brush</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Enlarge brush</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Shrink brush</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Reshape tools:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>Files are moving...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>Unable to move temp dir</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>Unable to move temp dir, files are at the same place</translation>
     </message>
 </context>
 </TS>

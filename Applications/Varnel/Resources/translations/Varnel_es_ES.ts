@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>Efecto aleatorio</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1114,10 +1114,6 @@ nuestras ofertas especiales y rebajas.</translation>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>El tamaño actual de la imagen es %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>Tamaño actual</translation>
     </message>
@@ -1311,11 +1307,11 @@ nuestras ofertas especiales y rebajas.</translation>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>Álbum</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>Privacidad</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ nuestras ofertas especiales y rebajas.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ nuestras ofertas especiales y rebajas.</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1373,7 +1369,7 @@ nuestras ofertas especiales y rebajas.</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>Abrir carpeta</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ tu imagen aquí</translation>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>Atención</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;¿Quieres guardar los cambios?&lt;/b&gt;&lt;br&gt;Se perderán todos los cambios no guardados.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>Moviendo archivos...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>No se puede mover la carpeta temporal</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>No se puede mover la carpeta temporal, los archivos están en la misma ubicación</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ tu imagen aquí</translation>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>Compartir</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1667,14 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
         <source>Email address has been copied to the clipboard</source>
         <translation>La dirección de correo electrónico se ha copiado al portapapeles</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>No se pudo enviar el mensaje. Compruebe la conexión a Internet e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1715,130 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>El atajo elegido ya está en uso. Elige otro.</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>Acciones de archivo</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Tamaño del pincel</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>Acciones de imagen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>Imagen anterior</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>Imagen siguiente</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>Pincel más grande</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>Pincel más pequeño</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>Comparar en paralelo</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>Mostrar original</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>Aplicar pegado</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>Descartar pegado</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>Quitar selección</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>Empezar a borrar</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>Restablecer selección</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>Desplazar (mantener)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1902,19 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>No se pueden buscar actualizaciones: no hay ningún servidor de actualizaciones configurado.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>Ahora no se pueden buscar actualizaciones. Inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
     </message>
 </context>
 <context>
@@ -2060,7 +2177,7 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>volver a iniciar sesión</translation>
     </message>
 </context>
 <context>
@@ -2168,18 +2285,6 @@ cambios</translation>
     <message>
         <source>HDR Lighting</source>
         <translation>Iluminación HDR</translation>
-    </message>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Restablecer todos los controles de ajuste.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Selection tools</source>
@@ -2428,7 +2533,7 @@ cambios</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2538,18 +2643,6 @@ cambios</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Color de fondo</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>Espaciado:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>Redondeo de esquinas:</translation>
     </message>
 </context>
 <context>
@@ -2756,6 +2849,10 @@ cambios</translation>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Color de sombra</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2845,6 +2942,14 @@ cambios</translation>
     <message>
         <source>Start Erasing</source>
         <translation>Empezar a borrar</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Tampón de clonar: %1+clic fija el origen</translation>
     </message>
 </context>
 <context>
@@ -3664,29 +3769,6 @@ Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. To
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Seleccionar</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Fondo aleatorio</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4135,6 +4217,330 @@ Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. To
     <message>
         <source>collage</source>
         <translation>Collage</translation>
+    </message>
+</context>
+
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Luces</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Enfocar</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Desenfocar</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Restablecer todos los controles de ajuste.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Profundo</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Mejorar la foto automáticamente</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Mejora automática</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Ha terminado el recorrido y ya puede empezar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Descripción de la función</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Descripción de la animación</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Omitir recorrido</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>¡Entendido!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Información del archivo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Información de %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Fondo aleatorio</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>¡Bienvenido a Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Haga un breve recorrido</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Iniciar recorrido</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>No, gracias</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Restablecer selección</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Abrir archivos</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>¿Sobrescribir el archivo existente?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>El tamaño actual de la imagen es %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Pincel de dedo</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Pincel de aumento</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Pincel de reducción</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Herramientas de remodelado:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;¿Quieres guardar los cambios?&lt;/b&gt;&lt;br&gt;Se perderán todos los cambios no guardados.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>Moviendo archivos...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>No se puede mover la carpeta temporal</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>No se puede mover la carpeta temporal, los archivos están en la misma ubicación</translation>
     </message>
 </context>
 </TS>

@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>ランダムな効果</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1114,10 +1114,6 @@ about out special offers and sales.</source>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>現在の画像サイズは %1 %3 %2 です</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>現在のサイズ</translation>
     </message>
@@ -1311,11 +1307,11 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>アルバム</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>公開範囲</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>説明</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>タグ</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1373,7 +1369,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>フォルダーを開く</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ your image here</source>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;変更を保存しますか？&lt;/b&gt;&lt;br&gt;保存していない変更はすべて失われます。</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>ファイルを移動中...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>一時フォルダーを移動できません</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>一時フォルダーを移動できません。ファイルは元の場所にあります</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ your image here</source>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>共有</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1667,14 @@ please check your internet connection or contact our technical support.</source>
         <source>Email address has been copied to the clipboard</source>
         <translation>メールアドレスをクリップボードにコピーしました</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>フィードバック</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>メッセージを送信できませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1715,130 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>選択したホットキーは既に使用されています。別のキーを選んでください。</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>ファイル操作</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>ブラシサイズ</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>画像操作</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>前の画像</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>次の画像</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>ウィンドウに合わせる</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>ブラシを大きく</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>ブラシを小さく</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>並べて比較</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>元の画像を表示</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>貼り付けを確定</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>貼り付けを破棄</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>選択範囲を削除</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>消去を開始</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>選択をリセット</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>移動 (押したまま)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1902,19 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>更新を確認できません: 更新サーバーが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>現在、更新を確認できません。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>更新を確認</translation>
     </message>
 </context>
 <context>
@@ -2060,7 +2177,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>再ログイン</translation>
     </message>
 </context>
 <context>
@@ -2168,18 +2285,6 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>HDR Lighting</source>
         <translation>HDR ライティング</translation>
-    </message>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>すべての調整スライダーをリセットします。</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>リセット</translation>
     </message>
     <message>
         <source>Selection tools</source>
@@ -2428,7 +2533,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>全体</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2538,18 +2643,6 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>背景色</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>間隔:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>角の丸み:</translation>
     </message>
 </context>
 <context>
@@ -2756,6 +2849,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>影の色</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2845,6 +2942,14 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Start Erasing</source>
         <translation>消去を開始</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>コピースタンプ: %1+クリックでコピー元を指定</translation>
     </message>
 </context>
 <context>
@@ -3664,29 +3769,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>ダイアログ</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>選択</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>ランダムな背景</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4135,6 +4217,330 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>collage</source>
         <translation>コラージュ</translation>
+    </message>
+</context>
+
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>露出</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>シャドウ</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>シャープ</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>ディテール</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>色温度</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>色かぶり補正</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>すべての調整スライダーをリセットします。</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>ディープ</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>写真を自動補正</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>自動補正</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>おめでとうございます！</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>ツアーが完了しました。さっそく始めましょう</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>機能の説明</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>アニメーションの説明</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>ツアーをスキップ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>了解しました！</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>ファイル情報</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>%1 のファイル情報</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>ランダムな背景</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Zantro Solvari へようこそ！</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>短いツアーを体験</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>ツアーを開始</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>いいえ、結構です</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>選択範囲を反転</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>選択を解除</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>選択範囲をリセット</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>既存のファイルを上書きしますか？</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>現在の画像サイズは %1 %3 %2 です</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>指先ブラシ</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>拡大ブラシ</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>縮小ブラシ</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>変形ツール:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;変更を保存しますか？&lt;/b&gt;&lt;br&gt;保存していない変更はすべて失われます。</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>ファイルを移動中...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>一時フォルダーを移動できません</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>一時フォルダーを移動できません。ファイルは元の場所にあります</translation>
     </message>
 </context>
 </TS>

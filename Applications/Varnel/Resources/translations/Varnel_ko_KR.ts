@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>무작위 효과</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1114,10 +1114,6 @@ about out special offers and sales.</source>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>현재 이미지 크기: %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>현재 크기</translation>
     </message>
@@ -1311,11 +1307,11 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>앨범</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>공개 범위</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>설명</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>태그</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1373,7 +1369,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>폴더 열기</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ your image here</source>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>주의</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;변경 사항을 저장하시겠습니까?&lt;/b&gt;&lt;br&gt;저장하지 않은 변경 사항은 모두 사라집니다.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>파일 이동 중...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>임시 폴더를 이동할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>임시 폴더를 이동할 수 없습니다. 파일은 원래 위치에 있습니다</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ your image here</source>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>공유</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1667,14 @@ please check your internet connection or contact our technical support.</source>
         <source>Email address has been copied to the clipboard</source>
         <translation>이메일 주소가 클립보드에 복사되었습니다</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>피드백</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>메시지를 보낼 수 없습니다. 인터넷 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1715,130 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>선택한 단축키는 이미 사용 중입니다. 다른 단축키를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>파일 작업</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>확대/축소</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>브러시 크기</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>이미지 작업</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>이전 이미지</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>다음 이미지</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>끝내기</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>창에 맞추기</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>브러시 크게</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>브러시 작게</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>나란히 비교</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>원본 보기</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>붙여넣기 적용</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>붙여넣기 취소</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>선택 영역 제거</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>지우기 시작</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>선택 초기화</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>이동 (누른 채로)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1902,19 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>파일 이름</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>업데이트를 확인할 수 없습니다. 업데이트 서버가 설정되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>지금은 업데이트를 확인할 수 없습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>업데이트 확인</translation>
     </message>
 </context>
 <context>
@@ -2060,7 +2177,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>다시 로그인</translation>
     </message>
 </context>
 <context>
@@ -2168,18 +2285,6 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>HDR Lighting</source>
         <translation>HDR 조명</translation>
-    </message>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>모든 조정 슬라이더를 재설정합니다.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>재설정</translation>
     </message>
     <message>
         <source>Selection tools</source>
@@ -2428,7 +2533,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>맞춤</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2538,18 +2643,6 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>배경색</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>간격:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>모서리 둥글기:</translation>
     </message>
 </context>
 <context>
@@ -2756,6 +2849,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Reset</source>
         <translation>재설정</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>그림자 색</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2845,6 +2942,14 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Start Erasing</source>
         <translation>지우기 시작</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>복제 도장: %1+클릭으로 원본 지정</translation>
     </message>
 </context>
 <context>
@@ -3664,29 +3769,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>대화 상자</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>선택</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>무작위 배경</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>확인</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4135,6 +4217,330 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>collage</source>
         <translation>콜라주</translation>
+    </message>
+</context>
+
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>대비</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>노출</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>하이라이트</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>그림자</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>선명하게</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>디테일</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>흐림</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>색온도</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>색조</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>모든 조정 슬라이더를 재설정합니다.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>정밀</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>사진 자동 보정</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>자동 보정</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>축하합니다!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>둘러보기를 마쳤습니다. 이제 시작해 보세요</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>단계</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>기능 설명</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>애니메이션 설명</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>둘러보기 건너뛰기</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>알겠습니다!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>파일 정보</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>%1 파일 정보</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>무작위 배경</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Zantro Solvari에 오신 것을 환영합니다!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>간단한 둘러보기</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>둘러보기 시작</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>괜찮습니다</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>선택 영역 반전</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>선택 해제</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>선택 영역 재설정</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>폴더 열기</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>주의</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>기존 파일을 덮어쓰시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>현재 이미지 크기: %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>손가락 브러시</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>확대 브러시</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>축소 브러시</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>형태 변형 도구:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>주의</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;변경 사항을 저장하시겠습니까?&lt;/b&gt;&lt;br&gt;저장하지 않은 변경 사항은 모두 사라집니다.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>파일 이동 중...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>임시 폴더를 이동할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>임시 폴더를 이동할 수 없습니다. 파일은 원래 위치에 있습니다</translation>
     </message>
 </context>
 </TS>

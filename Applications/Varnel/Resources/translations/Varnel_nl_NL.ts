@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>Willekeurig effect</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1114,10 +1114,6 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>Huidige afbeeldingsgrootte: %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>Huidige grootte</translation>
     </message>
@@ -1311,11 +1307,11 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>Privacy</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1373,7 +1369,7 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>Map openen</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ hierheen</translation>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>Let op</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;Wil je de wijzigingen opslaan?&lt;/b&gt;&lt;br&gt;Alle niet-opgeslagen wijzigingen gaan verloren.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>Bestanden worden verplaatst...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>Kan tijdelijke map niet verplaatsen</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>Kan tijdelijke map niet verplaatsen, de bestanden staan al op dezelfde plek</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ hierheen</translation>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>Delen</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1667,14 @@ controleer je internetverbinding of neem contact op met onze technische onderste
         <source>Email address has been copied to the clipboard</source>
         <translation>Het e-mailadres is naar het klembord gekopieerd</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>Het bericht kon niet worden verzonden. Controleer de internetverbinding en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1715,130 @@ controleer je internetverbinding of neem contact op met onze technische onderste
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>De gekozen sneltoets wordt al gebruikt. Kies een andere.</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>Bestandsacties</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Penseelgrootte</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>Afbeeldingsacties</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>Vorige afbeelding</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>Volgende afbeelding</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>Passend in venster</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>Grotere penseel</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>Kleinere penseel</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>Naast elkaar vergelijken</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>Origineel tonen</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>Plakken toepassen</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>Plakken verwerpen</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>Selectie verwijderen</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>Wissen starten</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>Selectie herstellen</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>Verschuiven (ingedrukt houden)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1902,19 @@ controleer je internetverbinding of neem contact op met onze technische onderste
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>bestandsnaam</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>Kan niet op updates controleren: er is geen updateserver ingesteld.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>Er kan nu niet op updates worden gecontroleerd. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Controleren op updates</translation>
     </message>
 </context>
 <context>
@@ -2060,7 +2177,7 @@ controleer je internetverbinding of neem contact op met onze technische onderste
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>opnieuw aanmelden</translation>
     </message>
 </context>
 <context>
@@ -2168,18 +2285,6 @@ uitvoeren</translation>
     <message>
         <source>HDR Lighting</source>
         <translation>HDR-belichting</translation>
-    </message>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Alle schuifregelaars herstellen.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Selection tools</source>
@@ -2428,7 +2533,7 @@ uitvoeren</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>Passend</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2538,18 +2643,6 @@ uitvoeren</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Achtergrondkleur</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>Afstand:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>Hoekafronding:</translation>
     </message>
 </context>
 <context>
@@ -2756,6 +2849,10 @@ uitvoeren</translation>
         <source>Reset</source>
         <translation>Herstellen</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Schaduwkleur</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2845,6 +2942,14 @@ uitvoeren</translation>
     <message>
         <source>Start Erasing</source>
         <translation>Wissen starten</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Kloonstempel: %1+klik stelt de bron in</translation>
     </message>
 </context>
 <context>
@@ -3664,29 +3769,6 @@ Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verw
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Selecteren</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Willekeurige achtergrond</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4135,6 +4217,330 @@ Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verw
     <message>
         <source>collage</source>
         <translation>Collage</translation>
+    </message>
+</context>
+
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helderheid</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Verzadiging</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichting</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Hoge lichten</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Schaduwen</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Verscherpen</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Vervagen</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Kleurtoon</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Alle schuifregelaars herstellen.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Diep</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Foto automatisch verbeteren</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Automatisch verbeteren</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gefeliciteerd!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>U hebt de rondleiding voltooid en kunt beginnen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Stap</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Beschrijving van de functie</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Beschrijving van de animatie</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Rondleiding overslaan</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Begrepen!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Bestandsinformatie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Bestandsinformatie van %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Willekeurige achtergrond</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Welkom bij Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Volg een korte rondleiding</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Rondleiding starten</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Nee, bedankt</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Selectie omkeren</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Selectie wissen</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Selectie herstellen</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Bestanden openen</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Bestand openen</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Bestaand bestand overschrijven?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>Huidige afbeeldingsgrootte: %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Vingerpenseel</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Vergrotingspenseel</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Verkleiningspenseel</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Vervormgereedschap:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;Wil je de wijzigingen opslaan?&lt;/b&gt;&lt;br&gt;Alle niet-opgeslagen wijzigingen gaan verloren.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>Bestanden worden verplaatst...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>Kan tijdelijke map niet verplaatsen</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>Kan tijdelijke map niet verplaatsen, de bestanden staan al op dezelfde plek</translation>
     </message>
 </context>
 </TS>

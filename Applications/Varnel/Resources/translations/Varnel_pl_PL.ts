@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>Losowy efekt</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1114,10 +1114,6 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>Bieżący rozmiar obrazu: %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>Bieżący rozmiar</translation>
     </message>
@@ -1311,11 +1307,11 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>Prywatność</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>Tagi</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1373,7 +1369,7 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>Otwórz folder</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ obraz tutaj</translation>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>Uwaga</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;Czy chcesz zapisać zmiany?&lt;/b&gt;&lt;br&gt;Wszystkie niezapisane zmiany zostaną utracone.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>Przenoszenie plików...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>Nie można przenieść folderu tymczasowego</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>Nie można przenieść folderu tymczasowego, pliki pozostały w tym samym miejscu</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ obraz tutaj</translation>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>Udostępnij</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1667,14 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
         <source>Email address has been copied to the clipboard</source>
         <translation>Adres e-mail został skopiowany do schowka</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Opinie</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>Nie udało się wysłać wiadomości. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1715,130 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>Wybrany skrót jest już używany. Wybierz inny.</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>Operacje na plikach</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Rozmiar pędzla</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>Operacje na obrazie</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>Poprzedni obraz</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>Następny obraz</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>Dopasuj do okna</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>Większy pędzel</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>Mniejszy pędzel</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>Porównaj obok siebie</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>Pokaż oryginał</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>Zatwierdź wklejenie</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>Odrzuć wklejenie</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>Usuń zaznaczenie</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>Rozpocznij usuwanie</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>Resetuj zaznaczenie</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>Przesuwanie (przytrzymaj)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1902,19 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>Nie można sprawdzić aktualizacji: nie skonfigurowano serwera aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>Nie można teraz sprawdzić aktualizacji. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
 </context>
 <context>
@@ -2060,7 +2177,7 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>zaloguj się ponownie</translation>
     </message>
 </context>
 <context>
@@ -2168,18 +2285,6 @@ zmiany</translation>
     <message>
         <source>HDR Lighting</source>
         <translation>Oświetlenie HDR</translation>
-    </message>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Resetuj wszystkie suwaki korekcji.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Selection tools</source>
@@ -2428,7 +2533,7 @@ zmiany</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>Dopasuj</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2538,18 +2643,6 @@ zmiany</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Kolor tła</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>Odstęp:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>Zaokrąglenie rogów:</translation>
     </message>
 </context>
 <context>
@@ -2756,6 +2849,10 @@ zmiany</translation>
         <source>Reset</source>
         <translation>Resetuj</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Kolor cienia</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2845,6 +2942,14 @@ zmiany</translation>
     <message>
         <source>Start Erasing</source>
         <translation>Rozpocznij usuwanie</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Stempel: %1+kliknięcie ustawia źródło</translation>
     </message>
 </context>
 <context>
@@ -3664,29 +3769,6 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Wybierz</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Losowe tło</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4135,6 +4217,330 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
     <message>
         <source>collage</source>
         <translation>Kolaż</translation>
+    </message>
+</context>
+
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Nasycenie</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Ekspozycja</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Światła</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Cienie</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Wyostrzanie</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Rozmycie</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Odcień</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Barwa</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Resetuj wszystkie suwaki korekcji.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Głębokie</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Automatycznie popraw zdjęcie</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Autokorekta</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gratulacje!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Samouczek ukończony – możesz zaczynać</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Zacznij</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Opis funkcji</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Opis animacji</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Pomiń samouczek</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Następny</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Rozumiem!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Informacje o pliku</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Informacje o pliku %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Losowe tło</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Witamy w Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Przejdź krótki samouczek</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Rozpocznij samouczek</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Nie, dziękuję</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Odwróć zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Wyczyść zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Resetuj zaznaczenie</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Otwórz pliki</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Zastąpić istniejący plik?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>Bieżący rozmiar obrazu: %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Pędzel palec</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Pędzel powiększania</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Pędzel zmniejszania</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Narzędzia modelowania:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;Czy chcesz zapisać zmiany?&lt;/b&gt;&lt;br&gt;Wszystkie niezapisane zmiany zostaną utracone.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>Przenoszenie plików...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>Nie można przenieść folderu tymczasowego</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>Nie można przenieść folderu tymczasowego, pliki pozostały w tym samym miejscu</translation>
     </message>
 </context>
 </TS>

@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>Efeito aleatório</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1114,10 +1114,6 @@ sobre nossas ofertas especiais e promoções.</translation>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>O tamanho atual da imagem é %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>Tamanho atual</translation>
     </message>
@@ -1311,11 +1307,11 @@ sobre nossas ofertas especiais e promoções.</translation>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>Álbum</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>Privacidade</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ sobre nossas ofertas especiais e promoções.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ sobre nossas ofertas especiais e promoções.</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1373,7 +1369,7 @@ sobre nossas ofertas especiais e promoções.</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>Abrir pasta</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ sua imagem aqui</translation>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>Atenção</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;Deseja salvar as alterações?&lt;/b&gt;&lt;br&gt;Todas as alterações não salvas serão perdidas.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>Movendo arquivos...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>Não foi possível mover a pasta temporária</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>Não foi possível mover a pasta temporária, os arquivos estão no mesmo local</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ sua imagem aqui</translation>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>Compartilhar</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1667,14 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
         <source>Email address has been copied to the clipboard</source>
         <translation>O endereço de e-mail foi copiado para a área de transferência</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>Não foi possível enviar a mensagem. Verifique a conexão com a Internet e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1715,130 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>O atalho escolhido já está em uso. Selecione outro.</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>Ações de arquivo</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Tamanho do pincel</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>Ações de imagem</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>Imagem anterior</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>Próxima imagem</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>Pincel maior</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>Pincel menor</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>Comparar lado a lado</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>Mostrar original</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>Aplicar colagem</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>Descartar colagem</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>Remover seleção</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>Iniciar remoção</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>Redefinir seleção</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>Mover (manter pressionado)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1902,19 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>Não é possível verificar atualizações: nenhum servidor de atualização configurado.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>Não é possível verificar atualizações agora. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Verificar atualizações</translation>
     </message>
 </context>
 <context>
@@ -2060,7 +2177,7 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>entrar novamente</translation>
     </message>
 </context>
 <context>
@@ -2168,18 +2285,6 @@ alterações</translation>
     <message>
         <source>HDR Lighting</source>
         <translation>Iluminação HDR</translation>
-    </message>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Redefinir todos os controles de ajuste.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Selection tools</source>
@@ -2428,7 +2533,7 @@ alterações</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2538,18 +2643,6 @@ alterações</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Cor de fundo</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>Espaçamento:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>Arredondamento dos cantos:</translation>
     </message>
 </context>
 <context>
@@ -2756,6 +2849,10 @@ alterações</translation>
         <source>Reset</source>
         <translation>Redefinir</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Cor da sombra</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2845,6 +2942,14 @@ alterações</translation>
     <message>
         <source>Start Erasing</source>
         <translation>Começar a apagar</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Carimbo: %1+clique define a origem</translation>
     </message>
 </context>
 <context>
@@ -3664,29 +3769,6 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Selecionar</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Fundo aleatório</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4135,6 +4217,330 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
     <message>
         <source>collage</source>
         <translation>Colagem</translation>
+    </message>
+</context>
+
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposição</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Realces</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Desfoque</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Redefinir todos os controles de ajuste.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Profundo</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Melhorar a foto automaticamente</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Melhoria automática</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Parabéns!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Você concluiu o tour e já pode começar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Etapa</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Descrição do recurso</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Descrição da animação</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Pular tour</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Entendi!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Informações do arquivo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Informações de %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Fundo aleatório</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Bem-vindo ao Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Faça um tour rápido</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Iniciar tour</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Não, obrigado</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Inverter seleção</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Limpar seleção</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Redefinir seleção</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Abrir arquivos</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Substituir o arquivo existente?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>O tamanho atual da imagem é %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Pincel dedo</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Pincel de aumento</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Pincel de redução</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Ferramentas de remodelagem:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;Deseja salvar as alterações?&lt;/b&gt;&lt;br&gt;Todas as alterações não salvas serão perdidas.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>Movendo arquivos...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>Não foi possível mover a pasta temporária</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>Não foi possível mover a pasta temporária, os arquivos estão no mesmo local</translation>
     </message>
 </context>
 </TS>

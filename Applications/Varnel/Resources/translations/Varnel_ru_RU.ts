@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>Случайный эффект</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1114,10 +1114,6 @@ about out special offers and sales.</source>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>Текущий размер изображения: %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>Текущий размер</translation>
     </message>
@@ -1311,11 +1307,11 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>Альбом</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>Доступ</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>Теги</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1373,7 +1369,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>Открыть папку</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ your image here</source>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>Внимание</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;Сохранить изменения?&lt;/b&gt;&lt;br&gt;Все несохранённые изменения будут потеряны.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>Перемещение файлов...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>Не удалось переместить временную папку</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>Не удалось переместить временную папку, файлы остались на прежнем месте</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ your image here</source>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>Поделиться</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1667,14 @@ please check your internet connection or contact our technical support.</source>
         <source>Email address has been copied to the clipboard</source>
         <translation>Адрес эл. почты скопирован в буфер обмена</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Обратная связь</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>Не удалось отправить сообщение. Проверьте подключение к интернету и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1715,130 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>Выбранное сочетание клавиш уже используется. Выберите другое.</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>Действия с файлами</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Размер кисти</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>Действия с изображением</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>Предыдущее изображение</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>Следующее изображение</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>Увеличить кисть</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>Уменьшить кисть</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>Сравнить рядом</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>Показать оригинал</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>Применить вставку</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>Отменить вставку</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>Убрать выделение</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>Начать удаление</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>Сбросить выделение</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>Перемещение (удерживать)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1902,19 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>имя файла</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>Невозможно проверить обновления: сервер обновлений не настроен.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>Сейчас невозможно проверить обновления. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Проверить обновления</translation>
     </message>
 </context>
 <context>
@@ -2060,7 +2177,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>войти снова</translation>
     </message>
 </context>
 <context>
@@ -2168,18 +2285,6 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>HDR Lighting</source>
         <translation>HDR-освещение</translation>
-    </message>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Сбросить все ползунки коррекции.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Selection tools</source>
@@ -2428,7 +2533,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>Вписать</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2538,18 +2643,6 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Цвет фона</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>Отступ:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>Скругление углов:</translation>
     </message>
 </context>
 <context>
@@ -2756,6 +2849,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Reset</source>
         <translation>Сбросить</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Цвет тени</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2845,6 +2942,14 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Start Erasing</source>
         <translation>Начать удаление</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Штамп: %1+щелчок задаёт источник копирования</translation>
     </message>
 </context>
 <context>
@@ -3664,29 +3769,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Выбрать</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Случайный фон</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4135,6 +4217,330 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>collage</source>
         <translation>Коллаж</translation>
+    </message>
+</context>
+
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Экспозиция</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Света</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Тени</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Детали</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Размытие</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Оттенок</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Цветовой тон</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Сбросить все ползунки коррекции.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Глубокое</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Улучшить фото автоматически</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Автоулучшение</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Поздравляем!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Вы прошли обучение и готовы приступить к работе</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начать</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Описание функции</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Описание анимации</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Пропустить обучение</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Следующее</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Понятно!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Сведения о файле</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Сведения о файле %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Случайный фон</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Добро пожаловать в Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Пройдите короткое обучение</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Начать обучение</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Нет, спасибо</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Инвертировать выделение</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Сбросить выделение</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Открыть файлы</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Перезаписать существующий файл?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>Текущий размер изображения: %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Кисть-палец</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Кисть увеличения</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Кисть уменьшения</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Инструменты пластики:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;Сохранить изменения?&lt;/b&gt;&lt;br&gt;Все несохранённые изменения будут потеряны.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>Перемещение файлов...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>Не удалось переместить временную папку</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>Не удалось переместить временную папку, файлы остались на прежнем месте</translation>
     </message>
 </context>
 </TS>

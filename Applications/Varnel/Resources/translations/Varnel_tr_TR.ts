@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>Rastgele</translation>
+        <translation>Rastgele efekt</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1114,10 +1114,6 @@ ilk siz haberdar olun.</translation>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>Geçerli görüntü boyutu: %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>Geçerli boyut</translation>
     </message>
@@ -1373,7 +1369,7 @@ ilk siz haberdar olun.</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation>Klasör</translation>
+        <translation>Klasörü aç</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ buraya sürükleyip bırakın</translation>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>Dikkat</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;Değişiklikleri kaydetmek ister misiniz?&lt;/b&gt;&lt;br&gt;Kaydedilmemiş tüm değişiklikler kaybolacak.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>Dosyalar taşınıyor...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>Geçici klasör taşınamıyor</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>Geçici klasör taşınamıyor, dosyalar yerinde kaldı</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ buraya sürükleyip bırakın</translation>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>Paylaş</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1667,14 @@ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle ile
         <source>Email address has been copied to the clipboard</source>
         <translation>E-posta adresi panoya kopyalandı</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Geri bildirim</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>İleti gönderilemedi. İnternet bağlantısını kontrol edip yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1715,130 @@ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle ile
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>Seçilen kısayol zaten kullanılıyor. Lütfen başka bir tane seçin.</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>Dosya işlemleri</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Yakınlaştırma</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Fırça boyutu</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>Görüntü işlemleri</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>Farklı kaydet</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>Önceki görüntü</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>Sonraki görüntü</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Geri al</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Yinele</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>Yakınlaştır</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>Uzaklaştır</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>Pencereye sığdır</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>Fırçayı büyüt</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>Fırçayı küçült</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>Yan yana karşılaştır</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>Orijinali göster</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>Yapıştırmayı uygula</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>Yapıştırmayı iptal et</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Kes</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>Seçimi kaldır</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>Silmeyi başlat</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>Seçimi sıfırla</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>Kaydır (basılı tut)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1902,19 @@ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle ile
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>dosya adı</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>Güncellemeler denetlenemiyor: güncelleme sunucusu yapılandırılmamış.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>Güncellemeler şu anda denetlenemiyor. Lütfen daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Güncellemeleri denetle</translation>
     </message>
 </context>
 <context>
@@ -2060,7 +2177,7 @@ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle ile
     </message>
     <message>
         <source>relog</source>
-        <translation>Yeniden giriş yap</translation>
+        <translation>yeniden oturum aç</translation>
     </message>
 </context>
 <context>
@@ -2168,18 +2285,6 @@ yinele</translation>
     <message>
         <source>HDR Lighting</source>
         <translation>HDR Aydınlatma</translation>
-    </message>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Tüm ayar kaydırıcılarını sıfırla.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>Selection tools</source>
@@ -2428,7 +2533,7 @@ yinele</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation>sığdır</translation>
+        <translation>Sığdır</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2538,18 +2643,6 @@ yinele</translation>
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Arka Plan Rengi</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>Aralık:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>Köşe yuvarlama:</translation>
     </message>
 </context>
 <context>
@@ -2756,6 +2849,10 @@ yinele</translation>
         <source>Reset</source>
         <translation>Sıfırla</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Gölge rengi</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2845,6 +2942,14 @@ yinele</translation>
     <message>
         <source>Start Erasing</source>
         <translation>Silmeyi Başlat</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Klon damgası: %1+tıklama kaynağı belirler</translation>
     </message>
 </context>
 <context>
@@ -3664,29 +3769,6 @@ Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fır
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Seç</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>İndir</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Rastgele arka plan</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Tamam</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4135,6 +4217,330 @@ Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fır
     <message>
         <source>collage</source>
         <translation>Kolaj</translation>
+    </message>
+</context>
+
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Parlaklık</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Doygunluk</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Pozlama</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Açık tonlar</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Gölgeler</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Keskinleştir</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Ayrıntılar</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Bulanıklaştır</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Sıcaklık</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Renk tonu</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Tüm ayar kaydırıcılarını sıfırla.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Derin</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Fotoğrafı otomatik iyileştir</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Otomatik iyileştirme</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Tebrikler!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Turu tamamladınız, başlamaya hazırsınız</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Başla</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Adım</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Özellik açıklaması</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Animasyon açıklaması</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Turu atla</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Anladım!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Dosya bilgisi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>%1 dosya bilgisi</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>İndir</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Rastgele arka plan</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Zantro Solvari&apos;ye hoş geldiniz!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Kısa bir tura katılın</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Turu başlat</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Hayır, teşekkürler</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Seçimi tersine çevir</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Seçimi temizle</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Seçimi Sıfırla</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Klasör aç</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Dosyaları aç</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Dosya Aç</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Dikkat</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Mevcut dosyanın üzerine yazılsın mı?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>Geçerli görüntü boyutu: %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Parmak fırçası</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Büyütme fırçası</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Küçültme fırçası</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Yeniden şekillendirme araçları:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Dikkat</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;Değişiklikleri kaydetmek ister misiniz?&lt;/b&gt;&lt;br&gt;Kaydedilmemiş tüm değişiklikler kaybolacak.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>Dosyalar taşınıyor...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>Geçici klasör taşınamıyor</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>Geçici klasör taşınamıyor, dosyalar yerinde kaldı</translation>
     </message>
 </context>
 </TS>

@@ -19,7 +19,7 @@ ACCELERATOR = re.compile(r"&(?=[^&\s])")
 
 
 def placeholders(text):
-    return sorted(set(PLACEHOLDER.findall(text.replace("%%", ""))))
+    return sorted(set(PLACEHOLDER.findall(text)))
 
 
 def accelerators(text):

@@ -27,12 +27,19 @@ cd "$root"
 find Applications/Varnel Applications/VarnelUI Applications/VarnelPlugins App \
     -path '*/tests' -prune -o \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' \) -print |
     python3 "$here/expand-for-lupdate.py" "$scratch/sources"
+includes=(-I "$scratch/sources/Applications" -I "$scratch/sources/Applications/VarnelPlugins" -I "$scratch/sources")
+targets=()
 for locale in $locales; do
-    # shellcheck disable=SC2086 # $keep is one option or none
-    lupdate -silent $keep -locations none -source-language en_US -target-language "$locale" \
-        -I "$scratch/sources/Applications" -I "$scratch/sources/Applications/VarnelPlugins" -I "$scratch/sources" \
-        "$scratch/sources" -ts "$catalogues/Varnel_$locale.ts"
+    catalogue="$catalogues/Varnel_$locale.ts"
+    # A language offered for the first time starts as an empty catalogue of that language.
+    if [ ! -e "$catalogue" ]; then
+        printf '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n<TS version="2.1" language="%s" sourcelanguage="en_US">\n</TS>\n' \
+            "$locale" >"$catalogue"
+    fi
+    targets+=("$catalogue")
 done
+# shellcheck disable=SC2086 # $keep is one option or none
+lupdate -silent $keep -locations none -source-language en_US "${includes[@]}" "$scratch/sources" -ts "${targets[@]}"
 
 status=0
 python3 "$here/check-catalogues.py" "$catalogues"/Varnel_*.ts || status=1
