@@ -3220,7 +3220,7 @@ holen</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3228,7 +3228,7 @@ holen</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>Buchstaben</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3236,11 +3236,11 @@ holen</translation>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>Welle</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>Scheren</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3248,7 +3248,7 @@ holen</translation>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>Perspektive</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -4219,7 +4219,6 @@ Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt we
         <translation>Collage</translation>
     </message>
 </context>
-
 <context>
     <name>AdjustToolsWidget</name>
     <message>
@@ -4541,6 +4540,37 @@ Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt we
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>Temporärer Ordner kann nicht verschoben werden, die Dateien befinden sich am selben Ort</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Smartphone</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Soziale Netzwerke</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
     </message>
 </context>
 </TS>

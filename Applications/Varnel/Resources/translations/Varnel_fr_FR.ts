@@ -3220,7 +3220,7 @@ modifications</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3228,7 +3228,7 @@ modifications</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>Lettres</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3236,11 +3236,11 @@ modifications</translation>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>Vague</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>Incliner</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3248,7 +3248,7 @@ modifications</translation>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>Perspective</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -3967,11 +3967,11 @@ Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pinceau. Utilisez %1 pour marquer l'objet&lt;br/&gt;au premier plan à conserver et %2 pour marquer&lt;br/&gt;les zones d'arrière-plan.&lt;/P&gt;											&lt;P&gt;B. Lasso. Utilisez %3 pour détourer l'objet et&lt;br/&gt;%4 pour détourer les zones d'arrière-plan.&lt;/P&gt;											&lt;P&gt;C. Cliquez sur &quot;Étape suivante&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pinceau. Utilisez %1 pour marquer l&apos;objet&lt;br/&gt;au premier plan à conserver et %2 pour marquer&lt;br/&gt;les zones d&apos;arrière-plan.&lt;/P&gt;											&lt;P&gt;B. Lasso. Utilisez %3 pour détourer l&apos;objet et&lt;br/&gt;%4 pour détourer les zones d&apos;arrière-plan.&lt;/P&gt;											&lt;P&gt;C. Cliquez sur &quot;Étape suivante&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Utilisez le pinceau de masque pour corriger la&lt;br/&gt;zone sélectionnée. %1 ajoute au masque, %2&lt;br/&gt;en retire.&lt;/PSmall&gt;											&lt;P&gt;B. Si besoin, affinez la sélection avec le pinceau&lt;br/&gt;d'affinage %3.&lt;/P&gt;											&lt;P&gt;C. Cliquez sur &quot;Étape suivante&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Utilisez le pinceau de masque pour corriger la&lt;br/&gt;zone sélectionnée. %1 ajoute au masque, %2&lt;br/&gt;en retire.&lt;/PSmall&gt;											&lt;P&gt;B. Si besoin, affinez la sélection avec le pinceau&lt;br/&gt;d&apos;affinage %3.&lt;/P&gt;											&lt;P&gt;C. Cliquez sur &quot;Étape suivante&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
@@ -4219,7 +4219,6 @@ Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à
         <translation>Collage</translation>
     </message>
 </context>
-
 <context>
     <name>AdjustToolsWidget</name>
     <message>
@@ -4541,6 +4540,37 @@ Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>Impossible de déplacer le dossier temporaire, les fichiers sont au même emplacement</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Réseaux sociaux</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablette</translation>
     </message>
 </context>
 </TS>

@@ -3220,7 +3220,7 @@ modifiche</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>Ruota</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3228,7 +3228,7 @@ modifiche</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>Lettere</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3236,11 +3236,11 @@ modifiche</translation>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>Onda</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>Inclina</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3248,7 +3248,7 @@ modifiche</translation>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>Prospettiva</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -3967,11 +3967,11 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pennello. Usa %1 per contrassegnare l'oggetto&lt;br/&gt;in primo piano da mantenere e %2 per&lt;br/&gt;contrassegnare le aree di sfondo.&lt;/P&gt;											&lt;P&gt;B. Lazo. Usa %3 per contornare l'oggetto e&lt;br/&gt;%4 per contornare le aree di sfondo.&lt;/P&gt;											&lt;P&gt;C. Fai clic su &quot;Passo successivo&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pennello. Usa %1 per contrassegnare l&apos;oggetto&lt;br/&gt;in primo piano da mantenere e %2 per&lt;br/&gt;contrassegnare le aree di sfondo.&lt;/P&gt;											&lt;P&gt;B. Lazo. Usa %3 per contornare l&apos;oggetto e&lt;br/&gt;%4 per contornare le aree di sfondo.&lt;/P&gt;											&lt;P&gt;C. Fai clic su &quot;Passo successivo&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Usa il pennello maschera per correggere&lt;br/&gt;l'area selezionata. %1 aggiunge alla maschera, %2&lt;br/&gt;sottrae.&lt;/PSmall&gt;											&lt;P&gt;B. Se necessario, perfeziona la selezione con il&lt;br/&gt;pennello di perfezionamento %3.&lt;/P&gt;											&lt;P&gt;C. Fai clic su &quot;Passo successivo&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Usa il pennello maschera per correggere&lt;br/&gt;l&apos;area selezionata. %1 aggiunge alla maschera, %2&lt;br/&gt;sottrae.&lt;/PSmall&gt;											&lt;P&gt;B. Se necessario, perfeziona la selezione con il&lt;br/&gt;pennello di perfezionamento %3.&lt;/P&gt;											&lt;P&gt;C. Fai clic su &quot;Passo successivo&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
@@ -4219,7 +4219,6 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
         <translation>Collage</translation>
     </message>
 </context>
-
 <context>
     <name>AdjustToolsWidget</name>
     <message>
@@ -4541,6 +4540,37 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>Impossibile spostare la cartella temporanea, i file sono nella stessa posizione</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrato</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Social network</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
     </message>
 </context>
 </TS>

@@ -3220,7 +3220,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>回転</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3228,7 +3228,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3236,11 +3236,11 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>波形</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>傾斜</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3248,7 +3248,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>遠近</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -4219,7 +4219,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation>コラージュ</translation>
     </message>
 </context>
-
 <context>
     <name>AdjustToolsWidget</name>
     <message>
@@ -4541,6 +4540,37 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>一時フォルダーを移動できません。ファイルは元の場所にあります</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>スマートフォン</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>SNS</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>タブレット</translation>
     </message>
 </context>
 </TS>

@@ -3220,7 +3220,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>회전</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3228,7 +3228,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>글자</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3236,11 +3236,11 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>물결</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>기울이기</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3248,7 +3248,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>원근</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -4219,7 +4219,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation>콜라주</translation>
     </message>
 </context>
-
 <context>
     <name>AdjustToolsWidget</name>
     <message>
@@ -4541,6 +4540,37 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>임시 폴더를 이동할 수 없습니다. 파일은 원래 위치에 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>정사각형</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>휴대폰</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>사진</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>소셜 네트워크</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>태블릿</translation>
     </message>
 </context>
 </TS>

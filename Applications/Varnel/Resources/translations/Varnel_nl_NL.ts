@@ -3220,7 +3220,7 @@ uitvoeren</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>Draaien</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3228,7 +3228,7 @@ uitvoeren</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>Letters</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3236,11 +3236,11 @@ uitvoeren</translation>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>Golf</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>Schuin</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3248,7 +3248,7 @@ uitvoeren</translation>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>Perspectief</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -4219,7 +4219,6 @@ Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verw
         <translation>Collage</translation>
     </message>
 </context>
-
 <context>
     <name>AdjustToolsWidget</name>
     <message>
@@ -4541,6 +4540,37 @@ Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verw
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>Kan tijdelijke map niet verplaatsen, de bestanden staan al op dezelfde plek</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Vierkant</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefoon</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Sociale netwerken</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
     </message>
 </context>
 </TS>

@@ -3220,7 +3220,7 @@ zmiany</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>Obrót</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3228,7 +3228,7 @@ zmiany</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>Litery</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3236,11 +3236,11 @@ zmiany</translation>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>Fala</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>Pochyl</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3248,7 +3248,7 @@ zmiany</translation>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>Perspektywa</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -4219,7 +4219,6 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
         <translation>Kolaż</translation>
     </message>
 </context>
-
 <context>
     <name>AdjustToolsWidget</name>
     <message>
@@ -4541,6 +4540,37 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>Nie można przenieść folderu tymczasowego, pliki pozostały w tym samym miejscu</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Własny</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Kwadrat</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Zdjęcie</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Media społecznościowe</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
     </message>
 </context>
 </TS>

@@ -3220,7 +3220,7 @@ alterações</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3228,7 +3228,7 @@ alterações</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>Letras</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3236,11 +3236,11 @@ alterações</translation>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>Onda</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>Inclinar</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3248,7 +3248,7 @@ alterações</translation>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>Perspectiva</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -4219,7 +4219,6 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
         <translation>Colagem</translation>
     </message>
 </context>
-
 <context>
     <name>AdjustToolsWidget</name>
     <message>
@@ -4541,6 +4540,37 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>Não foi possível mover a pasta temporária, os arquivos estão no mesmo local</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrado</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Celular</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Redes sociais</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
     </message>
 </context>
 </TS>

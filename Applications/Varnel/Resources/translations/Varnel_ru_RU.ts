@@ -3220,7 +3220,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>Поворот</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3228,7 +3228,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>Буквы</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3236,11 +3236,11 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>Волна</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>Скос</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3248,7 +3248,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>Перспектива</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -4219,7 +4219,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation>Коллаж</translation>
     </message>
 </context>
-
 <context>
     <name>AdjustToolsWidget</name>
     <message>
@@ -4541,6 +4540,37 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>Не удалось переместить временную папку, файлы остались на прежнем месте</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Квадрат</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Соцсети</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Планшет</translation>
     </message>
 </context>
 </TS>

@@ -3220,7 +3220,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>旋转</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3228,7 +3228,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>字母</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3236,11 +3236,11 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>波浪</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>倾斜</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3248,7 +3248,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>透视</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -4219,7 +4219,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation>拼贴</translation>
     </message>
 </context>
-
 <context>
     <name>AdjustToolsWidget</name>
     <message>
@@ -4541,6 +4540,37 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>无法移动临时目录，文件位于同一位置</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>手机</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>社交网络</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>平板电脑</translation>
     </message>
 </context>
 </TS>

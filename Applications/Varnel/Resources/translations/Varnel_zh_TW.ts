@@ -3220,7 +3220,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>旋轉</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3228,7 +3228,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>字母</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3236,11 +3236,11 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>波浪</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>傾斜</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3248,7 +3248,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>透視</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -4219,7 +4219,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation>拼貼</translation>
     </message>
 </context>
-
 <context>
     <name>AdjustToolsWidget</name>
     <message>
@@ -4541,6 +4540,37 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>無法移動暫存目錄，檔案位於同一位置</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>手機</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>相片</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>社群網路</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>平板電腦</translation>
     </message>
 </context>
 </TS>
