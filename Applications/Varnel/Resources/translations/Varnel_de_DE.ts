@@ -2328,6 +2328,466 @@ holen</translation>
         <source>Intensity: %1</source>
         <translation>Intensität: %1</translation>
     </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>Formmaske</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>Blass</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>Sandig</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>Gewächshaus</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Frost</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Pastell</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>Lampenlicht</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>Flieder</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Minze</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Kristall</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Dämmerung</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>Asphalt</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>Dramatisch</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>Nostalgisch</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>S&amp;W</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>Monet</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>Renoir</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>Degas</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>Cézanne</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>Matisse</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>Gauguin</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>Seurat</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>Pissarro</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>Sisley</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>Manet</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>Turner</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>Constable</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>Vermeer</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>Rembrandt</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>Rubens</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>Tizian</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>Raffael</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>Botticelli</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>Caravaggio</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>Velázquez</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>Goya</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>El Greco</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>Dürer</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>Bruegel</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>Klimt</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>Schiele</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>Munch</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>Kandinsky</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>Klee</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>Chagall</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>Modigliani</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>Miró</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>Magritte</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Hopper</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>Whistler</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>Sargent</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Sterne</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>Nachtlichter</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>Bokeh 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Sonnenschein</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Herzen</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metall</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>Schmutzig</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>Vintage-Grunge</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>Vignette 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>Vignette 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>Vignette 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>Vignette 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>Vignette 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>Vignette 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>Vignette 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>Vignette 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>Vignette 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>Vignette 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Ölgemälde</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt-Shift</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>Fischauge</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>Schwache Details</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>Starke Details</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Skizze</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Acid</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>Grau-Acid</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Verpixeln</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>Vintage 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>Vintage 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>Vintage 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>Vintage 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>Vintage 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>Vintage 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>Lichtlecks 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>Lichtlecks 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>Lichtlecks 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>Lichtlecks 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>Lichtlecks 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>Lichtlecks 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>Lichtlecks 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>Farbfantasie 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>Farbfantasie 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>Farbfantasie 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>Farbfantasie 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>Farbfantasie 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>Farbfantasie 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>Farbfantasie 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>Farbfantasie 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>Farbfantasie 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>Farbfantasie 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>Kreativ 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>Kreativ 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>Kreativ 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>Kreativ 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>Kreativ 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>Kreativ 6</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>
@@ -4573,4 +5033,5 @@ Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt we
         <translation>Tablet</translation>
     </message>
 </context>
+
 </TS>

@@ -2328,6 +2328,466 @@ modifiche</translation>
         <source>Intensity: %1</source>
         <translation>Intensità: %1</translation>
     </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>Maschera forma</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>Pallido</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>Sabbia</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>Serra</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Brina</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Pastello</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>Luce di lampada</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>Lilla</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Menta</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Cristallo</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Crepuscolo</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>Asfalto</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>Drammatico</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>Nostalgico</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Scala di grigi</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Seppia</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>B&amp;N</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>Monet</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>Renoir</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>Degas</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>Cézanne</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>Matisse</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>Gauguin</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>Seurat</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>Pissarro</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>Sisley</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>Manet</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>Turner</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>Constable</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>Vermeer</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>Rembrandt</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>Rubens</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>Tiziano</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>Raffaello</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>Botticelli</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>Caravaggio</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>Velázquez</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>Goya</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>El Greco</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>Dürer</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>Bruegel</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>Klimt</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>Schiele</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>Munch</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>Kandinsky</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>Klee</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>Chagall</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>Modigliani</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>Miró</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>Magritte</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Hopper</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>Whistler</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>Sargent</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Stelle</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>Luci notturne</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>Bokeh 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Sole</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Cuori</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metallo</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>Consumato</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>Grunge vintage</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Acqua</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>Vignettatura 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>Vignettatura 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>Vignettatura 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>Vignettatura 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>Vignettatura 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>Vignettatura 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>Vignettatura 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>Vignettatura 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>Vignettatura 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>Vignettatura 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Pittura a olio</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>Fisheye</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>Dettagli lievi</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>Dettagli forti</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Schizzo</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Acido</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>Acido grigio</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>Vintage 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>Vintage 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>Vintage 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>Vintage 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>Vintage 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>Vintage 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>Light leak 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>Light leak 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>Light leak 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>Light leak 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>Light leak 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>Light leak 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>Light leak 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>Fantasia di colori 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>Fantasia di colori 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>Fantasia di colori 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>Fantasia di colori 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>Fantasia di colori 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>Fantasia di colori 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>Fantasia di colori 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>Fantasia di colori 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>Fantasia di colori 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>Fantasia di colori 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>Creativo 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>Creativo 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>Creativo 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>Creativo 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>Creativo 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>Creativo 6</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>
@@ -4573,4 +5033,5 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
         <translation>Tablet</translation>
     </message>
 </context>
+
 </TS>

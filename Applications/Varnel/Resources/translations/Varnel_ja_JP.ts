@@ -2328,6 +2328,466 @@ please check your internet connection or contact our technical support.</source>
         <source>Intensity: %1</source>
         <translation>強度: %1</translation>
     </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>シェイプマスク</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>ペール</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>サンディ</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>温室</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>霜</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>パステル</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>ランプの灯</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>ライラック</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>ミント</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>クリスタル</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>トワイライト</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>アスファルト</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>ノワール</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>ドラマチック</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>ノスタルジック</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>ロモ</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>セピア</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>B&amp;W</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>モネ</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>ルノワール</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>ドガ</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>セザンヌ</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>マティス</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>ゴーギャン</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>スーラ</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>ピサロ</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>シスレー</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>マネ</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>ターナー</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>コンスタブル</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>フェルメール</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>レンブラント</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>ルーベンス</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>ティツィアーノ</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>ラファエロ</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>ボッティチェリ</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>カラヴァッジョ</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>ベラスケス</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>ゴヤ</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>エル・グレコ</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>デューラー</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>ブリューゲル</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>クリムト</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>シーレ</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>ムンク</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>カンディンスキー</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>クレー</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>シャガール</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>モディリアーニ</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>ミロ</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>マグリット</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>ホッパー</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>ホイッスラー</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>サージェント</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>星</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>夜の光</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>ボケ 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>ボケ</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>日差し</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>ハート</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>メタル</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>グランジ</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>ダーティ</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>紙</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>ヴィンテージグランジ</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>ビネット 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>ビネット 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>ビネット 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>ビネット 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>ビネット 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>ビネット 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>ビネット 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>ビネット 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>ビネット 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>ビネット 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>油絵</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>ティルトシフト</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>魚眼</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>ディテール弱</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>ディテール強</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>スケッチ</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>アシッド</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>グレーアシッド</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>ピクセル化</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>ヴィンテージ 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>ヴィンテージ 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>ヴィンテージ 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>ヴィンテージ 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>ヴィンテージ 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>ヴィンテージ 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>光漏れ 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>光漏れ 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>光漏れ 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>光漏れ 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>光漏れ 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>光漏れ 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>光漏れ 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>カラーファンタジー 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>カラーファンタジー 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>カラーファンタジー 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>カラーファンタジー 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>カラーファンタジー 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>カラーファンタジー 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>カラーファンタジー 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>カラーファンタジー 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>カラーファンタジー 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>カラーファンタジー 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>クリエイティブ 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>クリエイティブ 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>クリエイティブ 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>クリエイティブ 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>クリエイティブ 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>クリエイティブ 6</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>
@@ -4573,4 +5033,5 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation>タブレット</translation>
     </message>
 </context>
+
 </TS>

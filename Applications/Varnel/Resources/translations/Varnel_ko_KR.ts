@@ -2328,6 +2328,466 @@ please check your internet connection or contact our technical support.</source>
         <source>Intensity: %1</source>
         <translation>강도: %1</translation>
     </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>모양 마스크</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>창백</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>모래</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>온실</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>서리</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>파스텔</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>램프 빛</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>라일락</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>민트</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>크리스털</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>황혼</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>아스팔트</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>누아르</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>드라마틱</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>향수</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>로모</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>회색조</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>세피아</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>B&amp;W</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>모네</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>르누아르</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>드가</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>세잔</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>마티스</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>고갱</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>쇠라</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>피사로</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>시슬레</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>마네</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>터너</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>컨스터블</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>페르메이르</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>렘브란트</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>루벤스</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>티치아노</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>라파엘로</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>보티첼리</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>카라바조</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>벨라스케스</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>고야</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>엘 그레코</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>뒤러</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>브뤼헐</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>클림트</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>실레</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>뭉크</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>칸딘스키</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>클레</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>샤갈</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>모딜리아니</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>미로</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>마그리트</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>호퍼</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>휘슬러</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>사전트</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>별</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>밤의 불빛</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>보케 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>보케</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>햇살</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>하트</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>메탈</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>그런지</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>낡은</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>종이</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>빈티지 그런지</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>물</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>비네트 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>비네트 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>비네트 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>비네트 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>비네트 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>비네트 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>비네트 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>비네트 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>비네트 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>비네트 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>유화</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>틸트 시프트</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>어안</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>약한 디테일</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>강한 디테일</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>스케치</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>애시드</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>회색 애시드</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>픽셀화</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>빈티지 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>빈티지 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>빈티지 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>빈티지 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>빈티지 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>빈티지 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>빛 번짐 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>빛 번짐 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>빛 번짐 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>빛 번짐 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>빛 번짐 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>빛 번짐 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>빛 번짐 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>컬러 판타지 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>컬러 판타지 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>컬러 판타지 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>컬러 판타지 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>컬러 판타지 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>컬러 판타지 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>컬러 판타지 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>컬러 판타지 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>컬러 판타지 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>컬러 판타지 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>크리에이티브 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>크리에이티브 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>크리에이티브 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>크리에이티브 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>크리에이티브 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>크리에이티브 6</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>
@@ -4573,4 +5033,5 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation>태블릿</translation>
     </message>
 </context>
+
 </TS>

@@ -2328,6 +2328,466 @@ zmiany</translation>
         <source>Intensity: %1</source>
         <translation>Intensywność: %1</translation>
     </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>Maska kształtu</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>Blady</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>Piaskowy</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>Szklarnia</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Szron</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>Światło lampy</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>Bez</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Mięta</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Kryształ</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Zmierzch</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>Asfalt</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>Dramatyczny</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>Nostalgiczny</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Skala szarości</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>Cz&amp;B</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>Monet</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>Renoir</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>Degas</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>Cézanne</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>Matisse</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>Gauguin</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>Seurat</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>Pissarro</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>Sisley</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>Manet</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>Turner</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>Constable</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>Vermeer</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>Rembrandt</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>Rubens</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>Tycjan</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>Rafael</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>Botticelli</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>Caravaggio</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>Velázquez</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>Goya</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>El Greco</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>Dürer</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>Bruegel</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>Klimt</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>Schiele</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>Munch</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>Kandinsky</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>Klee</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>Chagall</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>Modigliani</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>Miró</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>Magritte</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Hopper</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>Whistler</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>Sargent</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Gwiazdy</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>Nocne światła</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>Bokeh 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Słońce</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Serca</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>Brudny</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>Grunge vintage</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Woda</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>Winieta 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>Winieta 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>Winieta 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>Winieta 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>Winieta 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>Winieta 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>Winieta 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>Winieta 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>Winieta 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>Winieta 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Obraz olejny</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>Rybie oko</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>Słabe szczegóły</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>Mocne szczegóły</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Szkic</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Kwasowy</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>Szary kwasowy</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pikselizacja</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>Vintage 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>Vintage 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>Vintage 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>Vintage 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>Vintage 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>Vintage 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>Prześwietlenia 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>Prześwietlenia 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>Prześwietlenia 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>Prześwietlenia 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>Prześwietlenia 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>Prześwietlenia 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>Prześwietlenia 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>Kolorowa fantazja 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>Kolorowa fantazja 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>Kolorowa fantazja 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>Kolorowa fantazja 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>Kolorowa fantazja 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>Kolorowa fantazja 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>Kolorowa fantazja 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>Kolorowa fantazja 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>Kolorowa fantazja 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>Kolorowa fantazja 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>Kreatywny 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>Kreatywny 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>Kreatywny 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>Kreatywny 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>Kreatywny 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>Kreatywny 6</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>
@@ -4573,4 +5033,5 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
         <translation>Tablet</translation>
     </message>
 </context>
+
 </TS>

@@ -2328,6 +2328,466 @@ alterações</translation>
         <source>Intensity: %1</source>
         <translation>Intensidade: %1</translation>
     </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>Máscara de forma</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>Pálido</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>Areia</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>Estufa</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Geada</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>Luz de lâmpada</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>Lilás</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Menta</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Cristal</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Crepúsculo</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>Asfalto</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>Dramático</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>Nostálgico</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Tons de cinza</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>P&amp;B</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>Monet</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>Renoir</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>Degas</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>Cézanne</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>Matisse</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>Gauguin</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>Seurat</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>Pissarro</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>Sisley</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>Manet</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>Turner</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>Constable</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>Vermeer</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>Rembrandt</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>Rubens</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>Ticiano</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>Rafael</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>Botticelli</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>Caravaggio</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>Velázquez</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>Goya</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>El Greco</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>Dürer</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>Bruegel</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>Klimt</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>Schiele</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>Munch</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>Kandinsky</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>Klee</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>Chagall</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>Modigliani</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>Miró</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>Magritte</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Hopper</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>Whistler</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>Sargent</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Estrelas</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>Luzes noturnas</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>Bokeh 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Corações</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>Desgastado</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>Grunge vintage</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Água</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>Vinheta 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>Vinheta 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>Vinheta 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>Vinheta 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>Vinheta 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>Vinheta 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>Vinheta 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>Vinheta 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>Vinheta 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>Vinheta 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Pintura a óleo</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>Olho de peixe</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>Detalhes suaves</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>Detalhes fortes</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Esboço</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Ácido</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>Ácido cinza</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pixelizar</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>Vintage 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>Vintage 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>Vintage 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>Vintage 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>Vintage 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>Vintage 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>Vazamento de luz 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>Vazamento de luz 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>Vazamento de luz 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>Vazamento de luz 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>Vazamento de luz 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>Vazamento de luz 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>Vazamento de luz 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>Fantasia de cores 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>Fantasia de cores 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>Fantasia de cores 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>Fantasia de cores 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>Fantasia de cores 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>Fantasia de cores 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>Fantasia de cores 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>Fantasia de cores 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>Fantasia de cores 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>Fantasia de cores 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>Criativo 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>Criativo 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>Criativo 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>Criativo 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>Criativo 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>Criativo 6</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>
@@ -4573,4 +5033,5 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
         <translation>Tablet</translation>
     </message>
 </context>
+
 </TS>

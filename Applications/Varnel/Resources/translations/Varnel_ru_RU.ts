@@ -2328,6 +2328,466 @@ please check your internet connection or contact our technical support.</source>
         <source>Intensity: %1</source>
         <translation>Интенсивность: %1</translation>
     </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>Маска формы</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>Бледный</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>Песок</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>Оранжерея</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Иней</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Пастель</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>Свет лампы</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>Сирень</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Мята</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Кристалл</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Сумерки</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>Асфальт</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Нуар</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>Драма</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>Ностальгия</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Ломо</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Оттенки серого</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Сепия</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>Ч&amp;Б</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>Моне</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>Ренуар</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>Дега</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>Сезанн</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>Матисс</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>Гоген</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>Сёра</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>Писсарро</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>Сислей</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>Мане</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>Тёрнер</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>Констебл</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>Вермеер</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>Рембрандт</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>Рубенс</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>Тициан</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>Рафаэль</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>Боттичелли</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>Караваджо</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>Веласкес</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>Гойя</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>Эль Греко</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>Дюрер</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>Брейгель</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>Климт</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>Шиле</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>Мунк</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>Кандинский</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>Клее</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>Шагал</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>Модильяни</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>Миро</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>Магритт</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Хоппер</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>Уистлер</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>Сарджент</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Звёзды</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>Ночные огни</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>Боке 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Боке</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Солнечный свет</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Сердечки</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Металл</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Гранж</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>Потёртый</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Бумага</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>Винтажный гранж</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Вода</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>Виньетка 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>Виньетка 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>Виньетка 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>Виньетка 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>Виньетка 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>Виньетка 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>Виньетка 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>Виньетка 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>Виньетка 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>Виньетка 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Масляная живопись</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Тилт-шифт</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>Рыбий глаз</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>Слабые детали</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>Сильные детали</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Набросок</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Кислотный</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>Серый кислотный</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Пикселизация</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>Винтаж 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>Винтаж 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>Винтаж 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>Винтаж 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>Винтаж 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>Винтаж 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>Засветка 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>Засветка 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>Засветка 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>Засветка 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>Засветка 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>Засветка 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>Засветка 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>Цветовая фантазия 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>Цветовая фантазия 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>Цветовая фантазия 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>Цветовая фантазия 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>Цветовая фантазия 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>Цветовая фантазия 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>Цветовая фантазия 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>Цветовая фантазия 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>Цветовая фантазия 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>Цветовая фантазия 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>Креатив 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>Креатив 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>Креатив 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>Креатив 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>Креатив 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>Креатив 6</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>
@@ -4573,4 +5033,5 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation>Планшет</translation>
     </message>
 </context>
+
 </TS>

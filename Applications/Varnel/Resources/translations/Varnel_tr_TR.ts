@@ -2328,6 +2328,466 @@ yinele</translation>
         <source>Intensity: %1</source>
         <translation>Yoğunluk: %1</translation>
     </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>Şekil maskesi</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>Soluk</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>Kum</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>Sera</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Kırağı</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>Lamba ışığı</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>Leylak</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Nane</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Kristal</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Alacakaranlık</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>Asfalt</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>Dramatik</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>Nostaljik</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Gri tonlama</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepya</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>S&amp;B</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>Monet</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>Renoir</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>Degas</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>Cézanne</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>Matisse</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>Gauguin</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>Seurat</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>Pissarro</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>Sisley</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>Manet</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>Turner</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>Constable</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>Vermeer</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>Rembrandt</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>Rubens</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>Tiziano</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>Raffaello</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>Botticelli</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>Caravaggio</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>Velázquez</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>Goya</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>El Greco</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>Dürer</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>Bruegel</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>Klimt</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>Schiele</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>Munch</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>Kandinsky</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>Klee</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>Chagall</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>Modigliani</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>Miró</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>Magritte</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Hopper</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>Whistler</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>Sargent</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Yıldızlar</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>Gece ışıkları</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>Bokeh 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Güneş ışığı</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Kalpler</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>Eskitilmiş</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Kâğıt</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>Vintage grunge</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>Vinyet 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>Vinyet 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>Vinyet 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>Vinyet 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>Vinyet 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>Vinyet 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>Vinyet 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>Vinyet 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>Vinyet 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>Vinyet 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Yağlı boya</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>Balık gözü</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>Zayıf ayrıntılar</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>Güçlü ayrıntılar</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Eskiz</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Asit</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>Gri asit</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pikselleştir</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>Vintage 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>Vintage 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>Vintage 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>Vintage 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>Vintage 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>Vintage 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>Işık sızıntısı 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>Işık sızıntısı 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>Işık sızıntısı 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>Işık sızıntısı 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>Işık sızıntısı 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>Işık sızıntısı 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>Işık sızıntısı 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>Renk fantezisi 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>Renk fantezisi 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>Renk fantezisi 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>Renk fantezisi 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>Renk fantezisi 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>Renk fantezisi 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>Renk fantezisi 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>Renk fantezisi 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>Renk fantezisi 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>Renk fantezisi 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>Yaratıcı 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>Yaratıcı 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>Yaratıcı 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>Yaratıcı 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>Yaratıcı 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>Yaratıcı 6</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>
@@ -4573,4 +5033,5 @@ Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fır
         <translation>Tablet</translation>
     </message>
 </context>
+
 </TS>

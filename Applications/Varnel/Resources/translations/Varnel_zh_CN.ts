@@ -2328,6 +2328,466 @@ please check your internet connection or contact our technical support.</source>
         <source>Intensity: %1</source>
         <translation>强度：%1</translation>
     </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>形状蒙版</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>苍白</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>沙色</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>温室</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>霜冻</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>粉彩</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>灯光</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>丁香</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>薄荷</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>水晶</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>暮光</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>沥青</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>黑色电影</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>戏剧</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>怀旧</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>LOMO</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>灰度</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>棕褐色</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>B&amp;W</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>莫奈</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>雷诺阿</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>德加</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>塞尚</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>马蒂斯</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>高更</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>修拉</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>毕沙罗</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>西斯莱</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>马奈</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>透纳</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>康斯特布尔</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>维米尔</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>伦勃朗</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>鲁本斯</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>提香</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>拉斐尔</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>波提切利</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>卡拉瓦乔</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>委拉斯开兹</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>戈雅</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>埃尔·格列柯</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>丢勒</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>勃鲁盖尔</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>克里姆特</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>席勒</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>蒙克</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>康定斯基</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>克利</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>夏加尔</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>莫迪利亚尼</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>米罗</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>马格利特</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>霍珀</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>惠斯勒</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>萨金特</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>星星</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>夜灯</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>焦外光斑 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>焦外光斑</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>阳光</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>爱心</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>金属</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>颓废</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>做旧</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>纸张</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>复古颓废</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>暗角 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>暗角 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>暗角 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>暗角 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>暗角 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>暗角 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>暗角 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>暗角 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>暗角 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>暗角 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>油画</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>移轴</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>鱼眼</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>弱细节</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>强细节</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>素描</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>酸性</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>灰色酸性</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>像素化</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>复古 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>复古 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>复古 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>复古 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>复古 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>复古 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>漏光 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>漏光 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>漏光 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>漏光 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>漏光 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>漏光 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>漏光 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>色彩幻想 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>色彩幻想 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>色彩幻想 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>色彩幻想 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>色彩幻想 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>色彩幻想 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>色彩幻想 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>色彩幻想 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>色彩幻想 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>色彩幻想 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>创意 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>创意 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>创意 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>创意 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>创意 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>创意 6</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>
@@ -4573,4 +5033,5 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation>平板电脑</translation>
     </message>
 </context>
+
 </TS>

@@ -2328,6 +2328,466 @@ please check your internet connection or contact our technical support.</source>
         <source>Intensity: %1</source>
         <translation>強度：%1</translation>
     </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>形狀遮罩</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>蒼白</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>沙色</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>溫室</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>霜凍</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>粉彩</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>燈光</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>丁香</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>薄荷</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>水晶</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>暮光</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>瀝青</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>黑色電影</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>戲劇</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>懷舊</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>LOMO</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>灰階</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>懷舊褐</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>B&amp;W</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>莫內</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>雷諾瓦</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>竇加</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>塞尚</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>馬諦斯</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>高更</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>秀拉</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>畢沙羅</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>希斯里</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>馬奈</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>透納</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>康斯塔伯</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>維梅爾</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>林布蘭</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>魯本斯</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>提香</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>拉斐爾</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>波提且利</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>卡拉瓦喬</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>維拉斯奎茲</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>哥雅</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>葛雷柯</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>杜勒</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>布勒哲爾</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>克林姆</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>席勒</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>孟克</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>康丁斯基</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>克利</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>夏卡爾</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>莫迪里亞尼</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>米羅</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>馬格利特</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>霍普</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>惠斯勒</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>沙金特</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>星星</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>夜燈</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>散景 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>散景</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>陽光</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>愛心</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>金屬</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>頹廢</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>做舊</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>紙張</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>復古頹廢</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>暈影 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>暈影 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>暈影 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>暈影 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>暈影 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>暈影 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>暈影 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>暈影 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>暈影 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>暈影 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>油畫</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>移軸</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>魚眼</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>弱細節</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>強細節</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>素描</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>酸性</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>灰色酸性</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>像素化</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>復古 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>復古 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>復古 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>復古 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>復古 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>復古 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>漏光 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>漏光 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>漏光 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>漏光 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>漏光 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>漏光 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>漏光 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>色彩幻想 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>色彩幻想 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>色彩幻想 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>色彩幻想 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>色彩幻想 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>色彩幻想 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>色彩幻想 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>色彩幻想 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>色彩幻想 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>色彩幻想 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>創意 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>創意 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>創意 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>創意 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>創意 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>創意 6</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>
@@ -4573,4 +5033,5 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation>平板電腦</translation>
     </message>
 </context>
+
 </TS>

@@ -25,6 +25,8 @@ CONFIGURATION_TEXTS = [
      "Zantro::Varnel::HotkeyGroupEditorWidget"),
     ("Applications/VarnelPlugins/VarnelBorder/configs/Borders-utf8-photo.json", "**/title",
      "Zantro::Varnel::VarnelBorder::BorderWidget"),
+    ("Applications/VarnelPlugins/VarnelEffects/configs/Filters-utf8-photo.json", "/config/groups/*/items/*/name",
+     "Zantro::Varnel::VarnelEffects::EffectPresetWidget"),
     ("Applications/VarnelPlugins/VarnelDenoise/configs/Denoise-utf8-photo.json", "/config/groups/*/name",
      "Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget"),
     ("Applications/VarnelPlugins/VarnelDenoise/configs/Denoise-utf8-photo.json", "/config/groups/*/items/*/name",
