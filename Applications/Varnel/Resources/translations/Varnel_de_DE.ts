@@ -627,7 +627,7 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>Neue Vorgabe</translation>
     </message>
     <message>
         <source>Caption</source>

@@ -627,7 +627,7 @@ about out special offers and sales.</translation>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>New preset</translation>
     </message>
     <message>
         <source>Caption</source>

@@ -627,7 +627,7 @@ nuestras ofertas especiales y rebajas.</translation>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>Nuevo ajuste preestablecido</translation>
     </message>
     <message>
         <source>Caption</source>

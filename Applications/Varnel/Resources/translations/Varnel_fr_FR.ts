@@ -627,7 +627,7 @@ de nos offres spéciales et promotions.</translation>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>Nouveau préréglage</translation>
     </message>
     <message>
         <source>Caption</source>

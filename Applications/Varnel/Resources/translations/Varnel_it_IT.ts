@@ -627,7 +627,7 @@ le nostre offerte speciali e i saldi.</translation>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>Nuovo preset</translation>
     </message>
     <message>
         <source>Caption</source>

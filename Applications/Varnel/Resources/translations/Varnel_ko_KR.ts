@@ -627,7 +627,7 @@ about out special offers and sales.</source>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>새 프리셋</translation>
     </message>
     <message>
         <source>Caption</source>

@@ -627,7 +627,7 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>Nieuwe voorinstelling</translation>
     </message>
     <message>
         <source>Caption</source>

@@ -627,7 +627,7 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>Nowy preset</translation>
     </message>
     <message>
         <source>Caption</source>

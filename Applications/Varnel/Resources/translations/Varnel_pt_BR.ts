@@ -627,7 +627,7 @@ sobre nossas ofertas especiais e promoções.</translation>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>Nova predefinição</translation>
     </message>
     <message>
         <source>Caption</source>

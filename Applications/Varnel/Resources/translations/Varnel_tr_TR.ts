@@ -627,7 +627,7 @@ ilk siz haberdar olun.</translation>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>Yeni hazır ayar</translation>
     </message>
     <message>
         <source>Caption</source>

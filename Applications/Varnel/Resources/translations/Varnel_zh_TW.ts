@@ -627,7 +627,7 @@ about out special offers and sales.</source>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>新增預設集</translation>
     </message>
     <message>
         <source>Caption</source>
