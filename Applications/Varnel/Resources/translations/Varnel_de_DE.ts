@@ -1571,6 +1571,42 @@ ziehen</translation>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Schritt &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; von %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Hier sind die Werkzeuge. Jede Schaltfläche öffnet die Einstellungen ihres Werkzeugs im Bereich darunter; die Einführung beginnt mit den Anpassungen.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>Das Foto wurde gerade automatisch verbessert. Ziehen Sie die Regler im Bereich, um Licht, Farbe und Details fein abzustimmen.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>Möchten Sie sehen, was sich geändert hat? Diese Schaltfläche vergleicht das bearbeitete Foto mit dem Original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Hier sehen Sie Original und Ergebnis nebeneinander. Klicken Sie erneut auf die Schaltfläche, um zur Einzelansicht zurückzukehren.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Hier machen Sie Ihre letzten Schritte rückgängig oder wiederholen sie – oder Sie setzen alle Änderungen zurück und beginnen neu mit dem Original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Vergrößern Sie die Ansicht, um Details zu betrachten, oder passen Sie das ganze Foto ins Fenster ein.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Wechseln Sie zum vorherigen oder nächsten Foto im selben Ordner.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>Zufrieden mit dem Ergebnis? Speichern Sie das Foto hier oder teilen Sie es.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Ziehen Sie einen Regler nach links oder rechts und sehen Sie zu, wie sich das Foto verändert.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableButton</name>
@@ -5033,5 +5069,6 @@ Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt we
         <translation>Tablet</translation>
     </message>
 </context>
+
 
 </TS>

@@ -1569,7 +1569,43 @@ your image here</translation>
     <name>Zantro::Varnel::DemoWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; of %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Here are the tools. Each button opens the settings of its tool in the panel below; the tour starts with the adjustments.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>The photo has just been enhanced automatically. Drag the sliders of the panel to fine-tune its light, color and detail.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>Want to see what has changed? This button compares the edited photo with the original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Here are the original and the result side by side. Press the button again to go back to the single view.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Undo or redo your last steps here, or reset all changes to start again from the original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Zoom in to look at the details, or fit the whole photo into the window.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Move to the previous or the next photo of the same folder.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>Happy with the result? Save the photo here, or share it.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Drag a slider to the left or to the right and watch the photo change.</translation>
     </message>
 </context>
 <context>
@@ -5033,5 +5069,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation>Tablet</translation>
     </message>
 </context>
+
 
 </TS>

@@ -1571,6 +1571,42 @@ tu imagen aquí</translation>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Paso &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; de %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Estas son las herramientas. Cada botón abre los ajustes de su herramienta en el panel de abajo; el recorrido empieza por los ajustes de imagen.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>La foto se acaba de mejorar automáticamente. Arrastre los controles del panel para afinar la luz, el color y los detalles.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>¿Quiere ver qué ha cambiado? Este botón compara la foto editada con la original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Aquí tiene el original y el resultado uno junto al otro. Pulse de nuevo el botón para volver a la vista única.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Deshaga o rehaga aquí sus últimos pasos, o restablezca todos los cambios para empezar de nuevo desde el original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Acerque la imagen para ver los detalles o ajuste toda la foto a la ventana.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Pase a la foto anterior o siguiente de la misma carpeta.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>¿Le gusta el resultado? Guarde aquí la foto o compártala.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Arrastre un control a la izquierda o a la derecha y observe cómo cambia la foto.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableButton</name>
@@ -5033,5 +5069,6 @@ Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. To
         <translation>Tableta</translation>
     </message>
 </context>
+
 
 </TS>

@@ -1571,6 +1571,42 @@ votre image ici</translation>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Étape &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; sur %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Voici les outils. Chaque bouton ouvre les réglages de son outil dans le panneau ci-dessous ; la visite commence par les ajustements.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>La photo vient d&apos;être améliorée automatiquement. Faites glisser les curseurs du panneau pour affiner la lumière, la couleur et les détails.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>Envie de voir ce qui a changé ? Ce bouton compare la photo retouchée à l&apos;original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Voici l&apos;original et le résultat côte à côte. Cliquez à nouveau sur le bouton pour revenir à la vue simple.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Annulez ou rétablissez ici vos dernières actions, ou réinitialisez toutes les modifications pour repartir de l&apos;original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Zoomez pour examiner les détails, ou ajustez la photo entière à la fenêtre.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Passez à la photo précédente ou suivante du même dossier.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>Satisfait du résultat ? Enregistrez la photo ici, ou partagez-la.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Faites glisser un curseur vers la gauche ou la droite et regardez la photo changer.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableButton</name>
@@ -5033,5 +5069,6 @@ Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à
         <translation>Tablette</translation>
     </message>
 </context>
+
 
 </TS>

@@ -1571,6 +1571,42 @@ la tua immagine</translation>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passo &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; di %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Ecco gli strumenti. Ogni pulsante apre le impostazioni del suo strumento nel pannello sottostante; il tour inizia con le regolazioni.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>La foto è stata appena migliorata automaticamente. Trascina i cursori del pannello per regolare luce, colore e dettagli.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>Vuoi vedere cosa è cambiato? Questo pulsante confronta la foto modificata con l&apos;originale.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Ecco l&apos;originale e il risultato affiancati. Premi di nuovo il pulsante per tornare alla vista singola.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Annulla o ripeti qui gli ultimi passaggi, oppure reimposta tutte le modifiche per ripartire dall&apos;originale.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Ingrandisci per osservare i dettagli oppure adatta l&apos;intera foto alla finestra.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Passa alla foto precedente o successiva della stessa cartella.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>Soddisfatto del risultato? Salva qui la foto o condividila.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Trascina un cursore a sinistra o a destra e guarda la foto cambiare.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableButton</name>
@@ -5033,5 +5069,6 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
         <translation>Tablet</translation>
     </message>
 </context>
+
 
 </TS>

@@ -1571,6 +1571,42 @@ your image here</source>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ステップ &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; / %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>ここがツールです。各ボタンで下のパネルにそのツールの設定が開きます。ツアーは補正から始まります。</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>写真が自動で補正されました。パネルのスライダーをドラッグして、明るさ、色、ディテールを微調整しましょう。</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>何が変わったか見てみましょう。このボタンで編集後の写真を元の写真と比較できます。</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>元の写真と結果が並んで表示されています。もう一度ボタンを押すと、通常の表示に戻ります。</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>ここで直前の操作を元に戻したりやり直したりできます。すべての変更をリセットして元の写真からやり直すこともできます。</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>拡大してディテールを確認したり、写真全体をウィンドウに合わせたりできます。</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>同じフォルダーの前の写真や次の写真に移動できます。</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>仕上がりに満足したら、ここで写真を保存するか共有しましょう。</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>スライダーを左右にドラッグすると、写真が変化します。</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableButton</name>
@@ -5033,5 +5069,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation>タブレット</translation>
     </message>
 </context>
+
 
 </TS>

@@ -1571,6 +1571,42 @@ your image here</source>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;%2단계 중 &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt;단계&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>도구 모음입니다. 각 버튼을 누르면 아래 패널에 해당 도구의 설정이 열립니다. 둘러보기는 보정부터 시작합니다.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>사진이 방금 자동으로 보정되었습니다. 패널의 슬라이더를 끌어 빛, 색상, 디테일을 세밀하게 조정하세요.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>무엇이 바뀌었는지 보고 싶으세요? 이 버튼으로 편집한 사진을 원본과 비교할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>원본과 결과가 나란히 표시됩니다. 버튼을 다시 누르면 단일 보기로 돌아갑니다.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>여기에서 최근 작업을 실행 취소하거나 다시 실행할 수 있고, 모든 변경을 초기화해 원본부터 다시 시작할 수도 있습니다.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>확대해서 디테일을 살펴보거나 사진 전체를 창에 맞출 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>같은 폴더의 이전 사진이나 다음 사진으로 이동합니다.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>결과가 마음에 드세요? 여기에서 사진을 저장하거나 공유하세요.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>슬라이더를 왼쪽이나 오른쪽으로 끌면 사진이 바뀌는 것을 볼 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableButton</name>
@@ -5033,5 +5069,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation>태블릿</translation>
     </message>
 </context>
+
 
 </TS>

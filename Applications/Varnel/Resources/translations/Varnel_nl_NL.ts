@@ -1571,6 +1571,42 @@ hierheen</translation>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Stap &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; van %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Dit zijn de gereedschappen. Elke knop opent de instellingen van zijn gereedschap in het paneel eronder; de rondleiding begint met de aanpassingen.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>De foto is zojuist automatisch verbeterd. Versleep de schuifregelaars in het paneel om licht, kleur en details bij te stellen.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>Wilt u zien wat er veranderd is? Deze knop vergelijkt de bewerkte foto met het origineel.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Hier staan het origineel en het resultaat naast elkaar. Klik nogmaals op de knop om terug te gaan naar de enkele weergave.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Maak hier uw laatste stappen ongedaan of voer ze opnieuw uit, of herstel alle wijzigingen om opnieuw te beginnen met het origineel.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Zoom in om de details te bekijken, of pas de hele foto in het venster.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Ga naar de vorige of volgende foto in dezelfde map.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>Tevreden met het resultaat? Sla de foto hier op of deel hem.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Versleep een schuifregelaar naar links of rechts en zie de foto veranderen.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableButton</name>
@@ -5033,5 +5069,6 @@ Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verw
         <translation>Tablet</translation>
     </message>
 </context>
+
 
 </TS>

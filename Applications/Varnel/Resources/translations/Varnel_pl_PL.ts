@@ -1571,6 +1571,42 @@ obraz tutaj</translation>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Krok &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; z %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Oto narzędzia. Każdy przycisk otwiera ustawienia swojego narzędzia w panelu poniżej; samouczek zaczyna się od korekcji.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>Zdjęcie zostało właśnie automatycznie poprawione. Przeciągaj suwaki w panelu, aby dopracować światło, kolor i szczegóły.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>Chcesz zobaczyć, co się zmieniło? Ten przycisk porównuje edytowane zdjęcie z oryginałem.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Oto oryginał i wynik obok siebie. Naciśnij przycisk ponownie, aby wrócić do pojedynczego widoku.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Tutaj cofniesz lub ponowisz ostatnie kroki albo zresetujesz wszystkie zmiany, by zacząć od oryginału.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Powiększ, aby obejrzeć szczegóły, lub dopasuj całe zdjęcie do okna.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Przejdź do poprzedniego lub następnego zdjęcia z tego samego folderu.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>Zadowolony z efektu? Zapisz tutaj zdjęcie lub je udostępnij.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Przeciągnij suwak w lewo lub w prawo i zobacz, jak zmienia się zdjęcie.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableButton</name>
@@ -5033,5 +5069,6 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
         <translation>Tablet</translation>
     </message>
 </context>
+
 
 </TS>

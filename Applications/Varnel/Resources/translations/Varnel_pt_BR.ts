@@ -1571,6 +1571,42 @@ sua imagem aqui</translation>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Etapa &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; de %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Aqui estão as ferramentas. Cada botão abre as configurações da sua ferramenta no painel abaixo; o tour começa pelos ajustes.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>A foto acabou de ser melhorada automaticamente. Arraste os controles do painel para ajustar a luz, a cor e os detalhes.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>Quer ver o que mudou? Este botão compara a foto editada com a original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Aqui estão o original e o resultado lado a lado. Clique no botão novamente para voltar à visualização única.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Desfaça ou refaça aqui suas últimas etapas, ou redefina todas as alterações para recomeçar a partir do original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Amplie para ver os detalhes ou ajuste a foto inteira à janela.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Vá para a foto anterior ou a próxima da mesma pasta.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>Gostou do resultado? Salve a foto aqui ou compartilhe-a.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Arraste um controle para a esquerda ou para a direita e veja a foto mudar.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableButton</name>
@@ -5033,5 +5069,6 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
         <translation>Tablet</translation>
     </message>
 </context>
+
 
 </TS>

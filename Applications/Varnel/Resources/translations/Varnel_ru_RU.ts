@@ -1571,6 +1571,42 @@ your image here</source>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Шаг &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; из %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Это инструменты. Каждая кнопка открывает настройки своего инструмента на панели ниже; обучение начинается с коррекции.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>Фото только что улучшено автоматически. Перетаскивайте ползунки на панели, чтобы точнее настроить свет, цвет и детали.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>Хотите увидеть, что изменилось? Эта кнопка сравнивает обработанное фото с оригиналом.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Здесь оригинал и результат показаны рядом. Нажмите кнопку ещё раз, чтобы вернуться к обычному виду.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Здесь можно отменить или повторить последние действия либо сбросить все изменения и начать заново с оригинала.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Увеличьте масштаб, чтобы рассмотреть детали, или впишите всё фото в окно.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Перейдите к предыдущему или следующему фото в той же папке.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>Довольны результатом? Сохраните фото здесь или поделитесь им.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Перетащите ползунок влево или вправо и посмотрите, как меняется фото.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableButton</name>
@@ -5033,5 +5069,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation>Планшет</translation>
     </message>
 </context>
+
 
 </TS>

@@ -1571,6 +1571,42 @@ buraya sürükleyip bırakın</translation>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adım &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; / %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Araçlar burada. Her düğme, aracının ayarlarını aşağıdaki panelde açar; tur ayarlamalarla başlar.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>Fotoğraf az önce otomatik olarak iyileştirildi. Işığı, rengi ve ayrıntıları ince ayarlamak için paneldeki kaydırıcıları sürükleyin.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>Neyin değiştiğini görmek ister misiniz? Bu düğme düzenlenen fotoğrafı orijinaliyle karşılaştırır.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Orijinal ve sonuç yan yana. Tek görünüme dönmek için düğmeye yeniden basın.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Son adımlarınızı burada geri alın veya yineleyin ya da tüm değişiklikleri sıfırlayıp orijinalden yeniden başlayın.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Ayrıntılara bakmak için yakınlaştırın veya fotoğrafın tamamını pencereye sığdırın.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Aynı klasördeki önceki veya sonraki fotoğrafa geçin.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>Sonuçtan memnun musunuz? Fotoğrafı buradan kaydedin veya paylaşın.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Bir kaydırıcıyı sola veya sağa sürükleyin ve fotoğrafın değişmesini izleyin.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableButton</name>
@@ -5033,5 +5069,6 @@ Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fır
         <translation>Tablet</translation>
     </message>
 </context>
+
 
 </TS>

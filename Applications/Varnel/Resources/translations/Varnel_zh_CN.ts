@@ -1571,6 +1571,42 @@ your image here</source>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;第 &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; 步，共 %2 步&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>这里是工具。每个按钮都会在下方面板中打开对应工具的设置；导览从调整开始。</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>照片刚刚已自动增强。拖动面板中的滑块，微调光线、色彩和细节。</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>想看看有什么变化？此按钮可将编辑后的照片与原图进行比较。</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>这里并排显示原图和效果。再次按下按钮即可返回单图视图。</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>在这里撤销或重做最近的步骤，或重置所有更改，从原图重新开始。</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>放大以查看细节，或使整张照片适合窗口。</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>切换到同一文件夹中的上一张或下一张照片。</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>对效果满意吗？在这里保存照片或分享它。</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>向左或向右拖动滑块，观察照片的变化。</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableButton</name>
@@ -5033,5 +5069,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation>平板电脑</translation>
     </message>
 </context>
+
 
 </TS>

@@ -1571,6 +1571,42 @@ your image here</source>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;第 &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; 步，共 %2 步&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>這裡是工具。每個按鈕都會在下方面板中開啟對應工具的設定；導覽從調整開始。</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>相片剛剛已自動增強。拖曳面板中的滑桿，微調光線、色彩和細節。</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>想看看有什麼變化？此按鈕可將編輯後的相片與原圖進行比較。</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>這裡並排顯示原圖和效果。再次按下按鈕即可返回單圖檢視。</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>在這裡復原或重做最近的步驟，或重設所有變更，從原圖重新開始。</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>放大以檢視細節，或讓整張相片符合視窗。</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>切換到同一資料夾中的上一張或下一張相片。</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>對效果滿意嗎？在這裡儲存相片或分享它。</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>向左或向右拖曳滑桿，觀察相片的變化。</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::DownloadableButton</name>
@@ -5033,5 +5069,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation>平板電腦</translation>
     </message>
 </context>
+
 
 </TS>
