@@ -3140,6 +3140,18 @@ holen</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Abstand:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Eckenrundung:</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
@@ -5071,4 +5083,29 @@ Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt we
 </context>
 
 
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Luminanzrauschen</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Farbrauschen</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+</context>
 </TS>

@@ -3140,6 +3140,18 @@ changes</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Background Color</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Spacing:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Corner rounding:</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
@@ -5071,4 +5083,29 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
 </context>
 
 
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Luminance noise</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Color noise</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+</context>
 </TS>

@@ -3140,6 +3140,18 @@ cambios</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Espaciado:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Redondeo de esquinas:</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
@@ -5071,4 +5083,29 @@ Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. To
 </context>
 
 
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Ruido de luminancia</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Ruido de color</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Enfocar</translation>
+    </message>
+</context>
 </TS>

@@ -3140,6 +3140,18 @@ modifications</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Espacement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Arrondi des coins&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
@@ -5071,4 +5083,29 @@ Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à
 </context>
 
 
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Bruit de luminance</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Bruit de couleur</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Netteté</translation>
+    </message>
+</context>
 </TS>

@@ -3140,6 +3140,18 @@ modifiche</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Spaziatura:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Arrotondamento angoli:</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
@@ -5071,4 +5083,29 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
 </context>
 
 
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Rumore di luminanza</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Rumore di colore</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Nitidezza</translation>
+    </message>
+</context>
 </TS>

@@ -3140,6 +3140,18 @@ please check your internet connection or contact our technical support.</source>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>Background Color</source>
+        <translation>배경색</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>간격:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>모서리 둥글기:</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
@@ -5071,4 +5083,29 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
 </context>
 
 
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>휘도 노이즈</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>색상 노이즈</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반경</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>시그마</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>선명하게</translation>
+    </message>
+</context>
 </TS>

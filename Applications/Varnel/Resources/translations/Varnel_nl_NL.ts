@@ -3140,6 +3140,18 @@ uitvoeren</translation>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Achtergrondkleur</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Afstand:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Hoekafronding:</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
@@ -5071,4 +5083,29 @@ Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verw
 </context>
 
 
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Luminantieruis</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Kleurruis</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Straal</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Verscherpen</translation>
+    </message>
+</context>
 </TS>

@@ -3140,6 +3140,18 @@ zmiany</translation>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Kolor tła</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Odstęp:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Zaokrąglenie rogów:</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
@@ -5071,4 +5083,29 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
 </context>
 
 
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Szum luminancji</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Szum koloru</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Promień</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Wyostrzanie</translation>
+    </message>
+</context>
 </TS>

@@ -3140,6 +3140,18 @@ alterações</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Espaçamento:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Arredondamento dos cantos:</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
@@ -5071,4 +5083,29 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
 </context>
 
 
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Ruído de luminância</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Ruído de cor</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raio</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Nitidez</translation>
+    </message>
+</context>
 </TS>

@@ -3140,6 +3140,18 @@ please check your internet connection or contact our technical support.</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Отступ:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Скругление углов:</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
@@ -5071,4 +5083,29 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
 </context>
 
 
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Шум яркости</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Цветовой шум</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Сигма</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Резкость</translation>
+    </message>
+</context>
 </TS>

@@ -3140,6 +3140,18 @@ yinele</translation>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Arka Plan Rengi</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Aralık:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Köşe yuvarlama:</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
@@ -5071,4 +5083,29 @@ Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fır
 </context>
 
 
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Parlaklık gürültüsü</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Renk gürültüsü</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Yarıçap</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Keskinleştir</translation>
+    </message>
+</context>
 </TS>

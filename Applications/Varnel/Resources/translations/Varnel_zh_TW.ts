@@ -3140,6 +3140,18 @@ please check your internet connection or contact our technical support.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景顏色</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>間距：</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>圓角：</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
@@ -5071,4 +5083,29 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
 </context>
 
 
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>亮度雜訊</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>色彩雜訊</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半徑</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>西格瑪</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>銳利化</translation>
+    </message>
+</context>
 </TS>
