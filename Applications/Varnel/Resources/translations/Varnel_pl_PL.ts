@@ -5108,4 +5108,43 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
         <translation>Wyostrzanie</translation>
     </message>
 </context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> cali</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>piksele</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>procenty</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>cale</translation>
+    </message>
+</context>
 </TS>

@@ -5108,4 +5108,43 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation>Резкость</translation>
     </message>
 </context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> пикс.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> см</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> дюйм.</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> см)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>пиксели</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>проценты</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>дюймы</translation>
+    </message>
+</context>
 </TS>

@@ -5108,4 +5108,43 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <translation>銳利化</translation>
     </message>
 </context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> 像素</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> 公分</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> 英吋</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> 公分)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>百分比</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>公分</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>英吋</translation>
+    </message>
+</context>
 </TS>
