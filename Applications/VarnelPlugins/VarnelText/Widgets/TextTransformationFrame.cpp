@@ -36,10 +36,10 @@ const TransformSliderList& SlidersOf(int kind)
 const char* WaveSliderName(int type)
 {
     if (type == WAVE_TYPE_WAVE)
-        return "waveSliderName";
+        return QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelText::TextTransformationFrame", "waveSliderName");
     if (type == WAVE_TYPE_CIRCLE)
-        return "arcSliderName";
-    return "fishEyeSliderName";
+        return QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelText::TextTransformationFrame", "arcSliderName");
+    return QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelText::TextTransformationFrame", "fishEyeSliderName");
 }
 
 // The record's field that slider `index` of `kind` edits.
