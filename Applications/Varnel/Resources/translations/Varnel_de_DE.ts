@@ -2332,7 +2332,7 @@ holen</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Doppelklick erforderlich</translation>
+        <translation>Doppelklicken Sie auf den Namen eines Reglers, um ihn zurückzusetzen.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -3068,7 +3068,7 @@ holen</translation>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Klicken und ziehen Sie bei gedrückter &lt;b&gt;Leertaste&lt;/b&gt;+%1, drücken Sie zweimal %2 oder verwenden Sie das &lt;b&gt;Hand&lt;/b&gt;-Werkzeug %3, um das vergrößerte Bild zu verschieben. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Klicken und ziehen Sie bei gedrückter &lt;b&gt;Leertaste&lt;/b&gt;+%1, drücken Sie zweimal %2 oder verwenden Sie das &lt;b&gt;Hand&lt;/b&gt;-Werkzeug %3, um das vergrößerte Bild zu verschieben.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

@@ -1673,7 +1673,7 @@ please check your internet connection or contact our technical support.</transla
     </message>
     <message>
         <source>Thank you for using %1 Share with us your impressions and comments on working with the program.</source>
-        <translation>Thank you for using %1 Share with us your impressions and comments on working with the program.</translation>
+        <translation>Thank you for using %1. Share with us your impressions and comments on working with the program.</translation>
     </message>
     <message>
         <source>Learn more...</source>
@@ -2332,7 +2332,7 @@ changes</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Need double click</translation>
+        <translation>Double-click a slider&apos;s name to reset it.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -3068,7 +3068,7 @@ changes</translation>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or double-press %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

@@ -2332,7 +2332,7 @@ cambios</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Requiere doble clic</translation>
+        <translation>Haz doble clic en el nombre de un control deslizante para restablecerlo.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -3068,7 +3068,7 @@ cambios</translation>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Haz clic y arrastra mientras mantienes pulsado &lt;b&gt;Espacio&lt;/b&gt;+%1, pulsa dos veces %2 o usa la herramienta &lt;b&gt;Mano&lt;/b&gt; %3 para mover la imagen ampliada. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Haz clic y arrastra mientras mantienes pulsado &lt;b&gt;Espacio&lt;/b&gt;+%1, pulsa dos veces %2 o usa la herramienta &lt;b&gt;Mano&lt;/b&gt; %3 para mover la imagen ampliada.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

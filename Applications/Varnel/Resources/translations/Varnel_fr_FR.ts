@@ -2332,7 +2332,7 @@ modifications</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Double-clic nécessaire</translation>
+        <translation>Double-cliquez sur le nom d&apos;un curseur pour le réinitialiser.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -3068,7 +3068,7 @@ modifications</translation>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Cliquez et faites glisser en maintenant &lt;b&gt;Espace&lt;/b&gt;+%1, appuyez deux fois sur %2 ou utilisez l&apos;outil &lt;b&gt;Main&lt;/b&gt; %3 pour déplacer l&apos;image agrandie. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Cliquez et faites glisser en maintenant &lt;b&gt;Espace&lt;/b&gt;+%1, appuyez deux fois sur %2 ou utilisez l&apos;outil &lt;b&gt;Main&lt;/b&gt; %3 pour déplacer l&apos;image agrandie.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

@@ -2332,7 +2332,7 @@ modifiche</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Serve un doppio clic</translation>
+        <translation>Fai doppio clic sul nome di un cursore per ripristinarlo.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -3068,7 +3068,7 @@ modifiche</translation>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Fai clic e trascina tenendo premuto &lt;b&gt;Spazio&lt;/b&gt;+%1, premi due volte %2 oppure usa lo strumento &lt;b&gt;Mano&lt;/b&gt; %3 per spostare l&apos;immagine ingrandita. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Fai clic e trascina tenendo premuto &lt;b&gt;Spazio&lt;/b&gt;+%1, premi due volte %2 oppure usa lo strumento &lt;b&gt;Mano&lt;/b&gt; %3 per spostare l&apos;immagine ingrandita.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

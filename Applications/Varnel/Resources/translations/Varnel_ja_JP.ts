@@ -2332,7 +2332,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>ダブルクリックが必要です</translation>
+        <translation>スライダーの名前をダブルクリックすると元に戻ります。</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -3068,7 +3068,7 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;拡大した画像を移動するには、&lt;b&gt;Space&lt;/b&gt;+%1 を押しながらクリックしてドラッグするか、%2 を2回押すか、&lt;b&gt;手のひら&lt;/b&gt;ツール %3 を使用します。Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;拡大した画像を移動するには、&lt;b&gt;Space&lt;/b&gt;+%1 を押しながらクリックしてドラッグするか、%2 を2回押すか、&lt;b&gt;手のひら&lt;/b&gt;ツール %3 を使用します。&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

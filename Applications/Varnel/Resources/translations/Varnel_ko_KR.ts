@@ -2332,7 +2332,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>두 번 클릭해야 합니다</translation>
+        <translation>슬라이더 이름을 두 번 클릭하면 초기화됩니다.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -3068,7 +3068,7 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;확대된 이미지를 이동하려면 &lt;b&gt;Space&lt;/b&gt;+%1을 누른 채 클릭하여 드래그하거나, %2를 두 번 누르거나, &lt;b&gt;손&lt;/b&gt; 도구 %3을 사용하세요. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;확대된 이미지를 이동하려면 &lt;b&gt;Space&lt;/b&gt;+%1을 누른 채 클릭하여 드래그하거나, %2를 두 번 누르거나, &lt;b&gt;손&lt;/b&gt; 도구 %3을 사용하세요.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

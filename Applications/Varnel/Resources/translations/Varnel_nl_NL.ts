@@ -2332,7 +2332,7 @@ uitvoeren</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Dubbelklik vereist</translation>
+        <translation>Dubbelklik op de naam van een schuifregelaar om deze terug te zetten.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -3068,7 +3068,7 @@ uitvoeren</translation>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Klik en sleep terwijl je &lt;b&gt;spatie&lt;/b&gt;+%1 ingedrukt houdt, druk twee keer op %2 of gebruik het &lt;b&gt;hand&lt;/b&gt;gereedschap %3 om de ingezoomde afbeelding te verplaatsen. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Klik en sleep terwijl je &lt;b&gt;spatie&lt;/b&gt;+%1 ingedrukt houdt, druk twee keer op %2 of gebruik het &lt;b&gt;hand&lt;/b&gt;gereedschap %3 om de ingezoomde afbeelding te verplaatsen.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

@@ -2332,7 +2332,7 @@ zmiany</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Wymagane dwukrotne kliknięcie</translation>
+        <translation>Kliknij dwukrotnie nazwę suwaka, aby go zresetować.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -3068,7 +3068,7 @@ zmiany</translation>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Aby przesuwać powiększony obraz, kliknij i przeciągnij, przytrzymując &lt;b&gt;Spację&lt;/b&gt;+%1, naciśnij dwukrotnie %2 lub użyj narzędzia &lt;b&gt;Rączka&lt;/b&gt; %3. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Aby przesuwać powiększony obraz, kliknij i przeciągnij, przytrzymując &lt;b&gt;Spację&lt;/b&gt;+%1, naciśnij dwukrotnie %2 lub użyj narzędzia &lt;b&gt;Rączka&lt;/b&gt; %3.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

@@ -2332,7 +2332,7 @@ alterações</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Requer clique duplo</translation>
+        <translation>Clique duas vezes no nome de um controle deslizante para redefini-lo.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -3068,7 +3068,7 @@ alterações</translation>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Clique e arraste segurando &lt;b&gt;Espaço&lt;/b&gt;+%1, pressione %2 duas vezes ou use a ferramenta &lt;b&gt;Mão&lt;/b&gt; %3 para mover a imagem ampliada. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Clique e arraste segurando &lt;b&gt;Espaço&lt;/b&gt;+%1, pressione %2 duas vezes ou use a ferramenta &lt;b&gt;Mão&lt;/b&gt; %3 para mover a imagem ampliada.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

@@ -2332,7 +2332,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Требуется двойной щелчок</translation>
+        <translation>Дважды щёлкните название ползунка, чтобы сбросить его.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -3068,7 +3068,7 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Чтобы перемещать увеличенное изображение, перетаскивайте его, удерживая &lt;b&gt;Пробел&lt;/b&gt;+%1, или дважды нажмите %2, или используйте инструмент &lt;b&gt;«Рука»&lt;/b&gt; %3. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Чтобы перемещать увеличенное изображение, перетаскивайте его, удерживая &lt;b&gt;Пробел&lt;/b&gt;+%1, или дважды нажмите %2, или используйте инструмент &lt;b&gt;«Рука»&lt;/b&gt; %3.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

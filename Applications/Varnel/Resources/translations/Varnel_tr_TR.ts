@@ -2332,7 +2332,7 @@ yinele</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Çift tıklama gerekli</translation>
+        <translation>Sıfırlamak için kaydırıcının adına çift tıklayın.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -3068,7 +3068,7 @@ yinele</translation>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Yakınlaştırılmış görüntüyü hareket ettirmek için &lt;b&gt;Space&lt;/b&gt;+%1 tuşlarını basılı tutarak tıklayıp sürükleyin, %2 tuşuna iki kez basın ya da &lt;b&gt;el&lt;/b&gt; aracını %3 kullanın. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Yakınlaştırılmış görüntüyü hareket ettirmek için &lt;b&gt;Space&lt;/b&gt;+%1 tuşlarını basılı tutarak tıklayıp sürükleyin, %2 tuşuna iki kez basın ya da &lt;b&gt;el&lt;/b&gt; aracını %3 kullanın.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

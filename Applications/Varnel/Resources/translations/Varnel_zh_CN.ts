@@ -2332,7 +2332,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>需要双击</translation>
+        <translation>双击滑块名称即可将其重置。</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>

@@ -2332,7 +2332,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>需要按兩下</translation>
+        <translation>按兩下滑桿名稱即可將其重設。</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
