@@ -1,6 +1,7 @@
 #include <VarnelUtil/UI/Widgets/ToolButtonWithMenu.h>
 
 #include <VarnelUtil/UI/StyleFix.h>
+#include <VarnelUtil/UI/Widgets/PopupPlacement.h>
 
 #include <Interfaces/PropertyConstants.h>
 
@@ -81,7 +82,9 @@ ToolButtonWithMenu::ToolButtonWithMenu(QWidget* parent) : QToolButton(parent), u
         Util::ApplyWidgetStyle(ui->menuIndicator, value, STATE_CHECKED);
     });
     MakeLayout(direction, menu);
-    menu->setAttribute(Qt::WA_TranslucentBackground);
+    // The theme paints it like the panels it opens from; a translucent window would leave its
+    // background unpainted, black where nothing composes it.
+    menu->setAttribute(Qt::WA_StyledBackground);
     StyleFix::Instance().TrackHover(this, CLASS_NAME).TrackHover(ui->menuIndicator, CLASS_NAME);
 }
 
@@ -265,10 +268,10 @@ void ToolButtonWithMenu::ShowDropDown()
     const QPoint origin = mapToGlobal(QPoint(0, 0));
     menu->adjustSize();
     const int x = origin.x() + width() - menu->width() - menuOffset.x();
-    if (position == Above)
-        menu->move(x, origin.y() - menu->height() - menuOffset.y());
-    else if (position == Below)
-        menu->move(x, origin.y() + height() - menuOffset.y());
+    const int y =
+        position == Above ? origin.y() - menu->height() - menuOffset.y() : origin.y() + height() - menuOffset.y();
+    // A button at the screen's edge keeps its menu on the screen.
+    menu->move(PopupPlacement::OnScreen({x, y}, PopupPlacement::OuterSize(*menu), origin));
     if (currentControl)
         Util::ApplyWidgetStyle(currentControl, "true", STATE_CHECKED);
     menu->show();
