@@ -113,15 +113,10 @@ QToolButton* WaveSelectionWidget::AddWaveButton(WaveType type, const QString& na
     button->setProperty(PropertyConstants::TOOLTIP, tooltipKey);
     ShowPicture(button, name);
     connect(button, &QToolButton::toggled, this, &WaveSelectionWidget::OnWaveButtonToggled);
-    connect(button, &QToolButton::clicked, button, [this, type, name] {
-        OnWaveButtonClicked(type);
-        // Like the lasso selector, the button shows the variant it stands for.
-        ShowPicture(this, name);
-    });
+    connect(button, &QToolButton::clicked, button, [this, type] { OnWaveButtonClicked(type); });
     AddButton(button, false);
     if (currentType == WAVE_TYPE_NONE) {
         currentType = type;
-        ShowPicture(this, name);
         emit waveTypeChanged(type);
     }
     return button;

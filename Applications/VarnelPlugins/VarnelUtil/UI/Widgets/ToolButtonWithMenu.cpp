@@ -12,7 +12,11 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -240,6 +244,12 @@ void ToolButtonWithMenu::UpdateCurrentButtonState()
         return;
     Util::ApplyWidgetStyle(ui->content, currentControl->property(PropertyConstants::MODE).toString(),
                            PropertyConstants::MODE);
+    // The button shows the picture of the alternative it stands for, beside its drop-down arrow.
+    const QIcon icon = currentControl->icon();
+    if (icon.isNull())
+        ui->content->clear();
+    else
+        ui->content->setPixmap(icon.pixmap(currentControl->iconSize()));
     UpdateToolTip();
 }
 
@@ -300,11 +310,29 @@ bool ToolButtonWithMenu::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+void ToolButtonWithMenu::paintEvent(QPaintEvent* event)
+{
+    if (ui->content->pixmap(Qt::ReturnByValue).isNull()) {
+        QToolButton::paintEvent(event);
+        return;
+    }
+    // The chosen alternative's picture is the face: the button's own text and icon stay away.
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+}
+
 void ToolButtonWithMenu::changeEvent(QEvent* event)
 {
     QToolButton::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         UpdateToolTip();
+    // A new theme redraws the alternatives' pictures first; the copy shown here follows after.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        QTimer::singleShot(0, this, [this] { UpdateCurrentButtonState(); });
 }
 
 } // namespace Zantro::Varnel
