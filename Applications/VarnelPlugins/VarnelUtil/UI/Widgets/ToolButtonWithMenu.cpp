@@ -245,6 +245,8 @@ void ToolButtonWithMenu::UpdateCurrentButtonState()
     Util::ApplyWidgetStyle(ui->content, currentControl->property(PropertyConstants::MODE).toString(),
                            PropertyConstants::MODE);
     // The button shows the picture of the alternative it stands for, beside its drop-down arrow.
+    // The style may give the alternative its picture: it is asked first.
+    currentControl->ensurePolished();
     const QIcon icon = currentControl->icon();
     if (icon.isNull())
         ui->content->clear();
@@ -330,9 +332,15 @@ void ToolButtonWithMenu::changeEvent(QEvent* event)
     QToolButton::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         UpdateToolTip();
+}
+
+bool ToolButtonWithMenu::event(QEvent* event)
+{
     // A new theme redraws the alternatives' pictures first; the copy shown here follows after.
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::PaletteChange)
         QTimer::singleShot(0, this, [this] { UpdateCurrentButtonState(); });
+    return QToolButton::event(event);
 }
 
 } // namespace Zantro::Varnel
