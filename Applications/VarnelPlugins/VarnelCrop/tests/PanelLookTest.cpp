@@ -1,5 +1,5 @@
-// The crop panel looks finished in every theme: every button shows a text or a drawn picture, every picture
-// loads, every text reads against what it stands on.
+// The crop panel looks finished in every theme: every button shows a text or a drawn picture, every
+// picture loads, every text reads against what it stands on.
 #include <PanelLook.h>
 
 #include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
@@ -17,8 +17,7 @@ TEST_F(CropPanelLook, ThePanelLooksFinishedInEveryTheme)
     window->resize(1600, 1000);
     window->show();
     Open();
-    QWidget* panel =
-        Zantro::Testing::PanelLook::ShowTool(*window, Zantro::PictureCore::IToolsId::CROP, "CropToolsWidget");
+    QWidget* panel = Zantro::Testing::PanelLook::ShowTool(*window, Zantro::PictureCore::IToolsId::CROP);
     ASSERT_NE(panel, nullptr);
     const QStringList faults = Zantro::Testing::PanelLook::FaultsInEveryTheme(*panel);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();

@@ -231,6 +231,8 @@ void RotateToolsWidget::Impl::Build(RotateToolsWidget* panel)
 
     autoAlign = new DownloadableResourceButton(panel);
     autoAlign->setObjectName(QStringLiteral("autoAlignButton"));
+    // A button as tall as its text: the room below the panel's controls stays at the bottom.
+    autoAlign->setSizePolicy(autoAlign->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     vertical->addWidget(autoAlign, 0, Qt::AlignHCenter);
     vertical->addWidget(Line(panel, "lineAfterButton_2"));
 
@@ -245,6 +247,8 @@ void RotateToolsWidget::Impl::Build(RotateToolsWidget* panel)
     infoLabel->setObjectName(QStringLiteral("label_3"));
     infoLabel->setWordWrap(true);
     infoLabel->setIndent(0);
+    // A wrapped hint follows the panel's width instead of widening the panel to its one-line length.
+    infoLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     level->addWidget(infoLabel);
     vertical->addLayout(level);
     vertical->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QWidget>
 
@@ -129,8 +130,22 @@ bool Shown(const QWidget& widget, const QWidget& panel)
     return widget.isVisibleTo(&panel) && widget.width() > 0 && widget.height() > 0;
 }
 
+// A button that paints its own face (thumbnails, the chosen alternative's picture) shows more in
+// its middle than the flat fill of a blank one; the frame's shaded corners are left out.
+bool PaintsPicture(QWidget& button)
+{
+    const QImage face = button.grab().toImage();
+    const QRect middle =
+        face.rect().adjusted(face.width() / 4, face.height() / 4, -face.width() / 4, -face.height() / 4);
+    QSet<QRgb> colours;
+    for (int y = middle.top(); y <= middle.bottom() && colours.size() <= 4; ++y)
+        for (int x = middle.left(); x <= middle.right() && colours.size() <= 4; ++x)
+            colours.insert(face.pixel(x, y));
+    return colours.size() > 4;
+}
+
 // A push or tool button shows its purpose by text or picture; a check box has its indicator.
-void CheckButton(const QAbstractButton& button, QStringList& faults)
+void CheckButton(QAbstractButton& button, QStringList& faults)
 {
     if (!qobject_cast<const QPushButton*>(&button) && !qobject_cast<const QToolButton*>(&button))
         return;
@@ -141,7 +156,7 @@ void CheckButton(const QAbstractButton& button, QStringList& faults)
     // What its own style sheet paints counts as its face: a preset tile's picture, a swatch's colour.
     const QString sheet = button.styleSheet();
     const bool hasPicture = sheet.contains(QLatin1String("url(")) || sheet.contains(QLatin1String("background-color"));
-    if (!hasIcon && !hasPicture && button.text().trimmed().isEmpty())
+    if (!hasIcon && !hasPicture && button.text().trimmed().isEmpty() && !PaintsPicture(button))
         faults << Name(button) + QStringLiteral(": neither text nor icon");
 }
 
@@ -209,7 +224,7 @@ QStringList PanelLook::Faults(QWidget& panel, const std::string& theme)
         pictures << PicturesFor(widget->styleSheet(), names);
         if (!Shown(*widget, panel))
             continue;
-        if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             CheckButton(*button, faults);
             const auto* tool = qobject_cast<const QToolButton*>(button);
             const bool iconOnly = tool && !tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonIconOnly;
@@ -228,16 +243,19 @@ QStringList PanelLook::Faults(QWidget& panel, const std::string& theme)
     return faults;
 }
 
-QWidget* PanelLook::ShowTool(QWidget& window, int toolId, const char* panelName)
+QWidget* PanelLook::ShowTool(QWidget& window, int toolId)
 {
+    QStackedWidget* tabs = nullptr;
     for (QWidget* child : window.findChildren<QWidget*>())
-        if (qstrcmp(child->metaObject()->className(), "Zantro::Varnel::ToolsWidget") == 0)
+        if (qstrcmp(child->metaObject()->className(), "Zantro::Varnel::ToolsWidget") == 0) {
+            tabs = child->findChild<QStackedWidget*>(QStringLiteral("toolsTabs"));
             QMetaObject::invokeMethod(child, "SetCurrentIndex", Q_ARG(int, toolId));
+        }
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 10000) {
+    while (tabs && clock.elapsed() < 10000) {
         QApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (QWidget* panel = window.findChild<QWidget*>(QLatin1String(panelName)); panel && panel->isVisible()) {
+        if (QWidget* panel = tabs->currentWidget(); panel && panel->isVisible()) {
             for (int i = 0; i < 10; ++i)
                 QApplication::processEvents();
             return panel;

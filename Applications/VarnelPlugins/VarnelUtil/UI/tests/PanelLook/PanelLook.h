@@ -24,8 +24,8 @@ public:
     static QStringList Faults(QWidget& panel, const std::string& theme);
 
     // Brings the tool's tab forward in the editor window, as its button on the tool bar does, and
-    // returns its panel, found by object name, once shown; null when it does not appear.
-    static QWidget* ShowTool(QWidget& window, int toolId, const char* panelName);
+    // returns its panel once shown; null when it does not appear.
+    static QWidget* ShowTool(QWidget& window, int toolId);
 
     // Faults in every installed theme, each line prefixed by the theme's name; the style sheet
     // is removed again afterwards.
