@@ -3526,7 +3526,7 @@ holen</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Testsuche</translation>
+        <translation>Schriften suchen</translation>
     </message>
     <message>
         <source>Bold</source>

@@ -3526,7 +3526,7 @@ changes</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Test search</translation>
+        <translation>Search fonts</translation>
     </message>
     <message>
         <source>Bold</source>

@@ -3526,7 +3526,7 @@ cambios</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Búsqueda de prueba</translation>
+        <translation>Buscar fuentes</translation>
     </message>
     <message>
         <source>Bold</source>

@@ -3526,7 +3526,7 @@ modifications</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Recherche de test</translation>
+        <translation>Rechercher des polices</translation>
     </message>
     <message>
         <source>Bold</source>

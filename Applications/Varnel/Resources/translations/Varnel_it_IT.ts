@@ -3526,7 +3526,7 @@ modifiche</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Ricerca di prova</translation>
+        <translation>Cerca caratteri</translation>
     </message>
     <message>
         <source>Bold</source>

@@ -3526,7 +3526,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Test search</source>
-        <translation>検索テスト</translation>
+        <translation>フォントを検索</translation>
     </message>
     <message>
         <source>Bold</source>

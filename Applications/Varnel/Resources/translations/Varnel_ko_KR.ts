@@ -3526,7 +3526,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Test search</source>
-        <translation>검색 테스트</translation>
+        <translation>글꼴 검색</translation>
     </message>
     <message>
         <source>Bold</source>

@@ -3526,7 +3526,7 @@ uitvoeren</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Testzoekopdracht</translation>
+        <translation>Lettertypen zoeken</translation>
     </message>
     <message>
         <source>Bold</source>

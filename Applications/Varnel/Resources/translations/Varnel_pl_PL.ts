@@ -3526,7 +3526,7 @@ zmiany</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Wyszukiwanie testowe</translation>
+        <translation>Szukaj czcionek</translation>
     </message>
     <message>
         <source>Bold</source>

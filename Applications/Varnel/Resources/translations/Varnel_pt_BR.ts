@@ -3526,7 +3526,7 @@ alterações</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Pesquisa de teste</translation>
+        <translation>Pesquisar fontes</translation>
     </message>
     <message>
         <source>Bold</source>

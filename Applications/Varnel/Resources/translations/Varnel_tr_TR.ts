@@ -3526,7 +3526,7 @@ yinele</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Ara</translation>
+        <translation>Yazı tipi ara</translation>
     </message>
     <message>
         <source>Bold</source>

@@ -3526,7 +3526,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Test search</source>
-        <translation>测试搜索</translation>
+        <translation>搜索字体</translation>
     </message>
     <message>
         <source>Bold</source>

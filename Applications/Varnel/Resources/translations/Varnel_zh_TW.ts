@@ -3526,7 +3526,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Test search</source>
-        <translation>測試搜尋</translation>
+        <translation>搜尋字型</translation>
     </message>
     <message>
         <source>Bold</source>
