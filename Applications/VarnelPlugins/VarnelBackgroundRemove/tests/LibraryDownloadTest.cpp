@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 #include <TestSupport/WaitUntil.h>
 
 #include <gtest/gtest.h>
@@ -105,6 +107,20 @@ TEST_F(LibraryDownloadTest, AStockImageIsFetchedCheckedAndOnlyThenChosen)
     const auto clickImage = [](DownloadableImageButton* target) {
         target->findChild<QPushButton*>("imageButton")->click();
     };
+    // The middle of the cell's picture: the image's own colour once it is fetched.
+    const auto cellColour = [](DownloadableImageButton* target) {
+        const auto* image = target->findChild<QPushButton*>("imageButton");
+        const QImage picture = image->icon().pixmap(image->iconSize()).toImage();
+        return picture.isNull() ? QColor() : picture.pixelColor(picture.width() / 2, picture.height() / 4);
+    };
+    const auto near = [](const QColor& a, QRgb b) {
+        return a.isValid() &&
+               std::abs(a.red() - qRed(b)) + std::abs(a.green() - qGreen(b)) + std::abs(a.blue() - qBlue(b)) < 30;
+    };
+    const QColor placeholder = cellColour(wallButton);
+    ASSERT_TRUE(placeholder.isValid()) << "a cell not fetched yet shows a drawn card";
+    EXPECT_FALSE(near(placeholder, qRgb(200, 120, 40)));
+    EXPECT_EQ(cellColour(tamperedButton), placeholder);
     clickImage(wallButton);
     EXPECT_EQ(chosen.size(), 0u) << "an image not fetched yet is no background";
 
@@ -119,6 +135,8 @@ TEST_F(LibraryDownloadTest, AStockImageIsFetchedCheckedAndOnlyThenChosen)
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), wall);
     EXPECT_FALSE(QFile::exists(Stored("tampered"))) << "bytes that fail the checksum are not kept";
+    EXPECT_TRUE(near(cellColour(wallButton), qRgb(200, 120, 40))) << "the fetched image, scaled into the cell";
+    EXPECT_EQ(cellColour(tamperedButton), placeholder) << "a failed image keeps the card";
 
     clickImage(wallButton);
     ASSERT_EQ(chosen.size(), 1u);
