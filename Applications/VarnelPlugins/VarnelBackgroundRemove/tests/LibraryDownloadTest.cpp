@@ -168,5 +168,25 @@ TEST_F(LibraryDownloadTest, ADamagedDownloadedCatalogueFallsBackToTheBuiltInOne)
     }
 }
 
+TEST_F(LibraryDownloadTest, OfflineTheLibraryShowsTheBuiltInCellsEachWithAPicture)
+{
+    ImageLibraryWidget library(nullptr);
+    std::size_t shown = 0;
+    for (const ImageEntry& entry : ReadImagesConfig())
+        shown += entry.hidden ? 0 : 1;
+    ASSERT_GT(shown, 0u);
+    int pictured = 0;
+    int cells = 0;
+    for (DownloadableImageButton* cell : library.findChildren<DownloadableImageButton*>()) {
+        if (cell->GetEntry().hidden)
+            continue;
+        ++cells;
+        const auto* image = cell->findChild<QPushButton*>("imageButton");
+        pictured += image && !image->icon().pixmap(image->iconSize()).isNull() ? 1 : 0;
+    }
+    EXPECT_EQ(std::size_t(cells), shown) << "no catalogue was fetched: the built-in one's cells";
+    EXPECT_EQ(pictured, cells) << "each cell carries a picture";
+}
+
 } // namespace
 } // namespace Zantro::Varnel::VarnelBackgroundRemove::Test
