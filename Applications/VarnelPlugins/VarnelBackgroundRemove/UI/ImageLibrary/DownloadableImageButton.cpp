@@ -104,8 +104,14 @@ DownloadableImageButton::DownloadableImageButton(const ImageEntry& imageEntry, c
     downloadOverlay->SetResourceName(QStringLiteral("image"));
     Init(entry.name, QStringLiteral("jpg"), folder);
     setObjectName(QStringLiteral("downloadableImageButton_%1").arg(entry.name));
-    imageButton->setFixedSize(PICTURE_SIZE);
+    imageButton->setFixedSize(PICTURE_SIZE + QSize(4, 4));
     imageButton->setIconSize(PICTURE_SIZE);
+    // The picture fills the cell: no padding or minimum of the theme's push buttons shrinks it.
+    imageButton->setStyleSheet(QStringLiteral("QPushButton { padding: 0; margin: 0; border: 2px solid transparent; "
+                                              "min-height: %1px; min-width: %2px; background: transparent; }"
+                                              "QPushButton:checked { border-color: palette(highlight); }")
+                                   .arg(PICTURE_SIZE.height())
+                                   .arg(PICTURE_SIZE.width()));
     UpdatePicture();
     StyleFix::Instance().TrackOpacity(imageButton, 1.0 / 3.0);
     setVisible(!entry.hidden);
