@@ -3690,7 +3690,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>download</source>
-        <translation>download</translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Random background</source>
