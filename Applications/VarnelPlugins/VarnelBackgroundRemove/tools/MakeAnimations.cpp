@@ -1,9 +1,13 @@
 // Renders the tool's guide and tip animations on the astronaut photo with the engine itself: the
 // marking brushes, the lasso, the edge stage and the new backgrounds, each frame as the canvas
-// shows it, and joins the frames into GIFs with ImageMagick. Run it when the tool's look changes:
+// shows it, and joins the frames into GIFs with ImageMagick. The object-removal tips (the removal
+// brush with the fill, the clone stamp with its source) come from the same engine session code. Run it when a tool's
+// look changes:
 //   MakeBackgroundRemoveAnimations <folder of the GIFs>
-// The GIFs are committed under Resources; the plug-in's resource file names them.
+// The files are committed under each plug-in's Resources; its resource file names them.
 #include <PictureCore/BackgroundSettings.h>
+#include <PictureCore/EffectSettingsImpl.h>
+#include <PictureCore/EffectsSettings.h>
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/IPictureCoreBrush.h>
 #include <PictureCore/IToolsId.h>
@@ -11,8 +15,11 @@
 #include <PictureCore/MaskInfo.h>
 #include <PictureCore/SettingsBrush.h>
 #include <PictureCore/SettingsCore.h>
+#include <PictureCore/SettingsPainterClone.h>
+#include <PictureCore/SettingsPainterSel.h>
 #include <PictureCore/SettingsPainterSelRemoveBackground.h>
 
+#include <EffectParams/SettingsEffectInpaint.h>
 #include <EffectParams/SettingsEffectRemoveBackground.h>
 #include <ProcIface/IDataVideo.h>
 #include <ZQtMediaUtil/ImageUtils.h>
@@ -41,9 +48,11 @@ namespace {
 const QSize PHOTO(512, 288);
 const QSize SHOWN(240, 135);
 constexpr int BRUSH_SIZE = 14;
+constexpr int ERASE_BRUSH_SIZE = 34;
 const QColor FOREGROUND_MARK(64, 200, 96);
 const QColor BACKGROUND_MARK(230, 70, 70);
 const QColor LASSO_LINE(255, 214, 0);
+const QPoint CLONE_OFFSET(56, 0);
 
 QImage ToImage(const boost::intrusive_ptr<const Proc::IDataVideo>& frame)
 {
@@ -76,6 +85,7 @@ public:
         if (person.isNull())
             return false;
         person.copy(QRect(QPoint(0, 0), PHOTO)).save(work.filePath("photo.png"));
+        person.copy(QRect(QPoint(0, person.height() - PHOTO.height()), PHOTO)).save(work.filePath("suit.png"));
         Start();
         return true;
     }
@@ -182,6 +192,43 @@ public:
         Hold(selected, 10);
     }
 
+    // The removal brush painting over the mission patch on the suit, then the fill that takes
+    // its place.
+    void Erase()
+    {
+        Start(ERASE_BRUSH_SIZE, IPictureCoreBrush::INDEX_SELECT_BACKGROUND, "suit.png");
+        Hold(Plain(), 4);
+        auto brush = SettingsPainterSelBrush::Create();
+        brush->SetToolId(IToolsId::OBJECT_REMOVE);
+        std::vector<QPoint> zigzag;
+        for (int y = 124; y <= 200; y += 12)
+            zigzag.push_back((y / 12) % 2 ? QPoint(200, y) : QPoint(142, y));
+        Stroke(brush, QColor(), Walk(zigzag, 4), 2);
+        const QImage marked = Canvas();
+        Hold(marked, 6);
+        Proc::SettingsEffectInpaint inpaint;
+        inpaint.SetLookupSize(3.0);
+        EffectsSettings removal(EffectSettingsImpl<Proc::SettingsEffectInpaint, InpaintSettings>::Create(inpaint));
+        removal.SetWaitApply(false);
+        core->ApplyEffectsSettings(removal, {});
+        const QImage removed = Plain();
+        Fade(marked, removed, 4);
+        Hold(removed, 12);
+    }
+
+    // The clone stamp copying the wall beside the shuttle over its booster, the source following
+    // the brush.
+    void Stamp()
+    {
+        Start(BRUSH_SIZE + 6, -1);
+        Hold(Plain(), 4);
+        auto clone = SettingsPainterClone::Create();
+        clone->SetOffsetX(CLONE_OFFSET.x());
+        clone->SetOffsetY(CLONE_OFFSET.y());
+        Stroke(clone, QColor(), Walk({{386, 60}, {386, 150}, {380, 230}, {392, 230}, {392, 60}}, 8), 3, CLONE_OFFSET);
+        Hold(Plain(), 12);
+    }
+
     // Joins the frames made since the last call into `name`.gif.
     bool Write(const QString& name)
     {
@@ -214,16 +261,18 @@ private:
     }
 
     // A fresh session on the photo, without marks.
-    void Start()
+    void Start(int size = BRUSH_SIZE, int index = IPictureCoreBrush::INDEX_OPAQUE, const QString& photo = "photo.png")
     {
         IPictureCore::Initializer init;
-        init.path = ioPath(work.filePath("photo.png").toStdString());
+        init.path = ioPath(work.filePath(photo).toStdString());
         init.sessionId = "animations" + std::to_string(++sessions);
         init.sessionFolder = ioPath(work.filePath(QString::fromStdString(init.sessionId)).toStdString() + "/");
         core = IPictureCore::Create(init);
         SettingsBrush brush;
-        brush.SetSize(BRUSH_SIZE);
+        brush.SetSize(unsigned(size));
+        brush.SetIndex(index);
         core->SetBrushSettings(brush);
+        brushSize = size;
     }
 
     QImage Plain() const { return ToImage(core->GetCurrentImage()); }
@@ -237,9 +286,10 @@ private:
     }
 
     // Paints `points` with `painter`, a frame every `every` points with the marks and the brush's
-    // circle drawn over the canvas; `mark` invalid: no marks drawn (the refine brush).
+    // circle drawn over the canvas; `mark` invalid: no marks drawn (the refine brush). A clone
+    // `offset` also draws the source marker where the brush copies from.
     void Stroke(const boost::intrusive_ptr<ISettingsPainter>& painter, const QColor& mark,
-                const std::vector<QPoint>& points, int every)
+                const std::vector<QPoint>& points, int every, const QPoint& offset = {})
     {
         core->SetPainter(painter);
         core->BeginPaint(points.front().x(), points.front().y());
@@ -252,17 +302,24 @@ private:
             p.setRenderHint(QPainter::Antialiasing);
             if (mark.isValid())
                 DrawMark(p, mark, std::vector<QPoint>(points.begin(), points.begin() + std::ptrdiff_t(i + 1)));
-            p.setPen(QPen(Qt::black, 1));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QPointF(points[i]), BRUSH_SIZE / 2.0 + 1, BRUSH_SIZE / 2.0 + 1);
-            p.setPen(QPen(Qt::white, 1));
-            p.drawEllipse(QPointF(points[i]), BRUSH_SIZE / 2.0, BRUSH_SIZE / 2.0);
+            DrawBrush(p, points[i]);
+            if (!offset.isNull())
+                DrawBrush(p, points[i] - offset);
             p.end();
             Add(frame);
         }
         core->EndPaint(points.back().x(), points.back().y(), 0);
         if (mark.isValid())
             marks.emplace_back(mark, points);
+    }
+
+    void DrawBrush(QPainter& painter, const QPoint& at) const
+    {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawEllipse(QPointF(at), brushSize / 2.0 + 1, brushSize / 2.0 + 1);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawEllipse(QPointF(at), brushSize / 2.0, brushSize / 2.0);
     }
 
     static void DrawMark(QPainter& painter, const QColor& colour, const std::vector<QPoint>& points)
@@ -343,6 +400,7 @@ private:
     boost::intrusive_ptr<IPictureCore> core;
     int frames = 0;
     int sessions = 0;
+    int brushSize = BRUSH_SIZE;
     std::vector<std::pair<QColor, std::vector<QPoint>>> marks;
 };
 
@@ -383,6 +441,14 @@ int main(int argc, char** argv)
         {"lasso",
          [&] {
              animator.Lasso();
+         }},
+        {"erase",
+         [&] {
+             animator.Erase();
+         }},
+        {"stamp",
+         [&] {
+             animator.Stamp();
          }},
     };
     for (const auto& [name, make] : animations) {
