@@ -45,8 +45,9 @@ int Distance2(const cv::Vec3b& a, const cv::Vec3b& b)
 }
 
 // Scores the pieces of the hole's shape at an offset from it: how far their surroundings lie
-// from the hole's, plus how much more they vary inside than the hole's surroundings do, made
-// worse with the distance. Lower is better.
+// from the hole's, plus how much more they vary inside than the hole's surroundings do and how
+// far their inside's tone lies from those surroundings', made worse with the distance. Lower is
+// better.
 class PieceScore
 {
 public:
@@ -63,6 +64,7 @@ public:
             }
         }
         ringVariance_ = Variance(sum, squares, ring_.size());
+        ringMean_ = sum / double(std::max<std::size_t>(ring_.size(), 1));
     }
 
     double operator()(cv::Point offset) const
@@ -80,10 +82,13 @@ public:
                 squares += double(v[c]) * v[c];
             }
         }
-        // Structure the surroundings do not have (an eye, a nostril, an edge) counts against.
+        // Structure the surroundings do not have (an eye, a nostril, an edge) counts against, and
+        // so does a tone of its own (hair beside an eye whose surroundings are mostly skin).
         const double structure = std::max(0.0, Variance(sum, squares, inside_.size()) - 1.5 * ringVariance_);
+        const cv::Vec3d shift = sum / double(std::max<std::size_t>(inside_.size(), 1)) - ringMean_;
+        const double tone = shift.dot(shift);
         const double distance = std::hypot(offset.x, offset.y);
-        return (mismatch + structure) * (1.0 + distance / (4.0 * side_));
+        return (mismatch + structure + tone) * (1.0 + distance / (4.0 * side_));
     }
 
 private:
@@ -98,6 +103,7 @@ private:
     const std::vector<cv::Point> inside_;
     const int side_;
     double ringVariance_ = 0;
+    cv::Vec3d ringMean_;
 };
 
 // Adds to the piece laid into the hole the differences between the hole's border and the piece's
