@@ -3,14 +3,17 @@
 # (ctest -L slow) or leave them out (ctest -LE slow), and their time makes a parallel run start
 # them first, so that no long case is left running alone at the end.
 set(SOLVARI_SLOW_TESTS
+    Solvari.RepeatedStart.TwoHundredStartsWithTheSplashEndNormally                                    141
     FilterPack.BlockGraphThreads.EveryThreadCountAndBlockSizeRunsCleanAndAgrees                       123
     FilterPack.BlockGraph.MinimumCutEqualsBoostMaxFlowForEveryThreadCountAndBlockSize                 114
     VarnelDenoise.DenoiseToolTest.TheSettingsPopupAndTheIntensityChangeTheResultResetAndSaveWork      53
+    Platform.ProcEffects.DenoiseDct.TilesLeaveNoSeamsAgainstTheWholeFrameResult                       49
     VarnelDenoise.DenoiseToolTest.EachPresetBringsThePhotoCloserToTheCleanOneAndUndoGivesItBack       42
     Fuzz.CodecParsers.Build                                                                           35
     VarnelCollage.CollageToolTest.AFlatCollageMatchesImageMagicksMontage                              26
     VarnelDrawingTools.MagneticLassoTest.DamagedRecordsAreCutToWhatCanBeUsed                          25
     Platform.PictureCore.SessionSettingsTest.EverySettingsClassComesBackWholeFromASessionAndAProject  19
+    Platform.ProcEffects.DenoiseDct.A24MegapixelPhotoStaysWithinTheMemoryBudgetAndAStopLeavesItAsItWas 19
     VarnelCollage.CollageToolTest.LeavingAsksAndTheAnswersApplyDiscardOrStay                          17
     VarnelCollage.CollageToolTest.TheSettingsPageEditsAndRemembersPerLayout                           15
     Platform.PictureCore.FileFaultsTest.AKilledSaveLeavesTheOldOrTheNewFileAndNoLeftover              14
