@@ -107,6 +107,9 @@ TEST_F(ConfigProviderTest, AThousandEntriesWaitInOneSmallQueue)
     server_.Serve("/configs/list.json", {200, QString(R"({"items": [%1{"name": "last"}]})").arg(items).toUtf8()});
     for (int i = 0; i < 1000; ++i)
         server_.Serve(QString("/configs/entry%1.json").arg(i), {200, {}, -1, {}, true});
+    // The queue's order is not promised: "last" may be among the first four, so it hangs too
+    // rather than failing at once and letting a fifth entry start.
+    server_.Serve("/configs/last.json", {200, {}, -1, {}, true});
 
     const int threadsBefore = EntriesOf("/proc/self/task");
     const int filesBefore = EntriesOf("/proc/self/fd");
