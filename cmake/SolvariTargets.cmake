@@ -41,6 +41,9 @@ function(solvari_add_tests name)
     cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LIBS;MODULES;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+    # Test programs keep functions and lines for backtraces but not local variables: their
+    # debug information was about a third of their compile time.
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
     set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     # Long tests carry a label ("slow") so that a quick run can leave them out with -LE, and the
     # time they need.
