@@ -1936,6 +1936,10 @@ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren techni
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>Das Foto wird bearbeitet, bitte warten…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>

@@ -1936,6 +1936,10 @@ please check your internet connection or contact our technical support.</transla
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>Processing the photo, please wait…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>

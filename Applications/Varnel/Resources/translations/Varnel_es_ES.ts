@@ -1936,6 +1936,10 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>Procesando la foto, espere por favor…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>

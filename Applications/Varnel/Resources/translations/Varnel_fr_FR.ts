@@ -1936,6 +1936,10 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>Traitement de la photo, veuillez patienter…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>

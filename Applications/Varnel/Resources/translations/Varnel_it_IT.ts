@@ -1936,6 +1936,10 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>Elaborazione della foto in corso, attendere…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>

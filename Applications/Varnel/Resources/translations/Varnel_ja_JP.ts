@@ -1936,6 +1936,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>写真を処理しています。お待ちください…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>

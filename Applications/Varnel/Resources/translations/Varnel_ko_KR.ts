@@ -1936,6 +1936,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>사진을 처리하는 중입니다. 잠시 기다려 주세요…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>

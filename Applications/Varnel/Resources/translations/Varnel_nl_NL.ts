@@ -1936,6 +1936,10 @@ controleer je internetverbinding of neem contact op met onze technische onderste
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>De foto wordt bewerkt, even geduld…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>

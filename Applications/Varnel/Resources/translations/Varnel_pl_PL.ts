@@ -1936,6 +1936,10 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>Przetwarzanie zdjęcia, proszę czekać…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>

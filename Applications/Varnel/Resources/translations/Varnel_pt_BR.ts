@@ -1936,6 +1936,10 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>Processando a foto, aguarde…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>

@@ -1936,6 +1936,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>Обработка фотографии, подождите…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>

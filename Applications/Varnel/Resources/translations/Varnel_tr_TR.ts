@@ -1936,6 +1936,10 @@ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle ile
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>Fotoğraf işleniyor, lütfen bekleyin…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>

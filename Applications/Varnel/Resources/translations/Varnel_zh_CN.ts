@@ -1936,6 +1936,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>正在处理照片，请稍候…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>

@@ -41,9 +41,8 @@ QVariant IntInterpolator(const int& from, const int& to, qreal progress)
 struct ProgressBar::Private
 {
     explicit Private(ProgressBar* owner)
-        : controller(new ProgressController(owner)),
-          rotator(StatusMessageRotator::ByTimer, STATUS_INTERVAL_MS,
-                  [owner](const QString& text) { owner->OnDescriptionChanged(text); })
+        : controller(new ProgressController(owner)), rotator(StatusMessageRotator::ByTimer, STATUS_INTERVAL_MS,
+                                                             [owner](const QString& text) { owner->ShowHint(text); })
     {}
 
     int frame = -1;
@@ -58,6 +57,9 @@ struct ProgressBar::Private
     bool cancelled = false;
     QTemporaryDir framesFolder;
     QString framePattern;
+    // The panel's description of its work, and the tool that was active when it came.
+    QString description;
+    int descriptionTool = PictureCore::IToolsId::NONE;
 
     QVBoxLayout* verticalLayout = nullptr;
     QLabel* labelProcess = nullptr;
@@ -293,6 +295,31 @@ void ProgressBar::OnChangeTool(int toolId)
 }
 
 void ProgressBar::OnDescriptionChanged(const QString& text)
+{
+    d->description = text;
+    d->descriptionTool = ActiveTool();
+    ShowStatusText(text);
+}
+
+int ProgressBar::ActiveTool()
+{
+    int toolId = PictureCore::IToolsId::NONE;
+    emit getToolId(toolId);
+    return toolId;
+}
+
+void ProgressBar::ShowHint(const QString& hint)
+{
+    if (!hint.isEmpty()) {
+        ShowStatusText(hint);
+        return;
+    }
+    // A description sent while another tool was active describes that tool's work.
+    const bool described = !d->description.isEmpty() && d->descriptionTool == ActiveTool();
+    ShowStatusText(described ? d->description : tr("Processing the photo, please wait\u2026"));
+}
+
+void ProgressBar::ShowStatusText(const QString& text)
 {
     const int dialogHeight = height();
     const int labelHeight = d->labelProcess->height();
