@@ -7,10 +7,12 @@
 #include <VarnelCollage/SceneItems/CollageGroupItem.h>
 #include <VarnelCollage/SceneItems/CollageImageGroupItem.h>
 
+#include <VarnelUtil/Utils/LongOperation.h>
 #include <VarnelUtil/Utils/QtUtils.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IWorkspaceController.h>
 
 #include <PictureCore/CollageInfo.h>
 #include <PictureCore/IPictureCoreDrawer.h>
@@ -236,6 +238,7 @@ DrawingToolCollage::DrawingToolCollage(QGraphicsView& view,
     using Connector = Util::ObjectsConnector;
     using Int = VarnelInt::IObjectsConnectorID;
     Connector::RegisterEmitter(Int::THROW, this, &DrawingToolCollage::throwEvent, false);
+    Connector::RegisterEmitter(Int::GET_WORKSPACE_CONTROLLER, this, &DrawingToolCollage::getWorkspaceController, false);
     Connector::RegisterReceiver(IObjectsConnectorID::APPLY_COLLAGE, this, &DrawingToolCollage::OnApplyCollage, false);
     Connector::RegisterReceiver(IObjectsConnectorID::SET_COLLAGE, this, &DrawingToolCollage::OnSetCollage, false);
     Connector::RegisterReceiver(Int::RENDERING_STARTED, this, &DrawingToolCollage::OnRenderingStarted, false);
@@ -365,7 +368,18 @@ void DrawingToolCollage::OnApplyCollage()
         return;
     try {
         CollageRenderer renderer(d->drawer);
-        d->drawer->RenderShapes(renderer);
+        const auto render = [&] {
+            d->drawer->RenderShapes(renderer);
+        };
+        // Flattening the cells of large photos takes a while: it runs beside the window.
+        std::weak_ptr<IWorkspaceController> weak;
+        emit getWorkspaceController(weak);
+        if (const std::shared_ptr<IWorkspaceController> controller = weak.lock())
+            RunLongOperation(*controller, render);
+        else
+            render();
+    } catch (const LongOperationCancelled&) {
+        // The user stopped it: the collage stays as it was.
     } catch (...) {
         emit throwEvent(CurrentFailure("Applying the collage"));
     }
