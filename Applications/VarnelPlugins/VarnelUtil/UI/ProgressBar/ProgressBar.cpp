@@ -94,9 +94,10 @@ ProgressBar::ProgressBar(QWidget* parent, Qt::WindowFlags flags) : QDialog(paren
     d->verticalLayout->addWidget(d->labelProcess);
     d->progressBar = new QProgressBar(this);
     d->progressBar->setObjectName(QStringLiteral("progressBar"));
-    d->progressBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // The bar spans the dialog at its own height; centred it would shrink to a square.
+    d->progressBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     d->progressBar->setValue(0);
-    d->verticalLayout->addWidget(d->progressBar, 0, Qt::AlignHCenter);
+    d->verticalLayout->addWidget(d->progressBar);
     d->horizontalLayout = new QHBoxLayout();
     d->horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     d->cancelButton = new QToolButton(this);
