@@ -29,6 +29,21 @@ const int STATUS_INTERVAL_MS = 8000;
 const int DIALOG_WIDTH = 390;
 const int DIALOG_HEIGHT = 144;
 
+// The last description a panel sent, and the tool that was active when it came. Every dialog
+// shows it: a tool's panel describes its work once, while the dialogs come and go with the
+// images and the displays the tools choose.
+struct Description
+{
+    QString text;
+    int tool = PictureCore::IToolsId::NONE;
+};
+
+Description& LastDescription()
+{
+    static Description description;
+    return description;
+}
+
 QVariant IntInterpolator(const int& from, const int& to, qreal progress)
 {
     if (to <= 0)
@@ -57,9 +72,6 @@ struct ProgressBar::Private
     bool cancelled = false;
     QTemporaryDir framesFolder;
     QString framePattern;
-    // The panel's description of its work, and the tool that was active when it came.
-    QString description;
-    int descriptionTool = PictureCore::IToolsId::NONE;
 
     QVBoxLayout* verticalLayout = nullptr;
     QLabel* labelProcess = nullptr;
@@ -297,8 +309,7 @@ void ProgressBar::OnChangeTool(int toolId)
 
 void ProgressBar::OnDescriptionChanged(const QString& text)
 {
-    d->description = text;
-    d->descriptionTool = ActiveTool();
+    LastDescription() = {text, ActiveTool()};
     ShowStatusText(text);
 }
 
@@ -316,8 +327,9 @@ void ProgressBar::ShowHint(const QString& hint)
         return;
     }
     // A description sent while another tool was active describes that tool's work.
-    const bool described = !d->description.isEmpty() && d->descriptionTool == ActiveTool();
-    ShowStatusText(described ? d->description : tr("Processing the photo, please wait\u2026"));
+    const Description& description = LastDescription();
+    const bool described = !description.text.isEmpty() && description.tool == ActiveTool();
+    ShowStatusText(described ? description.text : tr("Processing the photo, please wait\u2026"));
 }
 
 void ProgressBar::ShowStatusText(const QString& text)

@@ -216,6 +216,12 @@ TEST_F(ProgressBarTest, WithoutHintsThePanelsDescriptionStandsWhileItsToolIsActi
     EXPECT_GT(label->height(), 0);
     bar.OnFinished(Core::IProgressController::FINISHED);
 
+    // A tool asks for a fresh dialog before its work starts.
+    ProgressBar fresh;
+    fresh.OnStarted();
+    EXPECT_EQ(Child<QLabel>(fresh, "labelProcess")->text(), "Denoise in progress");
+    fresh.OnFinished(Core::IProgressController::FINISHED);
+
     active.tool = 3;
     bar.OnStarted();
     EXPECT_EQ(label->text(), QString::fromUtf8("Processing the photo, please wait\u2026"))
