@@ -2512,6 +2512,10 @@ holen</translation>
         <source>Delete Photo</source>
         <translation>Foto löschen</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Größe</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>

@@ -2512,6 +2512,10 @@ changes</translation>
         <source>Delete Photo</source>
         <translation>Delete Photo</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Size</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>

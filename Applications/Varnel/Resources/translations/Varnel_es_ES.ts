@@ -2512,6 +2512,10 @@ cambios</translation>
         <source>Delete Photo</source>
         <translation>Eliminar foto</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Tamaño</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>

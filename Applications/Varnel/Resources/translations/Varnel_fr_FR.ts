@@ -2512,6 +2512,10 @@ modifications</translation>
         <source>Delete Photo</source>
         <translation>Supprimer la photo</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Taille</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>

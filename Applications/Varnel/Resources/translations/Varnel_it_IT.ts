@@ -2512,6 +2512,10 @@ modifiche</translation>
         <source>Delete Photo</source>
         <translation>Elimina foto</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Dimensione</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>

@@ -2512,6 +2512,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Delete Photo</source>
         <translation>写真を削除</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>サイズ</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>

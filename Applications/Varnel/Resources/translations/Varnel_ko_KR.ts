@@ -2512,6 +2512,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Delete Photo</source>
         <translation>사진 삭제</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>크기</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>

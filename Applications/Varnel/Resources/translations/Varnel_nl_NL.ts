@@ -2512,6 +2512,10 @@ uitvoeren</translation>
         <source>Delete Photo</source>
         <translation>Foto verwijderen</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Grootte</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>

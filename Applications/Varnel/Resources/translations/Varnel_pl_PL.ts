@@ -2512,6 +2512,10 @@ zmiany</translation>
         <source>Delete Photo</source>
         <translation>Usuń zdjęcie</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Rozmiar</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>

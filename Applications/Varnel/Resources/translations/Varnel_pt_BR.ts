@@ -2512,6 +2512,10 @@ alterações</translation>
         <source>Delete Photo</source>
         <translation>Excluir foto</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Tamanho</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>

@@ -2512,6 +2512,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Delete Photo</source>
         <translation>Удалить фото</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Размер</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>

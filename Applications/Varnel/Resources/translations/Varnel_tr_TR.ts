@@ -2512,6 +2512,10 @@ yinele</translation>
         <source>Delete Photo</source>
         <translation>Fotoğrafı Sil</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Boyut</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>

@@ -2512,6 +2512,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Delete Photo</source>
         <translation>刪除照片</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>大小</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
