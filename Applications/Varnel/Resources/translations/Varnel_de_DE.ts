@@ -2673,6 +2673,42 @@ holen</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Simple</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doppelt</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Vollfarbe</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Briefmarke</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Sofortbild</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Abgeschrägte Ecken</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Doppelrahmen</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Gekreuzter Rahmen</translation>
+    </message>
 </context>
 <context>
     <name>CopyPasteToolWidget</name>

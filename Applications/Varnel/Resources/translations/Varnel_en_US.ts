@@ -2673,6 +2673,42 @@ changes</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Simple</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Postage stamp</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Instant photo</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Cut corners</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Double frame</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Crossed frame</translation>
+    </message>
 </context>
 <context>
     <name>CopyPasteToolWidget</name>

@@ -2673,6 +2673,42 @@ cambios</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Simple</source>
+        <translation>Sencillo</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doble</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólido</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Sello postal</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Foto instantánea</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Esquinas cortadas</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Marco doble</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Marco cruzado</translation>
+    </message>
 </context>
 <context>
     <name>CopyPasteToolWidget</name>

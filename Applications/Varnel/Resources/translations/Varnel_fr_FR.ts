@@ -2673,6 +2673,42 @@ modifications</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Simple</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Pleine</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Timbre-poste</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Photo instantanée</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Coins coupés</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Cadre double</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Cadre croisé</translation>
+    </message>
 </context>
 <context>
     <name>CopyPasteToolWidget</name>

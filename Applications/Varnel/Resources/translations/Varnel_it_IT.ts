@@ -2673,6 +2673,42 @@ modifiche</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Simple</source>
+        <translation>Semplice</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doppia</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Piena</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Francobollo</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Foto istantanea</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Angoli smussati</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Cornice</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Cornice doppia</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Cornice incrociata</translation>
+    </message>
 </context>
 <context>
     <name>CopyPasteToolWidget</name>

@@ -2673,6 +2673,42 @@ please check your internet connection or contact our technical support.</source>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Simple</source>
+        <translation>シンプル</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>二重</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>ベタ</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>切手</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>インスタント写真</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>角落とし</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>二重フレーム</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>クロスフレーム</translation>
+    </message>
 </context>
 <context>
     <name>CopyPasteToolWidget</name>

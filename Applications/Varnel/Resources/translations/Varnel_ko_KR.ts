@@ -2673,6 +2673,42 @@ please check your internet connection or contact our technical support.</source>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>Simple</source>
+        <translation>단순</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>이중</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>단색</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>우표</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>즉석 사진</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>잘린 모서리</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>액자</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>이중 액자</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>교차 액자</translation>
+    </message>
 </context>
 <context>
     <name>CopyPasteToolWidget</name>

@@ -2673,6 +2673,42 @@ uitvoeren</translation>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Simple</source>
+        <translation>Eenvoudig</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Dubbel</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Effen</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Postzegel</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Instantfoto</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Afgeschuinde hoeken</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Lijst</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Dubbele lijst</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Gekruiste lijst</translation>
+    </message>
 </context>
 <context>
     <name>CopyPasteToolWidget</name>

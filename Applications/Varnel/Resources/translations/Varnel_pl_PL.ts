@@ -2673,6 +2673,42 @@ zmiany</translation>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Simple</source>
+        <translation>Prosta</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Podwójna</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Pełna</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Znaczek pocztowy</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Zdjęcie natychmiastowe</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Ścięte rogi</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Ramka</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Podwójna ramka</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Ramka krzyżowa</translation>
+    </message>
 </context>
 <context>
     <name>CopyPasteToolWidget</name>

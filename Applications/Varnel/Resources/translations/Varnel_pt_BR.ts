@@ -2673,6 +2673,42 @@ alterações</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Simple</source>
+        <translation>Simples</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Dupla</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólida</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Selo postal</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Foto instantânea</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Cantos cortados</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Moldura</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Moldura dupla</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Moldura cruzada</translation>
+    </message>
 </context>
 <context>
     <name>CopyPasteToolWidget</name>

@@ -2673,6 +2673,42 @@ please check your internet connection or contact our technical support.</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Simple</source>
+        <translation>Простая</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Двойная</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Сплошная</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Почтовая марка</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Моментальное фото</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Срезанные углы</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Двойная рамка</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Рамка с перекрестьями</translation>
+    </message>
 </context>
 <context>
     <name>CopyPasteToolWidget</name>

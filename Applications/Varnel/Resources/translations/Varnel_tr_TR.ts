@@ -2673,6 +2673,42 @@ yinele</translation>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message>
+        <source>Simple</source>
+        <translation>Sade</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Çift</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Düz</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Posta pulu</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Anlık fotoğraf</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Kesik köşeler</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Çerçeve</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Çift çerçeve</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Çapraz çerçeve</translation>
+    </message>
 </context>
 <context>
     <name>CopyPasteToolWidget</name>

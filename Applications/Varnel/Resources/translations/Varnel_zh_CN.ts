@@ -2673,6 +2673,42 @@ please check your internet connection or contact our technical support.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Simple</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>双层</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>纯色</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>邮票</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>拍立得</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>切角</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>相框</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>双层相框</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>交叉相框</translation>
+    </message>
 </context>
 <context>
     <name>CopyPasteToolWidget</name>
