@@ -7,12 +7,10 @@
 #include <VarnelCollage/SceneItems/CollageGroupItem.h>
 #include <VarnelCollage/SceneItems/CollageImageGroupItem.h>
 
-#include <VarnelUtil/Utils/LongOperation.h>
 #include <VarnelUtil/Utils/QtUtils.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
-#include <Interfaces/IWorkspaceController.h>
 
 #include <PictureCore/CollageInfo.h>
 #include <PictureCore/IPictureCoreDrawer.h>
@@ -238,7 +236,6 @@ DrawingToolCollage::DrawingToolCollage(QGraphicsView& view,
     using Connector = Util::ObjectsConnector;
     using Int = VarnelInt::IObjectsConnectorID;
     Connector::RegisterEmitter(Int::THROW, this, &DrawingToolCollage::throwEvent, false);
-    Connector::RegisterEmitter(Int::GET_WORKSPACE_CONTROLLER, this, &DrawingToolCollage::getWorkspaceController, false);
     Connector::RegisterReceiver(IObjectsConnectorID::APPLY_COLLAGE, this, &DrawingToolCollage::OnApplyCollage, false);
     Connector::RegisterReceiver(IObjectsConnectorID::SET_COLLAGE, this, &DrawingToolCollage::OnSetCollage, false);
     Connector::RegisterReceiver(Int::RENDERING_STARTED, this, &DrawingToolCollage::OnRenderingStarted, false);
@@ -366,20 +363,10 @@ void DrawingToolCollage::OnApplyCollage()
 {
     if (!d->groupItem)
         return;
+    // Stays on the window's thread: the renderer draws the scene's graphics items.
     try {
         CollageRenderer renderer(d->drawer);
-        const auto render = [&] {
-            d->drawer->RenderShapes(renderer);
-        };
-        // Flattening the cells of large photos takes a while: it runs beside the window.
-        std::weak_ptr<IWorkspaceController> weak;
-        emit getWorkspaceController(weak);
-        if (const std::shared_ptr<IWorkspaceController> controller = weak.lock())
-            RunLongOperation(*controller, render);
-        else
-            render();
-    } catch (const LongOperationCancelled&) {
-        // The user stopped it: the collage stays as it was.
+        d->drawer->RenderShapes(renderer);
     } catch (...) {
         emit throwEvent(CurrentFailure("Applying the collage"));
     }

@@ -15,10 +15,6 @@ namespace Zantro::PictureCore {
 class CollageInfo;
 }
 
-namespace Zantro::Varnel {
-class IWorkspaceController;
-}
-
 namespace Zantro::Varnel::VarnelCollage {
 
 class CollageGroupItem;
@@ -56,7 +52,6 @@ public:
 
 signals:
     void throwEvent(const PictureCore::ICoreEventHandler::ThrowEvent& event);
-    void getWorkspaceController(std::weak_ptr<IWorkspaceController>& controller);
 
 private slots:
     void OnSetCollage(const PictureCore::CollageInfo& info, bool changeFinished);
