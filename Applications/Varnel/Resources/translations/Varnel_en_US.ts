@@ -2174,10 +2174,6 @@ changes</translation>
         <translation>HDR Lighting</translation>
     </message>
     <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
-    <message>
         <source>Reset all adjustment sliders.</source>
         <translation>Reset all adjustment sliders.</translation>
     </message>
@@ -2212,6 +2208,54 @@ changes</translation>
     <message>
         <source>Continue</source>
         <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
     </message>
 </context>
 <context>

@@ -2174,10 +2174,6 @@ please check your internet connection or contact our technical support.</source>
         <translation>HDR ライティング</translation>
     </message>
     <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
-    <message>
         <source>Reset all adjustment sliders.</source>
         <translation>すべての調整スライダーをリセットします。</translation>
     </message>
@@ -2212,6 +2208,54 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Continue</source>
         <translation>続行</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>露出</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>シャドウ</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>シャープ</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>ディテール</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>色温度</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>色かぶり補正</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
     </message>
 </context>
 <context>

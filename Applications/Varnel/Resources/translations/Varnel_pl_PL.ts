@@ -2174,10 +2174,6 @@ zmiany</translation>
         <translation>Oświetlenie HDR</translation>
     </message>
     <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
-    <message>
         <source>Reset all adjustment sliders.</source>
         <translation>Resetuj wszystkie suwaki korekcji.</translation>
     </message>
@@ -2212,6 +2208,54 @@ zmiany</translation>
     <message>
         <source>Continue</source>
         <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Nasycenie</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Ekspozycja</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Światła</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Cienie</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Wyostrzanie</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Rozmycie</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Odcień</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Barwa</translation>
     </message>
 </context>
 <context>

@@ -2174,10 +2174,6 @@ alterações</translation>
         <translation>Iluminação HDR</translation>
     </message>
     <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
-    <message>
         <source>Reset all adjustment sliders.</source>
         <translation>Redefinir todos os controles de ajuste.</translation>
     </message>
@@ -2212,6 +2208,54 @@ alterações</translation>
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposição</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Realces</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Desfoque</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tom</translation>
     </message>
 </context>
 <context>

@@ -2174,10 +2174,6 @@ please check your internet connection or contact our technical support.</source>
         <translation>HDR 光效</translation>
     </message>
     <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
-    <message>
         <source>Reset all adjustment sliders.</source>
         <translation>重置所有调整滑块。</translation>
     </message>
@@ -2212,6 +2208,54 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Continue</source>
         <translation>继续</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>高光</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>阴影</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>锐化</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>细节</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>色温</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
     </message>
 </context>
 <context>
