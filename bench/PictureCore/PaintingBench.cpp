@@ -1,5 +1,6 @@
 // The engine's painters on a 24-megapixel photo, each beside the same work done directly with
-// OpenCV: one soft-brush step, a magic-wand fill and a mask blend. Compare each pair's times.
+// OpenCV: one soft-brush step, a magic-wand fill (its ratio reported) and a mask blend. Compare
+// each other pair's times.
 
 #include "EngineBenchStart.h"
 
@@ -19,6 +20,8 @@
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include <chrono>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -112,6 +115,8 @@ void BM_OpenCvSoftBrushStamp(benchmark::State& state)
 }
 BENCHMARK(BM_OpenCvSoftBrushStamp)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The engine's wand click beside cv::floodFill of the same seed and range, alternating in one
+// run; the counter is their ratio.
 void BM_EngineWand(benchmark::State& state)
 {
     auto core = Env().Engine();
@@ -122,28 +127,32 @@ void BM_EngineWand(benchmark::State& state)
     auto wand = SettingsPainterOneInputEffectWand::Create();
     wand->SetSensitivity(kSensitivity);
     core->SetPainter(wand);
-    for (auto _ : state) {
-        core->BeginPaint(3000, 2000);
-        core->CancelPaint(0);
-    }
-}
-BENCHMARK(BM_EngineWand)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_OpenCvFloodFill(benchmark::State& state)
-{
-    auto wand = SettingsPainterSelWand::Create();
-    wand->SetSensitivity(kSensitivity);
     const cv::Scalar range = cv::Scalar::all(wand->GetColorDistance());
     cv::Mat colour;
     cv::cvtColor(Env().pixels, colour, cv::COLOR_BGRA2BGR);
+    // The engine converts the photo once per state: the first click does it, outside the timing.
+    core->BeginPaint(3000, 2000);
+    core->CancelPaint(0);
+    double ours = 0, peer = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        core->BeginPaint(3000, 2000);
+        core->CancelPaint(0);
+        const auto middle = std::chrono::steady_clock::now();
         cv::Mat fill = cv::Mat::zeros(kHeight + 2, kWidth + 2, CV_8U);
         cv::floodFill(colour, fill, {3000, 2000}, cv::Scalar(), nullptr, range, range,
                       4 | cv::FLOODFILL_FIXED_RANGE | cv::FLOODFILL_MASK_ONLY | (255 << 8));
         benchmark::DoNotOptimize(fill.data);
+        fill.release();
+        const auto end = std::chrono::steady_clock::now();
+        const double t = std::chrono::duration<double>(middle - start).count();
+        state.SetIterationTime(t);
+        ours += t;
+        peer += std::chrono::duration<double>(end - middle).count();
     }
+    state.counters["vs_floodfill"] = ours / peer;
 }
-BENCHMARK(BM_OpenCvFloodFill)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineWand)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 // The blend alone: the background chain's result is given, as on a strength drag.
 void BM_MaskBlend(benchmark::State& state)

@@ -1,6 +1,6 @@
 // The selection update of background removal after one stroke on a 12-megapixel photo (the
 // segmentation runs on the working size and is scaled back), beside the segmentation effect
-// alone on that working size. Compare the two times: the difference is the engine's share.
+// alone on that working size, in one run: the ratio shows the engine's share.
 
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/IPictureCoreBrush.h>
@@ -20,8 +20,10 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -99,7 +101,49 @@ void Stroke(IPictureCore& core, const std::vector<cv::Point>& points)
     core.EndPaint(points.back().x, points.back().y, 0);
 }
 
-// One foreground stroke, its selection recomputed; undone between the runs.
+// The segmentation effect on the working size, with the same marks reduced, as the peer does it.
+struct Peer
+{
+    Peer()
+    {
+        cv::Mat small;
+        cv::resize(Env().pixels, small, cv::Size(kWorkingWidth, kWorkingHeight), 0, 0, cv::INTER_AREA);
+        cv::Mat marks(small.size(), CV_8U, cv::Scalar(0));
+        const double sx = kWorkingWidth / 600.0, sy = kWorkingHeight / 400.0;
+        cv::polylines(marks, std::vector<std::vector<cv::Point>>{Loop(0.9, sx, sy)}, false,
+                      cv::Scalar(IPictureCoreBrush::INDEX_SELECT_FOREGROUND), 16);
+        cv::polylines(marks, std::vector<std::vector<cv::Point>>{Loop(1.1, sx, sy)}, false,
+                      cv::Scalar(IPictureCoreBrush::INDEX_SELECT_BACKGROUND), 16);
+        image = FrameOf(small, PIX_FMT_BGRA);
+        marksFrame = FrameOf(marks, PIX_FMT_GRAY8);
+        Proc::SettingsEffectSegmentation settings;
+        settings.SetForeground(IPictureCoreBrush::INDEX_SELECT_FOREGROUND);
+        settings.SetBackground(IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
+        effect = Core::ServiceHub::Instance().GetEffectFactory()->CreateTwoInputEffect(
+            Proc::SettingsEffectSegmentation::CLASS_ID, ImplNames::DEFAULT, &settings);
+    }
+
+    void Run() const
+    {
+        boost::intrusive_ptr<Proc::IDataVideo> frame = image->Clone(Proc::IDataVideo::CLONE_DEEP);
+        effect->Process(frame, marksFrame);
+        benchmark::DoNotOptimize(frame.get());
+    }
+
+    boost::intrusive_ptr<Proc::IDataVideo> image;
+    boost::intrusive_ptr<Proc::IDataVideo> marksFrame;
+    boost::intrusive_ptr<Proc::ITwoInputEffectVideo> effect;
+};
+
+double Seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One foreground stroke, its selection recomputed, undone between the runs; the peer runs
+// after each, and the counter is the ratio of the two.
 void BM_SelectionUpdateAfterStroke(benchmark::State& state)
 {
     IPictureCore::Initializer init;
@@ -112,39 +156,17 @@ void BM_SelectionUpdateAfterStroke(benchmark::State& state)
     Stroke<SettingsPainterSelBrushForegroundRemoveBackground>(*core, Loop(0.9, sx, sy));
     Stroke<SettingsPainterSelBrushBackgroundRemoveBackground>(*core, Loop(1.1, sx, sy));
     const std::vector<cv::Point> line = {{int(160 * sx), int(200 * sy)}, {int(440 * sx), int(200 * sy)}};
+    const Peer peer;
+    double ours = 0, theirs = 0;
     for (auto _ : state) {
-        Stroke<SettingsPainterSelBrushForegroundRemoveBackground>(*core, line);
-        state.PauseTiming();
+        const double t = Seconds([&] { Stroke<SettingsPainterSelBrushForegroundRemoveBackground>(*core, line); });
+        state.SetIterationTime(t);
+        ours += t;
         core->Undo();
-        state.ResumeTiming();
+        theirs += Seconds([&] { peer.Run(); });
     }
+    state.counters["vs_segmentation"] = ours / theirs;
 }
-BENCHMARK(BM_SelectionUpdateAfterStroke)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-
-// The segmentation effect alone on the working size, with the same marks reduced.
-void BM_SegmentationEffectAlone(benchmark::State& state)
-{
-    cv::Mat small;
-    cv::resize(Env().pixels, small, cv::Size(kWorkingWidth, kWorkingHeight), 0, 0, cv::INTER_AREA);
-    cv::Mat marks(small.size(), CV_8U, cv::Scalar(0));
-    const double sx = kWorkingWidth / 600.0, sy = kWorkingHeight / 400.0;
-    cv::polylines(marks, std::vector<std::vector<cv::Point>>{Loop(0.9, sx, sy)}, false,
-                  cv::Scalar(IPictureCoreBrush::INDEX_SELECT_FOREGROUND), 16);
-    cv::polylines(marks, std::vector<std::vector<cv::Point>>{Loop(1.1, sx, sy)}, false,
-                  cv::Scalar(IPictureCoreBrush::INDEX_SELECT_BACKGROUND), 16);
-    const auto image = FrameOf(small, PIX_FMT_BGRA);
-    const auto marksFrame = FrameOf(marks, PIX_FMT_GRAY8);
-    Proc::SettingsEffectSegmentation settings;
-    settings.SetForeground(IPictureCoreBrush::INDEX_SELECT_FOREGROUND);
-    settings.SetBackground(IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
-    auto effect = Core::ServiceHub::Instance().GetEffectFactory()->CreateTwoInputEffect(
-        Proc::SettingsEffectSegmentation::CLASS_ID, ImplNames::DEFAULT, &settings);
-    for (auto _ : state) {
-        boost::intrusive_ptr<Proc::IDataVideo> frame = image->Clone(Proc::IDataVideo::CLONE_DEEP);
-        effect->Process(frame, marksFrame);
-        benchmark::DoNotOptimize(frame.get());
-    }
-}
-BENCHMARK(BM_SegmentationEffectAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_SelectionUpdateAfterStroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 } // namespace

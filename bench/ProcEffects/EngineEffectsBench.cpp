@@ -41,6 +41,7 @@
 #include <opencv2/xphoto/dct_image_denoising.hpp>
 #include <opencv2/xphoto/oilpainting.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -202,6 +203,39 @@ void BM_DenoiseDctRaw(benchmark::State& state)
 {
     Raw(state, PIX_FMT_BGR24, 3, [](const cv::Mat& in, cv::Mat& out) { cv::xphoto::dctDenoising(in, out, 20.0, 16); });
 }
+
+// Per pixel on one core: the tiled denoise beside the library on the same half-megapixel frame,
+// alternating in one run (the library's whole-frame blocks fit at this size).
+void BM_DenoiseDctOneCore(benchmark::State& state)
+{
+    SettingsEffectDenoiseDct settings;
+    settings.SetSigma(20);
+    auto effect = Effects().CreateEffect(settings.GetClassId(), ImplNames::DEFAULT, &settings);
+    const cv::Rect part(0, 0, 1024, 512);
+    const FramePtr input = Bench::NoiseFrame(PIX_FMT_BGR24, std::uint32_t(part.width), std::uint32_t(part.height));
+    MatOf(Photo(PIX_FMT_BGR24), 3)(part).copyTo(MatOf(input, 3));
+    const cv::Mat pixels = MatOf(input, 3).clone();
+    const int threads = cv::getNumThreads();
+    cv::setNumThreads(1);
+    double ours = 0, peer = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        FramePtr frame = input;
+        effect->Process(frame);
+        benchmark::DoNotOptimize(frame.get());
+        const auto middle = std::chrono::steady_clock::now();
+        cv::Mat out;
+        cv::xphoto::dctDenoising(pixels, out, 20.0, 16);
+        benchmark::DoNotOptimize(out.data);
+        const double t = std::chrono::duration<double>(middle - start).count();
+        state.SetIterationTime(t);
+        ours += t;
+        peer += std::chrono::duration<double>(std::chrono::steady_clock::now() - middle).count();
+    }
+    cv::setNumThreads(threads);
+    state.counters["vs_dctDenoising"] = ours / peer;
+}
+BENCHMARK(BM_DenoiseDctOneCore)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 void BM_OilPaintWrapper(benchmark::State& state)
 {

@@ -1,7 +1,8 @@
 // The magnetic lasso's work side by side with its peers, as ratios:
 //  - one snapped vertex (Magnetize's stroke) on the photo at zooms 0.05 to 4, in microseconds;
 //  - splitting and merging a 20 000-vertex zig-zag and 50 overlapping outlines against OpenCV's
-//    fillPoly plus findContours and Boost.Geometry's union_ of the same outlines;
+//    fillPoly plus findContours and Boost.Geometry's union_ of the same outlines, that union
+//    also with Boost.Geometry's search for self-crossings, which the split does;
 //  - preparing the snapping frames of a 24-megapixel picture with transparency against
 //    cvtColor, extractChannel and countNonZero.
 #include <VarnelDrawingTools/DrawingTools/LassoMagnetic/DrawingToolLassoMagneticBase.h>
@@ -122,7 +123,7 @@ void CompareMerge(benchmark::State& state, const std::vector<QPolygon>& polygons
     std::vector<LassoOutlines::Outline> outlines;
     for (const QPolygon& polygon : polygons)
         outlines.push_back({polygon, {}, false});
-    double ours = 0, mask = 0, exact = 0;
+    double ours = 0, mask = 0, exact = 0, checked = 0;
     LassoOutlines::Merged merged;
     BgMulti united;
     for (auto _ : state) {
@@ -151,7 +152,14 @@ void CompareMerge(benchmark::State& state, const std::vector<QPolygon>& polygons
             }
             benchmark::DoNotOptimize(united.size());
         });
+        // Ours also looks for the points where an outline crosses itself, which the union
+        // leaves out: Boost.Geometry's own search for them, on each outline.
+        checked += Seconds([&] {
+            for (const QPolygon& polygon : polygons)
+                benchmark::DoNotOptimize(bg::intersects(Bg(polygon)));
+        });
     }
+    checked += exact;
     // The peer's answer is the exact union: ours, drawn the same way, must cover the same pixels.
     const auto draw = [&size](const std::vector<std::vector<cv::Point>>& rings) {
         cv::Mat canvas = cv::Mat::zeros(size.height(), size.width(), CV_8U);
@@ -182,6 +190,7 @@ void CompareMerge(benchmark::State& state, const std::vector<QPolygon>& polygons
     state.counters["vs_faster_peer"] = ours / std::min(mask, exact);
     state.counters["vs_cv_mask"] = ours / mask;
     state.counters["vs_boost_union"] = ours / exact;
+    state.counters["vs_boost_checked_union"] = ours / checked;
 }
 
 void BM_MergeZigZag20000(benchmark::State& state)

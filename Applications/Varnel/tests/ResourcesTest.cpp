@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QResource>
 #include <QSet>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -170,5 +171,36 @@ TEST(Resources, EveryLanguageHasACompiledCatalogue)
     for (const QString& locale : LOCALES) {
         const QString catalogue = ResourcesFolder() + "/locales/" + locale + "/Varnel_" + locale + ".qm";
         EXPECT_TRUE(QFileInfo(catalogue).isFile()) << catalogue.toStdString();
+    }
+}
+
+// The hotkey editor shows each group and hotkey of the shipped table by its translated name; the
+// table's names are ids, so every catalogue must name each, and English in words, not as the id.
+TEST(Resources, EveryHotkeyAndGroupIsNamedInWordsInEveryLanguage)
+{
+    InitProgramResources();
+    const QJsonArray groups = QJsonDocument::fromJson(Read(":/Common/configs/Hotkeys.json"))
+                                  .object()["config"]
+                                  .toObject()["HotkeyGroups"]
+                                  .toArray();
+    QStringList names;
+    for (const QJsonValue& group : groups) {
+        names << group.toObject()["Group"].toString();
+        for (const QJsonValue& entry : group.toObject()["Sequences"].toArray())
+            names << entry.toObject()["name"].toString();
+    }
+    ASSERT_GT(names.size(), 20);
+    const QRegularExpression id(QStringLiteral("[a-z][A-Z]|^[a-z]"));
+    for (const QString& locale : LOCALES) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(ResourcesFolder() + "/locales/" + locale + "/Varnel_" + locale + ".qm"));
+        for (const QString& name : names) {
+            const QString shown =
+                translator.translate("Zantro::Varnel::HotkeyGroupEditorWidget", name.toUtf8().constData());
+            EXPECT_FALSE(shown.isEmpty()) << locale.toStdString() << ": " << name.toStdString();
+            if (locale == "en_US") {
+                EXPECT_FALSE(shown.contains(id)) << name.toStdString() << " shows as " << shown.toStdString();
+            }
+        }
     }
 }

@@ -19,10 +19,15 @@ enum Preset : int
     Tablet = 6,
 };
 
+// The names the panel shows, translated in its context; the statistics take them untranslated.
 const std::map<Preset, std::string> PresetNames = {
-    {Custom, "Custom"}, {Square, "Square"}, {Phone, "Phone"},
-    {Video, "Video"},   {Photo, "Photo"},   {SocialNetworks, "Social Networks"},
-    {Tablet, "Tablet"},
+    {Custom, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelCrop::CropToolsWidget", "Custom")},
+    {Square, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelCrop::CropToolsWidget", "Square")},
+    {Phone, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelCrop::CropToolsWidget", "Phone")},
+    {Video, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelCrop::CropToolsWidget", "Video")},
+    {Photo, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelCrop::CropToolsWidget", "Photo")},
+    {SocialNetworks, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelCrop::CropToolsWidget", "Social Networks")},
+    {Tablet, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelCrop::CropToolsWidget", "Tablet")},
 };
 
 // Width to height, landscape form.

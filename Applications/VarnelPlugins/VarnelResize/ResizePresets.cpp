@@ -11,11 +11,12 @@ namespace Zantro::Varnel::VarnelResize {
 
 namespace {
 
-const QString PX = QStringLiteral(" px");
-const QString PERCENT = QStringLiteral(" %");
-const QString CM = QStringLiteral(" cm");
-const QString INCHES = QStringLiteral(" inches");
-const QString PAPER_CM = CM + QStringLiteral(")");
+// Units after the sizes, translated in the context "UOM" as the titles are built.
+const QString PX = QStringLiteral(QT_TRANSLATE_NOOP("UOM", " px"));
+const QString PERCENT = QStringLiteral(QT_TRANSLATE_NOOP("UOM", " %"));
+const QString CM = QStringLiteral(QT_TRANSLATE_NOOP("UOM", " cm"));
+const QString INCHES = QStringLiteral(QT_TRANSLATE_NOOP("UOM", " inches"));
+const QString PAPER_CM = QStringLiteral(QT_TRANSLATE_NOOP("UOM", " cm)"));
 
 IPresetInfo::Ptr P(SizeUOM uom, double w, double h, bool main, const QString& suffix, const QString& prefix = {})
 {

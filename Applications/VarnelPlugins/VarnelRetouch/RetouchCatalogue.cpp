@@ -172,7 +172,7 @@ std::vector<RetouchGroup> CreateRetouchGroups()
     using S = IStatisticsEventHandler;
     std::vector<RetouchGroup> groups;
     groups.push_back(
-        {"Skin",
+        {QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelRetouch::RetouchList", "Skin"),
          {new EffectBrushSetting(Params(R::SKIN, {&P::RETOUCH_SKIN_SMOOTH_BRUSH, &P::RETOUCH_SKIN_SMOOTH_ERASE},
                                         {50, 30, true, 70, 15, 70, 2}),
                                  SkinSmoothing()),
@@ -194,7 +194,7 @@ std::vector<RetouchGroup> CreateRetouchGroups()
                   C(117, 54, 40)},
                  true)}});
     groups.push_back(
-        {"Eyes",
+        {QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelRetouch::RetouchList", "Eyes"),
          {new RedEyeSetting(Params(R::RED_EYES, {&P::RETOUCH_REDEYE_BRUSH}, {40, 20, false, 100, 15, 100, 0},
                                    ToolTip("RedeyeTooltip", false, S::VAL_HINT_NAME_RED_EYE_RM)),
                             One(Proc::SettingsEffectColorReduce())),
@@ -219,7 +219,7 @@ std::vector<RetouchGroup> CreateRetouchGroups()
                  C(40, 40, 40),
                  {C(210, 189, 147), C(180, 140, 99), C(89, 73, 41), C(38, 26, 3), C(35, 25, 6), C(0, 0, 0)}, true)}});
     groups.push_back(
-        {"Lips",
+        {QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelRetouch::RetouchList", "Lips"),
          {Colour(R::LIPSTICK, P::RETOUCH_LIPSTICK_BRUSH, P::RETOUCH_LIPSTICK_ERASE, {25, 15, true, 50, 15, 100, 3},
                  C(218, 52, 22),
                  {C(251, 165, 160), C(228, 110, 132), C(251, 78, 90), C(229, 46, 89), C(231, 19, 59), C(157, 17, 43),
@@ -230,7 +230,7 @@ std::vector<RetouchGroup> CreateRetouchGroups()
               Params(R::TEETH, {&P::RETOUCH_TEETH_BRUSH, &P::RETOUCH_TEETH_ERASE}, {20, 25, false, 70, 15, 100, 2}),
               BalanceLuma(0, 100))}});
     groups.push_back(
-        {"Other",
+        {QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelRetouch::RetouchList", "Other"),
          {Colour(R::HAIR, P::RETOUCH_HAIR_BRUSH, P::RETOUCH_HAIR_ERASE, {50, 30, true, 45, 15, 100, 3}, C(63, 47, 63),
                  {C(245, 226, 168), C(177, 138, 98), C(162, 110, 27), C(78, 18, 0), C(47, 28, 8), C(8, 8, 8)}, true),
           FaceTool<Proc::SettingsEffectFaceThinning>(

@@ -112,12 +112,10 @@ private:
 class GlyphOutlines
 {
 public:
-    struct Key
+    struct Glyph
     {
-        QString font;
-        quint32 glyph;
-
-        bool operator==(const Key& other) const { return glyph == other.glyph && font == other.font; }
+        QPainterPath outline;
+        QRectF bounds;
     };
 
     static GlyphOutlines& Instance()
@@ -125,6 +123,34 @@ public:
         static GlyphOutlines outlines;
         return outlines;
     }
+
+    // The outlines of a glyph run's glyphs, in order.
+    std::vector<Glyph> Get(const QRawFont& font, const QVector<quint32>& glyphs)
+    {
+        const QString fontKey = FontKey(font);
+        std::vector<Glyph> result;
+        result.reserve(std::size_t(glyphs.size()));
+        std::lock_guard<std::mutex> lock(mutex_);
+        // Fonts are told apart by name once a run, glyphs by number.
+        const auto id = fontIds_.try_emplace(fontKey, quint32(fontIds_.size())).first->second;
+        for (const quint32 glyph : glyphs) {
+            const quint64 key = (quint64(id) << 32) | glyph;
+            if (const Glyph* cached = cache_.object(key)) {
+                result.push_back(*cached);
+                continue;
+            }
+            const QPainterPath outline = font.pathForGlyph(glyph);
+            result.push_back({outline, outline.boundingRect()});
+            cache_.insert(key, new Glyph(result.back()), std::max(outline.elementCount(), 1));
+        }
+        return result;
+    }
+
+private:
+    // Elements kept, about 24 bytes each.
+    static constexpr int MAX_ELEMENTS = 500000;
+
+    GlyphOutlines() : cache_(MAX_ELEMENTS) {}
 
     // What tells the fonts of glyph runs apart.
     static QString FontKey(const QRawFont& font)
@@ -134,40 +160,27 @@ public:
                QLatin1Char('|') + QString::number(int(font.hintingPreference()));
     }
 
-    QPainterPath Get(const QRawFont& font, const QString& fontKey, quint32 glyph)
-    {
-        const Key key{fontKey, glyph};
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (const QPainterPath* cached = cache_.object(key))
-            return *cached;
-        const QPainterPath outline = font.pathForGlyph(glyph);
-        cache_.insert(key, new QPainterPath(outline), std::max(outline.elementCount(), 1));
-        return outline;
-    }
-
-private:
-    // Elements kept, about 24 bytes each.
-    static constexpr int MAX_ELEMENTS = 500000;
-
-    GlyphOutlines() : cache_(MAX_ELEMENTS) {}
-
     std::mutex mutex_;
-    QCache<Key, QPainterPath> cache_;
+    std::map<QString, quint32> fontIds_;
+    QCache<quint64, Glyph> cache_;
 };
 
-uint qHash(const GlyphOutlines::Key& key, uint seed = 0)
+struct LineOutline
 {
-    return ::qHash(key.font, seed) ^ ::qHash(key.glyph, seed);
-}
+    QPainterPath path;
+    // The path's bounding rectangle, from the glyphs' own.
+    QRectF bounds;
+};
 
 // The glyph outlines of one line of text, its baseline at y = 0, as QPainterPath::addText
 // draws them (underline included when the font has it).
-QPainterPath Outline(const QString& text, const QFont& font)
+LineOutline Outline(const QString& text, const QFont& font)
 {
-    QPainterPath path;
+    LineOutline result;
+    QPainterPath& path = result.path;
     path.setFillRule(Qt::WindingFill);
     if (text.isEmpty())
-        return path;
+        return result;
     QTextLayout layout(text, font);
     layout.setCacheEnabled(true);
     layout.beginLayout();
@@ -176,29 +189,37 @@ QPainterPath Outline(const QString& text, const QFont& font)
     line.setNumColumns(text.size());
     layout.endLayout();
     const double baseline = line.ascent();
-    std::vector<std::pair<QPainterPath, QPointF>> placed;
+    std::vector<std::pair<GlyphOutlines::Glyph, QPointF>> placed;
     int elements = 0;
     for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        const QString fontKey = GlyphOutlines::FontKey(raw);
-        const QVector<quint32> glyphs = run.glyphIndexes();
         const QVector<QPointF> positions = run.positions();
-        for (int i = 0; i < glyphs.size(); ++i) {
-            placed.emplace_back(GlyphOutlines::Instance().Get(raw, fontKey, glyphs[i]),
-                                positions[i] - QPointF(0, baseline));
-            elements += placed.back().first.elementCount();
+        std::vector<GlyphOutlines::Glyph> glyphs = GlyphOutlines::Instance().Get(run.rawFont(), run.glyphIndexes());
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            elements += glyphs[i].outline.elementCount();
+            placed.emplace_back(std::move(glyphs[i]), positions[int(i)] - QPointF(0, baseline));
         }
     }
     path.reserve(elements + 5);
-    for (auto& [glyph, position] : placed) {
-        glyph.translate(position);
-        path.addPath(glyph);
+    // Each glyph is appended as the cache holds it and moved into place there: translating the
+    // shared outline first would copy it.
+    for (const auto& [glyph, position] : placed) {
+        if (glyph.outline.isEmpty())
+            continue;
+        path.addPath(glyph.outline);
+        const int count = glyph.outline.elementCount();
+        for (int i = path.elementCount() - count, k = 0; k < count; ++i, ++k) {
+            const QPainterPath::Element& e = glyph.outline.elementAt(k);
+            path.setElementPositionAt(i, e.x + position.x(), e.y + position.y());
+        }
+        result.bounds |= glyph.bounds.translated(position);
     }
     if (font.underline()) {
         const QFontMetricsF metrics(font);
-        path.addRect(0, metrics.underlinePos(), metrics.horizontalAdvance(text), metrics.lineWidth());
+        const QRectF underline(0, metrics.underlinePos(), metrics.horizontalAdvance(text), metrics.lineWidth());
+        path.addRect(underline);
+        result.bounds |= underline;
     }
-    return path;
+    return result;
 }
 
 int CountLeading(const QString& text, QChar c)
@@ -277,12 +298,13 @@ TextLine MakeLineOutline(const QString& text, const QFont& font, bool underline)
     QFont underlined = font;
     underlined.setUnderline(true);
     TextLine line;
-    line.path = Outline(text, underline ? underlined : font);
-    line.rect = line.path.boundingRect();
+    LineOutline outline = Outline(text, underline ? underlined : font);
+    line.path = std::move(outline.path);
+    line.rect = outline.bounds;
     if (!underline && !text.isEmpty() && (text.front().isSpace() || text.back().isSpace())) {
         // The underline shows how far the edge spaces reach; the underlined outline's extent is
         // that of the glyphs and the underline together, so no path subtraction is needed.
-        const QRectF reach = Outline(text, underlined).boundingRect();
+        const QRectF reach = Outline(text, underlined).bounds;
         line.rect.setLeft(std::min(line.rect.left(), reach.left()));
         line.rect.setRight(std::max(line.rect.right(), reach.right()));
     }
@@ -296,7 +318,7 @@ TextLine MakeRotatedLettersLine(const QString& text, const QFont& font, double a
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     for (const QString& letter : Graphemes(text)) {
-        QPainterPath glyph = Outline(letter, font);
+        QPainterPath glyph = Outline(letter, font).path;
         if (glyph.isEmpty()) {
             run.adjust(0, 0, blank, 0);
             continue;

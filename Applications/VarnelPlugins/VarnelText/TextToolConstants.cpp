@@ -30,7 +30,10 @@ const QString FontHeaderFamily = QStringLiteral("Verdana");
 const QString FontHeaderColor = QStringLiteral("#FFFFFF");
 const QString FontSeparatorColor = QStringLiteral("#DCECFF");
 const std::string LastUsedFontsKey = "lastUsedFonts";
-const std::vector<std::string> FontGroupNames = {"LastUse", "Popular", "Other"};
+const std::vector<std::string> FontGroupNames = {
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelText::FontFamilyCombobox", "LastUse"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelText::FontFamilyCombobox", "Popular"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelText::FontFamilyCombobox", "Other")};
 const QStringList DefaultRecentFonts = {"Arial", "Verdana", "Times New Roman", "Courier New", "Comic Sans MS"};
 const QStringList PopularFontFamilies = {
     "Akrobat-Black",   "Akrobat-ExtraBold", "Akrobat-SemiBold",  "Bebas Neue Bold",
@@ -43,15 +46,28 @@ const std::string PositionYKey = "PosY";
 
 const std::array<std::pair<int, TransformSliderList>, 6> TransformSliders = {{
     {0, {}},
-    {1, {{-180, 180, -180, 180, "rotationAngleName", QStringLiteral("sliderRotationAngle")}}},
-    {2, {{-180, 180, -180, 180, "directionAngleName", QStringLiteral("sliderDirectionAngle")}}},
+    {1,
+     {{-180, 180, -180, 180,
+       QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelText::TextTransformationFrame", "rotationAngleName"),
+       QStringLiteral("sliderRotationAngle")}}},
+    {2,
+     {{-180, 180, -180, 180,
+       QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelText::TextTransformationFrame", "directionAngleName"),
+       QStringLiteral("sliderDirectionAngle")}}},
     {3, {{-1, 1, -100, 100, "", QStringLiteral("sliderWaveStrength")}}},
     {4,
-     {{-3, 3, -100, 100, "horizontalShearName", QStringLiteral("sliderHorizontalShear")},
-      {-2, 2, -100, 100, "verticalShearName", QStringLiteral("sliderVerticalShear")}}},
+     {{-3, 3, -100, 100,
+       QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelText::TextTransformationFrame", "horizontalShearName"),
+       QStringLiteral("sliderHorizontalShear")},
+      {-2, 2, -100, 100, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelText::TextTransformationFrame", "verticalShearName"),
+       QStringLiteral("sliderVerticalShear")}}},
     {5,
-     {{-89, 89, -100, 100, "horizontalPerspectiveName", QStringLiteral("sliderHorizontalPerspective")},
-      {-89, 89, -100, 100, "verticalPerspectiveName", QStringLiteral("sliderVerticalPerspective")}}},
+     {{-89, 89, -100, 100,
+       QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelText::TextTransformationFrame", "horizontalPerspectiveName"),
+       QStringLiteral("sliderHorizontalPerspective")},
+      {-89, 89, -100, 100,
+       QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelText::TextTransformationFrame", "verticalPerspectiveName"),
+       QStringLiteral("sliderVerticalPerspective")}}},
 }};
 
 } // namespace Zantro::Varnel::VarnelText

@@ -228,6 +228,9 @@ void WorkspaceWidgetUi::setupUi(QWidget* widget)
     auto* gridLayout_3 = MakeLayout<QGridLayout>(workPage, "gridLayout_3");
     sideBySideCompareFrame = Make<QFrame>(workPage, "sideBySideCompareFrame");
     sideBySideCompareFrame->setMinimumSize(0, 0);
+    // The labels follow the canvas's width; their wide spacer must not widen the canvas
+    // and push the tool panel aside while comparing.
+    sideBySideCompareFrame->setSizePolicy(P::Ignored, P::Preferred);
     sideBySideCompareFrame->setFrameShape(QFrame::NoFrame);
     sideBySideCompareFrame->setFrameShadow(QFrame::Raised);
     auto* horizontalLayout_11 = MakeLayout<QHBoxLayout>(sideBySideCompareFrame, "horizontalLayout_11");

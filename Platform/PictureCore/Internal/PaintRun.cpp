@@ -205,8 +205,11 @@ cv::Rect PaintRun::FillArea(cv::Mat& coverage, cv::Rect area)
     // Marks are written whole; soft masks get the brush's smoothness at their edge.
     if (!package_->IsIndexed())
         StrokeRaster::Feather(coverage, area, StrokeRaster::FillSigma(brush_.GetSmooth()));
-    const cv::Rect changed =
-        StrokeRaster::Merge(Mask(), coverage, area, Value(), package_->IsIndexed() ? Combine::Mark : Combine::Add);
+    const Combine combine = package_->IsIndexed() ? Combine::Mark : Combine::Add;
+    // The first fill on no mask at all takes the coverage itself as the mask.
+    const cv::Rect changed = mask_.empty() && !baseMask_
+                                 ? StrokeRaster::MergeIntoEmpty(mask_, coverage, area, Value(), combine)
+                                 : StrokeRaster::Merge(Mask(), coverage, area, Value(), combine);
     maskChanged_ = maskChanged_ || !changed.empty();
     return changed;
 }
@@ -249,7 +252,8 @@ bool PaintRun::Finish(int x, int y)
     if (outline && x == -1 && y == -1)
         return false;
     const bool hasPoint = IsPoint(x, y);
-    const cv::Size size = Mask().size();
+    const Conf::FrameInfo& info = frame_->GetFrameInfo();
+    const cv::Size size(int(info.width), int(info.height));
     cv::Rect area;
     cv::Mat coverage;
     switch (kind) {

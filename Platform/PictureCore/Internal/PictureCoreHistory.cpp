@@ -248,6 +248,8 @@ void PictureCoreImpl::Reset(const ResetSettings& settings)
         }
         blendRunner_.Clear();
         wandColours_.Clear();
+        segmentedImage_.reset();
+        workingImage_.reset();
         if (!settings.GetToolId().IsPreserveToolIdOnUndo() && settings.GetToolId().GetValue() != toolId_ &&
             position == ResetSettings::RESET_ALL) {
             toolId_ = settings.GetToolId().GetValue();
@@ -316,6 +318,8 @@ void PictureCoreImpl::RollbackTransaction()
         transactions_.pop_back();
         blendRunner_.Clear();
         wandColours_.Clear();
+        segmentedImage_.reset();
+        workingImage_.reset();
     }
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_UNDO);
 }

@@ -430,6 +430,10 @@ private:
     mutable std::mutex previewMutex_;
     mutable PreviewBase previewBase_;
     PaintRun::ColourCache wandColours_;
+    // The image background removal last segmented and its working-size copy: the strokes on one
+    // image reduce it once.
+    mutable boost::intrusive_ptr<const Proc::IDataVideo> segmentedImage_;
+    mutable boost::intrusive_ptr<Proc::IDataVideo> workingImage_;
     // Replaced, never changed: callers may keep the one they were given.
     boost::intrusive_ptr<const SettingsBrush> brush_;
 

@@ -145,7 +145,11 @@ cv::Mat PictureCoreImpl::FindForeground(const boost::intrusive_ptr<Proc::IDataVi
     if (scale < 1.0) {
         const cv::Size small(std::max(1, int(std::lround(full.width * scale))),
                              std::max(1, int(std::lround(full.height * scale))));
-        working = runner_.Resize(working, std::uint32_t(small.width), std::uint32_t(small.height));
+        if (image != segmentedImage_ || !workingImage_) {
+            workingImage_ = runner_.Resize(working, std::uint32_t(small.width), std::uint32_t(small.height));
+            segmentedImage_ = image;
+        }
+        working = workingImage_->Clone(Proc::IDataVideo::CLONE_VIEW);
         // Each kind of mark reduced on its own, so that thin strokes survive; foreground wins.
         cv::Mat fore;
         cv::Mat back;

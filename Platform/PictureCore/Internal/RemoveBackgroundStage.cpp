@@ -14,6 +14,21 @@ constexpr std::uint8_t FOREGROUND = IPictureCoreBrush::INDEX_SELECT_FOREGROUND;
 constexpr std::uint8_t BACKGROUND = IPictureCoreBrush::INDEX_SELECT_BACKGROUND;
 constexpr std::uint8_t FOUND = IPictureCoreBrush::INDEX_SELECT_FOUND;
 
+bool IsMark(int value)
+{
+    return value == FOREGROUND || value == BACKGROUND;
+}
+
+// A lookup table of `map` over every mark value, for cv::LUT.
+template <class Map>
+cv::Mat Table(const Map& map)
+{
+    cv::Mat table(1, 256, CV_8U);
+    for (int v = 0; v < 256; ++v)
+        table.at<std::uint8_t>(v) = static_cast<std::uint8_t>(map(v));
+    return table;
+}
+
 } // namespace
 
 bool HasIndex(const cv::Mat& marks, std::uint8_t index)
@@ -28,37 +43,28 @@ bool HasIndex(const cv::Mat& marks, std::uint8_t index)
 
 cv::Mat SegmentationMarks(const cv::Mat& marks)
 {
-    cv::Mat out(marks.size(), CV_8U);
-    for (int y = 0; y < marks.rows; ++y) {
-        const std::uint8_t* in = marks.ptr<std::uint8_t>(y);
-        std::uint8_t* o = out.ptr<std::uint8_t>(y);
-        for (int x = 0; x < marks.cols; ++x)
-            o[x] = in[x] == FOREGROUND || in[x] == BACKGROUND ? in[x] : 0;
-    }
+    static const cv::Mat table = Table([](int v) { return IsMark(v) ? v : 0; });
+    cv::Mat out;
+    cv::LUT(marks, table, out);
     return out;
 }
 
 void MergeFound(cv::Mat& marks, const cv::Mat& found)
 {
-    for (int y = 0; y < marks.rows; ++y) {
-        std::uint8_t* m = marks.ptr<std::uint8_t>(y);
-        const std::uint8_t* f = found.ptr<std::uint8_t>(y);
-        for (int x = 0; x < marks.cols; ++x) {
-            if (m[x] != FOREGROUND && m[x] != BACKGROUND)
-                m[x] = f[x] != 0 ? FOUND : 0;
-        }
-    }
+    static const cv::Mat unmarked = Table([](int v) { return IsMark(v) ? 0 : 255; });
+    cv::Mat open;
+    cv::LUT(marks, unmarked, open);
+    cv::Mat put;
+    cv::compare(found, 0, put, cv::CMP_NE);
+    cv::bitwise_and(put, cv::Scalar(FOUND), put);
+    put.copyTo(marks, open);
 }
 
 cv::Mat HardSelection(const cv::Mat& marks)
 {
-    cv::Mat out(marks.size(), CV_8U);
-    for (int y = 0; y < marks.rows; ++y) {
-        const std::uint8_t* in = marks.ptr<std::uint8_t>(y);
-        std::uint8_t* o = out.ptr<std::uint8_t>(y);
-        for (int x = 0; x < marks.cols; ++x)
-            o[x] = in[x] == FOREGROUND || in[x] == FOUND ? 255 : 0;
-    }
+    static const cv::Mat table = Table([](int v) { return v == FOREGROUND || v == FOUND ? 255 : 0; });
+    cv::Mat out;
+    cv::LUT(marks, table, out);
     return out;
 }
 

@@ -239,4 +239,20 @@ cv::Rect Merge(cv::Mat& mask, const cv::Mat& coverage, cv::Rect area, int value,
     return CombineArea(mask, coverage, cv::Point(0, 0), area, value, combine);
 }
 
+cv::Rect MergeIntoEmpty(cv::Mat& mask, cv::Mat& coverage, cv::Rect area, int value, Combine combine)
+{
+    mask = coverage;
+    const cv::Rect clip = area & cv::Rect(0, 0, coverage.cols, coverage.rows);
+    if (clip.empty())
+        return {};
+    // Each coverage value combined with an old value of 0, looked up instead of worked out.
+    cv::Mat table(1, 256, CV_8U);
+    for (int c = 0; c < 256; ++c)
+        table.at<std::uint8_t>(c) = static_cast<std::uint8_t>(Combined(0, c, value, combine));
+    cv::Mat part = coverage(clip);
+    cv::LUT(part, table, part);
+    const cv::Rect changed = cv::boundingRect(part);
+    return changed.empty() ? cv::Rect() : changed + clip.tl();
+}
+
 } // namespace Zantro::PictureCore::Internal::StrokeRaster

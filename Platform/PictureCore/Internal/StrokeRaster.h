@@ -58,5 +58,8 @@ double FillSigma(unsigned int smooth);
 // Brings `coverage` (0..255, the mask's size, 0 outside `area`) into `mask` as ApplyStamp
 // does; the result is the bounding box of the changed pixels.
 cv::Rect Merge(cv::Mat& mask, const cv::Mat& coverage, cv::Rect area, int value, Combine combine);
+// Merge into a mask of zeros without making one: `coverage`'s pixels become the mask, which then
+// shares them. The same mask and box as Merge into cv::Mat::zeros of the coverage's size.
+cv::Rect MergeIntoEmpty(cv::Mat& mask, cv::Mat& coverage, cv::Rect area, int value, Combine combine);
 
 } // namespace Zantro::PictureCore::Internal::StrokeRaster

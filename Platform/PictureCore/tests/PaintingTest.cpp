@@ -259,6 +259,41 @@ TEST_F(PaintingTest, WandSelectsWhatFloodFillSelects)
     EXPECT_GT(wide->GetColorDistance(), narrow->GetColorDistance());
 }
 
+// The first click's region becomes the mask at once, the next ones merge into it; each click's
+// patch is the box of what it changed and an opacity below full scales the region.
+TEST_F(PaintingTest, WandClicksAddTheirRegionsWithTheBrushOpacity)
+{
+    const cv::Mat colour = Colour();
+    auto wand = SettingsPainterOneInputEffectWand::Create();
+    wand->SetSensitivity(29);
+    const auto flood = [&](cv::Point seed) {
+        cv::Mat fill = cv::Mat::zeros(photo.rows + 2, photo.cols + 2, CV_8U);
+        cv::Mat image = colour.clone();
+        const cv::Scalar range = cv::Scalar::all(wand->GetColorDistance());
+        cv::floodFill(image, fill, seed, cv::Scalar(), nullptr, range, range,
+                      4 | cv::FLOODFILL_FIXED_RANGE | cv::FLOODFILL_MASK_ONLY | (255 << 8));
+        return cv::Mat(fill(cv::Rect(1, 1, photo.cols, photo.rows)).clone());
+    };
+    const cv::Mat first = flood({300, 200}), second = flood({40, 350});
+    ASSERT_GT(cv::countNonZero(second & ~first), 0) << "the seeds lie in different regions";
+    for (const int index : {int(IPictureCoreBrush::INDEX_OPAQUE), 100}) {
+        SCOPED_TRACE(index);
+        core->Reset(ResetSettings());
+        UseBrush(30, 0, index);
+        const std::vector<Patch> one = Stroke(wand, {{300, 200}});
+        ASSERT_TRUE(one.front().frame);
+        const cv::Rect box = cv::boundingRect(first);
+        EXPECT_EQ(
+            std::vector<std::uint32_t>({one.front().left, one.front().top, one.front().right, one.front().bottom}),
+            std::vector<std::uint32_t>(
+                {std::uint32_t(box.x), std::uint32_t(box.y), std::uint32_t(box.br().x), std::uint32_t(box.br().y)}));
+        Stroke(wand, {{40, 350}});
+        cv::Mat expected = first | second;
+        expected.setTo(index, expected);
+        EXPECT_EQ(Differing(Mask(), expected), 0);
+    }
+}
+
 TEST_F(PaintingTest, IndexedPaintersWriteMarksAndErasersTakeThemAway)
 {
     UseBrush(40, 50, IPictureCoreBrush::INDEX_SELECT_BACKGROUND);

@@ -16,6 +16,7 @@
 #include <EffectParams/SettingsEffectRemoveBackground.h>
 #include <EffectParams/SettingsEffectSegmentation.h>
 #include <Neural/DownloadableResourse.h>
+#include <Paramstore/SettingsEffectFlip.h>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -192,6 +193,49 @@ TEST_F(RemoveBackgroundTest, TheSelectionFollowsTheSubjectAfterEachStroke)
     EXPECT_NEAR(info.crop.left, 130, 6);
     EXPECT_NEAR(info.crop.bottom, 320, 6);
     EXPECT_EQ(cv::Point(info.x, info.y), Loop(0.95).back());
+}
+
+// Past 1024 pixels a side the cut runs on a reduced copy of the photo, made once per photo: after
+// the photo changed and changed back, strokes are cut on the photo they mark.
+TEST_F(RemoveBackgroundTest, ALargePhotoIsCutOnItsOwnPixelsAfterAnEditIsUndone)
+{
+    cv::Mat large;
+    cv::resize(cv::imread(path), large, cv::Size(1800, 1200), 0, 0, cv::INTER_CUBIC);
+    const std::string largePath = dir.filePath("large.png").toStdString();
+    ASSERT_TRUE(cv::imwrite(largePath, large));
+    SettingsBrush brush;
+    brush.SetSize(36);
+    const auto open = [&] {
+        core->UnregisterCoreEventHandler(&events);
+        core->UnregisterDrawerEventHandler(&events);
+        core = IPictureCore::Create(MakeInitializer(dir, largePath));
+        core->RegisterCoreEventHandler(&events);
+        core->RegisterDrawerEventHandler(&events);
+        core->SetBrushSettings(brush);
+    };
+    const auto mark = [&] {
+        for (const auto& [scale, foreground] : {std::pair(0.9, true), std::pair(1.1, false)}) {
+            Points points = Loop(scale);
+            for (cv::Point& p : points)
+                p *= 3;
+            Stroke(foreground ? Make<SettingsPainterSelBrushForegroundRemoveBackground>()
+                              : Make<SettingsPainterSelBrushBackgroundRemoveBackground>(),
+                   points);
+        }
+    };
+    open();
+    mark();
+    const cv::Mat expected = Marks().clone();
+    ASSERT_GT(cv::countNonZero(expected == Brush::INDEX_SELECT_FOUND), 0);
+
+    open();
+    core->ApplyEffect(IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, false)), {});
+    mark();
+    ASSERT_GT(cv::countNonZero(Marks() != expected), 0) << "the mirrored photo is cut differently";
+    for (int i = 0; i < 3; ++i)
+        core->Undo();
+    mark();
+    EXPECT_EQ(cv::countNonZero(Marks() != expected), 0);
 }
 
 TEST_F(RemoveBackgroundTest, TheCanvasShadesWhatTheMarksLeaveOutAndShowsTheSelectionAsItIs)

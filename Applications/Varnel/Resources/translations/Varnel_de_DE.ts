@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>Zufälliger Effekt</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -627,7 +627,7 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>Neue Vorgabe</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -1114,10 +1114,6 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>Aktuelle Bildgröße: %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>Aktuelle Größe</translation>
     </message>
@@ -1311,11 +1307,11 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>Privatsphäre</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>Schlagwörter</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1373,7 +1369,7 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ ziehen</translation>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>Achtung</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;Möchten Sie die Änderungen speichern?&lt;/b&gt;&lt;br&gt;Alle nicht gespeicherten Änderungen gehen verloren.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>Dateien werden verschoben...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>Temporärer Ordner kann nicht verschoben werden</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>Temporärer Ordner kann nicht verschoben werden, die Dateien befinden sich am selben Ort</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ ziehen</translation>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>Teilen</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1570,42 @@ ziehen</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Schritt &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; von %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Hier sind die Werkzeuge. Jede Schaltfläche öffnet die Einstellungen ihres Werkzeugs im Bereich darunter; die Einführung beginnt mit den Anpassungen.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>Das Foto wurde gerade automatisch verbessert. Ziehen Sie die Regler im Bereich, um Licht, Farbe und Details fein abzustimmen.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>Möchten Sie sehen, was sich geändert hat? Diese Schaltfläche vergleicht das bearbeitete Foto mit dem Original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Hier sehen Sie Original und Ergebnis nebeneinander. Klicken Sie erneut auf die Schaltfläche, um zur Einzelansicht zurückzukehren.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Hier machen Sie Ihre letzten Schritte rückgängig oder wiederholen sie – oder Sie setzen alle Änderungen zurück und beginnen neu mit dem Original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Vergrößern Sie die Ansicht, um Details zu betrachten, oder passen Sie das ganze Foto ins Fenster ein.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Wechseln Sie zum vorherigen oder nächsten Foto im selben Ordner.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>Zufrieden mit dem Ergebnis? Speichern Sie das Foto hier oder teilen Sie es.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Ziehen Sie einen Regler nach links oder rechts und sehen Sie zu, wie sich das Foto verändert.</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1703,14 @@ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren techni
         <source>Email address has been copied to the clipboard</source>
         <translation>Die E-Mail-Adresse wurde in die Zwischenablage kopiert</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Rückmeldung</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>Die Nachricht konnte nicht gesendet werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1751,130 @@ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren techni
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>Das gewählte Tastenkürzel wird bereits verwendet. Bitte wählen Sie ein anderes.</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>Dateiaktionen</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>Bildaktionen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>Vorheriges Bild</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>Nächstes Bild</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>Pinsel vergrößern</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>Pinsel verkleinern</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>Nebeneinander vergleichen</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>Original anzeigen</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>Einfügen übernehmen</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>Einfügen verwerfen</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>Auswahl entfernen</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>Entfernen starten</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>Auswahl zurücksetzen</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>Verschieben (halten)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1938,19 @@ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren techni
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>Updates können nicht geprüft werden: Es ist kein Update-Server eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>Updates können gerade nicht geprüft werden. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
     </message>
 </context>
 <context>
@@ -2064,7 +2217,7 @@ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren techni
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>erneut anmelden</translation>
     </message>
 </context>
 <context>
@@ -2174,14 +2327,6 @@ holen</translation>
         <translation>HDR-Beleuchtung</translation>
     </message>
     <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Alle Regler zurücksetzen.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
         <source>Selection tools</source>
         <translation>Auswahlwerkzeuge</translation>
     </message>
@@ -2191,7 +2336,7 @@ holen</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Doppelklick erforderlich</translation>
+        <translation>Doppelklicken Sie auf den Namen eines Reglers, um ihn zurückzusetzen.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -2270,6 +2415,466 @@ holen</translation>
     <message>
         <source>Intensity: %1</source>
         <translation>Intensität: %1</translation>
+    </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>Formmaske</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>Blass</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>Sandig</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>Gewächshaus</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Frost</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Pastell</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>Lampenlicht</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>Flieder</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Minze</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Kristall</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Dämmerung</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>Asphalt</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>Dramatisch</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>Nostalgisch</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>S&amp;W</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>Monet</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>Renoir</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>Degas</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>Cézanne</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>Matisse</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>Gauguin</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>Seurat</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>Pissarro</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>Sisley</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>Manet</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>Turner</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>Constable</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>Vermeer</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>Rembrandt</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>Rubens</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>Tizian</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>Raffael</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>Botticelli</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>Caravaggio</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>Velázquez</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>Goya</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>El Greco</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>Dürer</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>Bruegel</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>Klimt</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>Schiele</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>Munch</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>Kandinsky</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>Klee</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>Chagall</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>Modigliani</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>Miró</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>Magritte</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Hopper</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>Whistler</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>Sargent</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Sterne</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>Nachtlichter</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>Bokeh 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Sonnenschein</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Herzen</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metall</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>Schmutzig</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>Vintage-Grunge</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>Vignette 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>Vignette 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>Vignette 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>Vignette 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>Vignette 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>Vignette 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>Vignette 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>Vignette 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>Vignette 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>Vignette 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Ölgemälde</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt-Shift</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>Fischauge</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>Schwache Details</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>Starke Details</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Skizze</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Acid</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>Grau-Acid</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Verpixeln</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>Vintage 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>Vintage 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>Vintage 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>Vintage 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>Vintage 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>Vintage 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>Lichtlecks 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>Lichtlecks 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>Lichtlecks 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>Lichtlecks 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>Lichtlecks 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>Lichtlecks 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>Lichtlecks 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>Farbfantasie 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>Farbfantasie 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>Farbfantasie 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>Farbfantasie 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>Farbfantasie 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>Farbfantasie 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>Farbfantasie 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>Farbfantasie 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>Farbfantasie 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>Farbfantasie 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>Kreativ 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>Kreativ 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>Kreativ 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>Kreativ 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>Kreativ 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>Kreativ 6</translation>
     </message>
 </context>
 <context>
@@ -2476,7 +3081,7 @@ holen</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>Anpassen</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2515,7 +3120,7 @@ holen</translation>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Klicken und ziehen Sie bei gedrückter &lt;b&gt;Leertaste&lt;/b&gt;+%1, drücken Sie zweimal %2 oder verwenden Sie das &lt;b&gt;Hand&lt;/b&gt;-Werkzeug %3, um das vergrößerte Bild zu verschieben. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Klicken und ziehen Sie bei gedrückter &lt;b&gt;Leertaste&lt;/b&gt;+%1, drücken Sie zweimal %2 oder verwenden Sie das &lt;b&gt;Hand&lt;/b&gt;-Werkzeug %3, um das vergrößerte Bild zu verschieben.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2844,6 +3449,10 @@ holen</translation>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Schattenfarbe</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2934,6 +3543,14 @@ holen</translation>
         <source>Start Erasing</source>
         <translation>Entfernen starten</translation>
     </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Kopierstempel: %1+Klick legt die Quelle fest</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
@@ -3001,7 +3618,7 @@ holen</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Testsuche</translation>
+        <translation>Schriften suchen</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -3203,7 +3820,7 @@ holen</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3211,7 +3828,7 @@ holen</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>Buchstaben</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3219,11 +3836,11 @@ holen</translation>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>Welle</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>Scheren</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3231,7 +3848,7 @@ holen</translation>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>Perspektive</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -3752,29 +4369,6 @@ Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt we
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Auswählen</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Zufälliger Hintergrund</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4223,6 +4817,426 @@ Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt we
     <message>
         <source>collage</source>
         <translation>Collage</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Tiefen</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Tönung</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Alle Regler zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Tief</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Foto automatisch verbessern</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Autokorrektur</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Herzlichen Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Sie haben die Einführung abgeschlossen und können loslegen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Los geht&apos;s</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Funktionsbeschreibung</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Beschreibung der Animation</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Einführung überspringen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Verstanden!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Dateiinformationen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Dateiinformationen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Zufälliger Hintergrund</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Willkommen bei Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Kurze Einführung starten</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Einführung starten</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Nein, danke</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Auswahl zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Dateien öffnen</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Vorhandene Datei überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>Aktuelle Bildgröße: %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Fingerpinsel</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Vergrößerungspinsel</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Verkleinerungspinsel</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Verformungswerkzeuge:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;Möchten Sie die Änderungen speichern?&lt;/b&gt;&lt;br&gt;Alle nicht gespeicherten Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>Dateien werden verschoben...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>Temporärer Ordner kann nicht verschoben werden</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>Temporärer Ordner kann nicht verschoben werden, die Dateien befinden sich am selben Ort</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Smartphone</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Soziale Netzwerke</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+</context>
+
+
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Luminanzrauschen</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Farbrauschen</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> Zoll</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
     </message>
 </context>
 </TS>

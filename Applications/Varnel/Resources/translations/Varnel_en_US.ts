@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>Random effect</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -627,7 +627,7 @@ about out special offers and sales.</translation>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>New preset</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -845,7 +845,7 @@ about out special offers and sales.</translation>
     </message>
     <message>
         <source>none</source>
-        <translation>none</translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>inch</source>
@@ -1114,10 +1114,6 @@ about out special offers and sales.</translation>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>Current image size is %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>Current size</translation>
     </message>
@@ -1311,11 +1307,11 @@ about out special offers and sales.</translation>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>Privacy</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ about out special offers and sales.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ about out special offers and sales.</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1354,7 +1350,7 @@ about out special offers and sales.</translation>
     </message>
     <message>
         <source>Unfortunately, the currently installed graphics card driver does not support NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration.&lt;br&gt;&lt;br&gt;You can install an earlier version of the NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; graphics card driver to enable CUDA&amp;#8482; acceleration. To do that, simply download the installation package and follow the manufacturer&apos;s instructions to install the driver.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Download Driver&lt;/a&gt;</source>
-        <translation>Unfortunately, the currently installed graphics card driver does not support NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration.&lt;br&gt;&lt;br&gt;You can install an earlier version of the NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; graphics card driver to enable CUDA&amp;#8482; acceleration. To do that, simply download the installation package and follow the manufacturer's instructions to install the driver.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Download Driver&lt;/a&gt;</translation>
+        <translation>Unfortunately, the currently installed graphics card driver does not support NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration.&lt;br&gt;&lt;br&gt;You can install an earlier version of the NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; graphics card driver to enable CUDA&amp;#8482; acceleration. To do that, simply download the installation package and follow the manufacturer&apos;s instructions to install the driver.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Download Driver&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1373,7 +1369,7 @@ about out special offers and sales.</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>Open folder</translation>
     </message>
 </context>
 <context>
@@ -1509,33 +1505,10 @@ your image here</translation>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>Files are moving...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>Unable to move temp dir</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>Unable to move temp dir, files are at the same place</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation>Don't show this again</translation>
+        <translation>Don&apos;t show this again</translation>
     </message>
 </context>
 <context>
@@ -1582,7 +1555,7 @@ your image here</translation>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>Share</translation>
     </message>
 </context>
 <context>
@@ -1596,7 +1569,43 @@ your image here</translation>
     <name>Zantro::Varnel::DemoWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; of %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Here are the tools. Each button opens the settings of its tool in the panel below; the tour starts with the adjustments.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>The photo has just been enhanced automatically. Drag the sliders of the panel to fine-tune its light, color and detail.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>Want to see what has changed? This button compares the edited photo with the original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Here are the original and the result side by side. Press the button again to go back to the single view.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Undo or redo your last steps here, or reset all changes to start again from the original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Zoom in to look at the details, or fit the whole photo into the window.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Move to the previous or the next photo of the same folder.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>Happy with the result? Save the photo here, or share it.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Drag a slider to the left or to the right and watch the photo change.</translation>
     </message>
 </context>
 <context>
@@ -1664,7 +1673,7 @@ please check your internet connection or contact our technical support.</transla
     </message>
     <message>
         <source>Thank you for using %1 Share with us your impressions and comments on working with the program.</source>
-        <translation>Thank you for using %1 Share with us your impressions and comments on working with the program.</translation>
+        <translation>Thank you for using %1. Share with us your impressions and comments on working with the program.</translation>
     </message>
     <message>
         <source>Learn more...</source>
@@ -1672,7 +1681,7 @@ please check your internet connection or contact our technical support.</transla
     </message>
     <message>
         <source>By submitting your email address, you agree to receive information from us via e-mail and the processing of personal data in accordance with Zantro&apos;s Privacy Policy.</source>
-        <translation>By submitting your email address, you agree to receive information from us via e-mail and the processing of personal data in accordance with Zantro's Privacy Policy.</translation>
+        <translation>By submitting your email address, you agree to receive information from us via e-mail and the processing of personal data in accordance with Zantro&apos;s Privacy Policy.</translation>
     </message>
     <message>
         <source>To report a problem with the program, contact technical support at %1</source>
@@ -1693,6 +1702,14 @@ please check your internet connection or contact our technical support.</transla
     <message>
         <source>Email address has been copied to the clipboard</source>
         <translation>Email address has been copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>The message could not be sent. Check the Internet connection and try again.</translation>
     </message>
 </context>
 <context>
@@ -1735,6 +1752,130 @@ please check your internet connection or contact our technical support.</transla
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>Chosen hotkey already used. Please select a different one.</translation>
     </message>
+    <message>
+        <source>File actions</source>
+        <translation>File actions</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>Image actions</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>Previous image</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>Next image</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>Larger brush</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>Smaller brush</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>Compare side by side</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>Show original</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>Apply paste</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>Discard paste</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>Remove selection</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>Start erasing</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>Reset selection</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>Pan (hold)</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipStatisticButton</name>
@@ -1747,7 +1888,7 @@ please check your internet connection or contact our technical support.</transla
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
     <message>
         <source>Don&apos;t show anymore</source>
-        <translation>Don't show anymore</translation>
+        <translation>Don&apos;t show anymore</translation>
     </message>
 </context>
 <context>
@@ -1779,7 +1920,7 @@ please check your internet connection or contact our technical support.</transla
     </message>
     <message>
         <source>Couldn&apos;t register the specified hotkey. Please select a different one.</source>
-        <translation>Couldn't register the specified hotkey. Please select a different one.</translation>
+        <translation>Couldn&apos;t register the specified hotkey. Please select a different one.</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1938,19 @@ please check your internet connection or contact our technical support.</transla
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>file name</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>Updates cannot be checked: no update server is configured.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>Updates cannot be checked now. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Check for updates</translation>
     </message>
 </context>
 <context>
@@ -2008,7 +2161,7 @@ please check your internet connection or contact our technical support.</transla
     </message>
     <message>
         <source>Can&apos;t get albums list</source>
-        <translation>Can't get albums list</translation>
+        <translation>Can&apos;t get albums list</translation>
     </message>
     <message>
         <source>Not enought permission to get albums list</source>
@@ -2020,15 +2173,15 @@ please check your internet connection or contact our technical support.</transla
     </message>
     <message>
         <source>Can&apos;t create album</source>
-        <translation>Can't create album</translation>
+        <translation>Can&apos;t create album</translation>
     </message>
     <message>
         <source>Can&apos;t create temporary file</source>
-        <translation>Can't create temporary file</translation>
+        <translation>Can&apos;t create temporary file</translation>
     </message>
     <message>
         <source>Can&apos;t save file for share</source>
-        <translation>Can't save file for share</translation>
+        <translation>Can&apos;t save file for share</translation>
     </message>
     <message>
         <source>Not enought permission to upload</source>
@@ -2064,7 +2217,7 @@ please check your internet connection or contact our technical support.</transla
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>log in again</translation>
     </message>
 </context>
 <context>
@@ -2137,7 +2290,7 @@ please check your internet connection or contact our technical support.</transla
     <name>Zantro::Varnel::SuccessWidget</name>
     <message>
         <source>Can&apos;t save file to directory</source>
-        <translation>Can't save file to directory</translation>
+        <translation>Can&apos;t save file to directory</translation>
     </message>
 </context>
 <context>
@@ -2174,14 +2327,6 @@ changes</translation>
         <translation>HDR Lighting</translation>
     </message>
     <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Reset all adjustment sliders.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
         <source>Selection tools</source>
         <translation>Selection tools</translation>
     </message>
@@ -2191,7 +2336,7 @@ changes</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Need double click</translation>
+        <translation>Double-click a slider&apos;s name to reset it.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -2270,6 +2415,466 @@ changes</translation>
     <message>
         <source>Intensity: %1</source>
         <translation>Intensity: %1</translation>
+    </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>Shape mask</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>Pale</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>Sandy</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>Greenhouse</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Frost</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>Lamplight</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>Lilac</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Mint</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Crystal</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Twilight</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>Asphalt</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>Dramatic</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>Nostalgic</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>B&amp;W</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>Monet</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>Renoir</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>Degas</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>Cézanne</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>Matisse</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>Gauguin</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>Seurat</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>Pissarro</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>Sisley</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>Manet</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>Turner</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>Constable</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>Vermeer</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>Rembrandt</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>Rubens</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>Titian</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>Raphael</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>Botticelli</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>Caravaggio</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>Velázquez</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>Goya</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>El Greco</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>Dürer</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>Bruegel</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>Klimt</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>Schiele</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>Munch</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>Kandinsky</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>Klee</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>Chagall</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>Modigliani</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>Miró</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>Magritte</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Hopper</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>Whistler</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>Sargent</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Stars</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>Night lights</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>Bokeh 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Sunshine</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Hearts</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>Grungy</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>Vintage grunge</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>Vignette 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>Vignette 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>Vignette 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>Vignette 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>Vignette 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>Vignette 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>Vignette 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>Vignette 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>Vignette 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>Vignette 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Oil painting</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>Fisheye</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>Strong details</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Sketch</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Acid</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>Gray acid</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pixelate</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>Vintage 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>Vintage 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>Vintage 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>Vintage 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>Vintage 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>Vintage 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>Light leaks 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>Light leaks 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>Light leaks 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>Light leaks 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>Light leaks 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>Light leaks 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>Light leaks 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>Color fantasy 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>Color fantasy 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>Color fantasy 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>Color fantasy 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>Color fantasy 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>Color fantasy 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>Color fantasy 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>Color fantasy 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>Color fantasy 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>Color fantasy 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>Creative 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>Creative 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>Creative 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>Creative 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>Creative 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>Creative 6</translation>
     </message>
 </context>
 <context>
@@ -2476,7 +3081,7 @@ changes</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>Fit</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2515,7 +3120,7 @@ changes</translation>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or double-press %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2844,12 +3449,16 @@ changes</translation>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Shadow color</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
     <message>
         <source>Can&apos;t paste image</source>
-        <translation>Can't paste image</translation>
+        <translation>Can&apos;t paste image</translation>
     </message>
     <message>
         <source>The image is too large to paste.</source>
@@ -2861,11 +3470,11 @@ changes</translation>
     </message>
     <message>
         <source>Can&apos;t open file</source>
-        <translation>Can't open file</translation>
+        <translation>Can&apos;t open file</translation>
     </message>
     <message>
         <source>Can&apos;t open chosen file</source>
-        <translation>Can't open chosen file</translation>
+        <translation>Can&apos;t open chosen file</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2934,6 +3543,14 @@ changes</translation>
         <source>Start Erasing</source>
         <translation>Start Erasing</translation>
     </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Clone stamp: %1+click sets the source to copy from</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
@@ -3001,7 +3618,7 @@ changes</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Test search</translation>
+        <translation>Search fonts</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -3203,7 +3820,7 @@ changes</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>Rotate</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3211,7 +3828,7 @@ changes</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>Letters</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3219,11 +3836,11 @@ changes</translation>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>Warp</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>Shear</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3231,7 +3848,7 @@ changes</translation>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>Perspective</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -3752,29 +4369,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Select</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Random background</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4223,6 +4817,426 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>collage</source>
         <translation>Collage</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Reset all adjustment sliders.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Deep</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Enhance the photo automatically</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Auto enhance</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulations!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>You have finished the tour and are ready to start</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Feature description</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Animation description</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Skip tour</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Got it!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>File info</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>%1 file info</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Random background</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Welcome to Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Take a short tour</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Start tour</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>No, thanks</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Reset Selection</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Open files</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Overwrite existing file?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>Current image size is %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Finger brush</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Enlarge brush</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Shrink brush</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Reshape tools:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>Files are moving...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>Unable to move temp dir</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>Unable to move temp dir, files are at the same place</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Social networks</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+</context>
+
+
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Luminance noise</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Color noise</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> in</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>percent</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>inches</translation>
     </message>
 </context>
 </TS>

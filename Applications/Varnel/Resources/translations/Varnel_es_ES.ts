@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>Efecto aleatorio</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -627,7 +627,7 @@ nuestras ofertas especiales y rebajas.</translation>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>Nuevo ajuste preestablecido</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -1114,10 +1114,6 @@ nuestras ofertas especiales y rebajas.</translation>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>El tamaño actual de la imagen es %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>Tamaño actual</translation>
     </message>
@@ -1311,11 +1307,11 @@ nuestras ofertas especiales y rebajas.</translation>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>Álbum</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>Privacidad</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ nuestras ofertas especiales y rebajas.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ nuestras ofertas especiales y rebajas.</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1373,7 +1369,7 @@ nuestras ofertas especiales y rebajas.</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>Abrir carpeta</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ tu imagen aquí</translation>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>Atención</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;¿Quieres guardar los cambios?&lt;/b&gt;&lt;br&gt;Se perderán todos los cambios no guardados.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>Moviendo archivos...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>No se puede mover la carpeta temporal</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>No se puede mover la carpeta temporal, los archivos están en la misma ubicación</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ tu imagen aquí</translation>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>Compartir</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1570,42 @@ tu imagen aquí</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Paso &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; de %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Estas son las herramientas. Cada botón abre los ajustes de su herramienta en el panel de abajo; el recorrido empieza por los ajustes de imagen.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>La foto se acaba de mejorar automáticamente. Arrastre los controles del panel para afinar la luz, el color y los detalles.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>¿Quiere ver qué ha cambiado? Este botón compara la foto editada con la original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Aquí tiene el original y el resultado uno junto al otro. Pulse de nuevo el botón para volver a la vista única.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Deshaga o rehaga aquí sus últimos pasos, o restablezca todos los cambios para empezar de nuevo desde el original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Acerque la imagen para ver los detalles o ajuste toda la foto a la ventana.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Pase a la foto anterior o siguiente de la misma carpeta.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>¿Le gusta el resultado? Guarde aquí la foto o compártala.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Arrastre un control a la izquierda o a la derecha y observe cómo cambia la foto.</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1703,14 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
         <source>Email address has been copied to the clipboard</source>
         <translation>La dirección de correo electrónico se ha copiado al portapapeles</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>No se pudo enviar el mensaje. Compruebe la conexión a Internet e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1751,130 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>El atajo elegido ya está en uso. Elige otro.</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>Acciones de archivo</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Tamaño del pincel</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>Acciones de imagen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>Imagen anterior</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>Imagen siguiente</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>Pincel más grande</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>Pincel más pequeño</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>Comparar en paralelo</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>Mostrar original</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>Aplicar pegado</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>Descartar pegado</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>Quitar selección</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>Empezar a borrar</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>Restablecer selección</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>Desplazar (mantener)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1938,19 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>No se pueden buscar actualizaciones: no hay ningún servidor de actualizaciones configurado.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>Ahora no se pueden buscar actualizaciones. Inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
     </message>
 </context>
 <context>
@@ -2064,7 +2217,7 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>volver a iniciar sesión</translation>
     </message>
 </context>
 <context>
@@ -2174,14 +2327,6 @@ cambios</translation>
         <translation>Iluminación HDR</translation>
     </message>
     <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Restablecer todos los controles de ajuste.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Restablecer</translation>
-    </message>
-    <message>
         <source>Selection tools</source>
         <translation>Herramientas de selección</translation>
     </message>
@@ -2191,7 +2336,7 @@ cambios</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Requiere doble clic</translation>
+        <translation>Haz doble clic en el nombre de un control deslizante para restablecerlo.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -2270,6 +2415,466 @@ cambios</translation>
     <message>
         <source>Intensity: %1</source>
         <translation>Intensidad: %1</translation>
+    </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>Máscara de forma</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>Pálido</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>Arena</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>Invernadero</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Escarcha</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>Luz de lámpara</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Menta</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Cristal</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Crepúsculo</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>Asfalto</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>Dramático</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>Nostálgico</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>B&amp;N</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>Monet</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>Renoir</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>Degas</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>Cézanne</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>Matisse</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>Gauguin</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>Seurat</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>Pissarro</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>Sisley</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>Manet</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>Turner</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>Constable</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>Vermeer</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>Rembrandt</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>Rubens</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>Tiziano</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>Rafael</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>Botticelli</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>Caravaggio</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>Velázquez</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>Goya</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>El Greco</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>Dürer</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>Bruegel</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>Klimt</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>Schiele</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>Munch</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>Kandinsky</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>Klee</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>Chagall</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>Modigliani</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>Miró</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>Magritte</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Hopper</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>Whistler</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>Sargent</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Estrellas</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>Luces nocturnas</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>Bokeh 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Corazones</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>Desgastado</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>Grunge vintage</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Agua</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>Viñeta 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>Viñeta 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>Viñeta 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>Viñeta 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>Viñeta 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>Viñeta 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>Viñeta 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>Viñeta 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>Viñeta 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>Viñeta 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Pintura al óleo</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>Ojo de pez</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>Detalles suaves</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>Detalles intensos</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Boceto</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Ácido</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>Ácido gris</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pixelar</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>Vintage 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>Vintage 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>Vintage 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>Vintage 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>Vintage 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>Vintage 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>Fugas de luz 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>Fugas de luz 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>Fugas de luz 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>Fugas de luz 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>Fugas de luz 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>Fugas de luz 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>Fugas de luz 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>Fantasía de color 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>Fantasía de color 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>Fantasía de color 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>Fantasía de color 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>Fantasía de color 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>Fantasía de color 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>Fantasía de color 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>Fantasía de color 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>Fantasía de color 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>Fantasía de color 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>Creativo 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>Creativo 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>Creativo 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>Creativo 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>Creativo 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>Creativo 6</translation>
     </message>
 </context>
 <context>
@@ -2476,7 +3081,7 @@ cambios</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2515,7 +3120,7 @@ cambios</translation>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Haz clic y arrastra mientras mantienes pulsado &lt;b&gt;Espacio&lt;/b&gt;+%1, pulsa dos veces %2 o usa la herramienta &lt;b&gt;Mano&lt;/b&gt; %3 para mover la imagen ampliada. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Haz clic y arrastra mientras mantienes pulsado &lt;b&gt;Espacio&lt;/b&gt;+%1, pulsa dos veces %2 o usa la herramienta &lt;b&gt;Mano&lt;/b&gt; %3 para mover la imagen ampliada.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2844,6 +3449,10 @@ cambios</translation>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Color de sombra</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2934,6 +3543,14 @@ cambios</translation>
         <source>Start Erasing</source>
         <translation>Empezar a borrar</translation>
     </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Tampón de clonar: %1+clic fija el origen</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
@@ -3001,7 +3618,7 @@ cambios</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Búsqueda de prueba</translation>
+        <translation>Buscar fuentes</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -3203,7 +3820,7 @@ cambios</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3211,7 +3828,7 @@ cambios</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>Letras</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3219,11 +3836,11 @@ cambios</translation>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>Onda</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>Sesgar</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3231,7 +3848,7 @@ cambios</translation>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>Perspectiva</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -3752,29 +4369,6 @@ Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. To
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Seleccionar</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Fondo aleatorio</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4223,6 +4817,426 @@ Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. To
     <message>
         <source>collage</source>
         <translation>Collage</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Luces</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Enfocar</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Desenfocar</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Restablecer todos los controles de ajuste.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Profundo</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Mejorar la foto automáticamente</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Mejora automática</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Ha terminado el recorrido y ya puede empezar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Descripción de la función</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Descripción de la animación</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Omitir recorrido</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>¡Entendido!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Información del archivo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Información de %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Fondo aleatorio</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>¡Bienvenido a Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Haga un breve recorrido</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Iniciar recorrido</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>No, gracias</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Restablecer selección</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Abrir archivos</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>¿Sobrescribir el archivo existente?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>El tamaño actual de la imagen es %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Pincel de dedo</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Pincel de aumento</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Pincel de reducción</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Herramientas de remodelado:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;¿Quieres guardar los cambios?&lt;/b&gt;&lt;br&gt;Se perderán todos los cambios no guardados.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>Moviendo archivos...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>No se puede mover la carpeta temporal</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>No se puede mover la carpeta temporal, los archivos están en la misma ubicación</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Redes sociales</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tableta</translation>
+    </message>
+</context>
+
+
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Ruido de luminancia</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Ruido de color</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Enfocar</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> pulg.</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>porcentaje</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pulgadas</translation>
     </message>
 </context>
 </TS>

@@ -13,19 +13,19 @@
     </message>
     <message>
         <source>Privacy:</source>
-        <translation>Confidentialité :</translation>
+        <translation>Confidentialité&#xa0;:</translation>
     </message>
     <message>
         <source>Album name:</source>
-        <translation>Nom de l'album :</translation>
+        <translation>Nom de l&apos;album&#xa0;:</translation>
     </message>
     <message>
         <source>Input album name</source>
-        <translation>Saisissez le nom de l'album</translation>
+        <translation>Saisissez le nom de l&apos;album</translation>
     </message>
     <message>
         <source>Album message:</source>
-        <translation>Message de l'album :</translation>
+        <translation>Message de l&apos;album&#xa0;:</translation>
     </message>
     <message>
         <source>Input message text</source>
@@ -79,7 +79,7 @@
     <name>AngleSliderWidget</name>
     <message>
         <source>Angle:</source>
-        <translation>Angle :</translation>
+        <translation>Angle&#xa0;:</translation>
     </message>
     <message>
         <source>0°</source>
@@ -94,7 +94,7 @@
     <name>AppStoreFeedbackWidget</name>
     <message>
         <source>Please rate our app in the AppStore</source>
-        <translation>Merci d'évaluer notre application sur l'App Store</translation>
+        <translation>Merci d&apos;évaluer notre application sur l&apos;App Store</translation>
     </message>
 </context>
 <context>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>&lt;b&gt;This will restart the application.&lt;/b&gt;&lt;br&gt;Do you want to continue?</source>
-        <translation>&lt;b&gt;L'application va redémarrer.&lt;/b&gt;&lt;br&gt;Voulez-vous continuer ?</translation>
+        <translation>&lt;b&gt;L&apos;application va redémarrer.&lt;/b&gt;&lt;br&gt;Voulez-vous continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -130,15 +130,15 @@
     <name>ClickableTextImageLabel</name>
     <message>
         <source>Is this your first time?</source>
-        <translation>C'est votre première fois ?</translation>
+        <translation>C&apos;est votre première fois&#xa0;?</translation>
     </message>
     <message>
         <source>Try our amazing demo photo!</source>
-        <translation>Essayez notre superbe photo de démonstration !</translation>
+        <translation>Essayez notre superbe photo de démonstration&#xa0;!</translation>
     </message>
     <message>
         <source>Last edited file:</source>
-        <translation>Dernier fichier modifié :</translation>
+        <translation>Dernier fichier modifié&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -175,11 +175,11 @@
     </message>
     <message>
         <source>Height:</source>
-        <translation>Hauteur :</translation>
+        <translation>Hauteur&#xa0;:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation>Largeur :</translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>Invert Proportions</source>
@@ -210,14 +210,14 @@
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
-        <translation>Utilisez l'outil Niveau pour redresser facilement vos images. Cliquez et faites glisser sur l'image pour tracer une ligne qui doit être horizontale ou verticale. L'image sera alors automatiquement pivotée et recadrée selon ce repère.</translation>
+        <translation>Utilisez l&apos;outil Niveau pour redresser facilement vos images. Cliquez et faites glisser sur l&apos;image pour tracer une ligne qui doit être horizontale ou verticale. L&apos;image sera alors automatiquement pivotée et recadrée selon ce repère.</translation>
     </message>
 </context>
 <context>
     <name>DrawingToolWand</name>
     <message>
         <source>The Magic Wand tool allows you to select areas of similar colors with a single click. Use tolerance to control the range of colors selected with one click.</source>
-        <translation>L'outil Baguette magique permet de sélectionner en un clic des zones de couleurs similaires. Utilisez la tolérance pour régler la plage de couleurs sélectionnée en un clic.</translation>
+        <translation>L&apos;outil Baguette magique permet de sélectionner en un clic des zones de couleurs similaires. Utilisez la tolérance pour régler la plage de couleurs sélectionnée en un clic.</translation>
     </message>
 </context>
 <context>
@@ -231,7 +231,7 @@
     <name>EffectPresetWidget</name>
     <message>
         <source>Add effect to favourite</source>
-        <translation>Ajouter l'effet aux favoris</translation>
+        <translation>Ajouter l&apos;effet aux favoris</translation>
     </message>
     <message>
         <source>5</source>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Apply effect</source>
-        <translation>Appliquer l'effet</translation>
+        <translation>Appliquer l&apos;effet</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Cancel effect</source>
-        <translation>Annuler l'effet</translation>
+        <translation>Annuler l&apos;effet</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>Effet aléatoire</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -329,13 +329,13 @@
     </message>
     <message>
         <source>Thank you for choosing Zantro software!</source>
-        <translation>Merci d'avoir choisi les logiciels Zantro !</translation>
+        <translation>Merci d&apos;avoir choisi les logiciels Zantro&#xa0;!</translation>
     </message>
     <message>
         <source>We have special
 discounts for you!</source>
         <translation>Nous avons des remises
-spéciales pour vous !</translation>
+spéciales pour vous&#xa0;!</translation>
     </message>
     <message>
         <source>Register now and you will be among the first to know
@@ -520,7 +520,7 @@ de nos offres spéciales et promotions.</translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation>Rubriques d'aide</translation>
+        <translation>Rubriques d&apos;aide</translation>
     </message>
     <message>
         <source>Video lessons</source>
@@ -627,7 +627,7 @@ de nos offres spéciales et promotions.</translation>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>Nouveau préréglage</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -981,11 +981,11 @@ de nos offres spéciales et promotions.</translation>
     </message>
     <message>
         <source>Camera maker</source>
-        <translation>Fabricant de l'appareil</translation>
+        <translation>Fabricant de l&apos;appareil</translation>
     </message>
     <message>
         <source>Camera model</source>
-        <translation>Modèle de l'appareil</translation>
+        <translation>Modèle de l&apos;appareil</translation>
     </message>
     <message>
         <source>F number</source>
@@ -997,7 +997,7 @@ de nos offres spéciales et promotions.</translation>
     </message>
     <message>
         <source>Exposure time</source>
-        <translation>Temps d'exposition</translation>
+        <translation>Temps d&apos;exposition</translation>
     </message>
     <message>
         <source>Flash mode</source>
@@ -1057,7 +1057,7 @@ de nos offres spéciales et promotions.</translation>
     </message>
     <message>
         <source>Exposure mode</source>
-        <translation>Mode d'exposition</translation>
+        <translation>Mode d&apos;exposition</translation>
     </message>
     <message>
         <source>White balance</source>
@@ -1097,7 +1097,7 @@ de nos offres spéciales et promotions.</translation>
     </message>
     <message>
         <source>AutoSegmentation description</source>
-        <translation>Description de l'autosegmentation</translation>
+        <translation>Description de l&apos;autosegmentation</translation>
     </message>
     <message>
         <source>Click &quot;Next step</source>
@@ -1114,24 +1114,20 @@ de nos offres spéciales et promotions.</translation>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>La taille actuelle de l'image est %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>Taille actuelle</translation>
     </message>
     <message>
         <source>Set size:</source>
-        <translation>Définir la taille :</translation>
+        <translation>Définir la taille&#xa0;:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation>Hauteur :</translation>
+        <translation>Hauteur&#xa0;:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation>Largeur :</translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>Constrain proportions</source>
@@ -1198,7 +1194,7 @@ de nos offres spéciales et promotions.</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation>Angle :</translation>
+        <translation>Angle&#xa0;:</translation>
     </message>
     <message>
         <source>#AEDF71</source>
@@ -1214,11 +1210,11 @@ de nos offres spéciales et promotions.</translation>
     </message>
     <message>
         <source>Draw a guide to straighten out the image.</source>
-        <translation>Tracez un repère pour redresser l'image.</translation>
+        <translation>Tracez un repère pour redresser l&apos;image.</translation>
     </message>
     <message>
         <source>Use the Level Tool to draw a horizontal or vertical guide.</source>
-        <translation>Utilisez l'outil Niveau pour tracer un repère horizontal ou vertical.</translation>
+        <translation>Utilisez l&apos;outil Niveau pour tracer un repère horizontal ou vertical.</translation>
     </message>
     <message>
         <source>infoLabel</source>
@@ -1253,7 +1249,7 @@ de nos offres spéciales et promotions.</translation>
     </message>
     <message>
         <source>Size: </source>
-        <translation>Taille : </translation>
+        <translation>Taille&#xa0;: </translation>
     </message>
     <message>
         <source>AdvancedSettings</source>
@@ -1311,11 +1307,11 @@ de nos offres spéciales et promotions.</translation>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ de nos offres spéciales et promotions.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ de nos offres spéciales et promotions.</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>Mots-clés</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1350,11 +1346,11 @@ de nos offres spéciales et promotions.</translation>
     <name>SharedMessages</name>
     <message>
         <source>NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration has been disabled in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel. To enable CUDA&amp;#8482; acceleration for Zantro Cantorel, select &lt;b&gt;High-performance NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; processor&lt;/b&gt; as your preferred graphics processor in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Detailed Instructions&lt;/a&gt;</source>
-        <translation>L'accélération NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; a été désactivée dans le Panneau de configuration NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;. Pour activer l'accélération CUDA&amp;#8482; pour Zantro Cantorel, sélectionnez &lt;b&gt;Processeur NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; hautes performances&lt;/b&gt; comme processeur graphique préféré dans le Panneau de configuration NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Instructions détaillées&lt;/a&gt;</translation>
+        <translation>L&apos;accélération NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; a été désactivée dans le Panneau de configuration NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;. Pour activer l&apos;accélération CUDA&amp;#8482; pour Zantro Cantorel, sélectionnez &lt;b&gt;Processeur NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; hautes performances&lt;/b&gt; comme processeur graphique préféré dans le Panneau de configuration NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Instructions détaillées&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Unfortunately, the currently installed graphics card driver does not support NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration.&lt;br&gt;&lt;br&gt;You can install an earlier version of the NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; graphics card driver to enable CUDA&amp;#8482; acceleration. To do that, simply download the installation package and follow the manufacturer&apos;s instructions to install the driver.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Download Driver&lt;/a&gt;</source>
-        <translation>Malheureusement, le pilote de carte graphique actuellement installé ne prend pas en charge l'accélération NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482;.&lt;br&gt;&lt;br&gt;Vous pouvez installer une version antérieure du pilote de carte graphique NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; pour activer l'accélération CUDA&amp;#8482;. Pour cela, téléchargez simplement le package d'installation et suivez les instructions du fabricant pour installer le pilote.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Télécharger le pilote&lt;/a&gt;</translation>
+        <translation>Malheureusement, le pilote de carte graphique actuellement installé ne prend pas en charge l&apos;accélération NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482;.&lt;br&gt;&lt;br&gt;Vous pouvez installer une version antérieure du pilote de carte graphique NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; pour activer l&apos;accélération CUDA&amp;#8482;. Pour cela, téléchargez simplement le package d&apos;installation et suivez les instructions du fabricant pour installer le pilote.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Télécharger le pilote&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1365,7 +1361,7 @@ de nos offres spéciales et promotions.</translation>
     </message>
     <message>
         <source>Image have successfully uploaded to Facebook!</source>
-        <translation>L'image a bien été publiée sur Facebook !</translation>
+        <translation>L&apos;image a bien été publiée sur Facebook&#xa0;!</translation>
     </message>
     <message>
         <source>Open the post</source>
@@ -1373,7 +1369,7 @@ de nos offres spéciales et promotions.</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ votre image ici</translation>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;Voulez-vous enregistrer les modifications ?&lt;/b&gt;&lt;br&gt;Toutes les modifications non enregistrées seront perdues.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>Déplacement des fichiers...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>Impossible de déplacer le dossier temporaire</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>Impossible de déplacer le dossier temporaire, les fichiers sont au même emplacement</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1542,7 +1515,7 @@ votre image ici</translation>
     <name>Zantro::App::Informer</name>
     <message>
         <source>Email address has been copied to the clipboard</source>
-        <translation>L'adresse e-mail a été copiée dans le presse-papiers</translation>
+        <translation>L&apos;adresse e-mail a été copiée dans le presse-papiers</translation>
     </message>
 </context>
 <context>
@@ -1553,7 +1526,7 @@ votre image ici</translation>
     </message>
     <message>
         <source>An error has occurred. The program goes on; please save your work.</source>
-        <translation>Une erreur est survenue. Le programme continue ; veuillez enregistrer votre travail.</translation>
+        <translation>Une erreur est survenue. Le programme continue&#xa0;; veuillez enregistrer votre travail.</translation>
     </message>
 </context>
 <context>
@@ -1582,7 +1555,7 @@ votre image ici</translation>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>Partager</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1570,42 @@ votre image ici</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Étape &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; sur %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Voici les outils. Chaque bouton ouvre les réglages de son outil dans le panneau ci-dessous ; la visite commence par les ajustements.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>La photo vient d&apos;être améliorée automatiquement. Faites glisser les curseurs du panneau pour affiner la lumière, la couleur et les détails.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>Envie de voir ce qui a changé ? Ce bouton compare la photo retouchée à l&apos;original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Voici l&apos;original et le résultat côte à côte. Cliquez à nouveau sur le bouton pour revenir à la vue simple.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Annulez ou rétablissez ici vos dernières actions, ou réinitialisez toutes les modifications pour repartir de l&apos;original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Zoomez pour examiner les détails, ou ajustez la photo entière à la fenêtre.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Passez à la photo précédente ou suivante du même dossier.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>Satisfait du résultat ? Enregistrez la photo ici, ou partagez-la.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Faites glisser un curseur vers la gauche ou la droite et regardez la photo changer.</translation>
     </message>
 </context>
 <context>
@@ -1633,7 +1642,7 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     <name>Zantro::Varnel::EnableStatisticsDialog</name>
     <message>
         <source>Help us improve!</source>
-        <translation>Aidez-nous à nous améliorer !</translation>
+        <translation>Aidez-nous à nous améliorer&#xa0;!</translation>
     </message>
     <message>
         <source>Allow %1 to send us anonymous data about how you use the program. This data does not contain any personally identifiable information and is only used for improving our software.</source>
@@ -1664,7 +1673,7 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     </message>
     <message>
         <source>Thank you for using %1 Share with us your impressions and comments on working with the program.</source>
-        <translation>Merci d'utiliser %1 Partagez avec nous vos impressions et remarques sur le programme.</translation>
+        <translation>Merci d&apos;utiliser %1 Partagez avec nous vos impressions et remarques sur le programme.</translation>
     </message>
     <message>
         <source>Learn more...</source>
@@ -1680,11 +1689,11 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     </message>
     <message>
         <source>Email must not be empty.</source>
-        <translation>L'e-mail ne doit pas être vide.</translation>
+        <translation>L&apos;e-mail ne doit pas être vide.</translation>
     </message>
     <message>
         <source>Mail is not correct</source>
-        <translation>L'adresse e-mail n'est pas valide</translation>
+        <translation>L&apos;adresse e-mail n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Comment must not be empty.</source>
@@ -1692,14 +1701,22 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     </message>
     <message>
         <source>Email address has been copied to the clipboard</source>
-        <translation>L'adresse e-mail a été copiée dans le presse-papiers</translation>
+        <translation>L&apos;adresse e-mail a été copiée dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>Le message n&apos;a pas pu être envoyé. Vérifiez la connexion Internet et réessayez.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
     <message>
         <source>Explore</source>
-        <translation>Afficher dans l'explorateur</translation>
+        <translation>Afficher dans l&apos;explorateur</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1718,7 +1735,7 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     <name>Zantro::Varnel::HelpWindow</name>
     <message>
         <source>Help Topics</source>
-        <translation>Rubriques d'aide</translation>
+        <translation>Rubriques d&apos;aide</translation>
     </message>
 </context>
 <context>
@@ -1735,12 +1752,136 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>Ce raccourci est déjà utilisé. Veuillez en choisir un autre.</translation>
     </message>
+    <message>
+        <source>File actions</source>
+        <translation>Actions sur les fichiers</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>Actions sur l&apos;image</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>Image précédente</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>Agrandir le pinceau</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>Réduire le pinceau</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>Comparer côte à côte</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>Afficher l&apos;original</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>Valider le collage</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>Annuler le collage</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>Lancer l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>Réinitialiser la sélection</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>Déplacer (maintenir)</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipStatisticButton</name>
     <message>
         <source>Infotip for the current tool</source>
-        <translation>Astuce pour l'outil actuel</translation>
+        <translation>Astuce pour l&apos;outil actuel</translation>
     </message>
 </context>
 <context>
@@ -1779,7 +1920,7 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     </message>
     <message>
         <source>Couldn&apos;t register the specified hotkey. Please select a different one.</source>
-        <translation>Impossible d'enregistrer ce raccourci. Veuillez en choisir un autre.</translation>
+        <translation>Impossible d&apos;enregistrer ce raccourci. Veuillez en choisir un autre.</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1938,19 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>nom de fichier</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>Impossible de rechercher des mises à jour : aucun serveur de mise à jour n&apos;est configuré.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>Impossible de rechercher des mises à jour pour le moment. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
     </message>
 </context>
 <context>
@@ -1811,7 +1964,7 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     <name>Zantro::Varnel::NPSDialog</name>
     <message>
         <source>Please rate how willing you are to recommend %1 to your friends?</source>
-        <translation>Dans quelle mesure recommanderiez-vous %1 à vos amis ?</translation>
+        <translation>Dans quelle mesure recommanderiez-vous %1 à vos amis&#xa0;?</translation>
     </message>
     <message>
         <source>No Recommend</source>
@@ -1823,7 +1976,7 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     </message>
     <message>
         <source>Please write a comment on your assessment. What do you like about the program? Or what is missing?</source>
-        <translation>Veuillez commenter votre note. Qu'aimez-vous dans le programme ? Ou que lui manque-t-il ?</translation>
+        <translation>Veuillez commenter votre note. Qu&apos;aimez-vous dans le programme&#xa0;? Ou que lui manque-t-il&#xa0;?</translation>
     </message>
     <message>
         <source>Send</source>
@@ -1841,11 +1994,11 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     <name>Zantro::Varnel::PathLogicCreator::IPathLogic</name>
     <message>
         <source>The folder does not exist.</source>
-        <translation>Le dossier n'existe pas.</translation>
+        <translation>Le dossier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>You have no permission to save to this folder.</source>
-        <translation>Vous n'avez pas l'autorisation d'enregistrer dans ce dossier.</translation>
+        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;enregistrer dans ce dossier.</translation>
     </message>
 </context>
 <context>
@@ -1949,7 +2102,7 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     </message>
     <message>
         <source>Overwrite existing file?</source>
-        <translation>Remplacer le fichier existant ?</translation>
+        <translation>Remplacer le fichier existant&#xa0;?</translation>
     </message>
     <message>
         <source>Metada is some special data that
@@ -1957,9 +2110,9 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
  camera details to GPS information, date
  and time when photo was taken, etc.</source>
         <translation>Les métadonnées sont des données spéciales qui
- stockent diverses informations : des détails de 
+ stockent diverses informations&#xa0;: des détails de 
  votre appareil aux données GPS, en passant par la date
- et l'heure de la prise de vue, etc.</translation>
+ et l&apos;heure de la prise de vue, etc.</translation>
     </message>
     <message>
         <source>Open in folder</source>
@@ -2004,11 +2157,11 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     <name>Zantro::Varnel::ShareDialog</name>
     <message>
         <source>Auth error. Try again.</source>
-        <translation>Erreur d'authentification. Réessayez.</translation>
+        <translation>Erreur d&apos;authentification. Réessayez.</translation>
     </message>
     <message>
         <source>Can&apos;t get albums list</source>
-        <translation>Impossible d'obtenir la liste des albums</translation>
+        <translation>Impossible d&apos;obtenir la liste des albums</translation>
     </message>
     <message>
         <source>Not enought permission to get albums list</source>
@@ -2020,7 +2173,7 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     </message>
     <message>
         <source>Can&apos;t create album</source>
-        <translation>Impossible de créer l'album</translation>
+        <translation>Impossible de créer l&apos;album</translation>
     </message>
     <message>
         <source>Can&apos;t create temporary file</source>
@@ -2028,15 +2181,15 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     </message>
     <message>
         <source>Can&apos;t save file for share</source>
-        <translation>Impossible d'enregistrer le fichier à partager</translation>
+        <translation>Impossible d&apos;enregistrer le fichier à partager</translation>
     </message>
     <message>
         <source>Not enought permission to upload</source>
-        <translation>Autorisations insuffisantes pour l'envoi</translation>
+        <translation>Autorisations insuffisantes pour l&apos;envoi</translation>
     </message>
     <message>
         <source>Upload error</source>
-        <translation>Erreur d'envoi</translation>
+        <translation>Erreur d&apos;envoi</translation>
     </message>
     <message>
         <source>Save to directory %1</source>
@@ -2064,7 +2217,7 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>se reconnecter</translation>
     </message>
 </context>
 <context>
@@ -2075,7 +2228,7 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     </message>
     <message>
         <source>There are some conflict hotkeys. Do you want to reset?</source>
-        <translation>Certains raccourcis sont en conflit. Voulez-vous les réinitialiser ?</translation>
+        <translation>Certains raccourcis sont en conflit. Voulez-vous les réinitialiser&#xa0;?</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -2098,7 +2251,7 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     <name>Zantro::Varnel::SocialAuthWidget</name>
     <message>
         <source>Auth error. Please try again.</source>
-        <translation>Erreur d'authentification. Veuillez réessayer.</translation>
+        <translation>Erreur d&apos;authentification. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
@@ -2110,7 +2263,7 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     </message>
     <message>
         <source>You are not authorised</source>
-        <translation>Vous n'êtes pas connecté</translation>
+        <translation>Vous n&apos;êtes pas connecté</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -2118,7 +2271,7 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     </message>
     <message>
         <source>User Name</source>
-        <translation>Nom d'utilisateur</translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>&lt;font&gt;You are authorised as&lt;/font&gt;&lt;br&gt; &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
@@ -2126,18 +2279,18 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     </message>
     <message>
         <source>Logout: are you sure?</source>
-        <translation>Déconnexion : êtes-vous sûr ?</translation>
+        <translation>Déconnexion&#xa0;: êtes-vous sûr&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure want to logout?</source>
-        <translation>Voulez-vous vraiment vous déconnecter ?</translation>
+        <translation>Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::SuccessWidget</name>
     <message>
         <source>Can&apos;t save file to directory</source>
-        <translation>Impossible d'enregistrer le fichier dans le dossier</translation>
+        <translation>Impossible d&apos;enregistrer le fichier dans le dossier</translation>
     </message>
 </context>
 <context>
@@ -2174,14 +2327,6 @@ modifications</translation>
         <translation>Éclairage HDR</translation>
     </message>
     <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Réinitialiser tous les curseurs de réglage.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
         <source>Selection tools</source>
         <translation>Outils de sélection</translation>
     </message>
@@ -2191,15 +2336,15 @@ modifications</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Double-clic nécessaire</translation>
+        <translation>Double-cliquez sur le nom d&apos;un curseur pour le réinitialiser.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
-        <translation>Le collage de l'image entraîne la perte de la sélection.</translation>
+        <translation>Le collage de l&apos;image entraîne la perte de la sélection.</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection.</source>
-        <translation>Quitter l'onglet entraîne la perte de la sélection.</translation>
+        <translation>Quitter l&apos;onglet entraîne la perte de la sélection.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2262,25 +2407,485 @@ modifications</translation>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;White balance&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Click the color picker icon. Find a white or closest to white spot on your photo and click on it. White balance will be adjusted automatically.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;Balance des blancs&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Cliquez sur l'icône de la pipette. Trouvez sur votre photo une zone blanche ou presque blanche et cliquez dessus. La balance des blancs sera ajustée automatiquement.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;Balance des blancs&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Cliquez sur l&apos;icône de la pipette. Trouvez sur votre photo une zone blanche ou presque blanche et cliquez dessus. La balance des blancs sera ajustée automatiquement.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectPresetWidget</name>
     <message>
         <source>Intensity: %1</source>
-        <translation>Intensité : %1</translation>
+        <translation>Intensité&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>Masque de forme</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>Pâle</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>Sable</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>Serre</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Givre</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>Lumière de lampe</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>Lilas</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Menthe</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Cristal</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Crépuscule</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>Asphalte</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>Dramatique</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>Nostalgique</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>N&amp;B</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>Monet</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>Renoir</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>Degas</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>Cézanne</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>Matisse</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>Gauguin</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>Seurat</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>Pissarro</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>Sisley</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>Manet</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>Turner</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>Constable</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>Vermeer</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>Rembrandt</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>Rubens</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>Titien</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>Raphaël</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>Botticelli</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>Caravaggio</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>Velázquez</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>Goya</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>El Greco</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>Dürer</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>Bruegel</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>Klimt</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>Schiele</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>Munch</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>Kandinsky</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>Klee</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>Chagall</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>Modigliani</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>Miró</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>Magritte</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Hopper</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>Whistler</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>Sargent</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Étoiles</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>Lumières de nuit</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>Bokeh 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Cœurs</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Métal</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>Usé</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>Grunge vintage</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Eau</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>Vignette 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>Vignette 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>Vignette 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>Vignette 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>Vignette 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>Vignette 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>Vignette 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>Vignette 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>Vignette 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>Vignette 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Peinture à l&apos;huile</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>Fisheye</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>Détails légers</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>Détails forts</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Croquis</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Acide</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>Acide gris</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pixelliser</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>Vintage 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>Vintage 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>Vintage 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>Vintage 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>Vintage 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>Vintage 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>Fuites de lumière 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>Fuites de lumière 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>Fuites de lumière 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>Fuites de lumière 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>Fuites de lumière 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>Fuites de lumière 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>Fuites de lumière 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>Fantaisie de couleurs 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>Fantaisie de couleurs 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>Fantaisie de couleurs 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>Fantaisie de couleurs 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>Fantaisie de couleurs 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>Fantaisie de couleurs 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>Fantaisie de couleurs 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>Fantaisie de couleurs 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>Fantaisie de couleurs 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>Fantaisie de couleurs 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>Créatif 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>Créatif 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>Créatif 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>Créatif 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>Créatif 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>Créatif 6</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>
     <message>
         <source>Pasting the image will discard all your changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>Le collage de l'image annulera toutes vos modifications.&lt;br&gt;Voulez-vous enregistrer les modifications ?</translation>
+        <translation>Le collage de l&apos;image annulera toutes vos modifications.&lt;br&gt;Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Leaving the tab will discard all your changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>Quitter l'onglet annulera toutes vos modifications.&lt;br&gt;Voulez-vous enregistrer les modifications ?</translation>
+        <translation>Quitter l&apos;onglet annulera toutes vos modifications.&lt;br&gt;Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2291,7 +2896,7 @@ modifications</translation>
     <name>Zantro::Varnel::VarnelEffects::GroupCombobox</name>
     <message>
         <source>menuTitle</source>
-        <translation>Groupes d'effets</translation>
+        <translation>Groupes d&apos;effets</translation>
     </message>
 </context>
 <context>
@@ -2349,7 +2954,7 @@ modifications</translation>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
-        <translation>Intensité : %1</translation>
+        <translation>Intensité&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2371,15 +2976,15 @@ modifications</translation>
     </message>
     <message>
         <source>Ideal horizon!</source>
-        <translation>Horizon parfait !</translation>
+        <translation>Horizon parfait&#xa0;!</translation>
     </message>
     <message>
         <source>No horizon found!</source>
-        <translation>Aucun horizon trouvé !</translation>
+        <translation>Aucun horizon trouvé&#xa0;!</translation>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation>Alignement :</translation>
+        <translation>Alignement&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2419,7 +3024,7 @@ modifications</translation>
     </message>
     <message>
         <source>Your image will be saved with a white background, as %1 format does not support transparency. To retain transparent areas of the image, save the image to one of the following formats: %2.</source>
-        <translation>Votre image sera enregistrée avec un fond blanc, car le format %1 ne prend pas en charge la transparence. Pour conserver les zones transparentes, enregistrez l'image dans l'un des formats suivants : %2.</translation>
+        <translation>Votre image sera enregistrée avec un fond blanc, car le format %1 ne prend pas en charge la transparence. Pour conserver les zones transparentes, enregistrez l&apos;image dans l&apos;un des formats suivants&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -2434,11 +3039,11 @@ modifications</translation>
     </message>
     <message>
         <source>Due to memory limitation image was resized for processing</source>
-        <translation>En raison de la mémoire limitée, l'image a été redimensionnée pour le traitement</translation>
+        <translation>En raison de la mémoire limitée, l&apos;image a été redimensionnée pour le traitement</translation>
     </message>
     <message>
         <source>The file is damaged; part of the image could not be read.</source>
-        <translation>Le fichier est endommagé ; une partie de l'image n'a pas pu être lue.</translation>
+        <translation>Le fichier est endommagé&#xa0;; une partie de l&apos;image n&apos;a pas pu être lue.</translation>
     </message>
 </context>
 <context>
@@ -2476,11 +3081,11 @@ modifications</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>Fit to screen</source>
-        <translation>Ajuster à l'écran</translation>
+        <translation>Ajuster à l&apos;écran</translation>
     </message>
     <message>
         <source>1:1</source>
@@ -2508,21 +3113,21 @@ modifications</translation>
     </message>
     <message>
         <source>Move image</source>
-        <translation>Déplacer l'image</translation>
+        <translation>Déplacer l&apos;image</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Cliquez et faites glisser en maintenant &lt;b&gt;Espace&lt;/b&gt;+%1, appuyez deux fois sur %2 ou utilisez l'outil &lt;b&gt;Main&lt;/b&gt; %3 pour déplacer l'image agrandie. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Cliquez et faites glisser en maintenant &lt;b&gt;Espace&lt;/b&gt;+%1, appuyez deux fois sur %2 ou utilisez l&apos;outil &lt;b&gt;Main&lt;/b&gt; %3 pour déplacer l&apos;image agrandie.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>CollageImageEditWidget</name>
     <message>
         <source>Edit Image</source>
-        <translation>Modifier l'image</translation>
+        <translation>Modifier l&apos;image</translation>
     </message>
     <message>
         <source>Magic Enhance</source>
@@ -2597,11 +3202,11 @@ modifications</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation>Espacement :</translation>
+        <translation>Espacement&#xa0;:</translation>
     </message>
     <message>
         <source>Corner rounding:</source>
-        <translation>Arrondi des coins :</translation>
+        <translation>Arrondi des coins&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2612,7 +3217,7 @@ modifications</translation>
     </message>
     <message>
         <source>Would you like to remove picture from collage?</source>
-        <translation>Voulez-vous retirer l'image du collage ?</translation>
+        <translation>Voulez-vous retirer l&apos;image du collage&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2630,7 +3235,7 @@ modifications</translation>
     </message>
     <message>
         <source>Would you like to apply the selected collage?</source>
-        <translation>Voulez-vous appliquer le collage sélectionné ?</translation>
+        <translation>Voulez-vous appliquer le collage sélectionné&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2664,11 +3269,11 @@ modifications</translation>
     </message>
     <message>
         <source>Would you like to apply the selected border?</source>
-        <translation>Voulez-vous appliquer le cadre sélectionné ?</translation>
+        <translation>Voulez-vous appliquer le cadre sélectionné&#xa0;?</translation>
     </message>
     <message>
         <source>The image is too large for this border.</source>
-        <translation>L'image est trop grande pour ce cadre.</translation>
+        <translation>L&apos;image est trop grande pour ce cadre.</translation>
     </message>
     <message>
         <source>Width</source>
@@ -2806,15 +3411,15 @@ modifications</translation>
     </message>
     <message>
         <source>Opacity:</source>
-        <translation>Opacité :</translation>
+        <translation>Opacité&#xa0;:</translation>
     </message>
     <message>
         <source>Rounding radius:</source>
-        <translation>Rayon d'arrondi :</translation>
+        <translation>Rayon d&apos;arrondi&#xa0;:</translation>
     </message>
     <message>
         <source>Thickness:</source>
-        <translation>Épaisseur :</translation>
+        <translation>Épaisseur&#xa0;:</translation>
     </message>
     <message>
         <source>Circuit Color</source>
@@ -2826,15 +3431,15 @@ modifications</translation>
     </message>
     <message>
         <source>Shadow Color:</source>
-        <translation>Couleur de l'ombre :</translation>
+        <translation>Couleur de l&apos;ombre&#xa0;:</translation>
     </message>
     <message>
         <source>Shadow Angle:</source>
-        <translation>Angle de l'ombre :</translation>
+        <translation>Angle de l&apos;ombre&#xa0;:</translation>
     </message>
     <message>
         <source>Blur radius:</source>
-        <translation>Rayon de flou :</translation>
+        <translation>Rayon de flou&#xa0;:</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -2844,28 +3449,32 @@ modifications</translation>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Couleur de l&apos;ombre</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
     <message>
         <source>Can&apos;t paste image</source>
-        <translation>Impossible de coller l'image</translation>
+        <translation>Impossible de coller l&apos;image</translation>
     </message>
     <message>
         <source>The image is too large to paste.</source>
-        <translation>L'image est trop grande pour être collée.</translation>
+        <translation>L&apos;image est trop grande pour être collée.</translation>
     </message>
     <message>
         <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation>L'image collée précédemment n'a pas pu être appliquée, la nouvelle image n'a donc pas été ajoutée.</translation>
+        <translation>L&apos;image collée précédemment n&apos;a pas pu être appliquée, la nouvelle image n&apos;a donc pas été ajoutée.</translation>
     </message>
     <message>
         <source>Can&apos;t open file</source>
-        <translation>Impossible d'ouvrir le fichier</translation>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
     </message>
     <message>
         <source>Can&apos;t open chosen file</source>
-        <translation>Impossible d'ouvrir le fichier choisi</translation>
+        <translation>Impossible d&apos;ouvrir le fichier choisi</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2873,7 +3482,7 @@ modifications</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation>&lt;b&gt;Voulez-vous coller l'image actuelle ?&lt;/b&gt;&lt;br&gt;L'image sera collée si vous quittez.</translation>
+        <translation>&lt;b&gt;Voulez-vous coller l&apos;image actuelle&#xa0;?&lt;/b&gt;&lt;br&gt;L&apos;image sera collée si vous quittez.</translation>
     </message>
 </context>
 <context>
@@ -2900,11 +3509,11 @@ modifications</translation>
     </message>
     <message>
         <source>Color difference:</source>
-        <translation>Écart de couleur :</translation>
+        <translation>Écart de couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Blur:</source>
-        <translation>Flou :</translation>
+        <translation>Flou&#xa0;:</translation>
     </message>
     <message>
         <source>Erase selection</source>
@@ -2932,30 +3541,38 @@ modifications</translation>
     </message>
     <message>
         <source>Start Erasing</source>
-        <translation>Lancer l'effacement</translation>
+        <translation>Lancer l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Tampon de duplication : %1+clic définit la source</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
     <message>
         <source>Brush size:</source>
-        <translation>Taille du pinceau :</translation>
+        <translation>Taille du pinceau&#xa0;:</translation>
     </message>
     <message>
         <source>Eraser size:</source>
-        <translation>Taille de la gomme :</translation>
+        <translation>Taille de la gomme&#xa0;:</translation>
     </message>
     <message>
         <source>Stamp size:</source>
-        <translation>Taille du tampon :</translation>
+        <translation>Taille du tampon&#xa0;:</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection</source>
-        <translation>Le collage de l'image entraîne la perte de la sélection</translation>
+        <translation>Le collage de l&apos;image entraîne la perte de la sélection</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection</source>
-        <translation>Quitter l'onglet entraîne la perte de la sélection</translation>
+        <translation>Quitter l&apos;onglet entraîne la perte de la sélection</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -2967,7 +3584,7 @@ modifications</translation>
     </message>
     <message>
         <source>How to erase objects:</source>
-        <translation>Comment effacer des objets :</translation>
+        <translation>Comment effacer des objets&#xa0;:</translation>
     </message>
     <message>
         <source>Detailed instructions</source>
@@ -2978,7 +3595,7 @@ modifications</translation>
     <name>DrawingToolClone</name>
     <message>
         <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>&lt;b&gt;Veuillez définir un point source pour la duplication !&lt;/b&gt;&lt;br&gt;Maintenez la touche %1 enfoncée et faites un clic gauche sur la zone à dupliquer. Relâchez ensuite la touche %1 et peignez sur la zone à effacer.</translation>
+        <translation>&lt;b&gt;Veuillez définir un point source pour la duplication&#xa0;!&lt;/b&gt;&lt;br&gt;Maintenez la touche %1 enfoncée et faites un clic gauche sur la zone à dupliquer. Relâchez ensuite la touche %1 et peignez sur la zone à effacer.</translation>
     </message>
     <message>
         <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
@@ -3001,7 +3618,7 @@ modifications</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Recherche de test</translation>
+        <translation>Rechercher des polices</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -3061,11 +3678,11 @@ modifications</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation>Texte :</translation>
+        <translation>Texte&#xa0;:</translation>
     </message>
     <message>
         <source>Outline Thickness:</source>
-        <translation>Épaisseur du contour :</translation>
+        <translation>Épaisseur du contour&#xa0;:</translation>
     </message>
     <message>
         <source>Outline Color</source>
@@ -3073,11 +3690,11 @@ modifications</translation>
     </message>
     <message>
         <source>Outline:</source>
-        <translation>Contour :</translation>
+        <translation>Contour&#xa0;:</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation>Fond :</translation>
+        <translation>Fond&#xa0;:</translation>
     </message>
     <message>
         <source>Border Color</source>
@@ -3085,15 +3702,15 @@ modifications</translation>
     </message>
     <message>
         <source>Border:</source>
-        <translation>Bordure :</translation>
+        <translation>Bordure&#xa0;:</translation>
     </message>
     <message>
         <source>Border Thickness:</source>
-        <translation>Épaisseur de la bordure :</translation>
+        <translation>Épaisseur de la bordure&#xa0;:</translation>
     </message>
     <message>
         <source>Text position:</source>
-        <translation>Position du texte :</translation>
+        <translation>Position du texte&#xa0;:</translation>
     </message>
     <message>
         <source>Align left</source>
@@ -3121,7 +3738,7 @@ modifications</translation>
     </message>
     <message>
         <source>Text Warp:</source>
-        <translation>Déformation du texte :</translation>
+        <translation>Déformation du texte&#xa0;:</translation>
     </message>
     <message>
         <source>Text</source>
@@ -3141,11 +3758,11 @@ modifications</translation>
     </message>
     <message>
         <source>Figure:</source>
-        <translation>Forme :</translation>
+        <translation>Forme&#xa0;:</translation>
     </message>
     <message>
         <source>Figure position:</source>
-        <translation>Position de la forme :</translation>
+        <translation>Position de la forme&#xa0;:</translation>
     </message>
     <message>
         <source>L</source>
@@ -3169,7 +3786,7 @@ modifications</translation>
     </message>
     <message>
         <source>Delete all text blocks from the image</source>
-        <translation>Supprimer tous les blocs de texte de l'image</translation>
+        <translation>Supprimer tous les blocs de texte de l&apos;image</translation>
     </message>
     <message>
         <source>Remove All</source>
@@ -3203,7 +3820,7 @@ modifications</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3211,7 +3828,7 @@ modifications</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>Lettres</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3219,11 +3836,11 @@ modifications</translation>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>Vague</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>Incliner</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3231,7 +3848,7 @@ modifications</translation>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>Perspective</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -3421,7 +4038,7 @@ modifications</translation>
     </message>
     <message>
         <source>How to remove the red-eye effect</source>
-        <translation>Comment supprimer l'effet yeux rouges</translation>
+        <translation>Comment supprimer l&apos;effet yeux rouges</translation>
     </message>
     <message>
         <source>Set the brush size to slightly larger than the pupil.</source>
@@ -3429,18 +4046,18 @@ modifications</translation>
     </message>
     <message>
         <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation>Cliquez sur la pupille pour supprimer l'effet yeux rouges.</translation>
+        <translation>Cliquez sur la pupille pour supprimer l&apos;effet yeux rouges.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
     <message>
         <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>Le collage de l'image annulera toutes vos retouches.&lt;br&gt;Voulez-vous enregistrer les modifications ?</translation>
+        <translation>Le collage de l&apos;image annulera toutes vos retouches.&lt;br&gt;Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation>&lt;b&gt;Voulez-vous enregistrer les modifications ?&lt;/b&gt;&lt;br&gt;Toutes les modifications non enregistrées seront perdues si vous quittez.</translation>
+        <translation>&lt;b&gt;Voulez-vous enregistrer les modifications&#xa0;?&lt;/b&gt;&lt;br&gt;Toutes les modifications non enregistrées seront perdues si vous quittez.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -3448,27 +4065,27 @@ modifications</translation>
     </message>
     <message>
         <source>Erase Size:</source>
-        <translation>Taille d'effacement :</translation>
+        <translation>Taille d&apos;effacement&#xa0;:</translation>
     </message>
     <message>
         <source>Brush Size:</source>
-        <translation>Taille du pinceau :</translation>
+        <translation>Taille du pinceau&#xa0;:</translation>
     </message>
     <message>
         <source>Erase Softness:</source>
-        <translation>Douceur d'effacement :</translation>
+        <translation>Douceur d&apos;effacement&#xa0;:</translation>
     </message>
     <message>
         <source>Brush Softness:</source>
-        <translation>Douceur du pinceau :</translation>
+        <translation>Douceur du pinceau&#xa0;:</translation>
     </message>
     <message>
         <source> Intencity:</source>
-        <translation> Intensité :</translation>
+        <translation> Intensité&#xa0;:</translation>
     </message>
     <message>
         <source> Color intencity:</source>
-        <translation> Intensité de la couleur :</translation>
+        <translation> Intensité de la couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Eye widening</source>
@@ -3501,7 +4118,7 @@ modifications</translation>
         <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
 Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
         <translation>&lt;b&gt;Pinceau premier plan&lt;/b&gt;&lt;br&gt;
-Utilisez le pinceau premier plan pour marquer les zones ou objets au premier plan. À partir de votre sélection, l'algorithme détectera la limite entre le premier plan et l'arrière-plan.</translation>
+Utilisez le pinceau premier plan pour marquer les zones ou objets au premier plan. À partir de votre sélection, l&apos;algorithme détectera la limite entre le premier plan et l&apos;arrière-plan.</translation>
     </message>
     <message>
         <source>Brush (+)</source>
@@ -3511,7 +4128,7 @@ Utilisez le pinceau premier plan pour marquer les zones ou objets au premier pla
         <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
 Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
         <translation>&lt;b&gt;Pinceau arrière-plan&lt;/b&gt;&lt;br&gt;
-Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supprimer. Tout ce qui se trouve hors de la limite jaune sera effacé.</translation>
+Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à supprimer. Tout ce qui se trouve hors de la limite jaune sera effacé.</translation>
     </message>
     <message>
         <source>Brush (-)</source>
@@ -3519,7 +4136,7 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
     </message>
     <message>
         <source>Smooth contours:</source>
-        <translation>Lisser les contours :</translation>
+        <translation>Lisser les contours&#xa0;:</translation>
     </message>
     <message>
         <source>Eraser</source>
@@ -3529,7 +4146,7 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
         <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
 Erase parts of the foreground or background selection.</source>
         <translation>&lt;b&gt;Gomme de sélection&lt;/b&gt;&lt;br&gt;
-Effacez des parties de la sélection du premier plan ou de l'arrière-plan.</translation>
+Effacez des parties de la sélection du premier plan ou de l&apos;arrière-plan.</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -3587,7 +4204,7 @@ Utilisez le lasso -</translation>
         <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
 Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
         <translation>&lt;b&gt;Masque premier plan&lt;/b&gt;&lt;br&gt;
-Utilisez le pinceau premier plan pour marquer les zones ou objets au premier plan. À partir de votre sélection, l'algorithme détectera la limite entre le premier plan et l'arrière-plan.</translation>
+Utilisez le pinceau premier plan pour marquer les zones ou objets au premier plan. À partir de votre sélection, l&apos;algorithme détectera la limite entre le premier plan et l&apos;arrière-plan.</translation>
     </message>
     <message>
         <source>Mask (+)</source>
@@ -3597,7 +4214,7 @@ Utilisez le pinceau premier plan pour marquer les zones ou objets au premier pla
         <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
 Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
         <translation>&lt;b&gt;Masque arrière-plan&lt;/b&gt;&lt;br&gt;
-Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supprimer. Tout ce qui se trouve hors de la limite jaune sera effacé.</translation>
+Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à supprimer. Tout ce qui se trouve hors de la limite jaune sera effacé.</translation>
     </message>
     <message>
         <source>Mask (-)</source>
@@ -3605,11 +4222,11 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
     </message>
     <message>
         <source>Brush Size:</source>
-        <translation>Taille du pinceau :</translation>
+        <translation>Taille du pinceau&#xa0;:</translation>
     </message>
     <message>
         <source>Brush Smooth:</source>
-        <translation>Lissage du pinceau :</translation>
+        <translation>Lissage du pinceau&#xa0;:</translation>
     </message>
     <message>
         <source>Refine edge</source>
@@ -3621,7 +4238,7 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
     </message>
     <message>
         <source>Remove background</source>
-        <translation>Supprimer l'arrière-plan</translation>
+        <translation>Supprimer l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Use a transparent background</source>
@@ -3629,15 +4246,15 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
     </message>
     <message>
         <source>Use this color as the new background: #FFFFFF</source>
-        <translation>Utiliser cette couleur comme nouveau fond : #FFFFFF</translation>
+        <translation>Utiliser cette couleur comme nouveau fond&#xa0;: #FFFFFF</translation>
     </message>
     <message>
         <source>Use a custom color as the new background: #929292</source>
-        <translation>Utiliser une couleur personnalisée comme nouveau fond : #929292</translation>
+        <translation>Utiliser une couleur personnalisée comme nouveau fond&#xa0;: #929292</translation>
     </message>
     <message>
         <source>Use a custom color as the new background: #000000</source>
-        <translation>Utiliser une couleur personnalisée comme nouveau fond : #000000</translation>
+        <translation>Utiliser une couleur personnalisée comme nouveau fond&#xa0;: #000000</translation>
     </message>
     <message>
         <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
@@ -3649,15 +4266,15 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
     </message>
     <message>
         <source>Blur edges:</source>
-        <translation>Flouter les bords :</translation>
+        <translation>Flouter les bords&#xa0;:</translation>
     </message>
     <message>
         <source>Shift edges:</source>
-        <translation>Décaler les bords :</translation>
+        <translation>Décaler les bords&#xa0;:</translation>
     </message>
     <message>
         <source>Adapt to background:</source>
-        <translation>Adapter à l'arrière-plan :</translation>
+        <translation>Adapter à l&apos;arrière-plan&#xa0;:</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -3684,19 +4301,19 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
     </message>
     <message>
         <source>Erase Size:</source>
-        <translation>Taille d'effacement :</translation>
+        <translation>Taille d&apos;effacement&#xa0;:</translation>
     </message>
     <message>
         <source>Brush Size:</source>
-        <translation>Taille du pinceau :</translation>
+        <translation>Taille du pinceau&#xa0;:</translation>
     </message>
     <message>
         <source>Show background remove guide</source>
-        <translation>Afficher le guide de suppression de l'arrière-plan</translation>
+        <translation>Afficher le guide de suppression de l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>1. Select the object</source>
-        <translation>1. Sélectionnez l'objet</translation>
+        <translation>1. Sélectionnez l&apos;objet</translation>
     </message>
     <message>
         <source>2. Adjust edges</source>
@@ -3704,7 +4321,7 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
     </message>
     <message>
         <source>3. Remove background</source>
-        <translation>3. Supprimez l'arrière-plan</translation>
+        <translation>3. Supprimez l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -3712,7 +4329,7 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
     </message>
     <message>
         <source>Switching the tab will reset the current selection.</source>
-        <translation>Changer d'onglet réinitialisera la sélection actuelle.</translation>
+        <translation>Changer d&apos;onglet réinitialisera la sélection actuelle.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -3720,7 +4337,7 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
     </message>
     <message>
         <source>AutoSegmentation did not find objects.</source>
-        <translation>L'autosegmentation n'a trouvé aucun objet.</translation>
+        <translation>L&apos;autosegmentation n&apos;a trouvé aucun objet.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -3728,50 +4345,27 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
     </message>
     <message>
         <source>Pasting the image will discard all changes.</source>
-        <translation>Le collage de l'image annulera toutes les modifications.</translation>
+        <translation>Le collage de l&apos;image annulera toutes les modifications.</translation>
     </message>
     <message>
         <source>Leaving the tab will discard all changes.</source>
-        <translation>Quitter l'onglet annulera toutes les modifications.</translation>
+        <translation>Quitter l&apos;onglet annulera toutes les modifications.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
-        <translation>Le collage de l'image entraîne la perte de la sélection.</translation>
+        <translation>Le collage de l&apos;image entraîne la perte de la sélection.</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection.</source>
-        <translation>Quitter l'onglet entraîne la perte de la sélection.</translation>
+        <translation>Quitter l&apos;onglet entraîne la perte de la sélection.</translation>
     </message>
     <message>
         <source>Use a custom color as the new background: %1</source>
-        <translation>Utiliser une couleur personnalisée comme nouveau fond : %1</translation>
+        <translation>Utiliser une couleur personnalisée comme nouveau fond&#xa0;: %1</translation>
     </message>
     <message>
         <source>Detailed instructions</source>
         <translation>Instructions détaillées</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Sélectionner</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Fond aléatoire</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3831,7 +4425,7 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
     </message>
     <message>
         <source>Are you sure to delete this preset?</source>
-        <translation>Voulez-vous vraiment supprimer ce préréglage ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce préréglage&#xa0;?</translation>
     </message>
     <message>
         <source>Illuminated Room</source>
@@ -3885,26 +4479,26 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
     </message>
     <message>
         <source>There are no saved presets yet</source>
-        <translation>Aucun préréglage enregistré pour l'instant</translation>
+        <translation>Aucun préréglage enregistré pour l&apos;instant</translation>
     </message>
 </context>
 <context>
     <name>EraseBackgroundTooltip</name>
     <message>
         <source>How to use the brush:</source>
-        <translation>Comment utiliser le pinceau :</translation>
+        <translation>Comment utiliser le pinceau&#xa0;:</translation>
     </message>
     <message>
         <source>How to use the lasso:</source>
-        <translation>Comment utiliser le lasso :</translation>
+        <translation>Comment utiliser le lasso&#xa0;:</translation>
     </message>
     <message>
         <source>How to use the edges refine:</source>
-        <translation>Comment utiliser l'affinage des bords :</translation>
+        <translation>Comment utiliser l&apos;affinage des bords&#xa0;:</translation>
     </message>
     <message>
         <source>How to use the bg remove:</source>
-        <translation>Comment utiliser la suppression de l'arrière-plan :</translation>
+        <translation>Comment utiliser la suppression de l&apos;arrière-plan&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3915,11 +4509,11 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
     </message>
     <message>
         <source>How to erase and change photo background</source>
-        <translation>Comment effacer et remplacer l'arrière-plan d'une photo</translation>
+        <translation>Comment effacer et remplacer l&apos;arrière-plan d&apos;une photo</translation>
     </message>
     <message>
         <source>I understand</source>
-        <translation>J'ai compris</translation>
+        <translation>J&apos;ai compris</translation>
     </message>
 </context>
 <context>
@@ -3953,7 +4547,7 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
     </message>
     <message>
         <source>Select the object</source>
-        <translation>Sélectionnez l'objet</translation>
+        <translation>Sélectionnez l&apos;objet</translation>
     </message>
     <message>
         <source>Step 2</source>
@@ -3969,15 +4563,15 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
     </message>
     <message>
         <source>Repace background</source>
-        <translation>Remplacez l'arrière-plan</translation>
+        <translation>Remplacez l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pinceau. Utilisez %1 pour marquer l'objet&lt;br/&gt;au premier plan à conserver et %2 pour marquer&lt;br/&gt;les zones d'arrière-plan.&lt;/P&gt;											&lt;P&gt;B. Lasso. Utilisez %3 pour détourer l'objet et&lt;br/&gt;%4 pour détourer les zones d'arrière-plan.&lt;/P&gt;											&lt;P&gt;C. Cliquez sur &quot;Étape suivante&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pinceau. Utilisez %1 pour marquer l&apos;objet&lt;br/&gt;au premier plan à conserver et %2 pour marquer&lt;br/&gt;les zones d&apos;arrière-plan.&lt;/P&gt;											&lt;P&gt;B. Lasso. Utilisez %3 pour détourer l&apos;objet et&lt;br/&gt;%4 pour détourer les zones d&apos;arrière-plan.&lt;/P&gt;											&lt;P&gt;C. Cliquez sur &quot;Étape suivante&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Utilisez le pinceau de masque pour corriger la&lt;br/&gt;zone sélectionnée. %1 ajoute au masque, %2&lt;br/&gt;en retire.&lt;/PSmall&gt;											&lt;P&gt;B. Si besoin, affinez la sélection avec le pinceau&lt;br/&gt;d'affinage %3.&lt;/P&gt;											&lt;P&gt;C. Cliquez sur &quot;Étape suivante&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Utilisez le pinceau de masque pour corriger la&lt;br/&gt;zone sélectionnée. %1 ajoute au masque, %2&lt;br/&gt;en retire.&lt;/PSmall&gt;											&lt;P&gt;B. Si besoin, affinez la sélection avec le pinceau&lt;br/&gt;d&apos;affinage %3.&lt;/P&gt;											&lt;P&gt;C. Cliquez sur &quot;Étape suivante&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
@@ -3992,7 +4586,7 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
     </message>
     <message>
         <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation>Aucun visage n'a été détecté sur cette photo. Veuillez essayer une autre image.</translation>
+        <translation>Aucun visage n&apos;a été détecté sur cette photo. Veuillez essayer une autre image.</translation>
     </message>
     <message>
         <source>The face has been successfully found.</source>
@@ -4102,7 +4696,7 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
     <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Comment restaurer une photo :&lt;/P&gt;											&lt;P&gt;%1 L'image passera en niveaux de gris.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Comment restaurer une photo&#xa0;:&lt;/P&gt;											&lt;P&gt;%1 L&apos;image passera en niveaux de gris.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -4223,6 +4817,426 @@ Utilisez le pinceau arrière-plan pour marquer les zones d'arrière-plan à supp
     <message>
         <source>collage</source>
         <translation>Collage</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Réinitialiser tous les curseurs de réglage.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Profond</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Améliorer la photo automatiquement</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Amélioration auto</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Félicitations !</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Vous avez terminé la visite et pouvez commencer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Description de la fonction</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Description de l&apos;animation</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Passer la visite</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Compris !</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Informations sur le fichier</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Informations sur %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Fond aléatoire</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Bienvenue dans Zantro Solvari !</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Suivez une courte visite guidée</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Commencer la visite</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Non merci</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>V:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Inverser la sélection</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Effacer la sélection</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Réinitialiser la sélection</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Ouvrir des fichiers</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Remplacer le fichier existant&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>La taille actuelle de l&apos;image est %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Pinceau doigt</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Pinceau d&apos;agrandissement</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Pinceau de réduction</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Outils de remodelage :</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;Voulez-vous enregistrer les modifications&#xa0;?&lt;/b&gt;&lt;br&gt;Toutes les modifications non enregistrées seront perdues.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>Déplacement des fichiers...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>Impossible de déplacer le dossier temporaire</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>Impossible de déplacer le dossier temporaire, les fichiers sont au même emplacement</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Réseaux sociaux</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablette</translation>
+    </message>
+</context>
+
+
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Bruit de luminance</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Bruit de couleur</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Netteté</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> po</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>pourcentage</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pouces</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Input album name</source>
-        <translation>Inserisci il nome dell'album</translation>
+        <translation>Inserisci il nome dell&apos;album</translation>
     </message>
     <message>
         <source>Album message:</source>
@@ -94,7 +94,7 @@
     <name>AppStoreFeedbackWidget</name>
     <message>
         <source>Please rate our app in the AppStore</source>
-        <translation>Valuta la nostra app nell'App Store</translation>
+        <translation>Valuta la nostra app nell&apos;App Store</translation>
     </message>
 </context>
 <context>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>&lt;b&gt;This will restart the application.&lt;/b&gt;&lt;br&gt;Do you want to continue?</source>
-        <translation>&lt;b&gt;L'applicazione verrà riavviata.&lt;/b&gt;&lt;br&gt;Vuoi continuare?</translation>
+        <translation>&lt;b&gt;L&apos;applicazione verrà riavviata.&lt;/b&gt;&lt;br&gt;Vuoi continuare?</translation>
     </message>
 </context>
 <context>
@@ -210,7 +210,7 @@
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
-        <translation>Usa lo strumento Livella per raddrizzare facilmente le immagini. Fai clic e trascina sull'immagine per tracciare una linea che deve essere orizzontale o verticale. L'immagine verrà quindi ruotata e ritagliata automaticamente in base alla guida.</translation>
+        <translation>Usa lo strumento Livella per raddrizzare facilmente le immagini. Fai clic e trascina sull&apos;immagine per tracciare una linea che deve essere orizzontale o verticale. L&apos;immagine verrà quindi ruotata e ritagliata automaticamente in base alla guida.</translation>
     </message>
 </context>
 <context>
@@ -231,7 +231,7 @@
     <name>EffectPresetWidget</name>
     <message>
         <source>Add effect to favourite</source>
-        <translation>Aggiungi l'effetto ai preferiti</translation>
+        <translation>Aggiungi l&apos;effetto ai preferiti</translation>
     </message>
     <message>
         <source>5</source>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Apply effect</source>
-        <translation>Applica l'effetto</translation>
+        <translation>Applica l&apos;effetto</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Cancel effect</source>
-        <translation>Annulla l'effetto</translation>
+        <translation>Annulla l&apos;effetto</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>Effetto casuale</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -349,7 +349,7 @@ le nostre offerte speciali e i saldi.</translation>
     </message>
     <message>
         <source>You may cancel subscription at any time.</source>
-        <translation>Puoi annullare l'iscrizione in qualsiasi momento.</translation>
+        <translation>Puoi annullare l&apos;iscrizione in qualsiasi momento.</translation>
     </message>
     <message>
         <source>By signing up, you consent to receive our marketing emails and agree to Zantro using your personal data in accordance with our Privacy Policy.</source>
@@ -357,7 +357,7 @@ le nostre offerte speciali e i saldi.</translation>
     </message>
     <message>
         <source>Read Privacy Policy</source>
-        <translation>Leggi l'Informativa sulla privacy</translation>
+        <translation>Leggi l&apos;Informativa sulla privacy</translation>
     </message>
     <message>
         <source>Send</source>
@@ -528,7 +528,7 @@ le nostre offerte speciali e i saldi.</translation>
     </message>
     <message>
         <source>Contact support</source>
-        <translation>Contatta l'assistenza</translation>
+        <translation>Contatta l&apos;assistenza</translation>
     </message>
     <message>
         <source>Leave feedback</source>
@@ -627,7 +627,7 @@ le nostre offerte speciali e i saldi.</translation>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>Nuovo preset</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -1114,10 +1114,6 @@ le nostre offerte speciali e i saldi.</translation>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>La dimensione attuale dell'immagine è %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>Dimensione attuale</translation>
     </message>
@@ -1214,7 +1210,7 @@ le nostre offerte speciali e i saldi.</translation>
     </message>
     <message>
         <source>Draw a guide to straighten out the image.</source>
-        <translation>Traccia una guida per raddrizzare l'immagine.</translation>
+        <translation>Traccia una guida per raddrizzare l&apos;immagine.</translation>
     </message>
     <message>
         <source>Use the Level Tool to draw a horizontal or vertical guide.</source>
@@ -1311,11 +1307,11 @@ le nostre offerte speciali e i saldi.</translation>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>Privacy</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ le nostre offerte speciali e i saldi.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ le nostre offerte speciali e i saldi.</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1350,11 +1346,11 @@ le nostre offerte speciali e i saldi.</translation>
     <name>SharedMessages</name>
     <message>
         <source>NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration has been disabled in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel. To enable CUDA&amp;#8482; acceleration for Zantro Cantorel, select &lt;b&gt;High-performance NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; processor&lt;/b&gt; as your preferred graphics processor in NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; Control Panel.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Detailed Instructions&lt;/a&gt;</source>
-        <translation>L'accelerazione NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; è stata disattivata nel Pannello di controllo NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;. Per attivare l'accelerazione CUDA&amp;#8482; per Zantro Cantorel, seleziona &lt;b&gt;Processore NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; ad alte prestazioni&lt;/b&gt; come processore grafico preferito nel Pannello di controllo NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Istruzioni dettagliate&lt;/a&gt;</translation>
+        <translation>L&apos;accelerazione NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; è stata disattivata nel Pannello di controllo NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;. Per attivare l&apos;accelerazione CUDA&amp;#8482; per Zantro Cantorel, seleziona &lt;b&gt;Processore NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; ad alte prestazioni&lt;/b&gt; come processore grafico preferito nel Pannello di controllo NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt;.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Istruzioni dettagliate&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Unfortunately, the currently installed graphics card driver does not support NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482; acceleration.&lt;br&gt;&lt;br&gt;You can install an earlier version of the NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; graphics card driver to enable CUDA&amp;#8482; acceleration. To do that, simply download the installation package and follow the manufacturer&apos;s instructions to install the driver.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Download Driver&lt;/a&gt;</source>
-        <translation>Purtroppo il driver della scheda grafica attualmente installato non supporta l'accelerazione NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482;.&lt;br&gt;&lt;br&gt;Puoi installare una versione precedente del driver della scheda grafica NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; per attivare l'accelerazione CUDA&amp;#8482;. Per farlo, scarica il pacchetto di installazione e segui le istruzioni del produttore per installare il driver.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Scarica driver&lt;/a&gt;</translation>
+        <translation>Purtroppo il driver della scheda grafica attualmente installato non supporta l&apos;accelerazione NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; CUDA&amp;#8482;.&lt;br&gt;&lt;br&gt;Puoi installare una versione precedente del driver della scheda grafica NVIDIA&lt;sup&gt;&amp;reg;&lt;/sup&gt; per attivare l&apos;accelerazione CUDA&amp;#8482;. Per farlo, scarica il pacchetto di installazione e segui le istruzioni del produttore per installare il driver.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot; style=&quot;%2&quot;&gt;Scarica driver&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1365,7 +1361,7 @@ le nostre offerte speciali e i saldi.</translation>
     </message>
     <message>
         <source>Image have successfully uploaded to Facebook!</source>
-        <translation>L'immagine è stata caricata su Facebook!</translation>
+        <translation>L&apos;immagine è stata caricata su Facebook!</translation>
     </message>
     <message>
         <source>Open the post</source>
@@ -1373,7 +1369,7 @@ le nostre offerte speciali e i saldi.</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>Apri cartella</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ la tua immagine</translation>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>Attenzione</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;Vuoi salvare le modifiche?&lt;/b&gt;&lt;br&gt;Tutte le modifiche non salvate andranno perse.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>Spostamento dei file...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>Impossibile spostare la cartella temporanea</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>Impossibile spostare la cartella temporanea, i file sono nella stessa posizione</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1542,7 +1515,7 @@ la tua immagine</translation>
     <name>Zantro::App::Informer</name>
     <message>
         <source>Email address has been copied to the clipboard</source>
-        <translation>L'indirizzo e-mail è stato copiato negli appunti</translation>
+        <translation>L&apos;indirizzo e-mail è stato copiato negli appunti</translation>
     </message>
 </context>
 <context>
@@ -1582,7 +1555,7 @@ la tua immagine</translation>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>Condividi</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1570,42 @@ la tua immagine</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passo &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; di %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Ecco gli strumenti. Ogni pulsante apre le impostazioni del suo strumento nel pannello sottostante; il tour inizia con le regolazioni.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>La foto è stata appena migliorata automaticamente. Trascina i cursori del pannello per regolare luce, colore e dettagli.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>Vuoi vedere cosa è cambiato? Questo pulsante confronta la foto modificata con l&apos;originale.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Ecco l&apos;originale e il risultato affiancati. Premi di nuovo il pulsante per tornare alla vista singola.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Annulla o ripeti qui gli ultimi passaggi, oppure reimposta tutte le modifiche per ripartire dall&apos;originale.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Ingrandisci per osservare i dettagli oppure adatta l&apos;intera foto alla finestra.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Passa alla foto precedente o successiva della stessa cartella.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>Soddisfatto del risultato? Salva qui la foto o condividila.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Trascina un cursore a sinistra o a destra e guarda la foto cambiare.</translation>
     </message>
 </context>
 <context>
@@ -1637,7 +1646,7 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
     </message>
     <message>
         <source>Allow %1 to send us anonymous data about how you use the program. This data does not contain any personally identifiable information and is only used for improving our software.</source>
-        <translation>Consenti a %1 di inviarci dati anonimi sull'utilizzo del programma. Questi dati non contengono informazioni personali identificabili e vengono usati solo per migliorare il nostro software.</translation>
+        <translation>Consenti a %1 di inviarci dati anonimi sull&apos;utilizzo del programma. Questi dati non contengono informazioni personali identificabili e vengono usati solo per migliorare il nostro software.</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -1672,19 +1681,19 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
     </message>
     <message>
         <source>By submitting your email address, you agree to receive information from us via e-mail and the processing of personal data in accordance with Zantro&apos;s Privacy Policy.</source>
-        <translation>Inviando il tuo indirizzo e-mail, accetti di ricevere nostre informazioni via e-mail e il trattamento dei dati personali in conformità con l'Informativa sulla privacy di Zantro.</translation>
+        <translation>Inviando il tuo indirizzo e-mail, accetti di ricevere nostre informazioni via e-mail e il trattamento dei dati personali in conformità con l&apos;Informativa sulla privacy di Zantro.</translation>
     </message>
     <message>
         <source>To report a problem with the program, contact technical support at %1</source>
-        <translation>Per segnalare un problema con il programma, contatta il supporto tecnico all'indirizzo %1</translation>
+        <translation>Per segnalare un problema con il programma, contatta il supporto tecnico all&apos;indirizzo %1</translation>
     </message>
     <message>
         <source>Email must not be empty.</source>
-        <translation>L'e-mail non può essere vuota.</translation>
+        <translation>L&apos;e-mail non può essere vuota.</translation>
     </message>
     <message>
         <source>Mail is not correct</source>
-        <translation>L'indirizzo e-mail non è valido</translation>
+        <translation>L&apos;indirizzo e-mail non è valido</translation>
     </message>
     <message>
         <source>Comment must not be empty.</source>
@@ -1692,7 +1701,15 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
     </message>
     <message>
         <source>Email address has been copied to the clipboard</source>
-        <translation>L'indirizzo e-mail è stato copiato negli appunti</translation>
+        <translation>L&apos;indirizzo e-mail è stato copiato negli appunti</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>Impossibile inviare il messaggio. Controlla la connessione a Internet e riprova.</translation>
     </message>
 </context>
 <context>
@@ -1733,7 +1750,131 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
     </message>
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
-        <translation>La scorciatoia scelta è già in uso. Scegline un'altra.</translation>
+        <translation>La scorciatoia scelta è già in uso. Scegline un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>Azioni sui file</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Dimensione pennello</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>Azioni sull&apos;immagine</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>Immagine precedente</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>Immagine successiva</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>Pennello più grande</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>Pennello più piccolo</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>Confronta affiancati</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>Mostra originale</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>Applica incolla</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>Annulla incolla</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>Rimuovi selezione</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>Avvia cancellazione</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>Reimposta selezione</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>Sposta (tieni premuto)</translation>
     </message>
 </context>
 <context>
@@ -1779,7 +1920,7 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
     </message>
     <message>
         <source>Couldn&apos;t register the specified hotkey. Please select a different one.</source>
-        <translation>Impossibile registrare la scorciatoia specificata. Scegline un'altra.</translation>
+        <translation>Impossibile registrare la scorciatoia specificata. Scegline un&apos;altra.</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1938,19 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>nome file</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>Impossibile verificare gli aggiornamenti: nessun server di aggiornamento configurato.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>Al momento non è possibile verificare gli aggiornamenti. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Controlla aggiornamenti</translation>
     </message>
 </context>
 <context>
@@ -1907,7 +2060,7 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
     </message>
     <message>
         <source>Save last session</source>
-        <translation>Salva l'ultima sessione</translation>
+        <translation>Salva l&apos;ultima sessione</translation>
     </message>
     <message>
         <source>Learn more...</source>
@@ -1959,7 +2112,7 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
         <translation>I metadati sono dati speciali che
  memorizzano varie informazioni: dai dettagli 
  della fotocamera ai dati GPS, alla data
- e all'ora dello scatto, ecc.</translation>
+ e all&apos;ora dello scatto, ecc.</translation>
     </message>
     <message>
         <source>Open in folder</source>
@@ -2008,11 +2161,11 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
     </message>
     <message>
         <source>Can&apos;t get albums list</source>
-        <translation>Impossibile ottenere l'elenco degli album</translation>
+        <translation>Impossibile ottenere l&apos;elenco degli album</translation>
     </message>
     <message>
         <source>Not enought permission to get albums list</source>
-        <translation>Permessi insufficienti per ottenere l'elenco degli album</translation>
+        <translation>Permessi insufficienti per ottenere l&apos;elenco degli album</translation>
     </message>
     <message>
         <source>Not enought permission to create album</source>
@@ -2020,7 +2173,7 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
     </message>
     <message>
         <source>Can&apos;t create album</source>
-        <translation>Impossibile creare l'album</translation>
+        <translation>Impossibile creare l&apos;album</translation>
     </message>
     <message>
         <source>Can&apos;t create temporary file</source>
@@ -2064,7 +2217,7 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>accedi di nuovo</translation>
     </message>
 </context>
 <context>
@@ -2110,7 +2263,7 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
     </message>
     <message>
         <source>You are not authorised</source>
-        <translation>Non hai effettuato l'accesso</translation>
+        <translation>Non hai effettuato l&apos;accesso</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -2122,7 +2275,7 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
     </message>
     <message>
         <source>&lt;font&gt;You are authorised as&lt;/font&gt;&lt;br&gt; &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation>&lt;font&gt;Hai effettuato l'accesso come&lt;/font&gt;&lt;br&gt; &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
+        <translation>&lt;font&gt;Hai effettuato l&apos;accesso come&lt;/font&gt;&lt;br&gt; &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Logout: are you sure?</source>
@@ -2174,14 +2327,6 @@ modifiche</translation>
         <translation>Illuminazione HDR</translation>
     </message>
     <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Ripristina tutti i cursori di regolazione.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Ripristina</translation>
-    </message>
-    <message>
         <source>Selection tools</source>
         <translation>Strumenti di selezione</translation>
     </message>
@@ -2191,11 +2336,11 @@ modifiche</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Serve un doppio clic</translation>
+        <translation>Fai doppio clic sul nome di un cursore per ripristinarlo.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
-        <translation>Incollando l'immagine si perde la selezione.</translation>
+        <translation>Incollando l&apos;immagine si perde la selezione.</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection.</source>
@@ -2262,7 +2407,7 @@ modifiche</translation>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;White balance&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Click the color picker icon. Find a white or closest to white spot on your photo and click on it. White balance will be adjusted automatically.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;Bilanciamento del bianco&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Fai clic sull'icona del contagocce. Trova nella foto un punto bianco o quasi bianco e fai clic su di esso. Il bilanciamento del bianco verrà regolato automaticamente.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Caption { font: bold 12px; } &lt;/style&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Caption&gt;Bilanciamento del bianco&lt;br/&gt;&lt;br/&gt;&lt;/Caption&gt;		&lt;Text&gt;Fai clic sull&apos;icona del contagocce. Trova nella foto un punto bianco o quasi bianco e fai clic su di esso. Il bilanciamento del bianco verrà regolato automaticamente.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2271,12 +2416,472 @@ modifiche</translation>
         <source>Intensity: %1</source>
         <translation>Intensità: %1</translation>
     </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>Maschera forma</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>Pallido</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>Sabbia</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>Serra</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Brina</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Pastello</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>Luce di lampada</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>Lilla</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Menta</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Cristallo</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Crepuscolo</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>Asfalto</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>Drammatico</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>Nostalgico</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Scala di grigi</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Seppia</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>B&amp;N</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>Monet</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>Renoir</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>Degas</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>Cézanne</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>Matisse</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>Gauguin</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>Seurat</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>Pissarro</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>Sisley</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>Manet</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>Turner</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>Constable</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>Vermeer</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>Rembrandt</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>Rubens</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>Tiziano</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>Raffaello</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>Botticelli</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>Caravaggio</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>Velázquez</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>Goya</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>El Greco</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>Dürer</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>Bruegel</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>Klimt</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>Schiele</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>Munch</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>Kandinsky</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>Klee</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>Chagall</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>Modigliani</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>Miró</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>Magritte</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Hopper</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>Whistler</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>Sargent</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Stelle</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>Luci notturne</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>Bokeh 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Sole</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Cuori</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metallo</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>Consumato</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>Grunge vintage</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Acqua</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>Vignettatura 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>Vignettatura 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>Vignettatura 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>Vignettatura 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>Vignettatura 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>Vignettatura 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>Vignettatura 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>Vignettatura 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>Vignettatura 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>Vignettatura 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Pittura a olio</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>Fisheye</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>Dettagli lievi</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>Dettagli forti</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Schizzo</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Acido</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>Acido grigio</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>Vintage 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>Vintage 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>Vintage 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>Vintage 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>Vintage 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>Vintage 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>Light leak 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>Light leak 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>Light leak 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>Light leak 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>Light leak 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>Light leak 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>Light leak 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>Fantasia di colori 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>Fantasia di colori 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>Fantasia di colori 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>Fantasia di colori 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>Fantasia di colori 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>Fantasia di colori 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>Fantasia di colori 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>Fantasia di colori 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>Fantasia di colori 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>Fantasia di colori 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>Creativo 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>Creativo 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>Creativo 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>Creativo 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>Creativo 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>Creativo 6</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>
     <message>
         <source>Pasting the image will discard all your changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>Incollando l'immagine verranno scartate tutte le modifiche.&lt;br&gt;Vuoi salvare le modifiche?</translation>
+        <translation>Incollando l&apos;immagine verranno scartate tutte le modifiche.&lt;br&gt;Vuoi salvare le modifiche?</translation>
     </message>
     <message>
         <source>Leaving the tab will discard all your changes.&lt;br&gt;Do you want to save changes?</source>
@@ -2419,7 +3024,7 @@ modifiche</translation>
     </message>
     <message>
         <source>Your image will be saved with a white background, as %1 format does not support transparency. To retain transparent areas of the image, save the image to one of the following formats: %2.</source>
-        <translation>L'immagine verrà salvata con sfondo bianco, perché il formato %1 non supporta la trasparenza. Per mantenere le aree trasparenti, salva l'immagine in uno dei seguenti formati: %2.</translation>
+        <translation>L&apos;immagine verrà salvata con sfondo bianco, perché il formato %1 non supporta la trasparenza. Per mantenere le aree trasparenti, salva l&apos;immagine in uno dei seguenti formati: %2.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -2434,11 +3039,11 @@ modifiche</translation>
     </message>
     <message>
         <source>Due to memory limitation image was resized for processing</source>
-        <translation>A causa della memoria limitata, l'immagine è stata ridimensionata per l'elaborazione</translation>
+        <translation>A causa della memoria limitata, l&apos;immagine è stata ridimensionata per l&apos;elaborazione</translation>
     </message>
     <message>
         <source>The file is damaged; part of the image could not be read.</source>
-        <translation>Il file è danneggiato; non è stato possibile leggere parte dell'immagine.</translation>
+        <translation>Il file è danneggiato; non è stato possibile leggere parte dell&apos;immagine.</translation>
     </message>
 </context>
 <context>
@@ -2476,7 +3081,7 @@ modifiche</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>Adatta</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2515,7 +3120,7 @@ modifiche</translation>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Fai clic e trascina tenendo premuto &lt;b&gt;Spazio&lt;/b&gt;+%1, premi due volte %2 oppure usa lo strumento &lt;b&gt;Mano&lt;/b&gt; %3 per spostare l'immagine ingrandita. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Fai clic e trascina tenendo premuto &lt;b&gt;Spazio&lt;/b&gt;+%1, premi due volte %2 oppure usa lo strumento &lt;b&gt;Mano&lt;/b&gt; %3 per spostare l&apos;immagine ingrandita.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2612,7 +3217,7 @@ modifiche</translation>
     </message>
     <message>
         <source>Would you like to remove picture from collage?</source>
-        <translation>Vuoi rimuovere l'immagine dal collage?</translation>
+        <translation>Vuoi rimuovere l&apos;immagine dal collage?</translation>
     </message>
 </context>
 <context>
@@ -2668,7 +3273,7 @@ modifiche</translation>
     </message>
     <message>
         <source>The image is too large for this border.</source>
-        <translation>L'immagine è troppo grande per questa cornice.</translation>
+        <translation>L&apos;immagine è troppo grande per questa cornice.</translation>
     </message>
     <message>
         <source>Width</source>
@@ -2844,20 +3449,24 @@ modifiche</translation>
         <source>Reset</source>
         <translation>Ripristina</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Colore ombra</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
     <message>
         <source>Can&apos;t paste image</source>
-        <translation>Impossibile incollare l'immagine</translation>
+        <translation>Impossibile incollare l&apos;immagine</translation>
     </message>
     <message>
         <source>The image is too large to paste.</source>
-        <translation>L'immagine è troppo grande per essere incollata.</translation>
+        <translation>L&apos;immagine è troppo grande per essere incollata.</translation>
     </message>
     <message>
         <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation>Non è stato possibile applicare l'immagine incollata in precedenza, quindi la nuova immagine non è stata aggiunta.</translation>
+        <translation>Non è stato possibile applicare l&apos;immagine incollata in precedenza, quindi la nuova immagine non è stata aggiunta.</translation>
     </message>
     <message>
         <source>Can&apos;t open file</source>
@@ -2873,7 +3482,7 @@ modifiche</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation>&lt;b&gt;Vuoi incollare l'immagine attuale?&lt;/b&gt;&lt;br&gt;L'immagine verrà incollata se esci.</translation>
+        <translation>&lt;b&gt;Vuoi incollare l&apos;immagine attuale?&lt;/b&gt;&lt;br&gt;L&apos;immagine verrà incollata se esci.</translation>
     </message>
 </context>
 <context>
@@ -2934,6 +3543,14 @@ modifiche</translation>
         <source>Start Erasing</source>
         <translation>Avvia cancellazione</translation>
     </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Timbro clone: %1+clic imposta la sorgente</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
@@ -2951,7 +3568,7 @@ modifiche</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection</source>
-        <translation>Incollando l'immagine si perde la selezione</translation>
+        <translation>Incollando l&apos;immagine si perde la selezione</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection</source>
@@ -2978,11 +3595,11 @@ modifiche</translation>
     <name>DrawingToolClone</name>
     <message>
         <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>&lt;b&gt;Definisci un punto di origine per la clonazione!&lt;/b&gt;&lt;br&gt;Tieni premuto il tasto %1 e fai clic con il tasto sinistro sull'area da clonare. Poi rilascia il tasto %1 e dipingi sull'area da cancellare.</translation>
+        <translation>&lt;b&gt;Definisci un punto di origine per la clonazione!&lt;/b&gt;&lt;br&gt;Tieni premuto il tasto %1 e fai clic con il tasto sinistro sull&apos;area da clonare. Poi rilascia il tasto %1 e dipingi sull&apos;area da cancellare.</translation>
     </message>
     <message>
         <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>Tieni premuto il tasto %1 e fai clic con il tasto sinistro sull'area da clonare. Poi rilascia il tasto %1 e dipingi sull'area da cancellare.</translation>
+        <translation>Tieni premuto il tasto %1 e fai clic con il tasto sinistro sull&apos;area da clonare. Poi rilascia il tasto %1 e dipingi sull&apos;area da cancellare.</translation>
     </message>
 </context>
 <context>
@@ -3001,7 +3618,7 @@ modifiche</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Ricerca di prova</translation>
+        <translation>Cerca caratteri</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -3169,7 +3786,7 @@ modifiche</translation>
     </message>
     <message>
         <source>Delete all text blocks from the image</source>
-        <translation>Elimina tutti i blocchi di testo dall'immagine</translation>
+        <translation>Elimina tutti i blocchi di testo dall&apos;immagine</translation>
     </message>
     <message>
         <source>Remove All</source>
@@ -3203,7 +3820,7 @@ modifiche</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>Ruota</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3211,7 +3828,7 @@ modifiche</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>Lettere</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3219,11 +3836,11 @@ modifiche</translation>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>Onda</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>Inclina</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3231,7 +3848,7 @@ modifiche</translation>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>Prospettiva</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -3421,7 +4038,7 @@ modifiche</translation>
     </message>
     <message>
         <source>How to remove the red-eye effect</source>
-        <translation>Come rimuovere l'effetto occhi rossi</translation>
+        <translation>Come rimuovere l&apos;effetto occhi rossi</translation>
     </message>
     <message>
         <source>Set the brush size to slightly larger than the pupil.</source>
@@ -3429,14 +4046,14 @@ modifiche</translation>
     </message>
     <message>
         <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation>Fai clic sulla pupilla per rimuovere l'effetto occhi rossi.</translation>
+        <translation>Fai clic sulla pupilla per rimuovere l&apos;effetto occhi rossi.</translation>
     </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
     <message>
         <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>Incollando l'immagine verranno scartati tutti i ritocchi.&lt;br&gt;Vuoi salvare le modifiche?</translation>
+        <translation>Incollando l&apos;immagine verranno scartati tutti i ritocchi.&lt;br&gt;Vuoi salvare le modifiche?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
@@ -3501,7 +4118,7 @@ modifiche</translation>
         <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
 Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
         <translation>&lt;b&gt;Pennello primo piano&lt;/b&gt;&lt;br&gt;
-Usa il pennello primo piano per contrassegnare aree o oggetti in primo piano. In base alla selezione, l'algoritmo rileverà il confine tra primo piano e sfondo.</translation>
+Usa il pennello primo piano per contrassegnare aree o oggetti in primo piano. In base alla selezione, l&apos;algoritmo rileverà il confine tra primo piano e sfondo.</translation>
     </message>
     <message>
         <source>Brush (+)</source>
@@ -3587,7 +4204,7 @@ Usa il lazo -</translation>
         <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
 Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
         <translation>&lt;b&gt;Maschera primo piano&lt;/b&gt;&lt;br&gt;
-Usa il pennello primo piano per contrassegnare aree o oggetti in primo piano. In base alla selezione, l'algoritmo rileverà il confine tra primo piano e sfondo.</translation>
+Usa il pennello primo piano per contrassegnare aree o oggetti in primo piano. In base alla selezione, l&apos;algoritmo rileverà il confine tra primo piano e sfondo.</translation>
     </message>
     <message>
         <source>Mask (+)</source>
@@ -3696,7 +4313,7 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
     </message>
     <message>
         <source>1. Select the object</source>
-        <translation>1. Seleziona l'oggetto</translation>
+        <translation>1. Seleziona l&apos;oggetto</translation>
     </message>
     <message>
         <source>2. Adjust edges</source>
@@ -3728,7 +4345,7 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
     </message>
     <message>
         <source>Pasting the image will discard all changes.</source>
-        <translation>Incollando l'immagine verranno scartate tutte le modifiche.</translation>
+        <translation>Incollando l&apos;immagine verranno scartate tutte le modifiche.</translation>
     </message>
     <message>
         <source>Leaving the tab will discard all changes.</source>
@@ -3736,7 +4353,7 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
-        <translation>Incollando l'immagine si perde la selezione.</translation>
+        <translation>Incollando l&apos;immagine si perde la selezione.</translation>
     </message>
     <message>
         <source>Leaving the tab leads to loss of selection.</source>
@@ -3749,29 +4366,6 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
     <message>
         <source>Detailed instructions</source>
         <translation>Istruzioni dettagliate</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Seleziona</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Sfondo casuale</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3953,7 +4547,7 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
     </message>
     <message>
         <source>Select the object</source>
-        <translation>Seleziona l'oggetto</translation>
+        <translation>Seleziona l&apos;oggetto</translation>
     </message>
     <message>
         <source>Step 2</source>
@@ -3973,11 +4567,11 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pennello. Usa %1 per contrassegnare l'oggetto&lt;br/&gt;in primo piano da mantenere e %2 per&lt;br/&gt;contrassegnare le aree di sfondo.&lt;/P&gt;											&lt;P&gt;B. Lazo. Usa %3 per contornare l'oggetto e&lt;br/&gt;%4 per contornare le aree di sfondo.&lt;/P&gt;											&lt;P&gt;C. Fai clic su &quot;Passo successivo&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pennello. Usa %1 per contrassegnare l&apos;oggetto&lt;br/&gt;in primo piano da mantenere e %2 per&lt;br/&gt;contrassegnare le aree di sfondo.&lt;/P&gt;											&lt;P&gt;B. Lazo. Usa %3 per contornare l&apos;oggetto e&lt;br/&gt;%4 per contornare le aree di sfondo.&lt;/P&gt;											&lt;P&gt;C. Fai clic su &quot;Passo successivo&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Usa il pennello maschera per correggere&lt;br/&gt;l'area selezionata. %1 aggiunge alla maschera, %2&lt;br/&gt;sottrae.&lt;/PSmall&gt;											&lt;P&gt;B. Se necessario, perfeziona la selezione con il&lt;br/&gt;pennello di perfezionamento %3.&lt;/P&gt;											&lt;P&gt;C. Fai clic su &quot;Passo successivo&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Usa il pennello maschera per correggere&lt;br/&gt;l&apos;area selezionata. %1 aggiunge alla maschera, %2&lt;br/&gt;sottrae.&lt;/PSmall&gt;											&lt;P&gt;B. Se necessario, perfeziona la selezione con il&lt;br/&gt;pennello di perfezionamento %3.&lt;/P&gt;											&lt;P&gt;C. Fai clic su &quot;Passo successivo&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
@@ -3992,7 +4586,7 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
     </message>
     <message>
         <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation>Nessun volto rilevato in questa foto. Prova con un'altra immagine.</translation>
+        <translation>Nessun volto rilevato in questa foto. Prova con un&apos;altra immagine.</translation>
     </message>
     <message>
         <source>The face has been successfully found.</source>
@@ -4102,7 +4696,7 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
     <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Come restaurare una foto:&lt;/P&gt;											&lt;P&gt;%1 L'immagine diventerà in scala di grigi.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Come restaurare una foto:&lt;/P&gt;											&lt;P&gt;%1 L&apos;immagine diventerà in scala di grigi.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -4223,6 +4817,426 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
     <message>
         <source>collage</source>
         <translation>Collage</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Esposizione</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Luci</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Tinta</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tonalità</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Ripristina tutti i cursori di regolazione.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Profondo</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Migliora la foto automaticamente</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Miglioramento automatico</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulazioni!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Hai completato il tour e puoi iniziare</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizia</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Descrizione della funzione</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Descrizione dell&apos;animazione</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Salta il tour</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successiva</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Ho capito!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Informazioni file</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Sfondo casuale</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Benvenuto in Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Segui un breve tour</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Inizia il tour</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>No, grazie</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Inverti selezione</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Cancella selezione</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Ripristina selezione</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Sovrascrivere il file esistente?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>La dimensione attuale dell&apos;immagine è %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Pennello dito</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Pennello ingrandimento</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Pennello riduzione</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Strumenti di rimodellamento:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;Vuoi salvare le modifiche?&lt;/b&gt;&lt;br&gt;Tutte le modifiche non salvate andranno perse.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>Spostamento dei file...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>Impossibile spostare la cartella temporanea</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>Impossibile spostare la cartella temporanea, i file sono nella stessa posizione</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrato</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Social network</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+</context>
+
+
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Rumore di luminanza</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Rumore di colore</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Nitidezza</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> poll.</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>percentuale</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pollici</translation>
     </message>
 </context>
 </TS>

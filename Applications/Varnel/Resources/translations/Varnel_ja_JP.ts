@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>ランダムな効果</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -627,7 +627,7 @@ about out special offers and sales.</source>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>新しいプリセット</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -1114,10 +1114,6 @@ about out special offers and sales.</source>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>現在の画像サイズは %1 %3 %2 です</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>現在のサイズ</translation>
     </message>
@@ -1311,11 +1307,11 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>アルバム</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>公開範囲</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>説明</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>タグ</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1373,7 +1369,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>フォルダーを開く</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ your image here</source>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;変更を保存しますか？&lt;/b&gt;&lt;br&gt;保存していない変更はすべて失われます。</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>ファイルを移動中...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>一時フォルダーを移動できません</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>一時フォルダーを移動できません。ファイルは元の場所にあります</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ your image here</source>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>共有</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1570,42 @@ your image here</source>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ステップ &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; / %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>ここがツールです。各ボタンで下のパネルにそのツールの設定が開きます。ツアーは補正から始まります。</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>写真が自動で補正されました。パネルのスライダーをドラッグして、明るさ、色、ディテールを微調整しましょう。</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>何が変わったか見てみましょう。このボタンで編集後の写真を元の写真と比較できます。</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>元の写真と結果が並んで表示されています。もう一度ボタンを押すと、通常の表示に戻ります。</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>ここで直前の操作を元に戻したりやり直したりできます。すべての変更をリセットして元の写真からやり直すこともできます。</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>拡大してディテールを確認したり、写真全体をウィンドウに合わせたりできます。</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>同じフォルダーの前の写真や次の写真に移動できます。</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>仕上がりに満足したら、ここで写真を保存するか共有しましょう。</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>スライダーを左右にドラッグすると、写真が変化します。</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1703,14 @@ please check your internet connection or contact our technical support.</source>
         <source>Email address has been copied to the clipboard</source>
         <translation>メールアドレスをクリップボードにコピーしました</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>フィードバック</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>メッセージを送信できませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1751,130 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>選択したホットキーは既に使用されています。別のキーを選んでください。</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>ファイル操作</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>ブラシサイズ</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>画像操作</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>前の画像</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>次の画像</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>ウィンドウに合わせる</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>ブラシを大きく</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>ブラシを小さく</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>並べて比較</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>元の画像を表示</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>貼り付けを確定</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>貼り付けを破棄</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>選択範囲を削除</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>消去を開始</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>選択をリセット</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>移動 (押したまま)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1938,19 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>更新を確認できません: 更新サーバーが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>現在、更新を確認できません。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>更新を確認</translation>
     </message>
 </context>
 <context>
@@ -2064,7 +2217,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>再ログイン</translation>
     </message>
 </context>
 <context>
@@ -2174,14 +2327,6 @@ please check your internet connection or contact our technical support.</source>
         <translation>HDR ライティング</translation>
     </message>
     <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>すべての調整スライダーをリセットします。</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>リセット</translation>
-    </message>
-    <message>
         <source>Selection tools</source>
         <translation>選択ツール</translation>
     </message>
@@ -2191,7 +2336,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>ダブルクリックが必要です</translation>
+        <translation>スライダーの名前をダブルクリックすると元に戻ります。</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -2270,6 +2415,466 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Intensity: %1</source>
         <translation>強度: %1</translation>
+    </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>シェイプマスク</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>ペール</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>サンディ</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>温室</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>霜</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>パステル</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>ランプの灯</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>ライラック</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>ミント</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>クリスタル</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>トワイライト</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>アスファルト</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>ノワール</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>ドラマチック</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>ノスタルジック</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>ロモ</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>セピア</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>B&amp;W</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>モネ</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>ルノワール</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>ドガ</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>セザンヌ</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>マティス</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>ゴーギャン</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>スーラ</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>ピサロ</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>シスレー</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>マネ</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>ターナー</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>コンスタブル</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>フェルメール</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>レンブラント</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>ルーベンス</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>ティツィアーノ</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>ラファエロ</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>ボッティチェリ</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>カラヴァッジョ</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>ベラスケス</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>ゴヤ</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>エル・グレコ</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>デューラー</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>ブリューゲル</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>クリムト</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>シーレ</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>ムンク</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>カンディンスキー</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>クレー</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>シャガール</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>モディリアーニ</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>ミロ</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>マグリット</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>ホッパー</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>ホイッスラー</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>サージェント</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>星</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>夜の光</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>ボケ 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>ボケ</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>日差し</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>ハート</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>メタル</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>グランジ</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>ダーティ</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>紙</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>ヴィンテージグランジ</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>ビネット 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>ビネット 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>ビネット 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>ビネット 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>ビネット 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>ビネット 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>ビネット 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>ビネット 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>ビネット 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>ビネット 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>油絵</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>ティルトシフト</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>魚眼</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>ディテール弱</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>ディテール強</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>スケッチ</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>アシッド</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>グレーアシッド</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>ピクセル化</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>ヴィンテージ 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>ヴィンテージ 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>ヴィンテージ 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>ヴィンテージ 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>ヴィンテージ 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>ヴィンテージ 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>光漏れ 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>光漏れ 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>光漏れ 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>光漏れ 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>光漏れ 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>光漏れ 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>光漏れ 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>カラーファンタジー 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>カラーファンタジー 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>カラーファンタジー 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>カラーファンタジー 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>カラーファンタジー 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>カラーファンタジー 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>カラーファンタジー 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>カラーファンタジー 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>カラーファンタジー 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>カラーファンタジー 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>クリエイティブ 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>クリエイティブ 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>クリエイティブ 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>クリエイティブ 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>クリエイティブ 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>クリエイティブ 6</translation>
     </message>
 </context>
 <context>
@@ -2476,7 +3081,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>全体</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2515,7 +3120,7 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;拡大した画像を移動するには、&lt;b&gt;Space&lt;/b&gt;+%1 を押しながらクリックしてドラッグするか、%2 を2回押すか、&lt;b&gt;手のひら&lt;/b&gt;ツール %3 を使用します。Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;拡大した画像を移動するには、&lt;b&gt;Space&lt;/b&gt;+%1 を押しながらクリックしてドラッグするか、%2 を2回押すか、&lt;b&gt;手のひら&lt;/b&gt;ツール %3 を使用します。&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2844,6 +3449,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>影の色</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2934,6 +3543,14 @@ please check your internet connection or contact our technical support.</source>
         <source>Start Erasing</source>
         <translation>消去を開始</translation>
     </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>コピースタンプ: %1+クリックでコピー元を指定</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
@@ -3001,7 +3618,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Test search</source>
-        <translation>検索テスト</translation>
+        <translation>フォントを検索</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -3203,7 +3820,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>回転</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3211,7 +3828,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3219,11 +3836,11 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>波形</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>傾斜</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3231,7 +3848,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>遠近</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -3752,29 +4369,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>ダイアログ</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>選択</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>ランダムな背景</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4223,6 +4817,426 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>collage</source>
         <translation>コラージュ</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>露出</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>シャドウ</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>シャープ</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>ディテール</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>色温度</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>色かぶり補正</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>すべての調整スライダーをリセットします。</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>ディープ</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>写真を自動補正</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>自動補正</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>おめでとうございます！</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>ツアーが完了しました。さっそく始めましょう</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>機能の説明</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>アニメーションの説明</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>ツアーをスキップ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>了解しました！</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>ファイル情報</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>%1 のファイル情報</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>ランダムな背景</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Zantro Solvari へようこそ！</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>短いツアーを体験</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>ツアーを開始</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>いいえ、結構です</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>選択範囲を反転</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>選択を解除</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>選択範囲をリセット</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>既存のファイルを上書きしますか？</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>現在の画像サイズは %1 %3 %2 です</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>指先ブラシ</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>拡大ブラシ</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>縮小ブラシ</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>変形ツール:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;変更を保存しますか？&lt;/b&gt;&lt;br&gt;保存していない変更はすべて失われます。</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>ファイルを移動中...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>一時フォルダーを移動できません</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>一時フォルダーを移動できません。ファイルは元の場所にあります</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>スマートフォン</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>SNS</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>タブレット</translation>
+    </message>
+</context>
+
+
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>輝度ノイズ</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>カラーノイズ</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>シグマ</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>シャープ</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> インチ</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>パーセント</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>インチ</translation>
     </message>
 </context>
 </TS>

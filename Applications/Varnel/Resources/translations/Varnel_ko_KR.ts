@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>무작위 효과</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -627,7 +627,7 @@ about out special offers and sales.</source>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>새 프리셋</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -1114,10 +1114,6 @@ about out special offers and sales.</source>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>현재 이미지 크기: %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>현재 크기</translation>
     </message>
@@ -1311,11 +1307,11 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>앨범</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>공개 범위</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>설명</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>태그</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1373,7 +1369,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>폴더 열기</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ your image here</source>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>주의</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;변경 사항을 저장하시겠습니까?&lt;/b&gt;&lt;br&gt;저장하지 않은 변경 사항은 모두 사라집니다.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>파일 이동 중...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>임시 폴더를 이동할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>임시 폴더를 이동할 수 없습니다. 파일은 원래 위치에 있습니다</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ your image here</source>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>공유</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1570,42 @@ your image here</source>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;%2단계 중 &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt;단계&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>도구 모음입니다. 각 버튼을 누르면 아래 패널에 해당 도구의 설정이 열립니다. 둘러보기는 보정부터 시작합니다.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>사진이 방금 자동으로 보정되었습니다. 패널의 슬라이더를 끌어 빛, 색상, 디테일을 세밀하게 조정하세요.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>무엇이 바뀌었는지 보고 싶으세요? 이 버튼으로 편집한 사진을 원본과 비교할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>원본과 결과가 나란히 표시됩니다. 버튼을 다시 누르면 단일 보기로 돌아갑니다.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>여기에서 최근 작업을 실행 취소하거나 다시 실행할 수 있고, 모든 변경을 초기화해 원본부터 다시 시작할 수도 있습니다.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>확대해서 디테일을 살펴보거나 사진 전체를 창에 맞출 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>같은 폴더의 이전 사진이나 다음 사진으로 이동합니다.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>결과가 마음에 드세요? 여기에서 사진을 저장하거나 공유하세요.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>슬라이더를 왼쪽이나 오른쪽으로 끌면 사진이 바뀌는 것을 볼 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1703,14 @@ please check your internet connection or contact our technical support.</source>
         <source>Email address has been copied to the clipboard</source>
         <translation>이메일 주소가 클립보드에 복사되었습니다</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>피드백</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>메시지를 보낼 수 없습니다. 인터넷 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1751,130 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>선택한 단축키는 이미 사용 중입니다. 다른 단축키를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>파일 작업</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>확대/축소</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>브러시 크기</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>이미지 작업</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>이전 이미지</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>다음 이미지</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>끝내기</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>창에 맞추기</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>브러시 크게</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>브러시 작게</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>나란히 비교</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>원본 보기</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>붙여넣기 적용</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>붙여넣기 취소</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>선택 영역 제거</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>지우기 시작</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>선택 초기화</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>이동 (누른 채로)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1938,19 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>파일 이름</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>업데이트를 확인할 수 없습니다. 업데이트 서버가 설정되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>지금은 업데이트를 확인할 수 없습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>업데이트 확인</translation>
     </message>
 </context>
 <context>
@@ -2064,7 +2217,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>다시 로그인</translation>
     </message>
 </context>
 <context>
@@ -2174,14 +2327,6 @@ please check your internet connection or contact our technical support.</source>
         <translation>HDR 조명</translation>
     </message>
     <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>모든 조정 슬라이더를 재설정합니다.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>재설정</translation>
-    </message>
-    <message>
         <source>Selection tools</source>
         <translation>선택 도구</translation>
     </message>
@@ -2191,7 +2336,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>두 번 클릭해야 합니다</translation>
+        <translation>슬라이더 이름을 두 번 클릭하면 초기화됩니다.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -2270,6 +2415,466 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Intensity: %1</source>
         <translation>강도: %1</translation>
+    </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>모양 마스크</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>창백</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>모래</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>온실</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>서리</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>파스텔</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>램프 빛</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>라일락</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>민트</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>크리스털</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>황혼</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>아스팔트</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>누아르</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>드라마틱</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>향수</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>로모</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>회색조</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>세피아</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>B&amp;W</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>모네</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>르누아르</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>드가</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>세잔</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>마티스</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>고갱</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>쇠라</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>피사로</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>시슬레</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>마네</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>터너</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>컨스터블</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>페르메이르</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>렘브란트</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>루벤스</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>티치아노</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>라파엘로</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>보티첼리</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>카라바조</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>벨라스케스</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>고야</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>엘 그레코</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>뒤러</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>브뤼헐</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>클림트</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>실레</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>뭉크</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>칸딘스키</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>클레</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>샤갈</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>모딜리아니</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>미로</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>마그리트</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>호퍼</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>휘슬러</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>사전트</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>별</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>밤의 불빛</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>보케 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>보케</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>햇살</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>하트</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>메탈</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>그런지</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>낡은</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>종이</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>빈티지 그런지</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>물</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>비네트 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>비네트 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>비네트 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>비네트 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>비네트 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>비네트 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>비네트 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>비네트 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>비네트 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>비네트 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>유화</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>틸트 시프트</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>어안</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>약한 디테일</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>강한 디테일</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>스케치</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>애시드</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>회색 애시드</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>픽셀화</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>빈티지 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>빈티지 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>빈티지 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>빈티지 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>빈티지 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>빈티지 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>빛 번짐 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>빛 번짐 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>빛 번짐 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>빛 번짐 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>빛 번짐 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>빛 번짐 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>빛 번짐 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>컬러 판타지 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>컬러 판타지 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>컬러 판타지 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>컬러 판타지 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>컬러 판타지 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>컬러 판타지 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>컬러 판타지 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>컬러 판타지 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>컬러 판타지 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>컬러 판타지 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>크리에이티브 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>크리에이티브 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>크리에이티브 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>크리에이티브 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>크리에이티브 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>크리에이티브 6</translation>
     </message>
 </context>
 <context>
@@ -2476,7 +3081,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>맞춤</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2515,7 +3120,7 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;확대된 이미지를 이동하려면 &lt;b&gt;Space&lt;/b&gt;+%1을 누른 채 클릭하여 드래그하거나, %2를 두 번 누르거나, &lt;b&gt;손&lt;/b&gt; 도구 %3을 사용하세요. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;확대된 이미지를 이동하려면 &lt;b&gt;Space&lt;/b&gt;+%1을 누른 채 클릭하여 드래그하거나, %2를 두 번 누르거나, &lt;b&gt;손&lt;/b&gt; 도구 %3을 사용하세요.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2844,6 +3449,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Reset</source>
         <translation>재설정</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>그림자 색</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2934,6 +3543,14 @@ please check your internet connection or contact our technical support.</source>
         <source>Start Erasing</source>
         <translation>지우기 시작</translation>
     </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>복제 도장: %1+클릭으로 원본 지정</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
@@ -3001,7 +3618,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Test search</source>
-        <translation>검색 테스트</translation>
+        <translation>글꼴 검색</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -3203,7 +3820,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>회전</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3211,7 +3828,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>글자</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3219,11 +3836,11 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>물결</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>기울이기</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3231,7 +3848,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>원근</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -3752,29 +4369,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>대화 상자</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>선택</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>무작위 배경</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>확인</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4223,6 +4817,426 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>collage</source>
         <translation>콜라주</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>대비</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>노출</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>하이라이트</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>그림자</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>선명하게</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>디테일</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>흐림</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>색온도</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>색조</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>모든 조정 슬라이더를 재설정합니다.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>정밀</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>사진 자동 보정</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>자동 보정</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>축하합니다!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>둘러보기를 마쳤습니다. 이제 시작해 보세요</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>단계</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>기능 설명</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>애니메이션 설명</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>둘러보기 건너뛰기</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>알겠습니다!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>파일 정보</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>%1 파일 정보</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>무작위 배경</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Zantro Solvari에 오신 것을 환영합니다!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>간단한 둘러보기</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>둘러보기 시작</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>괜찮습니다</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>선택 영역 반전</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>선택 해제</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>선택 영역 재설정</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>폴더 열기</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>주의</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>기존 파일을 덮어쓰시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>현재 이미지 크기: %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>손가락 브러시</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>확대 브러시</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>축소 브러시</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>형태 변형 도구:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>주의</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;변경 사항을 저장하시겠습니까?&lt;/b&gt;&lt;br&gt;저장하지 않은 변경 사항은 모두 사라집니다.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>파일 이동 중...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>임시 폴더를 이동할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>임시 폴더를 이동할 수 없습니다. 파일은 원래 위치에 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>정사각형</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>휴대폰</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>사진</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>소셜 네트워크</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>태블릿</translation>
+    </message>
+</context>
+
+
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>휘도 노이즈</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>색상 노이즈</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반경</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>시그마</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>선명하게</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> 인치</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>퍼센트</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>인치</translation>
     </message>
 </context>
 </TS>

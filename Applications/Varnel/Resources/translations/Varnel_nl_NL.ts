@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>Willekeurig effect</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -627,7 +627,7 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>Nieuwe voorinstelling</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -1114,10 +1114,6 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>Huidige afbeeldingsgrootte: %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>Huidige grootte</translation>
     </message>
@@ -1311,11 +1307,11 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>Privacy</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1373,7 +1369,7 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>Map openen</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ hierheen</translation>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>Let op</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;Wil je de wijzigingen opslaan?&lt;/b&gt;&lt;br&gt;Alle niet-opgeslagen wijzigingen gaan verloren.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>Bestanden worden verplaatst...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>Kan tijdelijke map niet verplaatsen</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>Kan tijdelijke map niet verplaatsen, de bestanden staan al op dezelfde plek</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ hierheen</translation>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>Delen</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1570,42 @@ hierheen</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Stap &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; van %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Dit zijn de gereedschappen. Elke knop opent de instellingen van zijn gereedschap in het paneel eronder; de rondleiding begint met de aanpassingen.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>De foto is zojuist automatisch verbeterd. Versleep de schuifregelaars in het paneel om licht, kleur en details bij te stellen.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>Wilt u zien wat er veranderd is? Deze knop vergelijkt de bewerkte foto met het origineel.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Hier staan het origineel en het resultaat naast elkaar. Klik nogmaals op de knop om terug te gaan naar de enkele weergave.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Maak hier uw laatste stappen ongedaan of voer ze opnieuw uit, of herstel alle wijzigingen om opnieuw te beginnen met het origineel.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Zoom in om de details te bekijken, of pas de hele foto in het venster.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Ga naar de vorige of volgende foto in dezelfde map.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>Tevreden met het resultaat? Sla de foto hier op of deel hem.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Versleep een schuifregelaar naar links of rechts en zie de foto veranderen.</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1703,14 @@ controleer je internetverbinding of neem contact op met onze technische onderste
         <source>Email address has been copied to the clipboard</source>
         <translation>Het e-mailadres is naar het klembord gekopieerd</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>Het bericht kon niet worden verzonden. Controleer de internetverbinding en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1751,130 @@ controleer je internetverbinding of neem contact op met onze technische onderste
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>De gekozen sneltoets wordt al gebruikt. Kies een andere.</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>Bestandsacties</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Penseelgrootte</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>Afbeeldingsacties</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>Vorige afbeelding</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>Volgende afbeelding</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>Passend in venster</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>Grotere penseel</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>Kleinere penseel</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>Naast elkaar vergelijken</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>Origineel tonen</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>Plakken toepassen</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>Plakken verwerpen</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>Selectie verwijderen</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>Wissen starten</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>Selectie herstellen</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>Verschuiven (ingedrukt houden)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1938,19 @@ controleer je internetverbinding of neem contact op met onze technische onderste
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>bestandsnaam</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>Kan niet op updates controleren: er is geen updateserver ingesteld.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>Er kan nu niet op updates worden gecontroleerd. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Controleren op updates</translation>
     </message>
 </context>
 <context>
@@ -2064,7 +2217,7 @@ controleer je internetverbinding of neem contact op met onze technische onderste
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>opnieuw aanmelden</translation>
     </message>
 </context>
 <context>
@@ -2174,14 +2327,6 @@ uitvoeren</translation>
         <translation>HDR-belichting</translation>
     </message>
     <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Alle schuifregelaars herstellen.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Herstellen</translation>
-    </message>
-    <message>
         <source>Selection tools</source>
         <translation>Selectiegereedschappen</translation>
     </message>
@@ -2191,7 +2336,7 @@ uitvoeren</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Dubbelklik vereist</translation>
+        <translation>Dubbelklik op de naam van een schuifregelaar om deze terug te zetten.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -2270,6 +2415,466 @@ uitvoeren</translation>
     <message>
         <source>Intensity: %1</source>
         <translation>Intensiteit: %1</translation>
+    </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>Vormmasker</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>Bleek</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>Zand</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>Kas</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Vorst</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>Lamplicht</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Munt</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Kristal</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Schemering</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>Asfalt</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>Dramatisch</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>Nostalgisch</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Grijstinten</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>Z&amp;W</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>Monet</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>Renoir</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>Degas</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>Cézanne</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>Matisse</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>Gauguin</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>Seurat</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>Pissarro</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>Sisley</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>Manet</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>Turner</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>Constable</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>Vermeer</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>Rembrandt</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>Rubens</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>Titiaan</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>Rafaël</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>Botticelli</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>Caravaggio</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>Velázquez</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>Goya</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>El Greco</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>Dürer</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>Bruegel</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>Klimt</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>Schiele</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>Munch</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>Kandinsky</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>Klee</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>Chagall</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>Modigliani</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>Miró</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>Magritte</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Hopper</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>Whistler</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>Sargent</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Sterren</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>Nachtlichten</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>Bokeh 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Zonneschijn</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Hartjes</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metaal</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>Vuil</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>Vintage grunge</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>Vignet 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>Vignet 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>Vignet 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>Vignet 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>Vignet 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>Vignet 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>Vignet 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>Vignet 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>Vignet 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>Vignet 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Olieverf</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>Visoog</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>Zwakke details</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>Sterke details</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Schets</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Zuur</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>Grijs zuur</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pixeleren</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>Vintage 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>Vintage 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>Vintage 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>Vintage 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>Vintage 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>Vintage 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>Lichtlekken 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>Lichtlekken 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>Lichtlekken 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>Lichtlekken 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>Lichtlekken 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>Lichtlekken 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>Lichtlekken 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>Kleurfantasie 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>Kleurfantasie 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>Kleurfantasie 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>Kleurfantasie 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>Kleurfantasie 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>Kleurfantasie 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>Kleurfantasie 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>Kleurfantasie 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>Kleurfantasie 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>Kleurfantasie 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>Creatief 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>Creatief 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>Creatief 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>Creatief 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>Creatief 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>Creatief 6</translation>
     </message>
 </context>
 <context>
@@ -2476,7 +3081,7 @@ uitvoeren</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>Passend</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2515,7 +3120,7 @@ uitvoeren</translation>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Klik en sleep terwijl je &lt;b&gt;spatie&lt;/b&gt;+%1 ingedrukt houdt, druk twee keer op %2 of gebruik het &lt;b&gt;hand&lt;/b&gt;gereedschap %3 om de ingezoomde afbeelding te verplaatsen. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Klik en sleep terwijl je &lt;b&gt;spatie&lt;/b&gt;+%1 ingedrukt houdt, druk twee keer op %2 of gebruik het &lt;b&gt;hand&lt;/b&gt;gereedschap %3 om de ingezoomde afbeelding te verplaatsen.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2844,6 +3449,10 @@ uitvoeren</translation>
         <source>Reset</source>
         <translation>Herstellen</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Schaduwkleur</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2934,6 +3543,14 @@ uitvoeren</translation>
         <source>Start Erasing</source>
         <translation>Wissen starten</translation>
     </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Kloonstempel: %1+klik stelt de bron in</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
@@ -3001,7 +3618,7 @@ uitvoeren</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Testzoekopdracht</translation>
+        <translation>Lettertypen zoeken</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -3203,7 +3820,7 @@ uitvoeren</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>Draaien</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3211,7 +3828,7 @@ uitvoeren</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>Letters</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3219,11 +3836,11 @@ uitvoeren</translation>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>Golf</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>Schuin</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3231,7 +3848,7 @@ uitvoeren</translation>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>Perspectief</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -3752,29 +4369,6 @@ Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verw
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Selecteren</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Willekeurige achtergrond</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4223,6 +4817,426 @@ Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verw
     <message>
         <source>collage</source>
         <translation>Collage</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helderheid</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Verzadiging</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichting</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Hoge lichten</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Schaduwen</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Verscherpen</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Vervagen</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Kleurtoon</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Alle schuifregelaars herstellen.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Diep</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Foto automatisch verbeteren</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Automatisch verbeteren</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gefeliciteerd!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>U hebt de rondleiding voltooid en kunt beginnen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Stap</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Beschrijving van de functie</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Beschrijving van de animatie</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Rondleiding overslaan</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Begrepen!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Bestandsinformatie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Bestandsinformatie van %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Willekeurige achtergrond</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Welkom bij Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Volg een korte rondleiding</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Rondleiding starten</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Nee, bedankt</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Selectie omkeren</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Selectie wissen</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Selectie herstellen</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Bestanden openen</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Bestand openen</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Bestaand bestand overschrijven?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>Huidige afbeeldingsgrootte: %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Vingerpenseel</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Vergrotingspenseel</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Verkleiningspenseel</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Vervormgereedschap:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;Wil je de wijzigingen opslaan?&lt;/b&gt;&lt;br&gt;Alle niet-opgeslagen wijzigingen gaan verloren.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>Bestanden worden verplaatst...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>Kan tijdelijke map niet verplaatsen</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>Kan tijdelijke map niet verplaatsen, de bestanden staan al op dezelfde plek</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Vierkant</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefoon</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Sociale netwerken</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+</context>
+
+
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Luminantieruis</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Kleurruis</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Straal</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Verscherpen</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> inch</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>procent</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>inch</translation>
     </message>
 </context>
 </TS>

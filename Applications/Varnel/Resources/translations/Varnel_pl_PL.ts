@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>Losowy efekt</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -627,7 +627,7 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>Nowy preset</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -1114,10 +1114,6 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>Bieżący rozmiar obrazu: %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>Bieżący rozmiar</translation>
     </message>
@@ -1311,11 +1307,11 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>Prywatność</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>Tagi</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1373,7 +1369,7 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>Otwórz folder</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ obraz tutaj</translation>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>Uwaga</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;Czy chcesz zapisać zmiany?&lt;/b&gt;&lt;br&gt;Wszystkie niezapisane zmiany zostaną utracone.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>Przenoszenie plików...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>Nie można przenieść folderu tymczasowego</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>Nie można przenieść folderu tymczasowego, pliki pozostały w tym samym miejscu</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ obraz tutaj</translation>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>Udostępnij</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1570,42 @@ obraz tutaj</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Krok &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; z %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Oto narzędzia. Każdy przycisk otwiera ustawienia swojego narzędzia w panelu poniżej; samouczek zaczyna się od korekcji.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>Zdjęcie zostało właśnie automatycznie poprawione. Przeciągaj suwaki w panelu, aby dopracować światło, kolor i szczegóły.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>Chcesz zobaczyć, co się zmieniło? Ten przycisk porównuje edytowane zdjęcie z oryginałem.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Oto oryginał i wynik obok siebie. Naciśnij przycisk ponownie, aby wrócić do pojedynczego widoku.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Tutaj cofniesz lub ponowisz ostatnie kroki albo zresetujesz wszystkie zmiany, by zacząć od oryginału.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Powiększ, aby obejrzeć szczegóły, lub dopasuj całe zdjęcie do okna.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Przejdź do poprzedniego lub następnego zdjęcia z tego samego folderu.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>Zadowolony z efektu? Zapisz tutaj zdjęcie lub je udostępnij.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Przeciągnij suwak w lewo lub w prawo i zobacz, jak zmienia się zdjęcie.</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1703,14 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
         <source>Email address has been copied to the clipboard</source>
         <translation>Adres e-mail został skopiowany do schowka</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Opinie</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>Nie udało się wysłać wiadomości. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1751,130 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>Wybrany skrót jest już używany. Wybierz inny.</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>Operacje na plikach</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Rozmiar pędzla</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>Operacje na obrazie</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>Poprzedni obraz</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>Następny obraz</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>Dopasuj do okna</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>Większy pędzel</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>Mniejszy pędzel</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>Porównaj obok siebie</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>Pokaż oryginał</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>Zatwierdź wklejenie</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>Odrzuć wklejenie</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>Usuń zaznaczenie</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>Rozpocznij usuwanie</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>Resetuj zaznaczenie</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>Przesuwanie (przytrzymaj)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1938,19 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>Nie można sprawdzić aktualizacji: nie skonfigurowano serwera aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>Nie można teraz sprawdzić aktualizacji. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
 </context>
 <context>
@@ -2064,7 +2217,7 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>zaloguj się ponownie</translation>
     </message>
 </context>
 <context>
@@ -2174,14 +2327,6 @@ zmiany</translation>
         <translation>Oświetlenie HDR</translation>
     </message>
     <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Resetuj wszystkie suwaki korekcji.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Resetuj</translation>
-    </message>
-    <message>
         <source>Selection tools</source>
         <translation>Narzędzia zaznaczania</translation>
     </message>
@@ -2191,7 +2336,7 @@ zmiany</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Wymagane dwukrotne kliknięcie</translation>
+        <translation>Kliknij dwukrotnie nazwę suwaka, aby go zresetować.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -2270,6 +2415,466 @@ zmiany</translation>
     <message>
         <source>Intensity: %1</source>
         <translation>Intensywność: %1</translation>
+    </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>Maska kształtu</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>Blady</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>Piaskowy</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>Szklarnia</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Szron</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>Światło lampy</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>Bez</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Mięta</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Kryształ</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Zmierzch</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>Asfalt</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>Dramatyczny</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>Nostalgiczny</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Skala szarości</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>Cz&amp;B</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>Monet</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>Renoir</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>Degas</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>Cézanne</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>Matisse</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>Gauguin</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>Seurat</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>Pissarro</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>Sisley</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>Manet</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>Turner</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>Constable</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>Vermeer</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>Rembrandt</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>Rubens</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>Tycjan</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>Rafael</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>Botticelli</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>Caravaggio</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>Velázquez</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>Goya</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>El Greco</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>Dürer</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>Bruegel</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>Klimt</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>Schiele</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>Munch</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>Kandinsky</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>Klee</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>Chagall</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>Modigliani</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>Miró</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>Magritte</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Hopper</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>Whistler</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>Sargent</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Gwiazdy</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>Nocne światła</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>Bokeh 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Słońce</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Serca</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>Brudny</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>Grunge vintage</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Woda</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>Winieta 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>Winieta 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>Winieta 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>Winieta 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>Winieta 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>Winieta 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>Winieta 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>Winieta 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>Winieta 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>Winieta 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Obraz olejny</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>Rybie oko</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>Słabe szczegóły</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>Mocne szczegóły</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Szkic</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Kwasowy</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>Szary kwasowy</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pikselizacja</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>Vintage 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>Vintage 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>Vintage 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>Vintage 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>Vintage 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>Vintage 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>Prześwietlenia 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>Prześwietlenia 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>Prześwietlenia 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>Prześwietlenia 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>Prześwietlenia 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>Prześwietlenia 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>Prześwietlenia 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>Kolorowa fantazja 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>Kolorowa fantazja 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>Kolorowa fantazja 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>Kolorowa fantazja 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>Kolorowa fantazja 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>Kolorowa fantazja 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>Kolorowa fantazja 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>Kolorowa fantazja 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>Kolorowa fantazja 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>Kolorowa fantazja 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>Kreatywny 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>Kreatywny 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>Kreatywny 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>Kreatywny 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>Kreatywny 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>Kreatywny 6</translation>
     </message>
 </context>
 <context>
@@ -2476,7 +3081,7 @@ zmiany</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>Dopasuj</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2515,7 +3120,7 @@ zmiany</translation>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Aby przesuwać powiększony obraz, kliknij i przeciągnij, przytrzymując &lt;b&gt;Spację&lt;/b&gt;+%1, naciśnij dwukrotnie %2 lub użyj narzędzia &lt;b&gt;Rączka&lt;/b&gt; %3. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Aby przesuwać powiększony obraz, kliknij i przeciągnij, przytrzymując &lt;b&gt;Spację&lt;/b&gt;+%1, naciśnij dwukrotnie %2 lub użyj narzędzia &lt;b&gt;Rączka&lt;/b&gt; %3.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2844,6 +3449,10 @@ zmiany</translation>
         <source>Reset</source>
         <translation>Resetuj</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Kolor cienia</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2934,6 +3543,14 @@ zmiany</translation>
         <source>Start Erasing</source>
         <translation>Rozpocznij usuwanie</translation>
     </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Stempel: %1+kliknięcie ustawia źródło</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
@@ -3001,7 +3618,7 @@ zmiany</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Wyszukiwanie testowe</translation>
+        <translation>Szukaj czcionek</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -3203,7 +3820,7 @@ zmiany</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>Obrót</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3211,7 +3828,7 @@ zmiany</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>Litery</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3219,11 +3836,11 @@ zmiany</translation>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>Fala</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>Pochyl</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3231,7 +3848,7 @@ zmiany</translation>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>Perspektywa</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -3752,29 +4369,6 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Wybierz</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Losowe tło</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4223,6 +4817,426 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
     <message>
         <source>collage</source>
         <translation>Kolaż</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Nasycenie</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Ekspozycja</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Światła</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Cienie</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Wyostrzanie</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Rozmycie</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Odcień</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Barwa</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Resetuj wszystkie suwaki korekcji.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Głębokie</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Automatycznie popraw zdjęcie</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Autokorekta</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gratulacje!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Samouczek ukończony – możesz zaczynać</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Zacznij</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Opis funkcji</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Opis animacji</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Pomiń samouczek</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Następny</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Rozumiem!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Informacje o pliku</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Informacje o pliku %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Losowe tło</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Witamy w Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Przejdź krótki samouczek</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Rozpocznij samouczek</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Nie, dziękuję</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Odwróć zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Wyczyść zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Resetuj zaznaczenie</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Otwórz pliki</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Zastąpić istniejący plik?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>Bieżący rozmiar obrazu: %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Pędzel palec</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Pędzel powiększania</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Pędzel zmniejszania</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Narzędzia modelowania:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;Czy chcesz zapisać zmiany?&lt;/b&gt;&lt;br&gt;Wszystkie niezapisane zmiany zostaną utracone.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>Przenoszenie plików...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>Nie można przenieść folderu tymczasowego</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>Nie można przenieść folderu tymczasowego, pliki pozostały w tym samym miejscu</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Własny</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Kwadrat</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Zdjęcie</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Media społecznościowe</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+</context>
+
+
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Szum luminancji</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Szum koloru</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Promień</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Wyostrzanie</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> cali</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>piksele</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>procenty</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>cale</translation>
     </message>
 </context>
 </TS>

@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>Efeito aleatório</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -627,7 +627,7 @@ sobre nossas ofertas especiais e promoções.</translation>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>Nova predefinição</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -1114,10 +1114,6 @@ sobre nossas ofertas especiais e promoções.</translation>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>O tamanho atual da imagem é %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>Tamanho atual</translation>
     </message>
@@ -1311,11 +1307,11 @@ sobre nossas ofertas especiais e promoções.</translation>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>Álbum</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>Privacidade</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ sobre nossas ofertas especiais e promoções.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ sobre nossas ofertas especiais e promoções.</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1373,7 +1369,7 @@ sobre nossas ofertas especiais e promoções.</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>Abrir pasta</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ sua imagem aqui</translation>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>Atenção</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;Deseja salvar as alterações?&lt;/b&gt;&lt;br&gt;Todas as alterações não salvas serão perdidas.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>Movendo arquivos...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>Não foi possível mover a pasta temporária</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>Não foi possível mover a pasta temporária, os arquivos estão no mesmo local</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ sua imagem aqui</translation>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>Compartilhar</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1570,42 @@ sua imagem aqui</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Etapa &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; de %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Aqui estão as ferramentas. Cada botão abre as configurações da sua ferramenta no painel abaixo; o tour começa pelos ajustes.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>A foto acabou de ser melhorada automaticamente. Arraste os controles do painel para ajustar a luz, a cor e os detalhes.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>Quer ver o que mudou? Este botão compara a foto editada com a original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Aqui estão o original e o resultado lado a lado. Clique no botão novamente para voltar à visualização única.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Desfaça ou refaça aqui suas últimas etapas, ou redefina todas as alterações para recomeçar a partir do original.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Amplie para ver os detalhes ou ajuste a foto inteira à janela.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Vá para a foto anterior ou a próxima da mesma pasta.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>Gostou do resultado? Salve a foto aqui ou compartilhe-a.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Arraste um controle para a esquerda ou para a direita e veja a foto mudar.</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1703,14 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
         <source>Email address has been copied to the clipboard</source>
         <translation>O endereço de e-mail foi copiado para a área de transferência</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>Não foi possível enviar a mensagem. Verifique a conexão com a Internet e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1751,130 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>O atalho escolhido já está em uso. Selecione outro.</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>Ações de arquivo</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Tamanho do pincel</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>Ações de imagem</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>Imagem anterior</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>Próxima imagem</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>Pincel maior</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>Pincel menor</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>Comparar lado a lado</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>Mostrar original</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>Aplicar colagem</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>Descartar colagem</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>Remover seleção</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>Iniciar remoção</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>Redefinir seleção</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>Mover (manter pressionado)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1938,19 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>Não é possível verificar atualizações: nenhum servidor de atualização configurado.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>Não é possível verificar atualizações agora. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Verificar atualizações</translation>
     </message>
 </context>
 <context>
@@ -2064,7 +2217,7 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>entrar novamente</translation>
     </message>
 </context>
 <context>
@@ -2174,14 +2327,6 @@ alterações</translation>
         <translation>Iluminação HDR</translation>
     </message>
     <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Redefinir todos os controles de ajuste.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Redefinir</translation>
-    </message>
-    <message>
         <source>Selection tools</source>
         <translation>Ferramentas de seleção</translation>
     </message>
@@ -2191,7 +2336,7 @@ alterações</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Requer clique duplo</translation>
+        <translation>Clique duas vezes no nome de um controle deslizante para redefini-lo.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -2270,6 +2415,466 @@ alterações</translation>
     <message>
         <source>Intensity: %1</source>
         <translation>Intensidade: %1</translation>
+    </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>Máscara de forma</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>Pálido</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>Areia</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>Estufa</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Geada</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>Luz de lâmpada</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>Lilás</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Menta</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Cristal</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Crepúsculo</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>Asfalto</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>Dramático</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>Nostálgico</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Tons de cinza</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>P&amp;B</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>Monet</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>Renoir</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>Degas</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>Cézanne</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>Matisse</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>Gauguin</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>Seurat</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>Pissarro</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>Sisley</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>Manet</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>Turner</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>Constable</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>Vermeer</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>Rembrandt</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>Rubens</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>Ticiano</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>Rafael</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>Botticelli</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>Caravaggio</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>Velázquez</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>Goya</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>El Greco</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>Dürer</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>Bruegel</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>Klimt</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>Schiele</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>Munch</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>Kandinsky</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>Klee</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>Chagall</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>Modigliani</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>Miró</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>Magritte</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Hopper</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>Whistler</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>Sargent</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Estrelas</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>Luzes noturnas</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>Bokeh 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Corações</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>Desgastado</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>Grunge vintage</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Água</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>Vinheta 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>Vinheta 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>Vinheta 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>Vinheta 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>Vinheta 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>Vinheta 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>Vinheta 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>Vinheta 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>Vinheta 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>Vinheta 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Pintura a óleo</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>Olho de peixe</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>Detalhes suaves</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>Detalhes fortes</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Esboço</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Ácido</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>Ácido cinza</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pixelizar</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>Vintage 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>Vintage 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>Vintage 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>Vintage 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>Vintage 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>Vintage 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>Vazamento de luz 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>Vazamento de luz 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>Vazamento de luz 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>Vazamento de luz 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>Vazamento de luz 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>Vazamento de luz 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>Vazamento de luz 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>Fantasia de cores 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>Fantasia de cores 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>Fantasia de cores 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>Fantasia de cores 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>Fantasia de cores 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>Fantasia de cores 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>Fantasia de cores 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>Fantasia de cores 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>Fantasia de cores 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>Fantasia de cores 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>Criativo 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>Criativo 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>Criativo 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>Criativo 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>Criativo 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>Criativo 6</translation>
     </message>
 </context>
 <context>
@@ -2476,7 +3081,7 @@ alterações</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2515,7 +3120,7 @@ alterações</translation>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Clique e arraste segurando &lt;b&gt;Espaço&lt;/b&gt;+%1, pressione %2 duas vezes ou use a ferramenta &lt;b&gt;Mão&lt;/b&gt; %3 para mover a imagem ampliada. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Clique e arraste segurando &lt;b&gt;Espaço&lt;/b&gt;+%1, pressione %2 duas vezes ou use a ferramenta &lt;b&gt;Mão&lt;/b&gt; %3 para mover a imagem ampliada.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2844,6 +3449,10 @@ alterações</translation>
         <source>Reset</source>
         <translation>Redefinir</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Cor da sombra</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2934,6 +3543,14 @@ alterações</translation>
         <source>Start Erasing</source>
         <translation>Começar a apagar</translation>
     </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Carimbo: %1+clique define a origem</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
@@ -3001,7 +3618,7 @@ alterações</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Pesquisa de teste</translation>
+        <translation>Pesquisar fontes</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -3203,7 +3820,7 @@ alterações</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3211,7 +3828,7 @@ alterações</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>Letras</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3219,11 +3836,11 @@ alterações</translation>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>Onda</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>Inclinar</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3231,7 +3848,7 @@ alterações</translation>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>Perspectiva</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -3752,29 +4369,6 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Selecionar</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Fundo aleatório</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4223,6 +4817,426 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
     <message>
         <source>collage</source>
         <translation>Colagem</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposição</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Realces</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Desfoque</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Redefinir todos os controles de ajuste.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Profundo</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Melhorar a foto automaticamente</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Melhoria automática</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Parabéns!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Você concluiu o tour e já pode começar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Etapa</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Descrição do recurso</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Descrição da animação</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Pular tour</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Entendi!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Informações do arquivo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Informações de %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Fundo aleatório</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Bem-vindo ao Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Faça um tour rápido</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Iniciar tour</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Não, obrigado</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Inverter seleção</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Limpar seleção</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Redefinir seleção</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Abrir arquivos</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Substituir o arquivo existente?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>O tamanho atual da imagem é %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Pincel dedo</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Pincel de aumento</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Pincel de redução</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Ferramentas de remodelagem:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;Deseja salvar as alterações?&lt;/b&gt;&lt;br&gt;Todas as alterações não salvas serão perdidas.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>Movendo arquivos...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>Não foi possível mover a pasta temporária</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>Não foi possível mover a pasta temporária, os arquivos estão no mesmo local</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrado</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Celular</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Redes sociais</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+</context>
+
+
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Ruído de luminância</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Ruído de cor</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raio</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Nitidez</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> pol.</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>porcentagem</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>polegadas</translation>
     </message>
 </context>
 </TS>

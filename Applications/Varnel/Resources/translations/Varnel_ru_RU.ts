@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>Случайный эффект</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -627,7 +627,7 @@ about out special offers and sales.</source>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>Новый пресет</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -1114,10 +1114,6 @@ about out special offers and sales.</source>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>Текущий размер изображения: %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>Текущий размер</translation>
     </message>
@@ -1311,11 +1307,11 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>Альбом</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>Доступ</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>Теги</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1373,7 +1369,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>Открыть папку</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ your image here</source>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>Внимание</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;Сохранить изменения?&lt;/b&gt;&lt;br&gt;Все несохранённые изменения будут потеряны.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>Перемещение файлов...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>Не удалось переместить временную папку</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>Не удалось переместить временную папку, файлы остались на прежнем месте</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ your image here</source>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>Поделиться</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1570,42 @@ your image here</source>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Шаг &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; из %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Это инструменты. Каждая кнопка открывает настройки своего инструмента на панели ниже; обучение начинается с коррекции.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>Фото только что улучшено автоматически. Перетаскивайте ползунки на панели, чтобы точнее настроить свет, цвет и детали.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>Хотите увидеть, что изменилось? Эта кнопка сравнивает обработанное фото с оригиналом.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Здесь оригинал и результат показаны рядом. Нажмите кнопку ещё раз, чтобы вернуться к обычному виду.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Здесь можно отменить или повторить последние действия либо сбросить все изменения и начать заново с оригинала.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Увеличьте масштаб, чтобы рассмотреть детали, или впишите всё фото в окно.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Перейдите к предыдущему или следующему фото в той же папке.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>Довольны результатом? Сохраните фото здесь или поделитесь им.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Перетащите ползунок влево или вправо и посмотрите, как меняется фото.</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1703,14 @@ please check your internet connection or contact our technical support.</source>
         <source>Email address has been copied to the clipboard</source>
         <translation>Адрес эл. почты скопирован в буфер обмена</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Обратная связь</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>Не удалось отправить сообщение. Проверьте подключение к интернету и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1751,130 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>Выбранное сочетание клавиш уже используется. Выберите другое.</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>Действия с файлами</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Размер кисти</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>Действия с изображением</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>Предыдущее изображение</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>Следующее изображение</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>Увеличить кисть</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>Уменьшить кисть</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>Сравнить рядом</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>Показать оригинал</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>Применить вставку</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>Отменить вставку</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>Убрать выделение</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>Начать удаление</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>Сбросить выделение</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>Перемещение (удерживать)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1938,19 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>имя файла</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>Невозможно проверить обновления: сервер обновлений не настроен.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>Сейчас невозможно проверить обновления. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Проверить обновления</translation>
     </message>
 </context>
 <context>
@@ -2064,7 +2217,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>войти снова</translation>
     </message>
 </context>
 <context>
@@ -2174,14 +2327,6 @@ please check your internet connection or contact our technical support.</source>
         <translation>HDR-освещение</translation>
     </message>
     <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Сбросить все ползунки коррекции.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Сбросить</translation>
-    </message>
-    <message>
         <source>Selection tools</source>
         <translation>Инструменты выделения</translation>
     </message>
@@ -2191,7 +2336,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Требуется двойной щелчок</translation>
+        <translation>Дважды щёлкните название ползунка, чтобы сбросить его.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -2270,6 +2415,466 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Intensity: %1</source>
         <translation>Интенсивность: %1</translation>
+    </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>Маска формы</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>Бледный</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>Песок</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>Оранжерея</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Иней</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Пастель</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>Свет лампы</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>Сирень</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Мята</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Кристалл</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Сумерки</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>Асфальт</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Нуар</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>Драма</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>Ностальгия</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Ломо</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Оттенки серого</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Сепия</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>Ч&amp;Б</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>Моне</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>Ренуар</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>Дега</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>Сезанн</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>Матисс</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>Гоген</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>Сёра</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>Писсарро</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>Сислей</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>Мане</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>Тёрнер</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>Констебл</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>Вермеер</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>Рембрандт</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>Рубенс</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>Тициан</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>Рафаэль</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>Боттичелли</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>Караваджо</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>Веласкес</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>Гойя</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>Эль Греко</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>Дюрер</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>Брейгель</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>Климт</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>Шиле</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>Мунк</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>Кандинский</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>Клее</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>Шагал</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>Модильяни</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>Миро</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>Магритт</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Хоппер</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>Уистлер</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>Сарджент</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Звёзды</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>Ночные огни</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>Боке 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Боке</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Солнечный свет</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Сердечки</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Металл</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Гранж</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>Потёртый</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Бумага</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>Винтажный гранж</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Вода</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>Виньетка 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>Виньетка 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>Виньетка 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>Виньетка 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>Виньетка 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>Виньетка 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>Виньетка 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>Виньетка 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>Виньетка 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>Виньетка 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Масляная живопись</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Тилт-шифт</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>Рыбий глаз</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>Слабые детали</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>Сильные детали</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Набросок</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Кислотный</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>Серый кислотный</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Пикселизация</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>Винтаж 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>Винтаж 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>Винтаж 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>Винтаж 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>Винтаж 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>Винтаж 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>Засветка 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>Засветка 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>Засветка 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>Засветка 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>Засветка 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>Засветка 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>Засветка 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>Цветовая фантазия 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>Цветовая фантазия 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>Цветовая фантазия 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>Цветовая фантазия 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>Цветовая фантазия 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>Цветовая фантазия 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>Цветовая фантазия 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>Цветовая фантазия 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>Цветовая фантазия 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>Цветовая фантазия 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>Креатив 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>Креатив 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>Креатив 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>Креатив 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>Креатив 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>Креатив 6</translation>
     </message>
 </context>
 <context>
@@ -2476,7 +3081,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>Вписать</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2515,7 +3120,7 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Чтобы перемещать увеличенное изображение, перетаскивайте его, удерживая &lt;b&gt;Пробел&lt;/b&gt;+%1, или дважды нажмите %2, или используйте инструмент &lt;b&gt;«Рука»&lt;/b&gt; %3. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Чтобы перемещать увеличенное изображение, перетаскивайте его, удерживая &lt;b&gt;Пробел&lt;/b&gt;+%1, или дважды нажмите %2, или используйте инструмент &lt;b&gt;«Рука»&lt;/b&gt; %3.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2844,6 +3449,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Reset</source>
         <translation>Сбросить</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Цвет тени</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2934,6 +3543,14 @@ please check your internet connection or contact our technical support.</source>
         <source>Start Erasing</source>
         <translation>Начать удаление</translation>
     </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Штамп: %1+щелчок задаёт источник копирования</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
@@ -3001,7 +3618,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Тестовый поиск</translation>
+        <translation>Поиск шрифтов</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -3203,7 +3820,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>Поворот</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3211,7 +3828,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>Буквы</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3219,11 +3836,11 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>Волна</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>Скос</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3231,7 +3848,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>Перспектива</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -3752,29 +4369,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Выбрать</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Случайный фон</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4223,6 +4817,426 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>collage</source>
         <translation>Коллаж</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Экспозиция</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Света</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Тени</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Детали</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Размытие</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Оттенок</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Цветовой тон</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Сбросить все ползунки коррекции.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Глубокое</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Улучшить фото автоматически</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Автоулучшение</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Поздравляем!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Вы прошли обучение и готовы приступить к работе</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начать</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Описание функции</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Описание анимации</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Пропустить обучение</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Следующее</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Понятно!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Сведения о файле</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Сведения о файле %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Случайный фон</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Добро пожаловать в Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Пройдите короткое обучение</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Начать обучение</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Нет, спасибо</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Инвертировать выделение</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Сбросить выделение</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Открыть файлы</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Перезаписать существующий файл?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>Текущий размер изображения: %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Кисть-палец</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Кисть увеличения</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Кисть уменьшения</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Инструменты пластики:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;Сохранить изменения?&lt;/b&gt;&lt;br&gt;Все несохранённые изменения будут потеряны.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>Перемещение файлов...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>Не удалось переместить временную папку</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>Не удалось переместить временную папку, файлы остались на прежнем месте</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Квадрат</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Соцсети</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Планшет</translation>
+    </message>
+</context>
+
+
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Шум яркости</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Цветовой шум</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Сигма</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Резкость</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> пикс.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> см</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> дюйм.</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> см)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>пиксели</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>проценты</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>дюймы</translation>
     </message>
 </context>
 </TS>

@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>Rastgele</translation>
+        <translation>Rastgele efekt</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -627,7 +627,7 @@ ilk siz haberdar olun.</translation>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>Yeni hazır ayar</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -1114,10 +1114,6 @@ ilk siz haberdar olun.</translation>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>Geçerli görüntü boyutu: %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>Geçerli boyut</translation>
     </message>
@@ -1373,7 +1369,7 @@ ilk siz haberdar olun.</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation>Klasör</translation>
+        <translation>Klasörü aç</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ buraya sürükleyip bırakın</translation>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>Dikkat</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;Değişiklikleri kaydetmek ister misiniz?&lt;/b&gt;&lt;br&gt;Kaydedilmemiş tüm değişiklikler kaybolacak.</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>Dosyalar taşınıyor...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>Geçici klasör taşınamıyor</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>Geçici klasör taşınamıyor, dosyalar yerinde kaldı</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ buraya sürükleyip bırakın</translation>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>Paylaş</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1570,42 @@ buraya sürükleyip bırakın</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adım &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; / %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>Araçlar burada. Her düğme, aracının ayarlarını aşağıdaki panelde açar; tur ayarlamalarla başlar.</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>Fotoğraf az önce otomatik olarak iyileştirildi. Işığı, rengi ve ayrıntıları ince ayarlamak için paneldeki kaydırıcıları sürükleyin.</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>Neyin değiştiğini görmek ister misiniz? Bu düğme düzenlenen fotoğrafı orijinaliyle karşılaştırır.</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>Orijinal ve sonuç yan yana. Tek görünüme dönmek için düğmeye yeniden basın.</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>Son adımlarınızı burada geri alın veya yineleyin ya da tüm değişiklikleri sıfırlayıp orijinalden yeniden başlayın.</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>Ayrıntılara bakmak için yakınlaştırın veya fotoğrafın tamamını pencereye sığdırın.</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>Aynı klasördeki önceki veya sonraki fotoğrafa geçin.</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>Sonuçtan memnun musunuz? Fotoğrafı buradan kaydedin veya paylaşın.</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>Bir kaydırıcıyı sola veya sağa sürükleyin ve fotoğrafın değişmesini izleyin.</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1703,14 @@ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle ile
         <source>Email address has been copied to the clipboard</source>
         <translation>E-posta adresi panoya kopyalandı</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Geri bildirim</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>İleti gönderilemedi. İnternet bağlantısını kontrol edip yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1751,130 @@ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle ile
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>Seçilen kısayol zaten kullanılıyor. Lütfen başka bir tane seçin.</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>Dosya işlemleri</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Yakınlaştırma</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Fırça boyutu</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>Görüntü işlemleri</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>Farklı kaydet</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>Önceki görüntü</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>Sonraki görüntü</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Geri al</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Yinele</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>Yakınlaştır</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>Uzaklaştır</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>Pencereye sığdır</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>Fırçayı büyüt</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>Fırçayı küçült</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>Yan yana karşılaştır</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>Orijinali göster</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>Yapıştırmayı uygula</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>Yapıştırmayı iptal et</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Kes</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>Seçimi kaldır</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>Silmeyi başlat</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>Seçimi sıfırla</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>Kaydır (basılı tut)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1938,19 @@ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle ile
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>dosya adı</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>Güncellemeler denetlenemiyor: güncelleme sunucusu yapılandırılmamış.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>Güncellemeler şu anda denetlenemiyor. Lütfen daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Güncellemeleri denetle</translation>
     </message>
 </context>
 <context>
@@ -2064,7 +2217,7 @@ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle ile
     </message>
     <message>
         <source>relog</source>
-        <translation>Yeniden giriş yap</translation>
+        <translation>yeniden oturum aç</translation>
     </message>
 </context>
 <context>
@@ -2174,14 +2327,6 @@ yinele</translation>
         <translation>HDR Aydınlatma</translation>
     </message>
     <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Tüm ayar kaydırıcılarını sıfırla.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Sıfırla</translation>
-    </message>
-    <message>
         <source>Selection tools</source>
         <translation>Seçim araçları</translation>
     </message>
@@ -2191,7 +2336,7 @@ yinele</translation>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>Çift tıklama gerekli</translation>
+        <translation>Sıfırlamak için kaydırıcının adına çift tıklayın.</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -2270,6 +2415,466 @@ yinele</translation>
     <message>
         <source>Intensity: %1</source>
         <translation>Yoğunluk: %1</translation>
+    </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>Şekil maskesi</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>Soluk</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>Kum</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>Sera</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Kırağı</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>Lamba ışığı</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>Leylak</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Nane</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Kristal</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Alacakaranlık</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>Asfalt</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>Dramatik</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>Nostaljik</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Gri tonlama</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepya</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>S&amp;B</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>Monet</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>Renoir</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>Degas</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>Cézanne</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>Matisse</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>Gauguin</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>Seurat</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>Pissarro</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>Sisley</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>Manet</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>Turner</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>Constable</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>Vermeer</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>Rembrandt</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>Rubens</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>Tiziano</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>Raffaello</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>Botticelli</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>Caravaggio</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>Velázquez</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>Goya</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>El Greco</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>Dürer</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>Bruegel</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>Klimt</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>Schiele</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>Munch</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>Kandinsky</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>Klee</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>Chagall</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>Modigliani</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>Miró</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>Magritte</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Hopper</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>Whistler</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>Sargent</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Yıldızlar</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>Gece ışıkları</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>Bokeh 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Güneş ışığı</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Kalpler</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>Eskitilmiş</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Kâğıt</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>Vintage grunge</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>Vinyet 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>Vinyet 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>Vinyet 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>Vinyet 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>Vinyet 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>Vinyet 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>Vinyet 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>Vinyet 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>Vinyet 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>Vinyet 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>Yağlı boya</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>Balık gözü</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>Zayıf ayrıntılar</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>Güçlü ayrıntılar</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Eskiz</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Asit</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>Gri asit</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pikselleştir</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>Vintage 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>Vintage 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>Vintage 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>Vintage 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>Vintage 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>Vintage 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>Işık sızıntısı 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>Işık sızıntısı 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>Işık sızıntısı 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>Işık sızıntısı 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>Işık sızıntısı 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>Işık sızıntısı 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>Işık sızıntısı 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>Renk fantezisi 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>Renk fantezisi 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>Renk fantezisi 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>Renk fantezisi 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>Renk fantezisi 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>Renk fantezisi 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>Renk fantezisi 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>Renk fantezisi 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>Renk fantezisi 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>Renk fantezisi 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>Yaratıcı 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>Yaratıcı 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>Yaratıcı 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>Yaratıcı 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>Yaratıcı 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>Yaratıcı 6</translation>
     </message>
 </context>
 <context>
@@ -2476,7 +3081,7 @@ yinele</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation>sığdır</translation>
+        <translation>Sığdır</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2515,7 +3120,7 @@ yinele</translation>
     <name>Zantro::Varnel::WorkspaceView::HandTip</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Click and drag while holding &lt;b&gt;Space&lt;/b&gt;+%1 or use double-pressed %2 or use the &lt;b&gt;hand&lt;/b&gt; tool %3 to move the zoomed image around. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Yakınlaştırılmış görüntüyü hareket ettirmek için &lt;b&gt;Space&lt;/b&gt;+%1 tuşlarını basılı tutarak tıklayıp sürükleyin, %2 tuşuna iki kez basın ya da &lt;b&gt;el&lt;/b&gt; aracını %3 kullanın. Win&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;		&lt;style&gt; Text { font: 12px; } &lt;/style&gt;		&lt;Text&gt;Yakınlaştırılmış görüntüyü hareket ettirmek için &lt;b&gt;Space&lt;/b&gt;+%1 tuşlarını basılı tutarak tıklayıp sürükleyin, %2 tuşuna iki kez basın ya da &lt;b&gt;el&lt;/b&gt; aracını %3 kullanın.&lt;/Text&gt;	&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2844,6 +3449,10 @@ yinele</translation>
         <source>Reset</source>
         <translation>Sıfırla</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Gölge rengi</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2934,6 +3543,14 @@ yinele</translation>
         <source>Start Erasing</source>
         <translation>Silmeyi Başlat</translation>
     </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Klon damgası: %1+tıklama kaynağı belirler</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
@@ -3001,7 +3618,7 @@ yinele</translation>
     </message>
     <message>
         <source>Test search</source>
-        <translation>Ara</translation>
+        <translation>Yazı tipi ara</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -3203,7 +3820,7 @@ yinele</translation>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>Döndür</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3211,7 +3828,7 @@ yinele</translation>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>Harfler</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3219,11 +3836,11 @@ yinele</translation>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>Dalga</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>Eğ</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3231,7 +3848,7 @@ yinele</translation>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>Perspektif</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -3752,29 +4369,6 @@ Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fır
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Seç</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>İndir</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Rastgele arka plan</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Tamam</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4223,6 +4817,426 @@ Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fır
     <message>
         <source>collage</source>
         <translation>Kolaj</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Parlaklık</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Doygunluk</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Pozlama</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Açık tonlar</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Gölgeler</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Keskinleştir</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Ayrıntılar</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Bulanıklaştır</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Sıcaklık</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Renk tonu</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Tüm ayar kaydırıcılarını sıfırla.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Derin</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Fotoğrafı otomatik iyileştir</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Otomatik iyileştirme</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Tebrikler!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Turu tamamladınız, başlamaya hazırsınız</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Başla</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Adım</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Özellik açıklaması</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Animasyon açıklaması</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Turu atla</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Anladım!</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Dosya bilgisi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>%1 dosya bilgisi</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>İndir</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Rastgele arka plan</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Zantro Solvari&apos;ye hoş geldiniz!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Kısa bir tura katılın</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Turu başlat</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Hayır, teşekkürler</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Seçimi tersine çevir</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Seçimi temizle</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Seçimi Sıfırla</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Klasör aç</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Dosyaları aç</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Dosya Aç</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Dikkat</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Mevcut dosyanın üzerine yazılsın mı?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>Geçerli görüntü boyutu: %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Parmak fırçası</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Büyütme fırçası</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Küçültme fırçası</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Yeniden şekillendirme araçları:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Dikkat</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;Değişiklikleri kaydetmek ister misiniz?&lt;/b&gt;&lt;br&gt;Kaydedilmemiş tüm değişiklikler kaybolacak.</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>Dosyalar taşınıyor...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>Geçici klasör taşınamıyor</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>Geçici klasör taşınamıyor, dosyalar yerinde kaldı</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Kare</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Fotoğraf</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Sosyal ağlar</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+</context>
+
+
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Parlaklık gürültüsü</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Renk gürültüsü</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Yarıçap</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Keskinleştir</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> inç</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>piksel</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>yüzde</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>inç</translation>
     </message>
 </context>
 </TS>

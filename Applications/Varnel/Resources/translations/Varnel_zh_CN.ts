@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>随机效果</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -627,7 +627,7 @@ about out special offers and sales.</source>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>新建预设</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -1114,10 +1114,6 @@ about out special offers and sales.</source>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>当前图像尺寸为 %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>当前尺寸</translation>
     </message>
@@ -1311,11 +1307,11 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>相册</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>隐私</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>标签</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1373,7 +1369,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>打开文件夹</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ your image here</source>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;是否保存更改？&lt;/b&gt;&lt;br&gt;所有未保存的更改都将丢失。</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>正在移动文件...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>无法移动临时目录</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>无法移动临时目录，文件位于同一位置</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ your image here</source>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>分享</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1570,42 @@ your image here</source>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;第 &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; 步，共 %2 步&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>这里是工具。每个按钮都会在下方面板中打开对应工具的设置；导览从调整开始。</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>照片刚刚已自动增强。拖动面板中的滑块，微调光线、色彩和细节。</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>想看看有什么变化？此按钮可将编辑后的照片与原图进行比较。</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>这里并排显示原图和效果。再次按下按钮即可返回单图视图。</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>在这里撤销或重做最近的步骤，或重置所有更改，从原图重新开始。</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>放大以查看细节，或使整张照片适合窗口。</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>切换到同一文件夹中的上一张或下一张照片。</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>对效果满意吗？在这里保存照片或分享它。</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>向左或向右拖动滑块，观察照片的变化。</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1703,14 @@ please check your internet connection or contact our technical support.</source>
         <source>Email address has been copied to the clipboard</source>
         <translation>电子邮件地址已复制到剪贴板</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>无法发送消息。请检查网络连接后重试。</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1751,130 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>所选快捷键已被使用，请选择其他快捷键。</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>文件操作</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>画笔大小</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>图像操作</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>上一张图像</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>下一张图像</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>适合窗口</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>增大画笔</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>减小画笔</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>并排比较</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>显示原图</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>确认粘贴</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>放弃粘贴</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>移除选区</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>开始擦除</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>重置选区</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>平移（按住）</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1938,19 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>无法检查更新：未配置更新服务器。</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>暂时无法检查更新，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
     </message>
 </context>
 <context>
@@ -2064,7 +2217,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>重新登录</translation>
     </message>
 </context>
 <context>
@@ -2174,14 +2327,6 @@ please check your internet connection or contact our technical support.</source>
         <translation>HDR 光效</translation>
     </message>
     <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>重置所有调整滑块。</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
         <source>Selection tools</source>
         <translation>选择工具</translation>
     </message>
@@ -2191,7 +2336,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>需要双击</translation>
+        <translation>双击滑块名称即可将其重置。</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -2270,6 +2415,466 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Intensity: %1</source>
         <translation>强度：%1</translation>
+    </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>形状蒙版</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>苍白</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>沙色</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>温室</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>霜冻</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>粉彩</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>灯光</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>丁香</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>薄荷</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>水晶</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>暮光</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>沥青</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>黑色电影</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>戏剧</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>怀旧</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>LOMO</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>灰度</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>棕褐色</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>B&amp;W</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>莫奈</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>雷诺阿</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>德加</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>塞尚</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>马蒂斯</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>高更</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>修拉</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>毕沙罗</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>西斯莱</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>马奈</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>透纳</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>康斯特布尔</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>维米尔</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>伦勃朗</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>鲁本斯</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>提香</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>拉斐尔</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>波提切利</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>卡拉瓦乔</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>委拉斯开兹</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>戈雅</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>埃尔·格列柯</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>丢勒</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>勃鲁盖尔</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>克里姆特</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>席勒</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>蒙克</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>康定斯基</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>克利</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>夏加尔</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>莫迪利亚尼</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>米罗</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>马格利特</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>霍珀</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>惠斯勒</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>萨金特</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>星星</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>夜灯</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>焦外光斑 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>焦外光斑</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>阳光</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>爱心</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>金属</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>颓废</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>做旧</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>纸张</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>复古颓废</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>暗角 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>暗角 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>暗角 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>暗角 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>暗角 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>暗角 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>暗角 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>暗角 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>暗角 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>暗角 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>油画</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>移轴</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>鱼眼</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>弱细节</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>强细节</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>素描</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>酸性</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>灰色酸性</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>像素化</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>复古 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>复古 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>复古 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>复古 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>复古 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>复古 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>漏光 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>漏光 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>漏光 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>漏光 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>漏光 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>漏光 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>漏光 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>色彩幻想 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>色彩幻想 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>色彩幻想 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>色彩幻想 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>色彩幻想 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>色彩幻想 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>色彩幻想 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>色彩幻想 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>色彩幻想 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>色彩幻想 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>创意 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>创意 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>创意 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>创意 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>创意 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>创意 6</translation>
     </message>
 </context>
 <context>
@@ -2476,7 +3081,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>适合</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2844,6 +3449,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>阴影颜色</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2934,6 +3543,14 @@ please check your internet connection or contact our technical support.</source>
         <source>Start Erasing</source>
         <translation>开始擦除</translation>
     </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>仿制图章：%1+单击设置复制源</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
@@ -3001,7 +3618,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Test search</source>
-        <translation>测试搜索</translation>
+        <translation>搜索字体</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -3203,7 +3820,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>旋转</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3211,7 +3828,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>字母</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3219,11 +3836,11 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>波浪</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>倾斜</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3231,7 +3848,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>透视</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -3752,29 +4369,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>选择</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>随机背景</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4223,6 +4817,426 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>collage</source>
         <translation>拼贴</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>高光</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>阴影</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>锐化</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>细节</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>色温</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>重置所有调整滑块。</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>自动增强照片</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>自动增强</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>恭喜！</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>您已完成导览，可以开始使用了</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>步骤</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>功能说明</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>动画说明</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>跳过导览</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>知道了！</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>文件信息</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>%1 的文件信息</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>随机背景</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>欢迎使用 Zantro Solvari！</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>快速导览</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>开始导览</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>不用了，谢谢</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>反选</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>清除选区</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>重置选区</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>是否覆盖现有文件？</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>当前图像尺寸为 %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>手指画笔</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>放大画笔</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>缩小画笔</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>变形工具：</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;是否保存更改？&lt;/b&gt;&lt;br&gt;所有未保存的更改都将丢失。</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>正在移动文件...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>无法移动临时目录</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>无法移动临时目录，文件位于同一位置</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>手机</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>社交网络</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>平板电脑</translation>
+    </message>
+</context>
+
+
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>亮度噪点</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>色彩噪点</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>西格玛</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>锐化</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> 像素</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> 厘米</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> 英寸</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> 厘米)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>百分比</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>厘米</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>英寸</translation>
     </message>
 </context>
 </TS>

@@ -258,7 +258,7 @@
     <name>EffectsToolsWidget</name>
     <message>
         <source>random</source>
-        <translation>random</translation>
+        <translation>隨機效果</translation>
     </message>
     <message>
         <source>Random</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>del</source>
-        <translation>del</translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -627,7 +627,7 @@ about out special offers and sales.</source>
     <name>NewPresetDialog</name>
     <message>
         <source>NewPresetDialog</source>
-        <translation>NewPresetDialog</translation>
+        <translation>新增預設集</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -1114,10 +1114,6 @@ about out special offers and sales.</source>
 <context>
     <name>ResizeToolsWidget</name>
     <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>目前影像尺寸為 %1 %3 %2</translation>
-    </message>
-    <message>
         <source>Current size</source>
         <translation>目前尺寸</translation>
     </message>
@@ -1311,11 +1307,11 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>album</source>
-        <translation>album</translation>
+        <translation>相簿</translation>
     </message>
     <message>
         <source>privacy</source>
-        <translation>privacy</translation>
+        <translation>隱私</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1327,7 +1323,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>about</source>
-        <translation>about</translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>Write your message here</source>
@@ -1335,7 +1331,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>tag</source>
-        <translation>tag</translation>
+        <translation>標籤</translation>
     </message>
     <message>
         <source>Write your hashtags here</source>
@@ -1373,7 +1369,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>folder</source>
-        <translation>folder</translation>
+        <translation>開啟資料夾</translation>
     </message>
 </context>
 <context>
@@ -1509,29 +1505,6 @@ your image here</source>
     </message>
 </context>
 <context>
-    <name>WorkspaceWindow</name>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
-        <translation>&lt;b&gt;是否儲存變更？&lt;/b&gt;&lt;br&gt;所有未儲存的變更都將遺失。</translation>
-    </message>
-    <message>
-        <source>Files are moving...</source>
-        <translation>正在移動檔案...</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir</source>
-        <translation>無法移動暫存目錄</translation>
-    </message>
-    <message>
-        <source>Unable to move temp dir, files are at the same place</source>
-        <translation>無法移動暫存目錄，檔案位於同一位置</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::App::ConfirmationAlertBox</name>
     <message>
         <source>Don&apos;t show this again</source>
@@ -1582,7 +1555,7 @@ your image here</source>
     <name>Zantro::Varnel::ButtonWithGif</name>
     <message>
         <source>share</source>
-        <translation>share</translation>
+        <translation>分享</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1570,42 @@ your image here</source>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step number &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;第 &lt;span style=&quot; color:#00C4FF;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; 步，共 %2 步&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>StepDescription_1</source>
+        <translation>這裡是工具。每個按鈕都會在下方面板中開啟對應工具的設定；導覽從調整開始。</translation>
+    </message>
+    <message>
+        <source>StepDescription_2</source>
+        <translation>相片剛剛已自動增強。拖曳面板中的滑桿，微調光線、色彩和細節。</translation>
+    </message>
+    <message>
+        <source>StepDescription_3</source>
+        <translation>想看看有什麼變化？此按鈕可將編輯後的相片與原圖進行比較。</translation>
+    </message>
+    <message>
+        <source>StepDescription_4</source>
+        <translation>這裡並排顯示原圖和效果。再次按下按鈕即可返回單圖檢視。</translation>
+    </message>
+    <message>
+        <source>StepDescription_5</source>
+        <translation>在這裡復原或重做最近的步驟，或重設所有變更，從原圖重新開始。</translation>
+    </message>
+    <message>
+        <source>StepDescription_6</source>
+        <translation>放大以檢視細節，或讓整張相片符合視窗。</translation>
+    </message>
+    <message>
+        <source>StepDescription_7</source>
+        <translation>切換到同一資料夾中的上一張或下一張相片。</translation>
+    </message>
+    <message>
+        <source>StepDescription_8</source>
+        <translation>對效果滿意嗎？在這裡儲存相片或分享它。</translation>
+    </message>
+    <message>
+        <source>GifDescription_2</source>
+        <translation>向左或向右拖曳滑桿，觀察相片的變化。</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1703,14 @@ please check your internet connection or contact our technical support.</source>
         <source>Email address has been copied to the clipboard</source>
         <translation>電子郵件地址已複製到剪貼簿</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>意見回饋</translation>
+    </message>
+    <message>
+        <source>The message could not be sent. Check the Internet connection and try again.</source>
+        <translation>無法傳送訊息。請檢查網際網路連線後再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::FileWatcherView</name>
@@ -1734,6 +1751,130 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Chosen hotkey already used. Please select a different one.</source>
         <translation>所選快速鍵已被使用，請選擇其他快速鍵。</translation>
+    </message>
+    <message>
+        <source>File actions</source>
+        <translation>檔案操作</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>筆刷大小</translation>
+    </message>
+    <message>
+        <source>Image actions</source>
+        <translation>影像操作</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>saveAs</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>prevImage</source>
+        <translation>上一張影像</translation>
+    </message>
+    <message>
+        <source>nextImage</source>
+        <translation>下一張影像</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>fitToScreen</source>
+        <translation>符合視窗</translation>
+    </message>
+    <message>
+        <source>brushScaleUp</source>
+        <translation>放大筆刷</translation>
+    </message>
+    <message>
+        <source>brushScaleDown</source>
+        <translation>縮小筆刷</translation>
+    </message>
+    <message>
+        <source>compareSideBySide</source>
+        <translation>並排比較</translation>
+    </message>
+    <message>
+        <source>compareOverlay</source>
+        <translation>顯示原圖</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>acceptPaste</source>
+        <translation>確認貼上</translation>
+    </message>
+    <message>
+        <source>deletePaste</source>
+        <translation>捨棄貼上</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>removeSelection</source>
+        <translation>移除選取範圍</translation>
+    </message>
+    <message>
+        <source>startErasing</source>
+        <translation>開始清除</translation>
+    </message>
+    <message>
+        <source>resetSelection</source>
+        <translation>重設選取範圍</translation>
+    </message>
+    <message>
+        <source>HandMode</source>
+        <translation>平移（按住）</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1938,19 @@ please check your internet connection or contact our technical support.</source>
     <name>Zantro::Varnel::Mediator</name>
     <message>
         <source>filename</source>
-        <translation>filename</translation>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update server is configured.</source>
+        <translation>無法檢查更新：未設定更新伺服器。</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked now. Please try again later.</source>
+        <translation>目前無法檢查更新，請稍後再試。</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>檢查更新</translation>
     </message>
 </context>
 <context>
@@ -2064,7 +2217,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>relog</source>
-        <translation>relog</translation>
+        <translation>重新登入</translation>
     </message>
 </context>
 <context>
@@ -2174,14 +2327,6 @@ please check your internet connection or contact our technical support.</source>
         <translation>HDR 光效</translation>
     </message>
     <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>重設所有調整滑桿。</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重設</translation>
-    </message>
-    <message>
         <source>Selection tools</source>
         <translation>選擇工具</translation>
     </message>
@@ -2191,7 +2336,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Need double click</source>
-        <translation>需要按兩下</translation>
+        <translation>按兩下滑桿名稱即可將其重設。</translation>
     </message>
     <message>
         <source>Pasting the image leads to loss of selection.</source>
@@ -2270,6 +2415,466 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Intensity: %1</source>
         <translation>強度：%1</translation>
+    </message>
+    <message>
+        <source>ShapeMask</source>
+        <translation>形狀遮罩</translation>
+    </message>
+    <message>
+        <source>Pale</source>
+        <translation>蒼白</translation>
+    </message>
+    <message>
+        <source>Sandy</source>
+        <translation>沙色</translation>
+    </message>
+    <message>
+        <source>Greenhouse</source>
+        <translation>溫室</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>霜凍</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>粉彩</translation>
+    </message>
+    <message>
+        <source>Lamplight</source>
+        <translation>燈光</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <translation>丁香</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>薄荷</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>水晶</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>暮光</translation>
+    </message>
+    <message>
+        <source>Asphalt</source>
+        <translation>瀝青</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>黑色電影</translation>
+    </message>
+    <message>
+        <source>Dramatic</source>
+        <translation>戲劇</translation>
+    </message>
+    <message>
+        <source>Nostalgic</source>
+        <translation>懷舊</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>LOMO</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>灰階</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>懷舊褐</translation>
+    </message>
+    <message>
+        <source>B&amp;W</source>
+        <translation>B&amp;W</translation>
+    </message>
+    <message>
+        <source>Monet</source>
+        <translation>莫內</translation>
+    </message>
+    <message>
+        <source>Renoir</source>
+        <translation>雷諾瓦</translation>
+    </message>
+    <message>
+        <source>Degas</source>
+        <translation>竇加</translation>
+    </message>
+    <message>
+        <source>Cézanne</source>
+        <translation>塞尚</translation>
+    </message>
+    <message>
+        <source>Matisse</source>
+        <translation>馬諦斯</translation>
+    </message>
+    <message>
+        <source>Gauguin</source>
+        <translation>高更</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <translation>秀拉</translation>
+    </message>
+    <message>
+        <source>Pissarro</source>
+        <translation>畢沙羅</translation>
+    </message>
+    <message>
+        <source>Sisley</source>
+        <translation>希斯里</translation>
+    </message>
+    <message>
+        <source>Manet</source>
+        <translation>馬奈</translation>
+    </message>
+    <message>
+        <source>Turner</source>
+        <translation>透納</translation>
+    </message>
+    <message>
+        <source>Constable</source>
+        <translation>康斯塔伯</translation>
+    </message>
+    <message>
+        <source>Vermeer</source>
+        <translation>維梅爾</translation>
+    </message>
+    <message>
+        <source>Rembrandt</source>
+        <translation>林布蘭</translation>
+    </message>
+    <message>
+        <source>Rubens</source>
+        <translation>魯本斯</translation>
+    </message>
+    <message>
+        <source>Titian</source>
+        <translation>提香</translation>
+    </message>
+    <message>
+        <source>Raphael</source>
+        <translation>拉斐爾</translation>
+    </message>
+    <message>
+        <source>Botticelli</source>
+        <translation>波提且利</translation>
+    </message>
+    <message>
+        <source>Caravaggio</source>
+        <translation>卡拉瓦喬</translation>
+    </message>
+    <message>
+        <source>Velázquez</source>
+        <translation>維拉斯奎茲</translation>
+    </message>
+    <message>
+        <source>Goya</source>
+        <translation>哥雅</translation>
+    </message>
+    <message>
+        <source>El Greco</source>
+        <translation>葛雷柯</translation>
+    </message>
+    <message>
+        <source>Dürer</source>
+        <translation>杜勒</translation>
+    </message>
+    <message>
+        <source>Bruegel</source>
+        <translation>布勒哲爾</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <translation>克林姆</translation>
+    </message>
+    <message>
+        <source>Schiele</source>
+        <translation>席勒</translation>
+    </message>
+    <message>
+        <source>Munch</source>
+        <translation>孟克</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <translation>康丁斯基</translation>
+    </message>
+    <message>
+        <source>Klee</source>
+        <translation>克利</translation>
+    </message>
+    <message>
+        <source>Chagall</source>
+        <translation>夏卡爾</translation>
+    </message>
+    <message>
+        <source>Modigliani</source>
+        <translation>莫迪里亞尼</translation>
+    </message>
+    <message>
+        <source>Miró</source>
+        <translation>米羅</translation>
+    </message>
+    <message>
+        <source>Magritte</source>
+        <translation>馬格利特</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>霍普</translation>
+    </message>
+    <message>
+        <source>Whistler</source>
+        <translation>惠斯勒</translation>
+    </message>
+    <message>
+        <source>Sargent</source>
+        <translation>沙金特</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>星星</translation>
+    </message>
+    <message>
+        <source>NightLights</source>
+        <translation>夜燈</translation>
+    </message>
+    <message>
+        <source>BokehNew</source>
+        <translation>散景 2</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>散景</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>陽光</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>愛心</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>金屬</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>頹廢</translation>
+    </message>
+    <message>
+        <source>Grungy</source>
+        <translation>做舊</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>紙張</translation>
+    </message>
+    <message>
+        <source>VintageGrunge</source>
+        <translation>復古頹廢</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>VignetteFilter1</source>
+        <translation>暈影 1</translation>
+    </message>
+    <message>
+        <source>VignetteFilter2</source>
+        <translation>暈影 2</translation>
+    </message>
+    <message>
+        <source>VignetteFilter3</source>
+        <translation>暈影 3</translation>
+    </message>
+    <message>
+        <source>VignetteFilter4</source>
+        <translation>暈影 4</translation>
+    </message>
+    <message>
+        <source>VignetteFilter5</source>
+        <translation>暈影 5</translation>
+    </message>
+    <message>
+        <source>VignetteFilter6</source>
+        <translation>暈影 6</translation>
+    </message>
+    <message>
+        <source>VignetteFilter7</source>
+        <translation>暈影 7</translation>
+    </message>
+    <message>
+        <source>VignetteFilter8</source>
+        <translation>暈影 8</translation>
+    </message>
+    <message>
+        <source>VignetteFilter9</source>
+        <translation>暈影 9</translation>
+    </message>
+    <message>
+        <source>VignetteFilter10</source>
+        <translation>暈影 10</translation>
+    </message>
+    <message>
+        <source>Oil Painting</source>
+        <translation>油畫</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>移軸</translation>
+    </message>
+    <message>
+        <source>FishEye</source>
+        <translation>魚眼</translation>
+    </message>
+    <message>
+        <source>Weak details</source>
+        <translation>弱細節</translation>
+    </message>
+    <message>
+        <source>Strong details</source>
+        <translation>強細節</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>素描</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>酸性</translation>
+    </message>
+    <message>
+        <source>Gray Acid</source>
+        <translation>灰色酸性</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>像素化</translation>
+    </message>
+    <message>
+        <source>Vintage1</source>
+        <translation>復古 1</translation>
+    </message>
+    <message>
+        <source>Vintage2</source>
+        <translation>復古 2</translation>
+    </message>
+    <message>
+        <source>Vintage3</source>
+        <translation>復古 3</translation>
+    </message>
+    <message>
+        <source>Vintage4</source>
+        <translation>復古 4</translation>
+    </message>
+    <message>
+        <source>Vintage5</source>
+        <translation>復古 5</translation>
+    </message>
+    <message>
+        <source>Vintage6</source>
+        <translation>復古 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks1</source>
+        <translation>漏光 1</translation>
+    </message>
+    <message>
+        <source>LightLeaks2</source>
+        <translation>漏光 2</translation>
+    </message>
+    <message>
+        <source>LightLeaks3</source>
+        <translation>漏光 3</translation>
+    </message>
+    <message>
+        <source>LightLeaks4</source>
+        <translation>漏光 4</translation>
+    </message>
+    <message>
+        <source>LightLeaks5</source>
+        <translation>漏光 5</translation>
+    </message>
+    <message>
+        <source>LightLeaks6</source>
+        <translation>漏光 6</translation>
+    </message>
+    <message>
+        <source>LightLeaks7</source>
+        <translation>漏光 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy1</source>
+        <translation>色彩幻想 1</translation>
+    </message>
+    <message>
+        <source>ColorFantasy2</source>
+        <translation>色彩幻想 2</translation>
+    </message>
+    <message>
+        <source>ColorFantasy7</source>
+        <translation>色彩幻想 7</translation>
+    </message>
+    <message>
+        <source>ColorFantasy8</source>
+        <translation>色彩幻想 8</translation>
+    </message>
+    <message>
+        <source>ColorFantasy9</source>
+        <translation>色彩幻想 9</translation>
+    </message>
+    <message>
+        <source>ColorFantasy10</source>
+        <translation>色彩幻想 10</translation>
+    </message>
+    <message>
+        <source>ColorFantasy3</source>
+        <translation>色彩幻想 3</translation>
+    </message>
+    <message>
+        <source>ColorFantasy4</source>
+        <translation>色彩幻想 4</translation>
+    </message>
+    <message>
+        <source>ColorFantasy5</source>
+        <translation>色彩幻想 5</translation>
+    </message>
+    <message>
+        <source>ColorFantasy6</source>
+        <translation>色彩幻想 6</translation>
+    </message>
+    <message>
+        <source>Creative1</source>
+        <translation>創意 1</translation>
+    </message>
+    <message>
+        <source>Creative2</source>
+        <translation>創意 2</translation>
+    </message>
+    <message>
+        <source>Creative3</source>
+        <translation>創意 3</translation>
+    </message>
+    <message>
+        <source>Creative4</source>
+        <translation>創意 4</translation>
+    </message>
+    <message>
+        <source>Creative5</source>
+        <translation>創意 5</translation>
+    </message>
+    <message>
+        <source>Creative6</source>
+        <translation>創意 6</translation>
     </message>
 </context>
 <context>
@@ -2476,7 +3081,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>fit</source>
-        <translation>fit</translation>
+        <translation>符合</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -2844,6 +3449,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Reset</source>
         <translation>重設</translation>
     </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>陰影色彩</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
@@ -2934,6 +3543,14 @@ please check your internet connection or contact our technical support.</source>
         <source>Start Erasing</source>
         <translation>開始擦除</translation>
     </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>仿製印章：%1+按一下設定複製來源</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
@@ -3001,7 +3618,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>Test search</source>
-        <translation>測試搜尋</translation>
+        <translation>搜尋字型</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -3203,7 +3820,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rt</source>
-        <translation>rt</translation>
+        <translation>旋轉</translation>
     </message>
     <message>
         <source>Rotate text</source>
@@ -3211,7 +3828,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>rl</source>
-        <translation>rl</translation>
+        <translation>字母</translation>
     </message>
     <message>
         <source>Rotate text with letters</source>
@@ -3219,11 +3836,11 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>w</source>
-        <translation>w</translation>
+        <translation>波浪</translation>
     </message>
     <message>
         <source>t</source>
-        <translation>t</translation>
+        <translation>傾斜</translation>
     </message>
     <message>
         <source>Shear text</source>
@@ -3231,7 +3848,7 @@ please check your internet connection or contact our technical support.</source>
     </message>
     <message>
         <source>p</source>
-        <translation>p</translation>
+        <translation>透視</translation>
     </message>
     <message>
         <source>Perspective text</source>
@@ -3752,29 +4369,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
 </context>
 <context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>對話方塊</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>選擇</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>隨機背景</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>確定</translation>
-    </message>
-</context>
-<context>
     <name>DenoiseToolsWidget</name>
     <message>
         <source>Denoise</source>
@@ -4223,6 +4817,426 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>collage</source>
         <translation>拼貼</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>亮部</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>陰影</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>銳利化</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>細節</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>色溫</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>色調</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>重設所有調整滑桿。</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+</context>
+<context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>自動增強相片</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>自動增強</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>恭喜！</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>您已完成導覽，可以開始使用了</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>步驟</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>功能說明</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>動畫說明</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>略過導覽</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一個</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>知道了！</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>檔案資訊</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>%1 的檔案資訊</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>隨機背景</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>歡迎使用 Zantro Solvari！</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>快速導覽</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>開始導覽</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>不用了，謝謝</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>反轉選取範圍</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>清除選取範圍</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>重設選取範圍</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>是否覆蓋現有檔案？</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>目前影像尺寸為 %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>手指筆刷</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>放大筆刷</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>縮小筆刷</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>變形工具：</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::WorkspaceWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost.</source>
+        <translation>&lt;b&gt;是否儲存變更？&lt;/b&gt;&lt;br&gt;所有未儲存的變更都將遺失。</translation>
+    </message>
+    <message>
+        <source>Files are moving...</source>
+        <translation>正在移動檔案...</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir</source>
+        <translation>無法移動暫存目錄</translation>
+    </message>
+    <message>
+        <source>Unable to move temp dir, files are at the same place</source>
+        <translation>無法移動暫存目錄，檔案位於同一位置</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>手機</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>相片</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>社群網路</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>平板電腦</translation>
+    </message>
+</context>
+
+
+
+
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>亮度雜訊</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>色彩雜訊</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半徑</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>西格瑪</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>銳利化</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> 像素</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> 公分</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> 英吋</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> 公分)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>百分比</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>公分</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>英吋</translation>
     </message>
 </context>
 </TS>

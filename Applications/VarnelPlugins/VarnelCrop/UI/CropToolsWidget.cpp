@@ -8,6 +8,7 @@
 #include <VarnelUtil/UI/Widgets/AutoApplySpinBox.h>
 #include <VarnelUtil/UI/Widgets/FocusForwarder.h>
 #include <VarnelUtil/UI/Widgets/IntSpinBox.h>
+#include <VarnelUtil/UI/Widgets/ThemeIcon.h>
 #include <VarnelUtil/UI/Widgets/UncheckableButtonGroup.h>
 #include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
@@ -140,6 +141,8 @@ void CropToolsWidget::Impl::Build(CropToolsWidget* panel)
     grid->addWidget(widthLabel, 0, 0, 1, 1, Qt::AlignHCenter);
     rotateButton = new QToolButton(settingsWidget);
     rotateButton->setObjectName(QStringLiteral("rotateCropToolButton"));
+    ThemeIcon::Apply(rotateButton, QStringLiteral(":/VarnelCrop/Icons/invert-proportions.svg"));
+    rotateButton->setIconSize(QSize(24, 24));
     grid->addWidget(rotateButton, 0, 1, 1, 1, Qt::AlignHCenter);
     heightLabel = new QLabel(settingsWidget);
     heightLabel->setObjectName(QStringLiteral("label_3"));

@@ -120,9 +120,10 @@ struct EffectPresetItemWidget::Ui
         const auto tr = [](const char* text) {
             return QCoreApplication::translate("EffectPresetItemWidget", text);
         };
-        for (const auto& [button, text] : {std::pair<QToolButton*, const char*>{renameBtn, "Rename preset"},
-                                           {settingsBtn, "Settings"},
-                                           {removeBtn, "Remove preset"}}) {
+        for (const auto& [button, text] : {std::pair<QToolButton*, const char*>{
+                                               renameBtn, QT_TRANSLATE_NOOP("EffectPresetItemWidget", "Rename preset")},
+                                           {settingsBtn, QT_TRANSLATE_NOOP("EffectPresetItemWidget", "Settings")},
+                                           {removeBtn, QT_TRANSLATE_NOOP("EffectPresetItemWidget", "Remove preset")}}) {
             button->setToolTip(tr(text));
             button->setAccessibleName(tr(text));
         }

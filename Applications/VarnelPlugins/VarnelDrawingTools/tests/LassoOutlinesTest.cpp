@@ -331,5 +331,68 @@ TEST_F(LassoMergeTest, MergedAreasMatchBoostUnionAndDifference)
     EXPECT_TRUE(holes[1].second) << "the hole becomes a minus outline";
 }
 
+// Simple outlines are merged exactly; a self-crossing one sends the whole set through the mask.
+// Either way outer loops and holes come out with the same orientations and the same area.
+TEST_F(LassoMergeTest, BothRoutesGiveTheUnionWithOneOrientation)
+{
+    const QPolygon a = Rect(10, 10, 50, 50);
+    const QPolygon hole = Rect(20, 20, 10, 10);
+    // Two triangles meeting at (80, 20).
+    const QPolygon eight = Poly({{70, 10}, {90, 30}, {90, 10}, {70, 30}});
+    BgMulti expected;
+    bg::difference(Bg(a), Bg(hole), expected);
+    BgMulti triangles, withEight;
+    for (const Loop& loop : Decompose(eight, false).loops) {
+        BgMulti next;
+        bg::union_(triangles, Bg(loop.first), next);
+        triangles.swap(next);
+    }
+    bg::union_(expected, triangles, withEight);
+    struct Case
+    {
+        const char* name;
+        std::vector<Outline> outlines;
+        const BgMulti& expected;
+    };
+    const Case cases[] = {
+        {"simple outlines", {{a, {}, false}, {hole, {}, true}}, expected},
+        {"with a self-crossing one", {{a, {}, false}, {hole, {}, true}, {eight, {}, false}}, withEight},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Loop> merged = MergeOutlines(false, c.outlines, QSize(W, H), {}).loops;
+        ASSERT_GE(merged.size(), 2u) << c.name;
+        for (const auto& [loop, minus] : merged)
+            EXPECT_EQ(IsNegativeOrientation(loop), minus) << c.name << ": outer loops one way, holes the other";
+        EXPECT_NEAR(SelectedArea(merged, false), bg::area(c.expected), bg::perimeter(c.expected)) << c.name;
+    }
+}
+
+TEST_F(LassoMergeTest, MergedLoopsPassThroughCrossingsAndAnchorsAndStayInTheImage)
+{
+    // The crossings of the two squares are (30, 10) and (10, 30); (10, 20) is an anchor on an edge.
+    const QPolygon a = Rect(0, 0, 30, 30), b = Rect(10, 10, 30, 30);
+    const Merged merged = MergeOutlines(false, {{a, Poly({{10, 20}}), false}, {b, {}, false}}, QSize(W, H), {});
+    ASSERT_EQ(merged.loops.size(), 1u);
+    const QPolygon& loop = merged.loops[0].first;
+    for (const QPoint& p : {QPoint(30, 10), QPoint(10, 30)}) {
+        EXPECT_TRUE(loop.contains(p)) << p.x() << "," << p.y();
+        EXPECT_TRUE(merged.anchors.contains(p)) << p.x() << "," << p.y();
+    }
+    EXPECT_FALSE(loop.contains(QPoint(10, 20))) << "an anchor inside the union is no vertex of it";
+    ASSERT_EQ(merged.anchorCounts.size(), 1u);
+    EXPECT_EQ(merged.anchorCounts[0], merged.anchors.size());
+    EXPECT_EQ(std::abs(DoubledSignedArea(loop)), 2 * (30 * 30 * 2 - 20 * 20));
+
+    // An anchor on an edge of the result becomes a vertex of it.
+    const Merged anchored = MergeOutlines(false, {{a, Poly({{0, 12}}), false}, {b, {}, false}}, QSize(W, H), {});
+    ASSERT_EQ(anchored.loops.size(), 1u);
+    EXPECT_TRUE(anchored.loops[0].first.contains(QPoint(0, 12)));
+
+    // The part outside the image is cut off at its last pixels.
+    const std::vector<Loop> clipped = MergeOutlines(false, {{Rect(100, 60, 50, 50), {}, false}}, QSize(W, H), {}).loops;
+    ASSERT_EQ(clipped.size(), 1u);
+    EXPECT_EQ(clipped[0].first.boundingRect(), QRect(QPoint(100, 60), QPoint(W - 1, H - 1)));
+}
+
 } // namespace
 } // namespace Zantro::Varnel::VarnelDrawingTools::Test

@@ -33,7 +33,9 @@ const std::string KEY_USER_PRESETS = "UserPresets";
 const std::string KEY_FAVOURITES = "Favourites";
 const std::string KEY_ID = "id";
 const std::string KEY_DESCRIPTION = "description";
-const std::string USER_GROUP_NAME = "User presets";
+// Shown as a tab of the denoise panel, which translates group names in its own context.
+const std::string USER_GROUP_NAME =
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget", "User presets");
 
 QString FromUtf8(const std::string& text)
 {

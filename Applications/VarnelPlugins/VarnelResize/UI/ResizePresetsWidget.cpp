@@ -56,6 +56,8 @@ struct ResizePresetsWidget::Impl
 void ResizePresetsWidget::Impl::BuildPages()
 {
     tabWidget->setObjectName(QStringLiteral("popupTab"));
+    // Every unit's tab is in sight: the popup is as wide as all of them.
+    tabWidget->setUsesScrollButtons(false);
     auto* popupLayout = new QVBoxLayout(additionalSizes->popup());
     popupLayout->setContentsMargins(0, 0, 0, 0);
     popupLayout->addWidget(tabWidget);

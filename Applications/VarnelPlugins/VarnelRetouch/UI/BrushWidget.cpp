@@ -44,7 +44,10 @@ BrushWidget::BrushWidget(const std::vector<const std::string*>& modes)
         button->setObjectName(QString::fromStdString(boost::algorithm::to_lower_copy(*mode)));
         button->setProperty(PropertyConstants::TYPE,
                             erase ? RetouchConstants::ERASE_TYPE : RetouchConstants::BRUSH_TYPE);
-        button->setProperty(PropertyConstants::NAME, erase ? QStringLiteral("Erase") : QStringLiteral("Brush"));
+        button->setProperty(
+            PropertyConstants::NAME,
+            erase ? QStringLiteral(QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelRetouch::BrushWidget", "Erase"))
+                  : QStringLiteral(QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelRetouch::BrushWidget", "Brush")));
         connect(button, &QAbstractButton::clicked, this, [this, button] { currentButton_ = button; });
         row->addWidget(button);
         buttons_.emplace_back(button);

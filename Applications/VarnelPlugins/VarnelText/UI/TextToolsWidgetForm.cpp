@@ -5,6 +5,7 @@
 
 #include <VarnelUtil/UI/Widgets/ColorPickerWidgetLabeled.h>
 #include <VarnelUtil/UI/Widgets/LinearConversionSlider.h>
+#include <VarnelUtil/UI/Widgets/ThemeIcon.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -15,6 +16,8 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <initializer_list>
 
 namespace Zantro::Varnel::VarnelText {
 
@@ -71,6 +74,18 @@ void Tip(QWidget* widget, const char* tip)
     widget->setToolTip(Tr(tip));
 }
 
+// The position buttons of the text and of the figure show the same pictures.
+void ShowPositions(std::initializer_list<QToolButton*> buttons)
+{
+    const char* const pictures[] = {"align-left", "align-hcenter", "align-right",
+                                    "align-top",  "align-vcenter", "align-bottom"};
+    const char* const* picture = pictures;
+    for (QToolButton* button : buttons) {
+        ThemeIcon::Apply(button, QStringLiteral(":/VarnelText/Icons/%1.svg").arg(QLatin1String(*picture++)));
+        button->setIconSize(QSize(24, 24));
+    }
+}
+
 } // namespace
 
 void TextToolsWidgetForm::Build(QWidget* panel)
@@ -114,6 +129,7 @@ void TextToolsWidgetForm::Build(QWidget* panel)
     auto* fontName = Row("fontNameLayout", 3);
     fontName->setContentsMargins(0, 2, 0, 2);
     toolButtonTextSearch = Checkable(contents, "toolButtonTextSearch", fontName);
+    ThemeIcon::Apply(toolButtonTextSearch, QStringLiteral(":/VarnelText/Icons/search.svg"));
     comboBoxFontFamily = Make<FontFamilyCombobox>(contents, "comboBoxFontFamily");
     comboBoxFontFamily->setFocusPolicy(Qt::WheelFocus);
     comboBoxFontFamily->setEditable(false);
@@ -150,6 +166,8 @@ void TextToolsWidgetForm::Build(QWidget* panel)
 
     auto* background = new QFormLayout();
     background->setObjectName(QStringLiteral("backgroundColorsLayout"));
+    // Sized like the text colours above, so that each colour keeps the width of its caption.
+    background->setSizeConstraint(QLayout::SetFixedSize);
     background->setHorizontalSpacing(32);
     background->setVerticalSpacing(10);
     background->setContentsMargins(12, 0, 12, 2);
@@ -192,6 +210,7 @@ void TextToolsWidgetForm::Build(QWidget* panel)
     btnAlignTop->setText(QStringLiteral("T"));
     btnAlignVertical->setText(QStringLiteral("V"));
     btnAlignBottom->setText(QStringLiteral("B"));
+    ShowPositions({btnAlignLeft, btnAlignHorizontal, btnAlignRight, btnAlignTop, btnAlignVertical, btnAlignBottom});
     column->addLayout(position);
     column->addWidget(Line(contents, "line_1"));
 
@@ -241,6 +260,8 @@ void TextToolsWidgetForm::Build(QWidget* panel)
     btnAlignFigureTop = Plain(mainBaloonsTab, "btnAlignFigureTop", figureVertical);
     btnAlignFigureVertical = Plain(mainBaloonsTab, "btnAlignFigureVertical", figureVertical);
     btnAlignFigureBottom = Plain(mainBaloonsTab, "btnAlignFigureBottom", figureVertical);
+    ShowPositions({btnAlignFigureLeft, btnAlignFigureHorizontal, btnAlignFigureRight, btnAlignFigureTop,
+                   btnAlignFigureVertical, btnAlignFigureBottom});
     figureAlign->addLayout(figureVertical);
     figurePosition->addLayout(figureAlign);
     balloonTab->addLayout(figurePosition);

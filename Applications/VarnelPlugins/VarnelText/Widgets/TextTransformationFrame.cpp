@@ -3,6 +3,7 @@
 #include "TextToolConstants.h"
 
 #include <VarnelUtil/UI/Widgets/LinearConversionSlider.h>
+#include <VarnelUtil/UI/Widgets/ThemeIcon.h>
 
 #include <Interfaces/PropertyConstants.h>
 
@@ -11,6 +12,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
@@ -36,10 +38,10 @@ const TransformSliderList& SlidersOf(int kind)
 const char* WaveSliderName(int type)
 {
     if (type == WAVE_TYPE_WAVE)
-        return "waveSliderName";
+        return QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelText::TextTransformationFrame", "waveSliderName");
     if (type == WAVE_TYPE_CIRCLE)
-        return "arcSliderName";
-    return "fishEyeSliderName";
+        return QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelText::TextTransformationFrame", "arcSliderName");
+    return QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelText::TextTransformationFrame", "fishEyeSliderName");
 }
 
 // The record's field that slider `index` of `kind` edits.
@@ -73,6 +75,14 @@ void WriteField(PictureCore::TextInfo& info, int kind, std::size_t index, double
     info.SetPosition(position);
 }
 
+// A button's picture is named after its mode, in lower case with hyphens: "fishEye" shows fish-eye.svg.
+void ShowPicture(QToolButton* button, QString mode)
+{
+    mode.replace(QRegularExpression(QStringLiteral("([a-z])([A-Z])")), QStringLiteral("\\1-\\2"));
+    ThemeIcon::Apply(button, QStringLiteral(":/VarnelText/Icons/%1.svg").arg(mode.toLower()));
+    button->setIconSize(QSize(24, 24));
+}
+
 } // namespace
 
 int EngineWaveKind(WaveType type)
@@ -101,6 +111,7 @@ QToolButton* WaveSelectionWidget::AddWaveButton(WaveType type, const QString& na
     button->setObjectName(QStringLiteral("%1Button").arg(name));
     button->setProperty(PropertyConstants::MODE, name);
     button->setProperty(PropertyConstants::TOOLTIP, tooltipKey);
+    ShowPicture(button, name);
     connect(button, &QToolButton::toggled, this, &WaveSelectionWidget::OnWaveButtonToggled);
     connect(button, &QToolButton::clicked, button, [this, type] { OnWaveButtonClicked(type); });
     AddButton(button, false);
@@ -192,6 +203,10 @@ TextTransformationFrame::TextTransformationFrame(QWidget* parent) : QFrame(paren
     buttons->addWidget(d->wave);
     d->shear = button("shearToolButton");
     d->perspective = button("perspectiveToolButton");
+    ShowPicture(d->rotateText, QStringLiteral("rotateText"));
+    ShowPicture(d->rotateLetters, QStringLiteral("rotateLetters"));
+    ShowPicture(d->shear, QStringLiteral("shear"));
+    ShowPicture(d->perspective, QStringLiteral("perspective"));
     layout->addLayout(buttons);
     d->sliderFrame = new QFrame(this);
     d->sliderFrame->setObjectName(QStringLiteral("deformToolFrame"));

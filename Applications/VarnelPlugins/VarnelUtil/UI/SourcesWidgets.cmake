@@ -42,12 +42,14 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/PipetteButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/PipetteWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/PixelGridPipetteWidget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/PopupPlacement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/PresetButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/PreviewLabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Resources/Widgets.qrc
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Restorable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/SelectionToolsWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/SwatchesColorSelectPlane.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/ThemeIcon.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ToolButtonWithImage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ToolButtonWithMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/TooltipInfo.cpp
@@ -55,5 +57,5 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/UncheckableButtonGroup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ValidationSpinBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ViewColorWidget.cpp)
-list(APPEND VARNELUTIL_LIBS ZQtUtil ZQtMediaUtil PictureUtilInt PictureCore PrefsHub ServiceHub ProcIface Paramstore ConfIface
+list(APPEND VARNELUTIL_LIBS Qt5::Svg ZQtUtil ZQtMediaUtil PictureUtilInt PictureCore PrefsHub ServiceHub ProcIface Paramstore ConfIface
      glog::glog)

@@ -164,6 +164,14 @@ void WorkspaceView::Initialize(std::weak_ptr<IDrawingToolProvider> provider)
     d->toolProvider = std::move(provider);
 }
 
+QSize WorkspaceView::sizeHint() const
+{
+    // QGraphicsView's own hint is the zoomed scene, which with the MinimumExpanding policy
+    // becomes a minimum: a zoomed-in photo or a side-by-side pair would push the tool panel
+    // off the window.
+    return QAbstractScrollArea::sizeHint();
+}
+
 void WorkspaceView::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller)
 {
     if (const auto previous = GetWorkspaceController(false))

@@ -43,6 +43,9 @@ public:
     explicit WorkspaceView(QWidget* parent = nullptr);
     ~WorkspaceView() override;
 
+    // The window gives the canvas its room; the picture's size and zoom never ask for more.
+    QSize sizeHint() const override;
+
     // The provider is read when a controller is bound: call this before SetWorkspaceController.
     void Initialize(std::weak_ptr<IDrawingToolProvider> provider);
     void SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller) override;

@@ -50,6 +50,19 @@ const char* const GIF_DESCRIPTIONS[] = {
     "Drag a slider to the left or to the right and watch the photo change.",
 };
 
+// The keys StepText builds, marked for the catalogues so that every language words the tour.
+[[maybe_unused]] const char* const STEP_KEYS[] = {
+    QT_TRANSLATE_NOOP("Zantro::Varnel::DemoWidget", "StepDescription_1"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::DemoWidget", "StepDescription_2"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::DemoWidget", "StepDescription_3"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::DemoWidget", "StepDescription_4"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::DemoWidget", "StepDescription_5"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::DemoWidget", "StepDescription_6"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::DemoWidget", "StepDescription_7"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::DemoWidget", "StepDescription_8"),
+    QT_TRANSLATE_NOOP("Zantro::Varnel::DemoWidget", "GifDescription_2"),
+};
+
 // The translation of "<prefix>_<step>", or the step's English text; never the bare key.
 template <std::size_t N>
 QString StepText(const char* prefix, int step, const char* const (&english)[N])

@@ -28,19 +28,6 @@ int CLOSE_LOCK_MS = 3000;
 
 const QString IMAGE_TAG = QStringLiteral("<img src=\"%1\"/>");
 
-// The pieces of an instruction joined as the translation catalogue holds them.
-QString JoinPieces(std::initializer_list<const char*> pieces)
-{
-    QString text;
-    const auto* last = pieces.end() - 1;
-    for (const auto* piece = pieces.begin(); piece != pieces.end(); ++piece) {
-        if (piece != pieces.begin())
-            text += QString(piece == last ? 10 : 11, QLatin1Char('\t'));
-        text += QLatin1String(*piece);
-    }
-    return text;
-}
-
 } // namespace
 
 struct GuideWidget::Ui
@@ -243,24 +230,49 @@ void GuideWidget::UpdateTexts()
     const auto tr = [](const char* text) {
         return QCoreApplication::translate("Zantro::Varnel::VarnelBackgroundRemove::GuideWidget", text);
     };
-    static const QString step1 = JoinPieces(
-        {"<html><head/><body>", "<style> P { margin-bottom: 18px; } </style>",
-         "<P>A. Brush. Use %1 to mark the foreground<br/>object you want to keep and %2 to mark the<br/>background "
-         "ares.</P>",
-         "<P>B. Lasso. Use %3 to outline the object and<br/>%4 to outline background areas.</P>",
-         "<P>C. Click \"Next Step\".</P>", "</body></html>"});
-    static const QString step2 = JoinPieces(
-        {"<html><head/><body>", "<style> P { margin-bottom: 18px; } </style>",
-         "<style> PSmall { margin-bottom: 16px; } </style>",
-         "<PSmall>A. Use the Mask Brush  to correct the<br/>selected area. %1 adds to the mask, %2<br/>subtracts from "
-         "it.</PSmall>",
-         "<P>B. Refine the selection using the %3 Refine<br/>brush if needed.</P>", "<P>C. Click \"Next Step\".</P>",
-         "</body></html>"});
-    static const QString step3 = JoinPieces(
-        {"<html><head/><body>", "<style> P { margin-bottom: 18px; } </style>",
-         "<P>A. Choose the background color or click \"Add<br/>Image\".</P>",
-         "<P>B. Blend and shift the edges if needed using<br/>the \"Blur edges\" and \"Shift edges\" sliders.</P>",
-         "<P>C. Click \"Apply\".</P>", "</body></html>"});
+    static const char* const step1 = QT_TRANSLATE_NOOP(
+        "Zantro::Varnel::VarnelBackgroundRemove::GuideWidget",
+        "<html><head/><body>"
+        "\t\t\t\t\t\t\t\t\t\t\t"
+        "<style> P { margin-bottom: 18px; } </style>"
+        "\t\t\t\t\t\t\t\t\t\t\t"
+        "<P>A. Brush. Use %1 to mark the foreground<br/>object you want to keep and %2 to mark the<br/>background "
+        "ares.</P>"
+        "\t\t\t\t\t\t\t\t\t\t\t"
+        "<P>B. Lasso. Use %3 to outline the object and<br/>%4 to outline background areas.</P>"
+        "\t\t\t\t\t\t\t\t\t\t\t"
+        "<P>C. Click \"Next Step\".</P>"
+        "\t\t\t\t\t\t\t\t\t\t"
+        "</body></html>");
+    static const char* const step2 = QT_TRANSLATE_NOOP(
+        "Zantro::Varnel::VarnelBackgroundRemove::GuideWidget",
+        "<html><head/><body>"
+        "\t\t\t\t\t\t\t\t\t\t\t"
+        "<style> P { margin-bottom: 18px; } </style>"
+        "\t\t\t\t\t\t\t\t\t\t\t"
+        "<style> PSmall { margin-bottom: 16px; } </style>"
+        "\t\t\t\t\t\t\t\t\t\t\t"
+        "<PSmall>A. Use the Mask Brush  to correct the<br/>selected area. %1 adds to the mask, %2<br/>subtracts from "
+        "it.</PSmall>"
+        "\t\t\t\t\t\t\t\t\t\t\t"
+        "<P>B. Refine the selection using the %3 Refine<br/>brush if needed.</P>"
+        "\t\t\t\t\t\t\t\t\t\t\t"
+        "<P>C. Click \"Next Step\".</P>"
+        "\t\t\t\t\t\t\t\t\t\t"
+        "</body></html>");
+    static const char* const step3 = QT_TRANSLATE_NOOP(
+        "Zantro::Varnel::VarnelBackgroundRemove::GuideWidget",
+        "<html><head/><body>"
+        "\t\t\t\t\t\t\t\t\t\t\t"
+        "<style> P { margin-bottom: 18px; } </style>"
+        "\t\t\t\t\t\t\t\t\t\t\t"
+        "<P>A. Choose the background color or click \"Add<br/>Image\".</P>"
+        "\t\t\t\t\t\t\t\t\t\t\t"
+        "<P>B. Blend and shift the edges if needed using<br/>the \"Blur edges\" and \"Shift edges\" sliders.</P>"
+        "\t\t\t\t\t\t\t\t\t\t\t"
+        "<P>C. Click \"Apply\".</P>"
+        "\t\t\t\t\t\t\t\t\t\t"
+        "</body></html>");
     const auto fill = [](QString text, std::initializer_list<QString> icons) {
         for (const QString& icon : icons)
             text = text.arg(IMAGE_TAG.arg(icon));
@@ -269,9 +281,8 @@ void GuideWidget::UpdateTexts()
     const auto card = [this](int index) {
         return index < steps.size() ? steps[index] : nullptr;
     };
-    const QByteArray source1 = step1.toUtf8(), source2 = step2.toUtf8(), source3 = step3.toUtf8();
     if (GuideInfoTipWidget* step = card(0)) {
-        const QString text = tr(source1.constData());
+        const QString text = tr(step1);
         step->SetTexts(tr("Step 1"), tr("Select the object"),
                        fill(text, {GUIDE_ICON_BRUSH_PLUS_NORMAL, GUIDE_ICON_BRUSH_MINUS_NORMAL,
                                    GUIDE_ICON_LASSO_PLUS_NORMAL, GUIDE_ICON_LASSO_MINUS_NORMAL}),
@@ -279,14 +290,14 @@ void GuideWidget::UpdateTexts()
                                    GUIDE_ICON_LASSO_PLUS_HOVER, GUIDE_ICON_LASSO_MINUS_HOVER}));
     }
     if (GuideInfoTipWidget* step = card(1)) {
-        const QString text = tr(source2.constData());
+        const QString text = tr(step2);
         step->SetTexts(
             tr("Step 2"), tr("Adjust edges"),
             fill(text, {GUIDE_ICON_BRUSH_PLUS_NORMAL, GUIDE_ICON_BRUSH_MINUS_NORMAL, GUIDE_ICON_EDGE_NORMAL}),
             fill(text, {GUIDE_ICON_BRUSH_PLUS_HOVER, GUIDE_ICON_BRUSH_MINUS_HOVER, GUIDE_ICON_EDGE_HOVER}));
     }
     if (GuideInfoTipWidget* step = card(2)) {
-        const QString text = tr(source3.constData());
+        const QString text = tr(step3);
         step->SetTexts(tr("Step 3"), tr("Repace background"), text, text);
     }
 }

@@ -16,7 +16,15 @@
 
 #include <QRect>
 
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/multi_polygon.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/polygon.hpp>
+#include <boost/sort/pdqsort/pdqsort.hpp>
+
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <limits>
 #include <map>
@@ -50,11 +58,12 @@ Edge MakeEdge(int owner, int index, const QPoint& a, const QPoint& b)
 }
 
 // Calls meet(first, second) for every two edges whose bounding boxes touch (a shared end point
-// is a crossing), by a sweep over x: outlines of many thousand vertices stay fast.
+// is a crossing), by a sweep over x: outlines of many thousand vertices stay fast. A traced
+// outline comes nearly sorted, which pattern-defeating quicksort takes in about linear time.
 template <class Meet>
 void ForEachTouchingPair(std::vector<Edge>& edges, const Meet& meet)
 {
-    std::sort(edges.begin(), edges.end(), [](const Edge& e, const Edge& f) { return e.minX < f.minX; });
+    boost::sort::pdqsort(edges.begin(), edges.end(), [](const Edge& e, const Edge& f) { return e.minX < f.minX; });
     for (std::size_t p = 0; p < edges.size(); ++p) {
         const Edge& e = edges[p];
         const int minY = std::min(e.a.y(), e.b.y()), maxY = std::max(e.a.y(), e.b.y());
@@ -178,17 +187,19 @@ void InsertCrossings(QPolygon& polygon)
 Decomposition Decompose(QPolygon polygon, bool negative)
 {
     InsertCrossings(polygon);
+    // The points the outline passes more than once, with their counts.
+    std::vector<QPoint> sorted(polygon.begin(), polygon.end());
+    boost::sort::pdqsort(sorted.begin(), sorted.end(), PointLess());
     std::map<QPoint, int, PointLess> counts;
-    for (const QPoint& p : polygon)
-        ++counts[p];
     Decomposition result;
-    for (auto it = counts.begin(); it != counts.end();)
-        if (it->second > 1) {
-            result.crossings.append(it->first);
-            ++it;
-        } else {
-            it = counts.erase(it);
+    for (auto it = sorted.begin(); it != sorted.end();) {
+        const auto end = std::find_if(it, sorted.end(), [&](const QPoint& p) { return p != *it; });
+        if (end - it > 1) {
+            result.crossings.append(*it);
+            counts.emplace_hint(counts.end(), *it, int(end - it));
         }
+        it = end;
+    }
     if (result.crossings.isEmpty()) {
         result.loops.emplace_back(polygon, negative);
         return result;
@@ -225,6 +236,9 @@ Decomposition Decompose(QPolygon polygon, bool negative)
 
 PointSet CrossingsBetween(const std::vector<QPolygon>& outlines)
 {
+    PointSet crossings;
+    if (outlines.size() < 2)
+        return crossings;
     // Edge k of an outline runs from vertex k to vertex k - 1; edge 0 closes it.
     std::vector<Edge> edges;
     for (int o = 0; o < int(outlines.size()); ++o) {
@@ -232,7 +246,6 @@ PointSet CrossingsBetween(const std::vector<QPolygon>& outlines)
         for (int k = 0; k < outline.size(); ++k)
             edges.push_back(MakeEdge(o, k, outline[k], outline[k == 0 ? outline.size() - 1 : k - 1]));
     }
-    PointSet crossings;
     ForEachTouchingPair(edges, [&](const Edge& e, const Edge& f) {
         if (e.owner == f.owner)
             return;
@@ -450,8 +463,82 @@ QPolygon SnapContour(const QPolygon& contour, const PointSet& points, QPolygon& 
     return r;
 }
 
-Merged MergeOutlines(bool firstMinus, const std::vector<Outline>& outlines, const QSize& size,
-                     const boost::intrusive_ptr<const Proc::IDataVideo>& transparencyMask)
+namespace {
+
+namespace bg = boost::geometry;
+using BgPoint = bg::model::d2::point_xy<double>;
+using BgPolygon = bg::model::polygon<BgPoint>;
+using BgArea = bg::model::multi_polygon<BgPolygon>;
+
+// Whether the closed outline is a simple ring: no two edges meet but neighbours at their shared
+// vertex, and no edge runs back along its neighbour. Boost.Geometry's set operations take only
+// such rings; the mask takes anything.
+bool IsSimple(const QPolygon& polygon)
+{
+    const int n = polygon.size();
+    if (n < 3)
+        return false;
+    std::vector<Edge> edges;
+    edges.reserve(std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        if (polygon[i] == polygon[(i + 1) % n])
+            return false;
+        edges.push_back(MakeEdge(0, i, polygon[i], polygon[(i + 1) % n]));
+    }
+    bool simple = true;
+    ForEachTouchingPair(edges, [&](const Edge& e, const Edge& f) {
+        const LassoSegment se(e.a, e.b), sf(f.a, f.b);
+        if ((e.index + 1) % n == f.index || (f.index + 1) % n == e.index) {
+            const Edge& first = (e.index + 1) % n == f.index ? e : f;
+            const Edge& second = &first == &e ? f : e;
+            if (LassoSegment(first.a, first.b).Contains(second.b) || LassoSegment(second.a, second.b).Contains(first.a))
+                simple = false;
+        } else if (se.Intersection(sf).found || se.Contains(f.a) || se.Contains(f.b) || sf.Contains(e.a) ||
+                   sf.Contains(e.b)) {
+            simple = false;
+        }
+    });
+    return simple;
+}
+
+BgPolygon ToBg(const QPolygon& polygon)
+{
+    BgPolygon result;
+    result.outer().reserve(std::size_t(polygon.size()) + 1);
+    for (const QPoint& p : polygon)
+        result.outer().emplace_back(double(p.x()), double(p.y()));
+    bg::correct(result);
+    return result;
+}
+
+// A ring of the exact result in whole pixels: the outlines' own vertices come back as they were,
+// computed crossings move onto the crossing found between the outlines when one is that near.
+QPolygon FromBg(const bg::model::ring<BgPoint>& ring, const PointSet& crossings)
+{
+    QPolygon result;
+    result.reserve(int(ring.size()));
+    for (const BgPoint& p : ring) {
+        const QPoint rounded(int(std::lround(p.x())), int(std::lround(p.y())));
+        QPoint q = rounded;
+        if (rounded.x() != p.x() || rounded.y() != p.y()) {
+            std::int64_t best = 3;
+            const auto last = crossings.upper_bound(QPoint(rounded.x() + 1, std::numeric_limits<int>::max()));
+            for (auto it = crossings.lower_bound(QPoint(rounded.x() - 1, std::numeric_limits<int>::min())); it != last;
+                 ++it)
+                if (const std::int64_t d = SquaredDistance(*it, rounded); d < best) {
+                    best = d;
+                    q = *it;
+                }
+        }
+        AppendUnlessLast(result, q);
+    }
+    while (result.size() > 1 && result.first() == result.last())
+        result.removeLast();
+    return result;
+}
+
+Merged MergeByMask(bool firstMinus, const std::vector<Outline>& outlines, const QSize& size,
+                   const boost::intrusive_ptr<const Proc::IDataVideo>& transparencyMask)
 {
     std::vector<QPolygon> polygons;
     polygons.reserve(outlines.size());
@@ -475,6 +562,69 @@ Merged MergeOutlines(bool firstMinus, const std::vector<Outline>& outlines, cons
             merged.anchorCounts.push_back(merged.anchors.size());
         }
     }
+    return merged;
+}
+
+} // namespace
+
+// Simple outlines are united and cut exactly by Boost.Geometry, in order; anything else (a
+// self-crossing or degenerate outline) is drawn into a mask and traced.
+Merged MergeOutlines(bool firstMinus, const std::vector<Outline>& outlines, const QSize& size,
+                     const boost::intrusive_ptr<const Proc::IDataVideo>& transparencyMask)
+{
+    for (const Outline& outline : outlines)
+        if (!outline.vertices.isEmpty() && !IsSimple(outline.vertices))
+            return MergeByMask(firstMinus, outlines, size, transparencyMask);
+    if (transparencyMask) {
+        QPolygon anchors;
+        PointSet points;
+        if (!RasterizeOutlines(firstMinus, outlines, size, anchors, points, transparencyMask).frame)
+            return {};
+    }
+    std::vector<QPolygon> polygons;
+    polygons.reserve(outlines.size());
+    for (const Outline& outline : outlines)
+        polygons.push_back(outline.vertices);
+    const PointSet crossings = CrossingsBetween(polygons);
+    Merged merged;
+    for (const QPoint& p : crossings)
+        merged.anchors.append(p);
+    BgArea area;
+    for (const Outline& outline : outlines) {
+        merged.anchors += outline.anchors;
+        if (outline.vertices.isEmpty())
+            continue;
+        BgArea next;
+        if (outline.minus == firstMinus)
+            bg::union_(area, ToBg(outline.vertices), next);
+        else
+            bg::difference(area, ToBg(outline.vertices), next);
+        area.swap(next);
+    }
+    // The image's pixels are all there is to select.
+    using Box = bg::model::box<BgPoint>;
+    const Box image(BgPoint(0, 0), BgPoint(size.width() - 1, size.height() - 1));
+    const Box bounds = area.empty() ? image : bg::return_envelope<Box>(area);
+    if (bounds.min_corner().x() < 0 || bounds.min_corner().y() < 0 ||
+        bounds.max_corner().x() > image.max_corner().x() || bounds.max_corner().y() > image.max_corner().y()) {
+        BgArea clipped;
+        bg::intersection(area, image, clipped);
+        area.swap(clipped);
+    }
+    // Outer rings first, then the holes; each takes the anchors lying on its edges.
+    const auto add = [&](const bg::model::ring<BgPoint>& ring, bool minus) {
+        QPolygon loop = FromBg(ring, crossings);
+        const QRect box = loop.boundingRect();
+        if (loop.size() < 3 || box.width() < 3 || box.height() < 3)
+            return;
+        merged.loops.emplace_back(InsertAnchorsOnEdges(loop, merged.anchors), minus);
+        merged.anchorCounts.push_back(merged.anchors.size());
+    };
+    for (const BgPolygon& polygon : area)
+        add(polygon.outer(), firstMinus);
+    for (const BgPolygon& polygon : area)
+        for (const auto& inner : polygon.inners())
+            add(inner, !firstMinus);
     return merged;
 }
 

@@ -18,8 +18,9 @@ class IDataVideo;
 }
 
 // The geometry behind the magnetic lasso's outline set: splitting self-crossing outlines into
-// simple loops, and merging overlapping ones by drawing them into a mask and tracing it back.
-// Kept apart from the tool so that each step can be checked on its own data.
+// simple loops, and merging overlapping ones, exactly with Boost.Geometry where they are simple
+// rings, else by drawing them into a mask and tracing it back. Kept apart from the tool so that
+// each step can be checked on its own data.
 namespace Zantro::Varnel::VarnelDrawingTools::LassoOutlines {
 
 struct PointLess
@@ -106,9 +107,11 @@ struct Merged
     std::vector<int> anchorCounts;
 };
 
-// Overlapping outlines as one set of simple ones: drawn into one mask, traced and snapped back
-// onto the outlines' own vertices and crossings. No loops when the mask is empty or lies only over
-// fully transparent pixels.
+// Overlapping outlines as one set of simple ones, clipped to the image: united and cut in order
+// by Boost.Geometry, their vertices the outlines' own and their crossings. When one outline is not
+// a simple ring (it crosses or touches itself, or has no area) they are drawn into one mask
+// instead, traced and snapped back onto those points. No loops when the result is empty or lies
+// only over fully transparent pixels.
 VARNELDRAWINGTOOLS_EXPORT Merged MergeOutlines(bool firstMinus, const std::vector<Outline>& outlines, const QSize& size,
                                                const boost::intrusive_ptr<const Proc::IDataVideo>& transparencyMask);
 

@@ -8,6 +8,7 @@
 #include <VarnelUtil/UI/ToolActivator.h>
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 #include <VarnelUtil/UI/Widgets/InfoTipWidgetBase.h>
+#include <VarnelUtil/UI/Widgets/ThemeIcon.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 #include <VarnelUtil/Workspace/DropDownTip.h>
 #include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
@@ -49,6 +50,7 @@
 #include <glog/logging.h>
 
 #include <cmath>
+#include <utility>
 
 namespace Zantro::Varnel::VarnelRotate {
 
@@ -196,6 +198,15 @@ void RotateToolsWidget::Impl::Build(RotateToolsWidget* panel)
     rotateRight = button("rotateRightButton");
     verticalFlip = button("verticalFlipButton");
     horizontalFlip = button("horizontalFlipButton");
+    // The form's texts stay for the accessible names; the buttons show these pictures.
+    const std::pair<QToolButton*, const char*> pictures[] = {{rotateLeft, "rotate-left"},
+                                                             {rotateRight, "rotate-right"},
+                                                             {verticalFlip, "flip-vertical"},
+                                                             {horizontalFlip, "flip-horizontal"}};
+    for (const auto& [b, picture] : pictures) {
+        ThemeIcon::Apply(b, QStringLiteral(":/VarnelRotate/Icons/%1.svg").arg(QLatin1String(picture)));
+        b->setIconSize(QSize(24, 24));
+    }
     buttons->addWidget(rotateLeft);
     buttons->addWidget(rotateRight);
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -220,6 +231,8 @@ void RotateToolsWidget::Impl::Build(RotateToolsWidget* panel)
 
     autoAlign = new DownloadableResourceButton(panel);
     autoAlign->setObjectName(QStringLiteral("autoAlignButton"));
+    // A button as tall as its text: the room below the panel's controls stays at the bottom.
+    autoAlign->setSizePolicy(autoAlign->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     vertical->addWidget(autoAlign, 0, Qt::AlignHCenter);
     vertical->addWidget(Line(panel, "lineAfterButton_2"));
 
@@ -234,6 +247,8 @@ void RotateToolsWidget::Impl::Build(RotateToolsWidget* panel)
     infoLabel->setObjectName(QStringLiteral("label_3"));
     infoLabel->setWordWrap(true);
     infoLabel->setIndent(0);
+    // A wrapped hint follows the panel's width instead of widening the panel to its one-line length.
+    infoLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     level->addWidget(infoLabel);
     vertical->addLayout(level);
     vertical->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));

@@ -1,19 +1,15 @@
 #pragma once
 
 #include <VarnelUtil/UI/StyleFix.h>
+#include <VarnelUtil/UI/Widgets/PopupPlacement.h>
 
 #include <Interfaces/Position.h>
 
 #include <QCursor>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QRect>
-#include <QScreen>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace Zantro::Varnel {
 
@@ -53,20 +49,10 @@ public:
         const QPoint anchor = this->mapToGlobal(below ? this->rect().bottomRight() + QPoint(1, 1)
                                                       : this->rect().topRight() + QPoint(1, 0));
         const int right = anchor.x() - popupOffset.x();
-        int left = right - popupWidget->width();
-        int top = below ? anchor.y() - popupOffset.y() : anchor.y() - popupWidget->height() - popupOffset.y();
+        const int left = right - popupWidget->width();
+        const int top = below ? anchor.y() - popupOffset.y() : anchor.y() - popupWidget->height() - popupOffset.y();
         // A button near the screen's edge keeps its popup on the screen.
-        const QScreen* screen = QGuiApplication::screenAt(anchor);
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            const QRect area = screen->availableGeometry();
-            // The window's frame, once it has one, counts too.
-            const QSize frame = popupWidget->frameGeometry().size().expandedTo(popupWidget->size());
-            left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
-            top = std::clamp(top, area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
-        }
-        popupWidget->move(left, top);
+        popupWidget->move(PopupPlacement::OnScreen({left, top}, PopupPlacement::OuterSize(*popupWidget), anchor));
         popupWidget->show();
     }
 

@@ -1,6 +1,7 @@
 #include <VarnelUtil/UI/Widgets/ToolButtonWithMenu.h>
 
 #include <VarnelUtil/UI/StyleFix.h>
+#include <VarnelUtil/UI/Widgets/PopupPlacement.h>
 
 #include <Interfaces/PropertyConstants.h>
 
@@ -11,7 +12,11 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -81,7 +86,9 @@ ToolButtonWithMenu::ToolButtonWithMenu(QWidget* parent) : QToolButton(parent), u
         Util::ApplyWidgetStyle(ui->menuIndicator, value, STATE_CHECKED);
     });
     MakeLayout(direction, menu);
-    menu->setAttribute(Qt::WA_TranslucentBackground);
+    // The theme paints it like the panels it opens from; a translucent window would leave its
+    // background unpainted, black where nothing composes it.
+    menu->setAttribute(Qt::WA_StyledBackground);
     StyleFix::Instance().TrackHover(this, CLASS_NAME).TrackHover(ui->menuIndicator, CLASS_NAME);
 }
 
@@ -237,6 +244,14 @@ void ToolButtonWithMenu::UpdateCurrentButtonState()
         return;
     Util::ApplyWidgetStyle(ui->content, currentControl->property(PropertyConstants::MODE).toString(),
                            PropertyConstants::MODE);
+    // The button shows the picture of the alternative it stands for, beside its drop-down arrow.
+    // The style may give the alternative its picture: it is asked first.
+    currentControl->ensurePolished();
+    const QIcon icon = currentControl->icon();
+    if (icon.isNull())
+        ui->content->clear();
+    else
+        ui->content->setPixmap(icon.pixmap(currentControl->iconSize()));
     UpdateToolTip();
 }
 
@@ -265,10 +280,10 @@ void ToolButtonWithMenu::ShowDropDown()
     const QPoint origin = mapToGlobal(QPoint(0, 0));
     menu->adjustSize();
     const int x = origin.x() + width() - menu->width() - menuOffset.x();
-    if (position == Above)
-        menu->move(x, origin.y() - menu->height() - menuOffset.y());
-    else if (position == Below)
-        menu->move(x, origin.y() + height() - menuOffset.y());
+    const int y =
+        position == Above ? origin.y() - menu->height() - menuOffset.y() : origin.y() + height() - menuOffset.y();
+    // A button at the screen's edge keeps its menu on the screen.
+    menu->move(PopupPlacement::OnScreen({x, y}, PopupPlacement::OuterSize(*menu), origin));
     if (currentControl)
         Util::ApplyWidgetStyle(currentControl, "true", STATE_CHECKED);
     menu->show();
@@ -297,11 +312,35 @@ bool ToolButtonWithMenu::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+void ToolButtonWithMenu::paintEvent(QPaintEvent* event)
+{
+    if (ui->content->pixmap(Qt::ReturnByValue).isNull()) {
+        QToolButton::paintEvent(event);
+        return;
+    }
+    // The chosen alternative's picture is the face: the button's own text and icon stay away.
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+}
+
 void ToolButtonWithMenu::changeEvent(QEvent* event)
 {
     QToolButton::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         UpdateToolTip();
+}
+
+bool ToolButtonWithMenu::event(QEvent* event)
+{
+    // A new theme redraws the alternatives' pictures first; the copy shown here follows after.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::PaletteChange)
+        QTimer::singleShot(0, this, [this] { UpdateCurrentButtonState(); });
+    return QToolButton::event(event);
 }
 
 } // namespace Zantro::Varnel

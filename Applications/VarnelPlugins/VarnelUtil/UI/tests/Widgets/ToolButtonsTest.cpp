@@ -6,11 +6,15 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -116,6 +120,41 @@ TEST(ToolButtonWithMenu, ChoosingAndCheckingUpdateTheStates)
     EXPECT_EQ(Prop(group.findChild<QLabel*>("content"), "stateChecked"), "true");
     group.setChecked(false);
     EXPECT_EQ(Prop(group.findChild<QLabel*>("content"), "stateChecked"), "");
+}
+
+TEST(ToolButtonWithMenu, ShowsThePictureOfTheCurrentAlternative)
+{
+    ToolButtonWithMenu group;
+    auto* content = group.findChild<QLabel*>("content");
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    auto* lasso = Alternative("LASSO", "Lasso");
+    lasso->setIcon(QIcon(red));
+    auto* plain = Alternative("PLAIN", "Plain");
+    group.AddButton(lasso, false);
+    group.AddButton(plain, false);
+    ASSERT_FALSE(content->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_EQ(content->pixmap(Qt::ReturnByValue).toImage().pixelColor(8, 8), QColor(Qt::red));
+    plain->click();
+    EXPECT_TRUE(content->pixmap(Qt::ReturnByValue).isNull()) << "an alternative without a picture shows none";
+}
+
+TEST(ToolButtonWithMenu, AMenuOfAButtonAtTheScreensEdgeStaysOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ToolButtonWithMenu group;
+    group.AddButton(Alternative("LASSO", "Lasso"), false);
+    group.AddButton(Alternative("POLYGON", "Polygon"), false);
+    group.SetPosition(ToolButtonWithMenu::Above);
+    group.setGeometry(area.left() + 2, area.top() + 2, 40, 30);
+    group.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&group));
+    auto* menu = group.findChild<QFrame*>("menu");
+    auto* indicator = group.findChild<QToolButton*>("menuIndicator");
+    menu->setFixedSize(200, 120);
+    indicator->click();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_TRUE(area.contains(menu->geometry())) << "menu at " << menu->x() << ", " << menu->y();
 }
 
 TEST(ToolButtonWithMenu, PopupOpensBesideTheButtonAndIndicatorClosesIt)

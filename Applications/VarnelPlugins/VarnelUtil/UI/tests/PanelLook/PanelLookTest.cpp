@@ -1,0 +1,89 @@
+// The panel look finds what a user would see as unfinished, and nothing on a finished panel.
+#include "PanelLook.h"
+
+#include <VarnelUtil/UI/Widgets/ThemeIcon.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using Zantro::Testing::PanelLook;
+
+namespace {
+
+struct Case
+{
+    const char* what;
+    std::function<void(QWidget&, const QString& folder)> build;
+    const char* fault; // empty: no fault expected
+};
+
+QString WriteIcon(const QString& folder)
+{
+    const QString path = folder + "/icon.svg";
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24">)"
+               R"(<path d="M4 4h16v16H4z" fill="none" stroke="currentColor" stroke-width="1.5"/></svg>)");
+    return path;
+}
+
+template <class Widget>
+Widget* Add(QWidget& panel, const char* name)
+{
+    auto* widget = new Widget(&panel);
+    widget->setObjectName(name);
+    panel.layout()->addWidget(widget);
+    return widget;
+}
+
+} // namespace
+
+TEST(PanelLook, NamesWhatLooksUnfinishedInEveryTheme)
+{
+    ASSERT_EQ(PanelLook::Themes(), (std::vector<std::string>{"Dark", "Light"}));
+    const Case cases[] = {
+        {"a text button and a drawn icon",
+         [](QWidget& panel, const QString& folder) {
+             Add<QPushButton>(panel, "apply")->setText("Apply");
+             Zantro::Varnel::ThemeIcon::Apply(Add<QToolButton>(panel, "turn"), WriteIcon(folder));
+         },
+         ""},
+        {"a blank button", [](QWidget& panel, const QString&) { Add<QToolButton>(panel, "blank"); },
+         "QToolButton \"blank\": neither text nor icon"},
+        {"a hidden blank button", [](QWidget& panel, const QString&) { Add<QToolButton>(panel, "blank")->hide(); }, ""},
+        {"a picture that is not there",
+         [](QWidget& panel, const QString&) {
+             Add<QToolButton>(panel, "tile")->setStyleSheet("#tile { background-image: url(:/nothing/here.png); }");
+         },
+         "the picture :/nothing/here.png does not load"},
+        {"grey on grey",
+         [](QWidget& panel, const QString&) {
+             auto* label = Add<QLabel>(panel, "faint");
+             label->setText("Opacity");
+             label->setStyleSheet("QLabel { color: #8a8a8a; background-color: #7a7a7a; }");
+         },
+         "QLabel \"faint\": \"Opacity\""},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        QWidget panel;
+        panel.setLayout(new QVBoxLayout);
+        panel.resize(200, 200);
+        c.build(panel, folder.path());
+        const QStringList faults = PanelLook::FaultsInEveryTheme(panel);
+        if (*c.fault == '\0') {
+            EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 2) << c.what << ": " << faults.join('\n').toStdString();
+        EXPECT_TRUE(faults[0].startsWith("Dark: ") && faults[0].contains(c.fault)) << faults[0].toStdString();
+        EXPECT_TRUE(faults[1].startsWith("Light: ") && faults[1].contains(c.fault)) << faults[1].toStdString();
+    }
+}
