@@ -2354,54 +2354,6 @@ holen</translation>
         <source>Continue</source>
         <translation>Weiter</translation>
     </message>
-    <message>
-        <source>Brightness</source>
-        <translation>Helligkeit</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Kontrast</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Sättigung</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Belichtung</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Lichter</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Tiefen</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Schärfen</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Weichzeichnen</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Farbton</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Farbwinkel</translation>
-    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
@@ -4821,10 +4773,6 @@ Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt we
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Helligkeit</translation>

@@ -2354,54 +2354,6 @@ changes</translation>
         <source>Continue</source>
         <translation>Continue</translation>
     </message>
-    <message>
-        <source>Brightness</source>
-        <translation>Brightness</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contrast</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Saturation</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Exposure</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Highlights</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Shadows</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Sharpen</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Blur</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperature</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Tint</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Hue</translation>
-    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
@@ -4821,10 +4773,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Brightness</translation>

@@ -2354,54 +2354,6 @@ cambios</translation>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
-    <message>
-        <source>Brightness</source>
-        <translation>Brillo</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contraste</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Saturación</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Exposición</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Luces</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Sombras</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Enfoque</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Detalles</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Desenfoque</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Matiz</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Tono</translation>
-    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
@@ -4821,10 +4773,6 @@ Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. To
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Brillo</translation>

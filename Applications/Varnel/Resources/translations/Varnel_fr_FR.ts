@@ -2354,54 +2354,6 @@ modifications</translation>
         <source>Continue</source>
         <translation>Continuer</translation>
     </message>
-    <message>
-        <source>Brightness</source>
-        <translation>Luminosité</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contraste</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Saturation</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Exposition</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Hautes lumières</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Ombres</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Netteté</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Détails</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Flou</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Température</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Teinte</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Teinte chromatique</translation>
-    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
@@ -4821,10 +4773,6 @@ Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Luminosité</translation>

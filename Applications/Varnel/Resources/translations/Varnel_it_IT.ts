@@ -2354,54 +2354,6 @@ modifiche</translation>
         <source>Continue</source>
         <translation>Continua</translation>
     </message>
-    <message>
-        <source>Brightness</source>
-        <translation>Luminosità</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contrasto</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Saturazione</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Esposizione</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Luci</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Ombre</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Nitidezza</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Dettagli</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Sfocatura</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Tinta</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Tonalità</translation>
-    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
@@ -4821,10 +4773,6 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Luminosità</translation>

@@ -2354,54 +2354,6 @@ please check your internet connection or contact our technical support.</source>
         <source>Continue</source>
         <translation>続行</translation>
     </message>
-    <message>
-        <source>Brightness</source>
-        <translation>明るさ</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>コントラスト</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>彩度</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>露出</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>ハイライト</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>シャドウ</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>シャープ</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>ディテール</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>ぼかし</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>色温度</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>色かぶり補正</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>色相</translation>
-    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
@@ -4821,10 +4773,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>明るさ</translation>

@@ -2354,54 +2354,6 @@ please check your internet connection or contact our technical support.</source>
         <source>Continue</source>
         <translation>계속</translation>
     </message>
-    <message>
-        <source>Brightness</source>
-        <translation>밝기</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>대비</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>채도</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>노출</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>밝은 영역</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>어두운 영역</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>선명하게</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>디테일</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>흐림</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>색온도</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>색조</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>색상</translation>
-    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
@@ -4821,10 +4773,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>밝기</translation>

@@ -2354,54 +2354,6 @@ uitvoeren</translation>
         <source>Continue</source>
         <translation>Doorgaan</translation>
     </message>
-    <message>
-        <source>Brightness</source>
-        <translation>Helderheid</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contrast</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Verzadiging</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Belichting</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Hoge lichten</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Schaduwen</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Verscherpen</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Vervagen</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatuur</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Tint</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Kleurtoon</translation>
-    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
@@ -4821,10 +4773,6 @@ Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verw
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Helderheid</translation>

@@ -2354,54 +2354,6 @@ zmiany</translation>
         <source>Continue</source>
         <translation>Kontynuuj</translation>
     </message>
-    <message>
-        <source>Brightness</source>
-        <translation>Jasność</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Kontrast</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Nasycenie</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Ekspozycja</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Światła</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Cienie</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Wyostrzanie</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Szczegóły</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Rozmycie</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Odcień</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Barwa</translation>
-    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
@@ -4821,10 +4773,6 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Jasność</translation>

@@ -2354,54 +2354,6 @@ alterações</translation>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
-    <message>
-        <source>Brightness</source>
-        <translation>Brilho</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contraste</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Saturação</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Exposição</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Realces</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Sombras</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Nitidez</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Detalhes</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Desfoque</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Matiz</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Tom</translation>
-    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
@@ -4821,10 +4773,6 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Brilho</translation>

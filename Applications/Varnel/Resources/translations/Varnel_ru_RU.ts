@@ -2354,54 +2354,6 @@ please check your internet connection or contact our technical support.</source>
         <source>Continue</source>
         <translation>Продолжить</translation>
     </message>
-    <message>
-        <source>Brightness</source>
-        <translation>Яркость</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Контраст</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Насыщенность</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Экспозиция</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Светлые участки</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Тени</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Резкость</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Детали</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Размытие</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Температура</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Оттенок</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Тон</translation>
-    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
@@ -4821,10 +4773,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Яркость</translation>

@@ -2354,54 +2354,6 @@ yinele</translation>
         <source>Continue</source>
         <translation>Devam et</translation>
     </message>
-    <message>
-        <source>Brightness</source>
-        <translation>Parlaklık</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Kontrast</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Doygunluk</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Pozlama</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Vurgular</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Gölgeler</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Keskinleştir</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Ayrıntılar</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Bulanıklaştır</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Sıcaklık</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Renk tonu</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Ton</translation>
-    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
@@ -4821,10 +4773,6 @@ Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fır
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Parlaklık</translation>

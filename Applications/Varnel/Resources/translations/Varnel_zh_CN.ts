@@ -2354,54 +2354,6 @@ please check your internet connection or contact our technical support.</source>
         <source>Continue</source>
         <translation>继续</translation>
     </message>
-    <message>
-        <source>Brightness</source>
-        <translation>亮度</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>对比度</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>饱和度</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>曝光</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>高光</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>阴影</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>锐化</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>细节</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>模糊</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>色温</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>色调</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>色相</translation>
-    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
@@ -4821,10 +4773,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>亮度</translation>

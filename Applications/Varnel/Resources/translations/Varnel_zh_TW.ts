@@ -2354,54 +2354,6 @@ please check your internet connection or contact our technical support.</source>
         <source>Continue</source>
         <translation>繼續</translation>
     </message>
-    <message>
-        <source>Brightness</source>
-        <translation>亮度</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>對比</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>飽和度</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>曝光</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>亮部</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>暗部</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>銳利化</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>細節</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>模糊</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>色溫</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>色調</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>色相</translation>
-    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelAdjust::WhiteBalanceWidget</name>
@@ -4821,10 +4773,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>亮度</translation>

@@ -66,6 +66,7 @@ using namespace PictureCore;
 
 constexpr int MAX_POS = IPictureCoreDrawerPainter::MAX_POS;
 const char* const CONTEXT = "Zantro::Varnel::VarnelAdjust::AdjustToolsWidget";
+const char* const FORM_CONTEXT = "AdjustToolsWidget";
 const QString DOWNLOAD_ANIMATION = QStringLiteral(":/VarnelAdjust/Background/download/download.gif");
 const std::string NEUROADJUST_ERROR = "NEUROADJUST_ERROR";
 
@@ -240,7 +241,7 @@ struct AdjustToolsWidget::Ui
     void Retranslate()
     {
         const auto tr = [](const char* text) {
-            return QCoreApplication::translate(CONTEXT, text);
+            return QCoreApplication::translate(FORM_CONTEXT, text);
         };
         const auto caption = [&](OneAdjustEffectSettingsWidget* slider, const char* name, bool centred) {
             slider->setAccessibleName(tr(name));
@@ -248,25 +249,18 @@ struct AdjustToolsWidget::Ui
             if (centred)
                 slider->setProperty(ClickSlider::SLIDER_FILL_TYPE_TAG, ClickSlider::SLIDER_FILL_CENTER);
         };
-        caption(sliders.brightness, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelAdjust::AdjustToolsWidget", "Brightness"),
-                true);
-        caption(sliders.contrast, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelAdjust::AdjustToolsWidget", "Contrast"),
-                true);
-        caption(sliders.saturation, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelAdjust::AdjustToolsWidget", "Saturation"),
-                true);
-        caption(sliders.exposure, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelAdjust::AdjustToolsWidget", "Exposure"),
-                true);
-        caption(sliders.highlights, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelAdjust::AdjustToolsWidget", "Highlights"),
-                true);
-        caption(sliders.shadows, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelAdjust::AdjustToolsWidget", "Shadows"), true);
-        caption(sliders.sharpen, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelAdjust::AdjustToolsWidget", "Sharpen"),
-                false);
-        caption(sliders.details, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelAdjust::AdjustToolsWidget", "Детали"), false);
-        caption(sliders.blur, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelAdjust::AdjustToolsWidget", "Blur"), false);
-        caption(sliders.temperature,
-                QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelAdjust::AdjustToolsWidget", "Temperature"), true);
-        caption(sliders.tint, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelAdjust::AdjustToolsWidget", "Tint"), true);
-        caption(sliders.hue, QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelAdjust::AdjustToolsWidget", "Hue"), true);
+        caption(sliders.brightness, "Brightness", true);
+        caption(sliders.contrast, "Contrast", true);
+        caption(sliders.saturation, "Saturation", true);
+        caption(sliders.exposure, "Exposure", true);
+        caption(sliders.highlights, "Highlights", true);
+        caption(sliders.shadows, "Shadows", true);
+        caption(sliders.sharpen, "Sharpen", false);
+        caption(sliders.details, "Детали", false);
+        caption(sliders.blur, "Blur", false);
+        caption(sliders.temperature, "Temperature", true);
+        caption(sliders.tint, "Tint", true);
+        caption(sliders.hue, "Hue", true);
         resetButton->setToolTip(tr("Reset all adjustment sliders."));
         resetButton->setText(tr("Reset"));
     }

@@ -393,7 +393,7 @@ TEST_F(PanelTest, TheSliderCaptionsReadInTheChosenLanguageAndTheToneSlidersStayC
         QString brightness, details, hue;
     } cases[] = {
         {"en_US", "Brightness", "Details", "Hue"},
-        {"de_DE", "Helligkeit", "Details", "Farbwinkel"},
+        {"de_DE", "Helligkeit", "Details", "Farbton"},
         {"ja_JP", "明るさ", "ディテール", "色相"},
     };
     for (const auto& c : cases) {
