@@ -16,6 +16,9 @@ public:
     {
         ALGORITHM_BOX = 0,      // a box of DevX (DevY) pixels on each side of the centre
         ALGORITHM_GAUSSIAN = 1, // a Gaussian of deviation DevX (DevY) pixels
+        // Smooths what varies little within a quarter of DevX (DevY) pixels (skin grain, fine
+        // lines) and keeps edges (eyes, lips, hair) as they are, without halos.
+        ALGORITHM_SURFACE = 2,
     };
 
     enum ScaleType : int

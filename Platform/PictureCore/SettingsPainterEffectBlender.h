@@ -57,7 +57,8 @@ protected:
 };
 
 // Smooths the painted area (wrinkles): a brush of the blender family whose effect, while its
-// effects settings hold none, is a Gaussian blur of an eighth of the brush's size.
+// effects settings hold none, is a surface blur over half the brush's size, which fades fine
+// lines and keeps edges.
 class PICTURECORE_EXPORT SettingsPainterEdgeRemove : public SettingsPainterEffectBlenderWithBrush
 {
     PICTURECORE_DECLARE_PAINTER(SettingsPainterEdgeRemove)

@@ -1,6 +1,7 @@
 #include "ColorConvert.h"
 #include "Creators.h"
 #include "PlaneMat.h"
+#include "SurfaceBlur.h"
 
 #include <Paramstore/SettingsEffectBlur.h>
 
@@ -16,6 +17,8 @@ namespace {
 // Above this deviation a plane is blurred at a reduced size: the cost then no longer grows
 // with the deviation, and the reduction's own softening stays small beside it.
 constexpr double kDirectDeviation = 8.0;
+// The surface blur smooths variation of a standard deviation well below this many levels.
+constexpr double kSurfaceContrast = 16.0;
 
 int KernelSize(double deviation, int kernelLength)
 {
@@ -39,6 +42,11 @@ void BlurDirect(const cv::Mat& src, cv::Mat& dst, double sx, double sy, const Se
 // for or when the deviation is large.
 void BlurPlane(const cv::Mat& src, cv::Mat& dst, double sx, double sy, const SettingsEffectBlur& s)
 {
+    // The surface blur works at a reduced size of its own.
+    if (s.GetAlgorithm() == SettingsEffectBlur::ALGORITHM_SURFACE) {
+        SurfaceBlur(src, dst, std::max(sx, sy) / 4.0, kSurfaceContrast);
+        return;
+    }
     double fx = 1.0, fy = 1.0;
     if (s.GetScaleType() == SettingsEffectBlur::SCALE_REDUCED) {
         fx = std::max(s.GetScaleX(), 1.0);

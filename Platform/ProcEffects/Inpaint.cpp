@@ -1,5 +1,6 @@
 #include "ColorConvert.h"
 #include "Creators.h"
+#include "PatchHeal.h"
 #include "PlaneMat.h"
 
 #include <EffectParams/SettingsEffectInpaint.h>
@@ -9,17 +10,44 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Zantro::Proc::PlatformEffects {
 
 namespace {
 
+// The largest side of a round selection that one piece from beside it fills (a blemish, a
+// spot); larger or long ones (a wire, a mast) are filled by shift-map inpainting, which carries
+// the structure they cross on through them.
+constexpr int kHealSide = 200;
+
+// A copy of the frame without its selection, its rows copied on every core: on a large photo
+// a click waits for this copy longer than for the fill itself.
+FramePtr CopyWithoutSelection(const IDataVideo& frame, const IFactoryDataVideo& frames)
+{
+    FramePtr copy = frames.CreateFrameToOverwrite(frame.GetPixFmt(), frame.GetFrameInfo());
+    for (int p = 0; p < frame.GetPlaneCount(); ++p) {
+        const PlaneReadOnly from = frame.GetConstPlane(std::uint8_t(p));
+        const PlaneWritable to = copy->GetPlane(std::uint8_t(p));
+        cv::parallel_for_(cv::Range(0, int(from.GetHeight())), [&](const cv::Range& rows) {
+            for (int y = rows.start; y < rows.end; ++y)
+                std::memcpy(to.GetOffsetPtr(0, std::uint32_t(y)), from.GetOffsetPtr(0, std::uint32_t(y)),
+                            from.GetWidth());
+        });
+    }
+    copy->SetExtraAlphaPlane(1, frame.GetExtraAlphaPlane(1));
+    copy->SetTime(frame.GetTime());
+    copy->SetDuration(frame.GetDuration());
+    return copy;
+}
+
 // Fills the selection, the frame's extra alpha plane 0 (non-zero where the object to remove
-// is), from the picture around it by shift-map inpainting (cv::xphoto::inpaint), which moves
-// whole pieces of the surroundings into the hole, so that texture continues across it instead
-// of smearing. The search is confined to the selection's box widened on each side by the
-// lookup size in tenths of the box's larger side (and by at least the patch size). Only the
-// selected pixels change; the result carries no selection.
+// is), from the picture around it. A small round selection takes one piece of its surroundings,
+// blended into its border (HealFromNearby); a larger one is filled by shift-map inpainting
+// (cv::xphoto::inpaint), which moves whole pieces of the surroundings into the hole, so that
+// texture continues across it instead of smearing. The search is confined to the selection's box
+// widened on each side by the lookup size in tenths of the box's larger side (and by at least
+// the patch size). Only the selected pixels change; the result carries no selection.
 class Inpaint final : public OneInputEffect<SettingsEffectInpaint>
 {
 public:
@@ -37,34 +65,39 @@ protected:
             Fail("The selection to inpaint does not have the frame's size");
         if (s.GetLookupSize() < 0.0 || s.GetPatchSize() < 1)
             Fail("Inpainting needs a lookup size of 0 or more and a patch size of at least 1");
-        const cv::Mat hole = PlaneMat(selection) != 0;
-        const cv::Rect box = cv::boundingRect(hole);
+        // Only the selection's box is compared with 0: on a large photo the selection is small.
+        const cv::Mat selected = PlaneMat(selection);
+        const cv::Rect box = cv::boundingRect(selected);
         if (box.empty()) {
             frame = frame->Clone(IDataVideo::CLONE_VIEW);
             frame->SetExtraAlphaPlane(0, PlaneReadOnly());
             return;
         }
-        FramePtr result = frame->Clone(IDataVideo::CLONE_DEEP);
-        result->SetExtraAlphaPlane(0, PlaneReadOnly());
-        const int margin =
-            std::max(s.GetPatchSize(), int(std::ceil(std::max(box.width, box.height) * s.GetLookupSize() / 10.0)));
-        cv::Rect area = cv::Rect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin) &
-                        cv::Rect(0, 0, hole.cols, hole.rows);
+        FramePtr result = CopyWithoutSelection(*frame, Frames());
+        const int longer = std::max(box.width, box.height), shorter = std::min(box.width, box.height);
+        const bool spot = longer <= kHealSide && longer <= 2 * shorter;
+        const int margin = std::max(s.GetPatchSize(), int(std::ceil(longer * s.GetLookupSize() / 10.0)));
+        // A spot's piece lies within the margin: the area holds it whole.
+        const int room = spot ? HealMargin(longer, margin) : margin;
+        cv::Rect area = cv::Rect(box.x - room, box.y - room, box.width + 2 * room, box.height + 2 * room) &
+                        cv::Rect(0, 0, selected.cols, selected.rows);
         // Subsampled chroma: the area starts and ends on chroma samples.
         const PixFmtDescription& d = Describe(frame->GetPixFmt());
         if (IsLumaChroma(d)) {
             const int mw = (1 << d.GetChromaShiftW()) - 1, mh = (1 << d.GetChromaShiftH()) - 1;
             const int x0 = area.x & ~mw, y0 = area.y & ~mh;
-            const int x1 = std::min(hole.cols, (area.br().x + mw) & ~mw);
-            const int y1 = std::min(hole.rows, (area.br().y + mh) & ~mh);
+            const int x1 = std::min(selected.cols, (area.br().x + mw) & ~mw);
+            const int y1 = std::min(selected.rows, (area.br().y + mh) & ~mh);
             area = cv::Rect(x0, y0, x1 - x0, y1 - y0);
         }
         FramePtr part = frame->Clone(IDataVideo::CLONE_VIEW);
         part->SetExtraAlphaPlane(0, PlaneReadOnly());
         part->SetRegion(std::uint32_t(area.x), std::uint32_t(area.y), std::uint32_t(area.width),
                         std::uint32_t(area.height));
-        const cv::Mat partHole = hole(area);
+        const cv::Mat partHole = selected(area) != 0;
         const FramePtr filled = ProcessColoursInBgr(*part, Frames(), [&](cv::Mat& bgr) {
+            if (spot && HealFromNearby(bgr, partHole, margin))
+                return;
             cv::Mat lab, known = partHole == 0, out;
             cv::cvtColor(bgr, lab, cv::COLOR_BGR2Lab);
             cv::xphoto::inpaint(lab, known, out, cv::xphoto::INPAINT_SHIFTMAP);

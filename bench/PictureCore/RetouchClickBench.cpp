@@ -1,8 +1,8 @@
 // A blemish click of the retouch tool at brush 60 on a 24-megapixel photo: the engine's
 // effect-brush run of inpainting over the brush disc, beside the inpainting effect alone on the
-// same frame and disc, and beside cv::inpaint (Telea) on the patch the engine inpaints (the
-// disc's box widened by the lookup size). Compare the engine's time with Telea's; the
-// shift-map search the effect runs, on the same patch, shows the effect's share.
+// same frame and disc, and beside cv::inpaint (Telea) on the same disc, once over the whole
+// frame (a new picture, as the click's history state is) and once over the patch the engine
+// searches (the disc's box widened by the lookup size). Compare the engine's time with Telea's.
 
 #include "RetouchBenchPhoto.h"
 
@@ -18,7 +18,6 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
-#include <opencv2/xphoto/inpainting.hpp>
 
 #include <cmath>
 
@@ -83,6 +82,20 @@ void BM_InpaintEffectAlone(benchmark::State& state)
 }
 BENCHMARK(BM_InpaintEffectAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Telea's fast marching over the disc, on the whole frame and its mask as the effect gets them.
+void BM_TeleaOnFrame(benchmark::State& state)
+{
+    cv::Mat bgr;
+    cv::cvtColor(Bench::PhotoPixels(Bench::SkinPhoto(kWidth, kHeight)), bgr, cv::COLOR_BGRA2BGR);
+    const cv::Mat disc = Disc();
+    cv::Mat out;
+    for (auto _ : state) {
+        cv::inpaint(bgr, disc, out, Inpaint().GetPatchSize() / 2.0, cv::INPAINT_TELEA);
+        benchmark::DoNotOptimize(out.data);
+    }
+}
+BENCHMARK(BM_TeleaOnFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The patch the inpainting searches: the disc's box widened by the lookup size in tenths of its
 // side (and by at least the patch size), in 3 channels, and the disc within it.
 struct Patch
@@ -113,19 +126,5 @@ void BM_TeleaOnPatch(benchmark::State& state)
     state.counters["patch"] = patch.bgr.cols;
 }
 BENCHMARK(BM_TeleaOnPatch)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The shift-map search the inpainting effect runs on the patch (in Lab), for the engine's share.
-void BM_ShiftMapOnPatch(benchmark::State& state)
-{
-    const Patch patch;
-    const cv::Mat known = patch.hole == 0;
-    cv::Mat lab, out;
-    for (auto _ : state) {
-        cv::cvtColor(patch.bgr, lab, cv::COLOR_BGR2Lab);
-        cv::xphoto::inpaint(lab, known, out, cv::xphoto::INPAINT_SHIFTMAP);
-        benchmark::DoNotOptimize(out.data);
-    }
-}
-BENCHMARK(BM_ShiftMapOnPatch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,7 +1,7 @@
-// A live-intensity step of skin smoothing (Gaussian blur of deviation 25) on a 12-megapixel
+// A live-intensity step of skin smoothing (the surface blur of deviation 25) on a 12-megapixel
 // photo after one stroke: the engine re-rendering the open skin package with a new blend
-// amount, beside cv::GaussianBlur (sigma 25) and cv::addWeighted on the same frame. Compare
-// the two times.
+// amount, beside cv::ximgproc::guidedFilter of each channel by itself over the same windows (a
+// quarter of the deviation) and cv::addWeighted on the same frame. Compare the two times.
 
 #include "RetouchBenchPhoto.h"
 
@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#include <opencv2/ximgproc/edge_filter.hpp>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -26,7 +27,7 @@ constexpr int kAmounts[] = {60, 140};
 
 EffectsSettings Skin(int amount)
 {
-    Proc::SettingsEffectBlur blur(Proc::SettingsEffectBlur::ALGORITHM_GAUSSIAN);
+    Proc::SettingsEffectBlur blur(Proc::SettingsEffectBlur::ALGORITHM_SURFACE);
     blur.SetDevX(kDeviation);
     EffectsSettings settings(IEffectSettings::CreateEffectSettings(blur));
     settings.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH);
@@ -54,18 +55,22 @@ void BM_EngineSkinIntensityStep(benchmark::State& state)
 }
 BENCHMARK(BM_EngineSkinIntensityStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_GaussianBlurAndAddWeighted(benchmark::State& state)
+void BM_GuidedFilterAndAddWeighted(benchmark::State& state)
 {
     const cv::Mat photo = Bench::PhotoPixels(Bench::SkinPhoto(kWidth, kHeight)).clone();
-    cv::Mat blurred, out;
+    std::vector<cv::Mat> channels;
+    cv::Mat smoothed, out;
     std::size_t step = 0;
     for (auto _ : state) {
         const double amount = kAmounts[++step % 2] / 255.0;
-        cv::GaussianBlur(photo, blurred, cv::Size(0, 0), kDeviation);
-        cv::addWeighted(photo, amount, blurred, 1.0 - amount, 0.0, out);
+        cv::split(photo, channels);
+        for (cv::Mat& c : channels)
+            cv::ximgproc::guidedFilter(c, c, c, int(kDeviation / 4), 16.0 * 16.0, -1);
+        cv::merge(channels, smoothed);
+        cv::addWeighted(photo, amount, smoothed, 1.0 - amount, 0.0, out);
         benchmark::DoNotOptimize(out.data);
     }
 }
-BENCHMARK(BM_GaussianBlurAndAddWeighted)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuidedFilterAndAddWeighted)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

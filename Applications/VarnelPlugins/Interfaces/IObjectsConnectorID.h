@@ -51,6 +51,7 @@ struct VARNELPLUGINSINT_EXPORT IObjectsConnectorID
     static const QString RENDERING_STARTED;
     static const QString REQUEST_CURRENT_DRAWING_TOOL;
     static const QString REQUEST_MENU_PROVIDER;
+    static const QString REQUEST_SAVE;
     static const QString REQUEST_TOOL_CHANGE;
     static const QString RESET_FRAME;
     static const QString RESET_MODE_ACTIVATED;

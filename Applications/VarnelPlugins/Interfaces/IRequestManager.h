@@ -4,12 +4,16 @@
 
 namespace Zantro::Varnel {
 
-// One tool-change request, handed by reference to every listener of REQUEST_TOOL_CHANGE.
+// One tool-change request, handed by reference to every listener of REQUEST_TOOL_CHANGE; also the
+// question before a save, handed to every listener of REQUEST_SAVE (reason 4).
 struct RequestResponse
 {
+    static constexpr int REASON_SAVE = 4;
+
     // The tool id the requester wants to switch to.
     int toolId = -1;
-    // Why: 0 a click by the user, 2 an image is about to be pasted, 3 the engine switched the tool.
+    // Why: 0 a click by the user, 2 an image is about to be pasted, 3 the engine switched the tool,
+    // 4 the photo is about to be saved.
     int reason = 0;
     // A listener refuses the change by clearing it.
     bool allowed = true;

@@ -36,17 +36,17 @@ const QString AUTO_SEGMENTATION_DOWNLOAD_GIF =
 const QString GUIDE_GIF_TEMPLATE = QStringLiteral(":/VarnelBackgroundRemove/Background/GuideWidget/GIFs/%1.gif");
 
 #define ZANTRO_GUIDE_ICON(name, path)                                                                                  \
-    const QString name = QStringLiteral(":/VarnelBackgroundRemove/Background/GuideWidget/smalIcons/" path);
-ZANTRO_GUIDE_ICON(GUIDE_ICON_BRUSH_PLUS_NORMAL, "brushPlus/normal.png")
-ZANTRO_GUIDE_ICON(GUIDE_ICON_BRUSH_PLUS_HOVER, "brushPlus/hover.png")
-ZANTRO_GUIDE_ICON(GUIDE_ICON_BRUSH_MINUS_NORMAL, "brushMinus/normal.png")
-ZANTRO_GUIDE_ICON(GUIDE_ICON_BRUSH_MINUS_HOVER, "brushMinus/hover.png")
-ZANTRO_GUIDE_ICON(GUIDE_ICON_LASSO_PLUS_NORMAL, "lassoPlus/normal.png")
-ZANTRO_GUIDE_ICON(GUIDE_ICON_LASSO_PLUS_HOVER, "lassoPlus/hover.png")
-ZANTRO_GUIDE_ICON(GUIDE_ICON_LASSO_MINUS_NORMAL, "lassoMinus/normal.png")
-ZANTRO_GUIDE_ICON(GUIDE_ICON_LASSO_MINUS_HOVER, "lassoMinus/hover.png")
-ZANTRO_GUIDE_ICON(GUIDE_ICON_EDGE_NORMAL, "edge/normal.png")
-ZANTRO_GUIDE_ICON(GUIDE_ICON_EDGE_HOVER, "edge/hover.png")
+    const QString name = QStringLiteral(":/VarnelBackgroundRemove/Background/GuideWidget/smallIcons/" path);
+ZANTRO_GUIDE_ICON(GUIDE_ICON_BRUSH_PLUS_NORMAL, "brushPlus/normal.svg")
+ZANTRO_GUIDE_ICON(GUIDE_ICON_BRUSH_PLUS_HOVER, "brushPlus/hover.svg")
+ZANTRO_GUIDE_ICON(GUIDE_ICON_BRUSH_MINUS_NORMAL, "brushMinus/normal.svg")
+ZANTRO_GUIDE_ICON(GUIDE_ICON_BRUSH_MINUS_HOVER, "brushMinus/hover.svg")
+ZANTRO_GUIDE_ICON(GUIDE_ICON_LASSO_PLUS_NORMAL, "lassoPlus/normal.svg")
+ZANTRO_GUIDE_ICON(GUIDE_ICON_LASSO_PLUS_HOVER, "lassoPlus/hover.svg")
+ZANTRO_GUIDE_ICON(GUIDE_ICON_LASSO_MINUS_NORMAL, "lassoMinus/normal.svg")
+ZANTRO_GUIDE_ICON(GUIDE_ICON_LASSO_MINUS_HOVER, "lassoMinus/hover.svg")
+ZANTRO_GUIDE_ICON(GUIDE_ICON_EDGE_NORMAL, "edge/normal.svg")
+ZANTRO_GUIDE_ICON(GUIDE_ICON_EDGE_HOVER, "edge/hover.svg")
 
 const QString IMG_TAG_TEMPLATE = QStringLiteral("<img src=\"%1\"/>");
 const QString STEP_FRAME_NAME_TEMPLATE = QStringLiteral("step%1Frame");

@@ -126,7 +126,7 @@ PictureCore::EffectSettingsList One(const Proc::SettingsBase& settings)
 
 PictureCore::EffectSettingsList SkinSmoothing()
 {
-    Proc::SettingsEffectBlur blur(Proc::SettingsEffectBlur::Algorithm(1));
+    Proc::SettingsEffectBlur blur(Proc::SettingsEffectBlur::ALGORITHM_SURFACE);
     blur.SetDevX(25.0);
     return One(blur);
 }

@@ -25,6 +25,7 @@
 #include <VarnelUtil/Workspace/PreviewRequestManager.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IRequestManager.h>
 #include <Interfaces/IWorkspaceController.h>
 #include <Interfaces/PropertyConstants.h>
 #include <PictureCore/IPictureCoreDrawer.h>
@@ -180,6 +181,7 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent, Qt::WindowFlags flags)
     ObjectsConnector::RegisterEmitter(Ids::OPEN_FILE, this, &WorkspaceWindow::openFile, false);
     ObjectsConnector::RegisterEmitter(Ids::SAVE_FILE_AFTER, this, &WorkspaceWindow::saveFileAfter, false);
     ObjectsConnector::RegisterEmitter(Ids::SAVE_FILE_BEFORE, this, &WorkspaceWindow::saveFileBefore, false);
+    ObjectsConnector::RegisterEmitter(Ids::REQUEST_SAVE, this, &WorkspaceWindow::requestSave, false);
     ObjectsConnector::RegisterEmitter(Ids::UI_CONTROL_USED, this, &WorkspaceWindow::uiControlUsed, false);
     ObjectsConnector::RegisterEmitter(Workspace::IObjectsConnectorID::GET_BAND_VISIBLE_CONTROLLER, this,
                                       &WorkspaceWindow::getBandVisibleController, false);
@@ -456,6 +458,13 @@ bool WorkspaceWindow::OnSaveAs()
 bool WorkspaceWindow::SaveImpl(SaveType type)
 {
     emit uiControlUsed();
+    RequestResponse request;
+    request.reason = RequestResponse::REASON_SAVE;
+    emit requestSave(request);
+    if (!request.allowed) {
+        SendSaveStatistics(*GetWorkspaceController(true), IO::SAVE_RESULT_CANCELLED);
+        return false;
+    }
     return (type == SaveType::SaveAs ? BrowseToSaveFile() : SaveOverwrite()) == IO::SAVE_RESULT_SUCCESS;
 }
 

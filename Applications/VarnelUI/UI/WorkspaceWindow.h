@@ -21,6 +21,7 @@ class exception;
 namespace Zantro::Varnel {
 
 class IBandVisibleController;
+struct RequestResponse;
 struct SaveRequest;
 enum class FeedbackDialogMode : int;
 
@@ -93,6 +94,8 @@ signals:
     void hasUnsavedChanges(bool changed);
     void uiControlUsed();
     void saveFileBefore();
+    // Before a save: a tool holding unfinished work may ask the user and refuse the save.
+    void requestSave(RequestResponse& request);
     void saveFileAfter(const QString& path);
     void openFile(const QString& path);
     void pushWorkspaceController();

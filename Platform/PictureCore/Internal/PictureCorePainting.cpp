@@ -218,8 +218,10 @@ PictureCoreImpl::RunJob PictureCoreImpl::PrepareBlender(const EffectsSettings& g
     RunJob job;
     job.entry = given.IsEmpty() ? blender.GetEffectsSettings() : given;
     if (job.entry.IsEmpty() && dynamic_cast<const SettingsPainterEdgeRemove*>(&blender)) {
-        Proc::SettingsEffectBlur blur(Proc::SettingsEffectBlur::ALGORITHM_GAUSSIAN);
-        const double deviation = std::max(1.0, (brush_ ? brush_->GetSize() : 8) / 8.0);
+        // Lines thinner than the brush fade, edges (an eyelid, a lip) stay sharp and bring no halo.
+        Proc::SettingsEffectBlur blur(Proc::SettingsEffectBlur::ALGORITHM_SURFACE);
+        // Windows of half the brush's size: a quarter of the deviation.
+        const double deviation = std::max(8.0, (brush_ ? brush_->GetSize() : 8) * 2.0);
         blur.SetDevX(deviation);
         blur.SetDevY(deviation);
         job.entry.Effects().push_back(IEffectSettings::CreateEffectSettings(blur));

@@ -135,17 +135,12 @@ private:
             downscaler_->SetSettings(ResizeTo(reduced));
             upscaler_->SetSettings(ResizeTo(info));
         }
-        const PixelDecoder* decoder = nullptr;
-        for (const auto& entry : PixelDecoderTable())
-            if (entry.first == data->GetPixFmt())
-                decoder = &entry.second;
-        if (!decoder)
-            FILTERPACK_THROW("Unsupported pixel format");
+        const PixelDecoder& decoder = DecoderOf(*data);
 
         FramePtr small = data;
         downscaler_->Process(small);
         FramePtr mask = Frames().CreateFrame(PIX_FMT_GRAY8, small->GetFrameInfo());
-        ComputeKeyMask(small->GetConstPlane(0), mask->GetPlane(0), *decoder);
+        ComputeKeyMask(small->GetConstPlane(0), mask->GetPlane(0), decoder);
         upscaler_->Process(mask);
         small.reset();
 
@@ -157,20 +152,8 @@ private:
 
         if (s.GetKeepLuma()) {
             KeepLuma(result, data);
-            if (s.GetCorrectLuma()) {
-                ConvertToProcessingFormat(result);
-                // The base point is kept inside the frame.
-                const Conf::FrameInfo& size = result->GetFrameInfo();
-                const auto px = std::uint32_t(std::clamp<std::int64_t>(s.GetBasePointX(), 0, size.width - 1));
-                const auto py = std::uint32_t(std::clamp<std::int64_t>(s.GetBasePointY(), 0, size.height - 1));
-                std::uint32_t pixel;
-                std::memcpy(&pixel, result->GetConstPlane(0).GetOffsetPtr(std::size_t(px) * 4, py), 4);
-                const Color base = (*decoder)(pixel);
-                // Divided by 255, not 510: equal lumas give +100.
-                const int brightness = ((s.GetReplaceColor().y() - base.y() + 255) * 200) / 255 - 100;
-                colorBalance_->SetSettings(SettingsEffectColorBalance(brightness));
-                colorBalance_->Process(result);
-            }
+            if (s.GetCorrectLuma())
+                CorrectLuma(result, *data, decoder);
         }
         data = result;
     }
@@ -179,8 +162,11 @@ private:
     {
         FramePtr out = Frames().CreateFrame(data->GetPixFmt(), data->GetFrameInfo());
         out->Fill(GetSettings().GetReplaceColor());
-        if (GetSettings().GetKeepLuma())
+        if (GetSettings().GetKeepLuma()) {
             KeepLuma(out, data);
+            if (GetSettings().GetCorrectLuma())
+                CorrectLuma(out, *data, DecoderOf(*data));
+        }
         data = out;
     }
 
@@ -207,6 +193,36 @@ private:
         lumaConverter_->Process(copy);
         lumaConverter_->Process(result);
         CopyPlane(copy->GetConstPlane(0), result->GetPlane(0));
+    }
+
+    // Moves the luma of `result` (in the luma format KeepLuma left it in) by one offset, so that
+    // the pixel at the base point gets the luma of the replacement colour: the colour shows as
+    // chosen there, and the shading around it keeps its steps. The offset goes onto the luma
+    // plane before the frame converts back, so that a saturated colour is not clipped first.
+    void CorrectLuma(FramePtr& result, const IDataVideo& input, const PixelDecoder& decoder)
+    {
+        const SettingsEffectReplaceChroma& s = GetSettings();
+        const Conf::FrameInfo& size = input.GetFrameInfo();
+        // The base point is kept inside the frame.
+        const auto px = std::uint32_t(std::clamp<std::int64_t>(s.GetBasePointX(), 0, size.width - 1));
+        const auto py = std::uint32_t(std::clamp<std::int64_t>(s.GetBasePointY(), 0, size.height - 1));
+        std::uint32_t pixel;
+        std::memcpy(&pixel, input.GetConstPlane(0).GetOffsetPtr(std::size_t(px) * 4, py), 4);
+        const Color base = decoder(pixel);
+        // A brightness of 100 lifts the levels by half their range.
+        const int brightness = int(std::lround((s.GetReplaceColor().y() - base.y()) * 200.0 / 255.0));
+        if (brightness == 0)
+            return;
+        colorBalance_->SetSettings(SettingsEffectColorBalance(brightness));
+        colorBalance_->Process(result);
+    }
+
+    static const PixelDecoder& DecoderOf(const IDataVideo& frame)
+    {
+        for (const auto& entry : PixelDecoderTable())
+            if (entry.first == frame.GetPixFmt())
+                return entry.second;
+        FILTERPACK_THROW("Unsupported pixel format");
     }
 
     static SettingsResizer ResizeTo(const Conf::FrameInfo& info)

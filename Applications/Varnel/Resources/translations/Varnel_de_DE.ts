@@ -2363,6 +2363,13 @@ holen</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
+    <message>
+        <source>Not downloaded yet</source>
+        <translation>Noch nicht heruntergeladen</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelEffects::EffectPresetWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -4247,6 +4254,14 @@ Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt we
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>Anwenden und speichern</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>Beim Speichern des Fotos wird der neue Hintergrund angewendet.</translation>
+    </message>
     <message>
         <source>Auto</source>
         <translation>Auto</translation>

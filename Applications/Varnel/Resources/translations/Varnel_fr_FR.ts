@@ -2363,6 +2363,13 @@ modifications</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
+    <message>
+        <source>Not downloaded yet</source>
+        <translation>Pas encore téléchargée</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelEffects::EffectPresetWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -4247,6 +4254,14 @@ Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>Appliquer et enregistrer</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>L&apos;enregistrement de la photo applique le nouvel arrière-plan.</translation>
+    </message>
     <message>
         <source>Auto</source>
         <translation>Auto</translation>

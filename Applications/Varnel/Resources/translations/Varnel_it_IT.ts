@@ -2363,6 +2363,13 @@ modifiche</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
+    <message>
+        <source>Not downloaded yet</source>
+        <translation>Non ancora scaricata</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelEffects::EffectPresetWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -4247,6 +4254,14 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>Applica e salva</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>Il salvataggio della foto applica il nuovo sfondo.</translation>
+    </message>
     <message>
         <source>Auto</source>
         <translation>Auto</translation>

@@ -2363,6 +2363,13 @@ uitvoeren</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
+    <message>
+        <source>Not downloaded yet</source>
+        <translation>Nog niet gedownload</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelEffects::EffectPresetWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -4247,6 +4254,14 @@ Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verw
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>Toepassen en opslaan</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>Bij het opslaan van de foto wordt de nieuwe achtergrond toegepast.</translation>
+    </message>
     <message>
         <source>Auto</source>
         <translation>Auto</translation>

@@ -2363,6 +2363,13 @@ zmiany</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
+    <message>
+        <source>Not downloaded yet</source>
+        <translation>Jeszcze nie pobrano</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelEffects::EffectPresetWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -4247,6 +4254,14 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>Zastosuj i zapisz</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>Zapisanie zdjęcia zastosuje nowe tło.</translation>
+    </message>
     <message>
         <source>Auto</source>
         <translation>Automatycznie</translation>

@@ -2363,6 +2363,13 @@ alterações</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
+    <message>
+        <source>Not downloaded yet</source>
+        <translation>Ainda não baixada</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelEffects::EffectPresetWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -4247,6 +4254,14 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>Aplicar e salvar</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>Salvar a foto aplica o novo plano de fundo.</translation>
+    </message>
     <message>
         <source>Auto</source>
         <translation>Automático</translation>

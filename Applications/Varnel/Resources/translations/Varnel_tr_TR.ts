@@ -2363,6 +2363,13 @@ yinele</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
+    <message>
+        <source>Not downloaded yet</source>
+        <translation>Henüz indirilmedi</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelEffects::EffectPresetWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -4247,6 +4254,14 @@ Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fır
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>Uygula ve kaydet</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>Fotoğrafı kaydetmek yeni arka planı uygular.</translation>
+    </message>
     <message>
         <source>Auto</source>
         <translation>Otomatik</translation>

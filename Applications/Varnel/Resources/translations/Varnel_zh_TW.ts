@@ -2363,6 +2363,13 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
+    <message>
+        <source>Not downloaded yet</source>
+        <translation>尚未下載</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelEffects::EffectPresetWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -4247,6 +4254,14 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>套用並儲存</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>儲存相片將套用新背景。</translation>
+    </message>
     <message>
         <source>Auto</source>
         <translation>自動</translation>

@@ -42,6 +42,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QMetaObject>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -66,6 +67,37 @@ struct FlagGuard
     bool& flag;
     ~FlagGuard() { flag = false; }
 };
+
+// A preset background colour as a square swatch, transparency shown as a checkerboard, with a
+// thin frame so white and black read on either theme; the chosen one wears a ring.
+void StyleSwatch(QToolButton* button, const Color& color)
+{
+    constexpr int SIDE = 20;
+    constexpr int SQUARE = 5;
+    const qreal ratio = button->devicePixelRatioF();
+    QPixmap swatch(QSize(SIDE, SIDE) * ratio);
+    swatch.setDevicePixelRatio(ratio);
+    swatch.fill(Qt::transparent);
+    QPainter painter(&swatch);
+    if (color.a == 0) {
+        for (int y = 0; y < SIDE; y += SQUARE)
+            for (int x = 0; x < SIDE; x += SQUARE)
+                painter.fillRect(x, y, SQUARE, SQUARE, (x + y) / SQUARE % 2 ? QColor(204, 204, 204) : Qt::white);
+    } else {
+        painter.fillRect(0, 0, SIDE, SIDE, QColor(color.r, color.g, color.b));
+    }
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(0, 0, SIDE - 1, SIDE - 1);
+    painter.end();
+    button->setIcon(swatch);
+    button->setIconSize(QSize(SIDE, SIDE));
+    button->setFixedSize(SIDE + 8, SIDE + 8);
+    button->setStyleSheet(QStringLiteral("#%1{border: 2px solid transparent; border-radius: 4px; padding: 0; "
+                                         "background: transparent;}"
+                                         "#%1:hover{border-color: palette(mid);}"
+                                         "#%1:checked{border-color: palette(highlight);}")
+                              .arg(button->objectName()));
+}
 
 } // namespace
 
@@ -210,10 +242,12 @@ void EraseBackgroundToolsWidget::ConnectControls()
     ui->smoothSlider->SetConstraint(0, 30)->SetPageStep(5);
     ui->morphSlider->SetConstraint(-3, 3)->SetPageStep(1);
     ui->adaptSlider->SetConstraint(0, 100)->SetValue(0);
-    const QAbstractButton* colourButtons[] = {ui->toolButtonTransparent, ui->toolButtonColor1, ui->toolButtonColor2,
-                                              ui->toolButtonColor3};
-    for (int id = 0; id < 4; ++id)
-        d->backgroundButtons.addButton(const_cast<QAbstractButton*>(colourButtons[id]), id);
+    QToolButton* const colourButtons[] = {ui->toolButtonTransparent, ui->toolButtonColor1, ui->toolButtonColor2,
+                                          ui->toolButtonColor3};
+    for (int id = 0; id < 4; ++id) {
+        StyleSwatch(colourButtons[id], PAD_COLORS[std::size_t(id)]);
+        d->backgroundButtons.addButton(colourButtons[id], id);
+    }
     ui->colorPicker->AddColorButtonToGroup(&d->backgroundButtons, 4);
     d->backgroundButtons.addButton(ui->toolButtonImage, 5);
 
@@ -238,6 +272,7 @@ void EraseBackgroundToolsWidget::ConnectControls()
     Connector::RegisterEmitter(REMOVE_BACKGROUND_SET_SMOOTH_CONTOURS_FINISHED, this, &Self::setSmoothContoursFinished);
     Connector::RegisterReceiver(Ids::REQUEST_TOOL_CHANGE, this, &Self::OnRequestToolChange);
     Connector::RegisterReceiver(Ids::ACTIVATE_TOOL_WIDGET, this, &Self::OnCurrentToolsChanged);
+    Connector::RegisterReceiver(Ids::REQUEST_SAVE, this, &Self::OnRequestSave);
     Connector::RegisterReceiver(Ids::SAVE_FILE_BEFORE, this, &Self::OnSaveFileBefore);
     Connector::RegisterReceiver(Ids::EDIT_MENU_ACTION_TRIGGERED, this, &Self::OnEditMenuActionTriggered);
     Connector::RegisterReceiver(Workspace::IObjectsConnectorID::PUSH_WORKSPACECONTROLLER, this,
@@ -681,6 +716,20 @@ void EraseBackgroundToolsWidget::OnPushWorkspaceController()
 {
     d->userStepChange = false;
     ui->stackedWidget->setCurrentIndex(PAGE_SELECT);
+}
+
+void EraseBackgroundToolsWidget::OnRequestSave(RequestResponse& request)
+{
+    // The save applies the cut-out (below), which ends the step: the user says whether to.
+    const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(false);
+    if (!request.allowed || !controller || controller->GetVarnelDrawer()->CountShapes(SHAPE_TYPE_FOREGROUND) == 0)
+        return;
+    Util::AlertBox box(Util::AlertBox::Level(0), tr("Attention"), tr("Saving the photo applies the new background."),
+                       QMessageBox::Ok | QMessageBox::Cancel, this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    StyleAlertBox(box, {}, QMessageBox::NoButton);
+    box.setButtonText(QMessageBox::Ok, tr("Apply and save"));
+    if (box.Exec() == QMessageBox::Cancel)
+        request.allowed = false;
 }
 
 void EraseBackgroundToolsWidget::OnSaveFileBefore()

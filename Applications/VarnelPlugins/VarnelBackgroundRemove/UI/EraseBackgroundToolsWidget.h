@@ -111,6 +111,7 @@ signals:
 public slots:
     void OnRequestToolChange(RequestResponse& response);
     void OnCurrentToolsChanged(int index);
+    void OnRequestSave(RequestResponse& request);
     void OnSaveFileBefore();
     void OnEditMenuActionTriggered(MenuActionType type);
     void OnBrushButtonClicked();

@@ -47,7 +47,9 @@ void RejectableTabWidget::FitToTab(int index)
         return;
     page->adjustSize();
     tabBar()->adjustSize();
-    setFixedSize(std::max(tabBar()->width(), page->width()), page->height() + tabBar()->height());
+    // The height of the shown page; the width follows the panel.
+    setMinimumWidth(std::max(tabBar()->width(), page->minimumSizeHint().width()));
+    setFixedHeight(page->height() + tabBar()->height());
 }
 
 void RejectableTabWidget::showEvent(QShowEvent* event)

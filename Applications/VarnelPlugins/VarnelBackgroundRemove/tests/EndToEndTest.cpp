@@ -111,9 +111,24 @@ TEST_F(EndToEndTest, OverTransparencyTheSavedPngHasNoAlphaOutsideTheMask)
     Settle();
     EXPECT_TRUE(Child("toolButtonTransparent")->isChecked());
 
+    // The save asks first: a refusal saves nothing and keeps the step.
     const int before = drawer->GetHistoryPosition();
     const QString saved = Folder() + "/transparent.png";
+    alerts.clear();
+    answers = {QMessageBox::Cancel};
+    destinations = {Destination(saved)};
+    EXPECT_FALSE(window->OnSaveAs());
+    Settle();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts.front(), QStringLiteral("Saving the photo applies the new background."));
+    EXPECT_FALSE(QFileInfo::exists(saved));
+    EXPECT_EQ(drawer->GetHistoryPosition(), before);
+    EXPECT_EQ(Page(), 2);
+    EXPECT_EQ(drawer->CountShapes(SHAPE_TYPE_FOREGROUND), 1);
+
+    answers = {QMessageBox::Ok};
     EXPECT_EQ(SaveAs(saved), before + 1) << "the save applies the cut-out as one undo step";
+    EXPECT_EQ(alerts.size(), 2u);
     const cv::Mat alpha = MagickAlpha(saved, Folder());
     ASSERT_FALSE(alpha.empty());
     ASSERT_EQ(alpha.size(), mask.size());

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 #include <TestSupport/WaitUntil.h>
 
 #include <gtest/gtest.h>
@@ -105,6 +107,20 @@ TEST_F(LibraryDownloadTest, AStockImageIsFetchedCheckedAndOnlyThenChosen)
     const auto clickImage = [](DownloadableImageButton* target) {
         target->findChild<QPushButton*>("imageButton")->click();
     };
+    // The middle of the cell's picture: the image's own colour once it is fetched.
+    const auto cellColour = [](DownloadableImageButton* target) {
+        const auto* image = target->findChild<QPushButton*>("imageButton");
+        const QImage picture = image->icon().pixmap(image->iconSize()).toImage();
+        return picture.isNull() ? QColor() : picture.pixelColor(picture.width() / 2, picture.height() / 4);
+    };
+    const auto near = [](const QColor& a, QRgb b) {
+        return a.isValid() &&
+               std::abs(a.red() - qRed(b)) + std::abs(a.green() - qGreen(b)) + std::abs(a.blue() - qBlue(b)) < 30;
+    };
+    const QColor placeholder = cellColour(wallButton);
+    ASSERT_TRUE(placeholder.isValid()) << "a cell not fetched yet shows a drawn card";
+    EXPECT_FALSE(near(placeholder, qRgb(200, 120, 40)));
+    EXPECT_EQ(cellColour(tamperedButton), placeholder);
     clickImage(wallButton);
     EXPECT_EQ(chosen.size(), 0u) << "an image not fetched yet is no background";
 
@@ -119,6 +135,8 @@ TEST_F(LibraryDownloadTest, AStockImageIsFetchedCheckedAndOnlyThenChosen)
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), wall);
     EXPECT_FALSE(QFile::exists(Stored("tampered"))) << "bytes that fail the checksum are not kept";
+    EXPECT_TRUE(near(cellColour(wallButton), qRgb(200, 120, 40))) << "the fetched image, scaled into the cell";
+    EXPECT_EQ(cellColour(tamperedButton), placeholder) << "a failed image keeps the card";
 
     clickImage(wallButton);
     ASSERT_EQ(chosen.size(), 1u);
@@ -148,6 +166,26 @@ TEST_F(LibraryDownloadTest, ADamagedDownloadedCatalogueFallsBackToTheBuiltInOne)
         ASSERT_EQ(builtIn.size(), 27u) << damaged;
         EXPECT_EQ(builtIn.front().name, QStringLiteral("eiffel_tower")) << damaged;
     }
+}
+
+TEST_F(LibraryDownloadTest, OfflineTheLibraryShowsTheBuiltInCellsEachWithAPicture)
+{
+    ImageLibraryWidget library(nullptr);
+    std::size_t shown = 0;
+    for (const ImageEntry& entry : ReadImagesConfig())
+        shown += entry.hidden ? 0 : 1;
+    ASSERT_GT(shown, 0u);
+    int pictured = 0;
+    int cells = 0;
+    for (DownloadableImageButton* cell : library.findChildren<DownloadableImageButton*>()) {
+        if (cell->GetEntry().hidden)
+            continue;
+        ++cells;
+        const auto* image = cell->findChild<QPushButton*>("imageButton");
+        pictured += image && !image->icon().pixmap(image->iconSize()).isNull() ? 1 : 0;
+    }
+    EXPECT_EQ(std::size_t(cells), shown) << "no catalogue was fetched: the built-in one's cells";
+    EXPECT_EQ(pictured, cells) << "each cell carries a picture";
 }
 
 } // namespace

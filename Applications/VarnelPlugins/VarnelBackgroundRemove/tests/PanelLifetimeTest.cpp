@@ -1,6 +1,6 @@
 // The panel by itself over a stand-in controller: it hears the drawer of one picture at a time
-// and none once it is gone, its slider values outlive it, a shift of -2 included, and every
-// connection it makes is made.
+// and none once it is gone, its slider values outlive it, a shift of -2 included, its swatches
+// show their colours, and every connection it makes is made.
 #include <VarnelBackgroundRemove/UI/EraseBackgroundToolsWidget.h>
 
 #include <VarnelUtil/DrawingTools/PaintDrawingTools.h>
@@ -10,8 +10,11 @@
 
 #include <Interfaces/IToolTip.h>
 
+#include <QAbstractButton>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QImage>
+#include <QSignalBlocker>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,38 @@ TEST_F(PanelLifetimeTest, TheSliderValuesOutliveThePanelAShiftOfMinusTwoIncluded
     EXPECT_EQ(Slider(*again, "morphSlider")->GetValue(), -2);
     EXPECT_EQ(Slider(*again, "smoothSlider")->GetValue(), 12);
     EXPECT_EQ(Slider(*again, "brushWidget")->GetValue(), 60);
+}
+
+TEST_F(PanelLifetimeTest, EachSwatchShowsItsColourAndTheChosenOneWearsARing)
+{
+    std::unique_ptr<EraseBackgroundToolsWidget> panel = MakePanel();
+    const struct
+    {
+        const char* name;
+        QRgb colour;
+    } swatches[] = {{"toolButtonColor1", qRgb(255, 255, 255)},
+                    {"toolButtonColor2", qRgb(146, 146, 146)},
+                    {"toolButtonColor3", qRgb(0, 0, 0)}};
+    const auto look = [](QAbstractButton* button, bool checked) {
+        const QSignalBlocker quiet(button);
+        button->setChecked(checked);
+        return button->grab().toImage();
+    };
+    for (const auto& swatch : swatches) {
+        SCOPED_TRACE(swatch.name);
+        auto* button = panel->findChild<QAbstractButton*>(swatch.name);
+        ASSERT_NE(button, nullptr);
+        const QImage plain = look(button, false);
+        ASSERT_FALSE(plain.isNull());
+        EXPECT_EQ(plain.pixel(plain.width() / 2, plain.height() / 2), swatch.colour);
+        EXPECT_NE(look(button, true), plain) << "the chosen swatch looks chosen";
+    }
+    auto* transparent = panel->findChild<QAbstractButton*>("toolButtonTransparent");
+    ASSERT_NE(transparent, nullptr);
+    const QImage checker = look(transparent, false);
+    const QPoint centre(checker.width() / 2, checker.height() / 2);
+    EXPECT_NE(checker.pixel(centre), checker.pixel(centre + QPoint(5, 0))) << "transparency as a checkerboard";
+    EXPECT_NE(look(transparent, true), checker);
 }
 
 // Qt's warnings while the panel is built and given a picture: a failed connection shows here.

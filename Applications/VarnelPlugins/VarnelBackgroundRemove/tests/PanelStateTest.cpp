@@ -160,6 +160,55 @@ TEST_F(PanelStateTest, TheStepAndTheSelectionButtonsFollowTheEngine)
     EXPECT_GE(drawer->GetHistoryPosition(), start);
 }
 
+TEST_F(PanelStateTest, UndoAndRedoAfterLeavingTheTabAndComingBackRestoreEachStep)
+{
+    ReachTheBackgroundStep();
+    Child("toolButtonColor3")->click();
+    ASSERT_TRUE(WaitUntil([this] { return Image().at<cv::Vec4b>(20, 20) == cv::Vec4b(0, 0, 0, 255); }));
+    Settle();
+    const cv::Mat cutout = Image();
+    Child("applyToolButton")->click();
+    Settle();
+    const int applied = drawer->GetHistoryPosition();
+    const cv::Mat result = Image();
+
+    // Another tab, then back: the applied photo is no work to lose.
+    Requester requester;
+    Activator activator;
+    RequestResponse leave;
+    emit requester.requestToolChange(leave);
+    EXPECT_TRUE(leave.allowed);
+    emit activator.activateToolWidget(PictureCore::IToolsId::ADJUST);
+    Settle();
+    emit activator.activateToolWidget(PictureCore::IToolsId::BACKGROUND_REMOVE);
+    Settle();
+
+    Undo();
+    EXPECT_EQ(drawer->GetHistoryPosition(), applied - 1);
+    EXPECT_EQ(VarnelDrawingTools::Test::Differing(Image(), cutout), 0) << "the cut-out over black is back";
+    EXPECT_EQ(drawer->CountShapes(SHAPE_TYPE_FOREGROUND), 1);
+    EXPECT_EQ(Page(), 2) << "the step follows the engine";
+    ASSERT_TRUE(controller->GetUndoEngine()->CanRedo());
+    Redo();
+    EXPECT_EQ(drawer->GetHistoryPosition(), applied);
+    EXPECT_EQ(VarnelDrawingTools::Test::Differing(Image(), result), 0) << "redo applies the cut-out again";
+    EXPECT_EQ(drawer->CountShapes(SHAPE_TYPE_FOREGROUND), 0);
+    EXPECT_EQ(Page(), 0);
+
+    // Undone in another tab and redone after coming back.
+    emit requester.requestToolChange(leave);
+    emit activator.activateToolWidget(PictureCore::IToolsId::ADJUST);
+    Settle();
+    Undo();
+    emit activator.activateToolWidget(PictureCore::IToolsId::BACKGROUND_REMOVE);
+    Settle();
+    EXPECT_EQ(Page(), 2);
+    Redo();
+    EXPECT_EQ(drawer->GetHistoryPosition(), applied);
+    EXPECT_EQ(VarnelDrawingTools::Test::Differing(Image(), result), 0);
+    EXPECT_EQ(Page(), 0);
+}
+
 TEST_F(PanelStateTest, LeavingTheTabAsksByStepAndReasonAndContinuingResets)
 {
     struct Row

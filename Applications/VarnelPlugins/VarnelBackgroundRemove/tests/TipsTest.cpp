@@ -6,14 +6,18 @@
 #include <VarnelBackgroundRemove/UI/PanelToolTipProviders.h>
 #include <VarnelBackgroundRemove/UI/TooltipSet.h>
 
+#include <VarnelUtil/UI/Widgets/GifLabel.h>
 #include <VarnelUtil/UI/Widgets/InfoTipStatisticButton.h>
 #include <VarnelUtil/UI/Widgets/InfoTipWidget.h>
 
 #include <PictureCore/IStatisticsEventHandler.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMovie>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QWidget>
 
@@ -205,6 +209,43 @@ TEST(GuideWidgetTest, OneCardAtMostIsHighlighted)
     EXPECT_TRUE(info->text().contains(GUIDE_ICON_LASSO_MINUS_NORMAL));
     EXPECT_FALSE(info->text().contains(QStringLiteral("%1")));
     EXPECT_EQ(info->property("SubStyle").toString(), QStringLiteral("normal"));
+}
+
+TEST(GuideResourcesTest, EveryAnimationAndIconTheToolNamesLoads)
+{
+    // The tips' animations, one per tip id, and the download animation of the automatic tip.
+    QStringList movies = {AUTO_SEGMENTATION_DOWNLOAD_GIF};
+    for (const std::string* id : {&TIP_ID_BRUSH, &TIP_ID_LASSO, &TIP_ID_EDGES, &TIP_ID_REMOVE_BACKGROUND, &TIP_ID_AUTO})
+        movies << TIP_GIF_TEMPLATE.arg(QString::fromStdString(*id));
+    for (const QString& path : movies) {
+        QMovie movie(path);
+        EXPECT_TRUE(movie.isValid()) << path.toStdString();
+        EXPECT_GT(movie.frameCount(), 1) << path.toStdString();
+    }
+    // The guide's cards: an animation each, and every picture their texts name.
+    GuideHost host;
+    host.guide->ShowGuide(0, true);
+    const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+    for (const char* name : {"step1Frame", "step2Frame", "step3Frame"}) {
+        SCOPED_TRACE(name);
+        GuideInfoTipWidget* card = host.Card(name);
+        ASSERT_NE(card, nullptr);
+        auto* animation = card->findChild<GifLabel*>("gifLabel");
+        ASSERT_NE(animation, nullptr);
+        ASSERT_NE(animation->movie(), nullptr);
+        EXPECT_TRUE(animation->movie()->isValid());
+        EXPECT_GT(animation->movie()->frameCount(), 1);
+        const QString text = card->findChild<QLabel*>("infoLabel")->text();
+        for (auto found = image.globalMatch(text); found.hasNext();) {
+            const QString path = found.next().captured(1);
+            EXPECT_FALSE(QImage(path).isNull()) << path.toStdString();
+        }
+    }
+    for (const QString& icon :
+         {GUIDE_ICON_BRUSH_PLUS_NORMAL, GUIDE_ICON_BRUSH_PLUS_HOVER, GUIDE_ICON_BRUSH_MINUS_NORMAL,
+          GUIDE_ICON_BRUSH_MINUS_HOVER, GUIDE_ICON_LASSO_PLUS_NORMAL, GUIDE_ICON_LASSO_PLUS_HOVER,
+          GUIDE_ICON_LASSO_MINUS_NORMAL, GUIDE_ICON_LASSO_MINUS_HOVER, GUIDE_ICON_EDGE_NORMAL, GUIDE_ICON_EDGE_HOVER})
+        EXPECT_FALSE(QImage(icon).isNull()) << icon.toStdString();
 }
 
 } // namespace

@@ -202,6 +202,8 @@ void CopyPasteToolWidget::Connect()
     connect(ui.shadowCheckBox, &QCheckBox::stateChanged, this, [this, &rendering, changed] {
         rendering.shadowEnabled = d->ui.shadowCheckBox->isChecked();
         d->ui.shadowFrame->setVisible(rendering.shadowEnabled);
+        if (rendering.shadowEnabled)
+            TakeShownShadow();
         changed();
     });
     connect(ui.shadowColorPicker, &ColorPickerWidget::colorChanged, this, [&rendering, changed](const QColor& c) {
@@ -436,6 +438,23 @@ void CopyPasteToolWidget::OnShapeItemSelected(int index)
         }
         SyncPaintMode();
     });
+}
+
+void CopyPasteToolWidget::TakeShownShadow()
+{
+    // A shadow without a direction lies under the picture and shows nothing: a fresh one takes
+    // the direction the panel shows checked and, without a blur, the blur slider's default.
+    auto& rendering = d->pixmapInfo.rendering;
+    using Rendering = PictureCore::PixmapInfoDetails::RenderingType;
+    if (rendering.shadowDirectionX != Rendering::SHADOW_NONE || rendering.shadowDirectionY != Rendering::SHADOW_NONE)
+        return;
+    const QAbstractButton* shown = d->angleGroup.checkedButton();
+    rendering.shadowDirectionX = shown ? shown->property("OffsetX").toInt() : int(Rendering::SHADOW_FORWARD);
+    rendering.shadowDirectionY = shown ? shown->property("OffsetY").toInt() : int(Rendering::SHADOW_FORWARD);
+    if (rendering.shadowBlur <= 0.0) {
+        d->ui.shadowSlider->Reset();
+        rendering.shadowBlur = d->ui.shadowSlider->GetValue();
+    }
 }
 
 void CopyPasteToolWidget::LoadPixmapSettings(const PictureCore::ShapeInfoBase& details)

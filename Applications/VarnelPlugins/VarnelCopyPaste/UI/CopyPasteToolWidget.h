@@ -78,6 +78,7 @@ private:
     void ResetPaste();
     void ReturnToMainPage();
     void LoadPixmapSettings(const PictureCore::ShapeInfoBase& details);
+    void TakeShownShadow();
     void UpdateEditButtons();
     void TrackButtonClick(MenuActionType type);
     void TrackPipette();

@@ -10,15 +10,19 @@
 
 #include <VarnelUtil/UI/IntToIntMapping.h>
 #include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
+#include <VarnelUtil/UI/Widgets/LinearConversionSlider.h>
 #include <VarnelUtil/Workspace/tests/PanelRegistrationCheck.h>
 
 #include <Interfaces/PaintTools.h>
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsScene>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
@@ -169,6 +173,68 @@ TEST_F(CopyPastePanelTest, APastedPictureIsTrimmedStyledAppliedAndUndoneByteForB
 
     controller->GetUndoEngine()->Undo();
     ASSERT_TRUE(WaitUntil([this] { return Current() == photo_; })) << "undo restores the photo byte for byte";
+}
+
+TEST_F(CopyPastePanelTest, TheShadowCheckBoxGivesAShadowThatShowsBesideThePicture)
+{
+    QImage white(120, 80, QImage::Format_ARGB32);
+    white.fill(Qt::white);
+    Paste(white);
+    ASSERT_TRUE(WaitForPaste());
+    auto* angle = Child<QRadioButton>("angleBottomRight");
+    ASSERT_TRUE(angle->isChecked()) << "the direction the panel shows";
+    Child<QCheckBox>("shadowCheckBox")->click();
+    const auto rendering = [this] {
+        const PictureCore::ShapeInfo shape = Pasted();
+        return shape.GetImpl() ? shape->As<PictureCore::PixmapInfo>()->rendering
+                               : PictureCore::PixmapInfoDetails::RenderingType();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return rendering().shadowEnabled; }));
+    Settle();
+    using Rendering = PictureCore::PixmapInfoDetails::RenderingType;
+    EXPECT_EQ(rendering().shadowDirectionX, Rendering::SHADOW_FORWARD);
+    EXPECT_EQ(rendering().shadowDirectionY, Rendering::SHADOW_FORWARD);
+    EXPECT_DOUBLE_EQ(rendering().shadowBlur, 0.25) << "the blur slider's default";
+    EXPECT_DOUBLE_EQ(Child<LinearConversionSlider>("shadowSlider")->GetValue(), 0.25);
+
+    // The canvas without the photo: darker just right of and below the white picture.
+    const auto shadowShows = [this] {
+        PixmapGroupItem* item = Item();
+        if (!item)
+            return false;
+        QGraphicsScene* scene = item->scene();
+        // The group places the picture's corner; the picture carries its scale.
+        const double scale = item->GetShapeInfo()->As<PictureCore::PixmapInfo>()->scale.x;
+        const QRectF box(item->mapToScene(QPointF(0, 0)), QSizeF(item->GetSource().size()) * scale);
+        QImage shown(scene->sceneRect().size().toSize(), QImage::Format_ARGB32);
+        shown.fill(Qt::white);
+        std::vector<QGraphicsItem*> hidden;
+        for (QGraphicsItem* other : scene->items())
+            if (other->isVisible() && other != item && !item->isAncestorOf(other) && !other->isAncestorOf(item)) {
+                other->hide();
+                hidden.push_back(other);
+            }
+        QPainter painter(&shown);
+        scene->render(&painter, QRectF(shown.rect()), scene->sceneRect());
+        painter.end();
+        for (QGraphicsItem* other : hidden)
+            other->show();
+        const QPoint right = QPointF(box.right() + 3, box.center().y() + 15).toPoint();
+        const QPoint below = QPointF(box.center().x() + 15, box.bottom() + 3).toPoint();
+        return qGray(shown.pixel(right)) < 200 && qGray(shown.pixel(below)) < 200;
+    };
+    EXPECT_TRUE(shadowShows());
+
+    // Resized by the engine's record, as the handles do.
+    PictureCore::PixmapInfo resized = *Pasted()->As<PictureCore::PixmapInfo>();
+    resized.scale = {1.5, 1.5};
+    boost::intrusive_ptr<IRefCountable> handle;
+    drawer->UpdateShape(PictureCore::ShapeInfo(resized), handle);
+    ASSERT_TRUE(
+        WaitUntil([this] { return Item() && Item()->GetShapeInfo()->As<PictureCore::PixmapInfo>()->scale.x > 1.4; }));
+    Settle();
+    EXPECT_TRUE(shadowShows()) << "after a resize";
+    Child<QToolButton>("resetToolButton")->click();
 }
 
 TEST_F(CopyPastePanelTest, AfterApplyTheChosenSelectionToolStays)

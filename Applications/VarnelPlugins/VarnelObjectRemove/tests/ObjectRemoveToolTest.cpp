@@ -30,7 +30,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QMovie>
 #include <QProcess>
 #include <QToolButton>
 
@@ -402,6 +404,30 @@ TEST_F(ObjectRemoveToolTest, TheCloneButtonsToolTipNamesTheSourceKey)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTab(SKIMAGE_DATA_DIR "/astronaut.png"));
     EXPECT_EQ(Button("cloneButton")->toolTip(), "Clone stamp: Alt+click sets the source to copy from");
+}
+
+TEST_F(ObjectRemoveToolTest, TheToolsTipAndTheStampsTipEachPlayTheirAnimation)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTab(SKIMAGE_DATA_DIR "/astronaut.png"));
+    for (const QString& path :
+         {panel->GetAnimationPath(), QStringLiteral(":/VarnelObjectRemove/ToolTip/StampToolTip.gif")}) {
+        QMovie movie(path);
+        EXPECT_TRUE(movie.isValid()) << path.toStdString();
+        EXPECT_GT(movie.frameCount(), 1) << path.toStdString();
+    }
+    Button("cloneButton")->click();
+    QWidget* tip = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            tip = widget->objectName() == "stampInfoTip" ? widget : widget->findChild<QWidget*>("stampInfoTip");
+            if (tip)
+                return true;
+        }
+        return false;
+    }));
+    auto* animation = tip->findChild<QLabel*>("gifLabel");
+    ASSERT_NE(animation, nullptr);
+    EXPECT_FALSE(animation->isHidden()) << "the stamp's tip shows its animation";
 }
 
 TEST_F(ObjectRemoveToolTest, ALanguageChangeSetsTheHintButtonsStyleTagAgain)

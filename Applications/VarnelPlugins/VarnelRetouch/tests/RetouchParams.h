@@ -42,7 +42,7 @@ inline RetouchSettingParams SkinParams()
 
 inline PictureCore::EffectSettingsList SkinEffects()
 {
-    Proc::SettingsEffectBlur blur(Proc::SettingsEffectBlur::Algorithm(1));
+    Proc::SettingsEffectBlur blur(Proc::SettingsEffectBlur::ALGORITHM_SURFACE);
     blur.SetDevX(25.0);
     return {PictureCore::IEffectSettings::CreateEffectSettings(blur)};
 }

@@ -21,6 +21,8 @@
 #include <EffectParams/SettingsEffectReplaceChroma.h>
 #include <Paramstore/SettingsEffectFlip.h>
 
+#include <opencv2/imgproc.hpp>
+
 namespace Zantro::Varnel::VarnelRetouch::Test {
 namespace {
 
@@ -236,6 +238,51 @@ TEST_F(RetouchTest, AnEraseStrokeOverTheWholeLipstickBringsThePixelsBack)
     double largest = 0;
     cv::minMaxLoc(diff.reshape(1), nullptr, &largest);
     EXPECT_LE(largest, 1.0);
+}
+
+// Red lipstick on flat lips: the stroke shows the chosen colour, in full at the top intensity and
+// mixed with the lips by the intensity's blend below it; never lighter than the lips were.
+TEST_F(RetouchTest, LipstickOnAFlatPatchShowsTheChosenColourByItsIntensity)
+{
+    const cv::Vec3b lips(212, 170, 153), red(231, 19, 59);
+    const QString path = Folder() + "/lips.png";
+    ASSERT_TRUE(cv::imwrite(path.toStdString(), cv::Mat(200, 400, CV_8UC3, cv::Scalar(lips[2], lips[1], lips[0]))));
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto(path));
+    auto& lipstick = Make<ColorBrushSetting>(LipstickParams(), true);
+    // The panel opens the retouch's brush before the colour and the intensity are chosen.
+    Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
+    lipstick.SetColor(Color(red[0], red[1], red[2]));
+    const auto hue = [](const cv::Vec3b& rgb) {
+        cv::Mat hsv;
+        cv::cvtColor(cv::Mat(1, 1, CV_8UC3, cv::Scalar(rgb[0], rgb[1], rgb[2])), hsv, cv::COLOR_RGB2HSV_FULL);
+        return int(hsv.at<cv::Vec3b>(0)[0]);
+    };
+    const auto luma = [](const cv::Vec3b& rgb) {
+        return 0.299 * rgb[0] + 0.587 * rgb[1] + 0.114 * rgb[2];
+    };
+    const struct
+    {
+        int intensity;
+        int x;
+    } cases[] = {{100, 100}, {50, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.intensity);
+        lipstick.SetIntensity(c.intensity);
+        lipstick.FinishIntensityChange();
+        const double kept = lipstick.GetEffectsWithIntensity().GetBlendAmount() / 255.0;
+        Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
+        Stroke({{double(c.x - 20), 100}, {double(c.x + 20), 100}});
+        const cv::Mat image = Image();
+        const cv::Vec3b got(image.ptr<std::uint8_t>(100)[c.x * image.channels()],
+                            image.ptr<std::uint8_t>(100)[c.x * image.channels() + 1],
+                            image.ptr<std::uint8_t>(100)[c.x * image.channels() + 2]);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(got[k], lips[k] * kept + red[k] * (1 - kept), 8) << "channel " << k;
+        EXPECT_LT(luma(got), luma(lips)) << "red lipstick darkens the lips";
+        const int turn = std::abs(hue(got) - hue(red));
+        EXPECT_LE(std::min(turn, 256 - turn), 8) << "red, not pink";
+        lipstick.Apply();
+    }
 }
 
 TEST_F(RetouchTest, PickingTheBaseColourAfterAStrokeKeepsTheEarlierEntrysColour)

@@ -16,6 +16,8 @@
 #include <EffectParams/SettingsEffectReduceLocalLuma.h>
 #include <PictureCore/SettingsPainterEffectBrush.h>
 
+#include <opencv2/imgproc.hpp>
+
 namespace Zantro::Varnel::VarnelRetouch::Test {
 namespace {
 
@@ -341,6 +343,69 @@ TEST_F(RetouchTest, ThePlainBrushesPaintTheirRetouchesAndTheErasersTakeThemBack)
             EXPECT_FALSE(row.setting.HasChanges()) << "nothing left of the edit";
         }
         row.setting.Apply();
+    }
+}
+
+// Skin smoothing over the face at full strength: the skin's grain flattens, the eyes keep their
+// sharpness and the skin its brightness (no haze from the hair and the eyes).
+TEST_F(RetouchTest, SkinSmoothingFlattensTheSkinAndKeepsTheEyesSharp)
+{
+    auto& skin = Make<EffectBrushSetting>(SkinParams(), SkinEffects());
+    Activate(PaintTools::RETOUCH_SKIN_SMOOTH_BRUSH);
+    skin.SetIntensity(100);
+    skin.FinishIntensityChange();
+    for (const double y : {100.0, 125.0, 150.0, 175.0})
+        Stroke({{165, y}, {295, y}});
+    const auto grey = [](const cv::Mat& image) {
+        cv::Mat g;
+        cv::cvtColor(image, g, image.channels() == 4 ? cv::COLOR_RGBA2GRAY : cv::COLOR_RGB2GRAY);
+        return g;
+    };
+    const auto detail = [](const cv::Mat& g) {
+        cv::Mat d;
+        cv::Laplacian(g, d, CV_32F);
+        return cv::mean(cv::abs(d))[0];
+    };
+    const cv::Mat before = grey(original), after = grey(Image());
+    const cv::Rect eyes(180, 100, 80, 22), cheek(190, 140, 30, 25), face(170, 90, 120, 90);
+    EXPECT_GT(detail(after(eyes)), 0.75 * detail(before(eyes))) << "the eyes stay sharp";
+    EXPECT_LT(detail(after(cheek)), 0.85 * detail(before(cheek))) << "the cheek's grain flattens";
+    EXPECT_NEAR(cv::mean(after(face))[0], cv::mean(before(face))[0], 2.0) << "no darkening";
+}
+
+// Wrinkles on bright skin below a dark brow: the brush fades them and leaves the brow's edge as
+// it was, without a halo.
+TEST_F(RetouchTest, WrinklesFadeAndTheBrowBesideThemKeepsItsEdge)
+{
+    cv::Mat photo(200, 300, CV_8UC3, cv::Scalar(170, 190, 225));
+    photo.rowRange(0, 64).setTo(cv::Scalar(50, 60, 80));
+    for (const int y : {100, 112, 124})
+        cv::line(photo, {60, y}, {240, y}, cv::Scalar(140, 158, 190), 2, cv::LINE_AA);
+    const QString path = Folder() + "/wrinkles.png";
+    ASSERT_TRUE(cv::imwrite(path.toStdString(), photo));
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto(path));
+    auto& wrinkles = Make<WrinklesRemoveSetting>(WrinklesParams());
+    Activate(PaintTools::RETOUCH_WRINKLES_REMOVE);
+    for (const double y : {60.0, 76.0, 92.0, 106.0, 122.0})
+        Stroke({{60, y}, {240, y}});
+    EXPECT_TRUE(wrinkles.HasChanges());
+    const auto grey = [](const cv::Mat& image) {
+        cv::Mat g;
+        cv::cvtColor(image, g, image.channels() == 4 ? cv::COLOR_RGBA2GRAY : cv::COLOR_RGB2GRAY);
+        return g;
+    };
+    const cv::Mat before = grey(original), after = grey(Image());
+    const double level = cv::mean(before(cv::Rect(100, 130, 100, 4)))[0];
+    for (const int row : {100, 112, 124}) {
+        SCOPED_TRACE(row);
+        const cv::Rect line(100, row, 100, 1);
+        EXPECT_LT(level - cv::mean(after(line))[0], 0.5 * (level - cv::mean(before(line))[0])) << "the wrinkle fades";
+    }
+    // The rows just below the brow's edge keep their brightness, the rows above it their dark.
+    for (const int row : {60, 68}) {
+        SCOPED_TRACE(row);
+        EXPECT_NEAR(cv::mean(after(cv::Rect(100, row, 100, 1)))[0], cv::mean(before(cv::Rect(100, row, 100, 1)))[0],
+                    6.0);
     }
 }
 

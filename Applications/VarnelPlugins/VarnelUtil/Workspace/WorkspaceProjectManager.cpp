@@ -8,6 +8,7 @@
 #include <FormatHelper/FormatHelper.h>
 #include <FormatHelper/FormatHelperQt.h>
 #include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IRequestManager.h>
 #include <Interfaces/IWorkspaceController.h>
 #include <ZQtUtil/ObjectsConnector.h>
 #include <ZQtUtil/SystemUtils.h>
@@ -35,6 +36,7 @@ WorkspaceProjectManager::WorkspaceProjectManager(QObject* parent) : QObject(pare
                                        false);
     ObjectsConnector::RegisterEmitter(Ids::OPEN_FILE, this, &WorkspaceProjectManager::openFile, false);
     ObjectsConnector::RegisterEmitter(Ids::SAVE_FILE_BEFORE, this, &WorkspaceProjectManager::saveFileBefore, false);
+    ObjectsConnector::RegisterEmitter(Ids::REQUEST_SAVE, this, &WorkspaceProjectManager::requestSave, false);
     ObjectsConnector::RegisterEmitter(Ids::RECENT_PROJECTS_CHANGED, this,
                                       &WorkspaceProjectManager::recentProjectsChanged, false);
 }
@@ -89,6 +91,11 @@ void WorkspaceProjectManager::OnSaveProjectAs()
 
 void WorkspaceProjectManager::SaveProjectTo(const QString& path)
 {
+    RequestResponse request;
+    request.reason = RequestResponse::REASON_SAVE;
+    emit requestSave(request);
+    if (!request.allowed)
+        return;
     emit saveFileBefore();
     // What the listeners posted is handled before the save.
     QCoreApplication::processEvents();

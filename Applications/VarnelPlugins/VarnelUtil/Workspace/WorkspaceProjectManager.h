@@ -9,6 +9,8 @@
 
 namespace Zantro::Varnel {
 
+struct RequestResponse;
+
 // Opens and saves photo projects: remembers the project file of the current image so a later
 // save can overwrite it (after asking), and keeps the recent-projects list up to date.
 class VARNELUTIL_EXPORT WorkspaceProjectManager : public QObject, public IWorkspaceProjectManager
@@ -30,6 +32,8 @@ public:
 signals:
     void openFile(const QString& path);
     void saveFileBefore();
+    // Before a save: a tool holding unfinished work may ask the user and refuse the save.
+    void requestSave(RequestResponse& request);
     void recentProjectsChanged();
 
 public slots:

@@ -16,6 +16,9 @@
 #include <Paramstore/SettingsColorspaceConverter.h>
 #include <ProcIface/ProcException.h>
 
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -356,6 +359,99 @@ TEST_F(ColorTone, ReplaceChromaFillKeepsTheLumaAndABasePointOutsideIsClamped)
     auto frame = Uniform(PIX_FMT_RGB24, 5, 3, Color(20, 20, 20));
     EXPECT_NO_THROW(One(keyed)->Process(frame));
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_RGB24);
+}
+
+// Make-up as the retouch brushes set it up: the key is the skin under the first press, which is
+// also the base point. The colour must show as chosen there, in hue and lightness, and the skin's
+// shading must stay: every row keeps its step of luma to the next (OpenCV's conversions as the
+// oracle of hue, lightness and luma).
+TEST_F(ColorTone, ReplaceChromaShowsTheChosenColourOverShadedSkinAndKeepsTheShading)
+{
+    // Skin (212, 170, 153) lit from above: 24 rows from 0.86 to 1.12 of it.
+    const int width = 16, height = 24;
+    cv::Mat skin(height, width, CV_8UC4);
+    for (int y = 0; y < height; ++y) {
+        const double light = 0.86 + 0.26 * y / (height - 1);
+        skin.row(y).setTo(cv::Scalar(212 * light, 170 * light, 153 * light, 255));
+    }
+    const cv::Point basePoint(width / 2, height / 2);
+    const cv::Vec4b base = skin.at<cv::Vec4b>(basePoint);
+    const auto luma = [](const cv::Mat& rgba) {
+        cv::Mat grey;
+        cv::cvtColor(rgba, grey, cv::COLOR_RGBA2GRAY);
+        grey.convertTo(grey, CV_32F);
+        return grey;
+    };
+    const auto hsv = [](const cv::Mat& rgba) {
+        cv::Mat rgb, out;
+        cv::cvtColor(rgba, rgb, cv::COLOR_RGBA2RGB);
+        rgb.convertTo(rgb, CV_32FC3, 1.0 / 255);
+        cv::cvtColor(rgb, out, cv::COLOR_RGB2HSV);
+        return out; // hue in degrees
+    };
+    const auto lightness = [](const cv::Vec4b& rgba) {
+        cv::Mat pixel(1, 1, CV_32FC3, cv::Scalar(rgba[0] / 255.0, rgba[1] / 255.0, rgba[2] / 255.0)), lab;
+        cv::cvtColor(pixel, lab, cv::COLOR_RGB2Lab);
+        return lab.at<cv::Vec3f>(0)[0];
+    };
+    const cv::Mat skinLuma = luma(skin);
+
+    struct Case
+    {
+        const char* name;
+        Color colour;
+        bool keyed;
+    } cases[] = {
+        {"lipstick red", Color(231, 19, 59), true},      {"deep lipstick", Color(115, 1, 20), true},
+        {"blusher", Color(234, 128, 145), true},         {"dark foundation", Color(150, 108, 71), true},
+        {"pale foundation", Color(242, 227, 200), true}, {"eye shadow blue", Color(115, 151, 202), true},
+        {"dark hair", Color(47, 28, 8), true},           {"eye colour green", Color(49, 123, 81), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsEffectReplaceChroma settings(c.colour, Color(base[0], base[1], base[2]));
+        settings.SetBasePointX(basePoint.x);
+        settings.SetBasePointY(basePoint.y);
+        settings.SetMinThreshold(0.5);
+        settings.SetUseBaseColor(c.keyed);
+        settings.SetCorrectLuma(true);
+        auto frame = NewFrame(PIX_FMT_RGBA, width, height);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(frame->GetPlane(0).GetOffsetPtr(0, std::uint32_t(y)), skin.ptr(y), std::size_t(width) * 4);
+        One(settings)->Process(frame);
+        ASSERT_EQ(frame->GetPixFmt(), PIX_FMT_RGBA);
+        cv::Mat out(height, width, CV_8UC4);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(out.ptr(y), frame->GetConstPlane(0).GetOffsetPtr(0, std::uint32_t(y)), std::size_t(width) * 4);
+
+        const cv::Vec4b chosen(c.colour.r, c.colour.g, c.colour.b, 255);
+        const cv::Vec4b atBase = out.at<cv::Vec4b>(basePoint);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(atBase[k], chosen[k], 8) << "channel " << k << " at the base point";
+        EXPECT_NEAR(lightness(atBase), lightness(chosen), 3.0) << "lightness at the base point";
+
+        const cv::Mat chosenHsv = hsv(cv::Mat(1, 1, CV_8UC4, cv::Scalar(chosen)));
+        const cv::Mat outHsv = hsv(out);
+        const float chosenHue = chosenHsv.at<cv::Vec3f>(0)[0];
+        const cv::Mat outLuma = luma(out);
+        const float shift = outLuma.at<float>(basePoint) - skinLuma.at<float>(basePoint);
+        // Hue and shading are compared where no channel was clipped, hue where bright enough to tell.
+        int compared = 0;
+        for (int y = 0; y < height; ++y) {
+            const cv::Vec4b p = out.at<cv::Vec4b>(y, 0);
+            const int low = std::min({p[0], p[1], p[2]}), high = std::max({p[0], p[1], p[2]});
+            if (low == 0 || high == 255)
+                continue;
+            ++compared;
+            // The luma moves by one offset: the shading keeps its steps.
+            EXPECT_NEAR(outLuma.at<float>(y, 0) - skinLuma.at<float>(y, 0), shift, 3.0f) << "luma of row " << y;
+            const float turn = std::abs(outHsv.at<cv::Vec3f>(y, 0)[0] - chosenHue);
+            if (high >= 48) {
+                EXPECT_LE(std::min(turn, 360 - turn), 8.0f) << "hue of row " << y;
+            }
+        }
+        EXPECT_GE(compared, height / 3);
+    }
 }
 
 TEST_F(ColorTone, GradientOfOneStopGivesItsChromaAndKeepsTheLuma)

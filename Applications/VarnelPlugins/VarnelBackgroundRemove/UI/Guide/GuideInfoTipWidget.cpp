@@ -42,6 +42,8 @@ struct GuideInfoTipWidget::Ui
         layout->addLayout(heads);
         infoLabel = new QLabel(card);
         infoLabel->setObjectName(QStringLiteral("infoLabel"));
+        // A narrow guide wraps the steps instead of cutting them off.
+        infoLabel->setWordWrap(true);
         layout->addWidget(infoLabel);
         layout->addItem(new QSpacerItem(0, 12, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding));
         auto* animation = new QHBoxLayout;
@@ -80,7 +82,11 @@ void GuideInfoTipWidget::SetTexts(const QString& head, const QString& caption, c
 {
     ui->headLabel->setText(head);
     ui->captureLabel->setText(caption);
-    infoTexts = {info, highlightedInfo};
+    // The label wraps to the card's width: the texts' fixed line breaks would leave ragged lines.
+    const auto flowing = [](QString text) {
+        return text.replace(QLatin1String("<br/>"), QLatin1String(" "));
+    };
+    infoTexts = {flowing(info), flowing(highlightedInfo)};
     ui->infoLabel->setText(infoTexts[underMouse() ? 1 : 0]);
 }
 

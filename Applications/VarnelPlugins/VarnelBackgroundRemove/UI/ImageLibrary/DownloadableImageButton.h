@@ -4,6 +4,7 @@
 
 #include <VarnelUtil/DownloadingUtil/DownloadableResource.h>
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,6 +18,8 @@ class DownloadableButton;
 namespace Zantro::Varnel::VarnelBackgroundRemove {
 
 // One stock background of the library: its preview button and the downloadable image behind it.
+// The button shows the image scaled to the cell once it is on disk, and a drawn card saying it
+// is not downloaded yet before.
 class DownloadableImageButton : public QWidget, public DownloadableResource
 {
     Q_OBJECT
@@ -37,11 +40,15 @@ signals:
 
 protected:
     void SetStatus(const DownloadInfo& info) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void UpdatePicture();
+
     QPushButton* imageButton = nullptr;
     QPointer<DownloadableButton> downloadOverlay;
     ImageEntry entry;
+    QImage thumbnail;
 };
 
 } // namespace Zantro::Varnel::VarnelBackgroundRemove

@@ -124,12 +124,12 @@ ImageLibraryWidget::ImageLibraryWidget(QWidget* dialog, QWidget* parent)
     connect(ui->downloadButton, &QPushButton::clicked, this, &ImageLibraryWidget::OnDownloadFromLocalFile);
     connect(ui->randomImageButton, &QToolButton::clicked, this, &ImageLibraryWidget::OnChooseRandomBackground);
     SetAdditionalConfigPath(KEY_BACKGROUNDS, MODULE_NAME, IMAGES_CONFIG_FILE);
-    if (!GetConfigPath(KEY_BACKGROUNDS, false).isEmpty()) {
-        CreateImageButtons();
-    } else {
+    // The built-in catalogue's cells at once, offline too; a catalogue fetched later replaces them.
+    CreateImageButtons();
+    if (GetConfigPath(KEY_BACKGROUNDS, false).isEmpty()) {
         QPointer<ImageLibraryWidget> self(this);
         RegisterConfigListener(KEY_BACKGROUNDS, [self] {
-            if (self && !self->findChild<QButtonGroup*>(BUTTON_GROUP_PROPERTY))
+            if (self)
                 self->CreateImageButtons();
         });
     }
@@ -139,6 +139,10 @@ ImageLibraryWidget::~ImageLibraryWidget() = default;
 
 void ImageLibraryWidget::CreateImageButtons()
 {
+    delete findChild<QButtonGroup*>(BUTTON_GROUP_PROPERTY);
+    qDeleteAll(ui->content->findChildren<DownloadableImageButton*>(QString(), Qt::FindDirectChildrenOnly));
+    delete ui->content->layout();
+    readyImages.clear();
     auto* group = new QButtonGroup(this);
     group->setObjectName(BUTTON_GROUP_PROPERTY);
     group->setExclusive(true);

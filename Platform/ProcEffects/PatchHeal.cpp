@@ -1,0 +1,217 @@
+#include "PatchHeal.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace Zantro::Proc::PlatformEffects {
+
+namespace {
+
+// The width of the surroundings a piece is judged by, for a hole of the larger side `side`.
+int RingWidth(int side)
+{
+    return std::clamp(side / 4, 2, 8);
+}
+
+// Enough points of a ring or an inside to judge a piece by, whatever the hole's size.
+constexpr std::size_t kMostSamples = 512;
+
+std::vector<cv::Point> PointsOf(const cv::Mat& mask, std::size_t most)
+{
+    std::vector<cv::Point> all;
+    cv::findNonZero(mask, all);
+    if (all.size() <= most)
+        return all;
+    std::vector<cv::Point> some;
+    some.reserve(most);
+    const double step = double(all.size()) / double(most);
+    for (std::size_t i = 0; i < most; ++i)
+        some.push_back(all[std::size_t(double(i) * step)]);
+    return some;
+}
+
+int Distance2(const cv::Vec3b& a, const cv::Vec3b& b)
+{
+    int sum = 0;
+    for (int c = 0; c < 3; ++c) {
+        const int d = int(a[c]) - int(b[c]);
+        sum += d * d;
+    }
+    return sum;
+}
+
+// Scores the pieces of the hole's shape at an offset from it: how far their surroundings lie
+// from the hole's, plus how much more they vary inside than the hole's surroundings do and how
+// far their inside's tone lies from those surroundings', made worse with the distance. Lower is
+// better.
+class PieceScore
+{
+public:
+    PieceScore(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, int side)
+        : bgr_(bgr), ring_(PointsOf(ring, kMostSamples)), inside_(PointsOf(hole, kMostSamples)), side_(side)
+    {
+        cv::Vec3d sum;
+        double squares = 0;
+        for (const cv::Point& p : ring_) {
+            const cv::Vec3b v = bgr_.at<cv::Vec3b>(p);
+            for (int c = 0; c < 3; ++c) {
+                sum[c] += v[c];
+                squares += double(v[c]) * v[c];
+            }
+        }
+        ringVariance_ = Variance(sum, squares, ring_.size());
+        ringMean_ = sum / double(std::max<std::size_t>(ring_.size(), 1));
+    }
+
+    double operator()(cv::Point offset) const
+    {
+        double mismatch = 0;
+        for (const cv::Point& p : ring_)
+            mismatch += Distance2(bgr_.at<cv::Vec3b>(p), bgr_.at<cv::Vec3b>(p + offset));
+        mismatch /= double(ring_.size());
+        cv::Vec3d sum;
+        double squares = 0;
+        for (const cv::Point& p : inside_) {
+            const cv::Vec3b v = bgr_.at<cv::Vec3b>(p + offset);
+            for (int c = 0; c < 3; ++c) {
+                sum[c] += v[c];
+                squares += double(v[c]) * v[c];
+            }
+        }
+        // Structure the surroundings do not have (an eye, a nostril, an edge) counts against, and
+        // so does a tone of its own (hair beside an eye whose surroundings are mostly skin).
+        const double structure = std::max(0.0, Variance(sum, squares, inside_.size()) - 1.5 * ringVariance_);
+        const cv::Vec3d shift = sum / double(std::max<std::size_t>(inside_.size(), 1)) - ringMean_;
+        const double tone = shift.dot(shift);
+        const double distance = std::hypot(offset.x, offset.y);
+        return (mismatch + structure + tone) * (1.0 + distance / (4.0 * side_));
+    }
+
+private:
+    static double Variance(const cv::Vec3d& sum, double squares, std::size_t count)
+    {
+        const double n = double(std::max<std::size_t>(count, 1));
+        return squares / n - (sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]) / (n * n);
+    }
+
+    const cv::Mat& bgr_;
+    const std::vector<cv::Point> ring_;
+    const std::vector<cv::Point> inside_;
+    const int side_;
+    double ringVariance_ = 0;
+    cv::Vec3d ringMean_;
+};
+
+// Adds to the piece laid into the hole the differences between the hole's border and the piece's
+// own border, spread smoothly over the hole (a harmonic membrane, by over-relaxation), so the
+// piece meets its new surroundings without a step and keeps its texture inside.
+void Blend(cv::Mat& bgr, const cv::Mat& hole, cv::Point offset, int side)
+{
+    cv::Mat grown;
+    cv::dilate(hole, grown, cv::getStructuringElement(cv::MORPH_CROSS, cv::Size(3, 3)));
+    const cv::Rect box = cv::boundingRect(grown);
+    const cv::Mat inside = hole(box), border = grown(box) & ~inside;
+    cv::Mat difference(box.size(), CV_32FC3, cv::Scalar::all(0));
+    cv::Vec3f mean;
+    int count = 0;
+    for (int y = 0; y < box.height; ++y) {
+        for (int x = 0; x < box.width; ++x) {
+            if (!border.at<std::uint8_t>(y, x))
+                continue;
+            const cv::Point p(box.x + x, box.y + y);
+            const cv::Vec3b target = bgr.at<cv::Vec3b>(p), piece = bgr.at<cv::Vec3b>(p + offset);
+            cv::Vec3f& d = difference.at<cv::Vec3f>(y, x);
+            for (int c = 0; c < 3; ++c)
+                d[c] = float(target[c]) - float(piece[c]);
+            mean += d;
+            ++count;
+        }
+    }
+    mean /= float(std::max(count, 1));
+    std::vector<cv::Point> cells;
+    cv::findNonZero(inside, cells);
+    for (const cv::Point& p : cells)
+        difference.at<cv::Vec3f>(p) = mean;
+    // Every neighbour of a hole pixel is a hole pixel or a border pixel, both inside the box.
+    const float omega = float(2.0 / (1.0 + std::sin(CV_PI / (side + 1))));
+    const int iterations = 2 * side + 20;
+    for (int i = 0; i < iterations; ++i) {
+        for (const cv::Point& p : cells) {
+            cv::Vec3f& d = difference.at<cv::Vec3f>(p);
+            const cv::Vec3f around = difference.at<cv::Vec3f>(p.y - 1, p.x) + difference.at<cv::Vec3f>(p.y + 1, p.x) +
+                                     difference.at<cv::Vec3f>(p.y, p.x - 1) + difference.at<cv::Vec3f>(p.y, p.x + 1);
+            d += omega * (around * 0.25f - d);
+        }
+    }
+    for (const cv::Point& p : cells) {
+        const cv::Point at(box.x + p.x, box.y + p.y);
+        const cv::Vec3b piece = bgr.at<cv::Vec3b>(at + offset);
+        const cv::Vec3f& d = difference.at<cv::Vec3f>(p);
+        cv::Vec3b& out = bgr.at<cv::Vec3b>(at);
+        for (int c = 0; c < 3; ++c)
+            out[c] = cv::saturate_cast<std::uint8_t>(float(piece[c]) + d[c]);
+    }
+}
+
+} // namespace
+
+int HealMargin(int side, int reach)
+{
+    // The piece's box with its ring and the pixel the border of the membrane needs.
+    return reach + side + 2 * RingWidth(side) + 2;
+}
+
+bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
+{
+    CV_Assert(bgr.type() == CV_8UC3 && hole.type() == CV_8UC1 && hole.size() == bgr.size());
+    const cv::Rect holeBox = cv::boundingRect(hole);
+    if (holeBox.empty())
+        return true;
+    const int side = std::max(holeBox.width, holeBox.height);
+    // The surroundings the pieces are judged by: a ring of a quarter of the hole's size.
+    const int ringWidth = RingWidth(side);
+    cv::Mat around;
+    cv::dilate(hole, around,
+               cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * ringWidth + 1, 2 * ringWidth + 1)));
+    const cv::Mat ring = around & ~hole;
+    const cv::Rect taken = cv::boundingRect(around);
+    // A piece with its ring lies inside bgr, a pixel from the edge, and apart from the hole's.
+    const cv::Rect inside(1, 1, bgr.cols - 2, bgr.rows - 2);
+    const int most = reach + std::max(taken.width, taken.height);
+    const auto fits = [&](cv::Point d) {
+        if (std::abs(d.x) < taken.width && std::abs(d.y) < taken.height)
+            return false;
+        const cv::Rect moved = taken + d;
+        return (moved & inside) == moved;
+    };
+    const PieceScore score(bgr, hole, ring, side);
+    const int coarse = std::max(1, side / 8);
+    cv::Point best;
+    double bestScore = std::numeric_limits<double>::infinity();
+    const auto consider = [&](cv::Point d) {
+        if (!fits(d))
+            return;
+        const double s = score(d);
+        if (s < bestScore) {
+            bestScore = s;
+            best = d;
+        }
+    };
+    for (int dy = -most; dy <= most; dy += coarse)
+        for (int dx = -most; dx <= most; dx += coarse)
+            consider({dx, dy});
+    if (!std::isfinite(bestScore))
+        return false;
+    const cv::Point found = best;
+    for (int dy = -coarse + 1; dy < coarse; ++dy)
+        for (int dx = -coarse + 1; dx < coarse; ++dx)
+            consider(found + cv::Point(dx, dy));
+    Blend(bgr, hole, best, side);
+    return true;
+}
+
+} // namespace Zantro::Proc::PlatformEffects

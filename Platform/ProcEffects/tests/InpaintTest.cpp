@@ -1,0 +1,167 @@
+// Inpainting of a small round selection, the blemish tool's click: the piece comes from the skin
+// beside the blemish, not from a darker or busier place that a search over the picture's looks
+// would prefer, it carries on an edge the blemish sits on, and it meets its surroundings
+// without a step.
+
+#include "EffectsFixture.h"
+
+#include <EffectParams/SettingsEffectInpaint.h>
+
+#include <opencv2/imgproc.hpp>
+
+using namespace Zantro;
+using namespace Zantro::Proc;
+using Zantro::Proc::Testing::EffectsFixture;
+
+namespace {
+
+using FramePtr = boost::intrusive_ptr<IDataVideo>;
+
+// A cheek: skin lit from the middle, with a fine grain, the same tone at equal distances left
+// and right of the middle.
+cv::Mat Cheek(cv::Size size)
+{
+    cv::Mat grain(size, CV_32FC3);
+    cv::RNG rng(0x5eed);
+    rng.fill(grain, cv::RNG::NORMAL, 0.0, 5.0);
+    cv::GaussianBlur(grain, grain, cv::Size(0, 0), 0.8);
+    cv::Mat cheek(size, CV_8UC3);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const double light =
+                1.0 - 0.25 * std::abs(x - size.width / 2.0) / (size.width / 2.0) - 0.05 * y / size.height;
+            const cv::Vec3f g = grain.at<cv::Vec3f>(y, x);
+            cheek.at<cv::Vec3b>(y, x) = cv::Vec3b(cv::saturate_cast<std::uint8_t>(150 * light + g[0]),
+                                                  cv::saturate_cast<std::uint8_t>(175 * light + g[1]),
+                                                  cv::saturate_cast<std::uint8_t>(220 * light + g[2]));
+        }
+    }
+    return cheek;
+}
+
+class InpaintSpot : public EffectsFixture
+{
+protected:
+    cv::Mat Fill(const cv::Mat& bgr, const cv::Mat& selection)
+    {
+        FramePtr frame = FrameOf(PIX_FMT_BGR24, bgr);
+        frame->SetExtraAlphaPlane(0, PlaneReadOnly(selection.data, std::ptrdiff_t(selection.step),
+                                                   std::uint32_t(selection.cols), std::uint32_t(selection.rows)));
+        // As the blemish tool asks for it.
+        SettingsEffectInpaint settings;
+        settings.SetLookupSize(15.0);
+        One(settings)->Process(frame);
+        return Plane(*frame, 0).clone();
+    }
+
+    static cv::Mat Disc(cv::Size size, cv::Point centre, int radius)
+    {
+        cv::Mat disc = cv::Mat::zeros(size, CV_8U);
+        cv::circle(disc, centre, radius, cv::Scalar(255), cv::FILLED);
+        return disc;
+    }
+
+    static double Luma(const cv::Mat& bgr, const cv::Mat& where, bool darkest)
+    {
+        cv::Mat grey;
+        cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+        double low = 0, high = 0;
+        cv::minMaxLoc(grey, &low, &high, nullptr, nullptr, where);
+        return darkest ? low : high;
+    }
+
+    // The mean step between neighbouring pixels across the border of `hole`, and the mean step
+    // between neighbours in a ring around it.
+    static std::pair<double, double> Steps(const cv::Mat& bgr, const cv::Mat& hole)
+    {
+        cv::Mat grey;
+        cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+        grey.convertTo(grey, CV_32F);
+        cv::Mat ring, inner;
+        cv::dilate(hole, ring, cv::getStructuringElement(cv::MORPH_ELLIPSE, {21, 21}));
+        cv::dilate(hole, inner, cv::getStructuringElement(cv::MORPH_ELLIPSE, {7, 7}));
+        ring &= ~inner;
+        double across = 0, beside = 0;
+        int acrossCount = 0, besideCount = 0;
+        for (int y = 1; y < grey.rows - 1; ++y) {
+            for (int x = 1; x < grey.cols - 1; ++x) {
+                for (const cv::Point d : {cv::Point(1, 0), cv::Point(0, 1)}) {
+                    const cv::Point p(x, y), q = p + d;
+                    const float step = std::abs(grey.at<float>(p) - grey.at<float>(q));
+                    if ((hole.at<std::uint8_t>(p) != 0) != (hole.at<std::uint8_t>(q) != 0)) {
+                        across += step;
+                        ++acrossCount;
+                    } else if (ring.at<std::uint8_t>(p) && ring.at<std::uint8_t>(q)) {
+                        beside += step;
+                        ++besideCount;
+                    }
+                }
+            }
+        }
+        return {across / acrossCount, beside / besideCount};
+    }
+};
+
+TEST_F(InpaintSpot, ABlemishTakesTheSkinBesideItNotTheEyeThatLooksLikeIt)
+{
+    const cv::Size size(320, 160);
+    cv::Mat photo = Cheek(size);
+    const cv::Mat skin = photo.clone();
+    // A dark blemish left of the middle; an eye as dark as the blemish, as far right of the middle
+    // so that its surroundings have the blemish's tone.
+    const cv::Point blemish(100, 80), eye(220, 80);
+    cv::circle(photo, blemish, 7, cv::Scalar(60, 70, 110), cv::FILLED);
+    cv::ellipse(photo, eye, cv::Size(18, 8), 0, 0, 360, cv::Scalar(235, 235, 235), cv::FILLED);
+    cv::circle(photo, eye, 7, cv::Scalar(60, 70, 110), cv::FILLED);
+    const cv::Mat selection = Disc(size, blemish, 10);
+
+    const cv::Mat filled = Fill(photo, selection);
+    cv::Mat outside;
+    cv::absdiff(filled, photo, outside);
+    outside.setTo(cv::Scalar::all(0), selection);
+    EXPECT_EQ(cv::norm(outside, cv::NORM_INF), 0) << "only the selection changes";
+
+    // Skin came in: nothing of the blemish's or the eye's darkness, nothing of the eye's white.
+    cv::Mat ring = Disc(size, blemish, 20);
+    ring &= ~Disc(size, blemish, 12);
+    EXPECT_GT(Luma(filled, selection, true), Luma(skin, ring, true) - 8) << "nothing dark";
+    EXPECT_LT(Luma(filled, selection, false), Luma(skin, ring, false) + 8) << "nothing white";
+    const cv::Scalar fillMean = cv::mean(filled, selection), skinMean = cv::mean(skin, ring);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(fillMean[c], skinMean[c], 6.0) << "channel " << c;
+
+    // No step at the border, and the skin's grain inside: no smear.
+    const auto [across, beside] = Steps(filled, selection);
+    EXPECT_LT(across, 1.5 * beside + 1.0) << "step across the border " << across << ", beside it " << beside;
+    cv::Mat grey, detail;
+    cv::cvtColor(filled, grey, cv::COLOR_BGR2GRAY);
+    cv::Laplacian(grey, detail, CV_32F);
+    cv::Mat inside;
+    cv::erode(selection, inside, cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5}));
+    EXPECT_GT(cv::mean(cv::abs(detail), inside)[0], 0.5 * cv::mean(cv::abs(detail), ring)[0]) << "grain kept";
+}
+
+TEST_F(InpaintSpot, ABlemishOnTheEdgeOfTheLipsKeepsTheEdge)
+{
+    const cv::Size size(240, 160);
+    cv::Mat photo = Cheek(size);
+    // The upper lip from row 80 down; a blemish on its edge, over skin and lip alike.
+    const int edge = 80;
+    cv::rectangle(photo, cv::Rect(0, edge, size.width, 40), cv::Scalar(90, 70, 190), cv::FILLED);
+    const cv::Mat lips = photo.clone();
+    const cv::Point blemish(120, edge + 2);
+    cv::circle(photo, blemish, 7, cv::Scalar(60, 70, 110), cv::FILLED);
+    const cv::Mat selection = Disc(size, blemish, 10);
+
+    const cv::Mat filled = Fill(photo, selection);
+    // Row by row the fill is what was there before the blemish: skin above the edge, lip below.
+    cv::Mat rows = selection.clone();
+    rows.rowRange(edge - 1, edge + 1).setTo(0);
+    cv::Mat difference;
+    cv::absdiff(filled, lips, difference);
+    EXPECT_LT(cv::mean(difference, rows)[0] + cv::mean(difference, rows)[1] + cv::mean(difference, rows)[2], 3 * 10.0);
+    const auto [across, beside] = Steps(filled, selection);
+    EXPECT_LT(across, 1.5 * beside + 2.0) << "step across the border " << across << ", beside it " << beside;
+}
+
+} // namespace
