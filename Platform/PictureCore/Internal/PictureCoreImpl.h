@@ -260,6 +260,22 @@ private:
     RunRender RenderRun(const EffectsSettings& given);
     RunRender RenderEffectBrush(const EffectsSettings& given);
     RunRender RenderBlender(const EffectsSettings& given);
+    // What a blender or package run renders, read under the lock, so that its effects can run
+    // outside it: the entry, its input, the mask the effects run through and the one the result
+    // is mixed back by; a pass-through shows the input as it is.
+    struct RunJob
+    {
+        EffectsSettings entry;
+        boost::intrusive_ptr<Proc::IDataVideo> input;
+        boost::intrusive_ptr<Proc::IDataVideo> renderMask;
+        boost::intrusive_ptr<Proc::IDataVideo> mixMask;
+        bool passThrough = false;
+    };
+    RunJob PrepareBlender(const EffectsSettings& given) const;
+    RunJob PreparePackageRun(const EffectsSettings& given) const;
+    // The job of the open run when its kind renders from a job; none for the others.
+    std::optional<RunJob> PrepareRunJob(const EffectsSettings& given) const;
+    RunRender RenderRunJob(RunJob job) const;
     RunRender RenderFace(const EffectsSettings& given);
     RunRender RenderPackageRun(const EffectsSettings& given);
     // A two-input run over a replaced background: the cut-out of the state the background
@@ -376,6 +392,8 @@ private:
 
     // The open painting run: the state it is applied to and the one it renders on.
     bool painting_ = false;
+    // Counts the runs opened, so that a render made outside the lock knows its run still stands.
+    std::uint64_t runSerial_ = 0;
     std::size_t runBase_ = 0;
     std::size_t runSource_ = 0;
     // Whether the run continues the package of the entry it is applied to.

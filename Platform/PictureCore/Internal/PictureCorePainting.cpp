@@ -209,29 +209,54 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderEffectBrush(const EffectsSetti
 
 PictureCoreImpl::RunRender PictureCoreImpl::RenderBlender(const EffectsSettings& given)
 {
+    return RenderRunJob(PrepareBlender(given));
+}
+
+PictureCoreImpl::RunJob PictureCoreImpl::PrepareBlender(const EffectsSettings& given) const
+{
     const auto& blender = static_cast<const SettingsPainterEffectBlenderBase&>(*run_->GetPainter());
-    RunRender render;
-    render.entry = given.IsEmpty() ? blender.GetEffectsSettings() : given;
-    if (render.entry.IsEmpty() && dynamic_cast<const SettingsPainterEdgeRemove*>(&blender)) {
+    RunJob job;
+    job.entry = given.IsEmpty() ? blender.GetEffectsSettings() : given;
+    if (job.entry.IsEmpty() && dynamic_cast<const SettingsPainterEdgeRemove*>(&blender)) {
         // Lines thinner than the brush fade, edges (an eyelid, a lip) stay sharp and bring no halo.
         Proc::SettingsEffectBlur blur(Proc::SettingsEffectBlur::ALGORITHM_SURFACE);
         // Windows of half the brush's size: a quarter of the deviation.
         const double deviation = std::max(8.0, (brush_ ? brush_->GetSize() : 8) * 2.0);
         blur.SetDevX(deviation);
         blur.SetDevY(deviation);
-        render.entry.Effects().push_back(IEffectSettings::CreateEffectSettings(blur));
+        job.entry.Effects().push_back(IEffectSettings::CreateEffectSettings(blur));
     }
-    NamePackage(render.entry, &blender);
-    render.entry.SetResetIndex(runResetIndex_);
-    const boost::intrusive_ptr<Proc::IDataVideo>& source = FrameAt(runSource_);
-    const boost::intrusive_ptr<Proc::IDataVideo> mask = BlenderMask();
-    if (!mask) {
-        render.frame = source->Clone(Proc::IDataVideo::CLONE_VIEW);
+    NamePackage(job.entry, &blender);
+    job.entry.SetResetIndex(runResetIndex_);
+    job.input = FrameAt(runSource_);
+    job.renderMask = states_[runBase_].mask;
+    job.mixMask = BlenderMask();
+    job.passThrough = !job.mixMask;
+    return job;
+}
+
+std::optional<PictureCoreImpl::RunJob> PictureCoreImpl::PrepareRunJob(const EffectsSettings& given) const
+{
+    const ISettingsPainter* painter = run_->GetPainter().get();
+    if (dynamic_cast<const SettingsPainterEffectBrush*>(painter) || dynamic_cast<const SettingsPainterFace*>(painter) ||
+        dynamic_cast<const SettingsPainterEffectsPackageTwoInput*>(painter))
+        return std::nullopt;
+    if (dynamic_cast<const SettingsPainterEffectBlenderBase*>(painter))
+        return PrepareBlender(given);
+    return PreparePackageRun(given);
+}
+
+PictureCoreImpl::RunRender PictureCoreImpl::RenderRunJob(RunJob job) const
+{
+    RunRender render;
+    render.entry = std::move(job.entry);
+    if (job.passThrough) {
+        render.frame = job.input->Clone(Proc::IDataVideo::CLONE_VIEW);
         return render;
     }
-    render.frame = RenderPackage(render.entry, source, states_[runBase_].mask);
-    if (CanMix(*render.frame, *source))
-        MixByMask(*render.frame, *source, *mask);
+    render.frame = RenderPackage(render.entry, job.input, job.renderMask);
+    if (job.mixMask && CanMix(*render.frame, *job.input))
+        MixByMask(*render.frame, *job.input, *job.mixMask);
     return render;
 }
 
@@ -286,19 +311,24 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderFace(const EffectsSettings& gi
 
 PictureCoreImpl::RunRender PictureCoreImpl::RenderPackageRun(const EffectsSettings& given)
 {
+    return RenderRunJob(PreparePackageRun(given));
+}
+
+PictureCoreImpl::RunJob PictureCoreImpl::PreparePackageRun(const EffectsSettings& given) const
+{
     const ISettingsPainter* painter = run_->GetPainter().get();
     const SessionState& base = states_[runBase_];
-    RunRender render;
-    render.entry = given;
+    RunJob job;
+    job.entry = given;
     std::size_t source = SourceOf(given.GetResetIndex(), runBase_);
     // A new blend amount for the entry on top: its effects again, on its own source.
     if (dynamic_cast<const SettingsPainterEffectsPackageBlendSource*>(painter) && given.IsEmpty() &&
         SamePackage(base.settings, PackageOf(painter))) {
         source = SourceOf(base.settings.GetResetIndex(), base.settings.GetFrameIndex());
-        render.entry.SetEffectsConst(base.settings.EffectsConst());
-        render.entry.SetPresetName(base.settings.GetPresetName());
-        render.entry.SetPackageName(base.settings.GetPackageName());
-        render.entry.SetResetIndex(unsigned(source));
+        job.entry.SetEffectsConst(base.settings.EffectsConst());
+        job.entry.SetPresetName(base.settings.GetPresetName());
+        job.entry.SetPackageName(base.settings.GetPackageName());
+        job.entry.SetResetIndex(unsigned(source));
     }
     // A whole-image run of the package on top continues it: its values are absolute, so it
     // renders on the package's source with its effects in place of those of their class.
@@ -316,26 +346,22 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderPackageRun(const EffectsSettin
             else
                 *same = effect;
         }
-        render.entry.SetEffectsConst(merged);
-        render.entry.SetResetIndex(unsigned(source));
+        job.entry.SetEffectsConst(merged);
+        job.entry.SetResetIndex(unsigned(source));
     }
     const auto* withBrush = dynamic_cast<const SettingsPainterEffectsPackageWithBrush*>(painter);
-    if (render.entry.IsEmpty() && withBrush && withBrush->GetInitialEffectSettings())
-        render.entry.Effects().push_back(withBrush->GetInitialEffectSettings()->Clone());
-    NamePackage(render.entry, painter);
-    if (render.entry.GetResetIndex() == EffectsSettings::RESET_INDEX_NONE)
-        render.entry.SetResetIndex(runResetIndex_);
+    if (job.entry.IsEmpty() && withBrush && withBrush->GetInitialEffectSettings())
+        job.entry.Effects().push_back(withBrush->GetInitialEffectSettings()->Clone());
+    NamePackage(job.entry, painter);
+    if (job.entry.GetResetIndex() == EffectsSettings::RESET_INDEX_NONE)
+        job.entry.SetResetIndex(runResetIndex_);
     const boost::intrusive_ptr<Proc::IDataVideo> painted = run_->GetPaintedFrame();
-    const boost::intrusive_ptr<Proc::IDataVideo> input = painted ? painted : FrameAt(source);
-    if (render.entry.IsReset()) {
-        render.frame = input->Clone(Proc::IDataVideo::CLONE_VIEW);
-        return render;
-    }
+    job.input = painted ? painted : FrameAt(source);
+    job.passThrough = job.entry.IsReset();
     // A mask given with the painter confines the effects in place of the selection.
-    render.frame = RenderPackage(render.entry, input, runMask_ ? nullptr : run_->GetMaskFrame());
-    if (runMask_ && CanMix(*render.frame, *input))
-        MixByMask(*render.frame, *input, *runMask_);
-    return render;
+    job.renderMask = runMask_ ? nullptr : run_->GetMaskFrame();
+    job.mixMask = runMask_;
+    return job;
 }
 
 void PictureCoreImpl::SetMask(SessionState& state, boost::intrusive_ptr<Proc::IDataVideo> mask)
@@ -430,6 +456,7 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
         run_ = std::make_unique<PaintRun>(painter, brush_ ? *brush_ : SettingsBrush(), FrameAt(runBase_), mask,
                                           frameFactory_, wandColours_, x == MAX_POS || y == MAX_POS);
         painting_ = true;
+        ++runSerial_;
         try {
             patch = run_->Begin(x, y);
         } catch (...) {
@@ -462,8 +489,25 @@ void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
     boost::intrusive_ptr<Proc::IDataVideo> preview;
     std::vector<ShapeInfo> hidden;
     try {
+        // A blender or package run (the adjust sliders') renders outside the lock, so that the
+        // window's readers go on meanwhile; its result stands only if the run is still the one open.
+        std::optional<RunJob> job;
+        std::uint64_t serial = 0;
+        {
+            std::lock_guard<std::recursive_mutex> lock(mutex_);
+            if (painting_) {
+                serial = runSerial_;
+                job = PrepareRunJob(settings);
+            }
+        }
+        std::optional<RunRender> outside;
+        if (job)
+            outside = RenderRunJob(std::move(*job));
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        RunRender render = RenderRun(settings);
+        if (outside && (!painting_ || runSerial_ != serial))
+            throw PictureCoreException() << TagDescription("The painting run ended while its effects rendered")
+                                         << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
+        RunRender render = outside ? std::move(*outside) : RenderRun(settings);
         runSettings_ = std::move(render.entry);
         runGiven_ = settings;
         preview_ = std::move(render.frame);

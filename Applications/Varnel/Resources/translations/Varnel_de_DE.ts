@@ -2089,6 +2089,10 @@ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren techni
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>Das Foto wird bearbeitet, bitte warten…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>
@@ -3116,6 +3120,10 @@ holen</translation>
         <source>Delete Photo</source>
         <translation>Foto löschen</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Größe</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
@@ -3272,6 +3280,42 @@ holen</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doppelt</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Vollfarbe</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Briefmarke</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Sofortbild</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Abgeschrägte Ecken</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Doppelrahmen</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Gekreuzter Rahmen</translation>
     </message>
 </context>
 <context>
@@ -4744,10 +4788,6 @@ Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt we
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Helligkeit</translation>

@@ -2089,6 +2089,10 @@ please check your internet connection or contact our technical support.</transla
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>Processing the photo, please wait…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>
@@ -3116,6 +3120,10 @@ changes</translation>
         <source>Delete Photo</source>
         <translation>Delete Photo</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Size</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
@@ -3272,6 +3280,42 @@ changes</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Postage stamp</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Instant photo</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Cut corners</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Double frame</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Crossed frame</translation>
     </message>
 </context>
 <context>
@@ -4744,10 +4788,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Brightness</translation>

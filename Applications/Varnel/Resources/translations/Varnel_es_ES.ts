@@ -2089,6 +2089,10 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>Procesando la foto, espere por favor…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>
@@ -3116,6 +3120,10 @@ cambios</translation>
         <source>Delete Photo</source>
         <translation>Eliminar foto</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Tamaño</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
@@ -3272,6 +3280,42 @@ cambios</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Sencillo</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doble</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólido</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Sello postal</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Foto instantánea</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Esquinas cortadas</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Marco doble</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Marco cruzado</translation>
     </message>
 </context>
 <context>
@@ -4744,10 +4788,6 @@ Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. To
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Brillo</translation>

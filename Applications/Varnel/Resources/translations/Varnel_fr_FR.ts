@@ -2089,6 +2089,10 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>Traitement de la photo, veuillez patienter…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>
@@ -3116,6 +3120,10 @@ modifications</translation>
         <source>Delete Photo</source>
         <translation>Supprimer la photo</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Taille</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
@@ -3272,6 +3280,42 @@ modifications</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Pleine</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Timbre-poste</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Photo instantanée</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Coins coupés</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Cadre double</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Cadre croisé</translation>
     </message>
 </context>
 <context>
@@ -4744,10 +4788,6 @@ Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Luminosité</translation>

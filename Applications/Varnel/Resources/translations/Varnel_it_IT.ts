@@ -2089,6 +2089,10 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>Elaborazione della foto in corso, attendere…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>
@@ -3116,6 +3120,10 @@ modifiche</translation>
         <source>Delete Photo</source>
         <translation>Elimina foto</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Dimensione</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
@@ -3272,6 +3280,42 @@ modifiche</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Semplice</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doppia</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Piena</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Francobollo</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Foto istantanea</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Angoli smussati</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Cornice</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Cornice doppia</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Cornice incrociata</translation>
     </message>
 </context>
 <context>
@@ -4744,10 +4788,6 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Luminosità</translation>

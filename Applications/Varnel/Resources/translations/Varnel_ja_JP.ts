@@ -2089,6 +2089,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>写真を処理しています。お待ちください…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>
@@ -3116,6 +3120,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Delete Photo</source>
         <translation>写真を削除</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>サイズ</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
@@ -3272,6 +3280,42 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>シンプル</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>二重</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>ベタ</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>切手</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>インスタント写真</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>角落とし</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>二重フレーム</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>クロスフレーム</translation>
     </message>
 </context>
 <context>
@@ -4744,10 +4788,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>明るさ</translation>

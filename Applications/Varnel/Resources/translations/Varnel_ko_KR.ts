@@ -2089,6 +2089,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>사진을 처리하는 중입니다. 잠시 기다려 주세요…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>
@@ -3116,6 +3120,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Delete Photo</source>
         <translation>사진 삭제</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>크기</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
@@ -3272,6 +3280,42 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>단순</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>이중</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>단색</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>우표</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>즉석 사진</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>잘린 모서리</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>액자</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>이중 액자</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>교차 액자</translation>
     </message>
 </context>
 <context>
@@ -4744,10 +4788,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>밝기</translation>

@@ -2089,6 +2089,10 @@ controleer je internetverbinding of neem contact op met onze technische onderste
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>De foto wordt bewerkt, even geduld…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>
@@ -3116,6 +3120,10 @@ uitvoeren</translation>
         <source>Delete Photo</source>
         <translation>Foto verwijderen</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Grootte</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
@@ -3272,6 +3280,42 @@ uitvoeren</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Eenvoudig</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Dubbel</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Effen</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Postzegel</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Instantfoto</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Afgeschuinde hoeken</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Lijst</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Dubbele lijst</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Gekruiste lijst</translation>
     </message>
 </context>
 <context>
@@ -4744,10 +4788,6 @@ Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verw
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Helderheid</translation>

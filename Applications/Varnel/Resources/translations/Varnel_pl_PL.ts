@@ -2089,6 +2089,10 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>Przetwarzanie zdjęcia, proszę czekać…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>
@@ -3116,6 +3120,10 @@ zmiany</translation>
         <source>Delete Photo</source>
         <translation>Usuń zdjęcie</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Rozmiar</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
@@ -3272,6 +3280,42 @@ zmiany</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Prosta</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Podwójna</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Pełna</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Znaczek pocztowy</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Zdjęcie natychmiastowe</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Ścięte rogi</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Ramka</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Podwójna ramka</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Ramka krzyżowa</translation>
     </message>
 </context>
 <context>
@@ -4744,10 +4788,6 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Jasność</translation>

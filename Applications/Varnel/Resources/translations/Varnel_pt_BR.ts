@@ -2089,6 +2089,10 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>Processando a foto, aguarde…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>
@@ -3116,6 +3120,10 @@ alterações</translation>
         <source>Delete Photo</source>
         <translation>Excluir foto</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Tamanho</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
@@ -3272,6 +3280,42 @@ alterações</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Simples</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Dupla</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólida</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Selo postal</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Foto instantânea</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Cantos cortados</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Moldura</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Moldura dupla</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Moldura cruzada</translation>
     </message>
 </context>
 <context>
@@ -4744,10 +4788,6 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Brilho</translation>

@@ -2089,6 +2089,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>Обработка фотографии, подождите…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>
@@ -3116,6 +3120,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Delete Photo</source>
         <translation>Удалить фото</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Размер</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
@@ -3272,6 +3280,42 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Простая</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Двойная</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Сплошная</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Почтовая марка</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Моментальное фото</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Срезанные углы</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Двойная рамка</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Рамка с перекрестьями</translation>
     </message>
 </context>
 <context>
@@ -4744,10 +4788,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Яркость</translation>

@@ -2089,6 +2089,10 @@ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle ile
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>Fotoğraf işleniyor, lütfen bekleyin…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>
@@ -3116,6 +3120,10 @@ yinele</translation>
         <source>Delete Photo</source>
         <translation>Fotoğrafı Sil</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Boyut</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
@@ -3272,6 +3280,42 @@ yinele</translation>
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Sade</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Çift</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Düz</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Posta pulu</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Anlık fotoğraf</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Kesik köşeler</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Çerçeve</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Çift çerçeve</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Çapraz çerçeve</translation>
     </message>
 </context>
 <context>
@@ -4744,10 +4788,6 @@ Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fır
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>Parlaklık</translation>

@@ -2089,6 +2089,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Processing the photo, please wait…</source>
+        <translation>正在處理相片，請稍候…</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveDialog</name>
@@ -3116,6 +3120,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Delete Photo</source>
         <translation>刪除照片</translation>
     </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>大小</translation>
+    </message>
 </context>
 <context>
     <name>CollageToolWidget</name>
@@ -3272,6 +3280,42 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>簡單</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>雙層</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>純色</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>郵票</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>拍立得</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>切角</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>相框</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>雙層相框</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>交叉相框</translation>
     </message>
 </context>
 <context>
@@ -4744,10 +4788,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
 </context>
 <context>
     <name>AdjustToolsWidget</name>
-    <message>
-        <source>center</source>
-        <translation>center</translation>
-    </message>
     <message>
         <source>Brightness</source>
         <translation>亮度</translation>

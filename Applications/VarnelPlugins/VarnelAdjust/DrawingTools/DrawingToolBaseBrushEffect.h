@@ -4,10 +4,19 @@
 
 #include <QColor>
 
+#include <memory>
+
+namespace Zantro::Varnel {
+class IWorkspaceController;
+}
+
 namespace Zantro::Varnel::VarnelAdjust {
 
 // The base of the adjust tool's area tools: the library's area brush with a red cursor fill
 // that follows the brush opacity, and a clearing of the selection that keeps the pixels.
+// A slider change that no held mouse button drives (the end of a drag, a typed value, a key)
+// renders on a worker with the image's progress display, and one that fails leaves the photo as
+// it was; the steps of a live drag paint at once.
 class DrawingToolBaseBrushEffect : public VarnelDrawingTools::DrawingToolBaseBrushEffect
 {
     Q_OBJECT
@@ -17,6 +26,9 @@ public:
 
     // Red whose alpha grows with the brush index: 0 at index 0, 64 at 255.
     static QColor FillColor(unsigned int index);
+
+signals:
+    void getWorkspaceController(std::weak_ptr<IWorkspaceController>& controller);
 
 protected:
     DrawingToolBaseBrushEffect(QGraphicsView& view, const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer,
@@ -28,6 +40,15 @@ protected:
 
 private:
     QColor GetCursorFillColor() const override;
+    void OnAdjustmentChanging(const PictureCore::SettingsEffectMaskBlender& settings);
+    void OnAdjustmentFinished();
+    // Runs the queued changes; a change that arrives meanwhile (from the window's events) waits
+    // its turn, the newest in place of an older one.
+    void RenderQueued();
+    void CancelRun();
+
+    struct Queue;
+    std::unique_ptr<Queue> queue_;
 };
 
 } // namespace Zantro::Varnel::VarnelAdjust

@@ -13,10 +13,12 @@
 #include <VarnelUtil/DrawingTools/BrushSettings.h>
 #include <VarnelUtil/UI/ToolActivator.h>
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
+#include <VarnelUtil/UI/Widgets/ClickSlider.h>
 #include <VarnelUtil/UI/Widgets/FocusForwarder.h>
 #include <VarnelUtil/UI/Widgets/InfoTipWidgetOnceShow.h>
 #include <VarnelUtil/UI/Widgets/SelectionToolsWidget.h>
 #include <VarnelUtil/UI/Widgets/TooltipInfo.h>
+#include <VarnelUtil/Utils/LongOperation.h>
 #include <VarnelUtil/Utils/QtDialogs.h>
 #include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
@@ -243,8 +245,9 @@ struct AdjustToolsWidget::Ui
         };
         const auto caption = [&](OneAdjustEffectSettingsWidget* slider, const char* name, bool centred) {
             slider->setAccessibleName(tr(name));
+            // The fill tag names a style, never a text to translate.
             if (centred)
-                slider->setProperty("fillTypeTag", tr("center"));
+                slider->setProperty(ClickSlider::SLIDER_FILL_TYPE_TAG, ClickSlider::SLIDER_FILL_CENTER);
         };
         caption(sliders.brightness, "Brightness", true);
         caption(sliders.contrast, "Contrast", true);
@@ -361,6 +364,8 @@ AdjustToolsWidget::AdjustToolsWidget(const std::weak_ptr<IPaintTool>& paintTool,
         ui->HDRLightingWidget->InitializeDownloadButton(HdrLightingInitializer());
     });
     connect(ui->resetButton, &QToolButton::clicked, this, &AdjustToolsWidget::OnResetClicked);
+    // Sharpening a large photo takes about a second: it renders once, when the drag ends.
+    ui->sliders.sharpen->SetPreviewOnRelease(true);
     RegisterPaintModes();
 
     using Connector = Util::ObjectsConnector;
@@ -620,10 +625,13 @@ void AdjustToolsWidget::RunAutoAdjust()
                                                                           ImplNames::DEFAULT);
         effect->SetSettings(Proc::SettingsEffectDeepAdjuster(
             PictureUtil::GetDownloadableResourcesPath(PictureUtil::DOWNLOADABLE_RESOURCES_LIBRARIES)));
-        // The effect may write into its frame: it gets a copy of the image.
+        // The effect may write into its frame: it gets a copy of the image. The networks take a
+        // while on a large photo: they run beside the window.
         boost::intrusive_ptr<Proc::IDataVideo> frame = drawer->GetCurrentImage()->Clone(Proc::IDataVideo::CLONE_DEEP);
-        effect->Process(frame);
+        RunLongOperation(*controller, [&] { effect->Process(frame); });
         prediction = dynamic_cast<const Proc::SettingsEffectDeepAdjuster&>(effect->GetSettingsBase());
+    } catch (const LongOperationCancelled&) {
+        return;
     } catch (...) {
         emit throwEvent(CurrentFailure("The automatic adjustment", NEUROADJUST_ERROR));
         return;
@@ -648,10 +656,19 @@ void AdjustToolsWidget::RunAutoAdjust()
             package, prediction.GetContrast());
         settings.Effects().push_back(package);
         drawer->BeginPaint(MAX_POS, MAX_POS);
-        drawer->UpdateSettings(settings, false);
-        drawer->EndPaint(MAX_POS, MAX_POS, 0);
+        try {
+            RunLongOperation(*controller, [&] {
+                drawer->UpdateSettings(settings, false);
+                drawer->EndPaint(MAX_POS, MAX_POS, 0);
+            });
+        } catch (...) {
+            // The photo stays as it was.
+            drawer->CancelPaint(0);
+            throw;
+        }
         controller->GetStatisticsEventHandler()->TrackEventString(
             IStatisticsEventHandler::NAME_AI_MAGIC_ENHANCE + IStatisticsEventHandler::SUFFIX_APPLIED, {});
+    } catch (const LongOperationCancelled&) {
     } catch (...) {
         emit throwEvent(CurrentFailure("Painting the automatic adjustment"));
     }

@@ -26,6 +26,11 @@ OneAdjustEffectSettingsWidget::OneAdjustEffectSettingsWidget(QWidget* parent)
 
 OneAdjustEffectSettingsWidget::~OneAdjustEffectSettingsWidget() = default;
 
+void OneAdjustEffectSettingsWidget::SetPreviewOnRelease(bool onRelease)
+{
+    previewOnRelease_ = onRelease;
+}
+
 void OneAdjustEffectSettingsWidget::BeforePaintStart() {}
 
 void OneAdjustEffectSettingsWidget::PaintStart()
@@ -35,17 +40,25 @@ void OneAdjustEffectSettingsWidget::PaintStart()
 
 bool OneAdjustEffectSettingsWidget::Paint()
 {
+    if (!previewOnRelease_)
+        EmitSettings();
+    return true;
+}
+
+void OneAdjustEffectSettingsWidget::EmitSettings()
+{
     const boost::intrusive_ptr<PictureCore::IEffectSettings> settings = GetEffectSettings()();
     PictureCore::SettingsEffectMaskBlender blender =
         dynamic_cast<const PictureCore::SettingsEffectMaskBlender&>(settings->GetSettings());
     if (GetMaskFunction())
         GetMaskFunction()(blender);
     emit adjustersSettingsChangeInProcess(blender);
-    return true;
 }
 
-void OneAdjustEffectSettingsWidget::PaintStop(bool)
+void OneAdjustEffectSettingsWidget::PaintStop(bool withoutSave)
 {
+    if (previewOnRelease_ && !withoutSave)
+        EmitSettings();
     emit adjustersSettingsChangeStopped();
 }
 

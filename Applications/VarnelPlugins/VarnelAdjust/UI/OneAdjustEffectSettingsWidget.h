@@ -10,7 +10,9 @@ namespace Zantro::Varnel::VarnelAdjust {
 
 // One adjustment slider of the adjust panel. It never paints itself: a drag is published on the
 // objects connector (started, every new mask-blender package, finished), and the area tool of the
-// active paint mode turns it into one painting run inside its selection.
+// active paint mode turns it into one painting run inside its selection. A slider whose effect
+// takes long on a large photo previews on release: its handle and number follow the drag, and
+// the photo takes the value once, when the drag ends.
 class OneAdjustEffectSettingsWidget : public OneAdjustEffectSettingsBaseWidget<CompactSliderWidget>
 {
     Q_OBJECT
@@ -18,6 +20,8 @@ class OneAdjustEffectSettingsWidget : public OneAdjustEffectSettingsBaseWidget<C
 public:
     explicit OneAdjustEffectSettingsWidget(QWidget* parent = nullptr);
     ~OneAdjustEffectSettingsWidget() override;
+
+    void SetPreviewOnRelease(bool onRelease);
 
 signals:
     void adjustersSettingsChangeStarted();
@@ -29,6 +33,11 @@ protected:
     void PaintStart() override;
     bool Paint() override;
     void PaintStop(bool withoutSave) override;
+
+private:
+    void EmitSettings();
+
+    bool previewOnRelease_ = false;
 };
 
 } // namespace Zantro::Varnel::VarnelAdjust

@@ -7,8 +7,12 @@
 
 #include <Paramstore/SettingsEffectColorBalance.h>
 #include <PictureCore/EffectSettingsImpl.h>
+#include <PictureCore/IDrawerEventHandler.h>
 #include <PictureCore/SettingsEffectMaskBlender.h>
 
+#include <QThread>
+
+#include <atomic>
 #include <cmath>
 #include <functional>
 
@@ -105,6 +109,63 @@ TEST_F(AdjustEndToEnd, EachSliderChangesThePhotoAsItShouldInOneUndoableStepThatT
         EXPECT_EQ(Differing(Image(), adjusted), 0);
         Undo();
     }
+}
+
+// Counts the engine's renders of an open run, and those made on the window's thread.
+class RenderWatch : public PictureCore::IDrawerEventHandler
+{
+public:
+    void HandleUndo(const DrawerEventUndo&) override {}
+    void HandleFrame(const DrawerEventFrame&) override {}
+    void HandleChangeToSave(const DrawerEventChangeToSave&) override {}
+    void HandleFrameTemporary(const DrawerEventFrameTemporary&) override
+    {
+        ++renders;
+        if (QThread::currentThread() == qApp->thread())
+            ++onWindowThread;
+    }
+    void HandleForeground(const DrawerEventForeground&) override {}
+    void HandleToolIdChange(const DrawerEventToolIdChange&) override {}
+    void HandleChangeShapeItem(const DrawerEventShapeItem&) override {}
+
+    std::atomic<int> renders{0};
+    std::atomic<int> onWindowThread{0};
+};
+
+TEST_F(AdjustEndToEnd, SharpenRendersOnceWhenTheDragEndsAndBesideTheWindowsThread)
+{
+    RenderWatch watch;
+    controller->RegisterDrawerEventHandler(&watch);
+    AbstractSliderWidget* slider = Slider("sharpenWidget");
+    emit slider->valueChangeStarted();
+    for (int value : {20, 50, 80}) {
+        slider->SetValue(value);
+        emit slider->valueChanging(value);
+    }
+    Settle();
+    EXPECT_EQ(watch.renders, 0) << "the drag moves the handle and the number only";
+    EXPECT_EQ(Differing(Image(), original), 0);
+
+    const int before = drawer->GetHistoryPosition();
+    emit slider->valueChangeFinished();
+    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + 1; }));
+    Settle();
+    EXPECT_EQ(watch.renders, 1) << "the released value renders once";
+    EXPECT_EQ(watch.onWindowThread, 0);
+    EXPECT_GT(Detail(Image()), Detail(original));
+    EXPECT_EQ(slider->GetValue(), 80);
+
+    // A drag that ends where it began leaves the photo alone.
+    emit slider->valueChangeStarted();
+    slider->SetValue(30);
+    emit slider->valueChanging(30);
+    slider->SetValue(80);
+    emit slider->valueChanging(80);
+    emit slider->valueChangeFinished();
+    Settle();
+    EXPECT_EQ(watch.renders, 1);
+    EXPECT_EQ(drawer->GetHistoryPosition(), before + 1);
+    controller->UnregisterDrawerEventHandler(&watch);
 }
 
 TEST_F(AdjustEndToEnd, ConsecutiveDragsMakeOneLookEqualToOnePackageOfBothValues)

@@ -4,6 +4,8 @@
 // real photo and shows the adjust tab; helpers drag sliders and read the engine's frame.
 #include <VarnelDrawingTools/tests/DrawingToolsTestSupport.h>
 
+#include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IWorkspaceController.h>
 #include <VarnelUI/UI/IObjectsConnectorID.h>
 #include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
 
@@ -41,6 +43,24 @@ signals:
     void changeTool(int id);
 };
 
+// Answers the tools' question for the open image, as the workspace's controller helper does.
+class ControllerAnswer : public QObject
+{
+    Q_OBJECT
+
+public:
+    ControllerAnswer()
+    {
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::GET_WORKSPACE_CONTROLLER, this,
+                                                 &ControllerAnswer::OnGetWorkspaceController);
+    }
+
+    std::weak_ptr<IWorkspaceController> current;
+
+public slots:
+    void OnGetWorkspaceController(std::weak_ptr<IWorkspaceController>& controller) const { controller = current; }
+};
+
 class AdjustTest : public Varnel::Testing::WorkspaceWindowTest
 {
 protected:
@@ -55,6 +75,7 @@ protected:
         window->resize(1200, 900);
         window->show();
         Open();
+        answer.current = controller;
         ToolSelector selector;
         emit selector.changeTool(0);
         ASSERT_TRUE(
@@ -144,6 +165,7 @@ protected:
         Settle();
     }
 
+    ControllerAnswer answer;
     QWidget* panel = nullptr;
     WorkspaceView* view = nullptr;
     boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer;

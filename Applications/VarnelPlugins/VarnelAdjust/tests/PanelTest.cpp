@@ -22,9 +22,11 @@
 #include <ProcIface/IOneInputEffectVideo.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 
+#include <QLabel>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTranslator>
 
 namespace Zantro::Varnel::VarnelAdjust::Test {
 namespace {
@@ -381,6 +383,35 @@ TEST_F(PanelTest, AFailureInASlotIsPublishedAndStaysOutOfTheEventLoop)
     ASSERT_EQ(listener.names.size(), 2u);
     EXPECT_EQ(listener.names.back(), "NEUROADJUST_ERROR");
     EXPECT_EQ(drawer->GetHistoryPosition(), 0);
+}
+
+TEST_F(PanelTest, TheSliderCaptionsReadInTheChosenLanguageAndTheToneSlidersStayCentred)
+{
+    const struct
+    {
+        const char* locale;
+        QString brightness, details, hue;
+    } cases[] = {
+        {"en_US", "Brightness", "Details", "Hue"},
+        {"de_DE", "Helligkeit", "Details", "Farbton"},
+        {"ja_JP", "明るさ", "ディテール", "色相"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral(LOCALES_DIR "/%1/Varnel_%1.qm").arg(c.locale)));
+        QCoreApplication::installTranslator(&catalogue);
+        Settle();
+        const auto caption = [&](const char* name) {
+            return Slider(name)->findChild<QLabel*>("label")->text();
+        };
+        EXPECT_EQ(caption("brightnessWidget"), c.brightness);
+        EXPECT_EQ(caption("detailsWidget"), c.details);
+        EXPECT_EQ(caption("hueWidget"), c.hue);
+        EXPECT_EQ(Slider("brightnessWidget")->property("fillTypeTag").toString(), "center");
+        QCoreApplication::removeTranslator(&catalogue);
+        Settle();
+    }
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 #include "../BorderItem.h"
 #include "BorderRenderer.h"
 
+#include <VarnelUtil/Utils/LongOperation.h>
+
 #include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IWorkspaceController.h>
 
 #include <PictureCore/BorderInfo.h>
 #include <PictureCore/IPictureCoreDrawer.h>
@@ -53,6 +56,8 @@ DrawingToolBorder::DrawingToolBorder(QGraphicsView& view,
     ObjectsConnector::RegisterReceiver(Ids::RENDERING_STARTED, this, &DrawingToolBorder::OnRenderingStarted, false);
     ObjectsConnector::RegisterReceiver(Ids::SAVE_FILE_BEFORE, this, &DrawingToolBorder::OnApplyBorder, false);
     ObjectsConnector::RegisterEmitter(Ids::PICTURE_EXTENT_CHANGED, this, &DrawingToolBorder::pictureExtentChanged,
+                                      false);
+    ObjectsConnector::RegisterEmitter(Ids::GET_WORKSPACE_CONTROLLER, this, &DrawingToolBorder::getWorkspaceController,
                                       false);
 
     const std::vector<PictureCore::ShapeInfo> borders = GetDrawer()->GetShapes(PictureCore::SHAPE_TYPE_BORDER);
@@ -103,7 +108,18 @@ void DrawingToolBorder::OnApplyBorder()
     // The engine reports a failing render itself and leaves the image and the shape as they were.
     try {
         BorderRenderer renderer;
-        GetDrawer()->RenderShapes(renderer);
+        const auto render = [&] {
+            GetDrawer()->RenderShapes(renderer);
+        };
+        // A border around a large photo takes a while: it burns in beside the window.
+        std::weak_ptr<IWorkspaceController> weak;
+        emit getWorkspaceController(weak);
+        if (const std::shared_ptr<IWorkspaceController> controller = weak.lock())
+            RunLongOperation(*controller, render);
+        else
+            render();
+    } catch (const LongOperationCancelled&) {
+        // The user stopped it: the border stays a preview.
     } catch (...) {
         LOG(ERROR) << "The border could not be burnt in: " << boost::current_exception_diagnostic_information();
     }

@@ -10,10 +10,16 @@
 #include <QPointer>
 #include <QRectF>
 
+#include <memory>
+
 class QGraphicsScene;
 
 namespace Zantro::PictureCore {
 class BorderInfo;
+}
+
+namespace Zantro::Varnel {
+class IWorkspaceController;
 }
 
 namespace Zantro::Varnel::VarnelBorder {
@@ -42,6 +48,7 @@ public:
 signals:
     // The preview grew or shrank the picture: the view fits it again.
     void pictureExtentChanged();
+    void getWorkspaceController(std::weak_ptr<IWorkspaceController>& controller);
 
 protected:
     DrawingToolBorder(QGraphicsView& view, const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer);

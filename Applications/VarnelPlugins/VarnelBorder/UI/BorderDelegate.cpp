@@ -21,6 +21,7 @@ namespace {
 
 constexpr int SELECTED_EXTRA = 26 + 12;
 constexpr int ROW_GAP = 12;
+constexpr int TITLE_GAP = 16;
 
 QString StateName(const QStyleOptionViewItem& option, bool pressed, bool hovered)
 {
@@ -62,6 +63,32 @@ void DrawPlainButton(QPainter* painter, const QRect& rect, const QString& state,
         return;
     }
     painter->drawText(rect, Qt::AlignCenter, caption);
+}
+
+// The names the list shows beside the thumbnails, by the border's style name.
+const struct
+{
+    const char* style;
+    const char* title;
+} TITLES[] = {
+    {"BorderSimple", QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelBorder::BorderDelegate", "Simple")},
+    {"BorderDouble", QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelBorder::BorderDelegate", "Double")},
+    {"Border2D", QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelBorder::BorderDelegate", "Solid")},
+    {"PostageStamp", QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelBorder::BorderDelegate", "Postage stamp")},
+    {"Polaroid", QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelBorder::BorderDelegate", "Instant photo")},
+    {"Corner", QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelBorder::BorderDelegate", "Cut corners")},
+    {"Rect", QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelBorder::BorderDelegate", "Frame")},
+    {"RectDouble", QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelBorder::BorderDelegate", "Double frame")},
+    {"RectDoubleCrossed", QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelBorder::BorderDelegate", "Crossed frame")},
+};
+
+QString Title(const QString& style)
+{
+    for (const auto& title : TITLES) {
+        if (style == QLatin1String(title.style))
+            return BorderDelegate::tr(title.title);
+    }
+    return QString();
 }
 
 } // namespace
@@ -146,7 +173,20 @@ void BorderDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     else if (option.rect.contains(CursorInViewport()))
         mode = QIcon::Active;
     const QIcon icon = index.data(ModelBorder::RoleIcon).value<QIcon>();
-    painter->drawPixmap(option.rect.topLeft(), icon.pixmap(option.rect.size(), mode, QIcon::Off));
+    const QPixmap thumbnail = icon.pixmap(option.rect.size(), mode, QIcon::Off);
+    painter->drawPixmap(option.rect.topLeft(), thumbnail);
+    // The name beside the thumbnail, clear of the settings button of a selected row.
+    const QSize shown = thumbnail.size() / thumbnail.devicePixelRatio();
+    const QRect text(option.rect.left() + shown.width() + TITLE_GAP, option.rect.top(),
+                     SettingsButtonRect(option.rect).left() - TITLE_GAP - option.rect.left() - shown.width() -
+                         TITLE_GAP,
+                     shown.height());
+    if (text.width() > 0) {
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                          Title(index.data(ModelBorder::RoleName).toString()));
+    }
     if (option.state & QStyle::State_Selected) {
         DrawButton(painter, option, ButtonSettings);
         DrawButton(painter, option, ButtonApply);

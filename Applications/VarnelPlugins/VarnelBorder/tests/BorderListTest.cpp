@@ -187,6 +187,10 @@ TEST_F(ModelTest, TheBuiltInCatalogueListsNineBordersWithTheirControls)
         EXPECT_EQ(InfoOf(model, row).renderingType, rows[row].second) << rows[row].first;
         EXPECT_EQ(InfoOf(model, row).GetToolId(), 24);
     }
+    // The thumbnail shows the stamp in the grey it is applied in.
+    const IItemInfoProvider* stamp =
+        model.index(3, 0).data(ModelBorder::RoleInfoProvider).value<IItemInfoProvider::Ptr>();
+    EXPECT_EQ(stamp->GetPreviewInfo().color, stamp->GetInfo().color);
     std::vector<std::string> titles;
     for (const auto& control : ControlsOf(model, 4))
         titles.push_back(control.title);
@@ -250,6 +254,21 @@ protected:
     QListView view;
     BorderDelegate delegate{&view};
 };
+
+TEST_F(DelegateTest, EachRowNamesItsBorderBesideTheThumbnail)
+{
+    view.resize(600, 400);
+    const QModelIndex first = model.index(0, 0);
+    const QRect row = view.visualRect(first);
+    const int thumbnail = first.data(ModelBorder::RoleSize).toSize().width();
+    const QImage shown = view.viewport()->grab().toImage();
+    // Beside the thumbnail, ink where the row's background would be.
+    int inked = 0;
+    for (int y = row.top(); y < row.top() + first.data(ModelBorder::RoleSize).toSize().height(); ++y)
+        for (int x = row.left() + thumbnail + 16; x < row.left() + thumbnail + 120; ++x)
+            inked += shown.pixel(x, y) != shown.pixel(row.right() - 2, y);
+    EXPECT_GT(inked, 20) << "the name \"" << BorderDelegate::tr("Simple").toStdString() << "\" is drawn";
+}
 
 TEST_F(DelegateTest, ButtonRectanglesHitTestsAndRowHeights)
 {

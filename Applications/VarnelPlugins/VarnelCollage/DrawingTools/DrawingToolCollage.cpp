@@ -363,6 +363,7 @@ void DrawingToolCollage::OnApplyCollage()
 {
     if (!d->groupItem)
         return;
+    // Stays on the window's thread: the renderer draws the scene's graphics items.
     try {
         CollageRenderer renderer(d->drawer);
         d->drawer->RenderShapes(renderer);

@@ -48,6 +48,7 @@ Widget* Make(QWidget* parent, const char* name)
 
 struct CollageImageEditWidget::Form
 {
+    QWidget* background = nullptr;
     QLabel* labelSettings = nullptr;
     QPushButton* buttonAutoEnhance = nullptr;
     LinearConversionSlider* sizeSlider = nullptr;
@@ -144,6 +145,7 @@ void CollageImageEditWidget::Form::Build(QWidget* widget)
 void CollageImageEditWidget::Form::Retranslate()
 {
     labelSettings->setText(Tr("Edit Image"));
+    sizeSlider->setAccessibleName(Tr("sizeValue"));
     buttonAutoEnhance->setText(Tr("Magic Enhance"));
     labelRotate->setText(Tr("Rotate"));
     rotateLeftButton->setText(Tr("rotateLeft"));
@@ -160,9 +162,13 @@ CollageImageEditWidget::CollageImageEditWidget(const PictureCore::TranscalableIm
 {
     setWindowFlag(Qt::Popup, true);
     ui->Build(this);
+    // A window of its own, it has no themed background: the theme's pop-up plate lies behind
+    // the form, so that the theme's texts stand on the theme's colour.
+    ui->background = new QWidget(this);
+    ui->background->setObjectName(QStringLiteral("popup"));
+    ui->background->lower();
     ui->sizeSlider->Initialize(100, 1.0, 200, 2.0, 100);
     ui->sizeSlider->SetPercentMode(true);
-    ui->sizeSlider->setAccessibleName(QStringLiteral("sizeValue"));
 
     connect(ui->buttonAutoEnhance, &QPushButton::clicked, this, &CollageImageEditWidget::applyAutoEnhance);
     connect(ui->rotateRightButton, &QToolButton::clicked, this, [this] { emit applyRotate(true); });
@@ -213,6 +219,12 @@ void CollageImageEditWidget::UpdateUI()
 {
     ui->sizeSlider->SetValue(info->scaling);
     setEnabled(true);
+}
+
+void CollageImageEditWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ui->background->setGeometry(rect());
 }
 
 void CollageImageEditWidget::showEvent(QShowEvent* event)

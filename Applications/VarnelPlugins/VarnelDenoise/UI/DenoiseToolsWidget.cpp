@@ -220,6 +220,7 @@ void DenoiseToolsWidget::ApplyAutoDenoise()
             PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectDeepDenoiser(path)));
         package.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_DEEP_DENOISE);
         package.SetWaitApply(false);
+        UpdateProgressDescription();
         RunLongOperation(*controller, [&] { drawer->ApplyEffectsSettings(package, {}); });
         if (PictureCore::IStatisticsEventHandler* statistics = controller->GetStatisticsEventHandler())
             statistics->TrackEventString(PictureCore::IStatisticsEventHandler::NAME_AI_DENOISE_APPLIED, {});
@@ -267,6 +268,8 @@ void DenoiseToolsWidget::SetWorkspaceController(const std::weak_ptr<IWorkspaceCo
     d->registration.Bind(controller);
     if (GetWorkspaceController(false))
         HandleFrameInternal(DrawerEventFrame());
+    // A new image comes with a progress window of its own.
+    QTimer::singleShot(0, this, [this] { UpdateProgressDescription(); });
 }
 
 void DenoiseToolsWidget::OnCurrentToolsChanged(int index)
@@ -299,12 +302,22 @@ void DenoiseToolsWidget::SavePresets()
 
 void DenoiseToolsWidget::UpdateProgressDescription()
 {
-    emit setProgressDescription(QCoreApplication::translate(CLASS_CONTEXT, PROGRESS_TEXT));
+    // The progress window takes a description for the tool active when it comes: the shown
+    // panel's only.
+    if (isVisible())
+        emit setProgressDescription(QCoreApplication::translate(CLASS_CONTEXT, PROGRESS_TEXT));
 }
 
 void DenoiseToolsWidget::ActivatePreset(std::string id, PictureCore::EffectsSettings effectSettings)
 {
     d->model.ActivatePreset(id, effectSettings);
+}
+
+void DenoiseToolsWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Once the tool's activation has reached every receiver, the progress window among them.
+    QTimer::singleShot(0, this, [this] { UpdateProgressDescription(); });
 }
 
 void DenoiseToolsWidget::changeEvent(QEvent* event)

@@ -59,6 +59,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void HandleFrameInternal(const DrawerEventFrame& event) override;
 
 private:

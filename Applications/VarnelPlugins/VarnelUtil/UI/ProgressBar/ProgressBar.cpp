@@ -29,6 +29,21 @@ const int STATUS_INTERVAL_MS = 8000;
 const int DIALOG_WIDTH = 390;
 const int DIALOG_HEIGHT = 144;
 
+// The last description a panel sent, and the tool that was active when it came. Every dialog
+// shows it: a tool's panel describes its work once, while the dialogs come and go with the
+// images and the displays the tools choose.
+struct Description
+{
+    QString text;
+    int tool = PictureCore::IToolsId::NONE;
+};
+
+Description& LastDescription()
+{
+    static Description description;
+    return description;
+}
+
 QVariant IntInterpolator(const int& from, const int& to, qreal progress)
 {
     if (to <= 0)
@@ -41,9 +56,8 @@ QVariant IntInterpolator(const int& from, const int& to, qreal progress)
 struct ProgressBar::Private
 {
     explicit Private(ProgressBar* owner)
-        : controller(new ProgressController(owner)),
-          rotator(StatusMessageRotator::ByTimer, STATUS_INTERVAL_MS,
-                  [owner](const QString& text) { owner->OnDescriptionChanged(text); })
+        : controller(new ProgressController(owner)), rotator(StatusMessageRotator::ByTimer, STATUS_INTERVAL_MS,
+                                                             [owner](const QString& text) { owner->ShowHint(text); })
     {}
 
     int frame = -1;
@@ -92,9 +106,10 @@ ProgressBar::ProgressBar(QWidget* parent, Qt::WindowFlags flags) : QDialog(paren
     d->verticalLayout->addWidget(d->labelProcess);
     d->progressBar = new QProgressBar(this);
     d->progressBar->setObjectName(QStringLiteral("progressBar"));
-    d->progressBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // The bar spans the dialog at its own height; centred it would shrink to a square.
+    d->progressBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     d->progressBar->setValue(0);
-    d->verticalLayout->addWidget(d->progressBar, 0, Qt::AlignHCenter);
+    d->verticalLayout->addWidget(d->progressBar);
     d->horizontalLayout = new QHBoxLayout();
     d->horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     d->cancelButton = new QToolButton(this);
@@ -293,6 +308,31 @@ void ProgressBar::OnChangeTool(int toolId)
 }
 
 void ProgressBar::OnDescriptionChanged(const QString& text)
+{
+    LastDescription() = {text, ActiveTool()};
+    ShowStatusText(text);
+}
+
+int ProgressBar::ActiveTool()
+{
+    int toolId = PictureCore::IToolsId::NONE;
+    emit getToolId(toolId);
+    return toolId;
+}
+
+void ProgressBar::ShowHint(const QString& hint)
+{
+    if (!hint.isEmpty()) {
+        ShowStatusText(hint);
+        return;
+    }
+    // A description sent while another tool was active describes that tool's work.
+    const Description& description = LastDescription();
+    const bool described = !description.text.isEmpty() && description.tool == ActiveTool();
+    ShowStatusText(described ? description.text : tr("Processing the photo, please wait\u2026"));
+}
+
+void ProgressBar::ShowStatusText(const QString& text)
 {
     const int dialogHeight = height();
     const int labelHeight = d->labelProcess->height();

@@ -15,6 +15,8 @@ class ProgressController;
 // The modal progress dialog: a status text that rotates through hints, a bar whose chunk scrolls
 // a texture, a percentage that travels with the chunk's end, and Cancel. The chunk animation is
 // set from the style sheet through the properties below; without them the bar is plain.
+// A description a tool panel sends stands, in every dialog, while its tool is active: the hints rotate over it
+// and, when there are none, it is shown; without either the dialog says it is processing.
 class VARNELUTIL_EXPORT ProgressBar : public QDialog, public IProgressBar
 {
     Q_OBJECT
@@ -80,6 +82,10 @@ private:
     void UpdateChunkStyle();
     void MoveOverlays(int value);
     void Retranslate();
+    int ActiveTool();
+    // A rotated hint, or the description when there is none.
+    void ShowHint(const QString& hint);
+    void ShowStatusText(const QString& text);
 
     struct Private;
     std::unique_ptr<Private> d;

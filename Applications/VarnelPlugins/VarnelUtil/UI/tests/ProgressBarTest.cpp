@@ -1,7 +1,10 @@
 #include <VarnelUtil/UI/ProgressBar/CompactProgressBar.h>
 #include <VarnelUtil/UI/ProgressBar/ProgressBar.h>
 
+#include <Interfaces/IObjectsConnectorID.h>
+
 #include <CoreIface/IProgressController.h>
+#include <ZQtUtil/ObjectsConnector.h>
 
 #include <QDir>
 #include <QImage>
@@ -185,6 +188,47 @@ TEST_F(ProgressBarTest, StatusTextGrowsTheDialogButNotItsWidth)
     EXPECT_EQ(bar.width(), 390);
 }
 
+// Answers the question for the active tool, as the workspace does.
+class ActiveTool : public QObject
+{
+    Q_OBJECT
+
+public:
+    ActiveTool()
+    {
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::GET_TOOL_ID, this,
+                                                 &ActiveTool::Answer);
+    }
+public slots:
+    void Answer(int& id) const { id = tool; }
+
+public:
+    int tool = 10;
+};
+
+TEST_F(ProgressBarTest, WithoutHintsThePanelsDescriptionStandsWhileItsToolIsActive)
+{
+    ActiveTool active;
+    QLabel* label = Child<QLabel>(bar, "labelProcess");
+    QMetaObject::invokeMethod(&bar, "OnDescriptionChanged", Q_ARG(QString, "Denoise in progress"));
+    bar.OnStarted();
+    EXPECT_EQ(label->text(), "Denoise in progress") << "the start keeps the description";
+    EXPECT_GT(label->height(), 0);
+    bar.OnFinished(Core::IProgressController::FINISHED);
+
+    // A tool asks for a fresh dialog before its work starts.
+    ProgressBar fresh;
+    fresh.OnStarted();
+    EXPECT_EQ(Child<QLabel>(fresh, "labelProcess")->text(), "Denoise in progress");
+    fresh.OnFinished(Core::IProgressController::FINISHED);
+
+    active.tool = 3;
+    bar.OnStarted();
+    EXPECT_EQ(label->text(), QString::fromUtf8("Processing the photo, please wait\u2026"))
+        << "another tool's work is not the denoise";
+    bar.OnFinished(Core::IProgressController::FINISHED);
+}
+
 TEST(CompactProgressBarTest, SitsAtTheBottomCentreOfItsParentAndShowsThePercentage)
 {
     QWidget window;
@@ -213,3 +257,5 @@ TEST(CompactProgressBarTest, SitsAtTheBottomCentreOfItsParentAndShowsThePercenta
 
 } // namespace
 } // namespace Zantro::Varnel
+
+#include "ProgressBarTest.moc"
