@@ -162,6 +162,16 @@ struct AutoEnhanceWidget::Ui
         grid->addWidget(resetBtn, 1, 1);
         row->addWidget(frame);
         stackedWidget->addWidget(magicIntensity);
+        // The stack takes the height of the page it shows, not of its tallest one: the
+        // single button must not sit above an empty slider's room.
+        QObject::connect(stackedWidget, &QStackedWidget::currentChanged, stackedWidget, [this](int current) {
+            for (int i = 0; i < stackedWidget->count(); ++i) {
+                const auto policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+                stackedWidget->widget(i)->setSizePolicy(policy, policy);
+            }
+            stackedWidget->updateGeometry();
+        });
+        magicIntensity->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         stackedWidget->setCurrentIndex(0);
         Retranslate(widget);
     }

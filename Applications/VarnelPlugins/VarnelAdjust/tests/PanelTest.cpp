@@ -294,6 +294,8 @@ TEST_F(PanelTest, HdrLightingRunsOnceThenItsIntensityBlendsAndApplyOrCancelEndIt
 {
     auto* deep = Hdr()->findChild<QAbstractButton*>("deepEnhanceButton");
     ASSERT_NE(deep, nullptr);
+    const int buttonHeight = deep->sizeHint().height();
+    EXPECT_LE(Hdr()->sizeHint().height(), buttonHeight + 2) << "the button alone, without the slider's room";
     QTest::mouseClick(deep, Qt::LeftButton);
     Settle();
     EXPECT_EQ(drawer->GetHistoryPosition(), 0) << "a click without the model packs fetches them instead";
@@ -306,6 +308,7 @@ TEST_F(PanelTest, HdrLightingRunsOnceThenItsIntensityBlendsAndApplyOrCancelEndIt
     ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == 1; })) << "the run ends on its frame";
     ASSERT_TRUE(WaitUntil([&] { return Page()->objectName() == "magicIntensity"; }));
     EXPECT_EQ(intensity->value(), 70);
+    EXPECT_GT(Hdr()->sizeHint().height(), buttonHeight + 2) << "the intensity page has its room";
     const int networkRuns = TestEnhancer::runs;
 
     const auto setIntensity = [&](int value) {
