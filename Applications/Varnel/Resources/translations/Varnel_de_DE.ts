@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Tiefen</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Tönung</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Alle Regler zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
@@ -109,6 +168,90 @@
     </message>
 </context>
 <context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Tief</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Foto automatisch verbessern</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Autokorrektur</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AutoRestorerWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Restoring a photo</source>
+        <translation>Foto wiederherstellen</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Colorize photo</source>
+        <translation>Foto kolorieren</translation>
+    </message>
+    <message>
+        <source>Improve photo</source>
+        <translation>Foto verbessern</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>BorderWidget</name>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>BrushWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
@@ -142,6 +285,92 @@
     </message>
 </context>
 <context>
+    <name>CollageImageEditWidget</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Bild bearbeiten</translation>
+    </message>
+    <message>
+        <source>Magic Enhance</source>
+        <translation>Magische Verbesserung</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>rotateLeft</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>rotateRight</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>flipVer</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>flipHor</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Foto löschen</translation>
+    </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Größe</translation>
+    </message>
+</context>
+<context>
+    <name>CollageToolWidget</name>
+    <message>
+        <source>Collage Presets</source>
+        <translation>Collage-Vorgaben</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Abstand:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Eckenrundung:</translation>
+    </message>
+</context>
+<context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
@@ -165,6 +394,120 @@
     <message>
         <source>Form</source>
         <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Herzlichen Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Sie haben die Einführung abgeschlossen und können loslegen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Los geht&apos;s</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPasteToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Polygon-Lasso</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Settings Pixmap</source>
+        <translation>Bildeinstellungen</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Deckkraft:</translation>
+    </message>
+    <message>
+        <source>Rounding radius:</source>
+        <translation>Rundungsradius:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>Circuit Color</source>
+        <translation>Konturfarbe</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>Shadow Color:</source>
+        <translation>Schattenfarbe:</translation>
+    </message>
+    <message>
+        <source>Shadow Angle:</source>
+        <translation>Schattenwinkel:</translation>
+    </message>
+    <message>
+        <source>Blur radius:</source>
+        <translation>Weichzeichnungsradius:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Schattenfarbe</translation>
     </message>
 </context>
 <context>
@@ -207,10 +550,86 @@
     </message>
 </context>
 <context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Funktionsbeschreibung</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Beschreibung der Animation</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Einführung überspringen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Verstanden!</translation>
+    </message>
+</context>
+<context>
+    <name>DenoiseToolsWidget</name>
+    <message>
+        <source>Denoise</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>autoDenoise</source>
+        <translation>Autom. Entrauschen</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadableStackedWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Download Recovery Plugin</source>
+        <translation>Wiederherstellungs-Plug-in laden</translation>
+    </message>
+    <message>
+        <source>Загрузка плагина восстановления</source>
+        <translation>Wiederherstellungs-Plug-in wird geladen</translation>
+    </message>
+</context>
+<context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
         <translation>Mit dem Ausrichtungswerkzeug richten Sie Ihre Bilder ganz einfach gerade aus. Klicken und ziehen Sie auf dem Bild, um eine Linie zu zeichnen, die horizontal oder vertikal sein soll. Das Bild wird dann automatisch gedreht und passend zur Hilfslinie zugeschnitten.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingToolClone</name>
+    <message>
+        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>&lt;b&gt;Bitte legen Sie einen Quellpunkt zum Klonen fest!&lt;/b&gt;&lt;br&gt;Halten Sie die Taste %1 gedrückt und klicken Sie mit der linken Maustaste auf den Bereich, den Sie klonen möchten. Lassen Sie dann die Taste %1 los und malen Sie über den Bereich, den Sie entfernen möchten.</translation>
+    </message>
+    <message>
+        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>Halten Sie die Taste %1 gedrückt und klicken Sie mit der linken Maustaste auf den Bereich, den Sie klonen möchten. Lassen Sie dann die Taste %1 los und malen Sie über den Bereich, den Sie entfernen möchten.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +644,44 @@
     <message>
         <source>Form</source>
         <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetItemWidget</name>
+    <message>
+        <source>Rename preset</source>
+        <translation>Vorgabe umbenennen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Remove preset</source>
+        <translation>Vorgabe entfernen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Add new preset</source>
+        <translation>Neue Vorgabe hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -266,6 +723,308 @@
     </message>
 </context>
 <context>
+    <name>EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>toolLabel</source>
+        <translation>toolLabel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Vordergrundpinsel&lt;/b&gt;&lt;br&gt;
+Markieren Sie mit dem Vordergrundpinsel Vordergrundbereiche oder Objekte. Anhand Ihrer Auswahl erkennt der Algorithmus die Grenze zwischen Vorder- und Hintergrund.</translation>
+    </message>
+    <message>
+        <source>Brush (+)</source>
+        <translation>Pinsel (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Hintergrundpinsel&lt;/b&gt;&lt;br&gt;
+Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt werden sollen. Alles außerhalb der gelben Begrenzung wird gelöscht.</translation>
+    </message>
+    <message>
+        <source>Brush (-)</source>
+        <translation>Pinsel (-)</translation>
+    </message>
+    <message>
+        <source>Smooth contours:</source>
+        <translation>Konturen glätten:</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
+Erase parts of the foreground or background selection.</source>
+        <translation>&lt;b&gt;Auswahlradierer&lt;/b&gt;&lt;br&gt;
+Teile der Vordergrund- oder Hintergrundauswahl radieren.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Radieren</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Ausnahme</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
+Use lasso.</source>
+        <translation>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
+Lasso verwenden.</translation>
+    </message>
+    <message>
+        <source>Lasso (+)</source>
+        <translation>Lasso (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
+Use lasso -</source>
+        <translation>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
+Lasso verwenden -</translation>
+    </message>
+    <message>
+        <source>Lasso (-)</source>
+        <translation>Lasso (-)</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Auswahl aller Bereiche aufheben</translation>
+    </message>
+    <message>
+        <source>Reset selection</source>
+        <translation>Auswahl zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Kanten anpassen</translation>
+    </message>
+    <message>
+        <source>Mask brush</source>
+        <translation>Maskenpinsel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Vordergrundmaske&lt;/b&gt;&lt;br&gt;
+Markieren Sie mit dem Vordergrundpinsel Vordergrundbereiche oder Objekte. Anhand Ihrer Auswahl erkennt der Algorithmus die Grenze zwischen Vorder- und Hintergrund.</translation>
+    </message>
+    <message>
+        <source>Mask (+)</source>
+        <translation>Maske (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Hintergrundmaske&lt;/b&gt;&lt;br&gt;
+Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt werden sollen. Alles außerhalb der gelben Begrenzung wird gelöscht.</translation>
+    </message>
+    <message>
+        <source>Mask (-)</source>
+        <translation>Maske (-)</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Pinselgröße:</translation>
+    </message>
+    <message>
+        <source>Brush Smooth:</source>
+        <translation>Pinselglättung:</translation>
+    </message>
+    <message>
+        <source>Refine edge</source>
+        <translation>Kante verfeinern</translation>
+    </message>
+    <message>
+        <source>Refine Edge (Magic)</source>
+        <translation>Kante verfeinern (Magie)</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>Hintergrund entfernen</translation>
+    </message>
+    <message>
+        <source>Use a transparent background</source>
+        <translation>Transparenten Hintergrund verwenden</translation>
+    </message>
+    <message>
+        <source>Use this color as the new background: #FFFFFF</source>
+        <translation>Diese Farbe als neuen Hintergrund verwenden: #FFFFFF</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #929292</source>
+        <translation>Eigene Farbe als neuen Hintergrund verwenden: #929292</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #000000</source>
+        <translation>Eigene Farbe als neuen Hintergrund verwenden: #000000</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Öffnen Sie eine Bilddatei als neuen Hintergrund.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <source>Blur edges:</source>
+        <translation>Kanten weichzeichnen:</translation>
+    </message>
+    <message>
+        <source>Shift edges:</source>
+        <translation>Kanten verschieben:</translation>
+    </message>
+    <message>
+        <source>Adapt to background:</source>
+        <translation>An Hintergrund anpassen:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+</context>
+<context>
+    <name>EraseBackgroundTooltip</name>
+    <message>
+        <source>How to use the brush:</source>
+        <translation>So verwenden Sie den Pinsel:</translation>
+    </message>
+    <message>
+        <source>How to use the lasso:</source>
+        <translation>So verwenden Sie das Lasso:</translation>
+    </message>
+    <message>
+        <source>How to use the edges refine:</source>
+        <translation>So verfeinern Sie die Kanten:</translation>
+    </message>
+    <message>
+        <source>How to use the bg remove:</source>
+        <translation>So entfernen Sie den Hintergrund:</translation>
+    </message>
+</context>
+<context>
+    <name>EraseObjectToolsWidget</name>
+    <message>
+        <source>Selection tools</source>
+        <translation>Auswahlwerkzeuge</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Zauberstab</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>Kopierstempel</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Klonen</translation>
+    </message>
+    <message>
+        <source>Color difference:</source>
+        <translation>Farbabweichung:</translation>
+    </message>
+    <message>
+        <source>Blur:</source>
+        <translation>Weichzeichnen:</translation>
+    </message>
+    <message>
+        <source>Erase selection</source>
+        <translation>Auswahl radieren</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Auswahl aller Bereiche aufheben</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Auswahl zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Source distance</source>
+        <translation>Quellabstand</translation>
+    </message>
+    <message>
+        <source>Start removing the selected objects.</source>
+        <translation>Entfernen der ausgewählten Objekte starten.</translation>
+    </message>
+    <message>
+        <source>Start Erasing</source>
+        <translation>Entfernen starten</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Kopierstempel: %1+Klick legt die Quelle fest</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Dateiinformationen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Dateiinformationen: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
@@ -301,10 +1060,89 @@
     </message>
 </context>
 <context>
+    <name>GuideInfoTipWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Gif</source>
+        <translation>GIF</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>How to erase and change photo background</source>
+        <translation>So entfernen und ersetzen Sie den Fotohintergrund</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>Verstanden</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Zufälliger Hintergrund</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>InfoLabel</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Do not show</source>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1486,52 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
         <translation>Der Name „%1“ ist bereits vorhanden. Bitte wählen Sie einen anderen.</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Willkommen bei Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Kurze Einführung starten</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Einführung starten</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Nein, danke</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +2035,142 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
     </message>
 </context>
 <context>
+    <name>Retouch</name>
+    <message>
+        <source>skin</source>
+        <translation>Hautglättung</translation>
+    </message>
+    <message>
+        <source>wrinkles</source>
+        <translation>Falten</translation>
+    </message>
+    <message>
+        <source>blemish</source>
+        <translation>Hautunreinheiten</translation>
+    </message>
+    <message>
+        <source>glareRemove</source>
+        <translation>Glanz</translation>
+    </message>
+    <message>
+        <source>foundation</source>
+        <translation>Make-up</translation>
+    </message>
+    <message>
+        <source>blusher</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>redeyes</source>
+        <translation>Rote Augen</translation>
+    </message>
+    <message>
+        <source>eyeWidening</source>
+        <translation>Augenvergrößerung</translation>
+    </message>
+    <message>
+        <source>eyecolor</source>
+        <translation>Augenfarbe</translation>
+    </message>
+    <message>
+        <source>eyeShadow</source>
+        <translation>Lidschatten</translation>
+    </message>
+    <message>
+        <source>mascara</source>
+        <translation>Wimperntusche</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>Augenbrauen</translation>
+    </message>
+    <message>
+        <source>lipstick</source>
+        <translation>Lippenstift</translation>
+    </message>
+    <message>
+        <source>teeth</source>
+        <translation>Zahnaufhellung</translation>
+    </message>
+    <message>
+        <source>hair</source>
+        <translation>Haarfarbe</translation>
+    </message>
+    <message>
+        <source>faceShape</source>
+        <translation>Gesichtsform</translation>
+    </message>
+    <message>
+        <source>reshape</source>
+        <translation>Umformen</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>Retusche</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchToolsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchTooltip</name>
+    <message>
+        <source>How to remove blemishes</source>
+        <translation>So entfernen Sie Hautunreinheiten</translation>
+    </message>
+    <message>
+        <source>How to remove wrinkles</source>
+        <translation>So entfernen Sie Falten</translation>
+    </message>
+    <message>
+        <source>How to remove glares</source>
+        <translation>So entfernen Sie Glanzstellen</translation>
+    </message>
+    <message>
+        <source>How to change eye color</source>
+        <translation>So ändern Sie die Augenfarbe</translation>
+    </message>
+    <message>
+        <source>How to add mascara</source>
+        <translation>So tragen Sie Wimperntusche auf</translation>
+    </message>
+    <message>
+        <source>How to use reshape</source>
+        <translation>So verwenden Sie Umformen</translation>
+    </message>
+    <message>
+        <source>How to remove the red-eye effect</source>
+        <translation>So entfernen Sie den Rote-Augen-Effekt</translation>
+    </message>
+    <message>
+        <source>Set the brush size to slightly larger than the pupil.</source>
+        <translation>Stellen Sie die Pinselgröße etwas größer als die Pupille ein.</translation>
+    </message>
+    <message>
+        <source>Click on the pupil to remove the red-eye effect.</source>
+        <translation>Klicken Sie auf die Pupille, um den Rote-Augen-Effekt zu entfernen.</translation>
+    </message>
+</context>
+<context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
@@ -1277,6 +2297,21 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
     </message>
 </context>
 <context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Auswahl zurücksetzen</translation>
+    </message>
+</context>
+<context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
@@ -1354,6 +2389,17 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
     </message>
 </context>
 <context>
+    <name>SliderButtonWidget</name>
+    <message>
+        <source>Click for face detection</source>
+        <translation>Klicken zur Gesichtserkennung</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+</context>
+<context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
@@ -1388,6 +2434,201 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
     </message>
 </context>
 <context>
+    <name>TextToolsWidget</name>
+    <message>
+        <source>Create a new text area.</source>
+        <translation>Einen neuen Textbereich erstellen.</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message>
+        <source>darkButton</source>
+        <translation>darkButton</translation>
+    </message>
+    <message>
+        <source>Test search</source>
+        <translation>Schriften suchen</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>textToolButton</source>
+        <translation>textToolButton</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Links ausrichten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Zentriert ausrichten</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechts ausrichten</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Füllfarbe</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Outline Thickness:</source>
+        <translation>Konturstärke:</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>Konturfarbe</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>Kontur:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Rahmenfarbe</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>Rahmen:</translation>
+    </message>
+    <message>
+        <source>Border Thickness:</source>
+        <translation>Rahmenstärke:</translation>
+    </message>
+    <message>
+        <source>Text position:</source>
+        <translation>Textposition:</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Links ausrichten</translation>
+    </message>
+    <message>
+        <source>Align center horizontally</source>
+        <translation>Horizontal zentrieren</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Rechts ausrichten</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>Oben ausrichten</translation>
+    </message>
+    <message>
+        <source>Align center vertically</source>
+        <translation>Vertikal zentrieren</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>Unten ausrichten</translation>
+    </message>
+    <message>
+        <source>Text Warp:</source>
+        <translation>Textverkrümmung:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>add balloon</source>
+        <translation>Sprechblase hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Balloon</source>
+        <translation>Sprechblase hinzufügen</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation>Form:</translation>
+    </message>
+    <message>
+        <source>Figure position:</source>
+        <translation>Position der Form:</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Delete all text blocks from the image</source>
+        <translation>Alle Textblöcke aus dem Bild löschen</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
@@ -1396,6 +2637,45 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
     <message>
         <source>Compression</source>
         <translation>Komprimierung</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> Zoll</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +2814,29 @@ ziehen</translation>
     <message>
         <source>Please, enter the correct email address</source>
         <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Luminanzrauschen</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Farbrauschen</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Schärfen</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +3398,29 @@ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren techni
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Dateien öffnen</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Vorhandene Datei überschreiben?</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
@@ -2294,6 +3620,65 @@ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren techni
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Retusche</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Objekte entfernen</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Hintergrund entfernen</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Auto-Restaurierung</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Kopieren und Einfügen</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Collage</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
@@ -2363,10 +3748,421 @@ holen</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;So stellen Sie ein Foto wieder her:&lt;/P&gt;											&lt;P&gt;%1 Das Bild wird in Graustufen umgewandelt.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Your image is too large. Resize it to %1 × %2?</source>
+        <translation>Ihr Bild ist zu groß. Auf %1 × %2 verkleinern?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
+    <message>
+        <source>We have a problem with downloading, 
+ please check your internet connection or contact our technical support.</source>
+        <translation>Beim Herunterladen ist ein Problem aufgetreten, 
+ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren technischen Support.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
+    <message>
+        <source>Text of the first advice</source>
+        <translation>Alte Fotos lassen sich am besten aus einem scharfen Scan wiederherstellen. Das Ergebnis ist grau: Aktivieren Sie „Foto kolorieren“ für natürliche Farben.</translation>
+    </message>
+    <message>
+        <source>Text of the second advice</source>
+        <translation>Ändern Sie die Optionen nach der Wiederherstellung: Das Foto wird sofort aktualisiert, und Rückgängig nimmt jeden Schritt zurück.</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
     <message>
         <source>Not downloaded yet</source>
         <translation>Noch nicht heruntergeladen</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>Anwenden und speichern</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>Beim Speichern des Fotos wird der neue Hintergrund angewendet.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Radiergröße:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Pinselgröße:</translation>
+    </message>
+    <message>
+        <source>Show background remove guide</source>
+        <translation>Anleitung zum Entfernen des Hintergrunds anzeigen</translation>
+    </message>
+    <message>
+        <source>1. Select the object</source>
+        <translation>1. Objekt auswählen</translation>
+    </message>
+    <message>
+        <source>2. Adjust edges</source>
+        <translation>2. Kanten anpassen</translation>
+    </message>
+    <message>
+        <source>3. Remove background</source>
+        <translation>3. Hintergrund entfernen</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Switching the tab will reset the current selection.</source>
+        <translation>Beim Wechseln des Tabs wird die aktuelle Auswahl zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>AutoSegmentation did not find objects.</source>
+        <translation>Die automatische Segmentierung hat keine Objekte gefunden.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pasting the image will discard all changes.</source>
+        <translation>Beim Einfügen des Bildes werden alle Änderungen verworfen.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab will discard all changes.</source>
+        <translation>Beim Verlassen des Tabs werden alle Änderungen verworfen.</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection.</source>
+        <translation>Beim Einfügen des Bildes geht die Auswahl verloren.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection.</source>
+        <translation>Beim Verlassen des Tabs geht die Auswahl verloren.</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: %1</source>
+        <translation>Eigene Farbe als neuen Hintergrund verwenden: %1</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Ausführliche Anleitung</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
+    <message>
+        <source>Step 1</source>
+        <translation>Schritt 1</translation>
+    </message>
+    <message>
+        <source>Select the object</source>
+        <translation>Objekt auswählen</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>Schritt 2</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Kanten anpassen</translation>
+    </message>
+    <message>
+        <source>Step 3</source>
+        <translation>Schritt 3</translation>
+    </message>
+    <message>
+        <source>Repace background</source>
+        <translation>Hintergrund ersetzen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pinsel. Markieren Sie mit %1 das Vordergrund-&lt;br/&gt;objekt, das erhalten bleiben soll, und mit %2 die&lt;br/&gt;Hintergrundbereiche.&lt;/P&gt;											&lt;P&gt;B. Lasso. Umranden Sie mit %3 das Objekt und&lt;br/&gt;mit %4 die Hintergrundbereiche.&lt;/P&gt;											&lt;P&gt;C. Klicken Sie auf „Nächster Schritt“.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Korrigieren Sie mit dem Maskenpinsel den&lt;br/&gt;ausgewählten Bereich. %1 erweitert die Maske, %2&lt;br/&gt;verkleinert sie.&lt;/PSmall&gt;											&lt;P&gt;B. Verfeinern Sie die Auswahl bei Bedarf mit dem&lt;br/&gt;%3 Verfeinerungspinsel.&lt;/P&gt;											&lt;P&gt;C. Klicken Sie auf „Nächster Schritt“.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Wählen Sie die Hintergrundfarbe oder klicken Sie auf „Bild&lt;br/&gt;hinzufügen“.&lt;/P&gt;											&lt;P&gt;B. Glätten und verschieben Sie die Kanten bei Bedarf mit&lt;br/&gt;den Reglern „Kanten weichzeichnen“ und „Kanten verschieben“.&lt;/P&gt;											&lt;P&gt;C. Klicken Sie auf „Anwenden“.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doppelt</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Vollfarbe</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Briefmarke</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Sofortbild</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Abgeschrägte Ecken</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Doppelrahmen</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Gekreuzter Rahmen</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected border?</source>
+        <translation>Möchten Sie den ausgewählten Rahmen anwenden?</translation>
+    </message>
+    <message>
+        <source>The image is too large for this border.</source>
+        <translation>Das Bild ist für diesen Rahmen zu groß.</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Width external</source>
+        <translation>Breite außen</translation>
+    </message>
+    <message>
+        <source>Width internal</source>
+        <translation>Breite innen</translation>
+    </message>
+    <message>
+        <source>Color external</source>
+        <translation>Farbe außen</translation>
+    </message>
+    <message>
+        <source>Color internal</source>
+        <translation>Farbe innen</translation>
+    </message>
+    <message>
+        <source>Bottom height</source>
+        <translation>Höhe unten</translation>
+    </message>
+    <message>
+        <source>Corner size</source>
+        <translation>Eckengröße</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Would you like to remove picture from collage?</source>
+        <translation>Möchten Sie das Bild aus der Collage entfernen?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
+    <message>
+        <source>Add Photo</source>
+        <translation>Foto hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected collage?</source>
+        <translation>Möchten Sie die ausgewählte Collage anwenden?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <message>
+        <source>Can&apos;t paste image</source>
+        <translation>Bild kann nicht eingefügt werden</translation>
+    </message>
+    <message>
+        <source>The image is too large to paste.</source>
+        <translation>Das Bild ist zu groß zum Einfügen.</translation>
+    </message>
+    <message>
+        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <translation>Das zuvor eingefügte Bild konnte nicht angewendet werden, daher wurde das neue Bild nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open chosen file</source>
+        <translation>Die gewählte Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <translation>&lt;b&gt;Möchten Sie das aktuelle Bild einfügen?&lt;/b&gt;&lt;br&gt;Das Bild wird eingefügt, wenn Sie die Seite verlassen.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Smartphone</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Soziale Netzwerke</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
+    <message>
+        <source>AutoDenoise</source>
+        <translation>Autom. Entrauschen</translation>
+    </message>
+    <message>
+        <source>AutoDenoise Tooltip</source>
+        <translation>Rauschen automatisch entfernen</translation>
+    </message>
+    <message>
+        <source>Denoise in progress, please wait…</source>
+        <translation>Rauschen wird entfernt, bitte warten…</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
+    <message>
+        <source>Preset deletion</source>
+        <translation>Vorgabe löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this preset?</source>
+        <translation>Möchten Sie diese Vorgabe wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Illuminated Room</source>
+        <translation>Beleuchteter Raum</translation>
+    </message>
+    <message>
+        <source>Faint Lamplight</source>
+        <translation>Schwaches Lampenlicht</translation>
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation>Dämmerung</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Party</translation>
+    </message>
+    <message>
+        <source>Concert</source>
+        <translation>Konzert</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>Nachtszene</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
+    <message>
+        <source>Main presets</source>
+        <translation>Hauptvorgaben</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>Benutzervorgaben</translation>
+    </message>
+    <message>
+        <source>There are no saved presets yet</source>
+        <translation>Noch keine gespeicherten Vorgaben</translation>
     </message>
 </context>
 <context>
@@ -2910,6 +4706,45 @@ holen</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
+    <message>
+        <source>Brush size:</source>
+        <translation>Pinselgröße:</translation>
+    </message>
+    <message>
+        <source>Eraser size:</source>
+        <translation>Radierergröße:</translation>
+    </message>
+    <message>
+        <source>Stamp size:</source>
+        <translation>Stempelgröße:</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection</source>
+        <translation>Beim Einfügen des Bildes geht die Auswahl verloren</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection</source>
+        <translation>Beim Verlassen des Tabs geht die Auswahl verloren</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>How to erase objects:</source>
+        <translation>So entfernen Sie Objekte:</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Ausführliche Anleitung</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -2925,6 +4760,155 @@ holen</translation>
     <message>
         <source>Rename preset</source>
         <translation>Vorgabe umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>Aktuelle Bildgröße: %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
+    <message>
+        <source>Unglare automatically</source>
+        <translation>Glanz automatisch entfernen</translation>
+    </message>
+    <message>
+        <source>Remove automatically</source>
+        <translation>Automatisch entfernen</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Manueller Modus</translation>
+    </message>
+    <message>
+        <source>Please wait while recognition library is being downloaded</source>
+        <translation>Bitte warten, die Erkennungsbibliothek wird heruntergeladen</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
+    <message>
+        <source>Brush</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Radieren</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
+    <message>
+        <source>Please wait while faces are being detected.</source>
+        <translation>Bitte warten, Gesichter werden erkannt.</translation>
+    </message>
+    <message>
+        <source>No faces has been detected on this photo. Please try another picture.</source>
+        <translation>Auf diesem Foto wurden keine Gesichter erkannt. Bitte versuchen Sie es mit einem anderen Bild.</translation>
+    </message>
+    <message>
+        <source>The face has been successfully found.</source>
+        <translation>Das Gesicht wurde erfolgreich gefunden.</translation>
+    </message>
+    <message>
+        <source>Please choose the face you want to retouch.</source>
+        <translation>Bitte wählen Sie das Gesicht, das Sie retuschieren möchten.</translation>
+    </message>
+    <message>
+        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
+        <translation>Die heruntergeladene Ressourcendatei ist beschädigt. Prüfen Sie Ihre Internetverbindung, starten Sie das Programm neu und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Face recognition failed. Please use the manual mode</source>
+        <translation>Gesichtserkennung fehlgeschlagen. Bitte verwenden Sie den manuellen Modus</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Fingerpinsel</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Vergrößerungspinsel</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Verkleinerungspinsel</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Verformungswerkzeuge:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
+    <message>
+        <source>Skin</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>Augen</translation>
+    </message>
+    <message>
+        <source>Lips</source>
+        <translation>Lippen</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
+    <message>
+        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
+        <translation>Beim Einfügen des Bildes werden alle Ihre Retusche-Änderungen verworfen.&lt;br&gt;Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
+        <translation>&lt;b&gt;Möchten Sie die Änderungen speichern?&lt;/b&gt;&lt;br&gt;Alle nicht gespeicherten Änderungen gehen verloren, wenn Sie die Seite verlassen.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Radiergröße:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Pinselgröße:</translation>
+    </message>
+    <message>
+        <source>Erase Softness:</source>
+        <translation>Radierweichheit:</translation>
+    </message>
+    <message>
+        <source>Brush Softness:</source>
+        <translation>Pinselweichheit:</translation>
+    </message>
+    <message>
+        <source> Intencity:</source>
+        <translation> Intensität:</translation>
+    </message>
+    <message>
+        <source> Color intencity:</source>
+        <translation> Farbintensität:</translation>
+    </message>
+    <message>
+        <source>Eye widening</source>
+        <translation>Augen vergrößern</translation>
+    </message>
+    <message>
+        <source>Face Shape</source>
+        <translation>Gesichtsform</translation>
     </message>
 </context>
 <context>
@@ -2947,10 +4931,119 @@ holen</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
+    <message>
+        <source>LastUse</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Beliebt</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
         <translation>Zum Bearbeiten doppelklicken</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>rt</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Rotate text</source>
+        <translation>Text drehen</translation>
+    </message>
+    <message>
+        <source>rl</source>
+        <translation>Buchstaben</translation>
+    </message>
+    <message>
+        <source>Rotate text with letters</source>
+        <translation>Text mit Buchstaben drehen</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>Scheren</translation>
+    </message>
+    <message>
+        <source>Shear text</source>
+        <translation>Text scheren</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>Perspektive</translation>
+    </message>
+    <message>
+        <source>Perspective text</source>
+        <translation>Text perspektivisch verzerren</translation>
+    </message>
+    <message>
+        <source>rotationAngleName</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>directionAngleName</source>
+        <translation>Buchstabenwinkel</translation>
+    </message>
+    <message>
+        <source>horizontalShearName</source>
+        <translation>Horizontale Scherung</translation>
+    </message>
+    <message>
+        <source>verticalShearName</source>
+        <translation>Vertikale Scherung</translation>
+    </message>
+    <message>
+        <source>horizontalPerspectiveName</source>
+        <translation>Horizontale Perspektive</translation>
+    </message>
+    <message>
+        <source>verticalPerspectiveName</source>
+        <translation>Vertikale Perspektive</translation>
+    </message>
+    <message>
+        <source>waveSliderName</source>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>arcSliderName</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>fishEyeSliderName</source>
+        <translation>Fischauge</translation>
     </message>
 </context>
 <context>
@@ -3083,2006 +5176,6 @@ holen</translation>
     </message>
 </context>
 <context>
-    <name>CollageImageEditWidget</name>
-    <message>
-        <source>Edit Image</source>
-        <translation>Bild bearbeiten</translation>
-    </message>
-    <message>
-        <source>Magic Enhance</source>
-        <translation>Magische Verbesserung</translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation>Drehen</translation>
-    </message>
-    <message>
-        <source>rotateLeft</source>
-        <translation>Nach links drehen</translation>
-    </message>
-    <message>
-        <source>rotateRight</source>
-        <translation>Nach rechts drehen</translation>
-    </message>
-    <message>
-        <source>Flip</source>
-        <translation>Spiegeln</translation>
-    </message>
-    <message>
-        <source>flipVer</source>
-        <translation>Vertikal spiegeln</translation>
-    </message>
-    <message>
-        <source>flipHor</source>
-        <translation>Horizontal spiegeln</translation>
-    </message>
-    <message>
-        <source>Delete Photo</source>
-        <translation>Foto löschen</translation>
-    </message>
-    <message>
-        <source>sizeValue</source>
-        <translation>Größe</translation>
-    </message>
-</context>
-<context>
-    <name>CollageToolWidget</name>
-    <message>
-        <source>Collage Presets</source>
-        <translation>Collage-Vorgaben</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Hintergrundfarbe</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>Abstand:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>Eckenrundung:</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Achtung</translation>
-    </message>
-    <message>
-        <source>Would you like to remove picture from collage?</source>
-        <translation>Möchten Sie das Bild aus der Collage entfernen?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
-    <message>
-        <source>Add Photo</source>
-        <translation>Foto hinzufügen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Achtung</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected collage?</source>
-        <translation>Möchten Sie die ausgewählte Collage anwenden?</translation>
-    </message>
-</context>
-<context>
-    <name>BorderWidget</name>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Achtung</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected border?</source>
-        <translation>Möchten Sie den ausgewählten Rahmen anwenden?</translation>
-    </message>
-    <message>
-        <source>The image is too large for this border.</source>
-        <translation>Das Bild ist für diesen Rahmen zu groß.</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Breite</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>Rundung</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>Width external</source>
-        <translation>Breite außen</translation>
-    </message>
-    <message>
-        <source>Width internal</source>
-        <translation>Breite innen</translation>
-    </message>
-    <message>
-        <source>Color external</source>
-        <translation>Farbe außen</translation>
-    </message>
-    <message>
-        <source>Color internal</source>
-        <translation>Farbe innen</translation>
-    </message>
-    <message>
-        <source>Bottom height</source>
-        <translation>Höhe unten</translation>
-    </message>
-    <message>
-        <source>Corner size</source>
-        <translation>Eckengröße</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
-    <message>
-        <source>Apply</source>
-        <translation>Anwenden</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>Einfach</translation>
-    </message>
-    <message>
-        <source>Double</source>
-        <translation>Doppelt</translation>
-    </message>
-    <message>
-        <source>Solid</source>
-        <translation>Vollfarbe</translation>
-    </message>
-    <message>
-        <source>Postage stamp</source>
-        <translation>Briefmarke</translation>
-    </message>
-    <message>
-        <source>Instant photo</source>
-        <translation>Sofortbild</translation>
-    </message>
-    <message>
-        <source>Cut corners</source>
-        <translation>Abgeschrägte Ecken</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Rahmen</translation>
-    </message>
-    <message>
-        <source>Double frame</source>
-        <translation>Doppelrahmen</translation>
-    </message>
-    <message>
-        <source>Crossed frame</source>
-        <translation>Gekreuzter Rahmen</translation>
-    </message>
-</context>
-<context>
-    <name>CopyPasteToolWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Werkzeuge</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rechteck</translation>
-    </message>
-    <message>
-        <source>Polygonal Lasso</source>
-        <translation>Polygon-Lasso</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Lasso</translation>
-    </message>
-    <message>
-        <source>Editing</source>
-        <translation>Bearbeitung</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Ausschneiden</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Bild</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Settings Pixmap</source>
-        <translation>Bildeinstellungen</translation>
-    </message>
-    <message>
-        <source>Opacity:</source>
-        <translation>Deckkraft:</translation>
-    </message>
-    <message>
-        <source>Rounding radius:</source>
-        <translation>Rundungsradius:</translation>
-    </message>
-    <message>
-        <source>Thickness:</source>
-        <translation>Stärke:</translation>
-    </message>
-    <message>
-        <source>Circuit Color</source>
-        <translation>Konturfarbe</translation>
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation>Schatten</translation>
-    </message>
-    <message>
-        <source>Shadow Color:</source>
-        <translation>Schattenfarbe:</translation>
-    </message>
-    <message>
-        <source>Shadow Angle:</source>
-        <translation>Schattenwinkel:</translation>
-    </message>
-    <message>
-        <source>Blur radius:</source>
-        <translation>Weichzeichnungsradius:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Anwenden</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Shadow Color</source>
-        <translation>Schattenfarbe</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
-    <message>
-        <source>Can&apos;t paste image</source>
-        <translation>Bild kann nicht eingefügt werden</translation>
-    </message>
-    <message>
-        <source>The image is too large to paste.</source>
-        <translation>Das Bild ist zu groß zum Einfügen.</translation>
-    </message>
-    <message>
-        <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation>Das zuvor eingefügte Bild konnte nicht angewendet werden, daher wurde das neue Bild nicht hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open file</source>
-        <translation>Datei kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open chosen file</source>
-        <translation>Die gewählte Datei kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Achtung</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation>&lt;b&gt;Möchten Sie das aktuelle Bild einfügen?&lt;/b&gt;&lt;br&gt;Das Bild wird eingefügt, wenn Sie die Seite verlassen.</translation>
-    </message>
-</context>
-<context>
-    <name>EraseObjectToolsWidget</name>
-    <message>
-        <source>Selection tools</source>
-        <translation>Auswahlwerkzeuge</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Pinsel</translation>
-    </message>
-    <message>
-        <source>Wand</source>
-        <translation>Zauberstab</translation>
-    </message>
-    <message>
-        <source>Clone stamp</source>
-        <translation>Kopierstempel</translation>
-    </message>
-    <message>
-        <source>Clone</source>
-        <translation>Klonen</translation>
-    </message>
-    <message>
-        <source>Color difference:</source>
-        <translation>Farbabweichung:</translation>
-    </message>
-    <message>
-        <source>Blur:</source>
-        <translation>Weichzeichnen:</translation>
-    </message>
-    <message>
-        <source>Erase selection</source>
-        <translation>Auswahl radieren</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Radierer</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Auswahl aller Bereiche aufheben</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Auswahl zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Source distance</source>
-        <translation>Quellabstand</translation>
-    </message>
-    <message>
-        <source>Start removing the selected objects.</source>
-        <translation>Entfernen der ausgewählten Objekte starten.</translation>
-    </message>
-    <message>
-        <source>Start Erasing</source>
-        <translation>Entfernen starten</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Clone stamp: %1+click sets the source to copy from</source>
-        <translation>Kopierstempel: %1+Klick legt die Quelle fest</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
-    <message>
-        <source>Brush size:</source>
-        <translation>Pinselgröße:</translation>
-    </message>
-    <message>
-        <source>Eraser size:</source>
-        <translation>Radierergröße:</translation>
-    </message>
-    <message>
-        <source>Stamp size:</source>
-        <translation>Stempelgröße:</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection</source>
-        <translation>Beim Einfügen des Bildes geht die Auswahl verloren</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection</source>
-        <translation>Beim Verlassen des Tabs geht die Auswahl verloren</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Achtung</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>How to erase objects:</source>
-        <translation>So entfernen Sie Objekte:</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Ausführliche Anleitung</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingToolClone</name>
-    <message>
-        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>&lt;b&gt;Bitte legen Sie einen Quellpunkt zum Klonen fest!&lt;/b&gt;&lt;br&gt;Halten Sie die Taste %1 gedrückt und klicken Sie mit der linken Maustaste auf den Bereich, den Sie klonen möchten. Lassen Sie dann die Taste %1 los und malen Sie über den Bereich, den Sie entfernen möchten.</translation>
-    </message>
-    <message>
-        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>Halten Sie die Taste %1 gedrückt und klicken Sie mit der linken Maustaste auf den Bereich, den Sie klonen möchten. Lassen Sie dann die Taste %1 los und malen Sie über den Bereich, den Sie entfernen möchten.</translation>
-    </message>
-</context>
-<context>
-    <name>TextToolsWidget</name>
-    <message>
-        <source>Create a new text area.</source>
-        <translation>Einen neuen Textbereich erstellen.</translation>
-    </message>
-    <message>
-        <source>Add Text</source>
-        <translation>Text hinzufügen</translation>
-    </message>
-    <message>
-        <source>darkButton</source>
-        <translation>darkButton</translation>
-    </message>
-    <message>
-        <source>Test search</source>
-        <translation>Schriften suchen</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Fett</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>textToolButton</source>
-        <translation>textToolButton</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>Kursiv</translation>
-    </message>
-    <message>
-        <source>I</source>
-        <translation>I</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Unterstrichen</translation>
-    </message>
-    <message>
-        <source>U</source>
-        <translation>U</translation>
-    </message>
-    <message>
-        <source>Align Left</source>
-        <translation>Links ausrichten</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Align Center</source>
-        <translation>Zentriert ausrichten</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Mitte</translation>
-    </message>
-    <message>
-        <source>Align Right</source>
-        <translation>Rechts ausrichten</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Fill Color</source>
-        <translation>Füllfarbe</translation>
-    </message>
-    <message>
-        <source>Text:</source>
-        <translation>Text:</translation>
-    </message>
-    <message>
-        <source>Outline Thickness:</source>
-        <translation>Konturstärke:</translation>
-    </message>
-    <message>
-        <source>Outline Color</source>
-        <translation>Konturfarbe</translation>
-    </message>
-    <message>
-        <source>Outline:</source>
-        <translation>Kontur:</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>Hintergrund:</translation>
-    </message>
-    <message>
-        <source>Border Color</source>
-        <translation>Rahmenfarbe</translation>
-    </message>
-    <message>
-        <source>Border:</source>
-        <translation>Rahmen:</translation>
-    </message>
-    <message>
-        <source>Border Thickness:</source>
-        <translation>Rahmenstärke:</translation>
-    </message>
-    <message>
-        <source>Text position:</source>
-        <translation>Textposition:</translation>
-    </message>
-    <message>
-        <source>Align left</source>
-        <translation>Links ausrichten</translation>
-    </message>
-    <message>
-        <source>Align center horizontally</source>
-        <translation>Horizontal zentrieren</translation>
-    </message>
-    <message>
-        <source>Align right</source>
-        <translation>Rechts ausrichten</translation>
-    </message>
-    <message>
-        <source>Align top</source>
-        <translation>Oben ausrichten</translation>
-    </message>
-    <message>
-        <source>Align center vertically</source>
-        <translation>Vertikal zentrieren</translation>
-    </message>
-    <message>
-        <source>Align bottom</source>
-        <translation>Unten ausrichten</translation>
-    </message>
-    <message>
-        <source>Text Warp:</source>
-        <translation>Textverkrümmung:</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>add balloon</source>
-        <translation>Sprechblase hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add Balloon</source>
-        <translation>Sprechblase hinzufügen</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-    <message>
-        <source>Figure:</source>
-        <translation>Form:</translation>
-    </message>
-    <message>
-        <source>Figure position:</source>
-        <translation>Position der Form:</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>Delete all text blocks from the image</source>
-        <translation>Alle Textblöcke aus dem Bild löschen</translation>
-    </message>
-    <message>
-        <source>Remove All</source>
-        <translation>Alle entfernen</translation>
-    </message>
-    <message>
-        <source>Figure</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Auswählen</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
-    <message>
-        <source>Frame</source>
-        <translation>Rahmen</translation>
-    </message>
-    <message>
-        <source>rt</source>
-        <translation>Drehen</translation>
-    </message>
-    <message>
-        <source>Rotate text</source>
-        <translation>Text drehen</translation>
-    </message>
-    <message>
-        <source>rl</source>
-        <translation>Buchstaben</translation>
-    </message>
-    <message>
-        <source>Rotate text with letters</source>
-        <translation>Text mit Buchstaben drehen</translation>
-    </message>
-    <message>
-        <source>w</source>
-        <translation>Welle</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <translation>Scheren</translation>
-    </message>
-    <message>
-        <source>Shear text</source>
-        <translation>Text scheren</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <translation>Perspektive</translation>
-    </message>
-    <message>
-        <source>Perspective text</source>
-        <translation>Text perspektivisch verzerren</translation>
-    </message>
-    <message>
-        <source>rotationAngleName</source>
-        <translation>Drehung</translation>
-    </message>
-    <message>
-        <source>directionAngleName</source>
-        <translation>Buchstabenwinkel</translation>
-    </message>
-    <message>
-        <source>horizontalShearName</source>
-        <translation>Horizontale Scherung</translation>
-    </message>
-    <message>
-        <source>verticalShearName</source>
-        <translation>Vertikale Scherung</translation>
-    </message>
-    <message>
-        <source>horizontalPerspectiveName</source>
-        <translation>Horizontale Perspektive</translation>
-    </message>
-    <message>
-        <source>verticalPerspectiveName</source>
-        <translation>Vertikale Perspektive</translation>
-    </message>
-    <message>
-        <source>waveSliderName</source>
-        <translation>Welle</translation>
-    </message>
-    <message>
-        <source>arcSliderName</source>
-        <translation>Bogen</translation>
-    </message>
-    <message>
-        <source>fishEyeSliderName</source>
-        <translation>Fischauge</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
-    <message>
-        <source>LastUse</source>
-        <translation>Zuletzt verwendet</translation>
-    </message>
-    <message>
-        <source>Popular</source>
-        <translation>Beliebt</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Sonstige</translation>
-    </message>
-</context>
-<context>
-    <name>Retouch</name>
-    <message>
-        <source>skin</source>
-        <translation>Hautglättung</translation>
-    </message>
-    <message>
-        <source>wrinkles</source>
-        <translation>Falten</translation>
-    </message>
-    <message>
-        <source>blemish</source>
-        <translation>Hautunreinheiten</translation>
-    </message>
-    <message>
-        <source>glareRemove</source>
-        <translation>Glanz</translation>
-    </message>
-    <message>
-        <source>foundation</source>
-        <translation>Make-up</translation>
-    </message>
-    <message>
-        <source>blusher</source>
-        <translation>Rouge</translation>
-    </message>
-    <message>
-        <source>redeyes</source>
-        <translation>Rote Augen</translation>
-    </message>
-    <message>
-        <source>eyeWidening</source>
-        <translation>Augenvergrößerung</translation>
-    </message>
-    <message>
-        <source>eyecolor</source>
-        <translation>Augenfarbe</translation>
-    </message>
-    <message>
-        <source>eyeShadow</source>
-        <translation>Lidschatten</translation>
-    </message>
-    <message>
-        <source>mascara</source>
-        <translation>Wimperntusche</translation>
-    </message>
-    <message>
-        <source>eyebrow</source>
-        <translation>Augenbrauen</translation>
-    </message>
-    <message>
-        <source>lipstick</source>
-        <translation>Lippenstift</translation>
-    </message>
-    <message>
-        <source>teeth</source>
-        <translation>Zahnaufhellung</translation>
-    </message>
-    <message>
-        <source>hair</source>
-        <translation>Haarfarbe</translation>
-    </message>
-    <message>
-        <source>faceShape</source>
-        <translation>Gesichtsform</translation>
-    </message>
-    <message>
-        <source>reshape</source>
-        <translation>Umformen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
-    <message>
-        <source>Skin</source>
-        <translation>Haut</translation>
-    </message>
-    <message>
-        <source>Eyes</source>
-        <translation>Augen</translation>
-    </message>
-    <message>
-        <source>Lips</source>
-        <translation>Lippen</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Sonstige</translation>
-    </message>
-</context>
-<context>
-    <name>BrushWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchToolsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchTooltip</name>
-    <message>
-        <source>How to remove blemishes</source>
-        <translation>So entfernen Sie Hautunreinheiten</translation>
-    </message>
-    <message>
-        <source>How to remove wrinkles</source>
-        <translation>So entfernen Sie Falten</translation>
-    </message>
-    <message>
-        <source>How to remove glares</source>
-        <translation>So entfernen Sie Glanzstellen</translation>
-    </message>
-    <message>
-        <source>How to change eye color</source>
-        <translation>So ändern Sie die Augenfarbe</translation>
-    </message>
-    <message>
-        <source>How to add mascara</source>
-        <translation>So tragen Sie Wimperntusche auf</translation>
-    </message>
-    <message>
-        <source>How to use reshape</source>
-        <translation>So verwenden Sie Umformen</translation>
-    </message>
-    <message>
-        <source>How to remove the red-eye effect</source>
-        <translation>So entfernen Sie den Rote-Augen-Effekt</translation>
-    </message>
-    <message>
-        <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation>Stellen Sie die Pinselgröße etwas größer als die Pupille ein.</translation>
-    </message>
-    <message>
-        <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation>Klicken Sie auf die Pupille, um den Rote-Augen-Effekt zu entfernen.</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
-    <message>
-        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>Beim Einfügen des Bildes werden alle Ihre Retusche-Änderungen verworfen.&lt;br&gt;Möchten Sie die Änderungen speichern?</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation>&lt;b&gt;Möchten Sie die Änderungen speichern?&lt;/b&gt;&lt;br&gt;Alle nicht gespeicherten Änderungen gehen verloren, wenn Sie die Seite verlassen.</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Achtung</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Radiergröße:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Pinselgröße:</translation>
-    </message>
-    <message>
-        <source>Erase Softness:</source>
-        <translation>Radierweichheit:</translation>
-    </message>
-    <message>
-        <source>Brush Softness:</source>
-        <translation>Pinselweichheit:</translation>
-    </message>
-    <message>
-        <source> Intencity:</source>
-        <translation> Intensität:</translation>
-    </message>
-    <message>
-        <source> Color intencity:</source>
-        <translation> Farbintensität:</translation>
-    </message>
-    <message>
-        <source>Eye widening</source>
-        <translation>Augen vergrößern</translation>
-    </message>
-    <message>
-        <source>Face Shape</source>
-        <translation>Gesichtsform</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Pinsel</translation>
-    </message>
-    <message>
-        <source>toolLabel</source>
-        <translation>toolLabel</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Vordergrundpinsel&lt;/b&gt;&lt;br&gt;
-Markieren Sie mit dem Vordergrundpinsel Vordergrundbereiche oder Objekte. Anhand Ihrer Auswahl erkennt der Algorithmus die Grenze zwischen Vorder- und Hintergrund.</translation>
-    </message>
-    <message>
-        <source>Brush (+)</source>
-        <translation>Pinsel (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Hintergrundpinsel&lt;/b&gt;&lt;br&gt;
-Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt werden sollen. Alles außerhalb der gelben Begrenzung wird gelöscht.</translation>
-    </message>
-    <message>
-        <source>Brush (-)</source>
-        <translation>Pinsel (-)</translation>
-    </message>
-    <message>
-        <source>Smooth contours:</source>
-        <translation>Konturen glätten:</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Radierer</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
-Erase parts of the foreground or background selection.</source>
-        <translation>&lt;b&gt;Auswahlradierer&lt;/b&gt;&lt;br&gt;
-Teile der Vordergrund- oder Hintergrundauswahl radieren.</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Radieren</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Lasso</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Auswahl</translation>
-    </message>
-    <message>
-        <source>Exception</source>
-        <translation>Ausnahme</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
-Use lasso.</source>
-        <translation>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
-Lasso verwenden.</translation>
-    </message>
-    <message>
-        <source>Lasso (+)</source>
-        <translation>Lasso (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
-Use lasso -</source>
-        <translation>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
-Lasso verwenden -</translation>
-    </message>
-    <message>
-        <source>Lasso (-)</source>
-        <translation>Lasso (-)</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Auswahl aller Bereiche aufheben</translation>
-    </message>
-    <message>
-        <source>Reset selection</source>
-        <translation>Auswahl zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Kanten anpassen</translation>
-    </message>
-    <message>
-        <source>Mask brush</source>
-        <translation>Maskenpinsel</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Vordergrundmaske&lt;/b&gt;&lt;br&gt;
-Markieren Sie mit dem Vordergrundpinsel Vordergrundbereiche oder Objekte. Anhand Ihrer Auswahl erkennt der Algorithmus die Grenze zwischen Vorder- und Hintergrund.</translation>
-    </message>
-    <message>
-        <source>Mask (+)</source>
-        <translation>Maske (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Hintergrundmaske&lt;/b&gt;&lt;br&gt;
-Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt werden sollen. Alles außerhalb der gelben Begrenzung wird gelöscht.</translation>
-    </message>
-    <message>
-        <source>Mask (-)</source>
-        <translation>Maske (-)</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Pinselgröße:</translation>
-    </message>
-    <message>
-        <source>Brush Smooth:</source>
-        <translation>Pinselglättung:</translation>
-    </message>
-    <message>
-        <source>Refine edge</source>
-        <translation>Kante verfeinern</translation>
-    </message>
-    <message>
-        <source>Refine Edge (Magic)</source>
-        <translation>Kante verfeinern (Magie)</translation>
-    </message>
-    <message>
-        <source>Remove background</source>
-        <translation>Hintergrund entfernen</translation>
-    </message>
-    <message>
-        <source>Use a transparent background</source>
-        <translation>Transparenten Hintergrund verwenden</translation>
-    </message>
-    <message>
-        <source>Use this color as the new background: #FFFFFF</source>
-        <translation>Diese Farbe als neuen Hintergrund verwenden: #FFFFFF</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #929292</source>
-        <translation>Eigene Farbe als neuen Hintergrund verwenden: #929292</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #000000</source>
-        <translation>Eigene Farbe als neuen Hintergrund verwenden: #000000</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Öffnen Sie eine Bilddatei als neuen Hintergrund.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Image file</source>
-        <translation>Bilddatei</translation>
-    </message>
-    <message>
-        <source>Blur edges:</source>
-        <translation>Kanten weichzeichnen:</translation>
-    </message>
-    <message>
-        <source>Shift edges:</source>
-        <translation>Kanten verschieben:</translation>
-    </message>
-    <message>
-        <source>Adapt to background:</source>
-        <translation>An Hintergrund anpassen:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Anwenden</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>apply</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Apply and save</source>
-        <translation>Anwenden und speichern</translation>
-    </message>
-    <message>
-        <source>Saving the photo applies the new background.</source>
-        <translation>Beim Speichern des Fotos wird der neue Hintergrund angewendet.</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Radiergröße:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Pinselgröße:</translation>
-    </message>
-    <message>
-        <source>Show background remove guide</source>
-        <translation>Anleitung zum Entfernen des Hintergrunds anzeigen</translation>
-    </message>
-    <message>
-        <source>1. Select the object</source>
-        <translation>1. Objekt auswählen</translation>
-    </message>
-    <message>
-        <source>2. Adjust edges</source>
-        <translation>2. Kanten anpassen</translation>
-    </message>
-    <message>
-        <source>3. Remove background</source>
-        <translation>3. Hintergrund entfernen</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Achtung</translation>
-    </message>
-    <message>
-        <source>Switching the tab will reset the current selection.</source>
-        <translation>Beim Wechseln des Tabs wird die aktuelle Auswahl zurückgesetzt.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>AutoSegmentation did not find objects.</source>
-        <translation>Die automatische Segmentierung hat keine Objekte gefunden.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Pasting the image will discard all changes.</source>
-        <translation>Beim Einfügen des Bildes werden alle Änderungen verworfen.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab will discard all changes.</source>
-        <translation>Beim Verlassen des Tabs werden alle Änderungen verworfen.</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection.</source>
-        <translation>Beim Einfügen des Bildes geht die Auswahl verloren.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection.</source>
-        <translation>Beim Verlassen des Tabs geht die Auswahl verloren.</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: %1</source>
-        <translation>Eigene Farbe als neuen Hintergrund verwenden: %1</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Ausführliche Anleitung</translation>
-    </message>
-</context>
-<context>
-    <name>DenoiseToolsWidget</name>
-    <message>
-        <source>Denoise</source>
-        <translation>Entrauschen</translation>
-    </message>
-    <message>
-        <source>autoDenoise</source>
-        <translation>Autom. Entrauschen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
-    <message>
-        <source>AutoDenoise</source>
-        <translation>Autom. Entrauschen</translation>
-    </message>
-    <message>
-        <source>AutoDenoise Tooltip</source>
-        <translation>Rauschen automatisch entfernen</translation>
-    </message>
-    <message>
-        <source>Denoise in progress, please wait…</source>
-        <translation>Rauschen wird entfernt, bitte warten…</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetItemWidget</name>
-    <message>
-        <source>Rename preset</source>
-        <translation>Vorgabe umbenennen</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Remove preset</source>
-        <translation>Vorgabe entfernen</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
-    <message>
-        <source>Preset deletion</source>
-        <translation>Vorgabe löschen</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete this preset?</source>
-        <translation>Möchten Sie diese Vorgabe wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Illuminated Room</source>
-        <translation>Beleuchteter Raum</translation>
-    </message>
-    <message>
-        <source>Faint Lamplight</source>
-        <translation>Schwaches Lampenlicht</translation>
-    </message>
-    <message>
-        <source>Dusk</source>
-        <translation>Dämmerung</translation>
-    </message>
-    <message>
-        <source>Party</source>
-        <translation>Party</translation>
-    </message>
-    <message>
-        <source>Concert</source>
-        <translation>Konzert</translation>
-    </message>
-    <message>
-        <source>Night Scene</source>
-        <translation>Nachtszene</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetSettingsWidget</name>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Add new preset</source>
-        <translation>Neue Vorgabe hinzufügen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
-    <message>
-        <source>Main presets</source>
-        <translation>Hauptvorgaben</translation>
-    </message>
-    <message>
-        <source>User presets</source>
-        <translation>Benutzervorgaben</translation>
-    </message>
-    <message>
-        <source>There are no saved presets yet</source>
-        <translation>Noch keine gespeicherten Vorgaben</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundTooltip</name>
-    <message>
-        <source>How to use the brush:</source>
-        <translation>So verwenden Sie den Pinsel:</translation>
-    </message>
-    <message>
-        <source>How to use the lasso:</source>
-        <translation>So verwenden Sie das Lasso:</translation>
-    </message>
-    <message>
-        <source>How to use the edges refine:</source>
-        <translation>So verfeinern Sie die Kanten:</translation>
-    </message>
-    <message>
-        <source>How to use the bg remove:</source>
-        <translation>So entfernen Sie den Hintergrund:</translation>
-    </message>
-</context>
-<context>
-    <name>GuideWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>How to erase and change photo background</source>
-        <translation>So entfernen und ersetzen Sie den Fotohintergrund</translation>
-    </message>
-    <message>
-        <source>I understand</source>
-        <translation>Verstanden</translation>
-    </message>
-</context>
-<context>
-    <name>GuideInfoTipWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>Head</source>
-        <translation>Kopf</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>Aufnahme</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Gif</source>
-        <translation>GIF</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
-    <message>
-        <source>Step 1</source>
-        <translation>Schritt 1</translation>
-    </message>
-    <message>
-        <source>Select the object</source>
-        <translation>Objekt auswählen</translation>
-    </message>
-    <message>
-        <source>Step 2</source>
-        <translation>Schritt 2</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Kanten anpassen</translation>
-    </message>
-    <message>
-        <source>Step 3</source>
-        <translation>Schritt 3</translation>
-    </message>
-    <message>
-        <source>Repace background</source>
-        <translation>Hintergrund ersetzen</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pinsel. Markieren Sie mit %1 das Vordergrund-&lt;br/&gt;objekt, das erhalten bleiben soll, und mit %2 die&lt;br/&gt;Hintergrundbereiche.&lt;/P&gt;											&lt;P&gt;B. Lasso. Umranden Sie mit %3 das Objekt und&lt;br/&gt;mit %4 die Hintergrundbereiche.&lt;/P&gt;											&lt;P&gt;C. Klicken Sie auf „Nächster Schritt“.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Korrigieren Sie mit dem Maskenpinsel den&lt;br/&gt;ausgewählten Bereich. %1 erweitert die Maske, %2&lt;br/&gt;verkleinert sie.&lt;/PSmall&gt;											&lt;P&gt;B. Verfeinern Sie die Auswahl bei Bedarf mit dem&lt;br/&gt;%3 Verfeinerungspinsel.&lt;/P&gt;											&lt;P&gt;C. Klicken Sie auf „Nächster Schritt“.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Wählen Sie die Hintergrundfarbe oder klicken Sie auf „Bild&lt;br/&gt;hinzufügen“.&lt;/P&gt;											&lt;P&gt;B. Glätten und verschieben Sie die Kanten bei Bedarf mit&lt;br/&gt;den Reglern „Kanten weichzeichnen“ und „Kanten verschieben“.&lt;/P&gt;											&lt;P&gt;C. Klicken Sie auf „Anwenden“.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
-    <message>
-        <source>Please wait while faces are being detected.</source>
-        <translation>Bitte warten, Gesichter werden erkannt.</translation>
-    </message>
-    <message>
-        <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation>Auf diesem Foto wurden keine Gesichter erkannt. Bitte versuchen Sie es mit einem anderen Bild.</translation>
-    </message>
-    <message>
-        <source>The face has been successfully found.</source>
-        <translation>Das Gesicht wurde erfolgreich gefunden.</translation>
-    </message>
-    <message>
-        <source>Please choose the face you want to retouch.</source>
-        <translation>Bitte wählen Sie das Gesicht, das Sie retuschieren möchten.</translation>
-    </message>
-    <message>
-        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation>Die heruntergeladene Ressourcendatei ist beschädigt. Prüfen Sie Ihre Internetverbindung, starten Sie das Programm neu und versuchen Sie es erneut</translation>
-    </message>
-    <message>
-        <source>Face recognition failed. Please use the manual mode</source>
-        <translation>Gesichtserkennung fehlgeschlagen. Bitte verwenden Sie den manuellen Modus</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchSettingsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>Retouch</source>
-        <translation>Retusche</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Anwenden</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
-    <message>
-        <source>Unglare automatically</source>
-        <translation>Glanz automatisch entfernen</translation>
-    </message>
-    <message>
-        <source>Remove automatically</source>
-        <translation>Automatisch entfernen</translation>
-    </message>
-    <message>
-        <source>Manual mode</source>
-        <translation>Manueller Modus</translation>
-    </message>
-    <message>
-        <source>Please wait while recognition library is being downloaded</source>
-        <translation>Bitte warten, die Erkennungsbibliothek wird heruntergeladen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
-    <message>
-        <source>Brush</source>
-        <translation>Pinsel</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Radieren</translation>
-    </message>
-</context>
-<context>
-    <name>SliderButtonWidget</name>
-    <message>
-        <source>Click for face detection</source>
-        <translation>Klicken zur Gesichtserkennung</translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation>Intensität</translation>
-    </message>
-</context>
-<context>
-    <name>AutoRestorerWidget</name>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Restoring a photo</source>
-        <translation>Foto wiederherstellen</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Colorize photo</source>
-        <translation>Foto kolorieren</translation>
-    </message>
-    <message>
-        <source>Improve photo</source>
-        <translation>Foto verbessern</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;So stellen Sie ein Foto wieder her:&lt;/P&gt;											&lt;P&gt;%1 Das Bild wird in Graustufen umgewandelt.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Achtung</translation>
-    </message>
-    <message>
-        <source>Your image is too large. Resize it to %1 × %2?</source>
-        <translation>Ihr Bild ist zu groß. Auf %1 × %2 verkleinern?</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadableStackedWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>Download Recovery Plugin</source>
-        <translation>Wiederherstellungs-Plug-in laden</translation>
-    </message>
-    <message>
-        <source>Загрузка плагина восстановления</source>
-        <translation>Wiederherstellungs-Plug-in wird geladen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
-    <message>
-        <source>We have a problem with downloading, 
- please check your internet connection or contact our technical support.</source>
-        <translation>Beim Herunterladen ist ein Problem aufgetreten, 
- bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren technischen Support.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>Do not show</source>
-        <translation>Nicht mehr anzeigen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
-    <message>
-        <source>Text of the first advice</source>
-        <translation>Alte Fotos lassen sich am besten aus einem scharfen Scan wiederherstellen. Das Ergebnis ist grau: Aktivieren Sie „Foto kolorieren“ für natürliche Farben.</translation>
-    </message>
-    <message>
-        <source>Text of the second advice</source>
-        <translation>Ändern Sie die Optionen nach der Wiederherstellung: Das Foto wird sofort aktualisiert, und Rückgängig nimmt jeden Schritt zurück.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoLabel</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::ToolsSelectorWidget</name>
-    <message>
-        <source>adjust</source>
-        <translation>Anpassen</translation>
-    </message>
-    <message>
-        <source>retouch</source>
-        <translation>Retusche</translation>
-    </message>
-    <message>
-        <source>objectErase</source>
-        <translation>Objekte entfernen</translation>
-    </message>
-    <message>
-        <source>crop</source>
-        <translation>Zuschneiden</translation>
-    </message>
-    <message>
-        <source>backgroundErase</source>
-        <translation>Hintergrund entfernen</translation>
-    </message>
-    <message>
-        <source>text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>border</source>
-        <translation>Rahmen</translation>
-    </message>
-    <message>
-        <source>denoise</source>
-        <translation>Entrauschen</translation>
-    </message>
-    <message>
-        <source>autoRestorer</source>
-        <translation>Auto-Restaurierung</translation>
-    </message>
-    <message>
-        <source>copyPaste</source>
-        <translation>Kopieren und Einfügen</translation>
-    </message>
-    <message>
-        <source>rotate</source>
-        <translation>Drehen</translation>
-    </message>
-    <message>
-        <source>effects</source>
-        <translation>Effekte</translation>
-    </message>
-    <message>
-        <source>resize</source>
-        <translation>Größe ändern</translation>
-    </message>
-    <message>
-        <source>collage</source>
-        <translation>Collage</translation>
-    </message>
-</context>
-<context>
-    <name>AdjustToolsWidget</name>
-    <message>
-        <source>Brightness</source>
-        <translation>Helligkeit</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Kontrast</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Sättigung</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Belichtung</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Lichter</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Tiefen</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Schärfen</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Weichzeichnen</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Farbtemperatur</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Tönung</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Farbton</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Alle Regler zurücksetzen.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-</context>
-<context>
-    <name>AutoEnhanceWidget</name>
-    <message>
-        <source>deep</source>
-        <translation>Tief</translation>
-    </message>
-    <message>
-        <source>auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>AutoEnhanceTooltip</source>
-        <translation>Foto automatisch verbessern</translation>
-    </message>
-    <message>
-        <source>AutoEnhance</source>
-        <translation>Autokorrektur</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>Anwenden</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>CongratulationsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Herzlichen Glückwunsch!</translation>
-    </message>
-    <message>
-        <source>You have read the program and are ready to start work</source>
-        <translation>Sie haben die Einführung abgeschlossen und können loslegen</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Los geht&apos;s</translation>
-    </message>
-</context>
-<context>
-    <name>DemoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>step number</source>
-        <translation>Schritt</translation>
-    </message>
-    <message>
-        <source>Feature description</source>
-        <translation>Funktionsbeschreibung</translation>
-    </message>
-    <message>
-        <source>Gif description</source>
-        <translation>Beschreibung der Animation</translation>
-    </message>
-    <message>
-        <source>gif</source>
-        <translation>gif</translation>
-    </message>
-    <message>
-        <source>Skip demo</source>
-        <translation>Einführung überspringen</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Got it!</source>
-        <translation>Verstanden!</translation>
-    </message>
-</context>
-<context>
-    <name>FileInfo</name>
-    <message>
-        <source>File Info</source>
-        <translation>Dateiinformationen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>lightButton</source>
-        <translation>lightButton</translation>
-    </message>
-    <message>
-        <source>%1 File Info</source>
-        <translation>Dateiinformationen: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Auswählen</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>Herunterladen</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Zufälliger Hintergrund</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>OfferDemoWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Welcome to Zantro Solvari!</source>
-        <translation>Willkommen bei Zantro Solvari!</translation>
-    </message>
-    <message>
-        <source>Pass a short training mode</source>
-        <translation>Kurze Einführung starten</translation>
-    </message>
-    <message>
-        <source>Start training</source>
-        <translation>Einführung starten</translation>
-    </message>
-    <message>
-        <source>No, thanks</source>
-        <translation>Nein, danke</translation>
-    </message>
-</context>
-<context>
-    <name>PipetteWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>R:%1</source>
-        <translation>R:%1</translation>
-    </message>
-    <message>
-        <source>G:%1</source>
-        <translation>G:%1</translation>
-    </message>
-    <message>
-        <source>B:%1</source>
-        <translation>B:%1</translation>
-    </message>
-    <message>
-        <source>#BBBBBB</source>
-        <translation>#BBBBBB</translation>
-    </message>
-</context>
-<context>
-    <name>SelectionToolsWidget</name>
-    <message>
-        <source>Invert selection</source>
-        <translation>Auswahl umkehren</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Auswahl aufheben</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Auswahl zurücksetzen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::QtUtils</name>
-    <message>
-        <source>Open Directory</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Dateien öffnen</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Datei öffnen</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Achtung</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file?</source>
-        <translation>Vorhandene Datei überschreiben?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
-    <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>Aktuelle Bildgröße: %1 %3 %2</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
-    <message>
-        <source>Finger brush</source>
-        <translation>Fingerpinsel</translation>
-    </message>
-    <message>
-        <source>Enlarge brush</source>
-        <translation>Vergrößerungspinsel</translation>
-    </message>
-    <message>
-        <source>Shrink brush</source>
-        <translation>Verkleinerungspinsel</translation>
-    </message>
-    <message>
-        <source>Reshape tools:</source>
-        <translation>Verformungswerkzeuge:</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::Varnel::WorkspaceWindow</name>
     <message>
         <source>Attention</source>
@@ -5103,103 +5196,6 @@ Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt we
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>Temporärer Ordner kann nicht verschoben werden, die Dateien befinden sich am selben Ort</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
-    <message>
-        <source>Custom</source>
-        <translation>Benutzerdefiniert</translation>
-    </message>
-    <message>
-        <source>Square</source>
-        <translation>Quadrat</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Smartphone</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>Foto</translation>
-    </message>
-    <message>
-        <source>Social Networks</source>
-        <translation>Soziale Netzwerke</translation>
-    </message>
-    <message>
-        <source>Tablet</source>
-        <translation>Tablet</translation>
-    </message>
-</context>
-
-
-
-
-<context>
-    <name>Zantro::Varnel::AbstractSliderWidget</name>
-    <message>
-        <source>Luminance denoise</source>
-        <translation>Luminanzrauschen</translation>
-    </message>
-    <message>
-        <source>Chromatic denoise</source>
-        <translation>Farbrauschen</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>Sigma</source>
-        <translation>Sigma</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Schärfen</translation>
-    </message>
-</context>
-<context>
-    <name>UOM</name>
-    <message>
-        <source> px</source>
-        <translation> px</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source> cm</source>
-        <translation> cm</translation>
-    </message>
-    <message>
-        <source> inches</source>
-        <translation> Zoll</translation>
-    </message>
-    <message>
-        <source> cm)</source>
-        <translation> cm)</translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>Pixel</translation>
-    </message>
-    <message>
-        <source>percents</source>
-        <translation>Prozent</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>Zoll</translation>
     </message>
 </context>
 </TS>

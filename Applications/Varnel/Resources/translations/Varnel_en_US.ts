@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Reset all adjustment sliders.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
@@ -109,6 +168,90 @@
     </message>
 </context>
 <context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Deep</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Enhance the photo automatically</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Auto enhance</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>AutoRestorerWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Restoring a photo</source>
+        <translation>Restoring a photo</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Colorize photo</source>
+        <translation>Colorize photo</translation>
+    </message>
+    <message>
+        <source>Improve photo</source>
+        <translation>Improve photo</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>BorderWidget</name>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>BrushWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
@@ -142,6 +285,92 @@
     </message>
 </context>
 <context>
+    <name>CollageImageEditWidget</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Edit Image</translation>
+    </message>
+    <message>
+        <source>Magic Enhance</source>
+        <translation>Magic Enhance</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>rotateLeft</source>
+        <translation>Rotate left</translation>
+    </message>
+    <message>
+        <source>rotateRight</source>
+        <translation>Rotate right</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Flip</translation>
+    </message>
+    <message>
+        <source>flipVer</source>
+        <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <source>flipHor</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Delete Photo</translation>
+    </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Size</translation>
+    </message>
+</context>
+<context>
+    <name>CollageToolWidget</name>
+    <message>
+        <source>Collage Presets</source>
+        <translation>Collage Presets</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Background Color</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Spacing:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Corner rounding:</translation>
+    </message>
+</context>
+<context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
@@ -165,6 +394,120 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulations!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>You have finished the tour and are ready to start</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPasteToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Polygonal Lasso</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>Editing</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Settings Pixmap</source>
+        <translation>Image settings</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opacity:</translation>
+    </message>
+    <message>
+        <source>Rounding radius:</source>
+        <translation>Rounding radius:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Thickness:</translation>
+    </message>
+    <message>
+        <source>Circuit Color</source>
+        <translation>Circuit Color</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>Shadow Color:</source>
+        <translation>Shadow Color:</translation>
+    </message>
+    <message>
+        <source>Shadow Angle:</source>
+        <translation>Shadow Angle:</translation>
+    </message>
+    <message>
+        <source>Blur radius:</source>
+        <translation>Blur radius:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Shadow color</translation>
     </message>
 </context>
 <context>
@@ -207,10 +550,86 @@
     </message>
 </context>
 <context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Feature description</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Animation description</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Skip tour</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Got it!</translation>
+    </message>
+</context>
+<context>
+    <name>DenoiseToolsWidget</name>
+    <message>
+        <source>Denoise</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>autoDenoise</source>
+        <translation>Auto Denoise</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadableStackedWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Download Recovery Plugin</source>
+        <translation>Download Recovery Plugin</translation>
+    </message>
+    <message>
+        <source>Загрузка плагина восстановления</source>
+        <translation>Downloading the recovery plug-in</translation>
+    </message>
+</context>
+<context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
         <translation>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingToolClone</name>
+    <message>
+        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</translation>
+    </message>
+    <message>
+        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +644,44 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetItemWidget</name>
+    <message>
+        <source>Rename preset</source>
+        <translation>Rename preset</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Remove preset</source>
+        <translation>Remove preset</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Add new preset</source>
+        <translation>Add new preset</translation>
     </message>
 </context>
 <context>
@@ -266,6 +723,308 @@
     </message>
 </context>
 <context>
+    <name>EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>toolLabel</source>
+        <translation>toolLabel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorithm will detect the boundary between the foreground and the background.</translation>
+    </message>
+    <message>
+        <source>Brush (+)</source>
+        <translation>Brush (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</translation>
+    </message>
+    <message>
+        <source>Brush (-)</source>
+        <translation>Brush (-)</translation>
+    </message>
+    <message>
+        <source>Smooth contours:</source>
+        <translation>Smooth contours:</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
+Erase parts of the foreground or background selection.</source>
+        <translation>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
+Erase parts of the foreground or background selection.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exception</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
+Use lasso.</source>
+        <translation>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
+Use lasso.</translation>
+    </message>
+    <message>
+        <source>Lasso (+)</source>
+        <translation>Lasso (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
+Use lasso -</source>
+        <translation>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
+Use lasso -</translation>
+    </message>
+    <message>
+        <source>Lasso (-)</source>
+        <translation>Lasso (-)</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Deselect all selected areas</translation>
+    </message>
+    <message>
+        <source>Reset selection</source>
+        <translation>Reset selection</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Adjust edges</translation>
+    </message>
+    <message>
+        <source>Mask brush</source>
+        <translation>Mask brush</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorithm will detect the boundary between the foreground and the background.</translation>
+    </message>
+    <message>
+        <source>Mask (+)</source>
+        <translation>Mask (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</translation>
+    </message>
+    <message>
+        <source>Mask (-)</source>
+        <translation>Mask (-)</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Brush Size:</translation>
+    </message>
+    <message>
+        <source>Brush Smooth:</source>
+        <translation>Brush Smooth:</translation>
+    </message>
+    <message>
+        <source>Refine edge</source>
+        <translation>Refine edge</translation>
+    </message>
+    <message>
+        <source>Refine Edge (Magic)</source>
+        <translation>Refine Edge (Magic)</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>Remove background</translation>
+    </message>
+    <message>
+        <source>Use a transparent background</source>
+        <translation>Use a transparent background</translation>
+    </message>
+    <message>
+        <source>Use this color as the new background: #FFFFFF</source>
+        <translation>Use this color as the new background: #FFFFFF</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #929292</source>
+        <translation>Use a custom color as the new background: #929292</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #000000</source>
+        <translation>Use a custom color as the new background: #000000</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Image file</translation>
+    </message>
+    <message>
+        <source>Blur edges:</source>
+        <translation>Blur edges:</translation>
+    </message>
+    <message>
+        <source>Shift edges:</source>
+        <translation>Shift edges:</translation>
+    </message>
+    <message>
+        <source>Adapt to background:</source>
+        <translation>Adapt to background:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+</context>
+<context>
+    <name>EraseBackgroundTooltip</name>
+    <message>
+        <source>How to use the brush:</source>
+        <translation>How to use the brush:</translation>
+    </message>
+    <message>
+        <source>How to use the lasso:</source>
+        <translation>How to use the lasso:</translation>
+    </message>
+    <message>
+        <source>How to use the edges refine:</source>
+        <translation>How to use the edges refine:</translation>
+    </message>
+    <message>
+        <source>How to use the bg remove:</source>
+        <translation>How to use the bg remove:</translation>
+    </message>
+</context>
+<context>
+    <name>EraseObjectToolsWidget</name>
+    <message>
+        <source>Selection tools</source>
+        <translation>Selection tools</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>Clone stamp</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Color difference:</source>
+        <translation>Color difference:</translation>
+    </message>
+    <message>
+        <source>Blur:</source>
+        <translation>Blur:</translation>
+    </message>
+    <message>
+        <source>Erase selection</source>
+        <translation>Erase selection</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Deselect all selected areas</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Reset Selection</translation>
+    </message>
+    <message>
+        <source>Source distance</source>
+        <translation>Source distance</translation>
+    </message>
+    <message>
+        <source>Start removing the selected objects.</source>
+        <translation>Start removing the selected objects.</translation>
+    </message>
+    <message>
+        <source>Start Erasing</source>
+        <translation>Start Erasing</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Clone stamp: %1+click sets the source to copy from</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>File info</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>%1 file info</translation>
+    </message>
+</context>
+<context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
@@ -301,10 +1060,89 @@
     </message>
 </context>
 <context>
+    <name>GuideInfoTipWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Gif</source>
+        <translation>Gif</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>How to erase and change photo background</source>
+        <translation>How to erase and change photo background</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>I understand</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Random background</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>InfoLabel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Do not show</source>
+        <translation>Do not show</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1486,52 @@ about out special offers and sales.</translation>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
         <translation>Name &quot;%1&quot; already exists, choose another one.</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Welcome to Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Take a short tour</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Start tour</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>No, thanks</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +2035,142 @@ about out special offers and sales.</translation>
     </message>
 </context>
 <context>
+    <name>Retouch</name>
+    <message>
+        <source>skin</source>
+        <translation>Skin smoothing</translation>
+    </message>
+    <message>
+        <source>wrinkles</source>
+        <translation>Wrinkles</translation>
+    </message>
+    <message>
+        <source>blemish</source>
+        <translation>Blemishes</translation>
+    </message>
+    <message>
+        <source>glareRemove</source>
+        <translation>Glare</translation>
+    </message>
+    <message>
+        <source>foundation</source>
+        <translation>Foundation</translation>
+    </message>
+    <message>
+        <source>blusher</source>
+        <translation>Blusher</translation>
+    </message>
+    <message>
+        <source>redeyes</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>eyeWidening</source>
+        <translation>Eye widening</translation>
+    </message>
+    <message>
+        <source>eyecolor</source>
+        <translation>Eye color</translation>
+    </message>
+    <message>
+        <source>eyeShadow</source>
+        <translation>Eye shadow</translation>
+    </message>
+    <message>
+        <source>mascara</source>
+        <translation>Mascara</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>Eyebrows</translation>
+    </message>
+    <message>
+        <source>lipstick</source>
+        <translation>Lipstick</translation>
+    </message>
+    <message>
+        <source>teeth</source>
+        <translation>Teeth whitening</translation>
+    </message>
+    <message>
+        <source>hair</source>
+        <translation>Hair color</translation>
+    </message>
+    <message>
+        <source>faceShape</source>
+        <translation>Face shape</translation>
+    </message>
+    <message>
+        <source>reshape</source>
+        <translation>Reshape</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>Retouch</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchToolsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchTooltip</name>
+    <message>
+        <source>How to remove blemishes</source>
+        <translation>How to remove blemishes</translation>
+    </message>
+    <message>
+        <source>How to remove wrinkles</source>
+        <translation>How to remove wrinkles</translation>
+    </message>
+    <message>
+        <source>How to remove glares</source>
+        <translation>How to remove glares</translation>
+    </message>
+    <message>
+        <source>How to change eye color</source>
+        <translation>How to change eye color</translation>
+    </message>
+    <message>
+        <source>How to add mascara</source>
+        <translation>How to add mascara</translation>
+    </message>
+    <message>
+        <source>How to use reshape</source>
+        <translation>How to use reshape</translation>
+    </message>
+    <message>
+        <source>How to remove the red-eye effect</source>
+        <translation>How to remove the red-eye effect</translation>
+    </message>
+    <message>
+        <source>Set the brush size to slightly larger than the pupil.</source>
+        <translation>Set the brush size to slightly larger than the pupil.</translation>
+    </message>
+    <message>
+        <source>Click on the pupil to remove the red-eye effect.</source>
+        <translation>Click on the pupil to remove the red-eye effect.</translation>
+    </message>
+</context>
+<context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
@@ -1277,6 +2297,21 @@ about out special offers and sales.</translation>
     </message>
 </context>
 <context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Reset Selection</translation>
+    </message>
+</context>
+<context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
@@ -1354,6 +2389,17 @@ about out special offers and sales.</translation>
     </message>
 </context>
 <context>
+    <name>SliderButtonWidget</name>
+    <message>
+        <source>Click for face detection</source>
+        <translation>Click for face detection</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+</context>
+<context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
@@ -1388,6 +2434,201 @@ about out special offers and sales.</translation>
     </message>
 </context>
 <context>
+    <name>TextToolsWidget</name>
+    <message>
+        <source>Create a new text area.</source>
+        <translation>Create a new text area.</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Add Text</translation>
+    </message>
+    <message>
+        <source>darkButton</source>
+        <translation>darkButton</translation>
+    </message>
+    <message>
+        <source>Test search</source>
+        <translation>Search fonts</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>textToolButton</source>
+        <translation>textToolButton</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Align Left</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Align Center</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Align Right</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Fill Color</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Outline Thickness:</source>
+        <translation>Outline Thickness:</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>Outline Color</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>Outline:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Background:</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Border Color</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>Border:</translation>
+    </message>
+    <message>
+        <source>Border Thickness:</source>
+        <translation>Border Thickness:</translation>
+    </message>
+    <message>
+        <source>Text position:</source>
+        <translation>Text position:</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>Align center horizontally</source>
+        <translation>Align center horizontally</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>Align top</translation>
+    </message>
+    <message>
+        <source>Align center vertically</source>
+        <translation>Align center vertically</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>Align bottom</translation>
+    </message>
+    <message>
+        <source>Text Warp:</source>
+        <translation>Text Warp:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>add balloon</source>
+        <translation>add balloon</translation>
+    </message>
+    <message>
+        <source>Add Balloon</source>
+        <translation>Add Balloon</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation>Figure:</translation>
+    </message>
+    <message>
+        <source>Figure position:</source>
+        <translation>Figure position:</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Delete all text blocks from the image</source>
+        <translation>Delete all text blocks from the image</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Remove All</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Figure</translation>
+    </message>
+</context>
+<context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
@@ -1396,6 +2637,45 @@ about out special offers and sales.</translation>
     <message>
         <source>Compression</source>
         <translation>Compression</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> in</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>percent</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>inches</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +2814,29 @@ your image here</translation>
     <message>
         <source>Please, enter the correct email address</source>
         <translation>Please, enter the correct email address</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Luminance noise</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Color noise</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Sharpen</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +3398,29 @@ please check your internet connection or contact our technical support.</transla
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Open files</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Overwrite existing file?</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
@@ -2294,6 +3620,65 @@ please check your internet connection or contact our technical support.</transla
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Adjust</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Retouch</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Remove Objects</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Remove Background</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Frames</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Auto Restore</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Copy and Paste</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Resize</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Collage</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
@@ -2363,10 +3748,421 @@ changes</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Your image is too large. Resize it to %1 × %2?</source>
+        <translation>Your image is too large. Resize it to %1 × %2?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
+    <message>
+        <source>We have a problem with downloading, 
+ please check your internet connection or contact our technical support.</source>
+        <translation>We have a problem with downloading, 
+ please check your internet connection or contact our technical support.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
+    <message>
+        <source>Text of the first advice</source>
+        <translation>Old photos restore best from a sharp scan. The restored photo is grey: tick “Colorize photo” for natural colours.</translation>
+    </message>
+    <message>
+        <source>Text of the second advice</source>
+        <translation>Change the options after restoring: the photo updates at once, and Undo takes every step back.</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
     <message>
         <source>Not downloaded yet</source>
         <translation>Not downloaded yet</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>Apply and save</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>Saving the photo applies the new background.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Erase Size:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Brush Size:</translation>
+    </message>
+    <message>
+        <source>Show background remove guide</source>
+        <translation>Show background remove guide</translation>
+    </message>
+    <message>
+        <source>1. Select the object</source>
+        <translation>1. Select the object</translation>
+    </message>
+    <message>
+        <source>2. Adjust edges</source>
+        <translation>2. Adjust edges</translation>
+    </message>
+    <message>
+        <source>3. Remove background</source>
+        <translation>3. Remove background</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Switching the tab will reset the current selection.</source>
+        <translation>Switching the tab will reset the current selection.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>AutoSegmentation did not find objects.</source>
+        <translation>AutoSegmentation did not find objects.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Pasting the image will discard all changes.</source>
+        <translation>Pasting the image will discard all changes.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab will discard all changes.</source>
+        <translation>Leaving the tab will discard all changes.</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection.</source>
+        <translation>Pasting the image leads to loss of selection.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection.</source>
+        <translation>Leaving the tab leads to loss of selection.</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: %1</source>
+        <translation>Use a custom color as the new background: %1</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Detailed instructions</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
+    <message>
+        <source>Step 1</source>
+        <translation>Step 1</translation>
+    </message>
+    <message>
+        <source>Select the object</source>
+        <translation>Select the object</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>Step 2</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Adjust edges</translation>
+    </message>
+    <message>
+        <source>Step 3</source>
+        <translation>Step 3</translation>
+    </message>
+    <message>
+        <source>Repace background</source>
+        <translation>Replace background</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background areas.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Postage stamp</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Instant photo</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Cut corners</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Double frame</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Crossed frame</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected border?</source>
+        <translation>Would you like to apply the selected border?</translation>
+    </message>
+    <message>
+        <source>The image is too large for this border.</source>
+        <translation>The image is too large for this border.</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Rounding</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Width external</source>
+        <translation>Width external</translation>
+    </message>
+    <message>
+        <source>Width internal</source>
+        <translation>Width internal</translation>
+    </message>
+    <message>
+        <source>Color external</source>
+        <translation>Color external</translation>
+    </message>
+    <message>
+        <source>Color internal</source>
+        <translation>Color internal</translation>
+    </message>
+    <message>
+        <source>Bottom height</source>
+        <translation>Bottom height</translation>
+    </message>
+    <message>
+        <source>Corner size</source>
+        <translation>Corner size</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Would you like to remove picture from collage?</source>
+        <translation>Would you like to remove picture from collage?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
+    <message>
+        <source>Add Photo</source>
+        <translation>Add Photo</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected collage?</source>
+        <translation>Would you like to apply the selected collage?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <message>
+        <source>Can&apos;t paste image</source>
+        <translation>Can&apos;t paste image</translation>
+    </message>
+    <message>
+        <source>The image is too large to paste.</source>
+        <translation>The image is too large to paste.</translation>
+    </message>
+    <message>
+        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <translation>The image pasted before could not be applied, so the new image was not added.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>Can&apos;t open file</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open chosen file</source>
+        <translation>Can&apos;t open chosen file</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <translation>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Social networks</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
+    <message>
+        <source>AutoDenoise</source>
+        <translation>Auto Denoise</translation>
+    </message>
+    <message>
+        <source>AutoDenoise Tooltip</source>
+        <translation>Reduces the photo&apos;s noise automatically</translation>
+    </message>
+    <message>
+        <source>Denoise in progress, please wait…</source>
+        <translation>Denoise in progress, please wait…</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
+    <message>
+        <source>Preset deletion</source>
+        <translation>Preset deletion</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this preset?</source>
+        <translation>Are you sure to delete this preset?</translation>
+    </message>
+    <message>
+        <source>Illuminated Room</source>
+        <translation>Illuminated Room</translation>
+    </message>
+    <message>
+        <source>Faint Lamplight</source>
+        <translation>Faint Lamplight</translation>
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation>Dusk</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Party</translation>
+    </message>
+    <message>
+        <source>Concert</source>
+        <translation>Concert</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>Night Scene</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
+    <message>
+        <source>Main presets</source>
+        <translation>Main presets</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>User presets</translation>
+    </message>
+    <message>
+        <source>There are no saved presets yet</source>
+        <translation>There are no saved presets yet</translation>
     </message>
 </context>
 <context>
@@ -2910,6 +4706,45 @@ changes</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
+    <message>
+        <source>Brush size:</source>
+        <translation>Brush size:</translation>
+    </message>
+    <message>
+        <source>Eraser size:</source>
+        <translation>Eraser size:</translation>
+    </message>
+    <message>
+        <source>Stamp size:</source>
+        <translation>Stamp size:</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection</source>
+        <translation>Pasting the image leads to loss of selection</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection</source>
+        <translation>Leaving the tab leads to loss of selection</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>How to erase objects:</source>
+        <translation>How to erase objects:</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Detailed instructions</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -2925,6 +4760,155 @@ changes</translation>
     <message>
         <source>Rename preset</source>
         <translation>Rename preset</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>Current image size is %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
+    <message>
+        <source>Unglare automatically</source>
+        <translation>Unglare automatically</translation>
+    </message>
+    <message>
+        <source>Remove automatically</source>
+        <translation>Remove automatically</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Manual mode</translation>
+    </message>
+    <message>
+        <source>Please wait while recognition library is being downloaded</source>
+        <translation>Please wait while recognition library is being downloaded</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
+    <message>
+        <source>Brush</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Erase</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
+    <message>
+        <source>Please wait while faces are being detected.</source>
+        <translation>Please wait while faces are being detected.</translation>
+    </message>
+    <message>
+        <source>No faces has been detected on this photo. Please try another picture.</source>
+        <translation>No faces has been detected on this photo. Please try another picture.</translation>
+    </message>
+    <message>
+        <source>The face has been successfully found.</source>
+        <translation>The face has been successfully found.</translation>
+    </message>
+    <message>
+        <source>Please choose the face you want to retouch.</source>
+        <translation>Please choose the face you want to retouch.</translation>
+    </message>
+    <message>
+        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
+        <translation>Downloadable resource file corrupted. Check your internet connection, restart program and try again</translation>
+    </message>
+    <message>
+        <source>Face recognition failed. Please use the manual mode</source>
+        <translation>Face recognition failed. Please use the manual mode</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Finger brush</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Enlarge brush</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Shrink brush</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Reshape tools:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>Eyes</translation>
+    </message>
+    <message>
+        <source>Lips</source>
+        <translation>Lips</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
+    <message>
+        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
+        <translation>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
+        <translation>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Erase Size:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Brush Size:</translation>
+    </message>
+    <message>
+        <source>Erase Softness:</source>
+        <translation>Erase Softness:</translation>
+    </message>
+    <message>
+        <source>Brush Softness:</source>
+        <translation>Brush Softness:</translation>
+    </message>
+    <message>
+        <source> Intencity:</source>
+        <translation> Intensity:</translation>
+    </message>
+    <message>
+        <source> Color intencity:</source>
+        <translation> Color intensity:</translation>
+    </message>
+    <message>
+        <source>Eye widening</source>
+        <translation>Eye widening</translation>
+    </message>
+    <message>
+        <source>Face Shape</source>
+        <translation>Face Shape</translation>
     </message>
 </context>
 <context>
@@ -2947,10 +4931,119 @@ changes</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
+    <message>
+        <source>LastUse</source>
+        <translation>Recently used</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Popular</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
         <translation>Double click to edit</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>rt</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Rotate text</source>
+        <translation>Rotate text</translation>
+    </message>
+    <message>
+        <source>rl</source>
+        <translation>Letters</translation>
+    </message>
+    <message>
+        <source>Rotate text with letters</source>
+        <translation>Rotate text with letters</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>Shear text</source>
+        <translation>Shear text</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>Perspective text</source>
+        <translation>Perspective text</translation>
+    </message>
+    <message>
+        <source>rotationAngleName</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>directionAngleName</source>
+        <translation>Letter angle</translation>
+    </message>
+    <message>
+        <source>horizontalShearName</source>
+        <translation>Horizontal shear</translation>
+    </message>
+    <message>
+        <source>verticalShearName</source>
+        <translation>Vertical shear</translation>
+    </message>
+    <message>
+        <source>horizontalPerspectiveName</source>
+        <translation>Horizontal perspective</translation>
+    </message>
+    <message>
+        <source>verticalPerspectiveName</source>
+        <translation>Vertical perspective</translation>
+    </message>
+    <message>
+        <source>waveSliderName</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>arcSliderName</source>
+        <translation>Arc</translation>
+    </message>
+    <message>
+        <source>fishEyeSliderName</source>
+        <translation>Fish-eye</translation>
     </message>
 </context>
 <context>
@@ -3083,2006 +5176,6 @@ changes</translation>
     </message>
 </context>
 <context>
-    <name>CollageImageEditWidget</name>
-    <message>
-        <source>Edit Image</source>
-        <translation>Edit Image</translation>
-    </message>
-    <message>
-        <source>Magic Enhance</source>
-        <translation>Magic Enhance</translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation>Rotate</translation>
-    </message>
-    <message>
-        <source>rotateLeft</source>
-        <translation>Rotate left</translation>
-    </message>
-    <message>
-        <source>rotateRight</source>
-        <translation>Rotate right</translation>
-    </message>
-    <message>
-        <source>Flip</source>
-        <translation>Flip</translation>
-    </message>
-    <message>
-        <source>flipVer</source>
-        <translation>Flip vertically</translation>
-    </message>
-    <message>
-        <source>flipHor</source>
-        <translation>Flip horizontally</translation>
-    </message>
-    <message>
-        <source>Delete Photo</source>
-        <translation>Delete Photo</translation>
-    </message>
-    <message>
-        <source>sizeValue</source>
-        <translation>Size</translation>
-    </message>
-</context>
-<context>
-    <name>CollageToolWidget</name>
-    <message>
-        <source>Collage Presets</source>
-        <translation>Collage Presets</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Background Color</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>Spacing:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>Corner rounding:</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Would you like to remove picture from collage?</source>
-        <translation>Would you like to remove picture from collage?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
-    <message>
-        <source>Add Photo</source>
-        <translation>Add Photo</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected collage?</source>
-        <translation>Would you like to apply the selected collage?</translation>
-    </message>
-</context>
-<context>
-    <name>BorderWidget</name>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected border?</source>
-        <translation>Would you like to apply the selected border?</translation>
-    </message>
-    <message>
-        <source>The image is too large for this border.</source>
-        <translation>The image is too large for this border.</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>Rounding</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Color</translation>
-    </message>
-    <message>
-        <source>Width external</source>
-        <translation>Width external</translation>
-    </message>
-    <message>
-        <source>Width internal</source>
-        <translation>Width internal</translation>
-    </message>
-    <message>
-        <source>Color external</source>
-        <translation>Color external</translation>
-    </message>
-    <message>
-        <source>Color internal</source>
-        <translation>Color internal</translation>
-    </message>
-    <message>
-        <source>Bottom height</source>
-        <translation>Bottom height</translation>
-    </message>
-    <message>
-        <source>Corner size</source>
-        <translation>Corner size</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
-    <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>Simple</translation>
-    </message>
-    <message>
-        <source>Double</source>
-        <translation>Double</translation>
-    </message>
-    <message>
-        <source>Solid</source>
-        <translation>Solid</translation>
-    </message>
-    <message>
-        <source>Postage stamp</source>
-        <translation>Postage stamp</translation>
-    </message>
-    <message>
-        <source>Instant photo</source>
-        <translation>Instant photo</translation>
-    </message>
-    <message>
-        <source>Cut corners</source>
-        <translation>Cut corners</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>Double frame</source>
-        <translation>Double frame</translation>
-    </message>
-    <message>
-        <source>Crossed frame</source>
-        <translation>Crossed frame</translation>
-    </message>
-</context>
-<context>
-    <name>CopyPasteToolWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Tools</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>Polygonal Lasso</source>
-        <translation>Polygonal Lasso</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Lasso</translation>
-    </message>
-    <message>
-        <source>Editing</source>
-        <translation>Editing</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Image</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Settings Pixmap</source>
-        <translation>Image settings</translation>
-    </message>
-    <message>
-        <source>Opacity:</source>
-        <translation>Opacity:</translation>
-    </message>
-    <message>
-        <source>Rounding radius:</source>
-        <translation>Rounding radius:</translation>
-    </message>
-    <message>
-        <source>Thickness:</source>
-        <translation>Thickness:</translation>
-    </message>
-    <message>
-        <source>Circuit Color</source>
-        <translation>Circuit Color</translation>
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation>Shadow</translation>
-    </message>
-    <message>
-        <source>Shadow Color:</source>
-        <translation>Shadow Color:</translation>
-    </message>
-    <message>
-        <source>Shadow Angle:</source>
-        <translation>Shadow Angle:</translation>
-    </message>
-    <message>
-        <source>Blur radius:</source>
-        <translation>Blur radius:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Shadow Color</source>
-        <translation>Shadow color</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
-    <message>
-        <source>Can&apos;t paste image</source>
-        <translation>Can&apos;t paste image</translation>
-    </message>
-    <message>
-        <source>The image is too large to paste.</source>
-        <translation>The image is too large to paste.</translation>
-    </message>
-    <message>
-        <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation>The image pasted before could not be applied, so the new image was not added.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open file</source>
-        <translation>Can&apos;t open file</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open chosen file</source>
-        <translation>Can&apos;t open chosen file</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</translation>
-    </message>
-</context>
-<context>
-    <name>EraseObjectToolsWidget</name>
-    <message>
-        <source>Selection tools</source>
-        <translation>Selection tools</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Brush</translation>
-    </message>
-    <message>
-        <source>Wand</source>
-        <translation>Wand</translation>
-    </message>
-    <message>
-        <source>Clone stamp</source>
-        <translation>Clone stamp</translation>
-    </message>
-    <message>
-        <source>Clone</source>
-        <translation>Clone</translation>
-    </message>
-    <message>
-        <source>Color difference:</source>
-        <translation>Color difference:</translation>
-    </message>
-    <message>
-        <source>Blur:</source>
-        <translation>Blur:</translation>
-    </message>
-    <message>
-        <source>Erase selection</source>
-        <translation>Erase selection</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Eraser</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Deselect all selected areas</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Reset Selection</translation>
-    </message>
-    <message>
-        <source>Source distance</source>
-        <translation>Source distance</translation>
-    </message>
-    <message>
-        <source>Start removing the selected objects.</source>
-        <translation>Start removing the selected objects.</translation>
-    </message>
-    <message>
-        <source>Start Erasing</source>
-        <translation>Start Erasing</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Clone stamp: %1+click sets the source to copy from</source>
-        <translation>Clone stamp: %1+click sets the source to copy from</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
-    <message>
-        <source>Brush size:</source>
-        <translation>Brush size:</translation>
-    </message>
-    <message>
-        <source>Eraser size:</source>
-        <translation>Eraser size:</translation>
-    </message>
-    <message>
-        <source>Stamp size:</source>
-        <translation>Stamp size:</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection</source>
-        <translation>Pasting the image leads to loss of selection</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection</source>
-        <translation>Leaving the tab leads to loss of selection</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>How to erase objects:</source>
-        <translation>How to erase objects:</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Detailed instructions</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingToolClone</name>
-    <message>
-        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</translation>
-    </message>
-    <message>
-        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</translation>
-    </message>
-</context>
-<context>
-    <name>TextToolsWidget</name>
-    <message>
-        <source>Create a new text area.</source>
-        <translation>Create a new text area.</translation>
-    </message>
-    <message>
-        <source>Add Text</source>
-        <translation>Add Text</translation>
-    </message>
-    <message>
-        <source>darkButton</source>
-        <translation>darkButton</translation>
-    </message>
-    <message>
-        <source>Test search</source>
-        <translation>Search fonts</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Bold</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>textToolButton</source>
-        <translation>textToolButton</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>Italic</translation>
-    </message>
-    <message>
-        <source>I</source>
-        <translation>I</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Underline</translation>
-    </message>
-    <message>
-        <source>U</source>
-        <translation>U</translation>
-    </message>
-    <message>
-        <source>Align Left</source>
-        <translation>Align Left</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>Align Center</source>
-        <translation>Align Center</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Center</translation>
-    </message>
-    <message>
-        <source>Align Right</source>
-        <translation>Align Right</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>Fill Color</source>
-        <translation>Fill Color</translation>
-    </message>
-    <message>
-        <source>Text:</source>
-        <translation>Text:</translation>
-    </message>
-    <message>
-        <source>Outline Thickness:</source>
-        <translation>Outline Thickness:</translation>
-    </message>
-    <message>
-        <source>Outline Color</source>
-        <translation>Outline Color</translation>
-    </message>
-    <message>
-        <source>Outline:</source>
-        <translation>Outline:</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>Background:</translation>
-    </message>
-    <message>
-        <source>Border Color</source>
-        <translation>Border Color</translation>
-    </message>
-    <message>
-        <source>Border:</source>
-        <translation>Border:</translation>
-    </message>
-    <message>
-        <source>Border Thickness:</source>
-        <translation>Border Thickness:</translation>
-    </message>
-    <message>
-        <source>Text position:</source>
-        <translation>Text position:</translation>
-    </message>
-    <message>
-        <source>Align left</source>
-        <translation>Align left</translation>
-    </message>
-    <message>
-        <source>Align center horizontally</source>
-        <translation>Align center horizontally</translation>
-    </message>
-    <message>
-        <source>Align right</source>
-        <translation>Align right</translation>
-    </message>
-    <message>
-        <source>Align top</source>
-        <translation>Align top</translation>
-    </message>
-    <message>
-        <source>Align center vertically</source>
-        <translation>Align center vertically</translation>
-    </message>
-    <message>
-        <source>Align bottom</source>
-        <translation>Align bottom</translation>
-    </message>
-    <message>
-        <source>Text Warp:</source>
-        <translation>Text Warp:</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>add balloon</source>
-        <translation>add balloon</translation>
-    </message>
-    <message>
-        <source>Add Balloon</source>
-        <translation>Add Balloon</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-    <message>
-        <source>Figure:</source>
-        <translation>Figure:</translation>
-    </message>
-    <message>
-        <source>Figure position:</source>
-        <translation>Figure position:</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>Delete all text blocks from the image</source>
-        <translation>Delete all text blocks from the image</translation>
-    </message>
-    <message>
-        <source>Remove All</source>
-        <translation>Remove All</translation>
-    </message>
-    <message>
-        <source>Figure</source>
-        <translation>Figure</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Select</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
-    <message>
-        <source>Frame</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>rt</source>
-        <translation>Rotate</translation>
-    </message>
-    <message>
-        <source>Rotate text</source>
-        <translation>Rotate text</translation>
-    </message>
-    <message>
-        <source>rl</source>
-        <translation>Letters</translation>
-    </message>
-    <message>
-        <source>Rotate text with letters</source>
-        <translation>Rotate text with letters</translation>
-    </message>
-    <message>
-        <source>w</source>
-        <translation>Warp</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <translation>Shear</translation>
-    </message>
-    <message>
-        <source>Shear text</source>
-        <translation>Shear text</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <translation>Perspective</translation>
-    </message>
-    <message>
-        <source>Perspective text</source>
-        <translation>Perspective text</translation>
-    </message>
-    <message>
-        <source>rotationAngleName</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>directionAngleName</source>
-        <translation>Letter angle</translation>
-    </message>
-    <message>
-        <source>horizontalShearName</source>
-        <translation>Horizontal shear</translation>
-    </message>
-    <message>
-        <source>verticalShearName</source>
-        <translation>Vertical shear</translation>
-    </message>
-    <message>
-        <source>horizontalPerspectiveName</source>
-        <translation>Horizontal perspective</translation>
-    </message>
-    <message>
-        <source>verticalPerspectiveName</source>
-        <translation>Vertical perspective</translation>
-    </message>
-    <message>
-        <source>waveSliderName</source>
-        <translation>Wave</translation>
-    </message>
-    <message>
-        <source>arcSliderName</source>
-        <translation>Arc</translation>
-    </message>
-    <message>
-        <source>fishEyeSliderName</source>
-        <translation>Fish-eye</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
-    <message>
-        <source>LastUse</source>
-        <translation>Recently used</translation>
-    </message>
-    <message>
-        <source>Popular</source>
-        <translation>Popular</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Other</translation>
-    </message>
-</context>
-<context>
-    <name>Retouch</name>
-    <message>
-        <source>skin</source>
-        <translation>Skin smoothing</translation>
-    </message>
-    <message>
-        <source>wrinkles</source>
-        <translation>Wrinkles</translation>
-    </message>
-    <message>
-        <source>blemish</source>
-        <translation>Blemishes</translation>
-    </message>
-    <message>
-        <source>glareRemove</source>
-        <translation>Glare</translation>
-    </message>
-    <message>
-        <source>foundation</source>
-        <translation>Foundation</translation>
-    </message>
-    <message>
-        <source>blusher</source>
-        <translation>Blusher</translation>
-    </message>
-    <message>
-        <source>redeyes</source>
-        <translation>Red eyes</translation>
-    </message>
-    <message>
-        <source>eyeWidening</source>
-        <translation>Eye widening</translation>
-    </message>
-    <message>
-        <source>eyecolor</source>
-        <translation>Eye color</translation>
-    </message>
-    <message>
-        <source>eyeShadow</source>
-        <translation>Eye shadow</translation>
-    </message>
-    <message>
-        <source>mascara</source>
-        <translation>Mascara</translation>
-    </message>
-    <message>
-        <source>eyebrow</source>
-        <translation>Eyebrows</translation>
-    </message>
-    <message>
-        <source>lipstick</source>
-        <translation>Lipstick</translation>
-    </message>
-    <message>
-        <source>teeth</source>
-        <translation>Teeth whitening</translation>
-    </message>
-    <message>
-        <source>hair</source>
-        <translation>Hair color</translation>
-    </message>
-    <message>
-        <source>faceShape</source>
-        <translation>Face shape</translation>
-    </message>
-    <message>
-        <source>reshape</source>
-        <translation>Reshape</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
-    <message>
-        <source>Skin</source>
-        <translation>Skin</translation>
-    </message>
-    <message>
-        <source>Eyes</source>
-        <translation>Eyes</translation>
-    </message>
-    <message>
-        <source>Lips</source>
-        <translation>Lips</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Other</translation>
-    </message>
-</context>
-<context>
-    <name>BrushWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchToolsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchTooltip</name>
-    <message>
-        <source>How to remove blemishes</source>
-        <translation>How to remove blemishes</translation>
-    </message>
-    <message>
-        <source>How to remove wrinkles</source>
-        <translation>How to remove wrinkles</translation>
-    </message>
-    <message>
-        <source>How to remove glares</source>
-        <translation>How to remove glares</translation>
-    </message>
-    <message>
-        <source>How to change eye color</source>
-        <translation>How to change eye color</translation>
-    </message>
-    <message>
-        <source>How to add mascara</source>
-        <translation>How to add mascara</translation>
-    </message>
-    <message>
-        <source>How to use reshape</source>
-        <translation>How to use reshape</translation>
-    </message>
-    <message>
-        <source>How to remove the red-eye effect</source>
-        <translation>How to remove the red-eye effect</translation>
-    </message>
-    <message>
-        <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation>Set the brush size to slightly larger than the pupil.</translation>
-    </message>
-    <message>
-        <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation>Click on the pupil to remove the red-eye effect.</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
-    <message>
-        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Erase Size:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Brush Size:</translation>
-    </message>
-    <message>
-        <source>Erase Softness:</source>
-        <translation>Erase Softness:</translation>
-    </message>
-    <message>
-        <source>Brush Softness:</source>
-        <translation>Brush Softness:</translation>
-    </message>
-    <message>
-        <source> Intencity:</source>
-        <translation> Intensity:</translation>
-    </message>
-    <message>
-        <source> Color intencity:</source>
-        <translation> Color intensity:</translation>
-    </message>
-    <message>
-        <source>Eye widening</source>
-        <translation>Eye widening</translation>
-    </message>
-    <message>
-        <source>Face Shape</source>
-        <translation>Face Shape</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Brush</translation>
-    </message>
-    <message>
-        <source>toolLabel</source>
-        <translation>toolLabel</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorithm will detect the boundary between the foreground and the background.</translation>
-    </message>
-    <message>
-        <source>Brush (+)</source>
-        <translation>Brush (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</translation>
-    </message>
-    <message>
-        <source>Brush (-)</source>
-        <translation>Brush (-)</translation>
-    </message>
-    <message>
-        <source>Smooth contours:</source>
-        <translation>Smooth contours:</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Eraser</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
-Erase parts of the foreground or background selection.</source>
-        <translation>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
-Erase parts of the foreground or background selection.</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Erase</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Lasso</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Selection</translation>
-    </message>
-    <message>
-        <source>Exception</source>
-        <translation>Exception</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
-Use lasso.</source>
-        <translation>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
-Use lasso.</translation>
-    </message>
-    <message>
-        <source>Lasso (+)</source>
-        <translation>Lasso (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
-Use lasso -</source>
-        <translation>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
-Use lasso -</translation>
-    </message>
-    <message>
-        <source>Lasso (-)</source>
-        <translation>Lasso (-)</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Deselect all selected areas</translation>
-    </message>
-    <message>
-        <source>Reset selection</source>
-        <translation>Reset selection</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Adjust edges</translation>
-    </message>
-    <message>
-        <source>Mask brush</source>
-        <translation>Mask brush</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorithm will detect the boundary between the foreground and the background.</translation>
-    </message>
-    <message>
-        <source>Mask (+)</source>
-        <translation>Mask (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</translation>
-    </message>
-    <message>
-        <source>Mask (-)</source>
-        <translation>Mask (-)</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Brush Size:</translation>
-    </message>
-    <message>
-        <source>Brush Smooth:</source>
-        <translation>Brush Smooth:</translation>
-    </message>
-    <message>
-        <source>Refine edge</source>
-        <translation>Refine edge</translation>
-    </message>
-    <message>
-        <source>Refine Edge (Magic)</source>
-        <translation>Refine Edge (Magic)</translation>
-    </message>
-    <message>
-        <source>Remove background</source>
-        <translation>Remove background</translation>
-    </message>
-    <message>
-        <source>Use a transparent background</source>
-        <translation>Use a transparent background</translation>
-    </message>
-    <message>
-        <source>Use this color as the new background: #FFFFFF</source>
-        <translation>Use this color as the new background: #FFFFFF</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #929292</source>
-        <translation>Use a custom color as the new background: #929292</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #000000</source>
-        <translation>Use a custom color as the new background: #000000</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Image file</source>
-        <translation>Image file</translation>
-    </message>
-    <message>
-        <source>Blur edges:</source>
-        <translation>Blur edges:</translation>
-    </message>
-    <message>
-        <source>Shift edges:</source>
-        <translation>Shift edges:</translation>
-    </message>
-    <message>
-        <source>Adapt to background:</source>
-        <translation>Adapt to background:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>apply</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Apply and save</source>
-        <translation>Apply and save</translation>
-    </message>
-    <message>
-        <source>Saving the photo applies the new background.</source>
-        <translation>Saving the photo applies the new background.</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Erase Size:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Brush Size:</translation>
-    </message>
-    <message>
-        <source>Show background remove guide</source>
-        <translation>Show background remove guide</translation>
-    </message>
-    <message>
-        <source>1. Select the object</source>
-        <translation>1. Select the object</translation>
-    </message>
-    <message>
-        <source>2. Adjust edges</source>
-        <translation>2. Adjust edges</translation>
-    </message>
-    <message>
-        <source>3. Remove background</source>
-        <translation>3. Remove background</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Switching the tab will reset the current selection.</source>
-        <translation>Switching the tab will reset the current selection.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>AutoSegmentation did not find objects.</source>
-        <translation>AutoSegmentation did not find objects.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Pasting the image will discard all changes.</source>
-        <translation>Pasting the image will discard all changes.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab will discard all changes.</source>
-        <translation>Leaving the tab will discard all changes.</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection.</source>
-        <translation>Pasting the image leads to loss of selection.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection.</source>
-        <translation>Leaving the tab leads to loss of selection.</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: %1</source>
-        <translation>Use a custom color as the new background: %1</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Detailed instructions</translation>
-    </message>
-</context>
-<context>
-    <name>DenoiseToolsWidget</name>
-    <message>
-        <source>Denoise</source>
-        <translation>Denoise</translation>
-    </message>
-    <message>
-        <source>autoDenoise</source>
-        <translation>Auto Denoise</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
-    <message>
-        <source>AutoDenoise</source>
-        <translation>Auto Denoise</translation>
-    </message>
-    <message>
-        <source>AutoDenoise Tooltip</source>
-        <translation>Reduces the photo&apos;s noise automatically</translation>
-    </message>
-    <message>
-        <source>Denoise in progress, please wait…</source>
-        <translation>Denoise in progress, please wait…</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetItemWidget</name>
-    <message>
-        <source>Rename preset</source>
-        <translation>Rename preset</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Remove preset</source>
-        <translation>Remove preset</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
-    <message>
-        <source>Preset deletion</source>
-        <translation>Preset deletion</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete this preset?</source>
-        <translation>Are you sure to delete this preset?</translation>
-    </message>
-    <message>
-        <source>Illuminated Room</source>
-        <translation>Illuminated Room</translation>
-    </message>
-    <message>
-        <source>Faint Lamplight</source>
-        <translation>Faint Lamplight</translation>
-    </message>
-    <message>
-        <source>Dusk</source>
-        <translation>Dusk</translation>
-    </message>
-    <message>
-        <source>Party</source>
-        <translation>Party</translation>
-    </message>
-    <message>
-        <source>Concert</source>
-        <translation>Concert</translation>
-    </message>
-    <message>
-        <source>Night Scene</source>
-        <translation>Night Scene</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetSettingsWidget</name>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Add new preset</source>
-        <translation>Add new preset</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
-    <message>
-        <source>Main presets</source>
-        <translation>Main presets</translation>
-    </message>
-    <message>
-        <source>User presets</source>
-        <translation>User presets</translation>
-    </message>
-    <message>
-        <source>There are no saved presets yet</source>
-        <translation>There are no saved presets yet</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundTooltip</name>
-    <message>
-        <source>How to use the brush:</source>
-        <translation>How to use the brush:</translation>
-    </message>
-    <message>
-        <source>How to use the lasso:</source>
-        <translation>How to use the lasso:</translation>
-    </message>
-    <message>
-        <source>How to use the edges refine:</source>
-        <translation>How to use the edges refine:</translation>
-    </message>
-    <message>
-        <source>How to use the bg remove:</source>
-        <translation>How to use the bg remove:</translation>
-    </message>
-</context>
-<context>
-    <name>GuideWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>How to erase and change photo background</source>
-        <translation>How to erase and change photo background</translation>
-    </message>
-    <message>
-        <source>I understand</source>
-        <translation>I understand</translation>
-    </message>
-</context>
-<context>
-    <name>GuideInfoTipWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Head</source>
-        <translation>Head</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>Capture</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Gif</source>
-        <translation>Gif</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
-    <message>
-        <source>Step 1</source>
-        <translation>Step 1</translation>
-    </message>
-    <message>
-        <source>Select the object</source>
-        <translation>Select the object</translation>
-    </message>
-    <message>
-        <source>Step 2</source>
-        <translation>Step 2</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Adjust edges</translation>
-    </message>
-    <message>
-        <source>Step 3</source>
-        <translation>Step 3</translation>
-    </message>
-    <message>
-        <source>Repace background</source>
-        <translation>Replace background</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background areas.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
-    <message>
-        <source>Please wait while faces are being detected.</source>
-        <translation>Please wait while faces are being detected.</translation>
-    </message>
-    <message>
-        <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation>No faces has been detected on this photo. Please try another picture.</translation>
-    </message>
-    <message>
-        <source>The face has been successfully found.</source>
-        <translation>The face has been successfully found.</translation>
-    </message>
-    <message>
-        <source>Please choose the face you want to retouch.</source>
-        <translation>Please choose the face you want to retouch.</translation>
-    </message>
-    <message>
-        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation>Downloadable resource file corrupted. Check your internet connection, restart program and try again</translation>
-    </message>
-    <message>
-        <source>Face recognition failed. Please use the manual mode</source>
-        <translation>Face recognition failed. Please use the manual mode</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchSettingsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Retouch</source>
-        <translation>Retouch</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
-    <message>
-        <source>Unglare automatically</source>
-        <translation>Unglare automatically</translation>
-    </message>
-    <message>
-        <source>Remove automatically</source>
-        <translation>Remove automatically</translation>
-    </message>
-    <message>
-        <source>Manual mode</source>
-        <translation>Manual mode</translation>
-    </message>
-    <message>
-        <source>Please wait while recognition library is being downloaded</source>
-        <translation>Please wait while recognition library is being downloaded</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
-    <message>
-        <source>Brush</source>
-        <translation>Brush</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Erase</translation>
-    </message>
-</context>
-<context>
-    <name>SliderButtonWidget</name>
-    <message>
-        <source>Click for face detection</source>
-        <translation>Click for face detection</translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation>Intensity</translation>
-    </message>
-</context>
-<context>
-    <name>AutoRestorerWidget</name>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Restoring a photo</source>
-        <translation>Restoring a photo</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Colorize photo</source>
-        <translation>Colorize photo</translation>
-    </message>
-    <message>
-        <source>Improve photo</source>
-        <translation>Improve photo</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restore</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Your image is too large. Resize it to %1 × %2?</source>
-        <translation>Your image is too large. Resize it to %1 × %2?</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadableStackedWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Download Recovery Plugin</source>
-        <translation>Download Recovery Plugin</translation>
-    </message>
-    <message>
-        <source>Загрузка плагина восстановления</source>
-        <translation>Downloading the recovery plug-in</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
-    <message>
-        <source>We have a problem with downloading, 
- please check your internet connection or contact our technical support.</source>
-        <translation>We have a problem with downloading, 
- please check your internet connection or contact our technical support.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Do not show</source>
-        <translation>Do not show</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
-    <message>
-        <source>Text of the first advice</source>
-        <translation>Old photos restore best from a sharp scan. The restored photo is grey: tick “Colorize photo” for natural colours.</translation>
-    </message>
-    <message>
-        <source>Text of the second advice</source>
-        <translation>Change the options after restoring: the photo updates at once, and Undo takes every step back.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoLabel</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::ToolsSelectorWidget</name>
-    <message>
-        <source>adjust</source>
-        <translation>Adjust</translation>
-    </message>
-    <message>
-        <source>retouch</source>
-        <translation>Retouch</translation>
-    </message>
-    <message>
-        <source>objectErase</source>
-        <translation>Remove Objects</translation>
-    </message>
-    <message>
-        <source>crop</source>
-        <translation>Crop</translation>
-    </message>
-    <message>
-        <source>backgroundErase</source>
-        <translation>Remove Background</translation>
-    </message>
-    <message>
-        <source>text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>border</source>
-        <translation>Frames</translation>
-    </message>
-    <message>
-        <source>denoise</source>
-        <translation>Denoise</translation>
-    </message>
-    <message>
-        <source>autoRestorer</source>
-        <translation>Auto Restore</translation>
-    </message>
-    <message>
-        <source>copyPaste</source>
-        <translation>Copy and Paste</translation>
-    </message>
-    <message>
-        <source>rotate</source>
-        <translation>Rotate</translation>
-    </message>
-    <message>
-        <source>effects</source>
-        <translation>Effects</translation>
-    </message>
-    <message>
-        <source>resize</source>
-        <translation>Resize</translation>
-    </message>
-    <message>
-        <source>collage</source>
-        <translation>Collage</translation>
-    </message>
-</context>
-<context>
-    <name>AdjustToolsWidget</name>
-    <message>
-        <source>Brightness</source>
-        <translation>Brightness</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contrast</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Saturation</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Exposure</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Highlights</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Shadows</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Sharpen</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Blur</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperature</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Tint</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Hue</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Reset all adjustment sliders.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
-    </message>
-</context>
-<context>
-    <name>AutoEnhanceWidget</name>
-    <message>
-        <source>deep</source>
-        <translation>Deep</translation>
-    </message>
-    <message>
-        <source>auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>AutoEnhanceTooltip</source>
-        <translation>Enhance the photo automatically</translation>
-    </message>
-    <message>
-        <source>AutoEnhance</source>
-        <translation>Auto enhance</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>CongratulationsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Congratulations!</translation>
-    </message>
-    <message>
-        <source>You have read the program and are ready to start work</source>
-        <translation>You have finished the tour and are ready to start</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-</context>
-<context>
-    <name>DemoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>step number</source>
-        <translation>Step</translation>
-    </message>
-    <message>
-        <source>Feature description</source>
-        <translation>Feature description</translation>
-    </message>
-    <message>
-        <source>Gif description</source>
-        <translation>Animation description</translation>
-    </message>
-    <message>
-        <source>gif</source>
-        <translation>gif</translation>
-    </message>
-    <message>
-        <source>Skip demo</source>
-        <translation>Skip tour</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>Got it!</source>
-        <translation>Got it!</translation>
-    </message>
-</context>
-<context>
-    <name>FileInfo</name>
-    <message>
-        <source>File Info</source>
-        <translation>File info</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>lightButton</source>
-        <translation>lightButton</translation>
-    </message>
-    <message>
-        <source>%1 File Info</source>
-        <translation>%1 file info</translation>
-    </message>
-</context>
-<context>
-    <name>ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Select</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Random background</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-</context>
-<context>
-    <name>OfferDemoWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Welcome to Zantro Solvari!</source>
-        <translation>Welcome to Zantro Solvari!</translation>
-    </message>
-    <message>
-        <source>Pass a short training mode</source>
-        <translation>Take a short tour</translation>
-    </message>
-    <message>
-        <source>Start training</source>
-        <translation>Start tour</translation>
-    </message>
-    <message>
-        <source>No, thanks</source>
-        <translation>No, thanks</translation>
-    </message>
-</context>
-<context>
-    <name>PipetteWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>R:%1</source>
-        <translation>R:%1</translation>
-    </message>
-    <message>
-        <source>G:%1</source>
-        <translation>G:%1</translation>
-    </message>
-    <message>
-        <source>B:%1</source>
-        <translation>B:%1</translation>
-    </message>
-    <message>
-        <source>#BBBBBB</source>
-        <translation>#BBBBBB</translation>
-    </message>
-</context>
-<context>
-    <name>SelectionToolsWidget</name>
-    <message>
-        <source>Invert selection</source>
-        <translation>Invert selection</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Clear selection</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Reset Selection</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::QtUtils</name>
-    <message>
-        <source>Open Directory</source>
-        <translation>Open folder</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Open files</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Open File</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file?</source>
-        <translation>Overwrite existing file?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
-    <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>Current image size is %1 %3 %2</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
-    <message>
-        <source>Finger brush</source>
-        <translation>Finger brush</translation>
-    </message>
-    <message>
-        <source>Enlarge brush</source>
-        <translation>Enlarge brush</translation>
-    </message>
-    <message>
-        <source>Shrink brush</source>
-        <translation>Shrink brush</translation>
-    </message>
-    <message>
-        <source>Reshape tools:</source>
-        <translation>Reshape tools:</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::Varnel::WorkspaceWindow</name>
     <message>
         <source>Attention</source>
@@ -5103,103 +5196,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>Unable to move temp dir, files are at the same place</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
-    <message>
-        <source>Custom</source>
-        <translation>Custom</translation>
-    </message>
-    <message>
-        <source>Square</source>
-        <translation>Square</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Phone</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>Photo</translation>
-    </message>
-    <message>
-        <source>Social Networks</source>
-        <translation>Social networks</translation>
-    </message>
-    <message>
-        <source>Tablet</source>
-        <translation>Tablet</translation>
-    </message>
-</context>
-
-
-
-
-<context>
-    <name>Zantro::Varnel::AbstractSliderWidget</name>
-    <message>
-        <source>Luminance denoise</source>
-        <translation>Luminance noise</translation>
-    </message>
-    <message>
-        <source>Chromatic denoise</source>
-        <translation>Color noise</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>Sigma</source>
-        <translation>Sigma</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Sharpen</translation>
-    </message>
-</context>
-<context>
-    <name>UOM</name>
-    <message>
-        <source> px</source>
-        <translation> px</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source> cm</source>
-        <translation> cm</translation>
-    </message>
-    <message>
-        <source> inches</source>
-        <translation> in</translation>
-    </message>
-    <message>
-        <source> cm)</source>
-        <translation> cm)</translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>pixels</translation>
-    </message>
-    <message>
-        <source>percents</source>
-        <translation>percent</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>inches</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
 <context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Luces</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Enfocar</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Desenfocar</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Restablecer todos los controles de ajuste.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
@@ -109,6 +168,90 @@
     </message>
 </context>
 <context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Profundo</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Mejorar la foto automáticamente</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Mejora automática</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>AutoRestorerWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Restoring a photo</source>
+        <translation>Restaurar una foto</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Colorize photo</source>
+        <translation>Colorear foto</translation>
+    </message>
+    <message>
+        <source>Improve photo</source>
+        <translation>Mejorar foto</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
+    <name>BorderWidget</name>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>BrushWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
@@ -142,6 +285,92 @@
     </message>
 </context>
 <context>
+    <name>CollageImageEditWidget</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Editar imagen</translation>
+    </message>
+    <message>
+        <source>Magic Enhance</source>
+        <translation>Mejora mágica</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>rotateLeft</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>rotateRight</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Voltear</translation>
+    </message>
+    <message>
+        <source>flipVer</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>flipHor</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Eliminar foto</translation>
+    </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Tamaño</translation>
+    </message>
+</context>
+<context>
+    <name>CollageToolWidget</name>
+    <message>
+        <source>Collage Presets</source>
+        <translation>Plantillas de collage</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Espaciado:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Redondeo de esquinas:</translation>
+    </message>
+</context>
+<context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
@@ -165,6 +394,120 @@
     <message>
         <source>Form</source>
         <translation>Formulario</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Ha terminado el recorrido y ya puede empezar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPasteToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Lazo poligonal</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lazo</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Settings Pixmap</source>
+        <translation>Ajustes de imagen</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opacidad:</translation>
+    </message>
+    <message>
+        <source>Rounding radius:</source>
+        <translation>Radio de redondeo:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Grosor:</translation>
+    </message>
+    <message>
+        <source>Circuit Color</source>
+        <translation>Color del contorno</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Shadow Color:</source>
+        <translation>Color de sombra:</translation>
+    </message>
+    <message>
+        <source>Shadow Angle:</source>
+        <translation>Ángulo de sombra:</translation>
+    </message>
+    <message>
+        <source>Blur radius:</source>
+        <translation>Radio de desenfoque:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Color de sombra</translation>
     </message>
 </context>
 <context>
@@ -207,10 +550,86 @@
     </message>
 </context>
 <context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Descripción de la función</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Descripción de la animación</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Omitir recorrido</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>¡Entendido!</translation>
+    </message>
+</context>
+<context>
+    <name>DenoiseToolsWidget</name>
+    <message>
+        <source>Denoise</source>
+        <translation>Reducir ruido</translation>
+    </message>
+    <message>
+        <source>autoDenoise</source>
+        <translation>Reducción de ruido automática</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadableStackedWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Download Recovery Plugin</source>
+        <translation>Descargar el complemento de restauración</translation>
+    </message>
+    <message>
+        <source>Загрузка плагина восстановления</source>
+        <translation>Descargando el complemento de restauración</translation>
+    </message>
+</context>
+<context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
         <translation>Usa la herramienta Nivelar para enderezar tus imágenes fácilmente. Haz clic y arrastra sobre la imagen para trazar una línea que debería ser horizontal o vertical. La imagen se girará y recortará automáticamente para ajustarse a la guía.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingToolClone</name>
+    <message>
+        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>&lt;b&gt;¡Define un punto de origen para clonar!&lt;/b&gt;&lt;br&gt;Mantén pulsada la tecla %1 y haz clic con el botón izquierdo en el área que quieres clonar. Después, suelta la tecla %1 y pinta sobre el área que quieres borrar.</translation>
+    </message>
+    <message>
+        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>Mantén pulsada la tecla %1 y haz clic con el botón izquierdo en el área que quieres clonar. Después, suelta la tecla %1 y pinta sobre el área que quieres borrar.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +644,44 @@
     <message>
         <source>Form</source>
         <translation>Formulario</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetItemWidget</name>
+    <message>
+        <source>Rename preset</source>
+        <translation>Cambiar nombre del preajuste</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Remove preset</source>
+        <translation>Eliminar preajuste</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Add new preset</source>
+        <translation>Añadir nuevo preajuste</translation>
     </message>
 </context>
 <context>
@@ -266,6 +723,308 @@
     </message>
 </context>
 <context>
+    <name>EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>toolLabel</source>
+        <translation>toolLabel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Pincel de primer plano&lt;/b&gt;&lt;br&gt;
+Usa el pincel de primer plano para marcar áreas u objetos del primer plano. A partir de tu selección, el algoritmo detectará el límite entre el primer plano y el fondo.</translation>
+    </message>
+    <message>
+        <source>Brush (+)</source>
+        <translation>Pincel (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Pincel de fondo&lt;/b&gt;&lt;br&gt;
+Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. Todo lo que quede fuera del límite amarillo se borrará.</translation>
+    </message>
+    <message>
+        <source>Brush (-)</source>
+        <translation>Pincel (-)</translation>
+    </message>
+    <message>
+        <source>Smooth contours:</source>
+        <translation>Suavizar contornos:</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
+Erase parts of the foreground or background selection.</source>
+        <translation>&lt;b&gt;Borrador de selección&lt;/b&gt;&lt;br&gt;
+Borra partes de la selección de primer plano o de fondo.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lazo</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exclusión</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
+Use lasso.</source>
+        <translation>&lt;b&gt;Lazo más&lt;/b&gt;&lt;br&gt;
+Usa el lazo.</translation>
+    </message>
+    <message>
+        <source>Lasso (+)</source>
+        <translation>Lazo (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
+Use lasso -</source>
+        <translation>&lt;b&gt;Lazo menos&lt;/b&gt;&lt;br&gt;
+Usa el lazo -</translation>
+    </message>
+    <message>
+        <source>Lasso (-)</source>
+        <translation>Lazo (-)</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Deseleccionar todas las áreas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Reset selection</source>
+        <translation>Restablecer selección</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Ajustar bordes</translation>
+    </message>
+    <message>
+        <source>Mask brush</source>
+        <translation>Pincel de máscara</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Máscara de primer plano&lt;/b&gt;&lt;br&gt;
+Usa el pincel de primer plano para marcar áreas u objetos del primer plano. A partir de tu selección, el algoritmo detectará el límite entre el primer plano y el fondo.</translation>
+    </message>
+    <message>
+        <source>Mask (+)</source>
+        <translation>Máscara (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Máscara de fondo&lt;/b&gt;&lt;br&gt;
+Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. Todo lo que quede fuera del límite amarillo se borrará.</translation>
+    </message>
+    <message>
+        <source>Mask (-)</source>
+        <translation>Máscara (-)</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Tamaño del pincel:</translation>
+    </message>
+    <message>
+        <source>Brush Smooth:</source>
+        <translation>Suavizado del pincel:</translation>
+    </message>
+    <message>
+        <source>Refine edge</source>
+        <translation>Refinar borde</translation>
+    </message>
+    <message>
+        <source>Refine Edge (Magic)</source>
+        <translation>Refinar borde (mágico)</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>Eliminar fondo</translation>
+    </message>
+    <message>
+        <source>Use a transparent background</source>
+        <translation>Usar un fondo transparente</translation>
+    </message>
+    <message>
+        <source>Use this color as the new background: #FFFFFF</source>
+        <translation>Usar este color como nuevo fondo: #FFFFFF</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #929292</source>
+        <translation>Usar un color personalizado como nuevo fondo: #929292</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #000000</source>
+        <translation>Usar un color personalizado como nuevo fondo: #000000</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Abre un archivo de imagen para usarlo como nuevo fondo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Blur edges:</source>
+        <translation>Desenfocar bordes:</translation>
+    </message>
+    <message>
+        <source>Shift edges:</source>
+        <translation>Desplazar bordes:</translation>
+    </message>
+    <message>
+        <source>Adapt to background:</source>
+        <translation>Adaptar al fondo:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+</context>
+<context>
+    <name>EraseBackgroundTooltip</name>
+    <message>
+        <source>How to use the brush:</source>
+        <translation>Cómo usar el pincel:</translation>
+    </message>
+    <message>
+        <source>How to use the lasso:</source>
+        <translation>Cómo usar el lazo:</translation>
+    </message>
+    <message>
+        <source>How to use the edges refine:</source>
+        <translation>Cómo refinar los bordes:</translation>
+    </message>
+    <message>
+        <source>How to use the bg remove:</source>
+        <translation>Cómo eliminar el fondo:</translation>
+    </message>
+</context>
+<context>
+    <name>EraseObjectToolsWidget</name>
+    <message>
+        <source>Selection tools</source>
+        <translation>Herramientas de selección</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Varita</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>Tampón de clonar</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clonar</translation>
+    </message>
+    <message>
+        <source>Color difference:</source>
+        <translation>Diferencia de color:</translation>
+    </message>
+    <message>
+        <source>Blur:</source>
+        <translation>Desenfoque:</translation>
+    </message>
+    <message>
+        <source>Erase selection</source>
+        <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Deseleccionar todas las áreas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Restablecer selección</translation>
+    </message>
+    <message>
+        <source>Source distance</source>
+        <translation>Distancia de origen</translation>
+    </message>
+    <message>
+        <source>Start removing the selected objects.</source>
+        <translation>Empezar a eliminar los objetos seleccionados.</translation>
+    </message>
+    <message>
+        <source>Start Erasing</source>
+        <translation>Empezar a borrar</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Tampón de clonar: %1+clic fija el origen</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Información del archivo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Información de %1</translation>
+    </message>
+</context>
+<context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
@@ -301,10 +1060,89 @@
     </message>
 </context>
 <context>
+    <name>GuideInfoTipWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Gif</source>
+        <translation>Gif</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>How to erase and change photo background</source>
+        <translation>Cómo borrar y cambiar el fondo de una foto</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>Entendido</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Fondo aleatorio</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>InfoLabel</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+</context>
+<context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Do not show</source>
+        <translation>No volver a mostrar</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1486,52 @@ nuestras ofertas especiales y rebajas.</translation>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
         <translation>El nombre «%1» ya existe, elige otro.</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>¡Bienvenido a Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Haga un breve recorrido</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Iniciar recorrido</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>No, gracias</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +2035,142 @@ nuestras ofertas especiales y rebajas.</translation>
     </message>
 </context>
 <context>
+    <name>Retouch</name>
+    <message>
+        <source>skin</source>
+        <translation>Suavizado de piel</translation>
+    </message>
+    <message>
+        <source>wrinkles</source>
+        <translation>Arrugas</translation>
+    </message>
+    <message>
+        <source>blemish</source>
+        <translation>Imperfecciones</translation>
+    </message>
+    <message>
+        <source>glareRemove</source>
+        <translation>Brillos</translation>
+    </message>
+    <message>
+        <source>foundation</source>
+        <translation>Base de maquillaje</translation>
+    </message>
+    <message>
+        <source>blusher</source>
+        <translation>Colorete</translation>
+    </message>
+    <message>
+        <source>redeyes</source>
+        <translation>Ojos rojos</translation>
+    </message>
+    <message>
+        <source>eyeWidening</source>
+        <translation>Agrandar ojos</translation>
+    </message>
+    <message>
+        <source>eyecolor</source>
+        <translation>Color de ojos</translation>
+    </message>
+    <message>
+        <source>eyeShadow</source>
+        <translation>Sombra de ojos</translation>
+    </message>
+    <message>
+        <source>mascara</source>
+        <translation>Rímel</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>Cejas</translation>
+    </message>
+    <message>
+        <source>lipstick</source>
+        <translation>Pintalabios</translation>
+    </message>
+    <message>
+        <source>teeth</source>
+        <translation>Blanqueamiento dental</translation>
+    </message>
+    <message>
+        <source>hair</source>
+        <translation>Color de cabello</translation>
+    </message>
+    <message>
+        <source>faceShape</source>
+        <translation>Forma del rostro</translation>
+    </message>
+    <message>
+        <source>reshape</source>
+        <translation>Remodelar</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>Retoque</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchToolsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchTooltip</name>
+    <message>
+        <source>How to remove blemishes</source>
+        <translation>Cómo eliminar imperfecciones</translation>
+    </message>
+    <message>
+        <source>How to remove wrinkles</source>
+        <translation>Cómo eliminar arrugas</translation>
+    </message>
+    <message>
+        <source>How to remove glares</source>
+        <translation>Cómo eliminar brillos</translation>
+    </message>
+    <message>
+        <source>How to change eye color</source>
+        <translation>Cómo cambiar el color de ojos</translation>
+    </message>
+    <message>
+        <source>How to add mascara</source>
+        <translation>Cómo añadir rímel</translation>
+    </message>
+    <message>
+        <source>How to use reshape</source>
+        <translation>Cómo usar Remodelar</translation>
+    </message>
+    <message>
+        <source>How to remove the red-eye effect</source>
+        <translation>Cómo eliminar el efecto de ojos rojos</translation>
+    </message>
+    <message>
+        <source>Set the brush size to slightly larger than the pupil.</source>
+        <translation>Ajusta el tamaño del pincel para que sea algo mayor que la pupila.</translation>
+    </message>
+    <message>
+        <source>Click on the pupil to remove the red-eye effect.</source>
+        <translation>Haz clic en la pupila para eliminar el efecto de ojos rojos.</translation>
+    </message>
+</context>
+<context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
@@ -1277,6 +2297,21 @@ nuestras ofertas especiales y rebajas.</translation>
     </message>
 </context>
 <context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Restablecer selección</translation>
+    </message>
+</context>
+<context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
@@ -1354,6 +2389,17 @@ nuestras ofertas especiales y rebajas.</translation>
     </message>
 </context>
 <context>
+    <name>SliderButtonWidget</name>
+    <message>
+        <source>Click for face detection</source>
+        <translation>Haz clic para detectar caras</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensidad</translation>
+    </message>
+</context>
+<context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
@@ -1388,6 +2434,201 @@ nuestras ofertas especiales y rebajas.</translation>
     </message>
 </context>
 <context>
+    <name>TextToolsWidget</name>
+    <message>
+        <source>Create a new text area.</source>
+        <translation>Crear un área de texto nueva.</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Añadir texto</translation>
+    </message>
+    <message>
+        <source>darkButton</source>
+        <translation>darkButton</translation>
+    </message>
+    <message>
+        <source>Test search</source>
+        <translation>Buscar fuentes</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>textToolButton</source>
+        <translation>textToolButton</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Color de relleno</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Outline Thickness:</source>
+        <translation>Grosor del contorno:</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>Color del contorno</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>Contorno:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Fondo:</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Color del borde</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>Borde:</translation>
+    </message>
+    <message>
+        <source>Border Thickness:</source>
+        <translation>Grosor del borde:</translation>
+    </message>
+    <message>
+        <source>Text position:</source>
+        <translation>Posición del texto:</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align center horizontally</source>
+        <translation>Centrar horizontalmente</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>Alinear arriba</translation>
+    </message>
+    <message>
+        <source>Align center vertically</source>
+        <translation>Centrar verticalmente</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>Alinear abajo</translation>
+    </message>
+    <message>
+        <source>Text Warp:</source>
+        <translation>Deformación del texto:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>add balloon</source>
+        <translation>add balloon</translation>
+    </message>
+    <message>
+        <source>Add Balloon</source>
+        <translation>Añadir globo</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation>Figura:</translation>
+    </message>
+    <message>
+        <source>Figure position:</source>
+        <translation>Posición de la figura:</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Delete all text blocks from the image</source>
+        <translation>Eliminar todos los bloques de texto de la imagen</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Eliminar todo</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Figura</translation>
+    </message>
+</context>
+<context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
@@ -1396,6 +2637,45 @@ nuestras ofertas especiales y rebajas.</translation>
     <message>
         <source>Compression</source>
         <translation>Compresión</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> pulg.</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>porcentaje</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pulgadas</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +2814,29 @@ tu imagen aquí</translation>
     <message>
         <source>Please, enter the correct email address</source>
         <translation>Introduce una dirección de correo electrónico correcta</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Ruido de luminancia</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Ruido de color</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Enfocar</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +3398,29 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Abrir archivos</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>¿Sobrescribir el archivo existente?</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
@@ -2294,6 +3620,65 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Retoque</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Quitar objetos</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Quitar fondo</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Marcos</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Reducir ruido</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Restauración automática</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Copiar y pegar</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Collage</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
@@ -2363,10 +3748,421 @@ cambios</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Cómo restaurar la foto:&lt;/P&gt;											&lt;P&gt;%1 La imagen pasará a escala de grises.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Your image is too large. Resize it to %1 × %2?</source>
+        <translation>La imagen es demasiado grande. ¿Reducirla a %1 × %2?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
+    <message>
+        <source>We have a problem with downloading, 
+ please check your internet connection or contact our technical support.</source>
+        <translation>Hay un problema con la descarga, 
+ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
+    <message>
+        <source>Text of the first advice</source>
+        <translation>Las fotos antiguas se restauran mejor a partir de un escaneo nítido. La foto restaurada es gris: marque «Colorear foto» para obtener colores naturales.</translation>
+    </message>
+    <message>
+        <source>Text of the second advice</source>
+        <translation>Cambie las opciones después de restaurar: la foto se actualiza al instante y Deshacer revierte cada paso.</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
     <message>
         <source>Not downloaded yet</source>
         <translation>Aún no descargada</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>Aplicar y guardar</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>Al guardar la foto se aplicará el nuevo fondo.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Tamaño del borrador:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Tamaño del pincel:</translation>
+    </message>
+    <message>
+        <source>Show background remove guide</source>
+        <translation>Mostrar la guía para eliminar el fondo</translation>
+    </message>
+    <message>
+        <source>1. Select the object</source>
+        <translation>1. Selecciona el objeto</translation>
+    </message>
+    <message>
+        <source>2. Adjust edges</source>
+        <translation>2. Ajusta los bordes</translation>
+    </message>
+    <message>
+        <source>3. Remove background</source>
+        <translation>3. Elimina el fondo</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Switching the tab will reset the current selection.</source>
+        <translation>Al cambiar de pestaña se restablecerá la selección actual.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>AutoSegmentation did not find objects.</source>
+        <translation>La segmentación automática no ha encontrado objetos.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Pasting the image will discard all changes.</source>
+        <translation>Al pegar la imagen se descartarán todos los cambios.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab will discard all changes.</source>
+        <translation>Al salir de la pestaña se descartarán todos los cambios.</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection.</source>
+        <translation>Al pegar la imagen se perderá la selección.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection.</source>
+        <translation>Al salir de la pestaña se perderá la selección.</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: %1</source>
+        <translation>Usar un color personalizado como nuevo fondo: %1</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Instrucciones detalladas</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
+    <message>
+        <source>Step 1</source>
+        <translation>Paso 1</translation>
+    </message>
+    <message>
+        <source>Select the object</source>
+        <translation>Selecciona el objeto</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>Paso 2</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Ajusta los bordes</translation>
+    </message>
+    <message>
+        <source>Step 3</source>
+        <translation>Paso 3</translation>
+    </message>
+    <message>
+        <source>Repace background</source>
+        <translation>Sustituye el fondo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pincel. Usa %1 para marcar el objeto&lt;br/&gt;de primer plano que quieres conservar y %2&lt;br/&gt;para marcar las áreas del fondo.&lt;/P&gt;											&lt;P&gt;B. Lazo. Usa %3 para contornear el objeto y&lt;br/&gt;%4 para contornear las áreas del fondo.&lt;/P&gt;											&lt;P&gt;C. Haz clic en «Siguiente paso».&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Usa el pincel de máscara para corregir el&lt;br/&gt;área seleccionada. %1 añade a la máscara y %2&lt;br/&gt;resta de ella.&lt;/PSmall&gt;											&lt;P&gt;B. Si es necesario, refina la selección con el&lt;br/&gt;pincel de refinado %3.&lt;/P&gt;											&lt;P&gt;C. Haz clic en «Siguiente paso».&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Elige el color de fondo o haz clic en «Añadir&lt;br/&gt;imagen».&lt;/P&gt;											&lt;P&gt;B. Si es necesario, difumina y desplaza los bordes con&lt;br/&gt;los controles «Desenfocar bordes» y «Desplazar bordes».&lt;/P&gt;											&lt;P&gt;C. Haz clic en «Aplicar».&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Sencillo</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doble</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólido</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Sello postal</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Foto instantánea</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Esquinas cortadas</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Marco doble</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Marco cruzado</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected border?</source>
+        <translation>¿Quieres aplicar el marco seleccionado?</translation>
+    </message>
+    <message>
+        <source>The image is too large for this border.</source>
+        <translation>La imagen es demasiado grande para este marco.</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Redondeo</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Width external</source>
+        <translation>Ancho exterior</translation>
+    </message>
+    <message>
+        <source>Width internal</source>
+        <translation>Ancho interior</translation>
+    </message>
+    <message>
+        <source>Color external</source>
+        <translation>Color exterior</translation>
+    </message>
+    <message>
+        <source>Color internal</source>
+        <translation>Color interior</translation>
+    </message>
+    <message>
+        <source>Bottom height</source>
+        <translation>Alto inferior</translation>
+    </message>
+    <message>
+        <source>Corner size</source>
+        <translation>Tamaño de esquina</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Would you like to remove picture from collage?</source>
+        <translation>¿Quieres quitar la imagen del collage?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
+    <message>
+        <source>Add Photo</source>
+        <translation>Añadir foto</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected collage?</source>
+        <translation>¿Quieres aplicar el collage seleccionado?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <message>
+        <source>Can&apos;t paste image</source>
+        <translation>No se puede pegar la imagen</translation>
+    </message>
+    <message>
+        <source>The image is too large to paste.</source>
+        <translation>La imagen es demasiado grande para pegarla.</translation>
+    </message>
+    <message>
+        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <translation>No se ha podido aplicar la imagen pegada antes, por lo que no se ha añadido la nueva imagen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>No se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open chosen file</source>
+        <translation>No se puede abrir el archivo elegido</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <translation>&lt;b&gt;¿Quieres pegar la imagen actual?&lt;/b&gt;&lt;br&gt;La imagen se pegará si sales.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Redes sociales</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tableta</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
+    <message>
+        <source>AutoDenoise</source>
+        <translation>Reducción de ruido automática</translation>
+    </message>
+    <message>
+        <source>AutoDenoise Tooltip</source>
+        <translation>Reduce el ruido de la foto automáticamente</translation>
+    </message>
+    <message>
+        <source>Denoise in progress, please wait…</source>
+        <translation>Reduciendo ruido, espera…</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
+    <message>
+        <source>Preset deletion</source>
+        <translation>Eliminación del preajuste</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this preset?</source>
+        <translation>¿Seguro que quieres eliminar este preajuste?</translation>
+    </message>
+    <message>
+        <source>Illuminated Room</source>
+        <translation>Habitación iluminada</translation>
+    </message>
+    <message>
+        <source>Faint Lamplight</source>
+        <translation>Luz tenue de lámpara</translation>
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation>Anochecer</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Fiesta</translation>
+    </message>
+    <message>
+        <source>Concert</source>
+        <translation>Concierto</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>Escena nocturna</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
+    <message>
+        <source>Main presets</source>
+        <translation>Preajustes principales</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>Preajustes del usuario</translation>
+    </message>
+    <message>
+        <source>There are no saved presets yet</source>
+        <translation>Aún no hay preajustes guardados</translation>
     </message>
 </context>
 <context>
@@ -2910,6 +4706,45 @@ cambios</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
+    <message>
+        <source>Brush size:</source>
+        <translation>Tamaño del pincel:</translation>
+    </message>
+    <message>
+        <source>Eraser size:</source>
+        <translation>Tamaño del borrador:</translation>
+    </message>
+    <message>
+        <source>Stamp size:</source>
+        <translation>Tamaño del tampón:</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection</source>
+        <translation>Al pegar la imagen se perderá la selección</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection</source>
+        <translation>Al salir de la pestaña se perderá la selección</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>How to erase objects:</source>
+        <translation>Cómo borrar objetos:</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Instrucciones detalladas</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -2925,6 +4760,155 @@ cambios</translation>
     <message>
         <source>Rename preset</source>
         <translation>Cambiar nombre del preajuste</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>El tamaño actual de la imagen es %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
+    <message>
+        <source>Unglare automatically</source>
+        <translation>Eliminar brillos automáticamente</translation>
+    </message>
+    <message>
+        <source>Remove automatically</source>
+        <translation>Eliminar automáticamente</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Modo manual</translation>
+    </message>
+    <message>
+        <source>Please wait while recognition library is being downloaded</source>
+        <translation>Espera mientras se descarga la biblioteca de reconocimiento</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
+    <message>
+        <source>Brush</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
+    <message>
+        <source>Please wait while faces are being detected.</source>
+        <translation>Espera mientras se detectan las caras.</translation>
+    </message>
+    <message>
+        <source>No faces has been detected on this photo. Please try another picture.</source>
+        <translation>No se han detectado caras en esta foto. Prueba con otra imagen.</translation>
+    </message>
+    <message>
+        <source>The face has been successfully found.</source>
+        <translation>La cara se ha encontrado correctamente.</translation>
+    </message>
+    <message>
+        <source>Please choose the face you want to retouch.</source>
+        <translation>Elige la cara que quieres retocar.</translation>
+    </message>
+    <message>
+        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
+        <translation>El archivo de recursos descargable está dañado. Comprueba tu conexión a Internet, reinicia el programa e inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>Face recognition failed. Please use the manual mode</source>
+        <translation>Error en el reconocimiento facial. Usa el modo manual</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Pincel de dedo</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Pincel de aumento</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Pincel de reducción</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Herramientas de remodelado:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
+    <message>
+        <source>Skin</source>
+        <translation>Piel</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>Ojos</translation>
+    </message>
+    <message>
+        <source>Lips</source>
+        <translation>Labios</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
+    <message>
+        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
+        <translation>Al pegar la imagen se descartarán todos los cambios de retoque.&lt;br&gt;¿Quieres guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
+        <translation>&lt;b&gt;¿Quieres guardar los cambios?&lt;/b&gt;&lt;br&gt;Si sales, se perderán todos los cambios no guardados.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Tamaño del borrador:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Tamaño del pincel:</translation>
+    </message>
+    <message>
+        <source>Erase Softness:</source>
+        <translation>Suavidad del borrador:</translation>
+    </message>
+    <message>
+        <source>Brush Softness:</source>
+        <translation>Suavidad del pincel:</translation>
+    </message>
+    <message>
+        <source> Intencity:</source>
+        <translation> Intensidad:</translation>
+    </message>
+    <message>
+        <source> Color intencity:</source>
+        <translation> Intensidad del color:</translation>
+    </message>
+    <message>
+        <source>Eye widening</source>
+        <translation>Agrandar ojos</translation>
+    </message>
+    <message>
+        <source>Face Shape</source>
+        <translation>Forma de la cara</translation>
     </message>
 </context>
 <context>
@@ -2947,10 +4931,119 @@ cambios</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
+    <message>
+        <source>LastUse</source>
+        <translation>Usadas recientemente</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Populares</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otras</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
         <translation>Doble clic para editar</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>rt</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Rotate text</source>
+        <translation>Girar texto</translation>
+    </message>
+    <message>
+        <source>rl</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>Rotate text with letters</source>
+        <translation>Girar texto con las letras</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>Sesgar</translation>
+    </message>
+    <message>
+        <source>Shear text</source>
+        <translation>Inclinar texto</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>Perspectiva</translation>
+    </message>
+    <message>
+        <source>Perspective text</source>
+        <translation>Perspectiva del texto</translation>
+    </message>
+    <message>
+        <source>rotationAngleName</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>directionAngleName</source>
+        <translation>Ángulo de letras</translation>
+    </message>
+    <message>
+        <source>horizontalShearName</source>
+        <translation>Inclinación horizontal</translation>
+    </message>
+    <message>
+        <source>verticalShearName</source>
+        <translation>Inclinación vertical</translation>
+    </message>
+    <message>
+        <source>horizontalPerspectiveName</source>
+        <translation>Perspectiva horizontal</translation>
+    </message>
+    <message>
+        <source>verticalPerspectiveName</source>
+        <translation>Perspectiva vertical</translation>
+    </message>
+    <message>
+        <source>waveSliderName</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>arcSliderName</source>
+        <translation>Arco</translation>
+    </message>
+    <message>
+        <source>fishEyeSliderName</source>
+        <translation>Ojo de pez</translation>
     </message>
 </context>
 <context>
@@ -3083,2006 +5176,6 @@ cambios</translation>
     </message>
 </context>
 <context>
-    <name>CollageImageEditWidget</name>
-    <message>
-        <source>Edit Image</source>
-        <translation>Editar imagen</translation>
-    </message>
-    <message>
-        <source>Magic Enhance</source>
-        <translation>Mejora mágica</translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation>Girar</translation>
-    </message>
-    <message>
-        <source>rotateLeft</source>
-        <translation>Girar a la izquierda</translation>
-    </message>
-    <message>
-        <source>rotateRight</source>
-        <translation>Girar a la derecha</translation>
-    </message>
-    <message>
-        <source>Flip</source>
-        <translation>Voltear</translation>
-    </message>
-    <message>
-        <source>flipVer</source>
-        <translation>Voltear verticalmente</translation>
-    </message>
-    <message>
-        <source>flipHor</source>
-        <translation>Voltear horizontalmente</translation>
-    </message>
-    <message>
-        <source>Delete Photo</source>
-        <translation>Eliminar foto</translation>
-    </message>
-    <message>
-        <source>sizeValue</source>
-        <translation>Tamaño</translation>
-    </message>
-</context>
-<context>
-    <name>CollageToolWidget</name>
-    <message>
-        <source>Collage Presets</source>
-        <translation>Plantillas de collage</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Restablecer</translation>
-    </message>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Color de fondo</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>Espaciado:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>Redondeo de esquinas:</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Atención</translation>
-    </message>
-    <message>
-        <source>Would you like to remove picture from collage?</source>
-        <translation>¿Quieres quitar la imagen del collage?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
-    <message>
-        <source>Add Photo</source>
-        <translation>Añadir foto</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Atención</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected collage?</source>
-        <translation>¿Quieres aplicar el collage seleccionado?</translation>
-    </message>
-</context>
-<context>
-    <name>BorderWidget</name>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Atención</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected border?</source>
-        <translation>¿Quieres aplicar el marco seleccionado?</translation>
-    </message>
-    <message>
-        <source>The image is too large for this border.</source>
-        <translation>La imagen es demasiado grande para este marco.</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Ancho</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>Redondeo</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Color</translation>
-    </message>
-    <message>
-        <source>Width external</source>
-        <translation>Ancho exterior</translation>
-    </message>
-    <message>
-        <source>Width internal</source>
-        <translation>Ancho interior</translation>
-    </message>
-    <message>
-        <source>Color external</source>
-        <translation>Color exterior</translation>
-    </message>
-    <message>
-        <source>Color internal</source>
-        <translation>Color interior</translation>
-    </message>
-    <message>
-        <source>Bottom height</source>
-        <translation>Alto inferior</translation>
-    </message>
-    <message>
-        <source>Corner size</source>
-        <translation>Tamaño de esquina</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>Sencillo</translation>
-    </message>
-    <message>
-        <source>Double</source>
-        <translation>Doble</translation>
-    </message>
-    <message>
-        <source>Solid</source>
-        <translation>Sólido</translation>
-    </message>
-    <message>
-        <source>Postage stamp</source>
-        <translation>Sello postal</translation>
-    </message>
-    <message>
-        <source>Instant photo</source>
-        <translation>Foto instantánea</translation>
-    </message>
-    <message>
-        <source>Cut corners</source>
-        <translation>Esquinas cortadas</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Marco</translation>
-    </message>
-    <message>
-        <source>Double frame</source>
-        <translation>Marco doble</translation>
-    </message>
-    <message>
-        <source>Crossed frame</source>
-        <translation>Marco cruzado</translation>
-    </message>
-</context>
-<context>
-    <name>CopyPasteToolWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Herramientas</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectángulo</translation>
-    </message>
-    <message>
-        <source>Polygonal Lasso</source>
-        <translation>Lazo poligonal</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Lazo</translation>
-    </message>
-    <message>
-        <source>Editing</source>
-        <translation>Edición</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Imagen</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Settings Pixmap</source>
-        <translation>Ajustes de imagen</translation>
-    </message>
-    <message>
-        <source>Opacity:</source>
-        <translation>Opacidad:</translation>
-    </message>
-    <message>
-        <source>Rounding radius:</source>
-        <translation>Radio de redondeo:</translation>
-    </message>
-    <message>
-        <source>Thickness:</source>
-        <translation>Grosor:</translation>
-    </message>
-    <message>
-        <source>Circuit Color</source>
-        <translation>Color del contorno</translation>
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation>Sombra</translation>
-    </message>
-    <message>
-        <source>Shadow Color:</source>
-        <translation>Color de sombra:</translation>
-    </message>
-    <message>
-        <source>Shadow Angle:</source>
-        <translation>Ángulo de sombra:</translation>
-    </message>
-    <message>
-        <source>Blur radius:</source>
-        <translation>Radio de desenfoque:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Restablecer</translation>
-    </message>
-    <message>
-        <source>Shadow Color</source>
-        <translation>Color de sombra</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
-    <message>
-        <source>Can&apos;t paste image</source>
-        <translation>No se puede pegar la imagen</translation>
-    </message>
-    <message>
-        <source>The image is too large to paste.</source>
-        <translation>La imagen es demasiado grande para pegarla.</translation>
-    </message>
-    <message>
-        <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation>No se ha podido aplicar la imagen pegada antes, por lo que no se ha añadido la nueva imagen.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open file</source>
-        <translation>No se puede abrir el archivo</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open chosen file</source>
-        <translation>No se puede abrir el archivo elegido</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Atención</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation>&lt;b&gt;¿Quieres pegar la imagen actual?&lt;/b&gt;&lt;br&gt;La imagen se pegará si sales.</translation>
-    </message>
-</context>
-<context>
-    <name>EraseObjectToolsWidget</name>
-    <message>
-        <source>Selection tools</source>
-        <translation>Herramientas de selección</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Pincel</translation>
-    </message>
-    <message>
-        <source>Wand</source>
-        <translation>Varita</translation>
-    </message>
-    <message>
-        <source>Clone stamp</source>
-        <translation>Tampón de clonar</translation>
-    </message>
-    <message>
-        <source>Clone</source>
-        <translation>Clonar</translation>
-    </message>
-    <message>
-        <source>Color difference:</source>
-        <translation>Diferencia de color:</translation>
-    </message>
-    <message>
-        <source>Blur:</source>
-        <translation>Desenfoque:</translation>
-    </message>
-    <message>
-        <source>Erase selection</source>
-        <translation>Borrar selección</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Borrador</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Deseleccionar todas las áreas seleccionadas</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Restablecer selección</translation>
-    </message>
-    <message>
-        <source>Source distance</source>
-        <translation>Distancia de origen</translation>
-    </message>
-    <message>
-        <source>Start removing the selected objects.</source>
-        <translation>Empezar a eliminar los objetos seleccionados.</translation>
-    </message>
-    <message>
-        <source>Start Erasing</source>
-        <translation>Empezar a borrar</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Clone stamp: %1+click sets the source to copy from</source>
-        <translation>Tampón de clonar: %1+clic fija el origen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
-    <message>
-        <source>Brush size:</source>
-        <translation>Tamaño del pincel:</translation>
-    </message>
-    <message>
-        <source>Eraser size:</source>
-        <translation>Tamaño del borrador:</translation>
-    </message>
-    <message>
-        <source>Stamp size:</source>
-        <translation>Tamaño del tampón:</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection</source>
-        <translation>Al pegar la imagen se perderá la selección</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection</source>
-        <translation>Al salir de la pestaña se perderá la selección</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Atención</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>How to erase objects:</source>
-        <translation>Cómo borrar objetos:</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Instrucciones detalladas</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingToolClone</name>
-    <message>
-        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>&lt;b&gt;¡Define un punto de origen para clonar!&lt;/b&gt;&lt;br&gt;Mantén pulsada la tecla %1 y haz clic con el botón izquierdo en el área que quieres clonar. Después, suelta la tecla %1 y pinta sobre el área que quieres borrar.</translation>
-    </message>
-    <message>
-        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>Mantén pulsada la tecla %1 y haz clic con el botón izquierdo en el área que quieres clonar. Después, suelta la tecla %1 y pinta sobre el área que quieres borrar.</translation>
-    </message>
-</context>
-<context>
-    <name>TextToolsWidget</name>
-    <message>
-        <source>Create a new text area.</source>
-        <translation>Crear un área de texto nueva.</translation>
-    </message>
-    <message>
-        <source>Add Text</source>
-        <translation>Añadir texto</translation>
-    </message>
-    <message>
-        <source>darkButton</source>
-        <translation>darkButton</translation>
-    </message>
-    <message>
-        <source>Test search</source>
-        <translation>Buscar fuentes</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Negrita</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>textToolButton</source>
-        <translation>textToolButton</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>Cursiva</translation>
-    </message>
-    <message>
-        <source>I</source>
-        <translation>I</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Subrayado</translation>
-    </message>
-    <message>
-        <source>U</source>
-        <translation>U</translation>
-    </message>
-    <message>
-        <source>Align Left</source>
-        <translation>Alinear a la izquierda</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Izquierda</translation>
-    </message>
-    <message>
-        <source>Align Center</source>
-        <translation>Centrar</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Centro</translation>
-    </message>
-    <message>
-        <source>Align Right</source>
-        <translation>Alinear a la derecha</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Derecha</translation>
-    </message>
-    <message>
-        <source>Fill Color</source>
-        <translation>Color de relleno</translation>
-    </message>
-    <message>
-        <source>Text:</source>
-        <translation>Texto:</translation>
-    </message>
-    <message>
-        <source>Outline Thickness:</source>
-        <translation>Grosor del contorno:</translation>
-    </message>
-    <message>
-        <source>Outline Color</source>
-        <translation>Color del contorno</translation>
-    </message>
-    <message>
-        <source>Outline:</source>
-        <translation>Contorno:</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>Fondo:</translation>
-    </message>
-    <message>
-        <source>Border Color</source>
-        <translation>Color del borde</translation>
-    </message>
-    <message>
-        <source>Border:</source>
-        <translation>Borde:</translation>
-    </message>
-    <message>
-        <source>Border Thickness:</source>
-        <translation>Grosor del borde:</translation>
-    </message>
-    <message>
-        <source>Text position:</source>
-        <translation>Posición del texto:</translation>
-    </message>
-    <message>
-        <source>Align left</source>
-        <translation>Alinear a la izquierda</translation>
-    </message>
-    <message>
-        <source>Align center horizontally</source>
-        <translation>Centrar horizontalmente</translation>
-    </message>
-    <message>
-        <source>Align right</source>
-        <translation>Alinear a la derecha</translation>
-    </message>
-    <message>
-        <source>Align top</source>
-        <translation>Alinear arriba</translation>
-    </message>
-    <message>
-        <source>Align center vertically</source>
-        <translation>Centrar verticalmente</translation>
-    </message>
-    <message>
-        <source>Align bottom</source>
-        <translation>Alinear abajo</translation>
-    </message>
-    <message>
-        <source>Text Warp:</source>
-        <translation>Deformación del texto:</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <source>add balloon</source>
-        <translation>add balloon</translation>
-    </message>
-    <message>
-        <source>Add Balloon</source>
-        <translation>Añadir globo</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-    <message>
-        <source>Figure:</source>
-        <translation>Figura:</translation>
-    </message>
-    <message>
-        <source>Figure position:</source>
-        <translation>Posición de la figura:</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>Delete all text blocks from the image</source>
-        <translation>Eliminar todos los bloques de texto de la imagen</translation>
-    </message>
-    <message>
-        <source>Remove All</source>
-        <translation>Eliminar todo</translation>
-    </message>
-    <message>
-        <source>Figure</source>
-        <translation>Figura</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Seleccionar</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
-    <message>
-        <source>Frame</source>
-        <translation>Marco</translation>
-    </message>
-    <message>
-        <source>rt</source>
-        <translation>Girar</translation>
-    </message>
-    <message>
-        <source>Rotate text</source>
-        <translation>Girar texto</translation>
-    </message>
-    <message>
-        <source>rl</source>
-        <translation>Letras</translation>
-    </message>
-    <message>
-        <source>Rotate text with letters</source>
-        <translation>Girar texto con las letras</translation>
-    </message>
-    <message>
-        <source>w</source>
-        <translation>Onda</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <translation>Sesgar</translation>
-    </message>
-    <message>
-        <source>Shear text</source>
-        <translation>Inclinar texto</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <translation>Perspectiva</translation>
-    </message>
-    <message>
-        <source>Perspective text</source>
-        <translation>Perspectiva del texto</translation>
-    </message>
-    <message>
-        <source>rotationAngleName</source>
-        <translation>Rotación</translation>
-    </message>
-    <message>
-        <source>directionAngleName</source>
-        <translation>Ángulo de letras</translation>
-    </message>
-    <message>
-        <source>horizontalShearName</source>
-        <translation>Inclinación horizontal</translation>
-    </message>
-    <message>
-        <source>verticalShearName</source>
-        <translation>Inclinación vertical</translation>
-    </message>
-    <message>
-        <source>horizontalPerspectiveName</source>
-        <translation>Perspectiva horizontal</translation>
-    </message>
-    <message>
-        <source>verticalPerspectiveName</source>
-        <translation>Perspectiva vertical</translation>
-    </message>
-    <message>
-        <source>waveSliderName</source>
-        <translation>Onda</translation>
-    </message>
-    <message>
-        <source>arcSliderName</source>
-        <translation>Arco</translation>
-    </message>
-    <message>
-        <source>fishEyeSliderName</source>
-        <translation>Ojo de pez</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
-    <message>
-        <source>LastUse</source>
-        <translation>Usadas recientemente</translation>
-    </message>
-    <message>
-        <source>Popular</source>
-        <translation>Populares</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Otras</translation>
-    </message>
-</context>
-<context>
-    <name>Retouch</name>
-    <message>
-        <source>skin</source>
-        <translation>Suavizado de piel</translation>
-    </message>
-    <message>
-        <source>wrinkles</source>
-        <translation>Arrugas</translation>
-    </message>
-    <message>
-        <source>blemish</source>
-        <translation>Imperfecciones</translation>
-    </message>
-    <message>
-        <source>glareRemove</source>
-        <translation>Brillos</translation>
-    </message>
-    <message>
-        <source>foundation</source>
-        <translation>Base de maquillaje</translation>
-    </message>
-    <message>
-        <source>blusher</source>
-        <translation>Colorete</translation>
-    </message>
-    <message>
-        <source>redeyes</source>
-        <translation>Ojos rojos</translation>
-    </message>
-    <message>
-        <source>eyeWidening</source>
-        <translation>Agrandar ojos</translation>
-    </message>
-    <message>
-        <source>eyecolor</source>
-        <translation>Color de ojos</translation>
-    </message>
-    <message>
-        <source>eyeShadow</source>
-        <translation>Sombra de ojos</translation>
-    </message>
-    <message>
-        <source>mascara</source>
-        <translation>Rímel</translation>
-    </message>
-    <message>
-        <source>eyebrow</source>
-        <translation>Cejas</translation>
-    </message>
-    <message>
-        <source>lipstick</source>
-        <translation>Pintalabios</translation>
-    </message>
-    <message>
-        <source>teeth</source>
-        <translation>Blanqueamiento dental</translation>
-    </message>
-    <message>
-        <source>hair</source>
-        <translation>Color de cabello</translation>
-    </message>
-    <message>
-        <source>faceShape</source>
-        <translation>Forma del rostro</translation>
-    </message>
-    <message>
-        <source>reshape</source>
-        <translation>Remodelar</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
-    <message>
-        <source>Skin</source>
-        <translation>Piel</translation>
-    </message>
-    <message>
-        <source>Eyes</source>
-        <translation>Ojos</translation>
-    </message>
-    <message>
-        <source>Lips</source>
-        <translation>Labios</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Otros</translation>
-    </message>
-</context>
-<context>
-    <name>BrushWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchToolsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchTooltip</name>
-    <message>
-        <source>How to remove blemishes</source>
-        <translation>Cómo eliminar imperfecciones</translation>
-    </message>
-    <message>
-        <source>How to remove wrinkles</source>
-        <translation>Cómo eliminar arrugas</translation>
-    </message>
-    <message>
-        <source>How to remove glares</source>
-        <translation>Cómo eliminar brillos</translation>
-    </message>
-    <message>
-        <source>How to change eye color</source>
-        <translation>Cómo cambiar el color de ojos</translation>
-    </message>
-    <message>
-        <source>How to add mascara</source>
-        <translation>Cómo añadir rímel</translation>
-    </message>
-    <message>
-        <source>How to use reshape</source>
-        <translation>Cómo usar Remodelar</translation>
-    </message>
-    <message>
-        <source>How to remove the red-eye effect</source>
-        <translation>Cómo eliminar el efecto de ojos rojos</translation>
-    </message>
-    <message>
-        <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation>Ajusta el tamaño del pincel para que sea algo mayor que la pupila.</translation>
-    </message>
-    <message>
-        <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation>Haz clic en la pupila para eliminar el efecto de ojos rojos.</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
-    <message>
-        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>Al pegar la imagen se descartarán todos los cambios de retoque.&lt;br&gt;¿Quieres guardar los cambios?</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation>&lt;b&gt;¿Quieres guardar los cambios?&lt;/b&gt;&lt;br&gt;Si sales, se perderán todos los cambios no guardados.</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Atención</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Tamaño del borrador:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Tamaño del pincel:</translation>
-    </message>
-    <message>
-        <source>Erase Softness:</source>
-        <translation>Suavidad del borrador:</translation>
-    </message>
-    <message>
-        <source>Brush Softness:</source>
-        <translation>Suavidad del pincel:</translation>
-    </message>
-    <message>
-        <source> Intencity:</source>
-        <translation> Intensidad:</translation>
-    </message>
-    <message>
-        <source> Color intencity:</source>
-        <translation> Intensidad del color:</translation>
-    </message>
-    <message>
-        <source>Eye widening</source>
-        <translation>Agrandar ojos</translation>
-    </message>
-    <message>
-        <source>Face Shape</source>
-        <translation>Forma de la cara</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Pincel</translation>
-    </message>
-    <message>
-        <source>toolLabel</source>
-        <translation>toolLabel</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Pincel de primer plano&lt;/b&gt;&lt;br&gt;
-Usa el pincel de primer plano para marcar áreas u objetos del primer plano. A partir de tu selección, el algoritmo detectará el límite entre el primer plano y el fondo.</translation>
-    </message>
-    <message>
-        <source>Brush (+)</source>
-        <translation>Pincel (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Pincel de fondo&lt;/b&gt;&lt;br&gt;
-Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. Todo lo que quede fuera del límite amarillo se borrará.</translation>
-    </message>
-    <message>
-        <source>Brush (-)</source>
-        <translation>Pincel (-)</translation>
-    </message>
-    <message>
-        <source>Smooth contours:</source>
-        <translation>Suavizar contornos:</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Borrador</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
-Erase parts of the foreground or background selection.</source>
-        <translation>&lt;b&gt;Borrador de selección&lt;/b&gt;&lt;br&gt;
-Borra partes de la selección de primer plano o de fondo.</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Lazo</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Selección</translation>
-    </message>
-    <message>
-        <source>Exception</source>
-        <translation>Exclusión</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
-Use lasso.</source>
-        <translation>&lt;b&gt;Lazo más&lt;/b&gt;&lt;br&gt;
-Usa el lazo.</translation>
-    </message>
-    <message>
-        <source>Lasso (+)</source>
-        <translation>Lazo (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
-Use lasso -</source>
-        <translation>&lt;b&gt;Lazo menos&lt;/b&gt;&lt;br&gt;
-Usa el lazo -</translation>
-    </message>
-    <message>
-        <source>Lasso (-)</source>
-        <translation>Lazo (-)</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Deseleccionar todas las áreas seleccionadas</translation>
-    </message>
-    <message>
-        <source>Reset selection</source>
-        <translation>Restablecer selección</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Ajustar bordes</translation>
-    </message>
-    <message>
-        <source>Mask brush</source>
-        <translation>Pincel de máscara</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Máscara de primer plano&lt;/b&gt;&lt;br&gt;
-Usa el pincel de primer plano para marcar áreas u objetos del primer plano. A partir de tu selección, el algoritmo detectará el límite entre el primer plano y el fondo.</translation>
-    </message>
-    <message>
-        <source>Mask (+)</source>
-        <translation>Máscara (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Máscara de fondo&lt;/b&gt;&lt;br&gt;
-Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. Todo lo que quede fuera del límite amarillo se borrará.</translation>
-    </message>
-    <message>
-        <source>Mask (-)</source>
-        <translation>Máscara (-)</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Tamaño del pincel:</translation>
-    </message>
-    <message>
-        <source>Brush Smooth:</source>
-        <translation>Suavizado del pincel:</translation>
-    </message>
-    <message>
-        <source>Refine edge</source>
-        <translation>Refinar borde</translation>
-    </message>
-    <message>
-        <source>Refine Edge (Magic)</source>
-        <translation>Refinar borde (mágico)</translation>
-    </message>
-    <message>
-        <source>Remove background</source>
-        <translation>Eliminar fondo</translation>
-    </message>
-    <message>
-        <source>Use a transparent background</source>
-        <translation>Usar un fondo transparente</translation>
-    </message>
-    <message>
-        <source>Use this color as the new background: #FFFFFF</source>
-        <translation>Usar este color como nuevo fondo: #FFFFFF</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #929292</source>
-        <translation>Usar un color personalizado como nuevo fondo: #929292</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #000000</source>
-        <translation>Usar un color personalizado como nuevo fondo: #000000</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Abre un archivo de imagen para usarlo como nuevo fondo.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Image file</source>
-        <translation>Archivo de imagen</translation>
-    </message>
-    <message>
-        <source>Blur edges:</source>
-        <translation>Desenfocar bordes:</translation>
-    </message>
-    <message>
-        <source>Shift edges:</source>
-        <translation>Desplazar bordes:</translation>
-    </message>
-    <message>
-        <source>Adapt to background:</source>
-        <translation>Adaptar al fondo:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>apply</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Restablecer</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Apply and save</source>
-        <translation>Aplicar y guardar</translation>
-    </message>
-    <message>
-        <source>Saving the photo applies the new background.</source>
-        <translation>Al guardar la foto se aplicará el nuevo fondo.</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Automático</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Tamaño del borrador:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Tamaño del pincel:</translation>
-    </message>
-    <message>
-        <source>Show background remove guide</source>
-        <translation>Mostrar la guía para eliminar el fondo</translation>
-    </message>
-    <message>
-        <source>1. Select the object</source>
-        <translation>1. Selecciona el objeto</translation>
-    </message>
-    <message>
-        <source>2. Adjust edges</source>
-        <translation>2. Ajusta los bordes</translation>
-    </message>
-    <message>
-        <source>3. Remove background</source>
-        <translation>3. Elimina el fondo</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Atención</translation>
-    </message>
-    <message>
-        <source>Switching the tab will reset the current selection.</source>
-        <translation>Al cambiar de pestaña se restablecerá la selección actual.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>AutoSegmentation did not find objects.</source>
-        <translation>La segmentación automática no ha encontrado objetos.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Pasting the image will discard all changes.</source>
-        <translation>Al pegar la imagen se descartarán todos los cambios.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab will discard all changes.</source>
-        <translation>Al salir de la pestaña se descartarán todos los cambios.</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection.</source>
-        <translation>Al pegar la imagen se perderá la selección.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection.</source>
-        <translation>Al salir de la pestaña se perderá la selección.</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: %1</source>
-        <translation>Usar un color personalizado como nuevo fondo: %1</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Instrucciones detalladas</translation>
-    </message>
-</context>
-<context>
-    <name>DenoiseToolsWidget</name>
-    <message>
-        <source>Denoise</source>
-        <translation>Reducir ruido</translation>
-    </message>
-    <message>
-        <source>autoDenoise</source>
-        <translation>Reducción de ruido automática</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
-    <message>
-        <source>AutoDenoise</source>
-        <translation>Reducción de ruido automática</translation>
-    </message>
-    <message>
-        <source>AutoDenoise Tooltip</source>
-        <translation>Reduce el ruido de la foto automáticamente</translation>
-    </message>
-    <message>
-        <source>Denoise in progress, please wait…</source>
-        <translation>Reduciendo ruido, espera…</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetItemWidget</name>
-    <message>
-        <source>Rename preset</source>
-        <translation>Cambiar nombre del preajuste</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Remove preset</source>
-        <translation>Eliminar preajuste</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
-    <message>
-        <source>Preset deletion</source>
-        <translation>Eliminación del preajuste</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete this preset?</source>
-        <translation>¿Seguro que quieres eliminar este preajuste?</translation>
-    </message>
-    <message>
-        <source>Illuminated Room</source>
-        <translation>Habitación iluminada</translation>
-    </message>
-    <message>
-        <source>Faint Lamplight</source>
-        <translation>Luz tenue de lámpara</translation>
-    </message>
-    <message>
-        <source>Dusk</source>
-        <translation>Anochecer</translation>
-    </message>
-    <message>
-        <source>Party</source>
-        <translation>Fiesta</translation>
-    </message>
-    <message>
-        <source>Concert</source>
-        <translation>Concierto</translation>
-    </message>
-    <message>
-        <source>Night Scene</source>
-        <translation>Escena nocturna</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetSettingsWidget</name>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Restablecer</translation>
-    </message>
-    <message>
-        <source>Add new preset</source>
-        <translation>Añadir nuevo preajuste</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
-    <message>
-        <source>Main presets</source>
-        <translation>Preajustes principales</translation>
-    </message>
-    <message>
-        <source>User presets</source>
-        <translation>Preajustes del usuario</translation>
-    </message>
-    <message>
-        <source>There are no saved presets yet</source>
-        <translation>Aún no hay preajustes guardados</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundTooltip</name>
-    <message>
-        <source>How to use the brush:</source>
-        <translation>Cómo usar el pincel:</translation>
-    </message>
-    <message>
-        <source>How to use the lasso:</source>
-        <translation>Cómo usar el lazo:</translation>
-    </message>
-    <message>
-        <source>How to use the edges refine:</source>
-        <translation>Cómo refinar los bordes:</translation>
-    </message>
-    <message>
-        <source>How to use the bg remove:</source>
-        <translation>Cómo eliminar el fondo:</translation>
-    </message>
-</context>
-<context>
-    <name>GuideWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>How to erase and change photo background</source>
-        <translation>Cómo borrar y cambiar el fondo de una foto</translation>
-    </message>
-    <message>
-        <source>I understand</source>
-        <translation>Entendido</translation>
-    </message>
-</context>
-<context>
-    <name>GuideInfoTipWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>Head</source>
-        <translation>Encabezado</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>Título</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Información</translation>
-    </message>
-    <message>
-        <source>Gif</source>
-        <translation>Gif</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
-    <message>
-        <source>Step 1</source>
-        <translation>Paso 1</translation>
-    </message>
-    <message>
-        <source>Select the object</source>
-        <translation>Selecciona el objeto</translation>
-    </message>
-    <message>
-        <source>Step 2</source>
-        <translation>Paso 2</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Ajusta los bordes</translation>
-    </message>
-    <message>
-        <source>Step 3</source>
-        <translation>Paso 3</translation>
-    </message>
-    <message>
-        <source>Repace background</source>
-        <translation>Sustituye el fondo</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pincel. Usa %1 para marcar el objeto&lt;br/&gt;de primer plano que quieres conservar y %2&lt;br/&gt;para marcar las áreas del fondo.&lt;/P&gt;											&lt;P&gt;B. Lazo. Usa %3 para contornear el objeto y&lt;br/&gt;%4 para contornear las áreas del fondo.&lt;/P&gt;											&lt;P&gt;C. Haz clic en «Siguiente paso».&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Usa el pincel de máscara para corregir el&lt;br/&gt;área seleccionada. %1 añade a la máscara y %2&lt;br/&gt;resta de ella.&lt;/PSmall&gt;											&lt;P&gt;B. Si es necesario, refina la selección con el&lt;br/&gt;pincel de refinado %3.&lt;/P&gt;											&lt;P&gt;C. Haz clic en «Siguiente paso».&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Elige el color de fondo o haz clic en «Añadir&lt;br/&gt;imagen».&lt;/P&gt;											&lt;P&gt;B. Si es necesario, difumina y desplaza los bordes con&lt;br/&gt;los controles «Desenfocar bordes» y «Desplazar bordes».&lt;/P&gt;											&lt;P&gt;C. Haz clic en «Aplicar».&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
-    <message>
-        <source>Please wait while faces are being detected.</source>
-        <translation>Espera mientras se detectan las caras.</translation>
-    </message>
-    <message>
-        <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation>No se han detectado caras en esta foto. Prueba con otra imagen.</translation>
-    </message>
-    <message>
-        <source>The face has been successfully found.</source>
-        <translation>La cara se ha encontrado correctamente.</translation>
-    </message>
-    <message>
-        <source>Please choose the face you want to retouch.</source>
-        <translation>Elige la cara que quieres retocar.</translation>
-    </message>
-    <message>
-        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation>El archivo de recursos descargable está dañado. Comprueba tu conexión a Internet, reinicia el programa e inténtalo de nuevo</translation>
-    </message>
-    <message>
-        <source>Face recognition failed. Please use the manual mode</source>
-        <translation>Error en el reconocimiento facial. Usa el modo manual</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchSettingsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>Retouch</source>
-        <translation>Retoque</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Restablecer</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
-    <message>
-        <source>Unglare automatically</source>
-        <translation>Eliminar brillos automáticamente</translation>
-    </message>
-    <message>
-        <source>Remove automatically</source>
-        <translation>Eliminar automáticamente</translation>
-    </message>
-    <message>
-        <source>Manual mode</source>
-        <translation>Modo manual</translation>
-    </message>
-    <message>
-        <source>Please wait while recognition library is being downloaded</source>
-        <translation>Espera mientras se descarga la biblioteca de reconocimiento</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
-    <message>
-        <source>Brush</source>
-        <translation>Pincel</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Borrar</translation>
-    </message>
-</context>
-<context>
-    <name>SliderButtonWidget</name>
-    <message>
-        <source>Click for face detection</source>
-        <translation>Haz clic para detectar caras</translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation>Intensidad</translation>
-    </message>
-</context>
-<context>
-    <name>AutoRestorerWidget</name>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Restoring a photo</source>
-        <translation>Restaurar una foto</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Colorize photo</source>
-        <translation>Colorear foto</translation>
-    </message>
-    <message>
-        <source>Improve photo</source>
-        <translation>Mejorar foto</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Cómo restaurar la foto:&lt;/P&gt;											&lt;P&gt;%1 La imagen pasará a escala de grises.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Atención</translation>
-    </message>
-    <message>
-        <source>Your image is too large. Resize it to %1 × %2?</source>
-        <translation>La imagen es demasiado grande. ¿Reducirla a %1 × %2?</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadableStackedWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>Download Recovery Plugin</source>
-        <translation>Descargar el complemento de restauración</translation>
-    </message>
-    <message>
-        <source>Загрузка плагина восстановления</source>
-        <translation>Descargando el complemento de restauración</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
-    <message>
-        <source>We have a problem with downloading, 
- please check your internet connection or contact our technical support.</source>
-        <translation>Hay un problema con la descarga, 
- comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>Do not show</source>
-        <translation>No volver a mostrar</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
-    <message>
-        <source>Text of the first advice</source>
-        <translation>Las fotos antiguas se restauran mejor a partir de un escaneo nítido. La foto restaurada es gris: marque «Colorear foto» para obtener colores naturales.</translation>
-    </message>
-    <message>
-        <source>Text of the second advice</source>
-        <translation>Cambie las opciones después de restaurar: la foto se actualiza al instante y Deshacer revierte cada paso.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoLabel</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::ToolsSelectorWidget</name>
-    <message>
-        <source>adjust</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>retouch</source>
-        <translation>Retoque</translation>
-    </message>
-    <message>
-        <source>objectErase</source>
-        <translation>Quitar objetos</translation>
-    </message>
-    <message>
-        <source>crop</source>
-        <translation>Recortar</translation>
-    </message>
-    <message>
-        <source>backgroundErase</source>
-        <translation>Quitar fondo</translation>
-    </message>
-    <message>
-        <source>text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <source>border</source>
-        <translation>Marcos</translation>
-    </message>
-    <message>
-        <source>denoise</source>
-        <translation>Reducir ruido</translation>
-    </message>
-    <message>
-        <source>autoRestorer</source>
-        <translation>Restauración automática</translation>
-    </message>
-    <message>
-        <source>copyPaste</source>
-        <translation>Copiar y pegar</translation>
-    </message>
-    <message>
-        <source>rotate</source>
-        <translation>Girar</translation>
-    </message>
-    <message>
-        <source>effects</source>
-        <translation>Efectos</translation>
-    </message>
-    <message>
-        <source>resize</source>
-        <translation>Cambiar tamaño</translation>
-    </message>
-    <message>
-        <source>collage</source>
-        <translation>Collage</translation>
-    </message>
-</context>
-<context>
-    <name>AdjustToolsWidget</name>
-    <message>
-        <source>Brightness</source>
-        <translation>Brillo</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contraste</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Saturación</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Exposición</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Luces</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Sombras</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Enfocar</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Detalles</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Desenfocar</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Matiz</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Tono</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Restablecer todos los controles de ajuste.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Restablecer</translation>
-    </message>
-</context>
-<context>
-    <name>AutoEnhanceWidget</name>
-    <message>
-        <source>deep</source>
-        <translation>Profundo</translation>
-    </message>
-    <message>
-        <source>auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>AutoEnhanceTooltip</source>
-        <translation>Mejorar la foto automáticamente</translation>
-    </message>
-    <message>
-        <source>AutoEnhance</source>
-        <translation>Mejora automática</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>CongratulationsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>¡Enhorabuena!</translation>
-    </message>
-    <message>
-        <source>You have read the program and are ready to start work</source>
-        <translation>Ha terminado el recorrido y ya puede empezar</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Empezar</translation>
-    </message>
-</context>
-<context>
-    <name>DemoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>step number</source>
-        <translation>Paso</translation>
-    </message>
-    <message>
-        <source>Feature description</source>
-        <translation>Descripción de la función</translation>
-    </message>
-    <message>
-        <source>Gif description</source>
-        <translation>Descripción de la animación</translation>
-    </message>
-    <message>
-        <source>gif</source>
-        <translation>gif</translation>
-    </message>
-    <message>
-        <source>Skip demo</source>
-        <translation>Omitir recorrido</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Siguiente</translation>
-    </message>
-    <message>
-        <source>Got it!</source>
-        <translation>¡Entendido!</translation>
-    </message>
-</context>
-<context>
-    <name>FileInfo</name>
-    <message>
-        <source>File Info</source>
-        <translation>Información del archivo</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>lightButton</source>
-        <translation>lightButton</translation>
-    </message>
-    <message>
-        <source>%1 File Info</source>
-        <translation>Información de %1</translation>
-    </message>
-</context>
-<context>
-    <name>ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Seleccionar</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>Descargar</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Fondo aleatorio</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>OfferDemoWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Welcome to Zantro Solvari!</source>
-        <translation>¡Bienvenido a Zantro Solvari!</translation>
-    </message>
-    <message>
-        <source>Pass a short training mode</source>
-        <translation>Haga un breve recorrido</translation>
-    </message>
-    <message>
-        <source>Start training</source>
-        <translation>Iniciar recorrido</translation>
-    </message>
-    <message>
-        <source>No, thanks</source>
-        <translation>No, gracias</translation>
-    </message>
-</context>
-<context>
-    <name>PipetteWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>R:%1</source>
-        <translation>R:%1</translation>
-    </message>
-    <message>
-        <source>G:%1</source>
-        <translation>G:%1</translation>
-    </message>
-    <message>
-        <source>B:%1</source>
-        <translation>B:%1</translation>
-    </message>
-    <message>
-        <source>#BBBBBB</source>
-        <translation>#BBBBBB</translation>
-    </message>
-</context>
-<context>
-    <name>SelectionToolsWidget</name>
-    <message>
-        <source>Invert selection</source>
-        <translation>Invertir selección</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Borrar selección</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Restablecer selección</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::QtUtils</name>
-    <message>
-        <source>Open Directory</source>
-        <translation>Abrir carpeta</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Abrir archivos</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Abrir archivo</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Atención</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file?</source>
-        <translation>¿Sobrescribir el archivo existente?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
-    <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>El tamaño actual de la imagen es %1 %3 %2</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
-    <message>
-        <source>Finger brush</source>
-        <translation>Pincel de dedo</translation>
-    </message>
-    <message>
-        <source>Enlarge brush</source>
-        <translation>Pincel de aumento</translation>
-    </message>
-    <message>
-        <source>Shrink brush</source>
-        <translation>Pincel de reducción</translation>
-    </message>
-    <message>
-        <source>Reshape tools:</source>
-        <translation>Herramientas de remodelado:</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::Varnel::WorkspaceWindow</name>
     <message>
         <source>Attention</source>
@@ -5103,103 +5196,6 @@ Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. To
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>No se puede mover la carpeta temporal, los archivos están en la misma ubicación</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
-    <message>
-        <source>Custom</source>
-        <translation>Personalizado</translation>
-    </message>
-    <message>
-        <source>Square</source>
-        <translation>Cuadrado</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Teléfono</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Vídeo</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>Foto</translation>
-    </message>
-    <message>
-        <source>Social Networks</source>
-        <translation>Redes sociales</translation>
-    </message>
-    <message>
-        <source>Tablet</source>
-        <translation>Tableta</translation>
-    </message>
-</context>
-
-
-
-
-<context>
-    <name>Zantro::Varnel::AbstractSliderWidget</name>
-    <message>
-        <source>Luminance denoise</source>
-        <translation>Ruido de luminancia</translation>
-    </message>
-    <message>
-        <source>Chromatic denoise</source>
-        <translation>Ruido de color</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Radio</translation>
-    </message>
-    <message>
-        <source>Sigma</source>
-        <translation>Sigma</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Enfocar</translation>
-    </message>
-</context>
-<context>
-    <name>UOM</name>
-    <message>
-        <source> px</source>
-        <translation> px</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source> cm</source>
-        <translation> cm</translation>
-    </message>
-    <message>
-        <source> inches</source>
-        <translation> pulg.</translation>
-    </message>
-    <message>
-        <source> cm)</source>
-        <translation> cm)</translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>píxeles</translation>
-    </message>
-    <message>
-        <source>percents</source>
-        <translation>porcentaje</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>pulgadas</translation>
     </message>
 </context>
 </TS>

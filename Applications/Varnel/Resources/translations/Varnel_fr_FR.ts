@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Réinitialiser tous les curseurs de réglage.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
@@ -109,6 +168,90 @@
     </message>
 </context>
 <context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Profond</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Améliorer la photo automatiquement</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Amélioration auto</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>AutoRestorerWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Restoring a photo</source>
+        <translation>Restaurer une photo</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Colorize photo</source>
+        <translation>Coloriser la photo</translation>
+    </message>
+    <message>
+        <source>Improve photo</source>
+        <translation>Améliorer la photo</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+</context>
+<context>
+    <name>BorderWidget</name>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>BrushWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
@@ -142,6 +285,92 @@
     </message>
 </context>
 <context>
+    <name>CollageImageEditWidget</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Modifier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Magic Enhance</source>
+        <translation>Amélioration magique</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>rotateLeft</source>
+        <translation>Rotation à gauche</translation>
+    </message>
+    <message>
+        <source>rotateRight</source>
+        <translation>Rotation à droite</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Retourner</translation>
+    </message>
+    <message>
+        <source>flipVer</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>flipHor</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Supprimer la photo</translation>
+    </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Taille</translation>
+    </message>
+</context>
+<context>
+    <name>CollageToolWidget</name>
+    <message>
+        <source>Collage Presets</source>
+        <translation>Modèles de collage</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Espacement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Arrondi des coins&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
@@ -165,6 +394,120 @@
     <message>
         <source>Form</source>
         <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Félicitations !</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Vous avez terminé la visite et pouvez commencer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPasteToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Lasso polygonal</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Settings Pixmap</source>
+        <translation>Image des paramètres</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opacité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rounding radius:</source>
+        <translation>Rayon d&apos;arrondi&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Épaisseur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Circuit Color</source>
+        <translation>Couleur du contour</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Shadow Color:</source>
+        <translation>Couleur de l&apos;ombre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Shadow Angle:</source>
+        <translation>Angle de l&apos;ombre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Blur radius:</source>
+        <translation>Rayon de flou&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Couleur de l&apos;ombre</translation>
     </message>
 </context>
 <context>
@@ -207,10 +550,86 @@
     </message>
 </context>
 <context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Description de la fonction</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Description de l&apos;animation</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Passer la visite</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Compris !</translation>
+    </message>
+</context>
+<context>
+    <name>DenoiseToolsWidget</name>
+    <message>
+        <source>Denoise</source>
+        <translation>Débruitage</translation>
+    </message>
+    <message>
+        <source>autoDenoise</source>
+        <translation>Réduction du bruit auto</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadableStackedWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Download Recovery Plugin</source>
+        <translation>Télécharger le module de restauration</translation>
+    </message>
+    <message>
+        <source>Загрузка плагина восстановления</source>
+        <translation>Téléchargement du module de restauration</translation>
+    </message>
+</context>
+<context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
         <translation>Utilisez l&apos;outil Niveau pour redresser facilement vos images. Cliquez et faites glisser sur l&apos;image pour tracer une ligne qui doit être horizontale ou verticale. L&apos;image sera alors automatiquement pivotée et recadrée selon ce repère.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingToolClone</name>
+    <message>
+        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>&lt;b&gt;Veuillez définir un point source pour la duplication&#xa0;!&lt;/b&gt;&lt;br&gt;Maintenez la touche %1 enfoncée et faites un clic gauche sur la zone à dupliquer. Relâchez ensuite la touche %1 et peignez sur la zone à effacer.</translation>
+    </message>
+    <message>
+        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>Maintenez la touche %1 enfoncée et faites un clic gauche sur la zone à dupliquer. Relâchez ensuite la touche %1 et peignez sur la zone à effacer.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +644,44 @@
     <message>
         <source>Form</source>
         <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetItemWidget</name>
+    <message>
+        <source>Rename preset</source>
+        <translation>Renommer le préréglage</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Remove preset</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Add new preset</source>
+        <translation>Ajouter un préréglage</translation>
     </message>
 </context>
 <context>
@@ -266,6 +723,308 @@
     </message>
 </context>
 <context>
+    <name>EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>toolLabel</source>
+        <translation>toolLabel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Pinceau premier plan&lt;/b&gt;&lt;br&gt;
+Utilisez le pinceau premier plan pour marquer les zones ou objets au premier plan. À partir de votre sélection, l&apos;algorithme détectera la limite entre le premier plan et l&apos;arrière-plan.</translation>
+    </message>
+    <message>
+        <source>Brush (+)</source>
+        <translation>Pinceau (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Pinceau arrière-plan&lt;/b&gt;&lt;br&gt;
+Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à supprimer. Tout ce qui se trouve hors de la limite jaune sera effacé.</translation>
+    </message>
+    <message>
+        <source>Brush (-)</source>
+        <translation>Pinceau (-)</translation>
+    </message>
+    <message>
+        <source>Smooth contours:</source>
+        <translation>Lisser les contours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
+Erase parts of the foreground or background selection.</source>
+        <translation>&lt;b&gt;Gomme de sélection&lt;/b&gt;&lt;br&gt;
+Effacez des parties de la sélection du premier plan ou de l&apos;arrière-plan.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
+Use lasso.</source>
+        <translation>&lt;b&gt;Lasso plus&lt;/b&gt;&lt;br&gt;
+Utilisez le lasso.</translation>
+    </message>
+    <message>
+        <source>Lasso (+)</source>
+        <translation>Lasso (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
+Use lasso -</source>
+        <translation>&lt;b&gt;Lasso moins&lt;/b&gt;&lt;br&gt;
+Utilisez le lasso -</translation>
+    </message>
+    <message>
+        <source>Lasso (-)</source>
+        <translation>Lasso (-)</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Désélectionner toutes les zones sélectionnées</translation>
+    </message>
+    <message>
+        <source>Reset selection</source>
+        <translation>Réinitialiser la sélection</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Ajuster les bords</translation>
+    </message>
+    <message>
+        <source>Mask brush</source>
+        <translation>Pinceau de masque</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Masque premier plan&lt;/b&gt;&lt;br&gt;
+Utilisez le pinceau premier plan pour marquer les zones ou objets au premier plan. À partir de votre sélection, l&apos;algorithme détectera la limite entre le premier plan et l&apos;arrière-plan.</translation>
+    </message>
+    <message>
+        <source>Mask (+)</source>
+        <translation>Masque (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Masque arrière-plan&lt;/b&gt;&lt;br&gt;
+Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à supprimer. Tout ce qui se trouve hors de la limite jaune sera effacé.</translation>
+    </message>
+    <message>
+        <source>Mask (-)</source>
+        <translation>Masque (-)</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Taille du pinceau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Brush Smooth:</source>
+        <translation>Lissage du pinceau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Refine edge</source>
+        <translation>Affiner les bords</translation>
+    </message>
+    <message>
+        <source>Refine Edge (Magic)</source>
+        <translation>Affiner les bords (magique)</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>Supprimer l&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Use a transparent background</source>
+        <translation>Utiliser un fond transparent</translation>
+    </message>
+    <message>
+        <source>Use this color as the new background: #FFFFFF</source>
+        <translation>Utiliser cette couleur comme nouveau fond&#xa0;: #FFFFFF</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #929292</source>
+        <translation>Utiliser une couleur personnalisée comme nouveau fond&#xa0;: #929292</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #000000</source>
+        <translation>Utiliser une couleur personnalisée comme nouveau fond&#xa0;: #000000</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ouvrez un fichier image à utiliser comme nouveau fond.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Fichier image</translation>
+    </message>
+    <message>
+        <source>Blur edges:</source>
+        <translation>Flouter les bords&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Shift edges:</source>
+        <translation>Décaler les bords&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Adapt to background:</source>
+        <translation>Adapter à l&apos;arrière-plan&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+</context>
+<context>
+    <name>EraseBackgroundTooltip</name>
+    <message>
+        <source>How to use the brush:</source>
+        <translation>Comment utiliser le pinceau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>How to use the lasso:</source>
+        <translation>Comment utiliser le lasso&#xa0;:</translation>
+    </message>
+    <message>
+        <source>How to use the edges refine:</source>
+        <translation>Comment utiliser l&apos;affinage des bords&#xa0;:</translation>
+    </message>
+    <message>
+        <source>How to use the bg remove:</source>
+        <translation>Comment utiliser la suppression de l&apos;arrière-plan&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>EraseObjectToolsWidget</name>
+    <message>
+        <source>Selection tools</source>
+        <translation>Outils de sélection</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Baguette</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>Tampon de duplication</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Color difference:</source>
+        <translation>Écart de couleur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Blur:</source>
+        <translation>Flou&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Erase selection</source>
+        <translation>Effacer la sélection</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Désélectionner toutes les zones sélectionnées</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Réinitialiser la sélection</translation>
+    </message>
+    <message>
+        <source>Source distance</source>
+        <translation>Distance de la source</translation>
+    </message>
+    <message>
+        <source>Start removing the selected objects.</source>
+        <translation>Lancer la suppression des objets sélectionnés.</translation>
+    </message>
+    <message>
+        <source>Start Erasing</source>
+        <translation>Lancer l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Tampon de duplication : %1+clic définit la source</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Informations sur le fichier</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Informations sur %1</translation>
+    </message>
+</context>
+<context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
@@ -301,10 +1060,89 @@
     </message>
 </context>
 <context>
+    <name>GuideInfoTipWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>En-tête</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Gif</source>
+        <translation>Gif</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>How to erase and change photo background</source>
+        <translation>Comment effacer et remplacer l&apos;arrière-plan d&apos;une photo</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>J&apos;ai compris</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Fond aléatoire</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>InfoLabel</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Do not show</source>
+        <translation>Ne plus afficher</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1486,52 @@ de nos offres spéciales et promotions.</translation>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
         <translation>Le nom « %1 » existe déjà, choisissez-en un autre.</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Bienvenue dans Zantro Solvari !</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Suivez une courte visite guidée</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Commencer la visite</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Non merci</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>V:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +2035,142 @@ de nos offres spéciales et promotions.</translation>
     </message>
 </context>
 <context>
+    <name>Retouch</name>
+    <message>
+        <source>skin</source>
+        <translation>Lissage de la peau</translation>
+    </message>
+    <message>
+        <source>wrinkles</source>
+        <translation>Rides</translation>
+    </message>
+    <message>
+        <source>blemish</source>
+        <translation>Imperfections</translation>
+    </message>
+    <message>
+        <source>glareRemove</source>
+        <translation>Brillance</translation>
+    </message>
+    <message>
+        <source>foundation</source>
+        <translation>Fond de teint</translation>
+    </message>
+    <message>
+        <source>blusher</source>
+        <translation>Blush</translation>
+    </message>
+    <message>
+        <source>redeyes</source>
+        <translation>Yeux rouges</translation>
+    </message>
+    <message>
+        <source>eyeWidening</source>
+        <translation>Agrandissement des yeux</translation>
+    </message>
+    <message>
+        <source>eyecolor</source>
+        <translation>Couleur des yeux</translation>
+    </message>
+    <message>
+        <source>eyeShadow</source>
+        <translation>Fard à paupières</translation>
+    </message>
+    <message>
+        <source>mascara</source>
+        <translation>Mascara</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>Sourcils</translation>
+    </message>
+    <message>
+        <source>lipstick</source>
+        <translation>Rouge à lèvres</translation>
+    </message>
+    <message>
+        <source>teeth</source>
+        <translation>Blanchiment des dents</translation>
+    </message>
+    <message>
+        <source>hair</source>
+        <translation>Couleur des cheveux</translation>
+    </message>
+    <message>
+        <source>faceShape</source>
+        <translation>Forme du visage</translation>
+    </message>
+    <message>
+        <source>reshape</source>
+        <translation>Remodeler</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>Retouche</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchToolsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchTooltip</name>
+    <message>
+        <source>How to remove blemishes</source>
+        <translation>Comment supprimer les imperfections</translation>
+    </message>
+    <message>
+        <source>How to remove wrinkles</source>
+        <translation>Comment supprimer les rides</translation>
+    </message>
+    <message>
+        <source>How to remove glares</source>
+        <translation>Comment supprimer les reflets</translation>
+    </message>
+    <message>
+        <source>How to change eye color</source>
+        <translation>Comment changer la couleur des yeux</translation>
+    </message>
+    <message>
+        <source>How to add mascara</source>
+        <translation>Comment ajouter du mascara</translation>
+    </message>
+    <message>
+        <source>How to use reshape</source>
+        <translation>Comment utiliser le remodelage</translation>
+    </message>
+    <message>
+        <source>How to remove the red-eye effect</source>
+        <translation>Comment supprimer l&apos;effet yeux rouges</translation>
+    </message>
+    <message>
+        <source>Set the brush size to slightly larger than the pupil.</source>
+        <translation>Réglez la taille du pinceau légèrement au-dessus de celle de la pupille.</translation>
+    </message>
+    <message>
+        <source>Click on the pupil to remove the red-eye effect.</source>
+        <translation>Cliquez sur la pupille pour supprimer l&apos;effet yeux rouges.</translation>
+    </message>
+</context>
+<context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
@@ -1277,6 +2297,21 @@ de nos offres spéciales et promotions.</translation>
     </message>
 </context>
 <context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Inverser la sélection</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Effacer la sélection</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Réinitialiser la sélection</translation>
+    </message>
+</context>
+<context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
@@ -1354,6 +2389,17 @@ de nos offres spéciales et promotions.</translation>
     </message>
 </context>
 <context>
+    <name>SliderButtonWidget</name>
+    <message>
+        <source>Click for face detection</source>
+        <translation>Cliquez pour détecter les visages</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+</context>
+<context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
@@ -1388,6 +2434,201 @@ de nos offres spéciales et promotions.</translation>
     </message>
 </context>
 <context>
+    <name>TextToolsWidget</name>
+    <message>
+        <source>Create a new text area.</source>
+        <translation>Créer une nouvelle zone de texte.</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Ajouter du texte</translation>
+    </message>
+    <message>
+        <source>darkButton</source>
+        <translation>darkButton</translation>
+    </message>
+    <message>
+        <source>Test search</source>
+        <translation>Rechercher des polices</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>textToolButton</source>
+        <translation>textToolButton</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Couleur de remplissage</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Outline Thickness:</source>
+        <translation>Épaisseur du contour&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>Couleur du contour</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>Contour&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Fond&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Couleur de la bordure</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>Bordure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Border Thickness:</source>
+        <translation>Épaisseur de la bordure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Text position:</source>
+        <translation>Position du texte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align center horizontally</source>
+        <translation>Centrer horizontalement</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>Aligner en haut</translation>
+    </message>
+    <message>
+        <source>Align center vertically</source>
+        <translation>Centrer verticalement</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>Aligner en bas</translation>
+    </message>
+    <message>
+        <source>Text Warp:</source>
+        <translation>Déformation du texte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>add balloon</source>
+        <translation>ajouter une bulle</translation>
+    </message>
+    <message>
+        <source>Add Balloon</source>
+        <translation>Ajouter une bulle</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation>Forme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Figure position:</source>
+        <translation>Position de la forme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Delete all text blocks from the image</source>
+        <translation>Supprimer tous les blocs de texte de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Forme</translation>
+    </message>
+</context>
+<context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
@@ -1396,6 +2637,45 @@ de nos offres spéciales et promotions.</translation>
     <message>
         <source>Compression</source>
         <translation>Compression</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> po</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>pourcentage</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pouces</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +2814,29 @@ votre image ici</translation>
     <message>
         <source>Please, enter the correct email address</source>
         <translation>Veuillez saisir une adresse e-mail valide</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Bruit de luminance</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Bruit de couleur</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Netteté</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +3398,29 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Ouvrir des fichiers</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Remplacer le fichier existant&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
@@ -2294,6 +3620,65 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Retouche</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Supprimer des objets</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Recadrer</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Supprimer l’arrière-plan</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Cadres</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Débruiter</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Restauration auto</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Copier-coller</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Pivoter</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Collage</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
@@ -2363,10 +3748,421 @@ modifications</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Comment restaurer une photo&#xa0;:&lt;/P&gt;											&lt;P&gt;%1 L&apos;image passera en niveaux de gris.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Your image is too large. Resize it to %1 × %2?</source>
+        <translation>L’image est trop grande. La réduire à %1 × %2 ?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
+    <message>
+        <source>We have a problem with downloading, 
+ please check your internet connection or contact our technical support.</source>
+        <translation>Un problème est survenu lors du téléchargement, 
+ veuillez vérifier votre connexion Internet ou contacter notre support technique.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
+    <message>
+        <source>Text of the first advice</source>
+        <translation>Les vieilles photos se restaurent mieux à partir d’un scan net. La photo restaurée est grise : cochez « Coloriser la photo » pour des couleurs naturelles.</translation>
+    </message>
+    <message>
+        <source>Text of the second advice</source>
+        <translation>Modifiez les options après la restauration : la photo se met à jour aussitôt, et Annuler revient sur chaque étape.</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
     <message>
         <source>Not downloaded yet</source>
         <translation>Pas encore téléchargée</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>Appliquer et enregistrer</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>L&apos;enregistrement de la photo applique le nouvel arrière-plan.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Taille d&apos;effacement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Taille du pinceau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Show background remove guide</source>
+        <translation>Afficher le guide de suppression de l&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>1. Select the object</source>
+        <translation>1. Sélectionnez l&apos;objet</translation>
+    </message>
+    <message>
+        <source>2. Adjust edges</source>
+        <translation>2. Ajustez les bords</translation>
+    </message>
+    <message>
+        <source>3. Remove background</source>
+        <translation>3. Supprimez l&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Switching the tab will reset the current selection.</source>
+        <translation>Changer d&apos;onglet réinitialisera la sélection actuelle.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>AutoSegmentation did not find objects.</source>
+        <translation>L&apos;autosegmentation n&apos;a trouvé aucun objet.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pasting the image will discard all changes.</source>
+        <translation>Le collage de l&apos;image annulera toutes les modifications.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab will discard all changes.</source>
+        <translation>Quitter l&apos;onglet annulera toutes les modifications.</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection.</source>
+        <translation>Le collage de l&apos;image entraîne la perte de la sélection.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection.</source>
+        <translation>Quitter l&apos;onglet entraîne la perte de la sélection.</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: %1</source>
+        <translation>Utiliser une couleur personnalisée comme nouveau fond&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Instructions détaillées</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
+    <message>
+        <source>Step 1</source>
+        <translation>Étape 1</translation>
+    </message>
+    <message>
+        <source>Select the object</source>
+        <translation>Sélectionnez l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>Étape 2</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Ajuster les bords</translation>
+    </message>
+    <message>
+        <source>Step 3</source>
+        <translation>Étape 3</translation>
+    </message>
+    <message>
+        <source>Repace background</source>
+        <translation>Remplacez l&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pinceau. Utilisez %1 pour marquer l&apos;objet&lt;br/&gt;au premier plan à conserver et %2 pour marquer&lt;br/&gt;les zones d&apos;arrière-plan.&lt;/P&gt;											&lt;P&gt;B. Lasso. Utilisez %3 pour détourer l&apos;objet et&lt;br/&gt;%4 pour détourer les zones d&apos;arrière-plan.&lt;/P&gt;											&lt;P&gt;C. Cliquez sur &quot;Étape suivante&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Utilisez le pinceau de masque pour corriger la&lt;br/&gt;zone sélectionnée. %1 ajoute au masque, %2&lt;br/&gt;en retire.&lt;/PSmall&gt;											&lt;P&gt;B. Si besoin, affinez la sélection avec le pinceau&lt;br/&gt;d&apos;affinage %3.&lt;/P&gt;											&lt;P&gt;C. Cliquez sur &quot;Étape suivante&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choisissez la couleur de fond ou cliquez sur&lt;br/&gt;&quot;Ajouter une image&quot;.&lt;/P&gt;											&lt;P&gt;B. Si besoin, adoucissez et décalez les bords avec&lt;br/&gt;les curseurs &quot;Flouter les bords&quot; et &quot;Décaler les bords&quot;.&lt;/P&gt;											&lt;P&gt;C. Cliquez sur &quot;Appliquer&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Pleine</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Timbre-poste</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Photo instantanée</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Coins coupés</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Cadre double</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Cadre croisé</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected border?</source>
+        <translation>Voulez-vous appliquer le cadre sélectionné&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The image is too large for this border.</source>
+        <translation>L&apos;image est trop grande pour ce cadre.</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Width external</source>
+        <translation>Largeur extérieure</translation>
+    </message>
+    <message>
+        <source>Width internal</source>
+        <translation>Largeur intérieure</translation>
+    </message>
+    <message>
+        <source>Color external</source>
+        <translation>Couleur extérieure</translation>
+    </message>
+    <message>
+        <source>Color internal</source>
+        <translation>Couleur intérieure</translation>
+    </message>
+    <message>
+        <source>Bottom height</source>
+        <translation>Hauteur du bas</translation>
+    </message>
+    <message>
+        <source>Corner size</source>
+        <translation>Taille des coins</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Would you like to remove picture from collage?</source>
+        <translation>Voulez-vous retirer l&apos;image du collage&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
+    <message>
+        <source>Add Photo</source>
+        <translation>Ajouter une photo</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected collage?</source>
+        <translation>Voulez-vous appliquer le collage sélectionné&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <message>
+        <source>Can&apos;t paste image</source>
+        <translation>Impossible de coller l&apos;image</translation>
+    </message>
+    <message>
+        <source>The image is too large to paste.</source>
+        <translation>L&apos;image est trop grande pour être collée.</translation>
+    </message>
+    <message>
+        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <translation>L&apos;image collée précédemment n&apos;a pas pu être appliquée, la nouvelle image n&apos;a donc pas été ajoutée.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open chosen file</source>
+        <translation>Impossible d&apos;ouvrir le fichier choisi</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <translation>&lt;b&gt;Voulez-vous coller l&apos;image actuelle&#xa0;?&lt;/b&gt;&lt;br&gt;L&apos;image sera collée si vous quittez.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Réseaux sociaux</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablette</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
+    <message>
+        <source>AutoDenoise</source>
+        <translation>Réduction du bruit auto</translation>
+    </message>
+    <message>
+        <source>AutoDenoise Tooltip</source>
+        <translation>Info-bulle du débruitage auto</translation>
+    </message>
+    <message>
+        <source>Denoise in progress, please wait…</source>
+        <translation>Débruitage en cours, veuillez patienter…</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
+    <message>
+        <source>Preset deletion</source>
+        <translation>Suppression du préréglage</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this preset?</source>
+        <translation>Voulez-vous vraiment supprimer ce préréglage&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Illuminated Room</source>
+        <translation>Pièce éclairée</translation>
+    </message>
+    <message>
+        <source>Faint Lamplight</source>
+        <translation>Lumière tamisée</translation>
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation>Crépuscule</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Fête</translation>
+    </message>
+    <message>
+        <source>Concert</source>
+        <translation>Concert</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>Scène de nuit</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
+    <message>
+        <source>Main presets</source>
+        <translation>Préréglages principaux</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>Préréglages utilisateur</translation>
+    </message>
+    <message>
+        <source>There are no saved presets yet</source>
+        <translation>Aucun préréglage enregistré pour l&apos;instant</translation>
     </message>
 </context>
 <context>
@@ -2910,6 +4706,45 @@ modifications</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
+    <message>
+        <source>Brush size:</source>
+        <translation>Taille du pinceau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Eraser size:</source>
+        <translation>Taille de la gomme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Stamp size:</source>
+        <translation>Taille du tampon&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection</source>
+        <translation>Le collage de l&apos;image entraîne la perte de la sélection</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection</source>
+        <translation>Quitter l&apos;onglet entraîne la perte de la sélection</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>How to erase objects:</source>
+        <translation>Comment effacer des objets&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Instructions détaillées</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -2925,6 +4760,155 @@ modifications</translation>
     <message>
         <source>Rename preset</source>
         <translation>Renommer le préréglage</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>La taille actuelle de l&apos;image est %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
+    <message>
+        <source>Unglare automatically</source>
+        <translation>Supprimer les reflets automatiquement</translation>
+    </message>
+    <message>
+        <source>Remove automatically</source>
+        <translation>Supprimer automatiquement</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Mode manuel</translation>
+    </message>
+    <message>
+        <source>Please wait while recognition library is being downloaded</source>
+        <translation>Veuillez patienter pendant le téléchargement de la bibliothèque de reconnaissance</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
+    <message>
+        <source>Brush</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
+    <message>
+        <source>Please wait while faces are being detected.</source>
+        <translation>Veuillez patienter pendant la détection des visages.</translation>
+    </message>
+    <message>
+        <source>No faces has been detected on this photo. Please try another picture.</source>
+        <translation>Aucun visage n&apos;a été détecté sur cette photo. Veuillez essayer une autre image.</translation>
+    </message>
+    <message>
+        <source>The face has been successfully found.</source>
+        <translation>Le visage a bien été détecté.</translation>
+    </message>
+    <message>
+        <source>Please choose the face you want to retouch.</source>
+        <translation>Veuillez choisir le visage à retoucher.</translation>
+    </message>
+    <message>
+        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
+        <translation>Le fichier de ressources téléchargé est endommagé. Vérifiez votre connexion Internet, redémarrez le programme et réessayez</translation>
+    </message>
+    <message>
+        <source>Face recognition failed. Please use the manual mode</source>
+        <translation>La reconnaissance faciale a échoué. Veuillez utiliser le mode manuel</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Pinceau doigt</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Pinceau d&apos;agrandissement</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Pinceau de réduction</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Outils de remodelage :</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
+    <message>
+        <source>Skin</source>
+        <translation>Peau</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>Yeux</translation>
+    </message>
+    <message>
+        <source>Lips</source>
+        <translation>Lèvres</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
+    <message>
+        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
+        <translation>Le collage de l&apos;image annulera toutes vos retouches.&lt;br&gt;Voulez-vous enregistrer les modifications&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
+        <translation>&lt;b&gt;Voulez-vous enregistrer les modifications&#xa0;?&lt;/b&gt;&lt;br&gt;Toutes les modifications non enregistrées seront perdues si vous quittez.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Taille d&apos;effacement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Taille du pinceau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Erase Softness:</source>
+        <translation>Douceur d&apos;effacement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Brush Softness:</source>
+        <translation>Douceur du pinceau&#xa0;:</translation>
+    </message>
+    <message>
+        <source> Intencity:</source>
+        <translation> Intensité&#xa0;:</translation>
+    </message>
+    <message>
+        <source> Color intencity:</source>
+        <translation> Intensité de la couleur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Eye widening</source>
+        <translation>Agrandissement des yeux</translation>
+    </message>
+    <message>
+        <source>Face Shape</source>
+        <translation>Forme du visage</translation>
     </message>
 </context>
 <context>
@@ -2947,10 +4931,119 @@ modifications</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
+    <message>
+        <source>LastUse</source>
+        <translation>Utilisées récemment</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Populaires</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
         <translation>Double-cliquez pour modifier</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>rt</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Rotate text</source>
+        <translation>Faire pivoter le texte</translation>
+    </message>
+    <message>
+        <source>rl</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>Rotate text with letters</source>
+        <translation>Faire pivoter le texte et les lettres</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation>Vague</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>Incliner</translation>
+    </message>
+    <message>
+        <source>Shear text</source>
+        <translation>Incliner le texte</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>Perspective text</source>
+        <translation>Texte en perspective</translation>
+    </message>
+    <message>
+        <source>rotationAngleName</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>directionAngleName</source>
+        <translation>Angle des lettres</translation>
+    </message>
+    <message>
+        <source>horizontalShearName</source>
+        <translation>Inclinaison horizontale</translation>
+    </message>
+    <message>
+        <source>verticalShearName</source>
+        <translation>Inclinaison verticale</translation>
+    </message>
+    <message>
+        <source>horizontalPerspectiveName</source>
+        <translation>Perspective horizontale</translation>
+    </message>
+    <message>
+        <source>verticalPerspectiveName</source>
+        <translation>Perspective verticale</translation>
+    </message>
+    <message>
+        <source>waveSliderName</source>
+        <translation>Vague</translation>
+    </message>
+    <message>
+        <source>arcSliderName</source>
+        <translation>Arc</translation>
+    </message>
+    <message>
+        <source>fishEyeSliderName</source>
+        <translation>Fish-eye</translation>
     </message>
 </context>
 <context>
@@ -3083,2006 +5176,6 @@ modifications</translation>
     </message>
 </context>
 <context>
-    <name>CollageImageEditWidget</name>
-    <message>
-        <source>Edit Image</source>
-        <translation>Modifier l&apos;image</translation>
-    </message>
-    <message>
-        <source>Magic Enhance</source>
-        <translation>Amélioration magique</translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>rotateLeft</source>
-        <translation>Rotation à gauche</translation>
-    </message>
-    <message>
-        <source>rotateRight</source>
-        <translation>Rotation à droite</translation>
-    </message>
-    <message>
-        <source>Flip</source>
-        <translation>Retourner</translation>
-    </message>
-    <message>
-        <source>flipVer</source>
-        <translation>Retourner verticalement</translation>
-    </message>
-    <message>
-        <source>flipHor</source>
-        <translation>Retourner horizontalement</translation>
-    </message>
-    <message>
-        <source>Delete Photo</source>
-        <translation>Supprimer la photo</translation>
-    </message>
-    <message>
-        <source>sizeValue</source>
-        <translation>Taille</translation>
-    </message>
-</context>
-<context>
-    <name>CollageToolWidget</name>
-    <message>
-        <source>Collage Presets</source>
-        <translation>Modèles de collage</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Couleur de fond</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>Espacement&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>Arrondi des coins&#xa0;:</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Would you like to remove picture from collage?</source>
-        <translation>Voulez-vous retirer l&apos;image du collage&#xa0;?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
-    <message>
-        <source>Add Photo</source>
-        <translation>Ajouter une photo</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected collage?</source>
-        <translation>Voulez-vous appliquer le collage sélectionné&#xa0;?</translation>
-    </message>
-</context>
-<context>
-    <name>BorderWidget</name>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected border?</source>
-        <translation>Voulez-vous appliquer le cadre sélectionné&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The image is too large for this border.</source>
-        <translation>L&apos;image est trop grande pour ce cadre.</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Largeur</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>Arrondi</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Couleur</translation>
-    </message>
-    <message>
-        <source>Width external</source>
-        <translation>Largeur extérieure</translation>
-    </message>
-    <message>
-        <source>Width internal</source>
-        <translation>Largeur intérieure</translation>
-    </message>
-    <message>
-        <source>Color external</source>
-        <translation>Couleur extérieure</translation>
-    </message>
-    <message>
-        <source>Color internal</source>
-        <translation>Couleur intérieure</translation>
-    </message>
-    <message>
-        <source>Bottom height</source>
-        <translation>Hauteur du bas</translation>
-    </message>
-    <message>
-        <source>Corner size</source>
-        <translation>Taille des coins</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
-    <message>
-        <source>Apply</source>
-        <translation>Appliquer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>Simple</translation>
-    </message>
-    <message>
-        <source>Double</source>
-        <translation>Double</translation>
-    </message>
-    <message>
-        <source>Solid</source>
-        <translation>Pleine</translation>
-    </message>
-    <message>
-        <source>Postage stamp</source>
-        <translation>Timbre-poste</translation>
-    </message>
-    <message>
-        <source>Instant photo</source>
-        <translation>Photo instantanée</translation>
-    </message>
-    <message>
-        <source>Cut corners</source>
-        <translation>Coins coupés</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Cadre</translation>
-    </message>
-    <message>
-        <source>Double frame</source>
-        <translation>Cadre double</translation>
-    </message>
-    <message>
-        <source>Crossed frame</source>
-        <translation>Cadre croisé</translation>
-    </message>
-</context>
-<context>
-    <name>CopyPasteToolWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Outils</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>Polygonal Lasso</source>
-        <translation>Lasso polygonal</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Lasso</translation>
-    </message>
-    <message>
-        <source>Editing</source>
-        <translation>Édition</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Couper</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Image</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Settings Pixmap</source>
-        <translation>Image des paramètres</translation>
-    </message>
-    <message>
-        <source>Opacity:</source>
-        <translation>Opacité&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Rounding radius:</source>
-        <translation>Rayon d&apos;arrondi&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Thickness:</source>
-        <translation>Épaisseur&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Circuit Color</source>
-        <translation>Couleur du contour</translation>
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation>Ombre</translation>
-    </message>
-    <message>
-        <source>Shadow Color:</source>
-        <translation>Couleur de l&apos;ombre&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Shadow Angle:</source>
-        <translation>Angle de l&apos;ombre&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Blur radius:</source>
-        <translation>Rayon de flou&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Appliquer</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
-        <source>Shadow Color</source>
-        <translation>Couleur de l&apos;ombre</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
-    <message>
-        <source>Can&apos;t paste image</source>
-        <translation>Impossible de coller l&apos;image</translation>
-    </message>
-    <message>
-        <source>The image is too large to paste.</source>
-        <translation>L&apos;image est trop grande pour être collée.</translation>
-    </message>
-    <message>
-        <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation>L&apos;image collée précédemment n&apos;a pas pu être appliquée, la nouvelle image n&apos;a donc pas été ajoutée.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open file</source>
-        <translation>Impossible d&apos;ouvrir le fichier</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open chosen file</source>
-        <translation>Impossible d&apos;ouvrir le fichier choisi</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation>&lt;b&gt;Voulez-vous coller l&apos;image actuelle&#xa0;?&lt;/b&gt;&lt;br&gt;L&apos;image sera collée si vous quittez.</translation>
-    </message>
-</context>
-<context>
-    <name>EraseObjectToolsWidget</name>
-    <message>
-        <source>Selection tools</source>
-        <translation>Outils de sélection</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Pinceau</translation>
-    </message>
-    <message>
-        <source>Wand</source>
-        <translation>Baguette</translation>
-    </message>
-    <message>
-        <source>Clone stamp</source>
-        <translation>Tampon de duplication</translation>
-    </message>
-    <message>
-        <source>Clone</source>
-        <translation>Dupliquer</translation>
-    </message>
-    <message>
-        <source>Color difference:</source>
-        <translation>Écart de couleur&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Blur:</source>
-        <translation>Flou&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Erase selection</source>
-        <translation>Effacer la sélection</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Gomme</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Désélectionner toutes les zones sélectionnées</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Réinitialiser la sélection</translation>
-    </message>
-    <message>
-        <source>Source distance</source>
-        <translation>Distance de la source</translation>
-    </message>
-    <message>
-        <source>Start removing the selected objects.</source>
-        <translation>Lancer la suppression des objets sélectionnés.</translation>
-    </message>
-    <message>
-        <source>Start Erasing</source>
-        <translation>Lancer l&apos;effacement</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Clone stamp: %1+click sets the source to copy from</source>
-        <translation>Tampon de duplication : %1+clic définit la source</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
-    <message>
-        <source>Brush size:</source>
-        <translation>Taille du pinceau&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Eraser size:</source>
-        <translation>Taille de la gomme&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Stamp size:</source>
-        <translation>Taille du tampon&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection</source>
-        <translation>Le collage de l&apos;image entraîne la perte de la sélection</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection</source>
-        <translation>Quitter l&apos;onglet entraîne la perte de la sélection</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuer</translation>
-    </message>
-    <message>
-        <source>How to erase objects:</source>
-        <translation>Comment effacer des objets&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Instructions détaillées</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingToolClone</name>
-    <message>
-        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>&lt;b&gt;Veuillez définir un point source pour la duplication&#xa0;!&lt;/b&gt;&lt;br&gt;Maintenez la touche %1 enfoncée et faites un clic gauche sur la zone à dupliquer. Relâchez ensuite la touche %1 et peignez sur la zone à effacer.</translation>
-    </message>
-    <message>
-        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>Maintenez la touche %1 enfoncée et faites un clic gauche sur la zone à dupliquer. Relâchez ensuite la touche %1 et peignez sur la zone à effacer.</translation>
-    </message>
-</context>
-<context>
-    <name>TextToolsWidget</name>
-    <message>
-        <source>Create a new text area.</source>
-        <translation>Créer une nouvelle zone de texte.</translation>
-    </message>
-    <message>
-        <source>Add Text</source>
-        <translation>Ajouter du texte</translation>
-    </message>
-    <message>
-        <source>darkButton</source>
-        <translation>darkButton</translation>
-    </message>
-    <message>
-        <source>Test search</source>
-        <translation>Rechercher des polices</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Gras</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>textToolButton</source>
-        <translation>textToolButton</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>Italique</translation>
-    </message>
-    <message>
-        <source>I</source>
-        <translation>I</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Souligné</translation>
-    </message>
-    <message>
-        <source>U</source>
-        <translation>U</translation>
-    </message>
-    <message>
-        <source>Align Left</source>
-        <translation>Aligner à gauche</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Gauche</translation>
-    </message>
-    <message>
-        <source>Align Center</source>
-        <translation>Centrer</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Centre</translation>
-    </message>
-    <message>
-        <source>Align Right</source>
-        <translation>Aligner à droite</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Droite</translation>
-    </message>
-    <message>
-        <source>Fill Color</source>
-        <translation>Couleur de remplissage</translation>
-    </message>
-    <message>
-        <source>Text:</source>
-        <translation>Texte&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Outline Thickness:</source>
-        <translation>Épaisseur du contour&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Outline Color</source>
-        <translation>Couleur du contour</translation>
-    </message>
-    <message>
-        <source>Outline:</source>
-        <translation>Contour&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>Fond&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Border Color</source>
-        <translation>Couleur de la bordure</translation>
-    </message>
-    <message>
-        <source>Border:</source>
-        <translation>Bordure&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Border Thickness:</source>
-        <translation>Épaisseur de la bordure&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Text position:</source>
-        <translation>Position du texte&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Align left</source>
-        <translation>Aligner à gauche</translation>
-    </message>
-    <message>
-        <source>Align center horizontally</source>
-        <translation>Centrer horizontalement</translation>
-    </message>
-    <message>
-        <source>Align right</source>
-        <translation>Aligner à droite</translation>
-    </message>
-    <message>
-        <source>Align top</source>
-        <translation>Aligner en haut</translation>
-    </message>
-    <message>
-        <source>Align center vertically</source>
-        <translation>Centrer verticalement</translation>
-    </message>
-    <message>
-        <source>Align bottom</source>
-        <translation>Aligner en bas</translation>
-    </message>
-    <message>
-        <source>Text Warp:</source>
-        <translation>Déformation du texte&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texte</translation>
-    </message>
-    <message>
-        <source>add balloon</source>
-        <translation>ajouter une bulle</translation>
-    </message>
-    <message>
-        <source>Add Balloon</source>
-        <translation>Ajouter une bulle</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-    <message>
-        <source>Figure:</source>
-        <translation>Forme&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Figure position:</source>
-        <translation>Position de la forme&#xa0;:</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>Delete all text blocks from the image</source>
-        <translation>Supprimer tous les blocs de texte de l&apos;image</translation>
-    </message>
-    <message>
-        <source>Remove All</source>
-        <translation>Tout supprimer</translation>
-    </message>
-    <message>
-        <source>Figure</source>
-        <translation>Forme</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Sélectionner</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
-    <message>
-        <source>Frame</source>
-        <translation>Cadre</translation>
-    </message>
-    <message>
-        <source>rt</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>Rotate text</source>
-        <translation>Faire pivoter le texte</translation>
-    </message>
-    <message>
-        <source>rl</source>
-        <translation>Lettres</translation>
-    </message>
-    <message>
-        <source>Rotate text with letters</source>
-        <translation>Faire pivoter le texte et les lettres</translation>
-    </message>
-    <message>
-        <source>w</source>
-        <translation>Vague</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <translation>Incliner</translation>
-    </message>
-    <message>
-        <source>Shear text</source>
-        <translation>Incliner le texte</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <translation>Perspective</translation>
-    </message>
-    <message>
-        <source>Perspective text</source>
-        <translation>Texte en perspective</translation>
-    </message>
-    <message>
-        <source>rotationAngleName</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>directionAngleName</source>
-        <translation>Angle des lettres</translation>
-    </message>
-    <message>
-        <source>horizontalShearName</source>
-        <translation>Inclinaison horizontale</translation>
-    </message>
-    <message>
-        <source>verticalShearName</source>
-        <translation>Inclinaison verticale</translation>
-    </message>
-    <message>
-        <source>horizontalPerspectiveName</source>
-        <translation>Perspective horizontale</translation>
-    </message>
-    <message>
-        <source>verticalPerspectiveName</source>
-        <translation>Perspective verticale</translation>
-    </message>
-    <message>
-        <source>waveSliderName</source>
-        <translation>Vague</translation>
-    </message>
-    <message>
-        <source>arcSliderName</source>
-        <translation>Arc</translation>
-    </message>
-    <message>
-        <source>fishEyeSliderName</source>
-        <translation>Fish-eye</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
-    <message>
-        <source>LastUse</source>
-        <translation>Utilisées récemment</translation>
-    </message>
-    <message>
-        <source>Popular</source>
-        <translation>Populaires</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Autres</translation>
-    </message>
-</context>
-<context>
-    <name>Retouch</name>
-    <message>
-        <source>skin</source>
-        <translation>Lissage de la peau</translation>
-    </message>
-    <message>
-        <source>wrinkles</source>
-        <translation>Rides</translation>
-    </message>
-    <message>
-        <source>blemish</source>
-        <translation>Imperfections</translation>
-    </message>
-    <message>
-        <source>glareRemove</source>
-        <translation>Brillance</translation>
-    </message>
-    <message>
-        <source>foundation</source>
-        <translation>Fond de teint</translation>
-    </message>
-    <message>
-        <source>blusher</source>
-        <translation>Blush</translation>
-    </message>
-    <message>
-        <source>redeyes</source>
-        <translation>Yeux rouges</translation>
-    </message>
-    <message>
-        <source>eyeWidening</source>
-        <translation>Agrandissement des yeux</translation>
-    </message>
-    <message>
-        <source>eyecolor</source>
-        <translation>Couleur des yeux</translation>
-    </message>
-    <message>
-        <source>eyeShadow</source>
-        <translation>Fard à paupières</translation>
-    </message>
-    <message>
-        <source>mascara</source>
-        <translation>Mascara</translation>
-    </message>
-    <message>
-        <source>eyebrow</source>
-        <translation>Sourcils</translation>
-    </message>
-    <message>
-        <source>lipstick</source>
-        <translation>Rouge à lèvres</translation>
-    </message>
-    <message>
-        <source>teeth</source>
-        <translation>Blanchiment des dents</translation>
-    </message>
-    <message>
-        <source>hair</source>
-        <translation>Couleur des cheveux</translation>
-    </message>
-    <message>
-        <source>faceShape</source>
-        <translation>Forme du visage</translation>
-    </message>
-    <message>
-        <source>reshape</source>
-        <translation>Remodeler</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
-    <message>
-        <source>Skin</source>
-        <translation>Peau</translation>
-    </message>
-    <message>
-        <source>Eyes</source>
-        <translation>Yeux</translation>
-    </message>
-    <message>
-        <source>Lips</source>
-        <translation>Lèvres</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Autres</translation>
-    </message>
-</context>
-<context>
-    <name>BrushWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchToolsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchTooltip</name>
-    <message>
-        <source>How to remove blemishes</source>
-        <translation>Comment supprimer les imperfections</translation>
-    </message>
-    <message>
-        <source>How to remove wrinkles</source>
-        <translation>Comment supprimer les rides</translation>
-    </message>
-    <message>
-        <source>How to remove glares</source>
-        <translation>Comment supprimer les reflets</translation>
-    </message>
-    <message>
-        <source>How to change eye color</source>
-        <translation>Comment changer la couleur des yeux</translation>
-    </message>
-    <message>
-        <source>How to add mascara</source>
-        <translation>Comment ajouter du mascara</translation>
-    </message>
-    <message>
-        <source>How to use reshape</source>
-        <translation>Comment utiliser le remodelage</translation>
-    </message>
-    <message>
-        <source>How to remove the red-eye effect</source>
-        <translation>Comment supprimer l&apos;effet yeux rouges</translation>
-    </message>
-    <message>
-        <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation>Réglez la taille du pinceau légèrement au-dessus de celle de la pupille.</translation>
-    </message>
-    <message>
-        <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation>Cliquez sur la pupille pour supprimer l&apos;effet yeux rouges.</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
-    <message>
-        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>Le collage de l&apos;image annulera toutes vos retouches.&lt;br&gt;Voulez-vous enregistrer les modifications&#xa0;?</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation>&lt;b&gt;Voulez-vous enregistrer les modifications&#xa0;?&lt;/b&gt;&lt;br&gt;Toutes les modifications non enregistrées seront perdues si vous quittez.</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Taille d&apos;effacement&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Taille du pinceau&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Erase Softness:</source>
-        <translation>Douceur d&apos;effacement&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Brush Softness:</source>
-        <translation>Douceur du pinceau&#xa0;:</translation>
-    </message>
-    <message>
-        <source> Intencity:</source>
-        <translation> Intensité&#xa0;:</translation>
-    </message>
-    <message>
-        <source> Color intencity:</source>
-        <translation> Intensité de la couleur&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Eye widening</source>
-        <translation>Agrandissement des yeux</translation>
-    </message>
-    <message>
-        <source>Face Shape</source>
-        <translation>Forme du visage</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Pinceau</translation>
-    </message>
-    <message>
-        <source>toolLabel</source>
-        <translation>toolLabel</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Pinceau premier plan&lt;/b&gt;&lt;br&gt;
-Utilisez le pinceau premier plan pour marquer les zones ou objets au premier plan. À partir de votre sélection, l&apos;algorithme détectera la limite entre le premier plan et l&apos;arrière-plan.</translation>
-    </message>
-    <message>
-        <source>Brush (+)</source>
-        <translation>Pinceau (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Pinceau arrière-plan&lt;/b&gt;&lt;br&gt;
-Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à supprimer. Tout ce qui se trouve hors de la limite jaune sera effacé.</translation>
-    </message>
-    <message>
-        <source>Brush (-)</source>
-        <translation>Pinceau (-)</translation>
-    </message>
-    <message>
-        <source>Smooth contours:</source>
-        <translation>Lisser les contours&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Gomme</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
-Erase parts of the foreground or background selection.</source>
-        <translation>&lt;b&gt;Gomme de sélection&lt;/b&gt;&lt;br&gt;
-Effacez des parties de la sélection du premier plan ou de l&apos;arrière-plan.</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Lasso</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Sélection</translation>
-    </message>
-    <message>
-        <source>Exception</source>
-        <translation>Exclusion</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
-Use lasso.</source>
-        <translation>&lt;b&gt;Lasso plus&lt;/b&gt;&lt;br&gt;
-Utilisez le lasso.</translation>
-    </message>
-    <message>
-        <source>Lasso (+)</source>
-        <translation>Lasso (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
-Use lasso -</source>
-        <translation>&lt;b&gt;Lasso moins&lt;/b&gt;&lt;br&gt;
-Utilisez le lasso -</translation>
-    </message>
-    <message>
-        <source>Lasso (-)</source>
-        <translation>Lasso (-)</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Désélectionner toutes les zones sélectionnées</translation>
-    </message>
-    <message>
-        <source>Reset selection</source>
-        <translation>Réinitialiser la sélection</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Ajuster les bords</translation>
-    </message>
-    <message>
-        <source>Mask brush</source>
-        <translation>Pinceau de masque</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Masque premier plan&lt;/b&gt;&lt;br&gt;
-Utilisez le pinceau premier plan pour marquer les zones ou objets au premier plan. À partir de votre sélection, l&apos;algorithme détectera la limite entre le premier plan et l&apos;arrière-plan.</translation>
-    </message>
-    <message>
-        <source>Mask (+)</source>
-        <translation>Masque (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Masque arrière-plan&lt;/b&gt;&lt;br&gt;
-Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à supprimer. Tout ce qui se trouve hors de la limite jaune sera effacé.</translation>
-    </message>
-    <message>
-        <source>Mask (-)</source>
-        <translation>Masque (-)</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Taille du pinceau&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Brush Smooth:</source>
-        <translation>Lissage du pinceau&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Refine edge</source>
-        <translation>Affiner les bords</translation>
-    </message>
-    <message>
-        <source>Refine Edge (Magic)</source>
-        <translation>Affiner les bords (magique)</translation>
-    </message>
-    <message>
-        <source>Remove background</source>
-        <translation>Supprimer l&apos;arrière-plan</translation>
-    </message>
-    <message>
-        <source>Use a transparent background</source>
-        <translation>Utiliser un fond transparent</translation>
-    </message>
-    <message>
-        <source>Use this color as the new background: #FFFFFF</source>
-        <translation>Utiliser cette couleur comme nouveau fond&#xa0;: #FFFFFF</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #929292</source>
-        <translation>Utiliser une couleur personnalisée comme nouveau fond&#xa0;: #929292</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #000000</source>
-        <translation>Utiliser une couleur personnalisée comme nouveau fond&#xa0;: #000000</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Ouvrez un fichier image à utiliser comme nouveau fond.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Image file</source>
-        <translation>Fichier image</translation>
-    </message>
-    <message>
-        <source>Blur edges:</source>
-        <translation>Flouter les bords&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Shift edges:</source>
-        <translation>Décaler les bords&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Adapt to background:</source>
-        <translation>Adapter à l&apos;arrière-plan&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Appliquer</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>apply</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Apply and save</source>
-        <translation>Appliquer et enregistrer</translation>
-    </message>
-    <message>
-        <source>Saving the photo applies the new background.</source>
-        <translation>L&apos;enregistrement de la photo applique le nouvel arrière-plan.</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Taille d&apos;effacement&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Taille du pinceau&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Show background remove guide</source>
-        <translation>Afficher le guide de suppression de l&apos;arrière-plan</translation>
-    </message>
-    <message>
-        <source>1. Select the object</source>
-        <translation>1. Sélectionnez l&apos;objet</translation>
-    </message>
-    <message>
-        <source>2. Adjust edges</source>
-        <translation>2. Ajustez les bords</translation>
-    </message>
-    <message>
-        <source>3. Remove background</source>
-        <translation>3. Supprimez l&apos;arrière-plan</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Switching the tab will reset the current selection.</source>
-        <translation>Changer d&apos;onglet réinitialisera la sélection actuelle.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuer</translation>
-    </message>
-    <message>
-        <source>AutoSegmentation did not find objects.</source>
-        <translation>L&apos;autosegmentation n&apos;a trouvé aucun objet.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Pasting the image will discard all changes.</source>
-        <translation>Le collage de l&apos;image annulera toutes les modifications.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab will discard all changes.</source>
-        <translation>Quitter l&apos;onglet annulera toutes les modifications.</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection.</source>
-        <translation>Le collage de l&apos;image entraîne la perte de la sélection.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection.</source>
-        <translation>Quitter l&apos;onglet entraîne la perte de la sélection.</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: %1</source>
-        <translation>Utiliser une couleur personnalisée comme nouveau fond&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Instructions détaillées</translation>
-    </message>
-</context>
-<context>
-    <name>DenoiseToolsWidget</name>
-    <message>
-        <source>Denoise</source>
-        <translation>Débruitage</translation>
-    </message>
-    <message>
-        <source>autoDenoise</source>
-        <translation>Réduction du bruit auto</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
-    <message>
-        <source>AutoDenoise</source>
-        <translation>Réduction du bruit auto</translation>
-    </message>
-    <message>
-        <source>AutoDenoise Tooltip</source>
-        <translation>Info-bulle du débruitage auto</translation>
-    </message>
-    <message>
-        <source>Denoise in progress, please wait…</source>
-        <translation>Débruitage en cours, veuillez patienter…</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetItemWidget</name>
-    <message>
-        <source>Rename preset</source>
-        <translation>Renommer le préréglage</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Remove preset</source>
-        <translation>Supprimer le préréglage</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
-    <message>
-        <source>Preset deletion</source>
-        <translation>Suppression du préréglage</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete this preset?</source>
-        <translation>Voulez-vous vraiment supprimer ce préréglage&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Illuminated Room</source>
-        <translation>Pièce éclairée</translation>
-    </message>
-    <message>
-        <source>Faint Lamplight</source>
-        <translation>Lumière tamisée</translation>
-    </message>
-    <message>
-        <source>Dusk</source>
-        <translation>Crépuscule</translation>
-    </message>
-    <message>
-        <source>Party</source>
-        <translation>Fête</translation>
-    </message>
-    <message>
-        <source>Concert</source>
-        <translation>Concert</translation>
-    </message>
-    <message>
-        <source>Night Scene</source>
-        <translation>Scène de nuit</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetSettingsWidget</name>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
-        <source>Add new preset</source>
-        <translation>Ajouter un préréglage</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
-    <message>
-        <source>Main presets</source>
-        <translation>Préréglages principaux</translation>
-    </message>
-    <message>
-        <source>User presets</source>
-        <translation>Préréglages utilisateur</translation>
-    </message>
-    <message>
-        <source>There are no saved presets yet</source>
-        <translation>Aucun préréglage enregistré pour l&apos;instant</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundTooltip</name>
-    <message>
-        <source>How to use the brush:</source>
-        <translation>Comment utiliser le pinceau&#xa0;:</translation>
-    </message>
-    <message>
-        <source>How to use the lasso:</source>
-        <translation>Comment utiliser le lasso&#xa0;:</translation>
-    </message>
-    <message>
-        <source>How to use the edges refine:</source>
-        <translation>Comment utiliser l&apos;affinage des bords&#xa0;:</translation>
-    </message>
-    <message>
-        <source>How to use the bg remove:</source>
-        <translation>Comment utiliser la suppression de l&apos;arrière-plan&#xa0;:</translation>
-    </message>
-</context>
-<context>
-    <name>GuideWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
-        <source>How to erase and change photo background</source>
-        <translation>Comment effacer et remplacer l&apos;arrière-plan d&apos;une photo</translation>
-    </message>
-    <message>
-        <source>I understand</source>
-        <translation>J&apos;ai compris</translation>
-    </message>
-</context>
-<context>
-    <name>GuideInfoTipWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
-        <source>Head</source>
-        <translation>En-tête</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>Légende</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Gif</source>
-        <translation>Gif</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
-    <message>
-        <source>Step 1</source>
-        <translation>Étape 1</translation>
-    </message>
-    <message>
-        <source>Select the object</source>
-        <translation>Sélectionnez l&apos;objet</translation>
-    </message>
-    <message>
-        <source>Step 2</source>
-        <translation>Étape 2</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Ajuster les bords</translation>
-    </message>
-    <message>
-        <source>Step 3</source>
-        <translation>Étape 3</translation>
-    </message>
-    <message>
-        <source>Repace background</source>
-        <translation>Remplacez l&apos;arrière-plan</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pinceau. Utilisez %1 pour marquer l&apos;objet&lt;br/&gt;au premier plan à conserver et %2 pour marquer&lt;br/&gt;les zones d&apos;arrière-plan.&lt;/P&gt;											&lt;P&gt;B. Lasso. Utilisez %3 pour détourer l&apos;objet et&lt;br/&gt;%4 pour détourer les zones d&apos;arrière-plan.&lt;/P&gt;											&lt;P&gt;C. Cliquez sur &quot;Étape suivante&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Utilisez le pinceau de masque pour corriger la&lt;br/&gt;zone sélectionnée. %1 ajoute au masque, %2&lt;br/&gt;en retire.&lt;/PSmall&gt;											&lt;P&gt;B. Si besoin, affinez la sélection avec le pinceau&lt;br/&gt;d&apos;affinage %3.&lt;/P&gt;											&lt;P&gt;C. Cliquez sur &quot;Étape suivante&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choisissez la couleur de fond ou cliquez sur&lt;br/&gt;&quot;Ajouter une image&quot;.&lt;/P&gt;											&lt;P&gt;B. Si besoin, adoucissez et décalez les bords avec&lt;br/&gt;les curseurs &quot;Flouter les bords&quot; et &quot;Décaler les bords&quot;.&lt;/P&gt;											&lt;P&gt;C. Cliquez sur &quot;Appliquer&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
-    <message>
-        <source>Please wait while faces are being detected.</source>
-        <translation>Veuillez patienter pendant la détection des visages.</translation>
-    </message>
-    <message>
-        <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation>Aucun visage n&apos;a été détecté sur cette photo. Veuillez essayer une autre image.</translation>
-    </message>
-    <message>
-        <source>The face has been successfully found.</source>
-        <translation>Le visage a bien été détecté.</translation>
-    </message>
-    <message>
-        <source>Please choose the face you want to retouch.</source>
-        <translation>Veuillez choisir le visage à retoucher.</translation>
-    </message>
-    <message>
-        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation>Le fichier de ressources téléchargé est endommagé. Vérifiez votre connexion Internet, redémarrez le programme et réessayez</translation>
-    </message>
-    <message>
-        <source>Face recognition failed. Please use the manual mode</source>
-        <translation>La reconnaissance faciale a échoué. Veuillez utiliser le mode manuel</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchSettingsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
-        <source>Retouch</source>
-        <translation>Retouche</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Appliquer</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
-    <message>
-        <source>Unglare automatically</source>
-        <translation>Supprimer les reflets automatiquement</translation>
-    </message>
-    <message>
-        <source>Remove automatically</source>
-        <translation>Supprimer automatiquement</translation>
-    </message>
-    <message>
-        <source>Manual mode</source>
-        <translation>Mode manuel</translation>
-    </message>
-    <message>
-        <source>Please wait while recognition library is being downloaded</source>
-        <translation>Veuillez patienter pendant le téléchargement de la bibliothèque de reconnaissance</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
-    <message>
-        <source>Brush</source>
-        <translation>Pinceau</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Effacer</translation>
-    </message>
-</context>
-<context>
-    <name>SliderButtonWidget</name>
-    <message>
-        <source>Click for face detection</source>
-        <translation>Cliquez pour détecter les visages</translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation>Intensité</translation>
-    </message>
-</context>
-<context>
-    <name>AutoRestorerWidget</name>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Restoring a photo</source>
-        <translation>Restaurer une photo</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Colorize photo</source>
-        <translation>Coloriser la photo</translation>
-    </message>
-    <message>
-        <source>Improve photo</source>
-        <translation>Améliorer la photo</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurer</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Comment restaurer une photo&#xa0;:&lt;/P&gt;											&lt;P&gt;%1 L&apos;image passera en niveaux de gris.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Your image is too large. Resize it to %1 × %2?</source>
-        <translation>L’image est trop grande. La réduire à %1 × %2 ?</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadableStackedWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
-        <source>Download Recovery Plugin</source>
-        <translation>Télécharger le module de restauration</translation>
-    </message>
-    <message>
-        <source>Загрузка плагина восстановления</source>
-        <translation>Téléchargement du module de restauration</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
-    <message>
-        <source>We have a problem with downloading, 
- please check your internet connection or contact our technical support.</source>
-        <translation>Un problème est survenu lors du téléchargement, 
- veuillez vérifier votre connexion Internet ou contacter notre support technique.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
-        <source>Do not show</source>
-        <translation>Ne plus afficher</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
-    <message>
-        <source>Text of the first advice</source>
-        <translation>Les vieilles photos se restaurent mieux à partir d’un scan net. La photo restaurée est grise : cochez « Coloriser la photo » pour des couleurs naturelles.</translation>
-    </message>
-    <message>
-        <source>Text of the second advice</source>
-        <translation>Modifiez les options après la restauration : la photo se met à jour aussitôt, et Annuler revient sur chaque étape.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoLabel</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::ToolsSelectorWidget</name>
-    <message>
-        <source>adjust</source>
-        <translation>Réglages</translation>
-    </message>
-    <message>
-        <source>retouch</source>
-        <translation>Retouche</translation>
-    </message>
-    <message>
-        <source>objectErase</source>
-        <translation>Supprimer des objets</translation>
-    </message>
-    <message>
-        <source>crop</source>
-        <translation>Recadrer</translation>
-    </message>
-    <message>
-        <source>backgroundErase</source>
-        <translation>Supprimer l’arrière-plan</translation>
-    </message>
-    <message>
-        <source>text</source>
-        <translation>Texte</translation>
-    </message>
-    <message>
-        <source>border</source>
-        <translation>Cadres</translation>
-    </message>
-    <message>
-        <source>denoise</source>
-        <translation>Débruiter</translation>
-    </message>
-    <message>
-        <source>autoRestorer</source>
-        <translation>Restauration auto</translation>
-    </message>
-    <message>
-        <source>copyPaste</source>
-        <translation>Copier-coller</translation>
-    </message>
-    <message>
-        <source>rotate</source>
-        <translation>Pivoter</translation>
-    </message>
-    <message>
-        <source>effects</source>
-        <translation>Effets</translation>
-    </message>
-    <message>
-        <source>resize</source>
-        <translation>Redimensionner</translation>
-    </message>
-    <message>
-        <source>collage</source>
-        <translation>Collage</translation>
-    </message>
-</context>
-<context>
-    <name>AdjustToolsWidget</name>
-    <message>
-        <source>Brightness</source>
-        <translation>Luminosité</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contraste</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Saturation</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Exposition</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Hautes lumières</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Ombres</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Netteté</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Détails</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Flou</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Température</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Teinte</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Teinte</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Réinitialiser tous les curseurs de réglage.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-</context>
-<context>
-    <name>AutoEnhanceWidget</name>
-    <message>
-        <source>deep</source>
-        <translation>Profond</translation>
-    </message>
-    <message>
-        <source>auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>AutoEnhanceTooltip</source>
-        <translation>Améliorer la photo automatiquement</translation>
-    </message>
-    <message>
-        <source>AutoEnhance</source>
-        <translation>Amélioration auto</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>Appliquer</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>CongratulationsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Félicitations !</translation>
-    </message>
-    <message>
-        <source>You have read the program and are ready to start work</source>
-        <translation>Vous avez terminé la visite et pouvez commencer</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Commencer</translation>
-    </message>
-</context>
-<context>
-    <name>DemoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>step number</source>
-        <translation>Étape</translation>
-    </message>
-    <message>
-        <source>Feature description</source>
-        <translation>Description de la fonction</translation>
-    </message>
-    <message>
-        <source>Gif description</source>
-        <translation>Description de l&apos;animation</translation>
-    </message>
-    <message>
-        <source>gif</source>
-        <translation>gif</translation>
-    </message>
-    <message>
-        <source>Skip demo</source>
-        <translation>Passer la visite</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Suivant</translation>
-    </message>
-    <message>
-        <source>Got it!</source>
-        <translation>Compris !</translation>
-    </message>
-</context>
-<context>
-    <name>FileInfo</name>
-    <message>
-        <source>File Info</source>
-        <translation>Informations sur le fichier</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>lightButton</source>
-        <translation>lightButton</translation>
-    </message>
-    <message>
-        <source>%1 File Info</source>
-        <translation>Informations sur %1</translation>
-    </message>
-</context>
-<context>
-    <name>ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Sélectionner</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>Télécharger</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Fond aléatoire</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>OfferDemoWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-    <message>
-        <source>Welcome to Zantro Solvari!</source>
-        <translation>Bienvenue dans Zantro Solvari !</translation>
-    </message>
-    <message>
-        <source>Pass a short training mode</source>
-        <translation>Suivez une courte visite guidée</translation>
-    </message>
-    <message>
-        <source>Start training</source>
-        <translation>Commencer la visite</translation>
-    </message>
-    <message>
-        <source>No, thanks</source>
-        <translation>Non merci</translation>
-    </message>
-</context>
-<context>
-    <name>PipetteWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
-        <source>R:%1</source>
-        <translation>R:%1</translation>
-    </message>
-    <message>
-        <source>G:%1</source>
-        <translation>V:%1</translation>
-    </message>
-    <message>
-        <source>B:%1</source>
-        <translation>B:%1</translation>
-    </message>
-    <message>
-        <source>#BBBBBB</source>
-        <translation>#BBBBBB</translation>
-    </message>
-</context>
-<context>
-    <name>SelectionToolsWidget</name>
-    <message>
-        <source>Invert selection</source>
-        <translation>Inverser la sélection</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Effacer la sélection</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Réinitialiser la sélection</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::QtUtils</name>
-    <message>
-        <source>Open Directory</source>
-        <translation>Ouvrir un dossier</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Ouvrir des fichiers</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Ouvrir un fichier</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file?</source>
-        <translation>Remplacer le fichier existant&#xa0;?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
-    <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>La taille actuelle de l&apos;image est %1 %3 %2</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
-    <message>
-        <source>Finger brush</source>
-        <translation>Pinceau doigt</translation>
-    </message>
-    <message>
-        <source>Enlarge brush</source>
-        <translation>Pinceau d&apos;agrandissement</translation>
-    </message>
-    <message>
-        <source>Shrink brush</source>
-        <translation>Pinceau de réduction</translation>
-    </message>
-    <message>
-        <source>Reshape tools:</source>
-        <translation>Outils de remodelage :</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::Varnel::WorkspaceWindow</name>
     <message>
         <source>Attention</source>
@@ -5103,103 +5196,6 @@ Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>Impossible de déplacer le dossier temporaire, les fichiers sont au même emplacement</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
-    <message>
-        <source>Custom</source>
-        <translation>Personnalisé</translation>
-    </message>
-    <message>
-        <source>Square</source>
-        <translation>Carré</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Téléphone</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Vidéo</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>Photo</translation>
-    </message>
-    <message>
-        <source>Social Networks</source>
-        <translation>Réseaux sociaux</translation>
-    </message>
-    <message>
-        <source>Tablet</source>
-        <translation>Tablette</translation>
-    </message>
-</context>
-
-
-
-
-<context>
-    <name>Zantro::Varnel::AbstractSliderWidget</name>
-    <message>
-        <source>Luminance denoise</source>
-        <translation>Bruit de luminance</translation>
-    </message>
-    <message>
-        <source>Chromatic denoise</source>
-        <translation>Bruit de couleur</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Rayon</translation>
-    </message>
-    <message>
-        <source>Sigma</source>
-        <translation>Sigma</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Netteté</translation>
-    </message>
-</context>
-<context>
-    <name>UOM</name>
-    <message>
-        <source> px</source>
-        <translation> px</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source> cm</source>
-        <translation> cm</translation>
-    </message>
-    <message>
-        <source> inches</source>
-        <translation> po</translation>
-    </message>
-    <message>
-        <source> cm)</source>
-        <translation> cm)</translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>pixels</translation>
-    </message>
-    <message>
-        <source>percents</source>
-        <translation>pourcentage</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>pouces</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en_US">
 <context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Esposizione</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Luci</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Tinta</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tonalità</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Ripristina tutti i cursori di regolazione.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
@@ -109,6 +168,90 @@
     </message>
 </context>
 <context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Profondo</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Migliora la foto automaticamente</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Miglioramento automatico</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>AutoRestorerWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Restoring a photo</source>
+        <translation>Restauro di una foto</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Colorize photo</source>
+        <translation>Colora foto</translation>
+    </message>
+    <message>
+        <source>Improve photo</source>
+        <translation>Migliora foto</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaura</translation>
+    </message>
+</context>
+<context>
+    <name>BorderWidget</name>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>BrushWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
@@ -142,6 +285,92 @@
     </message>
 </context>
 <context>
+    <name>CollageImageEditWidget</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Modifica immagine</translation>
+    </message>
+    <message>
+        <source>Magic Enhance</source>
+        <translation>Miglioramento magico</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>rotateLeft</source>
+        <translation>Ruota a sinistra</translation>
+    </message>
+    <message>
+        <source>rotateRight</source>
+        <translation>Ruota a destra</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Capovolgi</translation>
+    </message>
+    <message>
+        <source>flipVer</source>
+        <translation>Capovolgi verticalmente</translation>
+    </message>
+    <message>
+        <source>flipHor</source>
+        <translation>Capovolgi orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Elimina foto</translation>
+    </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Dimensione</translation>
+    </message>
+</context>
+<context>
+    <name>CollageToolWidget</name>
+    <message>
+        <source>Collage Presets</source>
+        <translation>Modelli di collage</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Spaziatura:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Arrotondamento angoli:</translation>
+    </message>
+</context>
+<context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
@@ -165,6 +394,120 @@
     <message>
         <source>Form</source>
         <translation>Modulo</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulazioni!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Hai completato il tour e puoi iniziare</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizia</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPasteToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Lazo poligonale</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lazo</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Settings Pixmap</source>
+        <translation>Immagine impostazioni</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opacità:</translation>
+    </message>
+    <message>
+        <source>Rounding radius:</source>
+        <translation>Raggio di arrotondamento:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Spessore:</translation>
+    </message>
+    <message>
+        <source>Circuit Color</source>
+        <translation>Colore contorno</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombra</translation>
+    </message>
+    <message>
+        <source>Shadow Color:</source>
+        <translation>Colore ombra:</translation>
+    </message>
+    <message>
+        <source>Shadow Angle:</source>
+        <translation>Angolo ombra:</translation>
+    </message>
+    <message>
+        <source>Blur radius:</source>
+        <translation>Raggio sfocatura:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Colore ombra</translation>
     </message>
 </context>
 <context>
@@ -207,10 +550,86 @@
     </message>
 </context>
 <context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Descrizione della funzione</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Descrizione dell&apos;animazione</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Salta il tour</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successiva</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Ho capito!</translation>
+    </message>
+</context>
+<context>
+    <name>DenoiseToolsWidget</name>
+    <message>
+        <source>Denoise</source>
+        <translation>Riduzione rumore</translation>
+    </message>
+    <message>
+        <source>autoDenoise</source>
+        <translation>Riduzione rumore automatica</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadableStackedWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Download Recovery Plugin</source>
+        <translation>Scarica il plug-in di restauro</translation>
+    </message>
+    <message>
+        <source>Загрузка плагина восстановления</source>
+        <translation>Download del plug-in di restauro</translation>
+    </message>
+</context>
+<context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
         <translation>Usa lo strumento Livella per raddrizzare facilmente le immagini. Fai clic e trascina sull&apos;immagine per tracciare una linea che deve essere orizzontale o verticale. L&apos;immagine verrà quindi ruotata e ritagliata automaticamente in base alla guida.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingToolClone</name>
+    <message>
+        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>&lt;b&gt;Definisci un punto di origine per la clonazione!&lt;/b&gt;&lt;br&gt;Tieni premuto il tasto %1 e fai clic con il tasto sinistro sull&apos;area da clonare. Poi rilascia il tasto %1 e dipingi sull&apos;area da cancellare.</translation>
+    </message>
+    <message>
+        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>Tieni premuto il tasto %1 e fai clic con il tasto sinistro sull&apos;area da clonare. Poi rilascia il tasto %1 e dipingi sull&apos;area da cancellare.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +644,44 @@
     <message>
         <source>Form</source>
         <translation>Modulo</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetItemWidget</name>
+    <message>
+        <source>Rename preset</source>
+        <translation>Rinomina preset</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Remove preset</source>
+        <translation>Rimuovi preset</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Add new preset</source>
+        <translation>Aggiungi nuovo preset</translation>
     </message>
 </context>
 <context>
@@ -266,6 +723,308 @@
     </message>
 </context>
 <context>
+    <name>EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Pennello</translation>
+    </message>
+    <message>
+        <source>toolLabel</source>
+        <translation>toolLabel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Pennello primo piano&lt;/b&gt;&lt;br&gt;
+Usa il pennello primo piano per contrassegnare aree o oggetti in primo piano. In base alla selezione, l&apos;algoritmo rileverà il confine tra primo piano e sfondo.</translation>
+    </message>
+    <message>
+        <source>Brush (+)</source>
+        <translation>Pennello (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Pennello sfondo&lt;/b&gt;&lt;br&gt;
+Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto ciò che si trova fuori dal confine giallo verrà cancellato.</translation>
+    </message>
+    <message>
+        <source>Brush (-)</source>
+        <translation>Pennello (-)</translation>
+    </message>
+    <message>
+        <source>Smooth contours:</source>
+        <translation>Ammorbidisci contorni:</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
+Erase parts of the foreground or background selection.</source>
+        <translation>&lt;b&gt;Gomma selezione&lt;/b&gt;&lt;br&gt;
+Cancella parti della selezione del primo piano o dello sfondo.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lazo</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Esclusione</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
+Use lasso.</source>
+        <translation>&lt;b&gt;Lazo più&lt;/b&gt;&lt;br&gt;
+Usa il lazo.</translation>
+    </message>
+    <message>
+        <source>Lasso (+)</source>
+        <translation>Lazo (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
+Use lasso -</source>
+        <translation>&lt;b&gt;Lazo meno&lt;/b&gt;&lt;br&gt;
+Usa il lazo -</translation>
+    </message>
+    <message>
+        <source>Lasso (-)</source>
+        <translation>Lazo (-)</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Deseleziona tutte le aree selezionate</translation>
+    </message>
+    <message>
+        <source>Reset selection</source>
+        <translation>Ripristina selezione</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Regola i bordi</translation>
+    </message>
+    <message>
+        <source>Mask brush</source>
+        <translation>Pennello maschera</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Maschera primo piano&lt;/b&gt;&lt;br&gt;
+Usa il pennello primo piano per contrassegnare aree o oggetti in primo piano. In base alla selezione, l&apos;algoritmo rileverà il confine tra primo piano e sfondo.</translation>
+    </message>
+    <message>
+        <source>Mask (+)</source>
+        <translation>Maschera (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Maschera sfondo&lt;/b&gt;&lt;br&gt;
+Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto ciò che si trova fuori dal confine giallo verrà cancellato.</translation>
+    </message>
+    <message>
+        <source>Mask (-)</source>
+        <translation>Maschera (-)</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Dimensione pennello:</translation>
+    </message>
+    <message>
+        <source>Brush Smooth:</source>
+        <translation>Morbidezza pennello:</translation>
+    </message>
+    <message>
+        <source>Refine edge</source>
+        <translation>Perfeziona bordi</translation>
+    </message>
+    <message>
+        <source>Refine Edge (Magic)</source>
+        <translation>Perfeziona bordi (magico)</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>Rimuovi sfondo</translation>
+    </message>
+    <message>
+        <source>Use a transparent background</source>
+        <translation>Usa uno sfondo trasparente</translation>
+    </message>
+    <message>
+        <source>Use this color as the new background: #FFFFFF</source>
+        <translation>Usa questo colore come nuovo sfondo: #FFFFFF</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #929292</source>
+        <translation>Usa un colore personalizzato come nuovo sfondo: #929292</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #000000</source>
+        <translation>Usa un colore personalizzato come nuovo sfondo: #000000</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Apri un file immagine da usare come nuovo sfondo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>File immagine</translation>
+    </message>
+    <message>
+        <source>Blur edges:</source>
+        <translation>Sfoca bordi:</translation>
+    </message>
+    <message>
+        <source>Shift edges:</source>
+        <translation>Sposta bordi:</translation>
+    </message>
+    <message>
+        <source>Adapt to background:</source>
+        <translation>Adatta allo sfondo:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+</context>
+<context>
+    <name>EraseBackgroundTooltip</name>
+    <message>
+        <source>How to use the brush:</source>
+        <translation>Come usare il pennello:</translation>
+    </message>
+    <message>
+        <source>How to use the lasso:</source>
+        <translation>Come usare il lazo:</translation>
+    </message>
+    <message>
+        <source>How to use the edges refine:</source>
+        <translation>Come perfezionare i bordi:</translation>
+    </message>
+    <message>
+        <source>How to use the bg remove:</source>
+        <translation>Come rimuovere lo sfondo:</translation>
+    </message>
+</context>
+<context>
+    <name>EraseObjectToolsWidget</name>
+    <message>
+        <source>Selection tools</source>
+        <translation>Strumenti di selezione</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Pennello</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Bacchetta</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>Timbro clone</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clona</translation>
+    </message>
+    <message>
+        <source>Color difference:</source>
+        <translation>Differenza di colore:</translation>
+    </message>
+    <message>
+        <source>Blur:</source>
+        <translation>Sfocatura:</translation>
+    </message>
+    <message>
+        <source>Erase selection</source>
+        <translation>Cancella selezione</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Deseleziona tutte le aree selezionate</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Ripristina selezione</translation>
+    </message>
+    <message>
+        <source>Source distance</source>
+        <translation>Distanza sorgente</translation>
+    </message>
+    <message>
+        <source>Start removing the selected objects.</source>
+        <translation>Avvia la rimozione degli oggetti selezionati.</translation>
+    </message>
+    <message>
+        <source>Start Erasing</source>
+        <translation>Avvia cancellazione</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Timbro clone: %1+clic imposta la sorgente</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Informazioni file</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+</context>
+<context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
@@ -301,10 +1060,89 @@
     </message>
 </context>
 <context>
+    <name>GuideInfoTipWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Intestazione</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Didascalia</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Gif</source>
+        <translation>Gif</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>How to erase and change photo background</source>
+        <translation>Come cancellare e cambiare lo sfondo di una foto</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>Ho capito</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Sfondo casuale</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>InfoLabel</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+</context>
+<context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Do not show</source>
+        <translation>Non mostrare più</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1486,52 @@ le nostre offerte speciali e i saldi.</translation>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
         <translation>Il nome &quot;%1&quot; esiste già, scegline un altro.</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Benvenuto in Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Segui un breve tour</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Inizia il tour</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>No, grazie</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +2035,142 @@ le nostre offerte speciali e i saldi.</translation>
     </message>
 </context>
 <context>
+    <name>Retouch</name>
+    <message>
+        <source>skin</source>
+        <translation>Levigatura pelle</translation>
+    </message>
+    <message>
+        <source>wrinkles</source>
+        <translation>Rughe</translation>
+    </message>
+    <message>
+        <source>blemish</source>
+        <translation>Imperfezioni</translation>
+    </message>
+    <message>
+        <source>glareRemove</source>
+        <translation>Riflessi</translation>
+    </message>
+    <message>
+        <source>foundation</source>
+        <translation>Fondotinta</translation>
+    </message>
+    <message>
+        <source>blusher</source>
+        <translation>Fard</translation>
+    </message>
+    <message>
+        <source>redeyes</source>
+        <translation>Occhi rossi</translation>
+    </message>
+    <message>
+        <source>eyeWidening</source>
+        <translation>Ingrandimento occhi</translation>
+    </message>
+    <message>
+        <source>eyecolor</source>
+        <translation>Colore occhi</translation>
+    </message>
+    <message>
+        <source>eyeShadow</source>
+        <translation>Ombretto</translation>
+    </message>
+    <message>
+        <source>mascara</source>
+        <translation>Mascara</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>Sopracciglia</translation>
+    </message>
+    <message>
+        <source>lipstick</source>
+        <translation>Rossetto</translation>
+    </message>
+    <message>
+        <source>teeth</source>
+        <translation>Sbiancamento denti</translation>
+    </message>
+    <message>
+        <source>hair</source>
+        <translation>Colore capelli</translation>
+    </message>
+    <message>
+        <source>faceShape</source>
+        <translation>Forma del viso</translation>
+    </message>
+    <message>
+        <source>reshape</source>
+        <translation>Rimodella</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>Ritocco</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchToolsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchTooltip</name>
+    <message>
+        <source>How to remove blemishes</source>
+        <translation>Come rimuovere le imperfezioni</translation>
+    </message>
+    <message>
+        <source>How to remove wrinkles</source>
+        <translation>Come rimuovere le rughe</translation>
+    </message>
+    <message>
+        <source>How to remove glares</source>
+        <translation>Come rimuovere i riflessi</translation>
+    </message>
+    <message>
+        <source>How to change eye color</source>
+        <translation>Come cambiare il colore degli occhi</translation>
+    </message>
+    <message>
+        <source>How to add mascara</source>
+        <translation>Come aggiungere il mascara</translation>
+    </message>
+    <message>
+        <source>How to use reshape</source>
+        <translation>Come usare il rimodellamento</translation>
+    </message>
+    <message>
+        <source>How to remove the red-eye effect</source>
+        <translation>Come rimuovere l&apos;effetto occhi rossi</translation>
+    </message>
+    <message>
+        <source>Set the brush size to slightly larger than the pupil.</source>
+        <translation>Imposta la dimensione del pennello leggermente più grande della pupilla.</translation>
+    </message>
+    <message>
+        <source>Click on the pupil to remove the red-eye effect.</source>
+        <translation>Fai clic sulla pupilla per rimuovere l&apos;effetto occhi rossi.</translation>
+    </message>
+</context>
+<context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
@@ -1277,6 +2297,21 @@ le nostre offerte speciali e i saldi.</translation>
     </message>
 </context>
 <context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Inverti selezione</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Cancella selezione</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Ripristina selezione</translation>
+    </message>
+</context>
+<context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
@@ -1354,6 +2389,17 @@ le nostre offerte speciali e i saldi.</translation>
     </message>
 </context>
 <context>
+    <name>SliderButtonWidget</name>
+    <message>
+        <source>Click for face detection</source>
+        <translation>Fai clic per rilevare i volti</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensità</translation>
+    </message>
+</context>
+<context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
@@ -1388,6 +2434,201 @@ le nostre offerte speciali e i saldi.</translation>
     </message>
 </context>
 <context>
+    <name>TextToolsWidget</name>
+    <message>
+        <source>Create a new text area.</source>
+        <translation>Crea una nuova area di testo.</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Aggiungi testo</translation>
+    </message>
+    <message>
+        <source>darkButton</source>
+        <translation>darkButton</translation>
+    </message>
+    <message>
+        <source>Test search</source>
+        <translation>Cerca caratteri</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Grassetto</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>textToolButton</source>
+        <translation>textToolButton</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Corsivo</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sottolineato</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centra</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Allinea a destra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Colore di riempimento</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Testo:</translation>
+    </message>
+    <message>
+        <source>Outline Thickness:</source>
+        <translation>Spessore contorno:</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>Colore contorno</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>Contorno:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Sfondo:</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Colore bordo</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>Bordo:</translation>
+    </message>
+    <message>
+        <source>Border Thickness:</source>
+        <translation>Spessore bordo:</translation>
+    </message>
+    <message>
+        <source>Text position:</source>
+        <translation>Posizione testo:</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <source>Align center horizontally</source>
+        <translation>Centra orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Allinea a destra</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>Allinea in alto</translation>
+    </message>
+    <message>
+        <source>Align center vertically</source>
+        <translation>Centra verticalmente</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>Allinea in basso</translation>
+    </message>
+    <message>
+        <source>Text Warp:</source>
+        <translation>Deformazione testo:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>add balloon</source>
+        <translation>aggiungi fumetto</translation>
+    </message>
+    <message>
+        <source>Add Balloon</source>
+        <translation>Aggiungi fumetto</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation>Forma:</translation>
+    </message>
+    <message>
+        <source>Figure position:</source>
+        <translation>Posizione forma:</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Delete all text blocks from the image</source>
+        <translation>Elimina tutti i blocchi di testo dall&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Rimuovi tutto</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Forma</translation>
+    </message>
+</context>
+<context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
@@ -1396,6 +2637,45 @@ le nostre offerte speciali e i saldi.</translation>
     <message>
         <source>Compression</source>
         <translation>Compressione</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> poll.</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>percentuale</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pollici</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +2814,29 @@ la tua immagine</translation>
     <message>
         <source>Please, enter the correct email address</source>
         <translation>Inserisci un indirizzo e-mail valido</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Rumore di luminanza</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Rumore di colore</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Nitidezza</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +3398,29 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Sovrascrivere il file esistente?</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
@@ -2294,6 +3620,65 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Regola</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Ritocco</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Rimuovi oggetti</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Ritaglia</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Rimuovi sfondo</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Cornici</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Riduci rumore</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Restauro automatico</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Copia e incolla</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Effetti</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Ridimensiona</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Collage</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
@@ -2363,10 +3748,421 @@ modifiche</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Come restaurare una foto:&lt;/P&gt;											&lt;P&gt;%1 L&apos;immagine diventerà in scala di grigi.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Your image is too large. Resize it to %1 × %2?</source>
+        <translation>L’immagine è troppo grande. Ridimensionarla a %1 × %2?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
+    <message>
+        <source>We have a problem with downloading, 
+ please check your internet connection or contact our technical support.</source>
+        <translation>Si è verificato un problema durante il download, 
+ controlla la connessione Internet o contatta il nostro supporto tecnico.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
+    <message>
+        <source>Text of the first advice</source>
+        <translation>Le foto vecchie si restaurano meglio da una scansione nitida. La foto restaurata è grigia: seleziona «Colora foto» per colori naturali.</translation>
+    </message>
+    <message>
+        <source>Text of the second advice</source>
+        <translation>Modifica le opzioni dopo il restauro: la foto si aggiorna subito e Annulla torna indietro di un passo alla volta.</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
     <message>
         <source>Not downloaded yet</source>
         <translation>Non ancora scaricata</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>Applica e salva</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>Il salvataggio della foto applica il nuovo sfondo.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Dimensione cancellazione:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Dimensione pennello:</translation>
+    </message>
+    <message>
+        <source>Show background remove guide</source>
+        <translation>Mostra la guida alla rimozione dello sfondo</translation>
+    </message>
+    <message>
+        <source>1. Select the object</source>
+        <translation>1. Seleziona l&apos;oggetto</translation>
+    </message>
+    <message>
+        <source>2. Adjust edges</source>
+        <translation>2. Regola i bordi</translation>
+    </message>
+    <message>
+        <source>3. Remove background</source>
+        <translation>3. Rimuovi lo sfondo</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Switching the tab will reset the current selection.</source>
+        <translation>Cambiando scheda verrà ripristinata la selezione attuale.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>AutoSegmentation did not find objects.</source>
+        <translation>La segmentazione automatica non ha trovato oggetti.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pasting the image will discard all changes.</source>
+        <translation>Incollando l&apos;immagine verranno scartate tutte le modifiche.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab will discard all changes.</source>
+        <translation>Uscendo dalla scheda verranno scartate tutte le modifiche.</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection.</source>
+        <translation>Incollando l&apos;immagine si perde la selezione.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection.</source>
+        <translation>Uscendo dalla scheda si perde la selezione.</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: %1</source>
+        <translation>Usa un colore personalizzato come nuovo sfondo: %1</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Istruzioni dettagliate</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
+    <message>
+        <source>Step 1</source>
+        <translation>Passo 1</translation>
+    </message>
+    <message>
+        <source>Select the object</source>
+        <translation>Seleziona l&apos;oggetto</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>Passo 2</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Regola i bordi</translation>
+    </message>
+    <message>
+        <source>Step 3</source>
+        <translation>Passo 3</translation>
+    </message>
+    <message>
+        <source>Repace background</source>
+        <translation>Sostituisci lo sfondo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pennello. Usa %1 per contrassegnare l&apos;oggetto&lt;br/&gt;in primo piano da mantenere e %2 per&lt;br/&gt;contrassegnare le aree di sfondo.&lt;/P&gt;											&lt;P&gt;B. Lazo. Usa %3 per contornare l&apos;oggetto e&lt;br/&gt;%4 per contornare le aree di sfondo.&lt;/P&gt;											&lt;P&gt;C. Fai clic su &quot;Passo successivo&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Usa il pennello maschera per correggere&lt;br/&gt;l&apos;area selezionata. %1 aggiunge alla maschera, %2&lt;br/&gt;sottrae.&lt;/PSmall&gt;											&lt;P&gt;B. Se necessario, perfeziona la selezione con il&lt;br/&gt;pennello di perfezionamento %3.&lt;/P&gt;											&lt;P&gt;C. Fai clic su &quot;Passo successivo&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Scegli il colore di sfondo o fai clic su &quot;Aggiungi&lt;br/&gt;immagine&quot;.&lt;/P&gt;											&lt;P&gt;B. Se necessario, sfuma e sposta i bordi con&lt;br/&gt;i cursori &quot;Sfoca bordi&quot; e &quot;Sposta bordi&quot;.&lt;/P&gt;											&lt;P&gt;C. Fai clic su &quot;Applica&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Semplice</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doppia</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Piena</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Francobollo</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Foto istantanea</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Angoli smussati</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Cornice</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Cornice doppia</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Cornice incrociata</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected border?</source>
+        <translation>Vuoi applicare la cornice selezionata?</translation>
+    </message>
+    <message>
+        <source>The image is too large for this border.</source>
+        <translation>L&apos;immagine è troppo grande per questa cornice.</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Arrotondamento</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Width external</source>
+        <translation>Larghezza esterna</translation>
+    </message>
+    <message>
+        <source>Width internal</source>
+        <translation>Larghezza interna</translation>
+    </message>
+    <message>
+        <source>Color external</source>
+        <translation>Colore esterno</translation>
+    </message>
+    <message>
+        <source>Color internal</source>
+        <translation>Colore interno</translation>
+    </message>
+    <message>
+        <source>Bottom height</source>
+        <translation>Altezza inferiore</translation>
+    </message>
+    <message>
+        <source>Corner size</source>
+        <translation>Dimensione angoli</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Would you like to remove picture from collage?</source>
+        <translation>Vuoi rimuovere l&apos;immagine dal collage?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
+    <message>
+        <source>Add Photo</source>
+        <translation>Aggiungi foto</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected collage?</source>
+        <translation>Vuoi applicare il collage selezionato?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <message>
+        <source>Can&apos;t paste image</source>
+        <translation>Impossibile incollare l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>The image is too large to paste.</source>
+        <translation>L&apos;immagine è troppo grande per essere incollata.</translation>
+    </message>
+    <message>
+        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <translation>Non è stato possibile applicare l&apos;immagine incollata in precedenza, quindi la nuova immagine non è stata aggiunta.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>Impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open chosen file</source>
+        <translation>Impossibile aprire il file scelto</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <translation>&lt;b&gt;Vuoi incollare l&apos;immagine attuale?&lt;/b&gt;&lt;br&gt;L&apos;immagine verrà incollata se esci.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrato</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Social network</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
+    <message>
+        <source>AutoDenoise</source>
+        <translation>Riduzione rumore automatica</translation>
+    </message>
+    <message>
+        <source>AutoDenoise Tooltip</source>
+        <translation>Descrizione della riduzione rumore automatica</translation>
+    </message>
+    <message>
+        <source>Denoise in progress, please wait…</source>
+        <translation>Riduzione del rumore in corso, attendi…</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
+    <message>
+        <source>Preset deletion</source>
+        <translation>Eliminazione preset</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this preset?</source>
+        <translation>Vuoi davvero eliminare questo preset?</translation>
+    </message>
+    <message>
+        <source>Illuminated Room</source>
+        <translation>Stanza illuminata</translation>
+    </message>
+    <message>
+        <source>Faint Lamplight</source>
+        <translation>Luce soffusa</translation>
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation>Crepuscolo</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Festa</translation>
+    </message>
+    <message>
+        <source>Concert</source>
+        <translation>Concerto</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>Scena notturna</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
+    <message>
+        <source>Main presets</source>
+        <translation>Preset principali</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>Preset utente</translation>
+    </message>
+    <message>
+        <source>There are no saved presets yet</source>
+        <translation>Non ci sono ancora preset salvati</translation>
     </message>
 </context>
 <context>
@@ -2910,6 +4706,45 @@ modifiche</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
+    <message>
+        <source>Brush size:</source>
+        <translation>Dimensione pennello:</translation>
+    </message>
+    <message>
+        <source>Eraser size:</source>
+        <translation>Dimensione gomma:</translation>
+    </message>
+    <message>
+        <source>Stamp size:</source>
+        <translation>Dimensione timbro:</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection</source>
+        <translation>Incollando l&apos;immagine si perde la selezione</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection</source>
+        <translation>Uscendo dalla scheda si perde la selezione</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>How to erase objects:</source>
+        <translation>Come cancellare gli oggetti:</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Istruzioni dettagliate</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -2925,6 +4760,155 @@ modifiche</translation>
     <message>
         <source>Rename preset</source>
         <translation>Rinomina preset</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>La dimensione attuale dell&apos;immagine è %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
+    <message>
+        <source>Unglare automatically</source>
+        <translation>Rimuovi riflessi automaticamente</translation>
+    </message>
+    <message>
+        <source>Remove automatically</source>
+        <translation>Rimuovi automaticamente</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Modalità manuale</translation>
+    </message>
+    <message>
+        <source>Please wait while recognition library is being downloaded</source>
+        <translation>Attendi il download della libreria di riconoscimento</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
+    <message>
+        <source>Brush</source>
+        <translation>Pennello</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Cancella</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
+    <message>
+        <source>Please wait while faces are being detected.</source>
+        <translation>Attendi il rilevamento dei volti.</translation>
+    </message>
+    <message>
+        <source>No faces has been detected on this photo. Please try another picture.</source>
+        <translation>Nessun volto rilevato in questa foto. Prova con un&apos;altra immagine.</translation>
+    </message>
+    <message>
+        <source>The face has been successfully found.</source>
+        <translation>Il volto è stato rilevato.</translation>
+    </message>
+    <message>
+        <source>Please choose the face you want to retouch.</source>
+        <translation>Scegli il volto da ritoccare.</translation>
+    </message>
+    <message>
+        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
+        <translation>Il file di risorse scaricato è danneggiato. Controlla la connessione Internet, riavvia il programma e riprova</translation>
+    </message>
+    <message>
+        <source>Face recognition failed. Please use the manual mode</source>
+        <translation>Riconoscimento del volto non riuscito. Usa la modalità manuale</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Pennello dito</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Pennello ingrandimento</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Pennello riduzione</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Strumenti di rimodellamento:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
+    <message>
+        <source>Skin</source>
+        <translation>Pelle</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>Occhi</translation>
+    </message>
+    <message>
+        <source>Lips</source>
+        <translation>Labbra</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
+    <message>
+        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
+        <translation>Incollando l&apos;immagine verranno scartati tutti i ritocchi.&lt;br&gt;Vuoi salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
+        <translation>&lt;b&gt;Vuoi salvare le modifiche?&lt;/b&gt;&lt;br&gt;Se esci, tutte le modifiche non salvate andranno perse.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Dimensione cancellazione:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Dimensione pennello:</translation>
+    </message>
+    <message>
+        <source>Erase Softness:</source>
+        <translation>Morbidezza cancellazione:</translation>
+    </message>
+    <message>
+        <source>Brush Softness:</source>
+        <translation>Morbidezza pennello:</translation>
+    </message>
+    <message>
+        <source> Intencity:</source>
+        <translation> Intensità:</translation>
+    </message>
+    <message>
+        <source> Color intencity:</source>
+        <translation> Intensità colore:</translation>
+    </message>
+    <message>
+        <source>Eye widening</source>
+        <translation>Ingrandimento occhi</translation>
+    </message>
+    <message>
+        <source>Face Shape</source>
+        <translation>Forma del viso</translation>
     </message>
 </context>
 <context>
@@ -2947,10 +4931,119 @@ modifiche</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
+    <message>
+        <source>LastUse</source>
+        <translation>Usati di recente</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Popolari</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
         <translation>Doppio clic per modificare</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Cornice</translation>
+    </message>
+    <message>
+        <source>rt</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Rotate text</source>
+        <translation>Ruota testo</translation>
+    </message>
+    <message>
+        <source>rl</source>
+        <translation>Lettere</translation>
+    </message>
+    <message>
+        <source>Rotate text with letters</source>
+        <translation>Ruota testo e lettere</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>Inclina</translation>
+    </message>
+    <message>
+        <source>Shear text</source>
+        <translation>Inclina testo</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>Prospettiva</translation>
+    </message>
+    <message>
+        <source>Perspective text</source>
+        <translation>Testo in prospettiva</translation>
+    </message>
+    <message>
+        <source>rotationAngleName</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>directionAngleName</source>
+        <translation>Angolo lettere</translation>
+    </message>
+    <message>
+        <source>horizontalShearName</source>
+        <translation>Inclinazione orizzontale</translation>
+    </message>
+    <message>
+        <source>verticalShearName</source>
+        <translation>Inclinazione verticale</translation>
+    </message>
+    <message>
+        <source>horizontalPerspectiveName</source>
+        <translation>Prospettiva orizzontale</translation>
+    </message>
+    <message>
+        <source>verticalPerspectiveName</source>
+        <translation>Prospettiva verticale</translation>
+    </message>
+    <message>
+        <source>waveSliderName</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>arcSliderName</source>
+        <translation>Arco</translation>
+    </message>
+    <message>
+        <source>fishEyeSliderName</source>
+        <translation>Fish-eye</translation>
     </message>
 </context>
 <context>
@@ -3083,2006 +5176,6 @@ modifiche</translation>
     </message>
 </context>
 <context>
-    <name>CollageImageEditWidget</name>
-    <message>
-        <source>Edit Image</source>
-        <translation>Modifica immagine</translation>
-    </message>
-    <message>
-        <source>Magic Enhance</source>
-        <translation>Miglioramento magico</translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation>Ruota</translation>
-    </message>
-    <message>
-        <source>rotateLeft</source>
-        <translation>Ruota a sinistra</translation>
-    </message>
-    <message>
-        <source>rotateRight</source>
-        <translation>Ruota a destra</translation>
-    </message>
-    <message>
-        <source>Flip</source>
-        <translation>Capovolgi</translation>
-    </message>
-    <message>
-        <source>flipVer</source>
-        <translation>Capovolgi verticalmente</translation>
-    </message>
-    <message>
-        <source>flipHor</source>
-        <translation>Capovolgi orizzontalmente</translation>
-    </message>
-    <message>
-        <source>Delete Photo</source>
-        <translation>Elimina foto</translation>
-    </message>
-    <message>
-        <source>sizeValue</source>
-        <translation>Dimensione</translation>
-    </message>
-</context>
-<context>
-    <name>CollageToolWidget</name>
-    <message>
-        <source>Collage Presets</source>
-        <translation>Modelli di collage</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Ripristina</translation>
-    </message>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Colore di sfondo</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>Spaziatura:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>Arrotondamento angoli:</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Attenzione</translation>
-    </message>
-    <message>
-        <source>Would you like to remove picture from collage?</source>
-        <translation>Vuoi rimuovere l&apos;immagine dal collage?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
-    <message>
-        <source>Add Photo</source>
-        <translation>Aggiungi foto</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Attenzione</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected collage?</source>
-        <translation>Vuoi applicare il collage selezionato?</translation>
-    </message>
-</context>
-<context>
-    <name>BorderWidget</name>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Attenzione</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected border?</source>
-        <translation>Vuoi applicare la cornice selezionata?</translation>
-    </message>
-    <message>
-        <source>The image is too large for this border.</source>
-        <translation>L&apos;immagine è troppo grande per questa cornice.</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Larghezza</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>Arrotondamento</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Colore</translation>
-    </message>
-    <message>
-        <source>Width external</source>
-        <translation>Larghezza esterna</translation>
-    </message>
-    <message>
-        <source>Width internal</source>
-        <translation>Larghezza interna</translation>
-    </message>
-    <message>
-        <source>Color external</source>
-        <translation>Colore esterno</translation>
-    </message>
-    <message>
-        <source>Color internal</source>
-        <translation>Colore interno</translation>
-    </message>
-    <message>
-        <source>Bottom height</source>
-        <translation>Altezza inferiore</translation>
-    </message>
-    <message>
-        <source>Corner size</source>
-        <translation>Dimensione angoli</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
-    <message>
-        <source>Apply</source>
-        <translation>Applica</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>Semplice</translation>
-    </message>
-    <message>
-        <source>Double</source>
-        <translation>Doppia</translation>
-    </message>
-    <message>
-        <source>Solid</source>
-        <translation>Piena</translation>
-    </message>
-    <message>
-        <source>Postage stamp</source>
-        <translation>Francobollo</translation>
-    </message>
-    <message>
-        <source>Instant photo</source>
-        <translation>Foto istantanea</translation>
-    </message>
-    <message>
-        <source>Cut corners</source>
-        <translation>Angoli smussati</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Cornice</translation>
-    </message>
-    <message>
-        <source>Double frame</source>
-        <translation>Cornice doppia</translation>
-    </message>
-    <message>
-        <source>Crossed frame</source>
-        <translation>Cornice incrociata</translation>
-    </message>
-</context>
-<context>
-    <name>CopyPasteToolWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Strumenti</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rettangolo</translation>
-    </message>
-    <message>
-        <source>Polygonal Lasso</source>
-        <translation>Lazo poligonale</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Lazo</translation>
-    </message>
-    <message>
-        <source>Editing</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Taglia</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Incolla</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Immagine</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Settings Pixmap</source>
-        <translation>Immagine impostazioni</translation>
-    </message>
-    <message>
-        <source>Opacity:</source>
-        <translation>Opacità:</translation>
-    </message>
-    <message>
-        <source>Rounding radius:</source>
-        <translation>Raggio di arrotondamento:</translation>
-    </message>
-    <message>
-        <source>Thickness:</source>
-        <translation>Spessore:</translation>
-    </message>
-    <message>
-        <source>Circuit Color</source>
-        <translation>Colore contorno</translation>
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation>Ombra</translation>
-    </message>
-    <message>
-        <source>Shadow Color:</source>
-        <translation>Colore ombra:</translation>
-    </message>
-    <message>
-        <source>Shadow Angle:</source>
-        <translation>Angolo ombra:</translation>
-    </message>
-    <message>
-        <source>Blur radius:</source>
-        <translation>Raggio sfocatura:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Applica</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Ripristina</translation>
-    </message>
-    <message>
-        <source>Shadow Color</source>
-        <translation>Colore ombra</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
-    <message>
-        <source>Can&apos;t paste image</source>
-        <translation>Impossibile incollare l&apos;immagine</translation>
-    </message>
-    <message>
-        <source>The image is too large to paste.</source>
-        <translation>L&apos;immagine è troppo grande per essere incollata.</translation>
-    </message>
-    <message>
-        <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation>Non è stato possibile applicare l&apos;immagine incollata in precedenza, quindi la nuova immagine non è stata aggiunta.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open file</source>
-        <translation>Impossibile aprire il file</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open chosen file</source>
-        <translation>Impossibile aprire il file scelto</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Attenzione</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation>&lt;b&gt;Vuoi incollare l&apos;immagine attuale?&lt;/b&gt;&lt;br&gt;L&apos;immagine verrà incollata se esci.</translation>
-    </message>
-</context>
-<context>
-    <name>EraseObjectToolsWidget</name>
-    <message>
-        <source>Selection tools</source>
-        <translation>Strumenti di selezione</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Pennello</translation>
-    </message>
-    <message>
-        <source>Wand</source>
-        <translation>Bacchetta</translation>
-    </message>
-    <message>
-        <source>Clone stamp</source>
-        <translation>Timbro clone</translation>
-    </message>
-    <message>
-        <source>Clone</source>
-        <translation>Clona</translation>
-    </message>
-    <message>
-        <source>Color difference:</source>
-        <translation>Differenza di colore:</translation>
-    </message>
-    <message>
-        <source>Blur:</source>
-        <translation>Sfocatura:</translation>
-    </message>
-    <message>
-        <source>Erase selection</source>
-        <translation>Cancella selezione</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Gomma</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Deseleziona tutte le aree selezionate</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Ripristina selezione</translation>
-    </message>
-    <message>
-        <source>Source distance</source>
-        <translation>Distanza sorgente</translation>
-    </message>
-    <message>
-        <source>Start removing the selected objects.</source>
-        <translation>Avvia la rimozione degli oggetti selezionati.</translation>
-    </message>
-    <message>
-        <source>Start Erasing</source>
-        <translation>Avvia cancellazione</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Clone stamp: %1+click sets the source to copy from</source>
-        <translation>Timbro clone: %1+clic imposta la sorgente</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
-    <message>
-        <source>Brush size:</source>
-        <translation>Dimensione pennello:</translation>
-    </message>
-    <message>
-        <source>Eraser size:</source>
-        <translation>Dimensione gomma:</translation>
-    </message>
-    <message>
-        <source>Stamp size:</source>
-        <translation>Dimensione timbro:</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection</source>
-        <translation>Incollando l&apos;immagine si perde la selezione</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection</source>
-        <translation>Uscendo dalla scheda si perde la selezione</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Attenzione</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continua</translation>
-    </message>
-    <message>
-        <source>How to erase objects:</source>
-        <translation>Come cancellare gli oggetti:</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Istruzioni dettagliate</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingToolClone</name>
-    <message>
-        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>&lt;b&gt;Definisci un punto di origine per la clonazione!&lt;/b&gt;&lt;br&gt;Tieni premuto il tasto %1 e fai clic con il tasto sinistro sull&apos;area da clonare. Poi rilascia il tasto %1 e dipingi sull&apos;area da cancellare.</translation>
-    </message>
-    <message>
-        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>Tieni premuto il tasto %1 e fai clic con il tasto sinistro sull&apos;area da clonare. Poi rilascia il tasto %1 e dipingi sull&apos;area da cancellare.</translation>
-    </message>
-</context>
-<context>
-    <name>TextToolsWidget</name>
-    <message>
-        <source>Create a new text area.</source>
-        <translation>Crea una nuova area di testo.</translation>
-    </message>
-    <message>
-        <source>Add Text</source>
-        <translation>Aggiungi testo</translation>
-    </message>
-    <message>
-        <source>darkButton</source>
-        <translation>darkButton</translation>
-    </message>
-    <message>
-        <source>Test search</source>
-        <translation>Cerca caratteri</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Grassetto</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>textToolButton</source>
-        <translation>textToolButton</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>Corsivo</translation>
-    </message>
-    <message>
-        <source>I</source>
-        <translation>I</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Sottolineato</translation>
-    </message>
-    <message>
-        <source>U</source>
-        <translation>U</translation>
-    </message>
-    <message>
-        <source>Align Left</source>
-        <translation>Allinea a sinistra</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Sinistra</translation>
-    </message>
-    <message>
-        <source>Align Center</source>
-        <translation>Centra</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Centro</translation>
-    </message>
-    <message>
-        <source>Align Right</source>
-        <translation>Allinea a destra</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Destra</translation>
-    </message>
-    <message>
-        <source>Fill Color</source>
-        <translation>Colore di riempimento</translation>
-    </message>
-    <message>
-        <source>Text:</source>
-        <translation>Testo:</translation>
-    </message>
-    <message>
-        <source>Outline Thickness:</source>
-        <translation>Spessore contorno:</translation>
-    </message>
-    <message>
-        <source>Outline Color</source>
-        <translation>Colore contorno</translation>
-    </message>
-    <message>
-        <source>Outline:</source>
-        <translation>Contorno:</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>Sfondo:</translation>
-    </message>
-    <message>
-        <source>Border Color</source>
-        <translation>Colore bordo</translation>
-    </message>
-    <message>
-        <source>Border:</source>
-        <translation>Bordo:</translation>
-    </message>
-    <message>
-        <source>Border Thickness:</source>
-        <translation>Spessore bordo:</translation>
-    </message>
-    <message>
-        <source>Text position:</source>
-        <translation>Posizione testo:</translation>
-    </message>
-    <message>
-        <source>Align left</source>
-        <translation>Allinea a sinistra</translation>
-    </message>
-    <message>
-        <source>Align center horizontally</source>
-        <translation>Centra orizzontalmente</translation>
-    </message>
-    <message>
-        <source>Align right</source>
-        <translation>Allinea a destra</translation>
-    </message>
-    <message>
-        <source>Align top</source>
-        <translation>Allinea in alto</translation>
-    </message>
-    <message>
-        <source>Align center vertically</source>
-        <translation>Centra verticalmente</translation>
-    </message>
-    <message>
-        <source>Align bottom</source>
-        <translation>Allinea in basso</translation>
-    </message>
-    <message>
-        <source>Text Warp:</source>
-        <translation>Deformazione testo:</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Testo</translation>
-    </message>
-    <message>
-        <source>add balloon</source>
-        <translation>aggiungi fumetto</translation>
-    </message>
-    <message>
-        <source>Add Balloon</source>
-        <translation>Aggiungi fumetto</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-    <message>
-        <source>Figure:</source>
-        <translation>Forma:</translation>
-    </message>
-    <message>
-        <source>Figure position:</source>
-        <translation>Posizione forma:</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>Delete all text blocks from the image</source>
-        <translation>Elimina tutti i blocchi di testo dall&apos;immagine</translation>
-    </message>
-    <message>
-        <source>Remove All</source>
-        <translation>Rimuovi tutto</translation>
-    </message>
-    <message>
-        <source>Figure</source>
-        <translation>Forma</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Seleziona</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
-    <message>
-        <source>Frame</source>
-        <translation>Cornice</translation>
-    </message>
-    <message>
-        <source>rt</source>
-        <translation>Ruota</translation>
-    </message>
-    <message>
-        <source>Rotate text</source>
-        <translation>Ruota testo</translation>
-    </message>
-    <message>
-        <source>rl</source>
-        <translation>Lettere</translation>
-    </message>
-    <message>
-        <source>Rotate text with letters</source>
-        <translation>Ruota testo e lettere</translation>
-    </message>
-    <message>
-        <source>w</source>
-        <translation>Onda</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <translation>Inclina</translation>
-    </message>
-    <message>
-        <source>Shear text</source>
-        <translation>Inclina testo</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <translation>Prospettiva</translation>
-    </message>
-    <message>
-        <source>Perspective text</source>
-        <translation>Testo in prospettiva</translation>
-    </message>
-    <message>
-        <source>rotationAngleName</source>
-        <translation>Rotazione</translation>
-    </message>
-    <message>
-        <source>directionAngleName</source>
-        <translation>Angolo lettere</translation>
-    </message>
-    <message>
-        <source>horizontalShearName</source>
-        <translation>Inclinazione orizzontale</translation>
-    </message>
-    <message>
-        <source>verticalShearName</source>
-        <translation>Inclinazione verticale</translation>
-    </message>
-    <message>
-        <source>horizontalPerspectiveName</source>
-        <translation>Prospettiva orizzontale</translation>
-    </message>
-    <message>
-        <source>verticalPerspectiveName</source>
-        <translation>Prospettiva verticale</translation>
-    </message>
-    <message>
-        <source>waveSliderName</source>
-        <translation>Onda</translation>
-    </message>
-    <message>
-        <source>arcSliderName</source>
-        <translation>Arco</translation>
-    </message>
-    <message>
-        <source>fishEyeSliderName</source>
-        <translation>Fish-eye</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
-    <message>
-        <source>LastUse</source>
-        <translation>Usati di recente</translation>
-    </message>
-    <message>
-        <source>Popular</source>
-        <translation>Popolari</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Altro</translation>
-    </message>
-</context>
-<context>
-    <name>Retouch</name>
-    <message>
-        <source>skin</source>
-        <translation>Levigatura pelle</translation>
-    </message>
-    <message>
-        <source>wrinkles</source>
-        <translation>Rughe</translation>
-    </message>
-    <message>
-        <source>blemish</source>
-        <translation>Imperfezioni</translation>
-    </message>
-    <message>
-        <source>glareRemove</source>
-        <translation>Riflessi</translation>
-    </message>
-    <message>
-        <source>foundation</source>
-        <translation>Fondotinta</translation>
-    </message>
-    <message>
-        <source>blusher</source>
-        <translation>Fard</translation>
-    </message>
-    <message>
-        <source>redeyes</source>
-        <translation>Occhi rossi</translation>
-    </message>
-    <message>
-        <source>eyeWidening</source>
-        <translation>Ingrandimento occhi</translation>
-    </message>
-    <message>
-        <source>eyecolor</source>
-        <translation>Colore occhi</translation>
-    </message>
-    <message>
-        <source>eyeShadow</source>
-        <translation>Ombretto</translation>
-    </message>
-    <message>
-        <source>mascara</source>
-        <translation>Mascara</translation>
-    </message>
-    <message>
-        <source>eyebrow</source>
-        <translation>Sopracciglia</translation>
-    </message>
-    <message>
-        <source>lipstick</source>
-        <translation>Rossetto</translation>
-    </message>
-    <message>
-        <source>teeth</source>
-        <translation>Sbiancamento denti</translation>
-    </message>
-    <message>
-        <source>hair</source>
-        <translation>Colore capelli</translation>
-    </message>
-    <message>
-        <source>faceShape</source>
-        <translation>Forma del viso</translation>
-    </message>
-    <message>
-        <source>reshape</source>
-        <translation>Rimodella</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
-    <message>
-        <source>Skin</source>
-        <translation>Pelle</translation>
-    </message>
-    <message>
-        <source>Eyes</source>
-        <translation>Occhi</translation>
-    </message>
-    <message>
-        <source>Lips</source>
-        <translation>Labbra</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Altro</translation>
-    </message>
-</context>
-<context>
-    <name>BrushWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchToolsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchTooltip</name>
-    <message>
-        <source>How to remove blemishes</source>
-        <translation>Come rimuovere le imperfezioni</translation>
-    </message>
-    <message>
-        <source>How to remove wrinkles</source>
-        <translation>Come rimuovere le rughe</translation>
-    </message>
-    <message>
-        <source>How to remove glares</source>
-        <translation>Come rimuovere i riflessi</translation>
-    </message>
-    <message>
-        <source>How to change eye color</source>
-        <translation>Come cambiare il colore degli occhi</translation>
-    </message>
-    <message>
-        <source>How to add mascara</source>
-        <translation>Come aggiungere il mascara</translation>
-    </message>
-    <message>
-        <source>How to use reshape</source>
-        <translation>Come usare il rimodellamento</translation>
-    </message>
-    <message>
-        <source>How to remove the red-eye effect</source>
-        <translation>Come rimuovere l&apos;effetto occhi rossi</translation>
-    </message>
-    <message>
-        <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation>Imposta la dimensione del pennello leggermente più grande della pupilla.</translation>
-    </message>
-    <message>
-        <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation>Fai clic sulla pupilla per rimuovere l&apos;effetto occhi rossi.</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
-    <message>
-        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>Incollando l&apos;immagine verranno scartati tutti i ritocchi.&lt;br&gt;Vuoi salvare le modifiche?</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation>&lt;b&gt;Vuoi salvare le modifiche?&lt;/b&gt;&lt;br&gt;Se esci, tutte le modifiche non salvate andranno perse.</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Attenzione</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Dimensione cancellazione:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Dimensione pennello:</translation>
-    </message>
-    <message>
-        <source>Erase Softness:</source>
-        <translation>Morbidezza cancellazione:</translation>
-    </message>
-    <message>
-        <source>Brush Softness:</source>
-        <translation>Morbidezza pennello:</translation>
-    </message>
-    <message>
-        <source> Intencity:</source>
-        <translation> Intensità:</translation>
-    </message>
-    <message>
-        <source> Color intencity:</source>
-        <translation> Intensità colore:</translation>
-    </message>
-    <message>
-        <source>Eye widening</source>
-        <translation>Ingrandimento occhi</translation>
-    </message>
-    <message>
-        <source>Face Shape</source>
-        <translation>Forma del viso</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Pennello</translation>
-    </message>
-    <message>
-        <source>toolLabel</source>
-        <translation>toolLabel</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Pennello primo piano&lt;/b&gt;&lt;br&gt;
-Usa il pennello primo piano per contrassegnare aree o oggetti in primo piano. In base alla selezione, l&apos;algoritmo rileverà il confine tra primo piano e sfondo.</translation>
-    </message>
-    <message>
-        <source>Brush (+)</source>
-        <translation>Pennello (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Pennello sfondo&lt;/b&gt;&lt;br&gt;
-Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto ciò che si trova fuori dal confine giallo verrà cancellato.</translation>
-    </message>
-    <message>
-        <source>Brush (-)</source>
-        <translation>Pennello (-)</translation>
-    </message>
-    <message>
-        <source>Smooth contours:</source>
-        <translation>Ammorbidisci contorni:</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Gomma</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
-Erase parts of the foreground or background selection.</source>
-        <translation>&lt;b&gt;Gomma selezione&lt;/b&gt;&lt;br&gt;
-Cancella parti della selezione del primo piano o dello sfondo.</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Cancella</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Lazo</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Selezione</translation>
-    </message>
-    <message>
-        <source>Exception</source>
-        <translation>Esclusione</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
-Use lasso.</source>
-        <translation>&lt;b&gt;Lazo più&lt;/b&gt;&lt;br&gt;
-Usa il lazo.</translation>
-    </message>
-    <message>
-        <source>Lasso (+)</source>
-        <translation>Lazo (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
-Use lasso -</source>
-        <translation>&lt;b&gt;Lazo meno&lt;/b&gt;&lt;br&gt;
-Usa il lazo -</translation>
-    </message>
-    <message>
-        <source>Lasso (-)</source>
-        <translation>Lazo (-)</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Deseleziona tutte le aree selezionate</translation>
-    </message>
-    <message>
-        <source>Reset selection</source>
-        <translation>Ripristina selezione</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Regola i bordi</translation>
-    </message>
-    <message>
-        <source>Mask brush</source>
-        <translation>Pennello maschera</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Maschera primo piano&lt;/b&gt;&lt;br&gt;
-Usa il pennello primo piano per contrassegnare aree o oggetti in primo piano. In base alla selezione, l&apos;algoritmo rileverà il confine tra primo piano e sfondo.</translation>
-    </message>
-    <message>
-        <source>Mask (+)</source>
-        <translation>Maschera (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Maschera sfondo&lt;/b&gt;&lt;br&gt;
-Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto ciò che si trova fuori dal confine giallo verrà cancellato.</translation>
-    </message>
-    <message>
-        <source>Mask (-)</source>
-        <translation>Maschera (-)</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Dimensione pennello:</translation>
-    </message>
-    <message>
-        <source>Brush Smooth:</source>
-        <translation>Morbidezza pennello:</translation>
-    </message>
-    <message>
-        <source>Refine edge</source>
-        <translation>Perfeziona bordi</translation>
-    </message>
-    <message>
-        <source>Refine Edge (Magic)</source>
-        <translation>Perfeziona bordi (magico)</translation>
-    </message>
-    <message>
-        <source>Remove background</source>
-        <translation>Rimuovi sfondo</translation>
-    </message>
-    <message>
-        <source>Use a transparent background</source>
-        <translation>Usa uno sfondo trasparente</translation>
-    </message>
-    <message>
-        <source>Use this color as the new background: #FFFFFF</source>
-        <translation>Usa questo colore come nuovo sfondo: #FFFFFF</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #929292</source>
-        <translation>Usa un colore personalizzato come nuovo sfondo: #929292</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #000000</source>
-        <translation>Usa un colore personalizzato come nuovo sfondo: #000000</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Apri un file immagine da usare come nuovo sfondo.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Image file</source>
-        <translation>File immagine</translation>
-    </message>
-    <message>
-        <source>Blur edges:</source>
-        <translation>Sfoca bordi:</translation>
-    </message>
-    <message>
-        <source>Shift edges:</source>
-        <translation>Sposta bordi:</translation>
-    </message>
-    <message>
-        <source>Adapt to background:</source>
-        <translation>Adatta allo sfondo:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Applica</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>apply</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Ripristina</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Apply and save</source>
-        <translation>Applica e salva</translation>
-    </message>
-    <message>
-        <source>Saving the photo applies the new background.</source>
-        <translation>Il salvataggio della foto applica il nuovo sfondo.</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Dimensione cancellazione:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Dimensione pennello:</translation>
-    </message>
-    <message>
-        <source>Show background remove guide</source>
-        <translation>Mostra la guida alla rimozione dello sfondo</translation>
-    </message>
-    <message>
-        <source>1. Select the object</source>
-        <translation>1. Seleziona l&apos;oggetto</translation>
-    </message>
-    <message>
-        <source>2. Adjust edges</source>
-        <translation>2. Regola i bordi</translation>
-    </message>
-    <message>
-        <source>3. Remove background</source>
-        <translation>3. Rimuovi lo sfondo</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Attenzione</translation>
-    </message>
-    <message>
-        <source>Switching the tab will reset the current selection.</source>
-        <translation>Cambiando scheda verrà ripristinata la selezione attuale.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continua</translation>
-    </message>
-    <message>
-        <source>AutoSegmentation did not find objects.</source>
-        <translation>La segmentazione automatica non ha trovato oggetti.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Pasting the image will discard all changes.</source>
-        <translation>Incollando l&apos;immagine verranno scartate tutte le modifiche.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab will discard all changes.</source>
-        <translation>Uscendo dalla scheda verranno scartate tutte le modifiche.</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection.</source>
-        <translation>Incollando l&apos;immagine si perde la selezione.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection.</source>
-        <translation>Uscendo dalla scheda si perde la selezione.</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: %1</source>
-        <translation>Usa un colore personalizzato come nuovo sfondo: %1</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Istruzioni dettagliate</translation>
-    </message>
-</context>
-<context>
-    <name>DenoiseToolsWidget</name>
-    <message>
-        <source>Denoise</source>
-        <translation>Riduzione rumore</translation>
-    </message>
-    <message>
-        <source>autoDenoise</source>
-        <translation>Riduzione rumore automatica</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
-    <message>
-        <source>AutoDenoise</source>
-        <translation>Riduzione rumore automatica</translation>
-    </message>
-    <message>
-        <source>AutoDenoise Tooltip</source>
-        <translation>Descrizione della riduzione rumore automatica</translation>
-    </message>
-    <message>
-        <source>Denoise in progress, please wait…</source>
-        <translation>Riduzione del rumore in corso, attendi…</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetItemWidget</name>
-    <message>
-        <source>Rename preset</source>
-        <translation>Rinomina preset</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Remove preset</source>
-        <translation>Rimuovi preset</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
-    <message>
-        <source>Preset deletion</source>
-        <translation>Eliminazione preset</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete this preset?</source>
-        <translation>Vuoi davvero eliminare questo preset?</translation>
-    </message>
-    <message>
-        <source>Illuminated Room</source>
-        <translation>Stanza illuminata</translation>
-    </message>
-    <message>
-        <source>Faint Lamplight</source>
-        <translation>Luce soffusa</translation>
-    </message>
-    <message>
-        <source>Dusk</source>
-        <translation>Crepuscolo</translation>
-    </message>
-    <message>
-        <source>Party</source>
-        <translation>Festa</translation>
-    </message>
-    <message>
-        <source>Concert</source>
-        <translation>Concerto</translation>
-    </message>
-    <message>
-        <source>Night Scene</source>
-        <translation>Scena notturna</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetSettingsWidget</name>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Ripristina</translation>
-    </message>
-    <message>
-        <source>Add new preset</source>
-        <translation>Aggiungi nuovo preset</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
-    <message>
-        <source>Main presets</source>
-        <translation>Preset principali</translation>
-    </message>
-    <message>
-        <source>User presets</source>
-        <translation>Preset utente</translation>
-    </message>
-    <message>
-        <source>There are no saved presets yet</source>
-        <translation>Non ci sono ancora preset salvati</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundTooltip</name>
-    <message>
-        <source>How to use the brush:</source>
-        <translation>Come usare il pennello:</translation>
-    </message>
-    <message>
-        <source>How to use the lasso:</source>
-        <translation>Come usare il lazo:</translation>
-    </message>
-    <message>
-        <source>How to use the edges refine:</source>
-        <translation>Come perfezionare i bordi:</translation>
-    </message>
-    <message>
-        <source>How to use the bg remove:</source>
-        <translation>Come rimuovere lo sfondo:</translation>
-    </message>
-</context>
-<context>
-    <name>GuideWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>How to erase and change photo background</source>
-        <translation>Come cancellare e cambiare lo sfondo di una foto</translation>
-    </message>
-    <message>
-        <source>I understand</source>
-        <translation>Ho capito</translation>
-    </message>
-</context>
-<context>
-    <name>GuideInfoTipWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>Head</source>
-        <translation>Intestazione</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>Didascalia</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Gif</source>
-        <translation>Gif</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
-    <message>
-        <source>Step 1</source>
-        <translation>Passo 1</translation>
-    </message>
-    <message>
-        <source>Select the object</source>
-        <translation>Seleziona l&apos;oggetto</translation>
-    </message>
-    <message>
-        <source>Step 2</source>
-        <translation>Passo 2</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Regola i bordi</translation>
-    </message>
-    <message>
-        <source>Step 3</source>
-        <translation>Passo 3</translation>
-    </message>
-    <message>
-        <source>Repace background</source>
-        <translation>Sostituisci lo sfondo</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pennello. Usa %1 per contrassegnare l&apos;oggetto&lt;br/&gt;in primo piano da mantenere e %2 per&lt;br/&gt;contrassegnare le aree di sfondo.&lt;/P&gt;											&lt;P&gt;B. Lazo. Usa %3 per contornare l&apos;oggetto e&lt;br/&gt;%4 per contornare le aree di sfondo.&lt;/P&gt;											&lt;P&gt;C. Fai clic su &quot;Passo successivo&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Usa il pennello maschera per correggere&lt;br/&gt;l&apos;area selezionata. %1 aggiunge alla maschera, %2&lt;br/&gt;sottrae.&lt;/PSmall&gt;											&lt;P&gt;B. Se necessario, perfeziona la selezione con il&lt;br/&gt;pennello di perfezionamento %3.&lt;/P&gt;											&lt;P&gt;C. Fai clic su &quot;Passo successivo&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Scegli il colore di sfondo o fai clic su &quot;Aggiungi&lt;br/&gt;immagine&quot;.&lt;/P&gt;											&lt;P&gt;B. Se necessario, sfuma e sposta i bordi con&lt;br/&gt;i cursori &quot;Sfoca bordi&quot; e &quot;Sposta bordi&quot;.&lt;/P&gt;											&lt;P&gt;C. Fai clic su &quot;Applica&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
-    <message>
-        <source>Please wait while faces are being detected.</source>
-        <translation>Attendi il rilevamento dei volti.</translation>
-    </message>
-    <message>
-        <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation>Nessun volto rilevato in questa foto. Prova con un&apos;altra immagine.</translation>
-    </message>
-    <message>
-        <source>The face has been successfully found.</source>
-        <translation>Il volto è stato rilevato.</translation>
-    </message>
-    <message>
-        <source>Please choose the face you want to retouch.</source>
-        <translation>Scegli il volto da ritoccare.</translation>
-    </message>
-    <message>
-        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation>Il file di risorse scaricato è danneggiato. Controlla la connessione Internet, riavvia il programma e riprova</translation>
-    </message>
-    <message>
-        <source>Face recognition failed. Please use the manual mode</source>
-        <translation>Riconoscimento del volto non riuscito. Usa la modalità manuale</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchSettingsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>Retouch</source>
-        <translation>Ritocco</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Applica</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Ripristina</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
-    <message>
-        <source>Unglare automatically</source>
-        <translation>Rimuovi riflessi automaticamente</translation>
-    </message>
-    <message>
-        <source>Remove automatically</source>
-        <translation>Rimuovi automaticamente</translation>
-    </message>
-    <message>
-        <source>Manual mode</source>
-        <translation>Modalità manuale</translation>
-    </message>
-    <message>
-        <source>Please wait while recognition library is being downloaded</source>
-        <translation>Attendi il download della libreria di riconoscimento</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
-    <message>
-        <source>Brush</source>
-        <translation>Pennello</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Cancella</translation>
-    </message>
-</context>
-<context>
-    <name>SliderButtonWidget</name>
-    <message>
-        <source>Click for face detection</source>
-        <translation>Fai clic per rilevare i volti</translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation>Intensità</translation>
-    </message>
-</context>
-<context>
-    <name>AutoRestorerWidget</name>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Restoring a photo</source>
-        <translation>Restauro di una foto</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Colorize photo</source>
-        <translation>Colora foto</translation>
-    </message>
-    <message>
-        <source>Improve photo</source>
-        <translation>Migliora foto</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaura</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Come restaurare una foto:&lt;/P&gt;											&lt;P&gt;%1 L&apos;immagine diventerà in scala di grigi.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Attenzione</translation>
-    </message>
-    <message>
-        <source>Your image is too large. Resize it to %1 × %2?</source>
-        <translation>L’immagine è troppo grande. Ridimensionarla a %1 × %2?</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadableStackedWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>Download Recovery Plugin</source>
-        <translation>Scarica il plug-in di restauro</translation>
-    </message>
-    <message>
-        <source>Загрузка плагина восстановления</source>
-        <translation>Download del plug-in di restauro</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
-    <message>
-        <source>We have a problem with downloading, 
- please check your internet connection or contact our technical support.</source>
-        <translation>Si è verificato un problema durante il download, 
- controlla la connessione Internet o contatta il nostro supporto tecnico.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>Do not show</source>
-        <translation>Non mostrare più</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
-    <message>
-        <source>Text of the first advice</source>
-        <translation>Le foto vecchie si restaurano meglio da una scansione nitida. La foto restaurata è grigia: seleziona «Colora foto» per colori naturali.</translation>
-    </message>
-    <message>
-        <source>Text of the second advice</source>
-        <translation>Modifica le opzioni dopo il restauro: la foto si aggiorna subito e Annulla torna indietro di un passo alla volta.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoLabel</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::ToolsSelectorWidget</name>
-    <message>
-        <source>adjust</source>
-        <translation>Regola</translation>
-    </message>
-    <message>
-        <source>retouch</source>
-        <translation>Ritocco</translation>
-    </message>
-    <message>
-        <source>objectErase</source>
-        <translation>Rimuovi oggetti</translation>
-    </message>
-    <message>
-        <source>crop</source>
-        <translation>Ritaglia</translation>
-    </message>
-    <message>
-        <source>backgroundErase</source>
-        <translation>Rimuovi sfondo</translation>
-    </message>
-    <message>
-        <source>text</source>
-        <translation>Testo</translation>
-    </message>
-    <message>
-        <source>border</source>
-        <translation>Cornici</translation>
-    </message>
-    <message>
-        <source>denoise</source>
-        <translation>Riduci rumore</translation>
-    </message>
-    <message>
-        <source>autoRestorer</source>
-        <translation>Restauro automatico</translation>
-    </message>
-    <message>
-        <source>copyPaste</source>
-        <translation>Copia e incolla</translation>
-    </message>
-    <message>
-        <source>rotate</source>
-        <translation>Ruota</translation>
-    </message>
-    <message>
-        <source>effects</source>
-        <translation>Effetti</translation>
-    </message>
-    <message>
-        <source>resize</source>
-        <translation>Ridimensiona</translation>
-    </message>
-    <message>
-        <source>collage</source>
-        <translation>Collage</translation>
-    </message>
-</context>
-<context>
-    <name>AdjustToolsWidget</name>
-    <message>
-        <source>Brightness</source>
-        <translation>Luminosità</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contrasto</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Saturazione</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Esposizione</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Luci</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Ombre</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Nitidezza</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Dettagli</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Sfocatura</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Tinta</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Tonalità</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Ripristina tutti i cursori di regolazione.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Ripristina</translation>
-    </message>
-</context>
-<context>
-    <name>AutoEnhanceWidget</name>
-    <message>
-        <source>deep</source>
-        <translation>Profondo</translation>
-    </message>
-    <message>
-        <source>auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>AutoEnhanceTooltip</source>
-        <translation>Migliora la foto automaticamente</translation>
-    </message>
-    <message>
-        <source>AutoEnhance</source>
-        <translation>Miglioramento automatico</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>Applica</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>CongratulationsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Congratulazioni!</translation>
-    </message>
-    <message>
-        <source>You have read the program and are ready to start work</source>
-        <translation>Hai completato il tour e puoi iniziare</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Inizia</translation>
-    </message>
-</context>
-<context>
-    <name>DemoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>step number</source>
-        <translation>Passo</translation>
-    </message>
-    <message>
-        <source>Feature description</source>
-        <translation>Descrizione della funzione</translation>
-    </message>
-    <message>
-        <source>Gif description</source>
-        <translation>Descrizione dell&apos;animazione</translation>
-    </message>
-    <message>
-        <source>gif</source>
-        <translation>gif</translation>
-    </message>
-    <message>
-        <source>Skip demo</source>
-        <translation>Salta il tour</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Successiva</translation>
-    </message>
-    <message>
-        <source>Got it!</source>
-        <translation>Ho capito!</translation>
-    </message>
-</context>
-<context>
-    <name>FileInfo</name>
-    <message>
-        <source>File Info</source>
-        <translation>Informazioni file</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>lightButton</source>
-        <translation>lightButton</translation>
-    </message>
-    <message>
-        <source>%1 File Info</source>
-        <translation>Informazioni su %1</translation>
-    </message>
-</context>
-<context>
-    <name>ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Seleziona</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>Scarica</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Sfondo casuale</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>OfferDemoWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
-    </message>
-    <message>
-        <source>Welcome to Zantro Solvari!</source>
-        <translation>Benvenuto in Zantro Solvari!</translation>
-    </message>
-    <message>
-        <source>Pass a short training mode</source>
-        <translation>Segui un breve tour</translation>
-    </message>
-    <message>
-        <source>Start training</source>
-        <translation>Inizia il tour</translation>
-    </message>
-    <message>
-        <source>No, thanks</source>
-        <translation>No, grazie</translation>
-    </message>
-</context>
-<context>
-    <name>PipetteWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>R:%1</source>
-        <translation>R:%1</translation>
-    </message>
-    <message>
-        <source>G:%1</source>
-        <translation>G:%1</translation>
-    </message>
-    <message>
-        <source>B:%1</source>
-        <translation>B:%1</translation>
-    </message>
-    <message>
-        <source>#BBBBBB</source>
-        <translation>#BBBBBB</translation>
-    </message>
-</context>
-<context>
-    <name>SelectionToolsWidget</name>
-    <message>
-        <source>Invert selection</source>
-        <translation>Inverti selezione</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Cancella selezione</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Ripristina selezione</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::QtUtils</name>
-    <message>
-        <source>Open Directory</source>
-        <translation>Apri cartella</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Apri file</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Apri file</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Attenzione</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file?</source>
-        <translation>Sovrascrivere il file esistente?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
-    <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>La dimensione attuale dell&apos;immagine è %1 %3 %2</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
-    <message>
-        <source>Finger brush</source>
-        <translation>Pennello dito</translation>
-    </message>
-    <message>
-        <source>Enlarge brush</source>
-        <translation>Pennello ingrandimento</translation>
-    </message>
-    <message>
-        <source>Shrink brush</source>
-        <translation>Pennello riduzione</translation>
-    </message>
-    <message>
-        <source>Reshape tools:</source>
-        <translation>Strumenti di rimodellamento:</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::Varnel::WorkspaceWindow</name>
     <message>
         <source>Attention</source>
@@ -5103,103 +5196,6 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>Impossibile spostare la cartella temporanea, i file sono nella stessa posizione</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
-    <message>
-        <source>Custom</source>
-        <translation>Personalizzato</translation>
-    </message>
-    <message>
-        <source>Square</source>
-        <translation>Quadrato</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Telefono</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>Foto</translation>
-    </message>
-    <message>
-        <source>Social Networks</source>
-        <translation>Social network</translation>
-    </message>
-    <message>
-        <source>Tablet</source>
-        <translation>Tablet</translation>
-    </message>
-</context>
-
-
-
-
-<context>
-    <name>Zantro::Varnel::AbstractSliderWidget</name>
-    <message>
-        <source>Luminance denoise</source>
-        <translation>Rumore di luminanza</translation>
-    </message>
-    <message>
-        <source>Chromatic denoise</source>
-        <translation>Rumore di colore</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Raggio</translation>
-    </message>
-    <message>
-        <source>Sigma</source>
-        <translation>Sigma</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Nitidezza</translation>
-    </message>
-</context>
-<context>
-    <name>UOM</name>
-    <message>
-        <source> px</source>
-        <translation> px</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source> cm</source>
-        <translation> cm</translation>
-    </message>
-    <message>
-        <source> inches</source>
-        <translation> poll.</translation>
-    </message>
-    <message>
-        <source> cm)</source>
-        <translation> cm)</translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>pixel</translation>
-    </message>
-    <message>
-        <source>percents</source>
-        <translation>percentuale</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>pollici</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_US">
 <context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>露出</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>シャドウ</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>シャープ</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>ディテール</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>色温度</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>色かぶり補正</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>すべての調整スライダーをリセットします。</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
@@ -109,6 +168,90 @@
     </message>
 </context>
 <context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>ディープ</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>写真を自動補正</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>自動補正</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>AutoRestorerWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Restoring a photo</source>
+        <translation>写真の復元</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Colorize photo</source>
+        <translation>写真をカラー化</translation>
+    </message>
+    <message>
+        <source>Improve photo</source>
+        <translation>写真を補正</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+</context>
+<context>
+    <name>BorderWidget</name>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>BrushWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
@@ -142,6 +285,92 @@
     </message>
 </context>
 <context>
+    <name>CollageImageEditWidget</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>画像を編集</translation>
+    </message>
+    <message>
+        <source>Magic Enhance</source>
+        <translation>マジック補正</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>rotateLeft</source>
+        <translation>左に回転</translation>
+    </message>
+    <message>
+        <source>rotateRight</source>
+        <translation>右に回転</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>flipVer</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>flipHor</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>写真を削除</translation>
+    </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>サイズ</translation>
+    </message>
+</context>
+<context>
+    <name>CollageToolWidget</name>
+    <message>
+        <source>Collage Presets</source>
+        <translation>コラージュのプリセット</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>間隔:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>角の丸み:</translation>
+    </message>
+</context>
+<context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
@@ -165,6 +394,120 @@
     <message>
         <source>Form</source>
         <translation>フォーム</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>おめでとうございます！</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>ツアーが完了しました。さっそく始めましょう</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPasteToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>長方形</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>多角形なげなわ</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>なげなわ</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Settings Pixmap</source>
+        <translation>画像の設定</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Rounding radius:</source>
+        <translation>角の半径:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>太さ:</translation>
+    </message>
+    <message>
+        <source>Circuit Color</source>
+        <translation>輪郭の色</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>影</translation>
+    </message>
+    <message>
+        <source>Shadow Color:</source>
+        <translation>影の色:</translation>
+    </message>
+    <message>
+        <source>Shadow Angle:</source>
+        <translation>影の角度:</translation>
+    </message>
+    <message>
+        <source>Blur radius:</source>
+        <translation>ぼかし半径:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>影の色</translation>
     </message>
 </context>
 <context>
@@ -207,10 +550,86 @@
     </message>
 </context>
 <context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>機能の説明</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>アニメーションの説明</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>ツアーをスキップ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>了解しました！</translation>
+    </message>
+</context>
+<context>
+    <name>DenoiseToolsWidget</name>
+    <message>
+        <source>Denoise</source>
+        <translation>ノイズ除去</translation>
+    </message>
+    <message>
+        <source>autoDenoise</source>
+        <translation>自動ノイズ除去</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadableStackedWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Download Recovery Plugin</source>
+        <translation>復元プラグインをダウンロード</translation>
+    </message>
+    <message>
+        <source>Загрузка плагина восстановления</source>
+        <translation>復元プラグインをダウンロードしています</translation>
+    </message>
+</context>
+<context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
         <translation>水平ツールを使うと画像を簡単にまっすぐにできます。画像上でクリックしてドラッグし、水平または垂直にしたい線をなぞってください。ガイドに合わせて画像が自動的に回転され、切り抜かれます。</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingToolClone</name>
+    <message>
+        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>&lt;b&gt;複製元のポイントを指定してください！&lt;/b&gt;&lt;br&gt;%1 キーを押しながら、複製したい領域を左クリックします。次に %1 キーを離し、消去したい領域をなぞってください。</translation>
+    </message>
+    <message>
+        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>%1 キーを押しながら、複製したい領域を左クリックします。次に %1 キーを離し、消去したい領域をなぞってください。</translation>
     </message>
 </context>
 <context>
@@ -225,6 +644,44 @@
     <message>
         <source>Form</source>
         <translation>フォーム</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetItemWidget</name>
+    <message>
+        <source>Rename preset</source>
+        <translation>プリセット名を変更</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Remove preset</source>
+        <translation>プリセットを削除</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Add new preset</source>
+        <translation>新しいプリセットを追加</translation>
     </message>
 </context>
 <context>
@@ -266,6 +723,308 @@
     </message>
 </context>
 <context>
+    <name>EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>ブラシ</translation>
+    </message>
+    <message>
+        <source>toolLabel</source>
+        <translation>toolLabel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;前景ブラシ&lt;/b&gt;&lt;br&gt;
+前景ブラシで前景の領域やオブジェクトをマークします。選択内容に基づいて、前景と背景の境界が自動的に検出されます。</translation>
+    </message>
+    <message>
+        <source>Brush (+)</source>
+        <translation>ブラシ (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;背景ブラシ&lt;/b&gt;&lt;br&gt;
+背景ブラシで削除したい背景の領域をマークします。黄色の境界線の外側はすべて消去されます。</translation>
+    </message>
+    <message>
+        <source>Brush (-)</source>
+        <translation>ブラシ (-)</translation>
+    </message>
+    <message>
+        <source>Smooth contours:</source>
+        <translation>輪郭を滑らかに:</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>消しゴム</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
+Erase parts of the foreground or background selection.</source>
+        <translation>&lt;b&gt;選択範囲の消しゴム&lt;/b&gt;&lt;br&gt;
+前景または背景の選択範囲の一部を消去します。</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>なげなわ</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>選択範囲</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>除外</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
+Use lasso.</source>
+        <translation>&lt;b&gt;なげなわ (+)&lt;/b&gt;&lt;br&gt;
+なげなわを使用します。</translation>
+    </message>
+    <message>
+        <source>Lasso (+)</source>
+        <translation>なげなわ (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
+Use lasso -</source>
+        <translation>&lt;b&gt;なげなわ (-)&lt;/b&gt;&lt;br&gt;
+なげなわ (-) を使用します</translation>
+    </message>
+    <message>
+        <source>Lasso (-)</source>
+        <translation>なげなわ (-)</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>すべての選択範囲を解除</translation>
+    </message>
+    <message>
+        <source>Reset selection</source>
+        <translation>選択範囲をリセット</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>エッジを調整</translation>
+    </message>
+    <message>
+        <source>Mask brush</source>
+        <translation>マスクブラシ</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;前景マスク&lt;/b&gt;&lt;br&gt;
+前景ブラシで前景の領域やオブジェクトをマークします。選択内容に基づいて、前景と背景の境界が自動的に検出されます。</translation>
+    </message>
+    <message>
+        <source>Mask (+)</source>
+        <translation>マスク (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;背景マスク&lt;/b&gt;&lt;br&gt;
+背景ブラシで削除したい背景の領域をマークします。黄色の境界線の外側はすべて消去されます。</translation>
+    </message>
+    <message>
+        <source>Mask (-)</source>
+        <translation>マスク (-)</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>ブラシサイズ:</translation>
+    </message>
+    <message>
+        <source>Brush Smooth:</source>
+        <translation>ブラシの滑らかさ:</translation>
+    </message>
+    <message>
+        <source>Refine edge</source>
+        <translation>エッジを調整</translation>
+    </message>
+    <message>
+        <source>Refine Edge (Magic)</source>
+        <translation>エッジを調整 (マジック)</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>背景を削除</translation>
+    </message>
+    <message>
+        <source>Use a transparent background</source>
+        <translation>透明な背景を使用</translation>
+    </message>
+    <message>
+        <source>Use this color as the new background: #FFFFFF</source>
+        <translation>この色を新しい背景に使用: #FFFFFF</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #929292</source>
+        <translation>カスタムカラーを新しい背景に使用: #929292</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #000000</source>
+        <translation>カスタムカラーを新しい背景に使用: #000000</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;新しい背景として使う画像ファイルを開きます。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>画像ファイル</translation>
+    </message>
+    <message>
+        <source>Blur edges:</source>
+        <translation>エッジのぼかし:</translation>
+    </message>
+    <message>
+        <source>Shift edges:</source>
+        <translation>エッジのシフト:</translation>
+    </message>
+    <message>
+        <source>Adapt to background:</source>
+        <translation>背景になじませる:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+</context>
+<context>
+    <name>EraseBackgroundTooltip</name>
+    <message>
+        <source>How to use the brush:</source>
+        <translation>ブラシの使い方:</translation>
+    </message>
+    <message>
+        <source>How to use the lasso:</source>
+        <translation>なげなわの使い方:</translation>
+    </message>
+    <message>
+        <source>How to use the edges refine:</source>
+        <translation>エッジ調整の使い方:</translation>
+    </message>
+    <message>
+        <source>How to use the bg remove:</source>
+        <translation>背景削除の使い方:</translation>
+    </message>
+</context>
+<context>
+    <name>EraseObjectToolsWidget</name>
+    <message>
+        <source>Selection tools</source>
+        <translation>選択ツール</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>ブラシ</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>自動選択</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>コピースタンプ</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Color difference:</source>
+        <translation>色の差:</translation>
+    </message>
+    <message>
+        <source>Blur:</source>
+        <translation>ぼかし:</translation>
+    </message>
+    <message>
+        <source>Erase selection</source>
+        <translation>選択範囲を消去</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>消しゴム</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>すべての選択範囲を解除</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>選択範囲をリセット</translation>
+    </message>
+    <message>
+        <source>Source distance</source>
+        <translation>ソースの距離</translation>
+    </message>
+    <message>
+        <source>Start removing the selected objects.</source>
+        <translation>選択したオブジェクトの消去を開始します。</translation>
+    </message>
+    <message>
+        <source>Start Erasing</source>
+        <translation>消去を開始</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>コピースタンプ: %1+クリックでコピー元を指定</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>ファイル情報</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>%1 のファイル情報</translation>
+    </message>
+</context>
+<context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
@@ -301,10 +1060,89 @@
     </message>
 </context>
 <context>
+    <name>GuideInfoTipWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>見出し</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>キャプチャ</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Gif</source>
+        <translation>Gif</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>How to erase and change photo background</source>
+        <translation>写真の背景を消去・変更する方法</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>わかりました</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>ランダムな背景</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>InfoLabel</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+</context>
+<context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Do not show</source>
+        <translation>今後表示しない</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1486,52 @@ about out special offers and sales.</source>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
         <translation>名前「%1」は既に存在します。別の名前を選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Zantro Solvari へようこそ！</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>短いツアーを体験</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>ツアーを開始</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>いいえ、結構です</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +2035,142 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>Retouch</name>
+    <message>
+        <source>skin</source>
+        <translation>美肌</translation>
+    </message>
+    <message>
+        <source>wrinkles</source>
+        <translation>しわ</translation>
+    </message>
+    <message>
+        <source>blemish</source>
+        <translation>しみ・傷</translation>
+    </message>
+    <message>
+        <source>glareRemove</source>
+        <translation>テカリ</translation>
+    </message>
+    <message>
+        <source>foundation</source>
+        <translation>ファンデーション</translation>
+    </message>
+    <message>
+        <source>blusher</source>
+        <translation>チーク</translation>
+    </message>
+    <message>
+        <source>redeyes</source>
+        <translation>赤目</translation>
+    </message>
+    <message>
+        <source>eyeWidening</source>
+        <translation>目の拡大</translation>
+    </message>
+    <message>
+        <source>eyecolor</source>
+        <translation>目の色</translation>
+    </message>
+    <message>
+        <source>eyeShadow</source>
+        <translation>アイシャドウ</translation>
+    </message>
+    <message>
+        <source>mascara</source>
+        <translation>マスカラ</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>眉毛</translation>
+    </message>
+    <message>
+        <source>lipstick</source>
+        <translation>口紅</translation>
+    </message>
+    <message>
+        <source>teeth</source>
+        <translation>歯のホワイトニング</translation>
+    </message>
+    <message>
+        <source>hair</source>
+        <translation>髪の色</translation>
+    </message>
+    <message>
+        <source>faceShape</source>
+        <translation>顔の形</translation>
+    </message>
+    <message>
+        <source>reshape</source>
+        <translation>形状変更</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>レタッチ</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchToolsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchTooltip</name>
+    <message>
+        <source>How to remove blemishes</source>
+        <translation>シミを消す方法</translation>
+    </message>
+    <message>
+        <source>How to remove wrinkles</source>
+        <translation>しわを消す方法</translation>
+    </message>
+    <message>
+        <source>How to remove glares</source>
+        <translation>テカリを消す方法</translation>
+    </message>
+    <message>
+        <source>How to change eye color</source>
+        <translation>目の色を変える方法</translation>
+    </message>
+    <message>
+        <source>How to add mascara</source>
+        <translation>マスカラを付ける方法</translation>
+    </message>
+    <message>
+        <source>How to use reshape</source>
+        <translation>形状補正の使い方</translation>
+    </message>
+    <message>
+        <source>How to remove the red-eye effect</source>
+        <translation>赤目を補正する方法</translation>
+    </message>
+    <message>
+        <source>Set the brush size to slightly larger than the pupil.</source>
+        <translation>ブラシサイズを瞳孔より少し大きめに設定します。</translation>
+    </message>
+    <message>
+        <source>Click on the pupil to remove the red-eye effect.</source>
+        <translation>瞳孔をクリックして赤目を補正します。</translation>
+    </message>
+</context>
+<context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
@@ -1277,6 +2297,21 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>選択範囲を反転</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>選択を解除</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>選択範囲をリセット</translation>
+    </message>
+</context>
+<context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
@@ -1354,6 +2389,17 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>SliderButtonWidget</name>
+    <message>
+        <source>Click for face detection</source>
+        <translation>クリックして顔を検出</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>強度</translation>
+    </message>
+</context>
+<context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
@@ -1388,6 +2434,201 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>TextToolsWidget</name>
+    <message>
+        <source>Create a new text area.</source>
+        <translation>新しいテキスト領域を作成します。</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>テキストを追加</translation>
+    </message>
+    <message>
+        <source>darkButton</source>
+        <translation>darkButton</translation>
+    </message>
+    <message>
+        <source>Test search</source>
+        <translation>フォントを検索</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>textToolButton</source>
+        <translation>textToolButton</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>塗りつぶしの色</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>テキスト:</translation>
+    </message>
+    <message>
+        <source>Outline Thickness:</source>
+        <translation>輪郭の太さ:</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>輪郭の色</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>輪郭:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>背景:</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>枠線の色</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>枠線:</translation>
+    </message>
+    <message>
+        <source>Border Thickness:</source>
+        <translation>枠線の太さ:</translation>
+    </message>
+    <message>
+        <source>Text position:</source>
+        <translation>テキストの位置:</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Align center horizontally</source>
+        <translation>水平方向に中央揃え</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>上揃え</translation>
+    </message>
+    <message>
+        <source>Align center vertically</source>
+        <translation>垂直方向に中央揃え</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>下揃え</translation>
+    </message>
+    <message>
+        <source>Text Warp:</source>
+        <translation>テキストのワープ:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>add balloon</source>
+        <translation>add balloon</translation>
+    </message>
+    <message>
+        <source>Add Balloon</source>
+        <translation>吹き出しを追加</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation>図形:</translation>
+    </message>
+    <message>
+        <source>Figure position:</source>
+        <translation>図形の位置:</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Delete all text blocks from the image</source>
+        <translation>画像からすべてのテキストブロックを削除</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>図形</translation>
+    </message>
+</context>
+<context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
@@ -1396,6 +2637,45 @@ about out special offers and sales.</source>
     <message>
         <source>Compression</source>
         <translation>圧縮</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> インチ</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>パーセント</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>インチ</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +2814,29 @@ your image here</source>
     <message>
         <source>Please, enter the correct email address</source>
         <translation>正しいメールアドレスを入力してください</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>輝度ノイズ</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>カラーノイズ</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>シグマ</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>シャープ</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +3398,29 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>既存のファイルを上書きしますか？</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
@@ -2294,6 +3620,65 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>レタッチ</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>オブジェクト除去</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>切り抜き</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>背景除去</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>ノイズ除去</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>自動修復</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>コピー＆ペースト</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>エフェクト</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>サイズ変更</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>コラージュ</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
@@ -2363,10 +3748,421 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;写真を復元する方法:&lt;/P&gt;											&lt;P&gt;%1 画像がグレースケールになります。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Your image is too large. Resize it to %1 × %2?</source>
+        <translation>画像が大きすぎます。%1 × %2 に縮小しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
+    <message>
+        <source>We have a problem with downloading, 
+ please check your internet connection or contact our technical support.</source>
+        <translation>ダウンロード中に問題が発生しました。
+ インターネット接続を確認するか、テクニカルサポートにお問い合わせください。</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
+    <message>
+        <source>Text of the first advice</source>
+        <translation>古い写真は鮮明なスキャンから復元すると最もきれいに仕上がります。復元した写真は白黒です。自然な色にするには「写真をカラー化」をオンにしてください。</translation>
+    </message>
+    <message>
+        <source>Text of the second advice</source>
+        <translation>復元後もオプションを変更できます。写真はすぐに更新され、元に戻すで一つずつ戻せます。</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
     <message>
         <source>Not downloaded yet</source>
         <translation>未ダウンロード</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>適用して保存</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>写真を保存すると、新しい背景が適用されます。</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>消去サイズ:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>ブラシサイズ:</translation>
+    </message>
+    <message>
+        <source>Show background remove guide</source>
+        <translation>背景削除のガイドを表示</translation>
+    </message>
+    <message>
+        <source>1. Select the object</source>
+        <translation>1. オブジェクトを選択</translation>
+    </message>
+    <message>
+        <source>2. Adjust edges</source>
+        <translation>2. エッジを調整</translation>
+    </message>
+    <message>
+        <source>3. Remove background</source>
+        <translation>3. 背景を削除</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Switching the tab will reset the current selection.</source>
+        <translation>タブを切り替えると、現在の選択範囲がリセットされます。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>AutoSegmentation did not find objects.</source>
+        <translation>自動セグメンテーションでオブジェクトが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pasting the image will discard all changes.</source>
+        <translation>画像を貼り付けると、すべての変更が破棄されます。</translation>
+    </message>
+    <message>
+        <source>Leaving the tab will discard all changes.</source>
+        <translation>タブを移動すると、すべての変更が破棄されます。</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection.</source>
+        <translation>画像を貼り付けると選択範囲が失われます。</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection.</source>
+        <translation>タブを移動すると選択範囲が失われます。</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: %1</source>
+        <translation>カスタムカラーを新しい背景に使用: %1</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>詳しい説明</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
+    <message>
+        <source>Step 1</source>
+        <translation>ステップ 1</translation>
+    </message>
+    <message>
+        <source>Select the object</source>
+        <translation>オブジェクトを選択</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>ステップ 2</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>エッジを調整</translation>
+    </message>
+    <message>
+        <source>Step 3</source>
+        <translation>ステップ 3</translation>
+    </message>
+    <message>
+        <source>Repace background</source>
+        <translation>背景を置き換え</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. ブラシ: %1 で残したい前景の&lt;br/&gt;オブジェクトを、%2 で背景の領域を&lt;br/&gt;マークします。&lt;/P&gt;											&lt;P&gt;B. なげなわ: %3 でオブジェクトを囲み、&lt;br/&gt;%4 で背景の領域を囲みます。&lt;/P&gt;											&lt;P&gt;C. 「次のステップ」をクリックします。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. マスクブラシで選択範囲を&lt;br/&gt;修正します。%1 でマスクに追加し、%2 で&lt;br/&gt;マスクから削除します。&lt;/PSmall&gt;											&lt;P&gt;B. 必要に応じて %3 調整ブラシで&lt;br/&gt;選択範囲を調整します。&lt;/P&gt;											&lt;P&gt;C. 「次のステップ」をクリックします。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. 背景色を選ぶか、「画像を&lt;br/&gt;追加」をクリックします。&lt;/P&gt;											&lt;P&gt;B. 必要に応じて「エッジのぼかし」と&lt;br/&gt;「エッジのシフト」スライダーでエッジを調整します。&lt;/P&gt;											&lt;P&gt;C. 「適用」をクリックします。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>シンプル</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>二重</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>ベタ</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>切手</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>インスタント写真</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>角落とし</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>二重フレーム</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>クロスフレーム</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected border?</source>
+        <translation>選択した枠を適用しますか？</translation>
+    </message>
+    <message>
+        <source>The image is too large for this border.</source>
+        <translation>この枠には画像が大きすぎます。</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>丸み</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Width external</source>
+        <translation>外側の幅</translation>
+    </message>
+    <message>
+        <source>Width internal</source>
+        <translation>内側の幅</translation>
+    </message>
+    <message>
+        <source>Color external</source>
+        <translation>外側の色</translation>
+    </message>
+    <message>
+        <source>Color internal</source>
+        <translation>内側の色</translation>
+    </message>
+    <message>
+        <source>Bottom height</source>
+        <translation>下部の高さ</translation>
+    </message>
+    <message>
+        <source>Corner size</source>
+        <translation>角のサイズ</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Would you like to remove picture from collage?</source>
+        <translation>コラージュから写真を削除しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
+    <message>
+        <source>Add Photo</source>
+        <translation>写真を追加</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected collage?</source>
+        <translation>選択したコラージュを適用しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <message>
+        <source>Can&apos;t paste image</source>
+        <translation>画像を貼り付けられません</translation>
+    </message>
+    <message>
+        <source>The image is too large to paste.</source>
+        <translation>画像が大きすぎるため貼り付けられません。</translation>
+    </message>
+    <message>
+        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <translation>前に貼り付けた画像を適用できなかったため、新しい画像は追加されませんでした。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open chosen file</source>
+        <translation>選択したファイルを開けません</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <translation>&lt;b&gt;現在の画像を貼り付けますか？&lt;/b&gt;&lt;br&gt;移動すると画像が貼り付けられます。</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>スマートフォン</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>SNS</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>タブレット</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
+    <message>
+        <source>AutoDenoise</source>
+        <translation>自動ノイズ除去</translation>
+    </message>
+    <message>
+        <source>AutoDenoise Tooltip</source>
+        <translation>自動ノイズ除去のヒント</translation>
+    </message>
+    <message>
+        <source>Denoise in progress, please wait…</source>
+        <translation>ノイズを除去しています。お待ちください…</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
+    <message>
+        <source>Preset deletion</source>
+        <translation>プリセットの削除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this preset?</source>
+        <translation>このプリセットを削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Illuminated Room</source>
+        <translation>明るい室内</translation>
+    </message>
+    <message>
+        <source>Faint Lamplight</source>
+        <translation>薄暗いランプの光</translation>
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation>夕暮れ</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>パーティー</translation>
+    </message>
+    <message>
+        <source>Concert</source>
+        <translation>コンサート</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>夜景</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
+    <message>
+        <source>Main presets</source>
+        <translation>メインプリセット</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>ユーザープリセット</translation>
+    </message>
+    <message>
+        <source>There are no saved presets yet</source>
+        <translation>保存されたプリセットはまだありません</translation>
     </message>
 </context>
 <context>
@@ -2910,6 +4706,45 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
+    <message>
+        <source>Brush size:</source>
+        <translation>ブラシサイズ:</translation>
+    </message>
+    <message>
+        <source>Eraser size:</source>
+        <translation>消しゴムサイズ:</translation>
+    </message>
+    <message>
+        <source>Stamp size:</source>
+        <translation>スタンプサイズ:</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection</source>
+        <translation>画像を貼り付けると選択範囲が失われます</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection</source>
+        <translation>タブを移動すると選択範囲が失われます</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>How to erase objects:</source>
+        <translation>オブジェクトを消去する方法:</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>詳しい説明</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -2925,6 +4760,155 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Rename preset</source>
         <translation>プリセット名を変更</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>現在の画像サイズは %1 %3 %2 です</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
+    <message>
+        <source>Unglare automatically</source>
+        <translation>テカリを自動で除去</translation>
+    </message>
+    <message>
+        <source>Remove automatically</source>
+        <translation>自動で除去</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>手動モード</translation>
+    </message>
+    <message>
+        <source>Please wait while recognition library is being downloaded</source>
+        <translation>認識ライブラリをダウンロードしています。お待ちください</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
+    <message>
+        <source>Brush</source>
+        <translation>ブラシ</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>消去</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
+    <message>
+        <source>Please wait while faces are being detected.</source>
+        <translation>顔を検出しています。お待ちください。</translation>
+    </message>
+    <message>
+        <source>No faces has been detected on this photo. Please try another picture.</source>
+        <translation>この写真から顔が検出されませんでした。別の写真をお試しください。</translation>
+    </message>
+    <message>
+        <source>The face has been successfully found.</source>
+        <translation>顔が見つかりました。</translation>
+    </message>
+    <message>
+        <source>Please choose the face you want to retouch.</source>
+        <translation>レタッチする顔を選択してください。</translation>
+    </message>
+    <message>
+        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
+        <translation>ダウンロードしたリソースファイルが破損しています。インターネット接続を確認し、プログラムを再起動してもう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Face recognition failed. Please use the manual mode</source>
+        <translation>顔認識に失敗しました。手動モードをご利用ください</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>指先ブラシ</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>拡大ブラシ</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>縮小ブラシ</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>変形ツール:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
+    <message>
+        <source>Skin</source>
+        <translation>肌</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>目</translation>
+    </message>
+    <message>
+        <source>Lips</source>
+        <translation>唇</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
+    <message>
+        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
+        <translation>画像を貼り付けると、すべてのレタッチの変更が破棄されます。&lt;br&gt;変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
+        <translation>&lt;b&gt;変更を保存しますか？&lt;/b&gt;&lt;br&gt;移動すると、保存していない変更はすべて失われます。</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>消去サイズ:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>ブラシサイズ:</translation>
+    </message>
+    <message>
+        <source>Erase Softness:</source>
+        <translation>消去の柔らかさ:</translation>
+    </message>
+    <message>
+        <source>Brush Softness:</source>
+        <translation>ブラシの柔らかさ:</translation>
+    </message>
+    <message>
+        <source> Intencity:</source>
+        <translation> 強度:</translation>
+    </message>
+    <message>
+        <source> Color intencity:</source>
+        <translation> 色の強度:</translation>
+    </message>
+    <message>
+        <source>Eye widening</source>
+        <translation>目を大きく</translation>
+    </message>
+    <message>
+        <source>Face Shape</source>
+        <translation>顔の形</translation>
     </message>
 </context>
 <context>
@@ -2947,10 +4931,119 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
+    <message>
+        <source>LastUse</source>
+        <translation>最近使用したフォント</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>人気</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
         <translation>ダブルクリックで編集</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>rt</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Rotate text</source>
+        <translation>テキストを回転</translation>
+    </message>
+    <message>
+        <source>rl</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Rotate text with letters</source>
+        <translation>文字ごとにテキストを回転</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation>波形</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>傾斜</translation>
+    </message>
+    <message>
+        <source>Shear text</source>
+        <translation>テキストを傾斜</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>遠近</translation>
+    </message>
+    <message>
+        <source>Perspective text</source>
+        <translation>テキストの遠近</translation>
+    </message>
+    <message>
+        <source>rotationAngleName</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>directionAngleName</source>
+        <translation>文字の角度</translation>
+    </message>
+    <message>
+        <source>horizontalShearName</source>
+        <translation>水平方向のせん断</translation>
+    </message>
+    <message>
+        <source>verticalShearName</source>
+        <translation>垂直方向のせん断</translation>
+    </message>
+    <message>
+        <source>horizontalPerspectiveName</source>
+        <translation>水平方向の遠近</translation>
+    </message>
+    <message>
+        <source>verticalPerspectiveName</source>
+        <translation>垂直方向の遠近</translation>
+    </message>
+    <message>
+        <source>waveSliderName</source>
+        <translation>波形</translation>
+    </message>
+    <message>
+        <source>arcSliderName</source>
+        <translation>円弧</translation>
+    </message>
+    <message>
+        <source>fishEyeSliderName</source>
+        <translation>魚眼</translation>
     </message>
 </context>
 <context>
@@ -3083,2006 +5176,6 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
-    <name>CollageImageEditWidget</name>
-    <message>
-        <source>Edit Image</source>
-        <translation>画像を編集</translation>
-    </message>
-    <message>
-        <source>Magic Enhance</source>
-        <translation>マジック補正</translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation>回転</translation>
-    </message>
-    <message>
-        <source>rotateLeft</source>
-        <translation>左に回転</translation>
-    </message>
-    <message>
-        <source>rotateRight</source>
-        <translation>右に回転</translation>
-    </message>
-    <message>
-        <source>Flip</source>
-        <translation>反転</translation>
-    </message>
-    <message>
-        <source>flipVer</source>
-        <translation>上下反転</translation>
-    </message>
-    <message>
-        <source>flipHor</source>
-        <translation>左右反転</translation>
-    </message>
-    <message>
-        <source>Delete Photo</source>
-        <translation>写真を削除</translation>
-    </message>
-    <message>
-        <source>sizeValue</source>
-        <translation>サイズ</translation>
-    </message>
-</context>
-<context>
-    <name>CollageToolWidget</name>
-    <message>
-        <source>Collage Presets</source>
-        <translation>コラージュのプリセット</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>リセット</translation>
-    </message>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>背景色</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>間隔:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>角の丸み:</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Would you like to remove picture from collage?</source>
-        <translation>コラージュから写真を削除しますか？</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
-    <message>
-        <source>Add Photo</source>
-        <translation>写真を追加</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected collage?</source>
-        <translation>選択したコラージュを適用しますか？</translation>
-    </message>
-</context>
-<context>
-    <name>BorderWidget</name>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected border?</source>
-        <translation>選択した枠を適用しますか？</translation>
-    </message>
-    <message>
-        <source>The image is too large for this border.</source>
-        <translation>この枠には画像が大きすぎます。</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>幅</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>丸み</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>色</translation>
-    </message>
-    <message>
-        <source>Width external</source>
-        <translation>外側の幅</translation>
-    </message>
-    <message>
-        <source>Width internal</source>
-        <translation>内側の幅</translation>
-    </message>
-    <message>
-        <source>Color external</source>
-        <translation>外側の色</translation>
-    </message>
-    <message>
-        <source>Color internal</source>
-        <translation>内側の色</translation>
-    </message>
-    <message>
-        <source>Bottom height</source>
-        <translation>下部の高さ</translation>
-    </message>
-    <message>
-        <source>Corner size</source>
-        <translation>角のサイズ</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
-    <message>
-        <source>Apply</source>
-        <translation>適用</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>シンプル</translation>
-    </message>
-    <message>
-        <source>Double</source>
-        <translation>二重</translation>
-    </message>
-    <message>
-        <source>Solid</source>
-        <translation>ベタ</translation>
-    </message>
-    <message>
-        <source>Postage stamp</source>
-        <translation>切手</translation>
-    </message>
-    <message>
-        <source>Instant photo</source>
-        <translation>インスタント写真</translation>
-    </message>
-    <message>
-        <source>Cut corners</source>
-        <translation>角落とし</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>フレーム</translation>
-    </message>
-    <message>
-        <source>Double frame</source>
-        <translation>二重フレーム</translation>
-    </message>
-    <message>
-        <source>Crossed frame</source>
-        <translation>クロスフレーム</translation>
-    </message>
-</context>
-<context>
-    <name>CopyPasteToolWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>ツール</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>長方形</translation>
-    </message>
-    <message>
-        <source>Polygonal Lasso</source>
-        <translation>多角形なげなわ</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>なげなわ</translation>
-    </message>
-    <message>
-        <source>Editing</source>
-        <translation>編集</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>切り取り</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>貼り付け</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>画像</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Settings Pixmap</source>
-        <translation>画像の設定</translation>
-    </message>
-    <message>
-        <source>Opacity:</source>
-        <translation>不透明度:</translation>
-    </message>
-    <message>
-        <source>Rounding radius:</source>
-        <translation>角の半径:</translation>
-    </message>
-    <message>
-        <source>Thickness:</source>
-        <translation>太さ:</translation>
-    </message>
-    <message>
-        <source>Circuit Color</source>
-        <translation>輪郭の色</translation>
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation>影</translation>
-    </message>
-    <message>
-        <source>Shadow Color:</source>
-        <translation>影の色:</translation>
-    </message>
-    <message>
-        <source>Shadow Angle:</source>
-        <translation>影の角度:</translation>
-    </message>
-    <message>
-        <source>Blur radius:</source>
-        <translation>ぼかし半径:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>適用</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>リセット</translation>
-    </message>
-    <message>
-        <source>Shadow Color</source>
-        <translation>影の色</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
-    <message>
-        <source>Can&apos;t paste image</source>
-        <translation>画像を貼り付けられません</translation>
-    </message>
-    <message>
-        <source>The image is too large to paste.</source>
-        <translation>画像が大きすぎるため貼り付けられません。</translation>
-    </message>
-    <message>
-        <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation>前に貼り付けた画像を適用できなかったため、新しい画像は追加されませんでした。</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open file</source>
-        <translation>ファイルを開けません</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open chosen file</source>
-        <translation>選択したファイルを開けません</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation>&lt;b&gt;現在の画像を貼り付けますか？&lt;/b&gt;&lt;br&gt;移動すると画像が貼り付けられます。</translation>
-    </message>
-</context>
-<context>
-    <name>EraseObjectToolsWidget</name>
-    <message>
-        <source>Selection tools</source>
-        <translation>選択ツール</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>ブラシ</translation>
-    </message>
-    <message>
-        <source>Wand</source>
-        <translation>自動選択</translation>
-    </message>
-    <message>
-        <source>Clone stamp</source>
-        <translation>コピースタンプ</translation>
-    </message>
-    <message>
-        <source>Clone</source>
-        <translation>複製</translation>
-    </message>
-    <message>
-        <source>Color difference:</source>
-        <translation>色の差:</translation>
-    </message>
-    <message>
-        <source>Blur:</source>
-        <translation>ぼかし:</translation>
-    </message>
-    <message>
-        <source>Erase selection</source>
-        <translation>選択範囲を消去</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>消しゴム</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>すべての選択範囲を解除</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>選択範囲をリセット</translation>
-    </message>
-    <message>
-        <source>Source distance</source>
-        <translation>ソースの距離</translation>
-    </message>
-    <message>
-        <source>Start removing the selected objects.</source>
-        <translation>選択したオブジェクトの消去を開始します。</translation>
-    </message>
-    <message>
-        <source>Start Erasing</source>
-        <translation>消去を開始</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Clone stamp: %1+click sets the source to copy from</source>
-        <translation>コピースタンプ: %1+クリックでコピー元を指定</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
-    <message>
-        <source>Brush size:</source>
-        <translation>ブラシサイズ:</translation>
-    </message>
-    <message>
-        <source>Eraser size:</source>
-        <translation>消しゴムサイズ:</translation>
-    </message>
-    <message>
-        <source>Stamp size:</source>
-        <translation>スタンプサイズ:</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection</source>
-        <translation>画像を貼り付けると選択範囲が失われます</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection</source>
-        <translation>タブを移動すると選択範囲が失われます</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>続行</translation>
-    </message>
-    <message>
-        <source>How to erase objects:</source>
-        <translation>オブジェクトを消去する方法:</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>詳しい説明</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingToolClone</name>
-    <message>
-        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>&lt;b&gt;複製元のポイントを指定してください！&lt;/b&gt;&lt;br&gt;%1 キーを押しながら、複製したい領域を左クリックします。次に %1 キーを離し、消去したい領域をなぞってください。</translation>
-    </message>
-    <message>
-        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>%1 キーを押しながら、複製したい領域を左クリックします。次に %1 キーを離し、消去したい領域をなぞってください。</translation>
-    </message>
-</context>
-<context>
-    <name>TextToolsWidget</name>
-    <message>
-        <source>Create a new text area.</source>
-        <translation>新しいテキスト領域を作成します。</translation>
-    </message>
-    <message>
-        <source>Add Text</source>
-        <translation>テキストを追加</translation>
-    </message>
-    <message>
-        <source>darkButton</source>
-        <translation>darkButton</translation>
-    </message>
-    <message>
-        <source>Test search</source>
-        <translation>フォントを検索</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>太字</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>textToolButton</source>
-        <translation>textToolButton</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>斜体</translation>
-    </message>
-    <message>
-        <source>I</source>
-        <translation>I</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>下線</translation>
-    </message>
-    <message>
-        <source>U</source>
-        <translation>U</translation>
-    </message>
-    <message>
-        <source>Align Left</source>
-        <translation>左揃え</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>左</translation>
-    </message>
-    <message>
-        <source>Align Center</source>
-        <translation>中央揃え</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>中央</translation>
-    </message>
-    <message>
-        <source>Align Right</source>
-        <translation>右揃え</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>右</translation>
-    </message>
-    <message>
-        <source>Fill Color</source>
-        <translation>塗りつぶしの色</translation>
-    </message>
-    <message>
-        <source>Text:</source>
-        <translation>テキスト:</translation>
-    </message>
-    <message>
-        <source>Outline Thickness:</source>
-        <translation>輪郭の太さ:</translation>
-    </message>
-    <message>
-        <source>Outline Color</source>
-        <translation>輪郭の色</translation>
-    </message>
-    <message>
-        <source>Outline:</source>
-        <translation>輪郭:</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>背景:</translation>
-    </message>
-    <message>
-        <source>Border Color</source>
-        <translation>枠線の色</translation>
-    </message>
-    <message>
-        <source>Border:</source>
-        <translation>枠線:</translation>
-    </message>
-    <message>
-        <source>Border Thickness:</source>
-        <translation>枠線の太さ:</translation>
-    </message>
-    <message>
-        <source>Text position:</source>
-        <translation>テキストの位置:</translation>
-    </message>
-    <message>
-        <source>Align left</source>
-        <translation>左揃え</translation>
-    </message>
-    <message>
-        <source>Align center horizontally</source>
-        <translation>水平方向に中央揃え</translation>
-    </message>
-    <message>
-        <source>Align right</source>
-        <translation>右揃え</translation>
-    </message>
-    <message>
-        <source>Align top</source>
-        <translation>上揃え</translation>
-    </message>
-    <message>
-        <source>Align center vertically</source>
-        <translation>垂直方向に中央揃え</translation>
-    </message>
-    <message>
-        <source>Align bottom</source>
-        <translation>下揃え</translation>
-    </message>
-    <message>
-        <source>Text Warp:</source>
-        <translation>テキストのワープ:</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>テキスト</translation>
-    </message>
-    <message>
-        <source>add balloon</source>
-        <translation>add balloon</translation>
-    </message>
-    <message>
-        <source>Add Balloon</source>
-        <translation>吹き出しを追加</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-    <message>
-        <source>Figure:</source>
-        <translation>図形:</translation>
-    </message>
-    <message>
-        <source>Figure position:</source>
-        <translation>図形の位置:</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>Delete all text blocks from the image</source>
-        <translation>画像からすべてのテキストブロックを削除</translation>
-    </message>
-    <message>
-        <source>Remove All</source>
-        <translation>すべて削除</translation>
-    </message>
-    <message>
-        <source>Figure</source>
-        <translation>図形</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>ダイアログ</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>選択</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
-    <message>
-        <source>Frame</source>
-        <translation>フレーム</translation>
-    </message>
-    <message>
-        <source>rt</source>
-        <translation>回転</translation>
-    </message>
-    <message>
-        <source>Rotate text</source>
-        <translation>テキストを回転</translation>
-    </message>
-    <message>
-        <source>rl</source>
-        <translation>文字</translation>
-    </message>
-    <message>
-        <source>Rotate text with letters</source>
-        <translation>文字ごとにテキストを回転</translation>
-    </message>
-    <message>
-        <source>w</source>
-        <translation>波形</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <translation>傾斜</translation>
-    </message>
-    <message>
-        <source>Shear text</source>
-        <translation>テキストを傾斜</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <translation>遠近</translation>
-    </message>
-    <message>
-        <source>Perspective text</source>
-        <translation>テキストの遠近</translation>
-    </message>
-    <message>
-        <source>rotationAngleName</source>
-        <translation>回転</translation>
-    </message>
-    <message>
-        <source>directionAngleName</source>
-        <translation>文字の角度</translation>
-    </message>
-    <message>
-        <source>horizontalShearName</source>
-        <translation>水平方向のせん断</translation>
-    </message>
-    <message>
-        <source>verticalShearName</source>
-        <translation>垂直方向のせん断</translation>
-    </message>
-    <message>
-        <source>horizontalPerspectiveName</source>
-        <translation>水平方向の遠近</translation>
-    </message>
-    <message>
-        <source>verticalPerspectiveName</source>
-        <translation>垂直方向の遠近</translation>
-    </message>
-    <message>
-        <source>waveSliderName</source>
-        <translation>波形</translation>
-    </message>
-    <message>
-        <source>arcSliderName</source>
-        <translation>円弧</translation>
-    </message>
-    <message>
-        <source>fishEyeSliderName</source>
-        <translation>魚眼</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
-    <message>
-        <source>LastUse</source>
-        <translation>最近使用したフォント</translation>
-    </message>
-    <message>
-        <source>Popular</source>
-        <translation>人気</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>その他</translation>
-    </message>
-</context>
-<context>
-    <name>Retouch</name>
-    <message>
-        <source>skin</source>
-        <translation>美肌</translation>
-    </message>
-    <message>
-        <source>wrinkles</source>
-        <translation>しわ</translation>
-    </message>
-    <message>
-        <source>blemish</source>
-        <translation>しみ・傷</translation>
-    </message>
-    <message>
-        <source>glareRemove</source>
-        <translation>テカリ</translation>
-    </message>
-    <message>
-        <source>foundation</source>
-        <translation>ファンデーション</translation>
-    </message>
-    <message>
-        <source>blusher</source>
-        <translation>チーク</translation>
-    </message>
-    <message>
-        <source>redeyes</source>
-        <translation>赤目</translation>
-    </message>
-    <message>
-        <source>eyeWidening</source>
-        <translation>目の拡大</translation>
-    </message>
-    <message>
-        <source>eyecolor</source>
-        <translation>目の色</translation>
-    </message>
-    <message>
-        <source>eyeShadow</source>
-        <translation>アイシャドウ</translation>
-    </message>
-    <message>
-        <source>mascara</source>
-        <translation>マスカラ</translation>
-    </message>
-    <message>
-        <source>eyebrow</source>
-        <translation>眉毛</translation>
-    </message>
-    <message>
-        <source>lipstick</source>
-        <translation>口紅</translation>
-    </message>
-    <message>
-        <source>teeth</source>
-        <translation>歯のホワイトニング</translation>
-    </message>
-    <message>
-        <source>hair</source>
-        <translation>髪の色</translation>
-    </message>
-    <message>
-        <source>faceShape</source>
-        <translation>顔の形</translation>
-    </message>
-    <message>
-        <source>reshape</source>
-        <translation>形状変更</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
-    <message>
-        <source>Skin</source>
-        <translation>肌</translation>
-    </message>
-    <message>
-        <source>Eyes</source>
-        <translation>目</translation>
-    </message>
-    <message>
-        <source>Lips</source>
-        <translation>唇</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>その他</translation>
-    </message>
-</context>
-<context>
-    <name>BrushWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchToolsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchTooltip</name>
-    <message>
-        <source>How to remove blemishes</source>
-        <translation>シミを消す方法</translation>
-    </message>
-    <message>
-        <source>How to remove wrinkles</source>
-        <translation>しわを消す方法</translation>
-    </message>
-    <message>
-        <source>How to remove glares</source>
-        <translation>テカリを消す方法</translation>
-    </message>
-    <message>
-        <source>How to change eye color</source>
-        <translation>目の色を変える方法</translation>
-    </message>
-    <message>
-        <source>How to add mascara</source>
-        <translation>マスカラを付ける方法</translation>
-    </message>
-    <message>
-        <source>How to use reshape</source>
-        <translation>形状補正の使い方</translation>
-    </message>
-    <message>
-        <source>How to remove the red-eye effect</source>
-        <translation>赤目を補正する方法</translation>
-    </message>
-    <message>
-        <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation>ブラシサイズを瞳孔より少し大きめに設定します。</translation>
-    </message>
-    <message>
-        <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation>瞳孔をクリックして赤目を補正します。</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
-    <message>
-        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>画像を貼り付けると、すべてのレタッチの変更が破棄されます。&lt;br&gt;変更を保存しますか？</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation>&lt;b&gt;変更を保存しますか？&lt;/b&gt;&lt;br&gt;移動すると、保存していない変更はすべて失われます。</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>消去サイズ:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>ブラシサイズ:</translation>
-    </message>
-    <message>
-        <source>Erase Softness:</source>
-        <translation>消去の柔らかさ:</translation>
-    </message>
-    <message>
-        <source>Brush Softness:</source>
-        <translation>ブラシの柔らかさ:</translation>
-    </message>
-    <message>
-        <source> Intencity:</source>
-        <translation> 強度:</translation>
-    </message>
-    <message>
-        <source> Color intencity:</source>
-        <translation> 色の強度:</translation>
-    </message>
-    <message>
-        <source>Eye widening</source>
-        <translation>目を大きく</translation>
-    </message>
-    <message>
-        <source>Face Shape</source>
-        <translation>顔の形</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Help</source>
-        <translation>ヘルプ</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>ブラシ</translation>
-    </message>
-    <message>
-        <source>toolLabel</source>
-        <translation>toolLabel</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;前景ブラシ&lt;/b&gt;&lt;br&gt;
-前景ブラシで前景の領域やオブジェクトをマークします。選択内容に基づいて、前景と背景の境界が自動的に検出されます。</translation>
-    </message>
-    <message>
-        <source>Brush (+)</source>
-        <translation>ブラシ (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;背景ブラシ&lt;/b&gt;&lt;br&gt;
-背景ブラシで削除したい背景の領域をマークします。黄色の境界線の外側はすべて消去されます。</translation>
-    </message>
-    <message>
-        <source>Brush (-)</source>
-        <translation>ブラシ (-)</translation>
-    </message>
-    <message>
-        <source>Smooth contours:</source>
-        <translation>輪郭を滑らかに:</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>消しゴム</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
-Erase parts of the foreground or background selection.</source>
-        <translation>&lt;b&gt;選択範囲の消しゴム&lt;/b&gt;&lt;br&gt;
-前景または背景の選択範囲の一部を消去します。</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>消去</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>なげなわ</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>選択範囲</translation>
-    </message>
-    <message>
-        <source>Exception</source>
-        <translation>除外</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
-Use lasso.</source>
-        <translation>&lt;b&gt;なげなわ (+)&lt;/b&gt;&lt;br&gt;
-なげなわを使用します。</translation>
-    </message>
-    <message>
-        <source>Lasso (+)</source>
-        <translation>なげなわ (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
-Use lasso -</source>
-        <translation>&lt;b&gt;なげなわ (-)&lt;/b&gt;&lt;br&gt;
-なげなわ (-) を使用します</translation>
-    </message>
-    <message>
-        <source>Lasso (-)</source>
-        <translation>なげなわ (-)</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>すべての選択範囲を解除</translation>
-    </message>
-    <message>
-        <source>Reset selection</source>
-        <translation>選択範囲をリセット</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>エッジを調整</translation>
-    </message>
-    <message>
-        <source>Mask brush</source>
-        <translation>マスクブラシ</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;前景マスク&lt;/b&gt;&lt;br&gt;
-前景ブラシで前景の領域やオブジェクトをマークします。選択内容に基づいて、前景と背景の境界が自動的に検出されます。</translation>
-    </message>
-    <message>
-        <source>Mask (+)</source>
-        <translation>マスク (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;背景マスク&lt;/b&gt;&lt;br&gt;
-背景ブラシで削除したい背景の領域をマークします。黄色の境界線の外側はすべて消去されます。</translation>
-    </message>
-    <message>
-        <source>Mask (-)</source>
-        <translation>マスク (-)</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>ブラシサイズ:</translation>
-    </message>
-    <message>
-        <source>Brush Smooth:</source>
-        <translation>ブラシの滑らかさ:</translation>
-    </message>
-    <message>
-        <source>Refine edge</source>
-        <translation>エッジを調整</translation>
-    </message>
-    <message>
-        <source>Refine Edge (Magic)</source>
-        <translation>エッジを調整 (マジック)</translation>
-    </message>
-    <message>
-        <source>Remove background</source>
-        <translation>背景を削除</translation>
-    </message>
-    <message>
-        <source>Use a transparent background</source>
-        <translation>透明な背景を使用</translation>
-    </message>
-    <message>
-        <source>Use this color as the new background: #FFFFFF</source>
-        <translation>この色を新しい背景に使用: #FFFFFF</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #929292</source>
-        <translation>カスタムカラーを新しい背景に使用: #929292</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #000000</source>
-        <translation>カスタムカラーを新しい背景に使用: #000000</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;新しい背景として使う画像ファイルを開きます。&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Image file</source>
-        <translation>画像ファイル</translation>
-    </message>
-    <message>
-        <source>Blur edges:</source>
-        <translation>エッジのぼかし:</translation>
-    </message>
-    <message>
-        <source>Shift edges:</source>
-        <translation>エッジのシフト:</translation>
-    </message>
-    <message>
-        <source>Adapt to background:</source>
-        <translation>背景になじませる:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>適用</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>apply</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>リセット</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Apply and save</source>
-        <translation>適用して保存</translation>
-    </message>
-    <message>
-        <source>Saving the photo applies the new background.</source>
-        <translation>写真を保存すると、新しい背景が適用されます。</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>自動</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>消去サイズ:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>ブラシサイズ:</translation>
-    </message>
-    <message>
-        <source>Show background remove guide</source>
-        <translation>背景削除のガイドを表示</translation>
-    </message>
-    <message>
-        <source>1. Select the object</source>
-        <translation>1. オブジェクトを選択</translation>
-    </message>
-    <message>
-        <source>2. Adjust edges</source>
-        <translation>2. エッジを調整</translation>
-    </message>
-    <message>
-        <source>3. Remove background</source>
-        <translation>3. 背景を削除</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Switching the tab will reset the current selection.</source>
-        <translation>タブを切り替えると、現在の選択範囲がリセットされます。</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>続行</translation>
-    </message>
-    <message>
-        <source>AutoSegmentation did not find objects.</source>
-        <translation>自動セグメンテーションでオブジェクトが見つかりませんでした。</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Pasting the image will discard all changes.</source>
-        <translation>画像を貼り付けると、すべての変更が破棄されます。</translation>
-    </message>
-    <message>
-        <source>Leaving the tab will discard all changes.</source>
-        <translation>タブを移動すると、すべての変更が破棄されます。</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection.</source>
-        <translation>画像を貼り付けると選択範囲が失われます。</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection.</source>
-        <translation>タブを移動すると選択範囲が失われます。</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: %1</source>
-        <translation>カスタムカラーを新しい背景に使用: %1</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>詳しい説明</translation>
-    </message>
-</context>
-<context>
-    <name>DenoiseToolsWidget</name>
-    <message>
-        <source>Denoise</source>
-        <translation>ノイズ除去</translation>
-    </message>
-    <message>
-        <source>autoDenoise</source>
-        <translation>自動ノイズ除去</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
-    <message>
-        <source>AutoDenoise</source>
-        <translation>自動ノイズ除去</translation>
-    </message>
-    <message>
-        <source>AutoDenoise Tooltip</source>
-        <translation>自動ノイズ除去のヒント</translation>
-    </message>
-    <message>
-        <source>Denoise in progress, please wait…</source>
-        <translation>ノイズを除去しています。お待ちください…</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetItemWidget</name>
-    <message>
-        <source>Rename preset</source>
-        <translation>プリセット名を変更</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Remove preset</source>
-        <translation>プリセットを削除</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名前</translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
-    <message>
-        <source>Preset deletion</source>
-        <translation>プリセットの削除</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete this preset?</source>
-        <translation>このプリセットを削除してもよろしいですか？</translation>
-    </message>
-    <message>
-        <source>Illuminated Room</source>
-        <translation>明るい室内</translation>
-    </message>
-    <message>
-        <source>Faint Lamplight</source>
-        <translation>薄暗いランプの光</translation>
-    </message>
-    <message>
-        <source>Dusk</source>
-        <translation>夕暮れ</translation>
-    </message>
-    <message>
-        <source>Party</source>
-        <translation>パーティー</translation>
-    </message>
-    <message>
-        <source>Concert</source>
-        <translation>コンサート</translation>
-    </message>
-    <message>
-        <source>Night Scene</source>
-        <translation>夜景</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetSettingsWidget</name>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>リセット</translation>
-    </message>
-    <message>
-        <source>Add new preset</source>
-        <translation>新しいプリセットを追加</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
-    <message>
-        <source>Main presets</source>
-        <translation>メインプリセット</translation>
-    </message>
-    <message>
-        <source>User presets</source>
-        <translation>ユーザープリセット</translation>
-    </message>
-    <message>
-        <source>There are no saved presets yet</source>
-        <translation>保存されたプリセットはまだありません</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundTooltip</name>
-    <message>
-        <source>How to use the brush:</source>
-        <translation>ブラシの使い方:</translation>
-    </message>
-    <message>
-        <source>How to use the lasso:</source>
-        <translation>なげなわの使い方:</translation>
-    </message>
-    <message>
-        <source>How to use the edges refine:</source>
-        <translation>エッジ調整の使い方:</translation>
-    </message>
-    <message>
-        <source>How to use the bg remove:</source>
-        <translation>背景削除の使い方:</translation>
-    </message>
-</context>
-<context>
-    <name>GuideWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>How to erase and change photo background</source>
-        <translation>写真の背景を消去・変更する方法</translation>
-    </message>
-    <message>
-        <source>I understand</source>
-        <translation>わかりました</translation>
-    </message>
-</context>
-<context>
-    <name>GuideInfoTipWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>Head</source>
-        <translation>見出し</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>キャプチャ</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>情報</translation>
-    </message>
-    <message>
-        <source>Gif</source>
-        <translation>Gif</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
-    <message>
-        <source>Step 1</source>
-        <translation>ステップ 1</translation>
-    </message>
-    <message>
-        <source>Select the object</source>
-        <translation>オブジェクトを選択</translation>
-    </message>
-    <message>
-        <source>Step 2</source>
-        <translation>ステップ 2</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>エッジを調整</translation>
-    </message>
-    <message>
-        <source>Step 3</source>
-        <translation>ステップ 3</translation>
-    </message>
-    <message>
-        <source>Repace background</source>
-        <translation>背景を置き換え</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. ブラシ: %1 で残したい前景の&lt;br/&gt;オブジェクトを、%2 で背景の領域を&lt;br/&gt;マークします。&lt;/P&gt;											&lt;P&gt;B. なげなわ: %3 でオブジェクトを囲み、&lt;br/&gt;%4 で背景の領域を囲みます。&lt;/P&gt;											&lt;P&gt;C. 「次のステップ」をクリックします。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. マスクブラシで選択範囲を&lt;br/&gt;修正します。%1 でマスクに追加し、%2 で&lt;br/&gt;マスクから削除します。&lt;/PSmall&gt;											&lt;P&gt;B. 必要に応じて %3 調整ブラシで&lt;br/&gt;選択範囲を調整します。&lt;/P&gt;											&lt;P&gt;C. 「次のステップ」をクリックします。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. 背景色を選ぶか、「画像を&lt;br/&gt;追加」をクリックします。&lt;/P&gt;											&lt;P&gt;B. 必要に応じて「エッジのぼかし」と&lt;br/&gt;「エッジのシフト」スライダーでエッジを調整します。&lt;/P&gt;											&lt;P&gt;C. 「適用」をクリックします。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
-    <message>
-        <source>Please wait while faces are being detected.</source>
-        <translation>顔を検出しています。お待ちください。</translation>
-    </message>
-    <message>
-        <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation>この写真から顔が検出されませんでした。別の写真をお試しください。</translation>
-    </message>
-    <message>
-        <source>The face has been successfully found.</source>
-        <translation>顔が見つかりました。</translation>
-    </message>
-    <message>
-        <source>Please choose the face you want to retouch.</source>
-        <translation>レタッチする顔を選択してください。</translation>
-    </message>
-    <message>
-        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation>ダウンロードしたリソースファイルが破損しています。インターネット接続を確認し、プログラムを再起動してもう一度お試しください</translation>
-    </message>
-    <message>
-        <source>Face recognition failed. Please use the manual mode</source>
-        <translation>顔認識に失敗しました。手動モードをご利用ください</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchSettingsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>Retouch</source>
-        <translation>レタッチ</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>適用</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>リセット</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
-    <message>
-        <source>Unglare automatically</source>
-        <translation>テカリを自動で除去</translation>
-    </message>
-    <message>
-        <source>Remove automatically</source>
-        <translation>自動で除去</translation>
-    </message>
-    <message>
-        <source>Manual mode</source>
-        <translation>手動モード</translation>
-    </message>
-    <message>
-        <source>Please wait while recognition library is being downloaded</source>
-        <translation>認識ライブラリをダウンロードしています。お待ちください</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
-    <message>
-        <source>Brush</source>
-        <translation>ブラシ</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>消去</translation>
-    </message>
-</context>
-<context>
-    <name>SliderButtonWidget</name>
-    <message>
-        <source>Click for face detection</source>
-        <translation>クリックして顔を検出</translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation>強度</translation>
-    </message>
-</context>
-<context>
-    <name>AutoRestorerWidget</name>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Restoring a photo</source>
-        <translation>写真の復元</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Colorize photo</source>
-        <translation>写真をカラー化</translation>
-    </message>
-    <message>
-        <source>Improve photo</source>
-        <translation>写真を補正</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>復元</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;写真を復元する方法:&lt;/P&gt;											&lt;P&gt;%1 画像がグレースケールになります。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Your image is too large. Resize it to %1 × %2?</source>
-        <translation>画像が大きすぎます。%1 × %2 に縮小しますか?</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadableStackedWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>Download Recovery Plugin</source>
-        <translation>復元プラグインをダウンロード</translation>
-    </message>
-    <message>
-        <source>Загрузка плагина восстановления</source>
-        <translation>復元プラグインをダウンロードしています</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
-    <message>
-        <source>We have a problem with downloading, 
- please check your internet connection or contact our technical support.</source>
-        <translation>ダウンロード中に問題が発生しました。
- インターネット接続を確認するか、テクニカルサポートにお問い合わせください。</translation>
-    </message>
-</context>
-<context>
-    <name>InfoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>Do not show</source>
-        <translation>今後表示しない</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
-    <message>
-        <source>Text of the first advice</source>
-        <translation>古い写真は鮮明なスキャンから復元すると最もきれいに仕上がります。復元した写真は白黒です。自然な色にするには「写真をカラー化」をオンにしてください。</translation>
-    </message>
-    <message>
-        <source>Text of the second advice</source>
-        <translation>復元後もオプションを変更できます。写真はすぐに更新され、元に戻すで一つずつ戻せます。</translation>
-    </message>
-</context>
-<context>
-    <name>InfoLabel</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::ToolsSelectorWidget</name>
-    <message>
-        <source>adjust</source>
-        <translation>調整</translation>
-    </message>
-    <message>
-        <source>retouch</source>
-        <translation>レタッチ</translation>
-    </message>
-    <message>
-        <source>objectErase</source>
-        <translation>オブジェクト除去</translation>
-    </message>
-    <message>
-        <source>crop</source>
-        <translation>切り抜き</translation>
-    </message>
-    <message>
-        <source>backgroundErase</source>
-        <translation>背景除去</translation>
-    </message>
-    <message>
-        <source>text</source>
-        <translation>テキスト</translation>
-    </message>
-    <message>
-        <source>border</source>
-        <translation>フレーム</translation>
-    </message>
-    <message>
-        <source>denoise</source>
-        <translation>ノイズ除去</translation>
-    </message>
-    <message>
-        <source>autoRestorer</source>
-        <translation>自動修復</translation>
-    </message>
-    <message>
-        <source>copyPaste</source>
-        <translation>コピー＆ペースト</translation>
-    </message>
-    <message>
-        <source>rotate</source>
-        <translation>回転</translation>
-    </message>
-    <message>
-        <source>effects</source>
-        <translation>エフェクト</translation>
-    </message>
-    <message>
-        <source>resize</source>
-        <translation>サイズ変更</translation>
-    </message>
-    <message>
-        <source>collage</source>
-        <translation>コラージュ</translation>
-    </message>
-</context>
-<context>
-    <name>AdjustToolsWidget</name>
-    <message>
-        <source>Brightness</source>
-        <translation>明るさ</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>コントラスト</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>彩度</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>露出</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>ハイライト</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>シャドウ</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>シャープ</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>ディテール</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>ぼかし</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>色温度</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>色かぶり補正</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>色相</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>すべての調整スライダーをリセットします。</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>リセット</translation>
-    </message>
-</context>
-<context>
-    <name>AutoEnhanceWidget</name>
-    <message>
-        <source>deep</source>
-        <translation>ディープ</translation>
-    </message>
-    <message>
-        <source>auto</source>
-        <translation>自動</translation>
-    </message>
-    <message>
-        <source>AutoEnhanceTooltip</source>
-        <translation>写真を自動補正</translation>
-    </message>
-    <message>
-        <source>AutoEnhance</source>
-        <translation>自動補正</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>適用</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>CongratulationsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>ダイアログ</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>おめでとうございます！</translation>
-    </message>
-    <message>
-        <source>You have read the program and are ready to start work</source>
-        <translation>ツアーが完了しました。さっそく始めましょう</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>開始</translation>
-    </message>
-</context>
-<context>
-    <name>DemoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>step number</source>
-        <translation>ステップ</translation>
-    </message>
-    <message>
-        <source>Feature description</source>
-        <translation>機能の説明</translation>
-    </message>
-    <message>
-        <source>Gif description</source>
-        <translation>アニメーションの説明</translation>
-    </message>
-    <message>
-        <source>gif</source>
-        <translation>gif</translation>
-    </message>
-    <message>
-        <source>Skip demo</source>
-        <translation>ツアーをスキップ</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>次へ</translation>
-    </message>
-    <message>
-        <source>Got it!</source>
-        <translation>了解しました！</translation>
-    </message>
-</context>
-<context>
-    <name>FileInfo</name>
-    <message>
-        <source>File Info</source>
-        <translation>ファイル情報</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>lightButton</source>
-        <translation>lightButton</translation>
-    </message>
-    <message>
-        <source>%1 File Info</source>
-        <translation>%1 のファイル情報</translation>
-    </message>
-</context>
-<context>
-    <name>ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>ダイアログ</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>選択</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>ダウンロード</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>ランダムな背景</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>OfferDemoWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>ダイアログ</translation>
-    </message>
-    <message>
-        <source>Welcome to Zantro Solvari!</source>
-        <translation>Zantro Solvari へようこそ！</translation>
-    </message>
-    <message>
-        <source>Pass a short training mode</source>
-        <translation>短いツアーを体験</translation>
-    </message>
-    <message>
-        <source>Start training</source>
-        <translation>ツアーを開始</translation>
-    </message>
-    <message>
-        <source>No, thanks</source>
-        <translation>いいえ、結構です</translation>
-    </message>
-</context>
-<context>
-    <name>PipetteWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>R:%1</source>
-        <translation>R:%1</translation>
-    </message>
-    <message>
-        <source>G:%1</source>
-        <translation>G:%1</translation>
-    </message>
-    <message>
-        <source>B:%1</source>
-        <translation>B:%1</translation>
-    </message>
-    <message>
-        <source>#BBBBBB</source>
-        <translation>#BBBBBB</translation>
-    </message>
-</context>
-<context>
-    <name>SelectionToolsWidget</name>
-    <message>
-        <source>Invert selection</source>
-        <translation>選択範囲を反転</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>選択を解除</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>選択範囲をリセット</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::QtUtils</name>
-    <message>
-        <source>Open Directory</source>
-        <translation>フォルダーを開く</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>ファイルを開く</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>ファイルを開く</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file?</source>
-        <translation>既存のファイルを上書きしますか？</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
-    <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>現在の画像サイズは %1 %3 %2 です</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
-    <message>
-        <source>Finger brush</source>
-        <translation>指先ブラシ</translation>
-    </message>
-    <message>
-        <source>Enlarge brush</source>
-        <translation>拡大ブラシ</translation>
-    </message>
-    <message>
-        <source>Shrink brush</source>
-        <translation>縮小ブラシ</translation>
-    </message>
-    <message>
-        <source>Reshape tools:</source>
-        <translation>変形ツール:</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::Varnel::WorkspaceWindow</name>
     <message>
         <source>Attention</source>
@@ -5103,103 +5196,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>一時フォルダーを移動できません。ファイルは元の場所にあります</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
-    <message>
-        <source>Custom</source>
-        <translation>カスタム</translation>
-    </message>
-    <message>
-        <source>Square</source>
-        <translation>正方形</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>スマートフォン</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>ビデオ</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>写真</translation>
-    </message>
-    <message>
-        <source>Social Networks</source>
-        <translation>SNS</translation>
-    </message>
-    <message>
-        <source>Tablet</source>
-        <translation>タブレット</translation>
-    </message>
-</context>
-
-
-
-
-<context>
-    <name>Zantro::Varnel::AbstractSliderWidget</name>
-    <message>
-        <source>Luminance denoise</source>
-        <translation>輝度ノイズ</translation>
-    </message>
-    <message>
-        <source>Chromatic denoise</source>
-        <translation>カラーノイズ</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>半径</translation>
-    </message>
-    <message>
-        <source>Sigma</source>
-        <translation>シグマ</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>シャープ</translation>
-    </message>
-</context>
-<context>
-    <name>UOM</name>
-    <message>
-        <source> px</source>
-        <translation> px</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source> cm</source>
-        <translation> cm</translation>
-    </message>
-    <message>
-        <source> inches</source>
-        <translation> インチ</translation>
-    </message>
-    <message>
-        <source> cm)</source>
-        <translation> cm)</translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>ピクセル</translation>
-    </message>
-    <message>
-        <source>percents</source>
-        <translation>パーセント</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>インチ</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en_US">
 <context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>대비</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>노출</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>하이라이트</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>그림자</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>선명하게</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>디테일</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>흐림</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>색온도</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>색조</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>모든 조정 슬라이더를 재설정합니다.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
@@ -109,6 +168,90 @@
     </message>
 </context>
 <context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>정밀</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>사진 자동 보정</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>자동 보정</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>AutoRestorerWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Restoring a photo</source>
+        <translation>사진 복원</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Colorize photo</source>
+        <translation>사진 컬러화</translation>
+    </message>
+    <message>
+        <source>Improve photo</source>
+        <translation>사진 보정</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+</context>
+<context>
+    <name>BorderWidget</name>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>BrushWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
@@ -142,6 +285,92 @@
     </message>
 </context>
 <context>
+    <name>CollageImageEditWidget</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>이미지 편집</translation>
+    </message>
+    <message>
+        <source>Magic Enhance</source>
+        <translation>매직 보정</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>rotateLeft</source>
+        <translation>왼쪽으로 회전</translation>
+    </message>
+    <message>
+        <source>rotateRight</source>
+        <translation>오른쪽으로 회전</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>반전</translation>
+    </message>
+    <message>
+        <source>flipVer</source>
+        <translation>상하 반전</translation>
+    </message>
+    <message>
+        <source>flipHor</source>
+        <translation>좌우 반전</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>사진 삭제</translation>
+    </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>크기</translation>
+    </message>
+</context>
+<context>
+    <name>CollageToolWidget</name>
+    <message>
+        <source>Collage Presets</source>
+        <translation>콜라주 사전 설정</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>배경색</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>간격:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>모서리 둥글기:</translation>
+    </message>
+</context>
+<context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
@@ -165,6 +394,120 @@
     <message>
         <source>Form</source>
         <translation>폼</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>축하합니다!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>둘러보기를 마쳤습니다. 이제 시작해 보세요</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPasteToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>다각형 올가미</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>올가미</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Settings Pixmap</source>
+        <translation>이미지 설정</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>불투명도:</translation>
+    </message>
+    <message>
+        <source>Rounding radius:</source>
+        <translation>둥글기 반경:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>두께:</translation>
+    </message>
+    <message>
+        <source>Circuit Color</source>
+        <translation>윤곽선 색상</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>그림자</translation>
+    </message>
+    <message>
+        <source>Shadow Color:</source>
+        <translation>그림자 색상:</translation>
+    </message>
+    <message>
+        <source>Shadow Angle:</source>
+        <translation>그림자 각도:</translation>
+    </message>
+    <message>
+        <source>Blur radius:</source>
+        <translation>흐림 반경:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>그림자 색</translation>
     </message>
 </context>
 <context>
@@ -207,10 +550,86 @@
     </message>
 </context>
 <context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>단계</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>기능 설명</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>애니메이션 설명</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>둘러보기 건너뛰기</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>알겠습니다!</translation>
+    </message>
+</context>
+<context>
+    <name>DenoiseToolsWidget</name>
+    <message>
+        <source>Denoise</source>
+        <translation>노이즈 제거</translation>
+    </message>
+    <message>
+        <source>autoDenoise</source>
+        <translation>자동 노이즈 제거</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadableStackedWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Download Recovery Plugin</source>
+        <translation>복원 플러그인 다운로드</translation>
+    </message>
+    <message>
+        <source>Загрузка плагина восстановления</source>
+        <translation>복원 플러그인을 다운로드하는 중</translation>
+    </message>
+</context>
+<context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
         <translation>수평 도구를 사용하면 이미지를 쉽게 똑바로 만들 수 있습니다. 이미지를 클릭하고 드래그하여 수평 또는 수직이 되어야 할 선을 그리세요. 그러면 가이드에 맞게 이미지가 자동으로 회전되고 잘립니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingToolClone</name>
+    <message>
+        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>&lt;b&gt;복제할 원본 지점을 지정하세요!&lt;/b&gt;&lt;br&gt;%1 키를 누른 채 복제할 영역을 왼쪽 클릭합니다. 그런 다음 %1 키를 놓고 지울 영역을 칠하세요.</translation>
+    </message>
+    <message>
+        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>%1 키를 누른 채 복제할 영역을 왼쪽 클릭합니다. 그런 다음 %1 키를 놓고 지울 영역을 칠하세요.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +644,44 @@
     <message>
         <source>Form</source>
         <translation>폼</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetItemWidget</name>
+    <message>
+        <source>Rename preset</source>
+        <translation>사전 설정 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Remove preset</source>
+        <translation>사전 설정 제거</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Add new preset</source>
+        <translation>새 사전 설정 추가</translation>
     </message>
 </context>
 <context>
@@ -266,6 +723,308 @@
     </message>
 </context>
 <context>
+    <name>EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>브러시</translation>
+    </message>
+    <message>
+        <source>toolLabel</source>
+        <translation>toolLabel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;전경 브러시&lt;/b&gt;&lt;br&gt;
+전경 브러시로 전경 영역이나 개체를 표시합니다. 선택한 내용을 바탕으로 알고리즘이 전경과 배경의 경계를 감지합니다.</translation>
+    </message>
+    <message>
+        <source>Brush (+)</source>
+        <translation>브러시 (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;배경 브러시&lt;/b&gt;&lt;br&gt;
+배경 브러시로 제거할 배경 영역을 표시합니다. 노란색 경계선 바깥쪽은 모두 지워집니다.</translation>
+    </message>
+    <message>
+        <source>Brush (-)</source>
+        <translation>브러시 (-)</translation>
+    </message>
+    <message>
+        <source>Smooth contours:</source>
+        <translation>윤곽 부드럽게:</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>지우개</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
+Erase parts of the foreground or background selection.</source>
+        <translation>&lt;b&gt;선택 영역 지우개&lt;/b&gt;&lt;br&gt;
+전경 또는 배경 선택 영역의 일부를 지웁니다.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>올가미</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>선택 영역</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>제외</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
+Use lasso.</source>
+        <translation>&lt;b&gt;올가미 (+)&lt;/b&gt;&lt;br&gt;
+올가미를 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Lasso (+)</source>
+        <translation>올가미 (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
+Use lasso -</source>
+        <translation>&lt;b&gt;올가미 (-)&lt;/b&gt;&lt;br&gt;
+올가미 (-)를 사용합니다</translation>
+    </message>
+    <message>
+        <source>Lasso (-)</source>
+        <translation>올가미 (-)</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>선택한 모든 영역 선택 해제</translation>
+    </message>
+    <message>
+        <source>Reset selection</source>
+        <translation>선택 영역 재설정</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>가장자리 조정</translation>
+    </message>
+    <message>
+        <source>Mask brush</source>
+        <translation>마스크 브러시</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;전경 마스크&lt;/b&gt;&lt;br&gt;
+전경 브러시로 전경 영역이나 개체를 표시합니다. 선택한 내용을 바탕으로 알고리즘이 전경과 배경의 경계를 감지합니다.</translation>
+    </message>
+    <message>
+        <source>Mask (+)</source>
+        <translation>마스크 (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;배경 마스크&lt;/b&gt;&lt;br&gt;
+배경 브러시로 제거할 배경 영역을 표시합니다. 노란색 경계선 바깥쪽은 모두 지워집니다.</translation>
+    </message>
+    <message>
+        <source>Mask (-)</source>
+        <translation>마스크 (-)</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>브러시 크기:</translation>
+    </message>
+    <message>
+        <source>Brush Smooth:</source>
+        <translation>브러시 부드럽게:</translation>
+    </message>
+    <message>
+        <source>Refine edge</source>
+        <translation>가장자리 다듬기</translation>
+    </message>
+    <message>
+        <source>Refine Edge (Magic)</source>
+        <translation>가장자리 다듬기 (매직)</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>배경 제거</translation>
+    </message>
+    <message>
+        <source>Use a transparent background</source>
+        <translation>투명 배경 사용</translation>
+    </message>
+    <message>
+        <source>Use this color as the new background: #FFFFFF</source>
+        <translation>이 색상을 새 배경으로 사용: #FFFFFF</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #929292</source>
+        <translation>사용자 지정 색상을 새 배경으로 사용: #929292</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #000000</source>
+        <translation>사용자 지정 색상을 새 배경으로 사용: #000000</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;새 배경으로 사용할 이미지 파일을 엽니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>이미지 파일</translation>
+    </message>
+    <message>
+        <source>Blur edges:</source>
+        <translation>가장자리 흐리게:</translation>
+    </message>
+    <message>
+        <source>Shift edges:</source>
+        <translation>가장자리 이동:</translation>
+    </message>
+    <message>
+        <source>Adapt to background:</source>
+        <translation>배경에 맞추기:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+</context>
+<context>
+    <name>EraseBackgroundTooltip</name>
+    <message>
+        <source>How to use the brush:</source>
+        <translation>브러시 사용 방법:</translation>
+    </message>
+    <message>
+        <source>How to use the lasso:</source>
+        <translation>올가미 사용 방법:</translation>
+    </message>
+    <message>
+        <source>How to use the edges refine:</source>
+        <translation>가장자리 다듬기 사용 방법:</translation>
+    </message>
+    <message>
+        <source>How to use the bg remove:</source>
+        <translation>배경 제거 사용 방법:</translation>
+    </message>
+</context>
+<context>
+    <name>EraseObjectToolsWidget</name>
+    <message>
+        <source>Selection tools</source>
+        <translation>선택 도구</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>브러시</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>자동 선택</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>복제 도장</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>복제</translation>
+    </message>
+    <message>
+        <source>Color difference:</source>
+        <translation>색상 차이:</translation>
+    </message>
+    <message>
+        <source>Blur:</source>
+        <translation>흐림:</translation>
+    </message>
+    <message>
+        <source>Erase selection</source>
+        <translation>선택 영역 지우기</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>지우개</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>선택한 모든 영역 선택 해제</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>선택 영역 재설정</translation>
+    </message>
+    <message>
+        <source>Source distance</source>
+        <translation>원본 거리</translation>
+    </message>
+    <message>
+        <source>Start removing the selected objects.</source>
+        <translation>선택한 개체 제거를 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Start Erasing</source>
+        <translation>지우기 시작</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>복제 도장: %1+클릭으로 원본 지정</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>파일 정보</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>%1 파일 정보</translation>
+    </message>
+</context>
+<context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
@@ -301,10 +1060,89 @@
     </message>
 </context>
 <context>
+    <name>GuideInfoTipWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>캡처</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Gif</source>
+        <translation>Gif</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>How to erase and change photo background</source>
+        <translation>사진 배경을 지우고 바꾸는 방법</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>알겠습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>무작위 배경</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>InfoLabel</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+</context>
+<context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Do not show</source>
+        <translation>다시 표시 안 함</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1486,52 @@ about out special offers and sales.</source>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
         <translation>&quot;%1&quot; 이름이 이미 있습니다. 다른 이름을 선택하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Zantro Solvari에 오신 것을 환영합니다!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>간단한 둘러보기</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>둘러보기 시작</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>괜찮습니다</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +2035,142 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>Retouch</name>
+    <message>
+        <source>skin</source>
+        <translation>피부 보정</translation>
+    </message>
+    <message>
+        <source>wrinkles</source>
+        <translation>주름</translation>
+    </message>
+    <message>
+        <source>blemish</source>
+        <translation>잡티</translation>
+    </message>
+    <message>
+        <source>glareRemove</source>
+        <translation>번들거림</translation>
+    </message>
+    <message>
+        <source>foundation</source>
+        <translation>파운데이션</translation>
+    </message>
+    <message>
+        <source>blusher</source>
+        <translation>블러셔</translation>
+    </message>
+    <message>
+        <source>redeyes</source>
+        <translation>적목 현상</translation>
+    </message>
+    <message>
+        <source>eyeWidening</source>
+        <translation>눈 키우기</translation>
+    </message>
+    <message>
+        <source>eyecolor</source>
+        <translation>눈 색상</translation>
+    </message>
+    <message>
+        <source>eyeShadow</source>
+        <translation>아이섀도</translation>
+    </message>
+    <message>
+        <source>mascara</source>
+        <translation>마스카라</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>눈썹</translation>
+    </message>
+    <message>
+        <source>lipstick</source>
+        <translation>립스틱</translation>
+    </message>
+    <message>
+        <source>teeth</source>
+        <translation>치아 미백</translation>
+    </message>
+    <message>
+        <source>hair</source>
+        <translation>머리 색상</translation>
+    </message>
+    <message>
+        <source>faceShape</source>
+        <translation>얼굴형</translation>
+    </message>
+    <message>
+        <source>reshape</source>
+        <translation>형태 변경</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>리터치</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchToolsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchTooltip</name>
+    <message>
+        <source>How to remove blemishes</source>
+        <translation>잡티 제거 방법</translation>
+    </message>
+    <message>
+        <source>How to remove wrinkles</source>
+        <translation>주름 제거 방법</translation>
+    </message>
+    <message>
+        <source>How to remove glares</source>
+        <translation>번들거림 제거 방법</translation>
+    </message>
+    <message>
+        <source>How to change eye color</source>
+        <translation>눈동자 색 바꾸는 방법</translation>
+    </message>
+    <message>
+        <source>How to add mascara</source>
+        <translation>마스카라 추가 방법</translation>
+    </message>
+    <message>
+        <source>How to use reshape</source>
+        <translation>형태 보정 사용 방법</translation>
+    </message>
+    <message>
+        <source>How to remove the red-eye effect</source>
+        <translation>적목 현상 제거 방법</translation>
+    </message>
+    <message>
+        <source>Set the brush size to slightly larger than the pupil.</source>
+        <translation>브러시 크기를 눈동자보다 약간 크게 설정하세요.</translation>
+    </message>
+    <message>
+        <source>Click on the pupil to remove the red-eye effect.</source>
+        <translation>눈동자를 클릭하여 적목 현상을 제거하세요.</translation>
+    </message>
+</context>
+<context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
@@ -1277,6 +2297,21 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>선택 영역 반전</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>선택 해제</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>선택 영역 재설정</translation>
+    </message>
+</context>
+<context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
@@ -1354,6 +2389,17 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>SliderButtonWidget</name>
+    <message>
+        <source>Click for face detection</source>
+        <translation>클릭하여 얼굴 감지</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>강도</translation>
+    </message>
+</context>
+<context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
@@ -1388,6 +2434,201 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>TextToolsWidget</name>
+    <message>
+        <source>Create a new text area.</source>
+        <translation>새 텍스트 영역을 만듭니다.</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>텍스트 추가</translation>
+    </message>
+    <message>
+        <source>darkButton</source>
+        <translation>darkButton</translation>
+    </message>
+    <message>
+        <source>Test search</source>
+        <translation>글꼴 검색</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>굵게</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>textToolButton</source>
+        <translation>textToolButton</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>기울임꼴</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>밑줄</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>왼쪽 정렬</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>가운데 정렬</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>가운데</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>오른쪽 정렬</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>채우기 색상</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>텍스트:</translation>
+    </message>
+    <message>
+        <source>Outline Thickness:</source>
+        <translation>윤곽선 두께:</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>윤곽선 색상</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>윤곽선:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>배경:</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>테두리 색상</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>테두리:</translation>
+    </message>
+    <message>
+        <source>Border Thickness:</source>
+        <translation>테두리 두께:</translation>
+    </message>
+    <message>
+        <source>Text position:</source>
+        <translation>텍스트 위치:</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>왼쪽 정렬</translation>
+    </message>
+    <message>
+        <source>Align center horizontally</source>
+        <translation>가로 가운데 정렬</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>오른쪽 정렬</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>위쪽 정렬</translation>
+    </message>
+    <message>
+        <source>Align center vertically</source>
+        <translation>세로 가운데 정렬</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>아래쪽 정렬</translation>
+    </message>
+    <message>
+        <source>Text Warp:</source>
+        <translation>텍스트 왜곡:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>add balloon</source>
+        <translation>add balloon</translation>
+    </message>
+    <message>
+        <source>Add Balloon</source>
+        <translation>말풍선 추가</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation>도형:</translation>
+    </message>
+    <message>
+        <source>Figure position:</source>
+        <translation>도형 위치:</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Delete all text blocks from the image</source>
+        <translation>이미지에서 모든 텍스트 블록 삭제</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>모두 제거</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>도형</translation>
+    </message>
+</context>
+<context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
@@ -1396,6 +2637,45 @@ about out special offers and sales.</source>
     <message>
         <source>Compression</source>
         <translation>압축</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> 인치</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>퍼센트</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>인치</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +2814,29 @@ your image here</source>
     <message>
         <source>Please, enter the correct email address</source>
         <translation>올바른 이메일 주소를 입력하세요</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>휘도 노이즈</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>색상 노이즈</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반경</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>시그마</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>선명하게</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +3398,29 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>폴더 열기</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>주의</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>기존 파일을 덮어쓰시겠습니까?</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
@@ -2294,6 +3620,65 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>조정</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>리터치</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>개체 제거</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>자르기</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>배경 제거</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>프레임</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>노이즈 제거</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>자동 복원</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>복사 및 붙여넣기</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>효과</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>크기 조정</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>콜라주</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
@@ -2363,10 +3748,421 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;사진 복원 방법:&lt;/P&gt;											&lt;P&gt;%1 이미지가 회색조로 바뀝니다.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>주의</translation>
+    </message>
+    <message>
+        <source>Your image is too large. Resize it to %1 × %2?</source>
+        <translation>이미지가 너무 큽니다. %1 × %2(으)로 줄일까요?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
+    <message>
+        <source>We have a problem with downloading, 
+ please check your internet connection or contact our technical support.</source>
+        <translation>다운로드 중 문제가 발생했습니다. 
+ 인터넷 연결을 확인하거나 기술 지원팀에 문의하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
+    <message>
+        <source>Text of the first advice</source>
+        <translation>오래된 사진은 선명하게 스캔할수록 잘 복원됩니다. 복원된 사진은 흑백입니다. 자연스러운 색을 원하면 ‘사진 컬러화’를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Text of the second advice</source>
+        <translation>복원한 뒤에도 옵션을 바꿀 수 있습니다. 사진이 바로 바뀌고, 실행 취소로 한 단계씩 되돌릴 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
     <message>
         <source>Not downloaded yet</source>
         <translation>아직 다운로드되지 않음</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>적용 후 저장</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>사진을 저장하면 새 배경이 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>지우기 크기:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>브러시 크기:</translation>
+    </message>
+    <message>
+        <source>Show background remove guide</source>
+        <translation>배경 제거 가이드 표시</translation>
+    </message>
+    <message>
+        <source>1. Select the object</source>
+        <translation>1. 개체 선택</translation>
+    </message>
+    <message>
+        <source>2. Adjust edges</source>
+        <translation>2. 가장자리 조정</translation>
+    </message>
+    <message>
+        <source>3. Remove background</source>
+        <translation>3. 배경 제거</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>주의</translation>
+    </message>
+    <message>
+        <source>Switching the tab will reset the current selection.</source>
+        <translation>탭을 전환하면 현재 선택 영역이 재설정됩니다.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>AutoSegmentation did not find objects.</source>
+        <translation>자동 분할에서 개체를 찾지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Pasting the image will discard all changes.</source>
+        <translation>이미지를 붙여 넣으면 모든 변경 사항이 취소됩니다.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab will discard all changes.</source>
+        <translation>탭을 나가면 모든 변경 사항이 취소됩니다.</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection.</source>
+        <translation>이미지를 붙여 넣으면 선택 영역이 사라집니다.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection.</source>
+        <translation>탭을 나가면 선택 영역이 사라집니다.</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: %1</source>
+        <translation>사용자 지정 색상을 새 배경으로 사용: %1</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>자세한 안내</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
+    <message>
+        <source>Step 1</source>
+        <translation>1단계</translation>
+    </message>
+    <message>
+        <source>Select the object</source>
+        <translation>개체 선택</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>2단계</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>가장자리 조정</translation>
+    </message>
+    <message>
+        <source>Step 3</source>
+        <translation>3단계</translation>
+    </message>
+    <message>
+        <source>Repace background</source>
+        <translation>배경 바꾸기</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. 브러시: %1(으)로 남길 전경 개체를&lt;br/&gt;표시하고 %2(으)로 배경 영역을&lt;br/&gt;표시합니다.&lt;/P&gt;											&lt;P&gt;B. 올가미: %3(으)로 개체의 윤곽을 그리고&lt;br/&gt;%4(으)로 배경 영역의 윤곽을 그립니다.&lt;/P&gt;											&lt;P&gt;C. &quot;다음 단계&quot;를 클릭합니다.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. 마스크 브러시로 선택 영역을&lt;br/&gt;수정합니다. %1은(는) 마스크에 추가하고, %2은(는)&lt;br/&gt;마스크에서 뺍니다.&lt;/PSmall&gt;											&lt;P&gt;B. 필요하면 %3 다듬기 브러시로&lt;br/&gt;선택 영역을 다듬습니다.&lt;/P&gt;											&lt;P&gt;C. &quot;다음 단계&quot;를 클릭합니다.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. 배경색을 선택하거나 &quot;이미지&lt;br/&gt;추가&quot;를 클릭합니다.&lt;/P&gt;											&lt;P&gt;B. 필요하면 &quot;가장자리 흐리게&quot; 및&lt;br/&gt;&quot;가장자리 이동&quot; 슬라이더로 가장자리를 조정합니다.&lt;/P&gt;											&lt;P&gt;C. &quot;적용&quot;을 클릭합니다.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>단순</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>이중</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>단색</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>우표</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>즉석 사진</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>잘린 모서리</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>액자</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>이중 액자</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>교차 액자</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>주의</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected border?</source>
+        <translation>선택한 테두리를 적용하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The image is too large for this border.</source>
+        <translation>이 테두리에 비해 이미지가 너무 큽니다.</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>둥글기</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Width external</source>
+        <translation>바깥쪽 너비</translation>
+    </message>
+    <message>
+        <source>Width internal</source>
+        <translation>안쪽 너비</translation>
+    </message>
+    <message>
+        <source>Color external</source>
+        <translation>바깥쪽 색상</translation>
+    </message>
+    <message>
+        <source>Color internal</source>
+        <translation>안쪽 색상</translation>
+    </message>
+    <message>
+        <source>Bottom height</source>
+        <translation>아래쪽 높이</translation>
+    </message>
+    <message>
+        <source>Corner size</source>
+        <translation>모서리 크기</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>주의</translation>
+    </message>
+    <message>
+        <source>Would you like to remove picture from collage?</source>
+        <translation>콜라주에서 사진을 제거하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
+    <message>
+        <source>Add Photo</source>
+        <translation>사진 추가</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>주의</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected collage?</source>
+        <translation>선택한 콜라주를 적용하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <message>
+        <source>Can&apos;t paste image</source>
+        <translation>이미지를 붙여 넣을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The image is too large to paste.</source>
+        <translation>이미지가 너무 커서 붙여 넣을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <translation>이전에 붙여 넣은 이미지를 적용할 수 없어 새 이미지가 추가되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open chosen file</source>
+        <translation>선택한 파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>주의</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <translation>&lt;b&gt;현재 이미지를 붙여 넣으시겠습니까?&lt;/b&gt;&lt;br&gt;나가면 이미지가 붙여 넣어집니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>정사각형</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>휴대폰</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>사진</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>소셜 네트워크</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>태블릿</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
+    <message>
+        <source>AutoDenoise</source>
+        <translation>자동 노이즈 제거</translation>
+    </message>
+    <message>
+        <source>AutoDenoise Tooltip</source>
+        <translation>자동 노이즈 제거 도움말</translation>
+    </message>
+    <message>
+        <source>Denoise in progress, please wait…</source>
+        <translation>노이즈 제거 중입니다. 잠시 기다려 주세요…</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
+    <message>
+        <source>Preset deletion</source>
+        <translation>사전 설정 삭제</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this preset?</source>
+        <translation>이 사전 설정을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Illuminated Room</source>
+        <translation>밝은 실내</translation>
+    </message>
+    <message>
+        <source>Faint Lamplight</source>
+        <translation>희미한 램프 불빛</translation>
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation>해 질 녘</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>파티</translation>
+    </message>
+    <message>
+        <source>Concert</source>
+        <translation>콘서트</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>야경</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
+    <message>
+        <source>Main presets</source>
+        <translation>기본 사전 설정</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>사용자 사전 설정</translation>
+    </message>
+    <message>
+        <source>There are no saved presets yet</source>
+        <translation>저장된 사전 설정이 아직 없습니다</translation>
     </message>
 </context>
 <context>
@@ -2910,6 +4706,45 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
+    <message>
+        <source>Brush size:</source>
+        <translation>브러시 크기:</translation>
+    </message>
+    <message>
+        <source>Eraser size:</source>
+        <translation>지우개 크기:</translation>
+    </message>
+    <message>
+        <source>Stamp size:</source>
+        <translation>도장 크기:</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection</source>
+        <translation>이미지를 붙여 넣으면 선택 영역이 사라집니다</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection</source>
+        <translation>탭을 나가면 선택 영역이 사라집니다</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>주의</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>How to erase objects:</source>
+        <translation>개체를 지우는 방법:</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>자세한 안내</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -2925,6 +4760,155 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Rename preset</source>
         <translation>사전 설정 이름 바꾸기</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>현재 이미지 크기: %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
+    <message>
+        <source>Unglare automatically</source>
+        <translation>번들거림 자동 제거</translation>
+    </message>
+    <message>
+        <source>Remove automatically</source>
+        <translation>자동 제거</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>수동 모드</translation>
+    </message>
+    <message>
+        <source>Please wait while recognition library is being downloaded</source>
+        <translation>인식 라이브러리를 다운로드하는 중입니다. 잠시 기다려 주세요</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
+    <message>
+        <source>Brush</source>
+        <translation>브러시</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>지우기</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
+    <message>
+        <source>Please wait while faces are being detected.</source>
+        <translation>얼굴을 감지하는 중입니다. 잠시 기다려 주세요.</translation>
+    </message>
+    <message>
+        <source>No faces has been detected on this photo. Please try another picture.</source>
+        <translation>이 사진에서 얼굴이 감지되지 않았습니다. 다른 사진을 사용해 보세요.</translation>
+    </message>
+    <message>
+        <source>The face has been successfully found.</source>
+        <translation>얼굴을 찾았습니다.</translation>
+    </message>
+    <message>
+        <source>Please choose the face you want to retouch.</source>
+        <translation>리터치할 얼굴을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
+        <translation>다운로드한 리소스 파일이 손상되었습니다. 인터넷 연결을 확인하고 프로그램을 다시 시작한 후 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>Face recognition failed. Please use the manual mode</source>
+        <translation>얼굴 인식에 실패했습니다. 수동 모드를 사용하세요</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>손가락 브러시</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>확대 브러시</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>축소 브러시</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>형태 변형 도구:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
+    <message>
+        <source>Skin</source>
+        <translation>피부</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>눈</translation>
+    </message>
+    <message>
+        <source>Lips</source>
+        <translation>입술</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>기타</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
+    <message>
+        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
+        <translation>이미지를 붙여 넣으면 모든 리터치 변경 사항이 취소됩니다.&lt;br&gt;변경 사항을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
+        <translation>&lt;b&gt;변경 사항을 저장하시겠습니까?&lt;/b&gt;&lt;br&gt;나가면 저장하지 않은 변경 사항이 모두 사라집니다.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>주의</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>지우기 크기:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>브러시 크기:</translation>
+    </message>
+    <message>
+        <source>Erase Softness:</source>
+        <translation>지우기 부드러움:</translation>
+    </message>
+    <message>
+        <source>Brush Softness:</source>
+        <translation>브러시 부드러움:</translation>
+    </message>
+    <message>
+        <source> Intencity:</source>
+        <translation> 강도:</translation>
+    </message>
+    <message>
+        <source> Color intencity:</source>
+        <translation> 색상 강도:</translation>
+    </message>
+    <message>
+        <source>Eye widening</source>
+        <translation>눈 키우기</translation>
+    </message>
+    <message>
+        <source>Face Shape</source>
+        <translation>얼굴형</translation>
     </message>
 </context>
 <context>
@@ -2947,10 +4931,119 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
+    <message>
+        <source>LastUse</source>
+        <translation>최근 사용</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>인기</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>기타</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
         <translation>두 번 클릭하여 편집</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>프레임</translation>
+    </message>
+    <message>
+        <source>rt</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>Rotate text</source>
+        <translation>텍스트 회전</translation>
+    </message>
+    <message>
+        <source>rl</source>
+        <translation>글자</translation>
+    </message>
+    <message>
+        <source>Rotate text with letters</source>
+        <translation>글자와 함께 텍스트 회전</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation>물결</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>기울이기</translation>
+    </message>
+    <message>
+        <source>Shear text</source>
+        <translation>텍스트 기울이기</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>원근</translation>
+    </message>
+    <message>
+        <source>Perspective text</source>
+        <translation>텍스트 원근</translation>
+    </message>
+    <message>
+        <source>rotationAngleName</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>directionAngleName</source>
+        <translation>글자 각도</translation>
+    </message>
+    <message>
+        <source>horizontalShearName</source>
+        <translation>가로 기울이기</translation>
+    </message>
+    <message>
+        <source>verticalShearName</source>
+        <translation>세로 기울이기</translation>
+    </message>
+    <message>
+        <source>horizontalPerspectiveName</source>
+        <translation>가로 원근</translation>
+    </message>
+    <message>
+        <source>verticalPerspectiveName</source>
+        <translation>세로 원근</translation>
+    </message>
+    <message>
+        <source>waveSliderName</source>
+        <translation>물결</translation>
+    </message>
+    <message>
+        <source>arcSliderName</source>
+        <translation>호</translation>
+    </message>
+    <message>
+        <source>fishEyeSliderName</source>
+        <translation>어안</translation>
     </message>
 </context>
 <context>
@@ -3083,2006 +5176,6 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
-    <name>CollageImageEditWidget</name>
-    <message>
-        <source>Edit Image</source>
-        <translation>이미지 편집</translation>
-    </message>
-    <message>
-        <source>Magic Enhance</source>
-        <translation>매직 보정</translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation>회전</translation>
-    </message>
-    <message>
-        <source>rotateLeft</source>
-        <translation>왼쪽으로 회전</translation>
-    </message>
-    <message>
-        <source>rotateRight</source>
-        <translation>오른쪽으로 회전</translation>
-    </message>
-    <message>
-        <source>Flip</source>
-        <translation>반전</translation>
-    </message>
-    <message>
-        <source>flipVer</source>
-        <translation>상하 반전</translation>
-    </message>
-    <message>
-        <source>flipHor</source>
-        <translation>좌우 반전</translation>
-    </message>
-    <message>
-        <source>Delete Photo</source>
-        <translation>사진 삭제</translation>
-    </message>
-    <message>
-        <source>sizeValue</source>
-        <translation>크기</translation>
-    </message>
-</context>
-<context>
-    <name>CollageToolWidget</name>
-    <message>
-        <source>Collage Presets</source>
-        <translation>콜라주 사전 설정</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>재설정</translation>
-    </message>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>뒤로</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>배경색</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>간격:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>모서리 둥글기:</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>주의</translation>
-    </message>
-    <message>
-        <source>Would you like to remove picture from collage?</source>
-        <translation>콜라주에서 사진을 제거하시겠습니까?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
-    <message>
-        <source>Add Photo</source>
-        <translation>사진 추가</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>주의</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected collage?</source>
-        <translation>선택한 콜라주를 적용하시겠습니까?</translation>
-    </message>
-</context>
-<context>
-    <name>BorderWidget</name>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>뒤로</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>주의</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected border?</source>
-        <translation>선택한 테두리를 적용하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>The image is too large for this border.</source>
-        <translation>이 테두리에 비해 이미지가 너무 큽니다.</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>너비</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>둥글기</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>색상</translation>
-    </message>
-    <message>
-        <source>Width external</source>
-        <translation>바깥쪽 너비</translation>
-    </message>
-    <message>
-        <source>Width internal</source>
-        <translation>안쪽 너비</translation>
-    </message>
-    <message>
-        <source>Color external</source>
-        <translation>바깥쪽 색상</translation>
-    </message>
-    <message>
-        <source>Color internal</source>
-        <translation>안쪽 색상</translation>
-    </message>
-    <message>
-        <source>Bottom height</source>
-        <translation>아래쪽 높이</translation>
-    </message>
-    <message>
-        <source>Corner size</source>
-        <translation>모서리 크기</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
-    <message>
-        <source>Apply</source>
-        <translation>적용</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>단순</translation>
-    </message>
-    <message>
-        <source>Double</source>
-        <translation>이중</translation>
-    </message>
-    <message>
-        <source>Solid</source>
-        <translation>단색</translation>
-    </message>
-    <message>
-        <source>Postage stamp</source>
-        <translation>우표</translation>
-    </message>
-    <message>
-        <source>Instant photo</source>
-        <translation>즉석 사진</translation>
-    </message>
-    <message>
-        <source>Cut corners</source>
-        <translation>잘린 모서리</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>액자</translation>
-    </message>
-    <message>
-        <source>Double frame</source>
-        <translation>이중 액자</translation>
-    </message>
-    <message>
-        <source>Crossed frame</source>
-        <translation>교차 액자</translation>
-    </message>
-</context>
-<context>
-    <name>CopyPasteToolWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>도구</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>사각형</translation>
-    </message>
-    <message>
-        <source>Polygonal Lasso</source>
-        <translation>다각형 올가미</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>올가미</translation>
-    </message>
-    <message>
-        <source>Editing</source>
-        <translation>편집</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>복사</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>잘라내기</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>붙여넣기</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>이미지</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
-    </message>
-    <message>
-        <source>Settings Pixmap</source>
-        <translation>이미지 설정</translation>
-    </message>
-    <message>
-        <source>Opacity:</source>
-        <translation>불투명도:</translation>
-    </message>
-    <message>
-        <source>Rounding radius:</source>
-        <translation>둥글기 반경:</translation>
-    </message>
-    <message>
-        <source>Thickness:</source>
-        <translation>두께:</translation>
-    </message>
-    <message>
-        <source>Circuit Color</source>
-        <translation>윤곽선 색상</translation>
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation>그림자</translation>
-    </message>
-    <message>
-        <source>Shadow Color:</source>
-        <translation>그림자 색상:</translation>
-    </message>
-    <message>
-        <source>Shadow Angle:</source>
-        <translation>그림자 각도:</translation>
-    </message>
-    <message>
-        <source>Blur radius:</source>
-        <translation>흐림 반경:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>적용</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>재설정</translation>
-    </message>
-    <message>
-        <source>Shadow Color</source>
-        <translation>그림자 색</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
-    <message>
-        <source>Can&apos;t paste image</source>
-        <translation>이미지를 붙여 넣을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>The image is too large to paste.</source>
-        <translation>이미지가 너무 커서 붙여 넣을 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation>이전에 붙여 넣은 이미지를 적용할 수 없어 새 이미지가 추가되지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open file</source>
-        <translation>파일을 열 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open chosen file</source>
-        <translation>선택한 파일을 열 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>주의</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation>&lt;b&gt;현재 이미지를 붙여 넣으시겠습니까?&lt;/b&gt;&lt;br&gt;나가면 이미지가 붙여 넣어집니다.</translation>
-    </message>
-</context>
-<context>
-    <name>EraseObjectToolsWidget</name>
-    <message>
-        <source>Selection tools</source>
-        <translation>선택 도구</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>브러시</translation>
-    </message>
-    <message>
-        <source>Wand</source>
-        <translation>자동 선택</translation>
-    </message>
-    <message>
-        <source>Clone stamp</source>
-        <translation>복제 도장</translation>
-    </message>
-    <message>
-        <source>Clone</source>
-        <translation>복제</translation>
-    </message>
-    <message>
-        <source>Color difference:</source>
-        <translation>색상 차이:</translation>
-    </message>
-    <message>
-        <source>Blur:</source>
-        <translation>흐림:</translation>
-    </message>
-    <message>
-        <source>Erase selection</source>
-        <translation>선택 영역 지우기</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>지우개</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>선택한 모든 영역 선택 해제</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>선택 영역 재설정</translation>
-    </message>
-    <message>
-        <source>Source distance</source>
-        <translation>원본 거리</translation>
-    </message>
-    <message>
-        <source>Start removing the selected objects.</source>
-        <translation>선택한 개체 제거를 시작합니다.</translation>
-    </message>
-    <message>
-        <source>Start Erasing</source>
-        <translation>지우기 시작</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Clone stamp: %1+click sets the source to copy from</source>
-        <translation>복제 도장: %1+클릭으로 원본 지정</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
-    <message>
-        <source>Brush size:</source>
-        <translation>브러시 크기:</translation>
-    </message>
-    <message>
-        <source>Eraser size:</source>
-        <translation>지우개 크기:</translation>
-    </message>
-    <message>
-        <source>Stamp size:</source>
-        <translation>도장 크기:</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection</source>
-        <translation>이미지를 붙여 넣으면 선택 영역이 사라집니다</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection</source>
-        <translation>탭을 나가면 선택 영역이 사라집니다</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>주의</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>계속</translation>
-    </message>
-    <message>
-        <source>How to erase objects:</source>
-        <translation>개체를 지우는 방법:</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>자세한 안내</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingToolClone</name>
-    <message>
-        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>&lt;b&gt;복제할 원본 지점을 지정하세요!&lt;/b&gt;&lt;br&gt;%1 키를 누른 채 복제할 영역을 왼쪽 클릭합니다. 그런 다음 %1 키를 놓고 지울 영역을 칠하세요.</translation>
-    </message>
-    <message>
-        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>%1 키를 누른 채 복제할 영역을 왼쪽 클릭합니다. 그런 다음 %1 키를 놓고 지울 영역을 칠하세요.</translation>
-    </message>
-</context>
-<context>
-    <name>TextToolsWidget</name>
-    <message>
-        <source>Create a new text area.</source>
-        <translation>새 텍스트 영역을 만듭니다.</translation>
-    </message>
-    <message>
-        <source>Add Text</source>
-        <translation>텍스트 추가</translation>
-    </message>
-    <message>
-        <source>darkButton</source>
-        <translation>darkButton</translation>
-    </message>
-    <message>
-        <source>Test search</source>
-        <translation>글꼴 검색</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>굵게</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>textToolButton</source>
-        <translation>textToolButton</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>기울임꼴</translation>
-    </message>
-    <message>
-        <source>I</source>
-        <translation>I</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>밑줄</translation>
-    </message>
-    <message>
-        <source>U</source>
-        <translation>U</translation>
-    </message>
-    <message>
-        <source>Align Left</source>
-        <translation>왼쪽 정렬</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>왼쪽</translation>
-    </message>
-    <message>
-        <source>Align Center</source>
-        <translation>가운데 정렬</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>가운데</translation>
-    </message>
-    <message>
-        <source>Align Right</source>
-        <translation>오른쪽 정렬</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>오른쪽</translation>
-    </message>
-    <message>
-        <source>Fill Color</source>
-        <translation>채우기 색상</translation>
-    </message>
-    <message>
-        <source>Text:</source>
-        <translation>텍스트:</translation>
-    </message>
-    <message>
-        <source>Outline Thickness:</source>
-        <translation>윤곽선 두께:</translation>
-    </message>
-    <message>
-        <source>Outline Color</source>
-        <translation>윤곽선 색상</translation>
-    </message>
-    <message>
-        <source>Outline:</source>
-        <translation>윤곽선:</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>배경:</translation>
-    </message>
-    <message>
-        <source>Border Color</source>
-        <translation>테두리 색상</translation>
-    </message>
-    <message>
-        <source>Border:</source>
-        <translation>테두리:</translation>
-    </message>
-    <message>
-        <source>Border Thickness:</source>
-        <translation>테두리 두께:</translation>
-    </message>
-    <message>
-        <source>Text position:</source>
-        <translation>텍스트 위치:</translation>
-    </message>
-    <message>
-        <source>Align left</source>
-        <translation>왼쪽 정렬</translation>
-    </message>
-    <message>
-        <source>Align center horizontally</source>
-        <translation>가로 가운데 정렬</translation>
-    </message>
-    <message>
-        <source>Align right</source>
-        <translation>오른쪽 정렬</translation>
-    </message>
-    <message>
-        <source>Align top</source>
-        <translation>위쪽 정렬</translation>
-    </message>
-    <message>
-        <source>Align center vertically</source>
-        <translation>세로 가운데 정렬</translation>
-    </message>
-    <message>
-        <source>Align bottom</source>
-        <translation>아래쪽 정렬</translation>
-    </message>
-    <message>
-        <source>Text Warp:</source>
-        <translation>텍스트 왜곡:</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>텍스트</translation>
-    </message>
-    <message>
-        <source>add balloon</source>
-        <translation>add balloon</translation>
-    </message>
-    <message>
-        <source>Add Balloon</source>
-        <translation>말풍선 추가</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-    <message>
-        <source>Figure:</source>
-        <translation>도형:</translation>
-    </message>
-    <message>
-        <source>Figure position:</source>
-        <translation>도형 위치:</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>Delete all text blocks from the image</source>
-        <translation>이미지에서 모든 텍스트 블록 삭제</translation>
-    </message>
-    <message>
-        <source>Remove All</source>
-        <translation>모두 제거</translation>
-    </message>
-    <message>
-        <source>Figure</source>
-        <translation>도형</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>대화 상자</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>선택</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>확인</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
-    <message>
-        <source>Frame</source>
-        <translation>프레임</translation>
-    </message>
-    <message>
-        <source>rt</source>
-        <translation>회전</translation>
-    </message>
-    <message>
-        <source>Rotate text</source>
-        <translation>텍스트 회전</translation>
-    </message>
-    <message>
-        <source>rl</source>
-        <translation>글자</translation>
-    </message>
-    <message>
-        <source>Rotate text with letters</source>
-        <translation>글자와 함께 텍스트 회전</translation>
-    </message>
-    <message>
-        <source>w</source>
-        <translation>물결</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <translation>기울이기</translation>
-    </message>
-    <message>
-        <source>Shear text</source>
-        <translation>텍스트 기울이기</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <translation>원근</translation>
-    </message>
-    <message>
-        <source>Perspective text</source>
-        <translation>텍스트 원근</translation>
-    </message>
-    <message>
-        <source>rotationAngleName</source>
-        <translation>회전</translation>
-    </message>
-    <message>
-        <source>directionAngleName</source>
-        <translation>글자 각도</translation>
-    </message>
-    <message>
-        <source>horizontalShearName</source>
-        <translation>가로 기울이기</translation>
-    </message>
-    <message>
-        <source>verticalShearName</source>
-        <translation>세로 기울이기</translation>
-    </message>
-    <message>
-        <source>horizontalPerspectiveName</source>
-        <translation>가로 원근</translation>
-    </message>
-    <message>
-        <source>verticalPerspectiveName</source>
-        <translation>세로 원근</translation>
-    </message>
-    <message>
-        <source>waveSliderName</source>
-        <translation>물결</translation>
-    </message>
-    <message>
-        <source>arcSliderName</source>
-        <translation>호</translation>
-    </message>
-    <message>
-        <source>fishEyeSliderName</source>
-        <translation>어안</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
-    <message>
-        <source>LastUse</source>
-        <translation>최근 사용</translation>
-    </message>
-    <message>
-        <source>Popular</source>
-        <translation>인기</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>기타</translation>
-    </message>
-</context>
-<context>
-    <name>Retouch</name>
-    <message>
-        <source>skin</source>
-        <translation>피부 보정</translation>
-    </message>
-    <message>
-        <source>wrinkles</source>
-        <translation>주름</translation>
-    </message>
-    <message>
-        <source>blemish</source>
-        <translation>잡티</translation>
-    </message>
-    <message>
-        <source>glareRemove</source>
-        <translation>번들거림</translation>
-    </message>
-    <message>
-        <source>foundation</source>
-        <translation>파운데이션</translation>
-    </message>
-    <message>
-        <source>blusher</source>
-        <translation>블러셔</translation>
-    </message>
-    <message>
-        <source>redeyes</source>
-        <translation>적목 현상</translation>
-    </message>
-    <message>
-        <source>eyeWidening</source>
-        <translation>눈 키우기</translation>
-    </message>
-    <message>
-        <source>eyecolor</source>
-        <translation>눈 색상</translation>
-    </message>
-    <message>
-        <source>eyeShadow</source>
-        <translation>아이섀도</translation>
-    </message>
-    <message>
-        <source>mascara</source>
-        <translation>마스카라</translation>
-    </message>
-    <message>
-        <source>eyebrow</source>
-        <translation>눈썹</translation>
-    </message>
-    <message>
-        <source>lipstick</source>
-        <translation>립스틱</translation>
-    </message>
-    <message>
-        <source>teeth</source>
-        <translation>치아 미백</translation>
-    </message>
-    <message>
-        <source>hair</source>
-        <translation>머리 색상</translation>
-    </message>
-    <message>
-        <source>faceShape</source>
-        <translation>얼굴형</translation>
-    </message>
-    <message>
-        <source>reshape</source>
-        <translation>형태 변경</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
-    <message>
-        <source>Skin</source>
-        <translation>피부</translation>
-    </message>
-    <message>
-        <source>Eyes</source>
-        <translation>눈</translation>
-    </message>
-    <message>
-        <source>Lips</source>
-        <translation>입술</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>기타</translation>
-    </message>
-</context>
-<context>
-    <name>BrushWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchToolsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchTooltip</name>
-    <message>
-        <source>How to remove blemishes</source>
-        <translation>잡티 제거 방법</translation>
-    </message>
-    <message>
-        <source>How to remove wrinkles</source>
-        <translation>주름 제거 방법</translation>
-    </message>
-    <message>
-        <source>How to remove glares</source>
-        <translation>번들거림 제거 방법</translation>
-    </message>
-    <message>
-        <source>How to change eye color</source>
-        <translation>눈동자 색 바꾸는 방법</translation>
-    </message>
-    <message>
-        <source>How to add mascara</source>
-        <translation>마스카라 추가 방법</translation>
-    </message>
-    <message>
-        <source>How to use reshape</source>
-        <translation>형태 보정 사용 방법</translation>
-    </message>
-    <message>
-        <source>How to remove the red-eye effect</source>
-        <translation>적목 현상 제거 방법</translation>
-    </message>
-    <message>
-        <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation>브러시 크기를 눈동자보다 약간 크게 설정하세요.</translation>
-    </message>
-    <message>
-        <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation>눈동자를 클릭하여 적목 현상을 제거하세요.</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
-    <message>
-        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>이미지를 붙여 넣으면 모든 리터치 변경 사항이 취소됩니다.&lt;br&gt;변경 사항을 저장하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation>&lt;b&gt;변경 사항을 저장하시겠습니까?&lt;/b&gt;&lt;br&gt;나가면 저장하지 않은 변경 사항이 모두 사라집니다.</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>주의</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>지우기 크기:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>브러시 크기:</translation>
-    </message>
-    <message>
-        <source>Erase Softness:</source>
-        <translation>지우기 부드러움:</translation>
-    </message>
-    <message>
-        <source>Brush Softness:</source>
-        <translation>브러시 부드러움:</translation>
-    </message>
-    <message>
-        <source> Intencity:</source>
-        <translation> 강도:</translation>
-    </message>
-    <message>
-        <source> Color intencity:</source>
-        <translation> 색상 강도:</translation>
-    </message>
-    <message>
-        <source>Eye widening</source>
-        <translation>눈 키우기</translation>
-    </message>
-    <message>
-        <source>Face Shape</source>
-        <translation>얼굴형</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Help</source>
-        <translation>도움말</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>브러시</translation>
-    </message>
-    <message>
-        <source>toolLabel</source>
-        <translation>toolLabel</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;전경 브러시&lt;/b&gt;&lt;br&gt;
-전경 브러시로 전경 영역이나 개체를 표시합니다. 선택한 내용을 바탕으로 알고리즘이 전경과 배경의 경계를 감지합니다.</translation>
-    </message>
-    <message>
-        <source>Brush (+)</source>
-        <translation>브러시 (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;배경 브러시&lt;/b&gt;&lt;br&gt;
-배경 브러시로 제거할 배경 영역을 표시합니다. 노란색 경계선 바깥쪽은 모두 지워집니다.</translation>
-    </message>
-    <message>
-        <source>Brush (-)</source>
-        <translation>브러시 (-)</translation>
-    </message>
-    <message>
-        <source>Smooth contours:</source>
-        <translation>윤곽 부드럽게:</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>지우개</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
-Erase parts of the foreground or background selection.</source>
-        <translation>&lt;b&gt;선택 영역 지우개&lt;/b&gt;&lt;br&gt;
-전경 또는 배경 선택 영역의 일부를 지웁니다.</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>지우기</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>올가미</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>선택 영역</translation>
-    </message>
-    <message>
-        <source>Exception</source>
-        <translation>제외</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
-Use lasso.</source>
-        <translation>&lt;b&gt;올가미 (+)&lt;/b&gt;&lt;br&gt;
-올가미를 사용합니다.</translation>
-    </message>
-    <message>
-        <source>Lasso (+)</source>
-        <translation>올가미 (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
-Use lasso -</source>
-        <translation>&lt;b&gt;올가미 (-)&lt;/b&gt;&lt;br&gt;
-올가미 (-)를 사용합니다</translation>
-    </message>
-    <message>
-        <source>Lasso (-)</source>
-        <translation>올가미 (-)</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>선택한 모든 영역 선택 해제</translation>
-    </message>
-    <message>
-        <source>Reset selection</source>
-        <translation>선택 영역 재설정</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>가장자리 조정</translation>
-    </message>
-    <message>
-        <source>Mask brush</source>
-        <translation>마스크 브러시</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;전경 마스크&lt;/b&gt;&lt;br&gt;
-전경 브러시로 전경 영역이나 개체를 표시합니다. 선택한 내용을 바탕으로 알고리즘이 전경과 배경의 경계를 감지합니다.</translation>
-    </message>
-    <message>
-        <source>Mask (+)</source>
-        <translation>마스크 (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;배경 마스크&lt;/b&gt;&lt;br&gt;
-배경 브러시로 제거할 배경 영역을 표시합니다. 노란색 경계선 바깥쪽은 모두 지워집니다.</translation>
-    </message>
-    <message>
-        <source>Mask (-)</source>
-        <translation>마스크 (-)</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>브러시 크기:</translation>
-    </message>
-    <message>
-        <source>Brush Smooth:</source>
-        <translation>브러시 부드럽게:</translation>
-    </message>
-    <message>
-        <source>Refine edge</source>
-        <translation>가장자리 다듬기</translation>
-    </message>
-    <message>
-        <source>Refine Edge (Magic)</source>
-        <translation>가장자리 다듬기 (매직)</translation>
-    </message>
-    <message>
-        <source>Remove background</source>
-        <translation>배경 제거</translation>
-    </message>
-    <message>
-        <source>Use a transparent background</source>
-        <translation>투명 배경 사용</translation>
-    </message>
-    <message>
-        <source>Use this color as the new background: #FFFFFF</source>
-        <translation>이 색상을 새 배경으로 사용: #FFFFFF</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #929292</source>
-        <translation>사용자 지정 색상을 새 배경으로 사용: #929292</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #000000</source>
-        <translation>사용자 지정 색상을 새 배경으로 사용: #000000</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;새 배경으로 사용할 이미지 파일을 엽니다.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Image file</source>
-        <translation>이미지 파일</translation>
-    </message>
-    <message>
-        <source>Blur edges:</source>
-        <translation>가장자리 흐리게:</translation>
-    </message>
-    <message>
-        <source>Shift edges:</source>
-        <translation>가장자리 이동:</translation>
-    </message>
-    <message>
-        <source>Adapt to background:</source>
-        <translation>배경에 맞추기:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>적용</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>apply</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>재설정</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Apply and save</source>
-        <translation>적용 후 저장</translation>
-    </message>
-    <message>
-        <source>Saving the photo applies the new background.</source>
-        <translation>사진을 저장하면 새 배경이 적용됩니다.</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>자동</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>지우기 크기:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>브러시 크기:</translation>
-    </message>
-    <message>
-        <source>Show background remove guide</source>
-        <translation>배경 제거 가이드 표시</translation>
-    </message>
-    <message>
-        <source>1. Select the object</source>
-        <translation>1. 개체 선택</translation>
-    </message>
-    <message>
-        <source>2. Adjust edges</source>
-        <translation>2. 가장자리 조정</translation>
-    </message>
-    <message>
-        <source>3. Remove background</source>
-        <translation>3. 배경 제거</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>주의</translation>
-    </message>
-    <message>
-        <source>Switching the tab will reset the current selection.</source>
-        <translation>탭을 전환하면 현재 선택 영역이 재설정됩니다.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>계속</translation>
-    </message>
-    <message>
-        <source>AutoSegmentation did not find objects.</source>
-        <translation>자동 분할에서 개체를 찾지 못했습니다.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Pasting the image will discard all changes.</source>
-        <translation>이미지를 붙여 넣으면 모든 변경 사항이 취소됩니다.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab will discard all changes.</source>
-        <translation>탭을 나가면 모든 변경 사항이 취소됩니다.</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection.</source>
-        <translation>이미지를 붙여 넣으면 선택 영역이 사라집니다.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection.</source>
-        <translation>탭을 나가면 선택 영역이 사라집니다.</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: %1</source>
-        <translation>사용자 지정 색상을 새 배경으로 사용: %1</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>자세한 안내</translation>
-    </message>
-</context>
-<context>
-    <name>DenoiseToolsWidget</name>
-    <message>
-        <source>Denoise</source>
-        <translation>노이즈 제거</translation>
-    </message>
-    <message>
-        <source>autoDenoise</source>
-        <translation>자동 노이즈 제거</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
-    <message>
-        <source>AutoDenoise</source>
-        <translation>자동 노이즈 제거</translation>
-    </message>
-    <message>
-        <source>AutoDenoise Tooltip</source>
-        <translation>자동 노이즈 제거 도움말</translation>
-    </message>
-    <message>
-        <source>Denoise in progress, please wait…</source>
-        <translation>노이즈 제거 중입니다. 잠시 기다려 주세요…</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetItemWidget</name>
-    <message>
-        <source>Rename preset</source>
-        <translation>사전 설정 이름 바꾸기</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
-    </message>
-    <message>
-        <source>Remove preset</source>
-        <translation>사전 설정 제거</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
-    <message>
-        <source>Preset deletion</source>
-        <translation>사전 설정 삭제</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete this preset?</source>
-        <translation>이 사전 설정을 삭제하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Illuminated Room</source>
-        <translation>밝은 실내</translation>
-    </message>
-    <message>
-        <source>Faint Lamplight</source>
-        <translation>희미한 램프 불빛</translation>
-    </message>
-    <message>
-        <source>Dusk</source>
-        <translation>해 질 녘</translation>
-    </message>
-    <message>
-        <source>Party</source>
-        <translation>파티</translation>
-    </message>
-    <message>
-        <source>Concert</source>
-        <translation>콘서트</translation>
-    </message>
-    <message>
-        <source>Night Scene</source>
-        <translation>야경</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetSettingsWidget</name>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>재설정</translation>
-    </message>
-    <message>
-        <source>Add new preset</source>
-        <translation>새 사전 설정 추가</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
-    <message>
-        <source>Main presets</source>
-        <translation>기본 사전 설정</translation>
-    </message>
-    <message>
-        <source>User presets</source>
-        <translation>사용자 사전 설정</translation>
-    </message>
-    <message>
-        <source>There are no saved presets yet</source>
-        <translation>저장된 사전 설정이 아직 없습니다</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundTooltip</name>
-    <message>
-        <source>How to use the brush:</source>
-        <translation>브러시 사용 방법:</translation>
-    </message>
-    <message>
-        <source>How to use the lasso:</source>
-        <translation>올가미 사용 방법:</translation>
-    </message>
-    <message>
-        <source>How to use the edges refine:</source>
-        <translation>가장자리 다듬기 사용 방법:</translation>
-    </message>
-    <message>
-        <source>How to use the bg remove:</source>
-        <translation>배경 제거 사용 방법:</translation>
-    </message>
-</context>
-<context>
-    <name>GuideWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
-        <source>How to erase and change photo background</source>
-        <translation>사진 배경을 지우고 바꾸는 방법</translation>
-    </message>
-    <message>
-        <source>I understand</source>
-        <translation>알겠습니다</translation>
-    </message>
-</context>
-<context>
-    <name>GuideInfoTipWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
-        <source>Head</source>
-        <translation>제목</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>캡처</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>정보</translation>
-    </message>
-    <message>
-        <source>Gif</source>
-        <translation>Gif</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
-    <message>
-        <source>Step 1</source>
-        <translation>1단계</translation>
-    </message>
-    <message>
-        <source>Select the object</source>
-        <translation>개체 선택</translation>
-    </message>
-    <message>
-        <source>Step 2</source>
-        <translation>2단계</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>가장자리 조정</translation>
-    </message>
-    <message>
-        <source>Step 3</source>
-        <translation>3단계</translation>
-    </message>
-    <message>
-        <source>Repace background</source>
-        <translation>배경 바꾸기</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. 브러시: %1(으)로 남길 전경 개체를&lt;br/&gt;표시하고 %2(으)로 배경 영역을&lt;br/&gt;표시합니다.&lt;/P&gt;											&lt;P&gt;B. 올가미: %3(으)로 개체의 윤곽을 그리고&lt;br/&gt;%4(으)로 배경 영역의 윤곽을 그립니다.&lt;/P&gt;											&lt;P&gt;C. &quot;다음 단계&quot;를 클릭합니다.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. 마스크 브러시로 선택 영역을&lt;br/&gt;수정합니다. %1은(는) 마스크에 추가하고, %2은(는)&lt;br/&gt;마스크에서 뺍니다.&lt;/PSmall&gt;											&lt;P&gt;B. 필요하면 %3 다듬기 브러시로&lt;br/&gt;선택 영역을 다듬습니다.&lt;/P&gt;											&lt;P&gt;C. &quot;다음 단계&quot;를 클릭합니다.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. 배경색을 선택하거나 &quot;이미지&lt;br/&gt;추가&quot;를 클릭합니다.&lt;/P&gt;											&lt;P&gt;B. 필요하면 &quot;가장자리 흐리게&quot; 및&lt;br/&gt;&quot;가장자리 이동&quot; 슬라이더로 가장자리를 조정합니다.&lt;/P&gt;											&lt;P&gt;C. &quot;적용&quot;을 클릭합니다.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
-    <message>
-        <source>Please wait while faces are being detected.</source>
-        <translation>얼굴을 감지하는 중입니다. 잠시 기다려 주세요.</translation>
-    </message>
-    <message>
-        <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation>이 사진에서 얼굴이 감지되지 않았습니다. 다른 사진을 사용해 보세요.</translation>
-    </message>
-    <message>
-        <source>The face has been successfully found.</source>
-        <translation>얼굴을 찾았습니다.</translation>
-    </message>
-    <message>
-        <source>Please choose the face you want to retouch.</source>
-        <translation>리터치할 얼굴을 선택하세요.</translation>
-    </message>
-    <message>
-        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation>다운로드한 리소스 파일이 손상되었습니다. 인터넷 연결을 확인하고 프로그램을 다시 시작한 후 다시 시도하세요</translation>
-    </message>
-    <message>
-        <source>Face recognition failed. Please use the manual mode</source>
-        <translation>얼굴 인식에 실패했습니다. 수동 모드를 사용하세요</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchSettingsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
-        <source>Retouch</source>
-        <translation>리터치</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>적용</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>재설정</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
-    <message>
-        <source>Unglare automatically</source>
-        <translation>번들거림 자동 제거</translation>
-    </message>
-    <message>
-        <source>Remove automatically</source>
-        <translation>자동 제거</translation>
-    </message>
-    <message>
-        <source>Manual mode</source>
-        <translation>수동 모드</translation>
-    </message>
-    <message>
-        <source>Please wait while recognition library is being downloaded</source>
-        <translation>인식 라이브러리를 다운로드하는 중입니다. 잠시 기다려 주세요</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
-    <message>
-        <source>Brush</source>
-        <translation>브러시</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>지우기</translation>
-    </message>
-</context>
-<context>
-    <name>SliderButtonWidget</name>
-    <message>
-        <source>Click for face detection</source>
-        <translation>클릭하여 얼굴 감지</translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation>강도</translation>
-    </message>
-</context>
-<context>
-    <name>AutoRestorerWidget</name>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Restoring a photo</source>
-        <translation>사진 복원</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Colorize photo</source>
-        <translation>사진 컬러화</translation>
-    </message>
-    <message>
-        <source>Improve photo</source>
-        <translation>사진 보정</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>복원</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;사진 복원 방법:&lt;/P&gt;											&lt;P&gt;%1 이미지가 회색조로 바뀝니다.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>주의</translation>
-    </message>
-    <message>
-        <source>Your image is too large. Resize it to %1 × %2?</source>
-        <translation>이미지가 너무 큽니다. %1 × %2(으)로 줄일까요?</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadableStackedWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
-        <source>Download Recovery Plugin</source>
-        <translation>복원 플러그인 다운로드</translation>
-    </message>
-    <message>
-        <source>Загрузка плагина восстановления</source>
-        <translation>복원 플러그인을 다운로드하는 중</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
-    <message>
-        <source>We have a problem with downloading, 
- please check your internet connection or contact our technical support.</source>
-        <translation>다운로드 중 문제가 발생했습니다. 
- 인터넷 연결을 확인하거나 기술 지원팀에 문의하세요.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
-        <source>Do not show</source>
-        <translation>다시 표시 안 함</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
-    <message>
-        <source>Text of the first advice</source>
-        <translation>오래된 사진은 선명하게 스캔할수록 잘 복원됩니다. 복원된 사진은 흑백입니다. 자연스러운 색을 원하면 ‘사진 컬러화’를 선택하세요.</translation>
-    </message>
-    <message>
-        <source>Text of the second advice</source>
-        <translation>복원한 뒤에도 옵션을 바꿀 수 있습니다. 사진이 바로 바뀌고, 실행 취소로 한 단계씩 되돌릴 수 있습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoLabel</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::ToolsSelectorWidget</name>
-    <message>
-        <source>adjust</source>
-        <translation>조정</translation>
-    </message>
-    <message>
-        <source>retouch</source>
-        <translation>리터치</translation>
-    </message>
-    <message>
-        <source>objectErase</source>
-        <translation>개체 제거</translation>
-    </message>
-    <message>
-        <source>crop</source>
-        <translation>자르기</translation>
-    </message>
-    <message>
-        <source>backgroundErase</source>
-        <translation>배경 제거</translation>
-    </message>
-    <message>
-        <source>text</source>
-        <translation>텍스트</translation>
-    </message>
-    <message>
-        <source>border</source>
-        <translation>프레임</translation>
-    </message>
-    <message>
-        <source>denoise</source>
-        <translation>노이즈 제거</translation>
-    </message>
-    <message>
-        <source>autoRestorer</source>
-        <translation>자동 복원</translation>
-    </message>
-    <message>
-        <source>copyPaste</source>
-        <translation>복사 및 붙여넣기</translation>
-    </message>
-    <message>
-        <source>rotate</source>
-        <translation>회전</translation>
-    </message>
-    <message>
-        <source>effects</source>
-        <translation>효과</translation>
-    </message>
-    <message>
-        <source>resize</source>
-        <translation>크기 조정</translation>
-    </message>
-    <message>
-        <source>collage</source>
-        <translation>콜라주</translation>
-    </message>
-</context>
-<context>
-    <name>AdjustToolsWidget</name>
-    <message>
-        <source>Brightness</source>
-        <translation>밝기</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>대비</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>채도</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>노출</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>하이라이트</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>그림자</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>선명하게</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>디테일</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>흐림</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>색온도</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>색조</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>색상</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>모든 조정 슬라이더를 재설정합니다.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>재설정</translation>
-    </message>
-</context>
-<context>
-    <name>AutoEnhanceWidget</name>
-    <message>
-        <source>deep</source>
-        <translation>정밀</translation>
-    </message>
-    <message>
-        <source>auto</source>
-        <translation>자동</translation>
-    </message>
-    <message>
-        <source>AutoEnhanceTooltip</source>
-        <translation>사진 자동 보정</translation>
-    </message>
-    <message>
-        <source>AutoEnhance</source>
-        <translation>자동 보정</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>적용</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>취소</translation>
-    </message>
-</context>
-<context>
-    <name>CongratulationsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>대화 상자</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>축하합니다!</translation>
-    </message>
-    <message>
-        <source>You have read the program and are ready to start work</source>
-        <translation>둘러보기를 마쳤습니다. 이제 시작해 보세요</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>시작</translation>
-    </message>
-</context>
-<context>
-    <name>DemoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>뒤로</translation>
-    </message>
-    <message>
-        <source>step number</source>
-        <translation>단계</translation>
-    </message>
-    <message>
-        <source>Feature description</source>
-        <translation>기능 설명</translation>
-    </message>
-    <message>
-        <source>Gif description</source>
-        <translation>애니메이션 설명</translation>
-    </message>
-    <message>
-        <source>gif</source>
-        <translation>gif</translation>
-    </message>
-    <message>
-        <source>Skip demo</source>
-        <translation>둘러보기 건너뛰기</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>다음</translation>
-    </message>
-    <message>
-        <source>Got it!</source>
-        <translation>알겠습니다!</translation>
-    </message>
-</context>
-<context>
-    <name>FileInfo</name>
-    <message>
-        <source>File Info</source>
-        <translation>파일 정보</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>lightButton</source>
-        <translation>lightButton</translation>
-    </message>
-    <message>
-        <source>%1 File Info</source>
-        <translation>%1 파일 정보</translation>
-    </message>
-</context>
-<context>
-    <name>ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>대화 상자</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>선택</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>다운로드</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>무작위 배경</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>확인</translation>
-    </message>
-</context>
-<context>
-    <name>OfferDemoWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>대화 상자</translation>
-    </message>
-    <message>
-        <source>Welcome to Zantro Solvari!</source>
-        <translation>Zantro Solvari에 오신 것을 환영합니다!</translation>
-    </message>
-    <message>
-        <source>Pass a short training mode</source>
-        <translation>간단한 둘러보기</translation>
-    </message>
-    <message>
-        <source>Start training</source>
-        <translation>둘러보기 시작</translation>
-    </message>
-    <message>
-        <source>No, thanks</source>
-        <translation>괜찮습니다</translation>
-    </message>
-</context>
-<context>
-    <name>PipetteWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
-        <source>R:%1</source>
-        <translation>R:%1</translation>
-    </message>
-    <message>
-        <source>G:%1</source>
-        <translation>G:%1</translation>
-    </message>
-    <message>
-        <source>B:%1</source>
-        <translation>B:%1</translation>
-    </message>
-    <message>
-        <source>#BBBBBB</source>
-        <translation>#BBBBBB</translation>
-    </message>
-</context>
-<context>
-    <name>SelectionToolsWidget</name>
-    <message>
-        <source>Invert selection</source>
-        <translation>선택 영역 반전</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>선택 해제</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>선택 영역 재설정</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::QtUtils</name>
-    <message>
-        <source>Open Directory</source>
-        <translation>폴더 열기</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>파일 열기</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>파일 열기</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>주의</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file?</source>
-        <translation>기존 파일을 덮어쓰시겠습니까?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
-    <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>현재 이미지 크기: %1 %3 %2</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
-    <message>
-        <source>Finger brush</source>
-        <translation>손가락 브러시</translation>
-    </message>
-    <message>
-        <source>Enlarge brush</source>
-        <translation>확대 브러시</translation>
-    </message>
-    <message>
-        <source>Shrink brush</source>
-        <translation>축소 브러시</translation>
-    </message>
-    <message>
-        <source>Reshape tools:</source>
-        <translation>형태 변형 도구:</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::Varnel::WorkspaceWindow</name>
     <message>
         <source>Attention</source>
@@ -5103,103 +5196,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>임시 폴더를 이동할 수 없습니다. 파일은 원래 위치에 있습니다</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
-    <message>
-        <source>Custom</source>
-        <translation>사용자 지정</translation>
-    </message>
-    <message>
-        <source>Square</source>
-        <translation>정사각형</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>휴대폰</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>동영상</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>사진</translation>
-    </message>
-    <message>
-        <source>Social Networks</source>
-        <translation>소셜 네트워크</translation>
-    </message>
-    <message>
-        <source>Tablet</source>
-        <translation>태블릿</translation>
-    </message>
-</context>
-
-
-
-
-<context>
-    <name>Zantro::Varnel::AbstractSliderWidget</name>
-    <message>
-        <source>Luminance denoise</source>
-        <translation>휘도 노이즈</translation>
-    </message>
-    <message>
-        <source>Chromatic denoise</source>
-        <translation>색상 노이즈</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>반경</translation>
-    </message>
-    <message>
-        <source>Sigma</source>
-        <translation>시그마</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>선명하게</translation>
-    </message>
-</context>
-<context>
-    <name>UOM</name>
-    <message>
-        <source> px</source>
-        <translation> px</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source> cm</source>
-        <translation> cm</translation>
-    </message>
-    <message>
-        <source> inches</source>
-        <translation> 인치</translation>
-    </message>
-    <message>
-        <source> cm)</source>
-        <translation> cm)</translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>픽셀</translation>
-    </message>
-    <message>
-        <source>percents</source>
-        <translation>퍼센트</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>인치</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="en_US">
 <context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Helderheid</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Verzadiging</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichting</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Hoge lichten</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Schaduwen</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Verscherpen</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Vervagen</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Kleurtoon</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Alle schuifregelaars herstellen.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
@@ -109,6 +168,90 @@
     </message>
 </context>
 <context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Diep</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Foto automatisch verbeteren</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Automatisch verbeteren</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>AutoRestorerWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Restoring a photo</source>
+        <translation>Een foto herstellen</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Colorize photo</source>
+        <translation>Foto inkleuren</translation>
+    </message>
+    <message>
+        <source>Improve photo</source>
+        <translation>Foto verbeteren</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+</context>
+<context>
+    <name>BorderWidget</name>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>BrushWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
@@ -142,6 +285,92 @@
     </message>
 </context>
 <context>
+    <name>CollageImageEditWidget</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Afbeelding bewerken</translation>
+    </message>
+    <message>
+        <source>Magic Enhance</source>
+        <translation>Magisch verbeteren</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <source>rotateLeft</source>
+        <translation>Linksom draaien</translation>
+    </message>
+    <message>
+        <source>rotateRight</source>
+        <translation>Rechtsom draaien</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Spiegelen</translation>
+    </message>
+    <message>
+        <source>flipVer</source>
+        <translation>Verticaal spiegelen</translation>
+    </message>
+    <message>
+        <source>flipHor</source>
+        <translation>Horizontaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Foto verwijderen</translation>
+    </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Grootte</translation>
+    </message>
+</context>
+<context>
+    <name>CollageToolWidget</name>
+    <message>
+        <source>Collage Presets</source>
+        <translation>Collagevoorinstellingen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Achtergrondkleur</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Afstand:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Hoekafronding:</translation>
+    </message>
+</context>
+<context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
@@ -165,6 +394,120 @@
     <message>
         <source>Form</source>
         <translation>Formulier</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gefeliciteerd!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>U hebt de rondleiding voltooid en kunt beginnen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPasteToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Gereedschappen</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechthoek</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Veelhoeklasso</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Settings Pixmap</source>
+        <translation>Afbeeldingsinstellingen</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Dekking:</translation>
+    </message>
+    <message>
+        <source>Rounding radius:</source>
+        <translation>Afrondingsstraal:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Dikte:</translation>
+    </message>
+    <message>
+        <source>Circuit Color</source>
+        <translation>Contourkleur</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Schaduw</translation>
+    </message>
+    <message>
+        <source>Shadow Color:</source>
+        <translation>Schaduwkleur:</translation>
+    </message>
+    <message>
+        <source>Shadow Angle:</source>
+        <translation>Schaduwhoek:</translation>
+    </message>
+    <message>
+        <source>Blur radius:</source>
+        <translation>Vervagingsstraal:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Schaduwkleur</translation>
     </message>
 </context>
 <context>
@@ -207,10 +550,86 @@
     </message>
 </context>
 <context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Stap</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Beschrijving van de functie</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Beschrijving van de animatie</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Rondleiding overslaan</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Begrepen!</translation>
+    </message>
+</context>
+<context>
+    <name>DenoiseToolsWidget</name>
+    <message>
+        <source>Denoise</source>
+        <translation>Ruisonderdrukking</translation>
+    </message>
+    <message>
+        <source>autoDenoise</source>
+        <translation>Auto-ruisonderdrukking</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadableStackedWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Download Recovery Plugin</source>
+        <translation>Herstelplug-in downloaden</translation>
+    </message>
+    <message>
+        <source>Загрузка плагина восстановления</source>
+        <translation>Herstelplug-in wordt gedownload</translation>
+    </message>
+</context>
+<context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
         <translation>Met het rechtzetgereedschap zet je je afbeeldingen eenvoudig recht. Klik en sleep op de afbeelding om een lijn te trekken die horizontaal of verticaal moet zijn. De afbeelding wordt dan automatisch gedraaid en bijgesneden volgens de hulplijn.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingToolClone</name>
+    <message>
+        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>&lt;b&gt;Stel een bronpunt in om te klonen!&lt;/b&gt;&lt;br&gt;Houd de toets %1 ingedrukt en klik met de linkermuisknop op het gebied dat je wilt klonen. Laat daarna de toets %1 los en schilder over het gebied dat je wilt wissen.</translation>
+    </message>
+    <message>
+        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>Houd de toets %1 ingedrukt en klik met de linkermuisknop op het gebied dat je wilt klonen. Laat daarna de toets %1 los en schilder over het gebied dat je wilt wissen.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +644,44 @@
     <message>
         <source>Form</source>
         <translation>Formulier</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetItemWidget</name>
+    <message>
+        <source>Rename preset</source>
+        <translation>Voorinstelling hernoemen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Remove preset</source>
+        <translation>Voorinstelling verwijderen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Add new preset</source>
+        <translation>Nieuwe voorinstelling toevoegen</translation>
     </message>
 </context>
 <context>
@@ -266,6 +723,308 @@
     </message>
 </context>
 <context>
+    <name>EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Penseel</translation>
+    </message>
+    <message>
+        <source>toolLabel</source>
+        <translation>toolLabel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Voorgrondpenseel&lt;/b&gt;&lt;br&gt;
+Markeer met het voorgrondpenseel voorgrondgebieden of objecten. Op basis van je selectie herkent het algoritme de grens tussen voorgrond en achtergrond.</translation>
+    </message>
+    <message>
+        <source>Brush (+)</source>
+        <translation>Penseel (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Achtergrondpenseel&lt;/b&gt;&lt;br&gt;
+Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verwijderd. Alles buiten de gele grens wordt gewist.</translation>
+    </message>
+    <message>
+        <source>Brush (-)</source>
+        <translation>Penseel (-)</translation>
+    </message>
+    <message>
+        <source>Smooth contours:</source>
+        <translation>Contouren gladmaken:</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gum</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
+Erase parts of the foreground or background selection.</source>
+        <translation>&lt;b&gt;Selectiegum&lt;/b&gt;&lt;br&gt;
+Delen van de voorgrond- of achtergrondselectie wissen.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selectie</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Uitzondering</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
+Use lasso.</source>
+        <translation>&lt;b&gt;Lasso plus&lt;/b&gt;&lt;br&gt;
+Lasso gebruiken.</translation>
+    </message>
+    <message>
+        <source>Lasso (+)</source>
+        <translation>Lasso (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
+Use lasso -</source>
+        <translation>&lt;b&gt;Lasso min&lt;/b&gt;&lt;br&gt;
+Lasso gebruiken -</translation>
+    </message>
+    <message>
+        <source>Lasso (-)</source>
+        <translation>Lasso (-)</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Selectie van alle gebieden opheffen</translation>
+    </message>
+    <message>
+        <source>Reset selection</source>
+        <translation>Selectie herstellen</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Randen aanpassen</translation>
+    </message>
+    <message>
+        <source>Mask brush</source>
+        <translation>Maskerpenseel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Voorgrondmasker&lt;/b&gt;&lt;br&gt;
+Markeer met het voorgrondpenseel voorgrondgebieden of objecten. Op basis van je selectie herkent het algoritme de grens tussen voorgrond en achtergrond.</translation>
+    </message>
+    <message>
+        <source>Mask (+)</source>
+        <translation>Masker (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Achtergrondmasker&lt;/b&gt;&lt;br&gt;
+Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verwijderd. Alles buiten de gele grens wordt gewist.</translation>
+    </message>
+    <message>
+        <source>Mask (-)</source>
+        <translation>Masker (-)</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Penseelgrootte:</translation>
+    </message>
+    <message>
+        <source>Brush Smooth:</source>
+        <translation>Penseelvloeiendheid:</translation>
+    </message>
+    <message>
+        <source>Refine edge</source>
+        <translation>Rand verfijnen</translation>
+    </message>
+    <message>
+        <source>Refine Edge (Magic)</source>
+        <translation>Rand verfijnen (magisch)</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>Achtergrond verwijderen</translation>
+    </message>
+    <message>
+        <source>Use a transparent background</source>
+        <translation>Transparante achtergrond gebruiken</translation>
+    </message>
+    <message>
+        <source>Use this color as the new background: #FFFFFF</source>
+        <translation>Deze kleur als nieuwe achtergrond gebruiken: #FFFFFF</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #929292</source>
+        <translation>Aangepaste kleur als nieuwe achtergrond gebruiken: #929292</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #000000</source>
+        <translation>Aangepaste kleur als nieuwe achtergrond gebruiken: #000000</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Open een afbeeldingsbestand om als nieuwe achtergrond te gebruiken.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Afbeeldingsbestand</translation>
+    </message>
+    <message>
+        <source>Blur edges:</source>
+        <translation>Randen vervagen:</translation>
+    </message>
+    <message>
+        <source>Shift edges:</source>
+        <translation>Randen verschuiven:</translation>
+    </message>
+    <message>
+        <source>Adapt to background:</source>
+        <translation>Aanpassen aan achtergrond:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+</context>
+<context>
+    <name>EraseBackgroundTooltip</name>
+    <message>
+        <source>How to use the brush:</source>
+        <translation>Zo gebruik je het penseel:</translation>
+    </message>
+    <message>
+        <source>How to use the lasso:</source>
+        <translation>Zo gebruik je de lasso:</translation>
+    </message>
+    <message>
+        <source>How to use the edges refine:</source>
+        <translation>Zo verfijn je de randen:</translation>
+    </message>
+    <message>
+        <source>How to use the bg remove:</source>
+        <translation>Zo verwijder je de achtergrond:</translation>
+    </message>
+</context>
+<context>
+    <name>EraseObjectToolsWidget</name>
+    <message>
+        <source>Selection tools</source>
+        <translation>Selectiegereedschappen</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Penseel</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Toverstaf</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>Kloonstempel</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Klonen</translation>
+    </message>
+    <message>
+        <source>Color difference:</source>
+        <translation>Kleurverschil:</translation>
+    </message>
+    <message>
+        <source>Blur:</source>
+        <translation>Vervagen:</translation>
+    </message>
+    <message>
+        <source>Erase selection</source>
+        <translation>Selectie wissen</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gum</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Selectie van alle gebieden opheffen</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Selectie herstellen</translation>
+    </message>
+    <message>
+        <source>Source distance</source>
+        <translation>Bronafstand</translation>
+    </message>
+    <message>
+        <source>Start removing the selected objects.</source>
+        <translation>Begin met het verwijderen van de geselecteerde objecten.</translation>
+    </message>
+    <message>
+        <source>Start Erasing</source>
+        <translation>Wissen starten</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Kloonstempel: %1+klik stelt de bron in</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Bestandsinformatie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Bestandsinformatie van %1</translation>
+    </message>
+</context>
+<context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
@@ -301,10 +1060,89 @@
     </message>
 </context>
 <context>
+    <name>GuideInfoTipWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Hoofd</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Gif</source>
+        <translation>GIF</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>How to erase and change photo background</source>
+        <translation>Zo wis en vervang je de fotoachtergrond</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>Begrepen</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Willekeurige achtergrond</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>InfoLabel</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+</context>
+<context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Do not show</source>
+        <translation>Niet meer tonen</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1486,52 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
         <translation>De naam &quot;%1&quot; bestaat al. Kies een andere.</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Welkom bij Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Volg een korte rondleiding</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Rondleiding starten</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Nee, bedankt</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +2035,142 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
     </message>
 </context>
 <context>
+    <name>Retouch</name>
+    <message>
+        <source>skin</source>
+        <translation>Huid gladmaken</translation>
+    </message>
+    <message>
+        <source>wrinkles</source>
+        <translation>Rimpels</translation>
+    </message>
+    <message>
+        <source>blemish</source>
+        <translation>Oneffenheden</translation>
+    </message>
+    <message>
+        <source>glareRemove</source>
+        <translation>Glans</translation>
+    </message>
+    <message>
+        <source>foundation</source>
+        <translation>Foundation</translation>
+    </message>
+    <message>
+        <source>blusher</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>redeyes</source>
+        <translation>Rode ogen</translation>
+    </message>
+    <message>
+        <source>eyeWidening</source>
+        <translation>Ogen vergroten</translation>
+    </message>
+    <message>
+        <source>eyecolor</source>
+        <translation>Oogkleur</translation>
+    </message>
+    <message>
+        <source>eyeShadow</source>
+        <translation>Oogschaduw</translation>
+    </message>
+    <message>
+        <source>mascara</source>
+        <translation>Mascara</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>Wenkbrauwen</translation>
+    </message>
+    <message>
+        <source>lipstick</source>
+        <translation>Lippenstift</translation>
+    </message>
+    <message>
+        <source>teeth</source>
+        <translation>Tanden bleken</translation>
+    </message>
+    <message>
+        <source>hair</source>
+        <translation>Haarkleur</translation>
+    </message>
+    <message>
+        <source>faceShape</source>
+        <translation>Gezichtsvorm</translation>
+    </message>
+    <message>
+        <source>reshape</source>
+        <translation>Vervormen</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>Retoucheren</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchToolsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchTooltip</name>
+    <message>
+        <source>How to remove blemishes</source>
+        <translation>Zo verwijder je oneffenheden</translation>
+    </message>
+    <message>
+        <source>How to remove wrinkles</source>
+        <translation>Zo verwijder je rimpels</translation>
+    </message>
+    <message>
+        <source>How to remove glares</source>
+        <translation>Zo verwijder je glans</translation>
+    </message>
+    <message>
+        <source>How to change eye color</source>
+        <translation>Zo verander je de oogkleur</translation>
+    </message>
+    <message>
+        <source>How to add mascara</source>
+        <translation>Zo breng je mascara aan</translation>
+    </message>
+    <message>
+        <source>How to use reshape</source>
+        <translation>Zo gebruik je Vervormen</translation>
+    </message>
+    <message>
+        <source>How to remove the red-eye effect</source>
+        <translation>Zo verwijder je het rode-ogeneffect</translation>
+    </message>
+    <message>
+        <source>Set the brush size to slightly larger than the pupil.</source>
+        <translation>Stel de penseelgrootte iets groter in dan de pupil.</translation>
+    </message>
+    <message>
+        <source>Click on the pupil to remove the red-eye effect.</source>
+        <translation>Klik op de pupil om het rode-ogeneffect te verwijderen.</translation>
+    </message>
+</context>
+<context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
@@ -1277,6 +2297,21 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
     </message>
 </context>
 <context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Selectie omkeren</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Selectie wissen</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Selectie herstellen</translation>
+    </message>
+</context>
+<context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
@@ -1354,6 +2389,17 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
     </message>
 </context>
 <context>
+    <name>SliderButtonWidget</name>
+    <message>
+        <source>Click for face detection</source>
+        <translation>Klik voor gezichtsherkenning</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensiteit</translation>
+    </message>
+</context>
+<context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
@@ -1388,6 +2434,201 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
     </message>
 </context>
 <context>
+    <name>TextToolsWidget</name>
+    <message>
+        <source>Create a new text area.</source>
+        <translation>Een nieuw tekstvak maken.</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Tekst toevoegen</translation>
+    </message>
+    <message>
+        <source>darkButton</source>
+        <translation>darkButton</translation>
+    </message>
+    <message>
+        <source>Test search</source>
+        <translation>Lettertypen zoeken</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Vet</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>textToolButton</source>
+        <translation>textToolButton</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursief</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Onderstrepen</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Links uitlijnen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centreren</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Midden</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechts uitlijnen</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Vulkleur</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Tekst:</translation>
+    </message>
+    <message>
+        <source>Outline Thickness:</source>
+        <translation>Contourdikte:</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>Contourkleur</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>Contour:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Achtergrond:</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Randkleur</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>Rand:</translation>
+    </message>
+    <message>
+        <source>Border Thickness:</source>
+        <translation>Randdikte:</translation>
+    </message>
+    <message>
+        <source>Text position:</source>
+        <translation>Tekstpositie:</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Links uitlijnen</translation>
+    </message>
+    <message>
+        <source>Align center horizontally</source>
+        <translation>Horizontaal centreren</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Rechts uitlijnen</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>Boven uitlijnen</translation>
+    </message>
+    <message>
+        <source>Align center vertically</source>
+        <translation>Verticaal centreren</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>Onder uitlijnen</translation>
+    </message>
+    <message>
+        <source>Text Warp:</source>
+        <translation>Tekstvervorming:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>add balloon</source>
+        <translation>tekstballon toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Balloon</source>
+        <translation>Tekstballon toevoegen</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation>Vorm:</translation>
+    </message>
+    <message>
+        <source>Figure position:</source>
+        <translation>Positie van vorm:</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Delete all text blocks from the image</source>
+        <translation>Alle tekstblokken uit de afbeelding verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Alles verwijderen</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Vorm</translation>
+    </message>
+</context>
+<context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
@@ -1396,6 +2637,45 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
     <message>
         <source>Compression</source>
         <translation>Compressie</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> inch</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>procent</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>inch</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +2814,29 @@ hierheen</translation>
     <message>
         <source>Please, enter the correct email address</source>
         <translation>Voer een geldig e-mailadres in</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Luminantieruis</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Kleurruis</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Straal</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Verscherpen</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +3398,29 @@ controleer je internetverbinding of neem contact op met onze technische onderste
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Bestanden openen</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Bestand openen</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Bestaand bestand overschrijven?</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
@@ -2294,6 +3620,65 @@ controleer je internetverbinding of neem contact op met onze technische onderste
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Aanpassen</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Retoucheren</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Objecten verwijderen</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Bijsnijden</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Achtergrond verwijderen</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Lijsten</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Ruis verwijderen</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Automatisch herstel</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Kopiëren en plakken</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Effecten</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Formaat wijzigen</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Collage</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
@@ -2363,10 +3748,421 @@ uitvoeren</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Zo herstel je een foto:&lt;/P&gt;											&lt;P&gt;%1 De afbeelding wordt grijswaarden.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>Your image is too large. Resize it to %1 × %2?</source>
+        <translation>De afbeelding is te groot. Verkleinen tot %1 × %2?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
+    <message>
+        <source>We have a problem with downloading, 
+ please check your internet connection or contact our technical support.</source>
+        <translation>Er is een probleem bij het downloaden, 
+ controleer je internetverbinding of neem contact op met onze technische ondersteuning.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
+    <message>
+        <source>Text of the first advice</source>
+        <translation>Oude foto’s herstellen het best vanuit een scherpe scan. De herstelde foto is grijs: vink ‘Foto inkleuren’ aan voor natuurlijke kleuren.</translation>
+    </message>
+    <message>
+        <source>Text of the second advice</source>
+        <translation>Wijzig de opties na het herstellen: de foto wordt meteen bijgewerkt en Ongedaan maken zet elke stap terug.</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
     <message>
         <source>Not downloaded yet</source>
         <translation>Nog niet gedownload</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>Toepassen en opslaan</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>Bij het opslaan van de foto wordt de nieuwe achtergrond toegepast.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Gumgrootte:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Penseelgrootte:</translation>
+    </message>
+    <message>
+        <source>Show background remove guide</source>
+        <translation>Handleiding voor achtergrond verwijderen tonen</translation>
+    </message>
+    <message>
+        <source>1. Select the object</source>
+        <translation>1. Selecteer het object</translation>
+    </message>
+    <message>
+        <source>2. Adjust edges</source>
+        <translation>2. Randen aanpassen</translation>
+    </message>
+    <message>
+        <source>3. Remove background</source>
+        <translation>3. Achtergrond verwijderen</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>Switching the tab will reset the current selection.</source>
+        <translation>Als je van tabblad wisselt, wordt de huidige selectie hersteld.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>AutoSegmentation did not find objects.</source>
+        <translation>Automatische segmentatie heeft geen objecten gevonden.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pasting the image will discard all changes.</source>
+        <translation>Als je de afbeelding plakt, worden alle wijzigingen verworpen.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab will discard all changes.</source>
+        <translation>Als je het tabblad verlaat, worden alle wijzigingen verworpen.</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection.</source>
+        <translation>Als je de afbeelding plakt, gaat de selectie verloren.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection.</source>
+        <translation>Als je het tabblad verlaat, gaat de selectie verloren.</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: %1</source>
+        <translation>Aangepaste kleur als nieuwe achtergrond gebruiken: %1</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Uitgebreide instructies</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
+    <message>
+        <source>Step 1</source>
+        <translation>Stap 1</translation>
+    </message>
+    <message>
+        <source>Select the object</source>
+        <translation>Selecteer het object</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>Stap 2</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Randen aanpassen</translation>
+    </message>
+    <message>
+        <source>Step 3</source>
+        <translation>Stap 3</translation>
+    </message>
+    <message>
+        <source>Repace background</source>
+        <translation>Achtergrond vervangen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Penseel. Markeer met %1 het voorgrond-&lt;br/&gt;object dat je wilt behouden en met %2 de&lt;br/&gt;achtergrondgebieden.&lt;/P&gt;											&lt;P&gt;B. Lasso. Omlijn met %3 het object en&lt;br/&gt;met %4 de achtergrondgebieden.&lt;/P&gt;											&lt;P&gt;C. Klik op &quot;Volgende stap&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Corrigeer met het maskerpenseel het&lt;br/&gt;geselecteerde gebied. %1 voegt toe aan het masker, %2&lt;br/&gt;trekt ervan af.&lt;/PSmall&gt;											&lt;P&gt;B. Verfijn de selectie indien nodig met het&lt;br/&gt;%3 verfijningspenseel.&lt;/P&gt;											&lt;P&gt;C. Klik op &quot;Volgende stap&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Kies de achtergrondkleur of klik op &quot;Afbeelding&lt;br/&gt;toevoegen&quot;.&lt;/P&gt;											&lt;P&gt;B. Vervaag en verschuif de randen indien nodig met&lt;br/&gt;de schuifregelaars &quot;Randen vervagen&quot; en &quot;Randen verschuiven&quot;.&lt;/P&gt;											&lt;P&gt;C. Klik op &quot;Toepassen&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
+    <message>
+        <source>Apply</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Eenvoudig</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Dubbel</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Effen</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Postzegel</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Instantfoto</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Afgeschuinde hoeken</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Lijst</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Dubbele lijst</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Gekruiste lijst</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected border?</source>
+        <translation>Wil je de geselecteerde rand toepassen?</translation>
+    </message>
+    <message>
+        <source>The image is too large for this border.</source>
+        <translation>De afbeelding is te groot voor deze rand.</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breedte</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Afronding</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Width external</source>
+        <translation>Breedte buiten</translation>
+    </message>
+    <message>
+        <source>Width internal</source>
+        <translation>Breedte binnen</translation>
+    </message>
+    <message>
+        <source>Color external</source>
+        <translation>Kleur buiten</translation>
+    </message>
+    <message>
+        <source>Color internal</source>
+        <translation>Kleur binnen</translation>
+    </message>
+    <message>
+        <source>Bottom height</source>
+        <translation>Hoogte onder</translation>
+    </message>
+    <message>
+        <source>Corner size</source>
+        <translation>Hoekgrootte</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>Would you like to remove picture from collage?</source>
+        <translation>Wil je de afbeelding uit de collage verwijderen?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
+    <message>
+        <source>Add Photo</source>
+        <translation>Foto toevoegen</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected collage?</source>
+        <translation>Wil je de geselecteerde collage toepassen?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <message>
+        <source>Can&apos;t paste image</source>
+        <translation>Kan afbeelding niet plakken</translation>
+    </message>
+    <message>
+        <source>The image is too large to paste.</source>
+        <translation>De afbeelding is te groot om te plakken.</translation>
+    </message>
+    <message>
+        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <translation>De eerder geplakte afbeelding kon niet worden toegepast, dus de nieuwe afbeelding is niet toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>Kan bestand niet openen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open chosen file</source>
+        <translation>Kan gekozen bestand niet openen</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <translation>&lt;b&gt;Wil je de huidige afbeelding plakken?&lt;/b&gt;&lt;br&gt;De afbeelding wordt geplakt als je dit scherm verlaat.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Vierkant</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefoon</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Sociale netwerken</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
+    <message>
+        <source>AutoDenoise</source>
+        <translation>Auto-ruisonderdrukking</translation>
+    </message>
+    <message>
+        <source>AutoDenoise Tooltip</source>
+        <translation>Ruis automatisch verwijderen</translation>
+    </message>
+    <message>
+        <source>Denoise in progress, please wait…</source>
+        <translation>Ruis wordt verwijderd, even geduld…</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
+    <message>
+        <source>Preset deletion</source>
+        <translation>Voorinstelling verwijderen</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this preset?</source>
+        <translation>Weet je zeker dat je deze voorinstelling wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Illuminated Room</source>
+        <translation>Verlichte kamer</translation>
+    </message>
+    <message>
+        <source>Faint Lamplight</source>
+        <translation>Zwak lamplicht</translation>
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation>Schemering</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Feest</translation>
+    </message>
+    <message>
+        <source>Concert</source>
+        <translation>Concert</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>Nachtscène</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
+    <message>
+        <source>Main presets</source>
+        <translation>Hoofdvoorinstellingen</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>Gebruikersvoorinstellingen</translation>
+    </message>
+    <message>
+        <source>There are no saved presets yet</source>
+        <translation>Er zijn nog geen opgeslagen voorinstellingen</translation>
     </message>
 </context>
 <context>
@@ -2910,6 +4706,45 @@ uitvoeren</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
+    <message>
+        <source>Brush size:</source>
+        <translation>Penseelgrootte:</translation>
+    </message>
+    <message>
+        <source>Eraser size:</source>
+        <translation>Gumgrootte:</translation>
+    </message>
+    <message>
+        <source>Stamp size:</source>
+        <translation>Stempelgrootte:</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection</source>
+        <translation>Als je de afbeelding plakt, gaat de selectie verloren</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection</source>
+        <translation>Als je het tabblad verlaat, gaat de selectie verloren</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>How to erase objects:</source>
+        <translation>Zo wis je objecten:</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Uitgebreide instructies</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -2925,6 +4760,155 @@ uitvoeren</translation>
     <message>
         <source>Rename preset</source>
         <translation>Voorinstelling hernoemen</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>Huidige afbeeldingsgrootte: %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
+    <message>
+        <source>Unglare automatically</source>
+        <translation>Glans automatisch verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove automatically</source>
+        <translation>Automatisch verwijderen</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Handmatige modus</translation>
+    </message>
+    <message>
+        <source>Please wait while recognition library is being downloaded</source>
+        <translation>Even geduld, de herkenningsbibliotheek wordt gedownload</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
+    <message>
+        <source>Brush</source>
+        <translation>Penseel</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Wissen</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
+    <message>
+        <source>Please wait while faces are being detected.</source>
+        <translation>Even geduld, gezichten worden herkend.</translation>
+    </message>
+    <message>
+        <source>No faces has been detected on this photo. Please try another picture.</source>
+        <translation>Er zijn geen gezichten gevonden op deze foto. Probeer een andere afbeelding.</translation>
+    </message>
+    <message>
+        <source>The face has been successfully found.</source>
+        <translation>Het gezicht is gevonden.</translation>
+    </message>
+    <message>
+        <source>Please choose the face you want to retouch.</source>
+        <translation>Kies het gezicht dat je wilt retoucheren.</translation>
+    </message>
+    <message>
+        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
+        <translation>Het gedownloade bronbestand is beschadigd. Controleer je internetverbinding, start het programma opnieuw en probeer het nogmaals</translation>
+    </message>
+    <message>
+        <source>Face recognition failed. Please use the manual mode</source>
+        <translation>Gezichtsherkenning mislukt. Gebruik de handmatige modus</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Vingerpenseel</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Vergrotingspenseel</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Verkleiningspenseel</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Vervormgereedschap:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
+    <message>
+        <source>Skin</source>
+        <translation>Huid</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>Ogen</translation>
+    </message>
+    <message>
+        <source>Lips</source>
+        <translation>Lippen</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Overig</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
+    <message>
+        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
+        <translation>Als je de afbeelding plakt, worden al je retoucheerwijzigingen verworpen.&lt;br&gt;Wil je de wijzigingen opslaan?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
+        <translation>&lt;b&gt;Wil je de wijzigingen opslaan?&lt;/b&gt;&lt;br&gt;Alle niet-opgeslagen wijzigingen gaan verloren als je dit scherm verlaat.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Gumgrootte:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Penseelgrootte:</translation>
+    </message>
+    <message>
+        <source>Erase Softness:</source>
+        <translation>Gumzachtheid:</translation>
+    </message>
+    <message>
+        <source>Brush Softness:</source>
+        <translation>Penseelzachtheid:</translation>
+    </message>
+    <message>
+        <source> Intencity:</source>
+        <translation> Intensiteit:</translation>
+    </message>
+    <message>
+        <source> Color intencity:</source>
+        <translation> Kleurintensiteit:</translation>
+    </message>
+    <message>
+        <source>Eye widening</source>
+        <translation>Ogen vergroten</translation>
+    </message>
+    <message>
+        <source>Face Shape</source>
+        <translation>Gezichtsvorm</translation>
     </message>
 </context>
 <context>
@@ -2947,10 +4931,119 @@ uitvoeren</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
+    <message>
+        <source>LastUse</source>
+        <translation>Recent gebruikt</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Populair</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Overig</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
         <translation>Dubbelklik om te bewerken</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Kader</translation>
+    </message>
+    <message>
+        <source>rt</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <source>Rotate text</source>
+        <translation>Tekst draaien</translation>
+    </message>
+    <message>
+        <source>rl</source>
+        <translation>Letters</translation>
+    </message>
+    <message>
+        <source>Rotate text with letters</source>
+        <translation>Tekst met letters draaien</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation>Golf</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>Schuin</translation>
+    </message>
+    <message>
+        <source>Shear text</source>
+        <translation>Tekst schuintrekken</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>Perspectief</translation>
+    </message>
+    <message>
+        <source>Perspective text</source>
+        <translation>Tekst in perspectief</translation>
+    </message>
+    <message>
+        <source>rotationAngleName</source>
+        <translation>Rotatie</translation>
+    </message>
+    <message>
+        <source>directionAngleName</source>
+        <translation>Letterhoek</translation>
+    </message>
+    <message>
+        <source>horizontalShearName</source>
+        <translation>Horizontaal schuintrekken</translation>
+    </message>
+    <message>
+        <source>verticalShearName</source>
+        <translation>Verticaal schuintrekken</translation>
+    </message>
+    <message>
+        <source>horizontalPerspectiveName</source>
+        <translation>Horizontaal perspectief</translation>
+    </message>
+    <message>
+        <source>verticalPerspectiveName</source>
+        <translation>Verticaal perspectief</translation>
+    </message>
+    <message>
+        <source>waveSliderName</source>
+        <translation>Golf</translation>
+    </message>
+    <message>
+        <source>arcSliderName</source>
+        <translation>Boog</translation>
+    </message>
+    <message>
+        <source>fishEyeSliderName</source>
+        <translation>Visoog</translation>
     </message>
 </context>
 <context>
@@ -3083,2006 +5176,6 @@ uitvoeren</translation>
     </message>
 </context>
 <context>
-    <name>CollageImageEditWidget</name>
-    <message>
-        <source>Edit Image</source>
-        <translation>Afbeelding bewerken</translation>
-    </message>
-    <message>
-        <source>Magic Enhance</source>
-        <translation>Magisch verbeteren</translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation>Draaien</translation>
-    </message>
-    <message>
-        <source>rotateLeft</source>
-        <translation>Linksom draaien</translation>
-    </message>
-    <message>
-        <source>rotateRight</source>
-        <translation>Rechtsom draaien</translation>
-    </message>
-    <message>
-        <source>Flip</source>
-        <translation>Spiegelen</translation>
-    </message>
-    <message>
-        <source>flipVer</source>
-        <translation>Verticaal spiegelen</translation>
-    </message>
-    <message>
-        <source>flipHor</source>
-        <translation>Horizontaal spiegelen</translation>
-    </message>
-    <message>
-        <source>Delete Photo</source>
-        <translation>Foto verwijderen</translation>
-    </message>
-    <message>
-        <source>sizeValue</source>
-        <translation>Grootte</translation>
-    </message>
-</context>
-<context>
-    <name>CollageToolWidget</name>
-    <message>
-        <source>Collage Presets</source>
-        <translation>Collagevoorinstellingen</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Herstellen</translation>
-    </message>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Achtergrondkleur</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>Afstand:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>Hoekafronding:</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Let op</translation>
-    </message>
-    <message>
-        <source>Would you like to remove picture from collage?</source>
-        <translation>Wil je de afbeelding uit de collage verwijderen?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
-    <message>
-        <source>Add Photo</source>
-        <translation>Foto toevoegen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Let op</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected collage?</source>
-        <translation>Wil je de geselecteerde collage toepassen?</translation>
-    </message>
-</context>
-<context>
-    <name>BorderWidget</name>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Let op</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected border?</source>
-        <translation>Wil je de geselecteerde rand toepassen?</translation>
-    </message>
-    <message>
-        <source>The image is too large for this border.</source>
-        <translation>De afbeelding is te groot voor deze rand.</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Breedte</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>Afronding</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Kleur</translation>
-    </message>
-    <message>
-        <source>Width external</source>
-        <translation>Breedte buiten</translation>
-    </message>
-    <message>
-        <source>Width internal</source>
-        <translation>Breedte binnen</translation>
-    </message>
-    <message>
-        <source>Color external</source>
-        <translation>Kleur buiten</translation>
-    </message>
-    <message>
-        <source>Color internal</source>
-        <translation>Kleur binnen</translation>
-    </message>
-    <message>
-        <source>Bottom height</source>
-        <translation>Hoogte onder</translation>
-    </message>
-    <message>
-        <source>Corner size</source>
-        <translation>Hoekgrootte</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
-    <message>
-        <source>Apply</source>
-        <translation>Toepassen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>Eenvoudig</translation>
-    </message>
-    <message>
-        <source>Double</source>
-        <translation>Dubbel</translation>
-    </message>
-    <message>
-        <source>Solid</source>
-        <translation>Effen</translation>
-    </message>
-    <message>
-        <source>Postage stamp</source>
-        <translation>Postzegel</translation>
-    </message>
-    <message>
-        <source>Instant photo</source>
-        <translation>Instantfoto</translation>
-    </message>
-    <message>
-        <source>Cut corners</source>
-        <translation>Afgeschuinde hoeken</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Lijst</translation>
-    </message>
-    <message>
-        <source>Double frame</source>
-        <translation>Dubbele lijst</translation>
-    </message>
-    <message>
-        <source>Crossed frame</source>
-        <translation>Gekruiste lijst</translation>
-    </message>
-</context>
-<context>
-    <name>CopyPasteToolWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Gereedschappen</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rechthoek</translation>
-    </message>
-    <message>
-        <source>Polygonal Lasso</source>
-        <translation>Veelhoeklasso</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Lasso</translation>
-    </message>
-    <message>
-        <source>Editing</source>
-        <translation>Bewerken</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiëren</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Knippen</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Plakken</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Afbeelding</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Settings Pixmap</source>
-        <translation>Afbeeldingsinstellingen</translation>
-    </message>
-    <message>
-        <source>Opacity:</source>
-        <translation>Dekking:</translation>
-    </message>
-    <message>
-        <source>Rounding radius:</source>
-        <translation>Afrondingsstraal:</translation>
-    </message>
-    <message>
-        <source>Thickness:</source>
-        <translation>Dikte:</translation>
-    </message>
-    <message>
-        <source>Circuit Color</source>
-        <translation>Contourkleur</translation>
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation>Schaduw</translation>
-    </message>
-    <message>
-        <source>Shadow Color:</source>
-        <translation>Schaduwkleur:</translation>
-    </message>
-    <message>
-        <source>Shadow Angle:</source>
-        <translation>Schaduwhoek:</translation>
-    </message>
-    <message>
-        <source>Blur radius:</source>
-        <translation>Vervagingsstraal:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Toepassen</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Herstellen</translation>
-    </message>
-    <message>
-        <source>Shadow Color</source>
-        <translation>Schaduwkleur</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
-    <message>
-        <source>Can&apos;t paste image</source>
-        <translation>Kan afbeelding niet plakken</translation>
-    </message>
-    <message>
-        <source>The image is too large to paste.</source>
-        <translation>De afbeelding is te groot om te plakken.</translation>
-    </message>
-    <message>
-        <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation>De eerder geplakte afbeelding kon niet worden toegepast, dus de nieuwe afbeelding is niet toegevoegd.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open file</source>
-        <translation>Kan bestand niet openen</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open chosen file</source>
-        <translation>Kan gekozen bestand niet openen</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Let op</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation>&lt;b&gt;Wil je de huidige afbeelding plakken?&lt;/b&gt;&lt;br&gt;De afbeelding wordt geplakt als je dit scherm verlaat.</translation>
-    </message>
-</context>
-<context>
-    <name>EraseObjectToolsWidget</name>
-    <message>
-        <source>Selection tools</source>
-        <translation>Selectiegereedschappen</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Penseel</translation>
-    </message>
-    <message>
-        <source>Wand</source>
-        <translation>Toverstaf</translation>
-    </message>
-    <message>
-        <source>Clone stamp</source>
-        <translation>Kloonstempel</translation>
-    </message>
-    <message>
-        <source>Clone</source>
-        <translation>Klonen</translation>
-    </message>
-    <message>
-        <source>Color difference:</source>
-        <translation>Kleurverschil:</translation>
-    </message>
-    <message>
-        <source>Blur:</source>
-        <translation>Vervagen:</translation>
-    </message>
-    <message>
-        <source>Erase selection</source>
-        <translation>Selectie wissen</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Gum</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Selectie van alle gebieden opheffen</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Selectie herstellen</translation>
-    </message>
-    <message>
-        <source>Source distance</source>
-        <translation>Bronafstand</translation>
-    </message>
-    <message>
-        <source>Start removing the selected objects.</source>
-        <translation>Begin met het verwijderen van de geselecteerde objecten.</translation>
-    </message>
-    <message>
-        <source>Start Erasing</source>
-        <translation>Wissen starten</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Clone stamp: %1+click sets the source to copy from</source>
-        <translation>Kloonstempel: %1+klik stelt de bron in</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
-    <message>
-        <source>Brush size:</source>
-        <translation>Penseelgrootte:</translation>
-    </message>
-    <message>
-        <source>Eraser size:</source>
-        <translation>Gumgrootte:</translation>
-    </message>
-    <message>
-        <source>Stamp size:</source>
-        <translation>Stempelgrootte:</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection</source>
-        <translation>Als je de afbeelding plakt, gaat de selectie verloren</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection</source>
-        <translation>Als je het tabblad verlaat, gaat de selectie verloren</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Let op</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Doorgaan</translation>
-    </message>
-    <message>
-        <source>How to erase objects:</source>
-        <translation>Zo wis je objecten:</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Uitgebreide instructies</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingToolClone</name>
-    <message>
-        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>&lt;b&gt;Stel een bronpunt in om te klonen!&lt;/b&gt;&lt;br&gt;Houd de toets %1 ingedrukt en klik met de linkermuisknop op het gebied dat je wilt klonen. Laat daarna de toets %1 los en schilder over het gebied dat je wilt wissen.</translation>
-    </message>
-    <message>
-        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>Houd de toets %1 ingedrukt en klik met de linkermuisknop op het gebied dat je wilt klonen. Laat daarna de toets %1 los en schilder over het gebied dat je wilt wissen.</translation>
-    </message>
-</context>
-<context>
-    <name>TextToolsWidget</name>
-    <message>
-        <source>Create a new text area.</source>
-        <translation>Een nieuw tekstvak maken.</translation>
-    </message>
-    <message>
-        <source>Add Text</source>
-        <translation>Tekst toevoegen</translation>
-    </message>
-    <message>
-        <source>darkButton</source>
-        <translation>darkButton</translation>
-    </message>
-    <message>
-        <source>Test search</source>
-        <translation>Lettertypen zoeken</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Vet</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>textToolButton</source>
-        <translation>textToolButton</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>Cursief</translation>
-    </message>
-    <message>
-        <source>I</source>
-        <translation>I</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Onderstrepen</translation>
-    </message>
-    <message>
-        <source>U</source>
-        <translation>U</translation>
-    </message>
-    <message>
-        <source>Align Left</source>
-        <translation>Links uitlijnen</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Align Center</source>
-        <translation>Centreren</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Midden</translation>
-    </message>
-    <message>
-        <source>Align Right</source>
-        <translation>Rechts uitlijnen</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Fill Color</source>
-        <translation>Vulkleur</translation>
-    </message>
-    <message>
-        <source>Text:</source>
-        <translation>Tekst:</translation>
-    </message>
-    <message>
-        <source>Outline Thickness:</source>
-        <translation>Contourdikte:</translation>
-    </message>
-    <message>
-        <source>Outline Color</source>
-        <translation>Contourkleur</translation>
-    </message>
-    <message>
-        <source>Outline:</source>
-        <translation>Contour:</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>Achtergrond:</translation>
-    </message>
-    <message>
-        <source>Border Color</source>
-        <translation>Randkleur</translation>
-    </message>
-    <message>
-        <source>Border:</source>
-        <translation>Rand:</translation>
-    </message>
-    <message>
-        <source>Border Thickness:</source>
-        <translation>Randdikte:</translation>
-    </message>
-    <message>
-        <source>Text position:</source>
-        <translation>Tekstpositie:</translation>
-    </message>
-    <message>
-        <source>Align left</source>
-        <translation>Links uitlijnen</translation>
-    </message>
-    <message>
-        <source>Align center horizontally</source>
-        <translation>Horizontaal centreren</translation>
-    </message>
-    <message>
-        <source>Align right</source>
-        <translation>Rechts uitlijnen</translation>
-    </message>
-    <message>
-        <source>Align top</source>
-        <translation>Boven uitlijnen</translation>
-    </message>
-    <message>
-        <source>Align center vertically</source>
-        <translation>Verticaal centreren</translation>
-    </message>
-    <message>
-        <source>Align bottom</source>
-        <translation>Onder uitlijnen</translation>
-    </message>
-    <message>
-        <source>Text Warp:</source>
-        <translation>Tekstvervorming:</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
-        <source>add balloon</source>
-        <translation>tekstballon toevoegen</translation>
-    </message>
-    <message>
-        <source>Add Balloon</source>
-        <translation>Tekstballon toevoegen</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-    <message>
-        <source>Figure:</source>
-        <translation>Vorm:</translation>
-    </message>
-    <message>
-        <source>Figure position:</source>
-        <translation>Positie van vorm:</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>Delete all text blocks from the image</source>
-        <translation>Alle tekstblokken uit de afbeelding verwijderen</translation>
-    </message>
-    <message>
-        <source>Remove All</source>
-        <translation>Alles verwijderen</translation>
-    </message>
-    <message>
-        <source>Figure</source>
-        <translation>Vorm</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Selecteren</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
-    <message>
-        <source>Frame</source>
-        <translation>Kader</translation>
-    </message>
-    <message>
-        <source>rt</source>
-        <translation>Draaien</translation>
-    </message>
-    <message>
-        <source>Rotate text</source>
-        <translation>Tekst draaien</translation>
-    </message>
-    <message>
-        <source>rl</source>
-        <translation>Letters</translation>
-    </message>
-    <message>
-        <source>Rotate text with letters</source>
-        <translation>Tekst met letters draaien</translation>
-    </message>
-    <message>
-        <source>w</source>
-        <translation>Golf</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <translation>Schuin</translation>
-    </message>
-    <message>
-        <source>Shear text</source>
-        <translation>Tekst schuintrekken</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <translation>Perspectief</translation>
-    </message>
-    <message>
-        <source>Perspective text</source>
-        <translation>Tekst in perspectief</translation>
-    </message>
-    <message>
-        <source>rotationAngleName</source>
-        <translation>Rotatie</translation>
-    </message>
-    <message>
-        <source>directionAngleName</source>
-        <translation>Letterhoek</translation>
-    </message>
-    <message>
-        <source>horizontalShearName</source>
-        <translation>Horizontaal schuintrekken</translation>
-    </message>
-    <message>
-        <source>verticalShearName</source>
-        <translation>Verticaal schuintrekken</translation>
-    </message>
-    <message>
-        <source>horizontalPerspectiveName</source>
-        <translation>Horizontaal perspectief</translation>
-    </message>
-    <message>
-        <source>verticalPerspectiveName</source>
-        <translation>Verticaal perspectief</translation>
-    </message>
-    <message>
-        <source>waveSliderName</source>
-        <translation>Golf</translation>
-    </message>
-    <message>
-        <source>arcSliderName</source>
-        <translation>Boog</translation>
-    </message>
-    <message>
-        <source>fishEyeSliderName</source>
-        <translation>Visoog</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
-    <message>
-        <source>LastUse</source>
-        <translation>Recent gebruikt</translation>
-    </message>
-    <message>
-        <source>Popular</source>
-        <translation>Populair</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Overig</translation>
-    </message>
-</context>
-<context>
-    <name>Retouch</name>
-    <message>
-        <source>skin</source>
-        <translation>Huid gladmaken</translation>
-    </message>
-    <message>
-        <source>wrinkles</source>
-        <translation>Rimpels</translation>
-    </message>
-    <message>
-        <source>blemish</source>
-        <translation>Oneffenheden</translation>
-    </message>
-    <message>
-        <source>glareRemove</source>
-        <translation>Glans</translation>
-    </message>
-    <message>
-        <source>foundation</source>
-        <translation>Foundation</translation>
-    </message>
-    <message>
-        <source>blusher</source>
-        <translation>Rouge</translation>
-    </message>
-    <message>
-        <source>redeyes</source>
-        <translation>Rode ogen</translation>
-    </message>
-    <message>
-        <source>eyeWidening</source>
-        <translation>Ogen vergroten</translation>
-    </message>
-    <message>
-        <source>eyecolor</source>
-        <translation>Oogkleur</translation>
-    </message>
-    <message>
-        <source>eyeShadow</source>
-        <translation>Oogschaduw</translation>
-    </message>
-    <message>
-        <source>mascara</source>
-        <translation>Mascara</translation>
-    </message>
-    <message>
-        <source>eyebrow</source>
-        <translation>Wenkbrauwen</translation>
-    </message>
-    <message>
-        <source>lipstick</source>
-        <translation>Lippenstift</translation>
-    </message>
-    <message>
-        <source>teeth</source>
-        <translation>Tanden bleken</translation>
-    </message>
-    <message>
-        <source>hair</source>
-        <translation>Haarkleur</translation>
-    </message>
-    <message>
-        <source>faceShape</source>
-        <translation>Gezichtsvorm</translation>
-    </message>
-    <message>
-        <source>reshape</source>
-        <translation>Vervormen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
-    <message>
-        <source>Skin</source>
-        <translation>Huid</translation>
-    </message>
-    <message>
-        <source>Eyes</source>
-        <translation>Ogen</translation>
-    </message>
-    <message>
-        <source>Lips</source>
-        <translation>Lippen</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Overig</translation>
-    </message>
-</context>
-<context>
-    <name>BrushWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchToolsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchTooltip</name>
-    <message>
-        <source>How to remove blemishes</source>
-        <translation>Zo verwijder je oneffenheden</translation>
-    </message>
-    <message>
-        <source>How to remove wrinkles</source>
-        <translation>Zo verwijder je rimpels</translation>
-    </message>
-    <message>
-        <source>How to remove glares</source>
-        <translation>Zo verwijder je glans</translation>
-    </message>
-    <message>
-        <source>How to change eye color</source>
-        <translation>Zo verander je de oogkleur</translation>
-    </message>
-    <message>
-        <source>How to add mascara</source>
-        <translation>Zo breng je mascara aan</translation>
-    </message>
-    <message>
-        <source>How to use reshape</source>
-        <translation>Zo gebruik je Vervormen</translation>
-    </message>
-    <message>
-        <source>How to remove the red-eye effect</source>
-        <translation>Zo verwijder je het rode-ogeneffect</translation>
-    </message>
-    <message>
-        <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation>Stel de penseelgrootte iets groter in dan de pupil.</translation>
-    </message>
-    <message>
-        <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation>Klik op de pupil om het rode-ogeneffect te verwijderen.</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
-    <message>
-        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>Als je de afbeelding plakt, worden al je retoucheerwijzigingen verworpen.&lt;br&gt;Wil je de wijzigingen opslaan?</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation>&lt;b&gt;Wil je de wijzigingen opslaan?&lt;/b&gt;&lt;br&gt;Alle niet-opgeslagen wijzigingen gaan verloren als je dit scherm verlaat.</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Let op</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Gumgrootte:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Penseelgrootte:</translation>
-    </message>
-    <message>
-        <source>Erase Softness:</source>
-        <translation>Gumzachtheid:</translation>
-    </message>
-    <message>
-        <source>Brush Softness:</source>
-        <translation>Penseelzachtheid:</translation>
-    </message>
-    <message>
-        <source> Intencity:</source>
-        <translation> Intensiteit:</translation>
-    </message>
-    <message>
-        <source> Color intencity:</source>
-        <translation> Kleurintensiteit:</translation>
-    </message>
-    <message>
-        <source>Eye widening</source>
-        <translation>Ogen vergroten</translation>
-    </message>
-    <message>
-        <source>Face Shape</source>
-        <translation>Gezichtsvorm</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Penseel</translation>
-    </message>
-    <message>
-        <source>toolLabel</source>
-        <translation>toolLabel</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Voorgrondpenseel&lt;/b&gt;&lt;br&gt;
-Markeer met het voorgrondpenseel voorgrondgebieden of objecten. Op basis van je selectie herkent het algoritme de grens tussen voorgrond en achtergrond.</translation>
-    </message>
-    <message>
-        <source>Brush (+)</source>
-        <translation>Penseel (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Achtergrondpenseel&lt;/b&gt;&lt;br&gt;
-Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verwijderd. Alles buiten de gele grens wordt gewist.</translation>
-    </message>
-    <message>
-        <source>Brush (-)</source>
-        <translation>Penseel (-)</translation>
-    </message>
-    <message>
-        <source>Smooth contours:</source>
-        <translation>Contouren gladmaken:</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Gum</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
-Erase parts of the foreground or background selection.</source>
-        <translation>&lt;b&gt;Selectiegum&lt;/b&gt;&lt;br&gt;
-Delen van de voorgrond- of achtergrondselectie wissen.</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Wissen</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Lasso</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Selectie</translation>
-    </message>
-    <message>
-        <source>Exception</source>
-        <translation>Uitzondering</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
-Use lasso.</source>
-        <translation>&lt;b&gt;Lasso plus&lt;/b&gt;&lt;br&gt;
-Lasso gebruiken.</translation>
-    </message>
-    <message>
-        <source>Lasso (+)</source>
-        <translation>Lasso (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
-Use lasso -</source>
-        <translation>&lt;b&gt;Lasso min&lt;/b&gt;&lt;br&gt;
-Lasso gebruiken -</translation>
-    </message>
-    <message>
-        <source>Lasso (-)</source>
-        <translation>Lasso (-)</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Selectie van alle gebieden opheffen</translation>
-    </message>
-    <message>
-        <source>Reset selection</source>
-        <translation>Selectie herstellen</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Randen aanpassen</translation>
-    </message>
-    <message>
-        <source>Mask brush</source>
-        <translation>Maskerpenseel</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Voorgrondmasker&lt;/b&gt;&lt;br&gt;
-Markeer met het voorgrondpenseel voorgrondgebieden of objecten. Op basis van je selectie herkent het algoritme de grens tussen voorgrond en achtergrond.</translation>
-    </message>
-    <message>
-        <source>Mask (+)</source>
-        <translation>Masker (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Achtergrondmasker&lt;/b&gt;&lt;br&gt;
-Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verwijderd. Alles buiten de gele grens wordt gewist.</translation>
-    </message>
-    <message>
-        <source>Mask (-)</source>
-        <translation>Masker (-)</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Penseelgrootte:</translation>
-    </message>
-    <message>
-        <source>Brush Smooth:</source>
-        <translation>Penseelvloeiendheid:</translation>
-    </message>
-    <message>
-        <source>Refine edge</source>
-        <translation>Rand verfijnen</translation>
-    </message>
-    <message>
-        <source>Refine Edge (Magic)</source>
-        <translation>Rand verfijnen (magisch)</translation>
-    </message>
-    <message>
-        <source>Remove background</source>
-        <translation>Achtergrond verwijderen</translation>
-    </message>
-    <message>
-        <source>Use a transparent background</source>
-        <translation>Transparante achtergrond gebruiken</translation>
-    </message>
-    <message>
-        <source>Use this color as the new background: #FFFFFF</source>
-        <translation>Deze kleur als nieuwe achtergrond gebruiken: #FFFFFF</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #929292</source>
-        <translation>Aangepaste kleur als nieuwe achtergrond gebruiken: #929292</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #000000</source>
-        <translation>Aangepaste kleur als nieuwe achtergrond gebruiken: #000000</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Open een afbeeldingsbestand om als nieuwe achtergrond te gebruiken.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Image file</source>
-        <translation>Afbeeldingsbestand</translation>
-    </message>
-    <message>
-        <source>Blur edges:</source>
-        <translation>Randen vervagen:</translation>
-    </message>
-    <message>
-        <source>Shift edges:</source>
-        <translation>Randen verschuiven:</translation>
-    </message>
-    <message>
-        <source>Adapt to background:</source>
-        <translation>Aanpassen aan achtergrond:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Toepassen</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>apply</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Herstellen</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Apply and save</source>
-        <translation>Toepassen en opslaan</translation>
-    </message>
-    <message>
-        <source>Saving the photo applies the new background.</source>
-        <translation>Bij het opslaan van de foto wordt de nieuwe achtergrond toegepast.</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Gumgrootte:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Penseelgrootte:</translation>
-    </message>
-    <message>
-        <source>Show background remove guide</source>
-        <translation>Handleiding voor achtergrond verwijderen tonen</translation>
-    </message>
-    <message>
-        <source>1. Select the object</source>
-        <translation>1. Selecteer het object</translation>
-    </message>
-    <message>
-        <source>2. Adjust edges</source>
-        <translation>2. Randen aanpassen</translation>
-    </message>
-    <message>
-        <source>3. Remove background</source>
-        <translation>3. Achtergrond verwijderen</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Let op</translation>
-    </message>
-    <message>
-        <source>Switching the tab will reset the current selection.</source>
-        <translation>Als je van tabblad wisselt, wordt de huidige selectie hersteld.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Doorgaan</translation>
-    </message>
-    <message>
-        <source>AutoSegmentation did not find objects.</source>
-        <translation>Automatische segmentatie heeft geen objecten gevonden.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Pasting the image will discard all changes.</source>
-        <translation>Als je de afbeelding plakt, worden alle wijzigingen verworpen.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab will discard all changes.</source>
-        <translation>Als je het tabblad verlaat, worden alle wijzigingen verworpen.</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection.</source>
-        <translation>Als je de afbeelding plakt, gaat de selectie verloren.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection.</source>
-        <translation>Als je het tabblad verlaat, gaat de selectie verloren.</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: %1</source>
-        <translation>Aangepaste kleur als nieuwe achtergrond gebruiken: %1</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Uitgebreide instructies</translation>
-    </message>
-</context>
-<context>
-    <name>DenoiseToolsWidget</name>
-    <message>
-        <source>Denoise</source>
-        <translation>Ruisonderdrukking</translation>
-    </message>
-    <message>
-        <source>autoDenoise</source>
-        <translation>Auto-ruisonderdrukking</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
-    <message>
-        <source>AutoDenoise</source>
-        <translation>Auto-ruisonderdrukking</translation>
-    </message>
-    <message>
-        <source>AutoDenoise Tooltip</source>
-        <translation>Ruis automatisch verwijderen</translation>
-    </message>
-    <message>
-        <source>Denoise in progress, please wait…</source>
-        <translation>Ruis wordt verwijderd, even geduld…</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetItemWidget</name>
-    <message>
-        <source>Rename preset</source>
-        <translation>Voorinstelling hernoemen</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Remove preset</source>
-        <translation>Voorinstelling verwijderen</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Naam</translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
-    <message>
-        <source>Preset deletion</source>
-        <translation>Voorinstelling verwijderen</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete this preset?</source>
-        <translation>Weet je zeker dat je deze voorinstelling wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>Illuminated Room</source>
-        <translation>Verlichte kamer</translation>
-    </message>
-    <message>
-        <source>Faint Lamplight</source>
-        <translation>Zwak lamplicht</translation>
-    </message>
-    <message>
-        <source>Dusk</source>
-        <translation>Schemering</translation>
-    </message>
-    <message>
-        <source>Party</source>
-        <translation>Feest</translation>
-    </message>
-    <message>
-        <source>Concert</source>
-        <translation>Concert</translation>
-    </message>
-    <message>
-        <source>Night Scene</source>
-        <translation>Nachtscène</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetSettingsWidget</name>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Herstellen</translation>
-    </message>
-    <message>
-        <source>Add new preset</source>
-        <translation>Nieuwe voorinstelling toevoegen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
-    <message>
-        <source>Main presets</source>
-        <translation>Hoofdvoorinstellingen</translation>
-    </message>
-    <message>
-        <source>User presets</source>
-        <translation>Gebruikersvoorinstellingen</translation>
-    </message>
-    <message>
-        <source>There are no saved presets yet</source>
-        <translation>Er zijn nog geen opgeslagen voorinstellingen</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundTooltip</name>
-    <message>
-        <source>How to use the brush:</source>
-        <translation>Zo gebruik je het penseel:</translation>
-    </message>
-    <message>
-        <source>How to use the lasso:</source>
-        <translation>Zo gebruik je de lasso:</translation>
-    </message>
-    <message>
-        <source>How to use the edges refine:</source>
-        <translation>Zo verfijn je de randen:</translation>
-    </message>
-    <message>
-        <source>How to use the bg remove:</source>
-        <translation>Zo verwijder je de achtergrond:</translation>
-    </message>
-</context>
-<context>
-    <name>GuideWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
-        <source>How to erase and change photo background</source>
-        <translation>Zo wis en vervang je de fotoachtergrond</translation>
-    </message>
-    <message>
-        <source>I understand</source>
-        <translation>Begrepen</translation>
-    </message>
-</context>
-<context>
-    <name>GuideInfoTipWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
-        <source>Head</source>
-        <translation>Hoofd</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>Opname</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Gif</source>
-        <translation>GIF</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
-    <message>
-        <source>Step 1</source>
-        <translation>Stap 1</translation>
-    </message>
-    <message>
-        <source>Select the object</source>
-        <translation>Selecteer het object</translation>
-    </message>
-    <message>
-        <source>Step 2</source>
-        <translation>Stap 2</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Randen aanpassen</translation>
-    </message>
-    <message>
-        <source>Step 3</source>
-        <translation>Stap 3</translation>
-    </message>
-    <message>
-        <source>Repace background</source>
-        <translation>Achtergrond vervangen</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Penseel. Markeer met %1 het voorgrond-&lt;br/&gt;object dat je wilt behouden en met %2 de&lt;br/&gt;achtergrondgebieden.&lt;/P&gt;											&lt;P&gt;B. Lasso. Omlijn met %3 het object en&lt;br/&gt;met %4 de achtergrondgebieden.&lt;/P&gt;											&lt;P&gt;C. Klik op &quot;Volgende stap&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Corrigeer met het maskerpenseel het&lt;br/&gt;geselecteerde gebied. %1 voegt toe aan het masker, %2&lt;br/&gt;trekt ervan af.&lt;/PSmall&gt;											&lt;P&gt;B. Verfijn de selectie indien nodig met het&lt;br/&gt;%3 verfijningspenseel.&lt;/P&gt;											&lt;P&gt;C. Klik op &quot;Volgende stap&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Kies de achtergrondkleur of klik op &quot;Afbeelding&lt;br/&gt;toevoegen&quot;.&lt;/P&gt;											&lt;P&gt;B. Vervaag en verschuif de randen indien nodig met&lt;br/&gt;de schuifregelaars &quot;Randen vervagen&quot; en &quot;Randen verschuiven&quot;.&lt;/P&gt;											&lt;P&gt;C. Klik op &quot;Toepassen&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
-    <message>
-        <source>Please wait while faces are being detected.</source>
-        <translation>Even geduld, gezichten worden herkend.</translation>
-    </message>
-    <message>
-        <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation>Er zijn geen gezichten gevonden op deze foto. Probeer een andere afbeelding.</translation>
-    </message>
-    <message>
-        <source>The face has been successfully found.</source>
-        <translation>Het gezicht is gevonden.</translation>
-    </message>
-    <message>
-        <source>Please choose the face you want to retouch.</source>
-        <translation>Kies het gezicht dat je wilt retoucheren.</translation>
-    </message>
-    <message>
-        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation>Het gedownloade bronbestand is beschadigd. Controleer je internetverbinding, start het programma opnieuw en probeer het nogmaals</translation>
-    </message>
-    <message>
-        <source>Face recognition failed. Please use the manual mode</source>
-        <translation>Gezichtsherkenning mislukt. Gebruik de handmatige modus</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchSettingsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
-        <source>Retouch</source>
-        <translation>Retoucheren</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Toepassen</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Herstellen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
-    <message>
-        <source>Unglare automatically</source>
-        <translation>Glans automatisch verwijderen</translation>
-    </message>
-    <message>
-        <source>Remove automatically</source>
-        <translation>Automatisch verwijderen</translation>
-    </message>
-    <message>
-        <source>Manual mode</source>
-        <translation>Handmatige modus</translation>
-    </message>
-    <message>
-        <source>Please wait while recognition library is being downloaded</source>
-        <translation>Even geduld, de herkenningsbibliotheek wordt gedownload</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
-    <message>
-        <source>Brush</source>
-        <translation>Penseel</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Wissen</translation>
-    </message>
-</context>
-<context>
-    <name>SliderButtonWidget</name>
-    <message>
-        <source>Click for face detection</source>
-        <translation>Klik voor gezichtsherkenning</translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation>Intensiteit</translation>
-    </message>
-</context>
-<context>
-    <name>AutoRestorerWidget</name>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Restoring a photo</source>
-        <translation>Een foto herstellen</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Colorize photo</source>
-        <translation>Foto inkleuren</translation>
-    </message>
-    <message>
-        <source>Improve photo</source>
-        <translation>Foto verbeteren</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Herstellen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Zo herstel je een foto:&lt;/P&gt;											&lt;P&gt;%1 De afbeelding wordt grijswaarden.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Let op</translation>
-    </message>
-    <message>
-        <source>Your image is too large. Resize it to %1 × %2?</source>
-        <translation>De afbeelding is te groot. Verkleinen tot %1 × %2?</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadableStackedWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
-        <source>Download Recovery Plugin</source>
-        <translation>Herstelplug-in downloaden</translation>
-    </message>
-    <message>
-        <source>Загрузка плагина восстановления</source>
-        <translation>Herstelplug-in wordt gedownload</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
-    <message>
-        <source>We have a problem with downloading, 
- please check your internet connection or contact our technical support.</source>
-        <translation>Er is een probleem bij het downloaden, 
- controleer je internetverbinding of neem contact op met onze technische ondersteuning.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
-        <source>Do not show</source>
-        <translation>Niet meer tonen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
-    <message>
-        <source>Text of the first advice</source>
-        <translation>Oude foto’s herstellen het best vanuit een scherpe scan. De herstelde foto is grijs: vink ‘Foto inkleuren’ aan voor natuurlijke kleuren.</translation>
-    </message>
-    <message>
-        <source>Text of the second advice</source>
-        <translation>Wijzig de opties na het herstellen: de foto wordt meteen bijgewerkt en Ongedaan maken zet elke stap terug.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoLabel</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::ToolsSelectorWidget</name>
-    <message>
-        <source>adjust</source>
-        <translation>Aanpassen</translation>
-    </message>
-    <message>
-        <source>retouch</source>
-        <translation>Retoucheren</translation>
-    </message>
-    <message>
-        <source>objectErase</source>
-        <translation>Objecten verwijderen</translation>
-    </message>
-    <message>
-        <source>crop</source>
-        <translation>Bijsnijden</translation>
-    </message>
-    <message>
-        <source>backgroundErase</source>
-        <translation>Achtergrond verwijderen</translation>
-    </message>
-    <message>
-        <source>text</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
-        <source>border</source>
-        <translation>Lijsten</translation>
-    </message>
-    <message>
-        <source>denoise</source>
-        <translation>Ruis verwijderen</translation>
-    </message>
-    <message>
-        <source>autoRestorer</source>
-        <translation>Automatisch herstel</translation>
-    </message>
-    <message>
-        <source>copyPaste</source>
-        <translation>Kopiëren en plakken</translation>
-    </message>
-    <message>
-        <source>rotate</source>
-        <translation>Draaien</translation>
-    </message>
-    <message>
-        <source>effects</source>
-        <translation>Effecten</translation>
-    </message>
-    <message>
-        <source>resize</source>
-        <translation>Formaat wijzigen</translation>
-    </message>
-    <message>
-        <source>collage</source>
-        <translation>Collage</translation>
-    </message>
-</context>
-<context>
-    <name>AdjustToolsWidget</name>
-    <message>
-        <source>Brightness</source>
-        <translation>Helderheid</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contrast</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Verzadiging</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Belichting</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Hoge lichten</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Schaduwen</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Verscherpen</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Vervagen</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatuur</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Tint</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Kleurtoon</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Alle schuifregelaars herstellen.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Herstellen</translation>
-    </message>
-</context>
-<context>
-    <name>AutoEnhanceWidget</name>
-    <message>
-        <source>deep</source>
-        <translation>Diep</translation>
-    </message>
-    <message>
-        <source>auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>AutoEnhanceTooltip</source>
-        <translation>Foto automatisch verbeteren</translation>
-    </message>
-    <message>
-        <source>AutoEnhance</source>
-        <translation>Automatisch verbeteren</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>Toepassen</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-</context>
-<context>
-    <name>CongratulationsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Gefeliciteerd!</translation>
-    </message>
-    <message>
-        <source>You have read the program and are ready to start work</source>
-        <translation>U hebt de rondleiding voltooid en kunt beginnen</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Beginnen</translation>
-    </message>
-</context>
-<context>
-    <name>DemoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>step number</source>
-        <translation>Stap</translation>
-    </message>
-    <message>
-        <source>Feature description</source>
-        <translation>Beschrijving van de functie</translation>
-    </message>
-    <message>
-        <source>Gif description</source>
-        <translation>Beschrijving van de animatie</translation>
-    </message>
-    <message>
-        <source>gif</source>
-        <translation>gif</translation>
-    </message>
-    <message>
-        <source>Skip demo</source>
-        <translation>Rondleiding overslaan</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Volgende</translation>
-    </message>
-    <message>
-        <source>Got it!</source>
-        <translation>Begrepen!</translation>
-    </message>
-</context>
-<context>
-    <name>FileInfo</name>
-    <message>
-        <source>File Info</source>
-        <translation>Bestandsinformatie</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>lightButton</source>
-        <translation>lightButton</translation>
-    </message>
-    <message>
-        <source>%1 File Info</source>
-        <translation>Bestandsinformatie van %1</translation>
-    </message>
-</context>
-<context>
-    <name>ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Selecteren</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>Downloaden</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Willekeurige achtergrond</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>OfferDemoWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
-    </message>
-    <message>
-        <source>Welcome to Zantro Solvari!</source>
-        <translation>Welkom bij Zantro Solvari!</translation>
-    </message>
-    <message>
-        <source>Pass a short training mode</source>
-        <translation>Volg een korte rondleiding</translation>
-    </message>
-    <message>
-        <source>Start training</source>
-        <translation>Rondleiding starten</translation>
-    </message>
-    <message>
-        <source>No, thanks</source>
-        <translation>Nee, bedankt</translation>
-    </message>
-</context>
-<context>
-    <name>PipetteWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
-        <source>R:%1</source>
-        <translation>R:%1</translation>
-    </message>
-    <message>
-        <source>G:%1</source>
-        <translation>G:%1</translation>
-    </message>
-    <message>
-        <source>B:%1</source>
-        <translation>B:%1</translation>
-    </message>
-    <message>
-        <source>#BBBBBB</source>
-        <translation>#BBBBBB</translation>
-    </message>
-</context>
-<context>
-    <name>SelectionToolsWidget</name>
-    <message>
-        <source>Invert selection</source>
-        <translation>Selectie omkeren</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Selectie wissen</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Selectie herstellen</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::QtUtils</name>
-    <message>
-        <source>Open Directory</source>
-        <translation>Map openen</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Bestanden openen</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Bestand openen</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Let op</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file?</source>
-        <translation>Bestaand bestand overschrijven?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
-    <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>Huidige afbeeldingsgrootte: %1 %3 %2</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
-    <message>
-        <source>Finger brush</source>
-        <translation>Vingerpenseel</translation>
-    </message>
-    <message>
-        <source>Enlarge brush</source>
-        <translation>Vergrotingspenseel</translation>
-    </message>
-    <message>
-        <source>Shrink brush</source>
-        <translation>Verkleiningspenseel</translation>
-    </message>
-    <message>
-        <source>Reshape tools:</source>
-        <translation>Vervormgereedschap:</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::Varnel::WorkspaceWindow</name>
     <message>
         <source>Attention</source>
@@ -5103,103 +5196,6 @@ Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verw
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>Kan tijdelijke map niet verplaatsen, de bestanden staan al op dezelfde plek</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
-    <message>
-        <source>Custom</source>
-        <translation>Aangepast</translation>
-    </message>
-    <message>
-        <source>Square</source>
-        <translation>Vierkant</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Telefoon</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>Foto</translation>
-    </message>
-    <message>
-        <source>Social Networks</source>
-        <translation>Sociale netwerken</translation>
-    </message>
-    <message>
-        <source>Tablet</source>
-        <translation>Tablet</translation>
-    </message>
-</context>
-
-
-
-
-<context>
-    <name>Zantro::Varnel::AbstractSliderWidget</name>
-    <message>
-        <source>Luminance denoise</source>
-        <translation>Luminantieruis</translation>
-    </message>
-    <message>
-        <source>Chromatic denoise</source>
-        <translation>Kleurruis</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Straal</translation>
-    </message>
-    <message>
-        <source>Sigma</source>
-        <translation>Sigma</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Verscherpen</translation>
-    </message>
-</context>
-<context>
-    <name>UOM</name>
-    <message>
-        <source> px</source>
-        <translation> px</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source> cm</source>
-        <translation> cm</translation>
-    </message>
-    <message>
-        <source> inches</source>
-        <translation> inch</translation>
-    </message>
-    <message>
-        <source> cm)</source>
-        <translation> cm)</translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>pixels</translation>
-    </message>
-    <message>
-        <source>percents</source>
-        <translation>procent</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>inch</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en_US">
 <context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Nasycenie</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Ekspozycja</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Światła</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Cienie</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Wyostrzanie</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Rozmycie</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Odcień</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Barwa</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Resetuj wszystkie suwaki korekcji.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
@@ -109,6 +168,90 @@
     </message>
 </context>
 <context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Głębokie</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Automatycznie popraw zdjęcie</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Autokorekta</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>AutoRestorerWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Restoring a photo</source>
+        <translation>Odnawianie zdjęcia</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Colorize photo</source>
+        <translation>Koloruj zdjęcie</translation>
+    </message>
+    <message>
+        <source>Improve photo</source>
+        <translation>Popraw zdjęcie</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Odnów</translation>
+    </message>
+</context>
+<context>
+    <name>BorderWidget</name>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>BrushWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
@@ -142,6 +285,92 @@
     </message>
 </context>
 <context>
+    <name>CollageImageEditWidget</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Edytuj obraz</translation>
+    </message>
+    <message>
+        <source>Magic Enhance</source>
+        <translation>Magiczne ulepszanie</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>rotateLeft</source>
+        <translation>Obróć w lewo</translation>
+    </message>
+    <message>
+        <source>rotateRight</source>
+        <translation>Obróć w prawo</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Odbij</translation>
+    </message>
+    <message>
+        <source>flipVer</source>
+        <translation>Odbij w pionie</translation>
+    </message>
+    <message>
+        <source>flipHor</source>
+        <translation>Odbij w poziomie</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Usuń zdjęcie</translation>
+    </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Rozmiar</translation>
+    </message>
+</context>
+<context>
+    <name>CollageToolWidget</name>
+    <message>
+        <source>Collage Presets</source>
+        <translation>Szablony kolaży</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Kolor tła</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Odstęp:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Zaokrąglenie rogów:</translation>
+    </message>
+</context>
+<context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
@@ -165,6 +394,120 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gratulacje!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Samouczek ukończony – możesz zaczynać</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Zacznij</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPasteToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Lasso wielokątne</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Settings Pixmap</source>
+        <translation>Ustawienia obrazu</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Krycie:</translation>
+    </message>
+    <message>
+        <source>Rounding radius:</source>
+        <translation>Promień zaokrąglenia:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Grubość:</translation>
+    </message>
+    <message>
+        <source>Circuit Color</source>
+        <translation>Kolor obrysu</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Cień</translation>
+    </message>
+    <message>
+        <source>Shadow Color:</source>
+        <translation>Kolor cienia:</translation>
+    </message>
+    <message>
+        <source>Shadow Angle:</source>
+        <translation>Kąt cienia:</translation>
+    </message>
+    <message>
+        <source>Blur radius:</source>
+        <translation>Promień rozmycia:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Kolor cienia</translation>
     </message>
 </context>
 <context>
@@ -207,10 +550,86 @@
     </message>
 </context>
 <context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Opis funkcji</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Opis animacji</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Pomiń samouczek</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Następny</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Rozumiem!</translation>
+    </message>
+</context>
+<context>
+    <name>DenoiseToolsWidget</name>
+    <message>
+        <source>Denoise</source>
+        <translation>Odszumianie</translation>
+    </message>
+    <message>
+        <source>autoDenoise</source>
+        <translation>Automatyczne odszumianie</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadableStackedWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Download Recovery Plugin</source>
+        <translation>Pobierz wtyczkę odnawiania</translation>
+    </message>
+    <message>
+        <source>Загрузка плагина восстановления</source>
+        <translation>Pobieranie wtyczki odnawiania</translation>
+    </message>
+</context>
+<context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
         <translation>Użyj narzędzia Poziomica, aby łatwo wyprostować zdjęcie. Kliknij i przeciągnij po obrazie, aby wyznaczyć linię, która powinna być pozioma lub pionowa. Obraz zostanie automatycznie obrócony i przycięty zgodnie z tą linią.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingToolClone</name>
+    <message>
+        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>&lt;b&gt;Określ punkt źródłowy klonowania!&lt;/b&gt;&lt;br&gt;Przytrzymaj klawisz %1 i kliknij lewym przyciskiem obszar, który chcesz sklonować. Następnie zwolnij klawisz %1 i zamaluj obszar, który chcesz usunąć.</translation>
+    </message>
+    <message>
+        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>Przytrzymaj klawisz %1 i kliknij lewym przyciskiem obszar, który chcesz sklonować. Następnie zwolnij klawisz %1 i zamaluj obszar, który chcesz usunąć.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +644,44 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetItemWidget</name>
+    <message>
+        <source>Rename preset</source>
+        <translation>Zmień nazwę presetu</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Remove preset</source>
+        <translation>Usuń preset</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Add new preset</source>
+        <translation>Dodaj nowy preset</translation>
     </message>
 </context>
 <context>
@@ -266,6 +723,308 @@
     </message>
 </context>
 <context>
+    <name>EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Pędzel</translation>
+    </message>
+    <message>
+        <source>toolLabel</source>
+        <translation>toolLabel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Pędzel pierwszego planu&lt;/b&gt;&lt;br&gt;
+Zaznacz pędzlem pierwszego planu obszary lub obiekty pierwszego planu. Na podstawie zaznaczenia algorytm wykryje granicę między pierwszym planem a tłem.</translation>
+    </message>
+    <message>
+        <source>Brush (+)</source>
+        <translation>Pędzel (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Pędzel tła&lt;/b&gt;&lt;br&gt;
+Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poza żółtą granicą zostanie usunięte.</translation>
+    </message>
+    <message>
+        <source>Brush (-)</source>
+        <translation>Pędzel (-)</translation>
+    </message>
+    <message>
+        <source>Smooth contours:</source>
+        <translation>Wygładzanie konturów:</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
+Erase parts of the foreground or background selection.</source>
+        <translation>&lt;b&gt;Gumka zaznaczenia&lt;/b&gt;&lt;br&gt;
+Wymazuje fragmenty zaznaczenia pierwszego planu lub tła.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Wymaż</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Wykluczenie</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
+Use lasso.</source>
+        <translation>&lt;b&gt;Lasso plus&lt;/b&gt;&lt;br&gt;
+Użyj lassa.</translation>
+    </message>
+    <message>
+        <source>Lasso (+)</source>
+        <translation>Lasso (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
+Use lasso -</source>
+        <translation>&lt;b&gt;Lasso minus&lt;/b&gt;&lt;br&gt;
+Użyj lassa -</translation>
+    </message>
+    <message>
+        <source>Lasso (-)</source>
+        <translation>Lasso (-)</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Odznacz wszystkie zaznaczone obszary</translation>
+    </message>
+    <message>
+        <source>Reset selection</source>
+        <translation>Resetuj zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Dopasuj krawędzie</translation>
+    </message>
+    <message>
+        <source>Mask brush</source>
+        <translation>Pędzel maski</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Maska pierwszego planu&lt;/b&gt;&lt;br&gt;
+Zaznacz pędzlem pierwszego planu obszary lub obiekty pierwszego planu. Na podstawie zaznaczenia algorytm wykryje granicę między pierwszym planem a tłem.</translation>
+    </message>
+    <message>
+        <source>Mask (+)</source>
+        <translation>Maska (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Maska tła&lt;/b&gt;&lt;br&gt;
+Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poza żółtą granicą zostanie usunięte.</translation>
+    </message>
+    <message>
+        <source>Mask (-)</source>
+        <translation>Maska (-)</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Rozmiar pędzla:</translation>
+    </message>
+    <message>
+        <source>Brush Smooth:</source>
+        <translation>Wygładzanie pędzla:</translation>
+    </message>
+    <message>
+        <source>Refine edge</source>
+        <translation>Popraw krawędź</translation>
+    </message>
+    <message>
+        <source>Refine Edge (Magic)</source>
+        <translation>Popraw krawędź (magicznie)</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>Usuń tło</translation>
+    </message>
+    <message>
+        <source>Use a transparent background</source>
+        <translation>Użyj przezroczystego tła</translation>
+    </message>
+    <message>
+        <source>Use this color as the new background: #FFFFFF</source>
+        <translation>Użyj tego koloru jako nowego tła: #FFFFFF</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #929292</source>
+        <translation>Użyj własnego koloru jako nowego tła: #929292</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #000000</source>
+        <translation>Użyj własnego koloru jako nowego tła: #000000</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Otwórz plik obrazu, aby użyć go jako nowego tła.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Plik obrazu</translation>
+    </message>
+    <message>
+        <source>Blur edges:</source>
+        <translation>Rozmycie krawędzi:</translation>
+    </message>
+    <message>
+        <source>Shift edges:</source>
+        <translation>Przesunięcie krawędzi:</translation>
+    </message>
+    <message>
+        <source>Adapt to background:</source>
+        <translation>Dopasowanie do tła:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+</context>
+<context>
+    <name>EraseBackgroundTooltip</name>
+    <message>
+        <source>How to use the brush:</source>
+        <translation>Jak używać pędzla:</translation>
+    </message>
+    <message>
+        <source>How to use the lasso:</source>
+        <translation>Jak używać lassa:</translation>
+    </message>
+    <message>
+        <source>How to use the edges refine:</source>
+        <translation>Jak poprawiać krawędzie:</translation>
+    </message>
+    <message>
+        <source>How to use the bg remove:</source>
+        <translation>Jak usuwać tło:</translation>
+    </message>
+</context>
+<context>
+    <name>EraseObjectToolsWidget</name>
+    <message>
+        <source>Selection tools</source>
+        <translation>Narzędzia zaznaczania</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Pędzel</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Różdżka</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>Stempel</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Klonowanie</translation>
+    </message>
+    <message>
+        <source>Color difference:</source>
+        <translation>Różnica kolorów:</translation>
+    </message>
+    <message>
+        <source>Blur:</source>
+        <translation>Rozmycie:</translation>
+    </message>
+    <message>
+        <source>Erase selection</source>
+        <translation>Wymaż zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Odznacz wszystkie zaznaczone obszary</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Resetuj zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Source distance</source>
+        <translation>Odległość źródła</translation>
+    </message>
+    <message>
+        <source>Start removing the selected objects.</source>
+        <translation>Rozpocznij usuwanie zaznaczonych obiektów.</translation>
+    </message>
+    <message>
+        <source>Start Erasing</source>
+        <translation>Rozpocznij usuwanie</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Stempel: %1+kliknięcie ustawia źródło</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Informacje o pliku</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Informacje o pliku %1</translation>
+    </message>
+</context>
+<context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
@@ -301,10 +1060,89 @@
     </message>
 </context>
 <context>
+    <name>GuideInfoTipWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Nagłówek</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Podpis</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>Gif</source>
+        <translation>Gif</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>How to erase and change photo background</source>
+        <translation>Jak usunąć i zmienić tło zdjęcia</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>Rozumiem</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Losowe tło</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>InfoLabel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Do not show</source>
+        <translation>Nie pokazuj więcej</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1486,52 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
         <translation>Nazwa „%1” już istnieje, wybierz inną.</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Witamy w Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Przejdź krótki samouczek</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Rozpocznij samouczek</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Nie, dziękuję</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +2035,142 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     </message>
 </context>
 <context>
+    <name>Retouch</name>
+    <message>
+        <source>skin</source>
+        <translation>Wygładzanie skóry</translation>
+    </message>
+    <message>
+        <source>wrinkles</source>
+        <translation>Zmarszczki</translation>
+    </message>
+    <message>
+        <source>blemish</source>
+        <translation>Niedoskonałości</translation>
+    </message>
+    <message>
+        <source>glareRemove</source>
+        <translation>Odblaski</translation>
+    </message>
+    <message>
+        <source>foundation</source>
+        <translation>Podkład</translation>
+    </message>
+    <message>
+        <source>blusher</source>
+        <translation>Róż</translation>
+    </message>
+    <message>
+        <source>redeyes</source>
+        <translation>Czerwone oczy</translation>
+    </message>
+    <message>
+        <source>eyeWidening</source>
+        <translation>Powiększanie oczu</translation>
+    </message>
+    <message>
+        <source>eyecolor</source>
+        <translation>Kolor oczu</translation>
+    </message>
+    <message>
+        <source>eyeShadow</source>
+        <translation>Cień do powiek</translation>
+    </message>
+    <message>
+        <source>mascara</source>
+        <translation>Tusz do rzęs</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>Brwi</translation>
+    </message>
+    <message>
+        <source>lipstick</source>
+        <translation>Szminka</translation>
+    </message>
+    <message>
+        <source>teeth</source>
+        <translation>Wybielanie zębów</translation>
+    </message>
+    <message>
+        <source>hair</source>
+        <translation>Kolor włosów</translation>
+    </message>
+    <message>
+        <source>faceShape</source>
+        <translation>Kształt twarzy</translation>
+    </message>
+    <message>
+        <source>reshape</source>
+        <translation>Modelowanie</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>Retusz</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchToolsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchTooltip</name>
+    <message>
+        <source>How to remove blemishes</source>
+        <translation>Jak usunąć niedoskonałości</translation>
+    </message>
+    <message>
+        <source>How to remove wrinkles</source>
+        <translation>Jak usunąć zmarszczki</translation>
+    </message>
+    <message>
+        <source>How to remove glares</source>
+        <translation>Jak usunąć odblaski</translation>
+    </message>
+    <message>
+        <source>How to change eye color</source>
+        <translation>Jak zmienić kolor oczu</translation>
+    </message>
+    <message>
+        <source>How to add mascara</source>
+        <translation>Jak dodać tusz do rzęs</translation>
+    </message>
+    <message>
+        <source>How to use reshape</source>
+        <translation>Jak używać modelowania</translation>
+    </message>
+    <message>
+        <source>How to remove the red-eye effect</source>
+        <translation>Jak usunąć efekt czerwonych oczu</translation>
+    </message>
+    <message>
+        <source>Set the brush size to slightly larger than the pupil.</source>
+        <translation>Ustaw rozmiar pędzla nieco większy od źrenicy.</translation>
+    </message>
+    <message>
+        <source>Click on the pupil to remove the red-eye effect.</source>
+        <translation>Kliknij źrenicę, aby usunąć efekt czerwonych oczu.</translation>
+    </message>
+</context>
+<context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
@@ -1277,6 +2297,21 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     </message>
 </context>
 <context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Odwróć zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Wyczyść zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Resetuj zaznaczenie</translation>
+    </message>
+</context>
+<context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
@@ -1354,6 +2389,17 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     </message>
 </context>
 <context>
+    <name>SliderButtonWidget</name>
+    <message>
+        <source>Click for face detection</source>
+        <translation>Kliknij, aby wykryć twarze</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensywność</translation>
+    </message>
+</context>
+<context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
@@ -1388,6 +2434,201 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     </message>
 </context>
 <context>
+    <name>TextToolsWidget</name>
+    <message>
+        <source>Create a new text area.</source>
+        <translation>Utwórz nowy obszar tekstowy.</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Dodaj tekst</translation>
+    </message>
+    <message>
+        <source>darkButton</source>
+        <translation>darkButton</translation>
+    </message>
+    <message>
+        <source>Test search</source>
+        <translation>Szukaj czcionek</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Pogrubienie</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>textToolButton</source>
+        <translation>textToolButton</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursywa</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Podkreślenie</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Wyrównaj do lewej</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Do lewej</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Wyśrodkuj</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Do środka</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Wyrównaj do prawej</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Do prawej</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Kolor wypełnienia</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Tekst:</translation>
+    </message>
+    <message>
+        <source>Outline Thickness:</source>
+        <translation>Grubość konturu:</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>Kolor konturu</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>Kontur:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Tło:</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Kolor obramowania</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>Obramowanie:</translation>
+    </message>
+    <message>
+        <source>Border Thickness:</source>
+        <translation>Grubość obramowania:</translation>
+    </message>
+    <message>
+        <source>Text position:</source>
+        <translation>Położenie tekstu:</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Wyrównaj do lewej</translation>
+    </message>
+    <message>
+        <source>Align center horizontally</source>
+        <translation>Wyśrodkuj w poziomie</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Wyrównaj do prawej</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>Wyrównaj do góry</translation>
+    </message>
+    <message>
+        <source>Align center vertically</source>
+        <translation>Wyśrodkuj w pionie</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>Wyrównaj do dołu</translation>
+    </message>
+    <message>
+        <source>Text Warp:</source>
+        <translation>Deformacja tekstu:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>add balloon</source>
+        <translation>dodaj dymek</translation>
+    </message>
+    <message>
+        <source>Add Balloon</source>
+        <translation>Dodaj dymek</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation>Kształt:</translation>
+    </message>
+    <message>
+        <source>Figure position:</source>
+        <translation>Położenie kształtu:</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Delete all text blocks from the image</source>
+        <translation>Usuń wszystkie bloki tekstu z obrazu</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Usuń wszystko</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Kształt</translation>
+    </message>
+</context>
+<context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
@@ -1396,6 +2637,45 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     <message>
         <source>Compression</source>
         <translation>Kompresja</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> cali</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>piksele</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>procenty</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>cale</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +2814,29 @@ obraz tutaj</translation>
     <message>
         <source>Please, enter the correct email address</source>
         <translation>Wpisz poprawny adres e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Szum luminancji</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Szum koloru</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Promień</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Wyostrzanie</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +3398,29 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Otwórz pliki</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Zastąpić istniejący plik?</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
@@ -2294,6 +3620,65 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Dopasuj</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Retusz</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Usuń obiekty</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Kadruj</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Usuń tło</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Ramki</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Odszumianie</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Automatyczna renowacja</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Kopiuj i wklej</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Efekty</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Zmień rozmiar</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Kolaż</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
@@ -2363,10 +3748,421 @@ zmiany</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Jak odnowić zdjęcie:&lt;/P&gt;											&lt;P&gt;%1 Obraz zostanie przekształcony w odcienie szarości.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Your image is too large. Resize it to %1 × %2?</source>
+        <translation>Obraz jest za duży. Zmniejszyć do %1 × %2?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
+    <message>
+        <source>We have a problem with downloading, 
+ please check your internet connection or contact our technical support.</source>
+        <translation>Wystąpił problem z pobieraniem, 
+ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
+    <message>
+        <source>Text of the first advice</source>
+        <translation>Stare zdjęcia najlepiej odnawiać z ostrego skanu. Odnowione zdjęcie jest szare: zaznacz „Koloruj zdjęcie”, aby uzyskać naturalne kolory.</translation>
+    </message>
+    <message>
+        <source>Text of the second advice</source>
+        <translation>Zmieniaj opcje po odnowieniu: zdjęcie zmienia się od razu, a Cofnij wycofuje każdy krok.</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
     <message>
         <source>Not downloaded yet</source>
         <translation>Jeszcze nie pobrano</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>Zastosuj i zapisz</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>Zapisanie zdjęcia zastosuje nowe tło.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Rozmiar gumki:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Rozmiar pędzla:</translation>
+    </message>
+    <message>
+        <source>Show background remove guide</source>
+        <translation>Pokaż przewodnik usuwania tła</translation>
+    </message>
+    <message>
+        <source>1. Select the object</source>
+        <translation>1. Zaznacz obiekt</translation>
+    </message>
+    <message>
+        <source>2. Adjust edges</source>
+        <translation>2. Dopasuj krawędzie</translation>
+    </message>
+    <message>
+        <source>3. Remove background</source>
+        <translation>3. Usuń tło</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Switching the tab will reset the current selection.</source>
+        <translation>Przełączenie karty zresetuje bieżące zaznaczenie.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <source>AutoSegmentation did not find objects.</source>
+        <translation>Automatyczna segmentacja nie znalazła obiektów.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pasting the image will discard all changes.</source>
+        <translation>Wklejenie obrazu odrzuci wszystkie zmiany.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab will discard all changes.</source>
+        <translation>Opuszczenie karty odrzuci wszystkie zmiany.</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection.</source>
+        <translation>Wklejenie obrazu spowoduje utratę zaznaczenia.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection.</source>
+        <translation>Opuszczenie karty spowoduje utratę zaznaczenia.</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: %1</source>
+        <translation>Użyj własnego koloru jako nowego tła: %1</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Szczegółowa instrukcja</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
+    <message>
+        <source>Step 1</source>
+        <translation>Krok 1</translation>
+    </message>
+    <message>
+        <source>Select the object</source>
+        <translation>Zaznacz obiekt</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>Krok 2</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Dopasuj krawędzie</translation>
+    </message>
+    <message>
+        <source>Step 3</source>
+        <translation>Krok 3</translation>
+    </message>
+    <message>
+        <source>Repace background</source>
+        <translation>Zastąp tło</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pędzel. Użyj %1, aby zaznaczyć obiekt&lt;br/&gt;pierwszego planu, który chcesz zachować, i %2,&lt;br/&gt;aby zaznaczyć obszary tła.&lt;/P&gt;											&lt;P&gt;B. Lasso. Użyj %3, aby obrysować obiekt, i&lt;br/&gt;%4, aby obrysować obszary tła.&lt;/P&gt;											&lt;P&gt;C. Kliknij „Następny krok”.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Użyj pędzla maski, aby poprawić&lt;br/&gt;zaznaczony obszar. %1 dodaje do maski, %2&lt;br/&gt;odejmuje od niej.&lt;/PSmall&gt;											&lt;P&gt;B. W razie potrzeby popraw zaznaczenie&lt;br/&gt;pędzlem poprawiania %3.&lt;/P&gt;											&lt;P&gt;C. Kliknij „Następny krok”.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Wybierz kolor tła lub kliknij „Dodaj&lt;br/&gt;obraz”.&lt;/P&gt;											&lt;P&gt;B. W razie potrzeby rozmyj i przesuń krawędzie&lt;br/&gt;suwakami „Rozmycie krawędzi” i „Przesunięcie krawędzi”.&lt;/P&gt;											&lt;P&gt;C. Kliknij „Zastosuj”.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Prosta</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Podwójna</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Pełna</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Znaczek pocztowy</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Zdjęcie natychmiastowe</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Ścięte rogi</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Ramka</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Podwójna ramka</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Ramka krzyżowa</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected border?</source>
+        <translation>Czy chcesz zastosować wybraną ramkę?</translation>
+    </message>
+    <message>
+        <source>The image is too large for this border.</source>
+        <translation>Obraz jest zbyt duży dla tej ramki.</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Szerokość</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Zaokrąglenie</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <source>Width external</source>
+        <translation>Szerokość zewnętrzna</translation>
+    </message>
+    <message>
+        <source>Width internal</source>
+        <translation>Szerokość wewnętrzna</translation>
+    </message>
+    <message>
+        <source>Color external</source>
+        <translation>Kolor zewnętrzny</translation>
+    </message>
+    <message>
+        <source>Color internal</source>
+        <translation>Kolor wewnętrzny</translation>
+    </message>
+    <message>
+        <source>Bottom height</source>
+        <translation>Wysokość dolna</translation>
+    </message>
+    <message>
+        <source>Corner size</source>
+        <translation>Rozmiar rogu</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Would you like to remove picture from collage?</source>
+        <translation>Czy chcesz usunąć zdjęcie z kolażu?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
+    <message>
+        <source>Add Photo</source>
+        <translation>Dodaj zdjęcie</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected collage?</source>
+        <translation>Czy chcesz zastosować wybrany kolaż?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <message>
+        <source>Can&apos;t paste image</source>
+        <translation>Nie można wkleić obrazu</translation>
+    </message>
+    <message>
+        <source>The image is too large to paste.</source>
+        <translation>Obraz jest zbyt duży, aby go wkleić.</translation>
+    </message>
+    <message>
+        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <translation>Nie udało się zastosować wcześniej wklejonego obrazu, więc nowy obraz nie został dodany.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>Nie można otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open chosen file</source>
+        <translation>Nie można otworzyć wybranego pliku</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <translation>&lt;b&gt;Czy chcesz wkleić bieżący obraz?&lt;/b&gt;&lt;br&gt;Obraz zostanie wklejony, jeśli opuścisz to miejsce.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Własny</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Kwadrat</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Zdjęcie</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Media społecznościowe</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
+    <message>
+        <source>AutoDenoise</source>
+        <translation>Automatyczne odszumianie</translation>
+    </message>
+    <message>
+        <source>AutoDenoise Tooltip</source>
+        <translation>Wskazówka automatycznego odszumiania</translation>
+    </message>
+    <message>
+        <source>Denoise in progress, please wait…</source>
+        <translation>Trwa odszumianie, czekaj…</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
+    <message>
+        <source>Preset deletion</source>
+        <translation>Usuwanie presetu</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this preset?</source>
+        <translation>Czy na pewno chcesz usunąć ten preset?</translation>
+    </message>
+    <message>
+        <source>Illuminated Room</source>
+        <translation>Oświetlony pokój</translation>
+    </message>
+    <message>
+        <source>Faint Lamplight</source>
+        <translation>Słabe światło lampy</translation>
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation>Zmierzch</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Impreza</translation>
+    </message>
+    <message>
+        <source>Concert</source>
+        <translation>Koncert</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>Scena nocna</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
+    <message>
+        <source>Main presets</source>
+        <translation>Główne presety</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>Presety użytkownika</translation>
+    </message>
+    <message>
+        <source>There are no saved presets yet</source>
+        <translation>Nie ma jeszcze zapisanych presetów</translation>
     </message>
 </context>
 <context>
@@ -2910,6 +4706,45 @@ zmiany</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
+    <message>
+        <source>Brush size:</source>
+        <translation>Rozmiar pędzla:</translation>
+    </message>
+    <message>
+        <source>Eraser size:</source>
+        <translation>Rozmiar gumki:</translation>
+    </message>
+    <message>
+        <source>Stamp size:</source>
+        <translation>Rozmiar stempla:</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection</source>
+        <translation>Wklejenie obrazu spowoduje utratę zaznaczenia</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection</source>
+        <translation>Opuszczenie karty spowoduje utratę zaznaczenia</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <source>How to erase objects:</source>
+        <translation>Jak usuwać obiekty:</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Szczegółowa instrukcja</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -2925,6 +4760,155 @@ zmiany</translation>
     <message>
         <source>Rename preset</source>
         <translation>Zmień nazwę presetu</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>Bieżący rozmiar obrazu: %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
+    <message>
+        <source>Unglare automatically</source>
+        <translation>Usuń odblaski automatycznie</translation>
+    </message>
+    <message>
+        <source>Remove automatically</source>
+        <translation>Usuń automatycznie</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Tryb ręczny</translation>
+    </message>
+    <message>
+        <source>Please wait while recognition library is being downloaded</source>
+        <translation>Czekaj, trwa pobieranie biblioteki rozpoznawania</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
+    <message>
+        <source>Brush</source>
+        <translation>Pędzel</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Wymaż</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
+    <message>
+        <source>Please wait while faces are being detected.</source>
+        <translation>Czekaj, trwa wykrywanie twarzy.</translation>
+    </message>
+    <message>
+        <source>No faces has been detected on this photo. Please try another picture.</source>
+        <translation>Na tym zdjęciu nie wykryto twarzy. Spróbuj innego zdjęcia.</translation>
+    </message>
+    <message>
+        <source>The face has been successfully found.</source>
+        <translation>Twarz została znaleziona.</translation>
+    </message>
+    <message>
+        <source>Please choose the face you want to retouch.</source>
+        <translation>Wybierz twarz, którą chcesz retuszować.</translation>
+    </message>
+    <message>
+        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
+        <translation>Pobrany plik zasobów jest uszkodzony. Sprawdź połączenie z internetem, uruchom ponownie program i spróbuj jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Face recognition failed. Please use the manual mode</source>
+        <translation>Rozpoznawanie twarzy nie powiodło się. Użyj trybu ręcznego</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Pędzel palec</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Pędzel powiększania</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Pędzel zmniejszania</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Narzędzia modelowania:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
+    <message>
+        <source>Skin</source>
+        <translation>Skóra</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>Oczy</translation>
+    </message>
+    <message>
+        <source>Lips</source>
+        <translation>Usta</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Inne</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
+    <message>
+        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
+        <translation>Wklejenie obrazu odrzuci wszystkie zmiany retuszu.&lt;br&gt;Czy chcesz zapisać zmiany?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
+        <translation>&lt;b&gt;Czy chcesz zapisać zmiany?&lt;/b&gt;&lt;br&gt;Jeśli opuścisz to miejsce, wszystkie niezapisane zmiany zostaną utracone.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Rozmiar gumki:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Rozmiar pędzla:</translation>
+    </message>
+    <message>
+        <source>Erase Softness:</source>
+        <translation>Miękkość gumki:</translation>
+    </message>
+    <message>
+        <source>Brush Softness:</source>
+        <translation>Miękkość pędzla:</translation>
+    </message>
+    <message>
+        <source> Intencity:</source>
+        <translation> Intensywność:</translation>
+    </message>
+    <message>
+        <source> Color intencity:</source>
+        <translation> Intensywność koloru:</translation>
+    </message>
+    <message>
+        <source>Eye widening</source>
+        <translation>Powiększanie oczu</translation>
+    </message>
+    <message>
+        <source>Face Shape</source>
+        <translation>Kształt twarzy</translation>
     </message>
 </context>
 <context>
@@ -2947,10 +4931,119 @@ zmiany</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
+    <message>
+        <source>LastUse</source>
+        <translation>Ostatnio używane</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Popularne</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Inne</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
         <translation>Kliknij dwukrotnie, aby edytować</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>rt</source>
+        <translation>Obrót</translation>
+    </message>
+    <message>
+        <source>Rotate text</source>
+        <translation>Obróć tekst</translation>
+    </message>
+    <message>
+        <source>rl</source>
+        <translation>Litery</translation>
+    </message>
+    <message>
+        <source>Rotate text with letters</source>
+        <translation>Obróć tekst wraz z literami</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation>Fala</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>Pochyl</translation>
+    </message>
+    <message>
+        <source>Shear text</source>
+        <translation>Pochyl tekst</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>Perspektywa</translation>
+    </message>
+    <message>
+        <source>Perspective text</source>
+        <translation>Perspektywa tekstu</translation>
+    </message>
+    <message>
+        <source>rotationAngleName</source>
+        <translation>Obrót</translation>
+    </message>
+    <message>
+        <source>directionAngleName</source>
+        <translation>Kąt liter</translation>
+    </message>
+    <message>
+        <source>horizontalShearName</source>
+        <translation>Pochylenie poziome</translation>
+    </message>
+    <message>
+        <source>verticalShearName</source>
+        <translation>Pochylenie pionowe</translation>
+    </message>
+    <message>
+        <source>horizontalPerspectiveName</source>
+        <translation>Perspektywa pozioma</translation>
+    </message>
+    <message>
+        <source>verticalPerspectiveName</source>
+        <translation>Perspektywa pionowa</translation>
+    </message>
+    <message>
+        <source>waveSliderName</source>
+        <translation>Fala</translation>
+    </message>
+    <message>
+        <source>arcSliderName</source>
+        <translation>Łuk</translation>
+    </message>
+    <message>
+        <source>fishEyeSliderName</source>
+        <translation>Rybie oko</translation>
     </message>
 </context>
 <context>
@@ -3083,2006 +5176,6 @@ zmiany</translation>
     </message>
 </context>
 <context>
-    <name>CollageImageEditWidget</name>
-    <message>
-        <source>Edit Image</source>
-        <translation>Edytuj obraz</translation>
-    </message>
-    <message>
-        <source>Magic Enhance</source>
-        <translation>Magiczne ulepszanie</translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation>Obróć</translation>
-    </message>
-    <message>
-        <source>rotateLeft</source>
-        <translation>Obróć w lewo</translation>
-    </message>
-    <message>
-        <source>rotateRight</source>
-        <translation>Obróć w prawo</translation>
-    </message>
-    <message>
-        <source>Flip</source>
-        <translation>Odbij</translation>
-    </message>
-    <message>
-        <source>flipVer</source>
-        <translation>Odbij w pionie</translation>
-    </message>
-    <message>
-        <source>flipHor</source>
-        <translation>Odbij w poziomie</translation>
-    </message>
-    <message>
-        <source>Delete Photo</source>
-        <translation>Usuń zdjęcie</translation>
-    </message>
-    <message>
-        <source>sizeValue</source>
-        <translation>Rozmiar</translation>
-    </message>
-</context>
-<context>
-    <name>CollageToolWidget</name>
-    <message>
-        <source>Collage Presets</source>
-        <translation>Szablony kolaży</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Resetuj</translation>
-    </message>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Wstecz</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ustawienia</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Kolor tła</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>Odstęp:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>Zaokrąglenie rogów:</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Uwaga</translation>
-    </message>
-    <message>
-        <source>Would you like to remove picture from collage?</source>
-        <translation>Czy chcesz usunąć zdjęcie z kolażu?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
-    <message>
-        <source>Add Photo</source>
-        <translation>Dodaj zdjęcie</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Uwaga</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected collage?</source>
-        <translation>Czy chcesz zastosować wybrany kolaż?</translation>
-    </message>
-</context>
-<context>
-    <name>BorderWidget</name>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Wstecz</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ustawienia</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Uwaga</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected border?</source>
-        <translation>Czy chcesz zastosować wybraną ramkę?</translation>
-    </message>
-    <message>
-        <source>The image is too large for this border.</source>
-        <translation>Obraz jest zbyt duży dla tej ramki.</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Szerokość</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>Zaokrąglenie</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Kolor</translation>
-    </message>
-    <message>
-        <source>Width external</source>
-        <translation>Szerokość zewnętrzna</translation>
-    </message>
-    <message>
-        <source>Width internal</source>
-        <translation>Szerokość wewnętrzna</translation>
-    </message>
-    <message>
-        <source>Color external</source>
-        <translation>Kolor zewnętrzny</translation>
-    </message>
-    <message>
-        <source>Color internal</source>
-        <translation>Kolor wewnętrzny</translation>
-    </message>
-    <message>
-        <source>Bottom height</source>
-        <translation>Wysokość dolna</translation>
-    </message>
-    <message>
-        <source>Corner size</source>
-        <translation>Rozmiar rogu</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
-    <message>
-        <source>Apply</source>
-        <translation>Zastosuj</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>Prosta</translation>
-    </message>
-    <message>
-        <source>Double</source>
-        <translation>Podwójna</translation>
-    </message>
-    <message>
-        <source>Solid</source>
-        <translation>Pełna</translation>
-    </message>
-    <message>
-        <source>Postage stamp</source>
-        <translation>Znaczek pocztowy</translation>
-    </message>
-    <message>
-        <source>Instant photo</source>
-        <translation>Zdjęcie natychmiastowe</translation>
-    </message>
-    <message>
-        <source>Cut corners</source>
-        <translation>Ścięte rogi</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Ramka</translation>
-    </message>
-    <message>
-        <source>Double frame</source>
-        <translation>Podwójna ramka</translation>
-    </message>
-    <message>
-        <source>Crossed frame</source>
-        <translation>Ramka krzyżowa</translation>
-    </message>
-</context>
-<context>
-    <name>CopyPasteToolWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Narzędzia</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Prostokąt</translation>
-    </message>
-    <message>
-        <source>Polygonal Lasso</source>
-        <translation>Lasso wielokątne</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Lasso</translation>
-    </message>
-    <message>
-        <source>Editing</source>
-        <translation>Edycja</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiuj</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Wytnij</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Wklej</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Obraz</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ustawienia</translation>
-    </message>
-    <message>
-        <source>Settings Pixmap</source>
-        <translation>Ustawienia obrazu</translation>
-    </message>
-    <message>
-        <source>Opacity:</source>
-        <translation>Krycie:</translation>
-    </message>
-    <message>
-        <source>Rounding radius:</source>
-        <translation>Promień zaokrąglenia:</translation>
-    </message>
-    <message>
-        <source>Thickness:</source>
-        <translation>Grubość:</translation>
-    </message>
-    <message>
-        <source>Circuit Color</source>
-        <translation>Kolor obrysu</translation>
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation>Cień</translation>
-    </message>
-    <message>
-        <source>Shadow Color:</source>
-        <translation>Kolor cienia:</translation>
-    </message>
-    <message>
-        <source>Shadow Angle:</source>
-        <translation>Kąt cienia:</translation>
-    </message>
-    <message>
-        <source>Blur radius:</source>
-        <translation>Promień rozmycia:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Zastosuj</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Resetuj</translation>
-    </message>
-    <message>
-        <source>Shadow Color</source>
-        <translation>Kolor cienia</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
-    <message>
-        <source>Can&apos;t paste image</source>
-        <translation>Nie można wkleić obrazu</translation>
-    </message>
-    <message>
-        <source>The image is too large to paste.</source>
-        <translation>Obraz jest zbyt duży, aby go wkleić.</translation>
-    </message>
-    <message>
-        <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation>Nie udało się zastosować wcześniej wklejonego obrazu, więc nowy obraz nie został dodany.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open file</source>
-        <translation>Nie można otworzyć pliku</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open chosen file</source>
-        <translation>Nie można otworzyć wybranego pliku</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Uwaga</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation>&lt;b&gt;Czy chcesz wkleić bieżący obraz?&lt;/b&gt;&lt;br&gt;Obraz zostanie wklejony, jeśli opuścisz to miejsce.</translation>
-    </message>
-</context>
-<context>
-    <name>EraseObjectToolsWidget</name>
-    <message>
-        <source>Selection tools</source>
-        <translation>Narzędzia zaznaczania</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Pędzel</translation>
-    </message>
-    <message>
-        <source>Wand</source>
-        <translation>Różdżka</translation>
-    </message>
-    <message>
-        <source>Clone stamp</source>
-        <translation>Stempel</translation>
-    </message>
-    <message>
-        <source>Clone</source>
-        <translation>Klonowanie</translation>
-    </message>
-    <message>
-        <source>Color difference:</source>
-        <translation>Różnica kolorów:</translation>
-    </message>
-    <message>
-        <source>Blur:</source>
-        <translation>Rozmycie:</translation>
-    </message>
-    <message>
-        <source>Erase selection</source>
-        <translation>Wymaż zaznaczenie</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Gumka</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Odznacz wszystkie zaznaczone obszary</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Resetuj zaznaczenie</translation>
-    </message>
-    <message>
-        <source>Source distance</source>
-        <translation>Odległość źródła</translation>
-    </message>
-    <message>
-        <source>Start removing the selected objects.</source>
-        <translation>Rozpocznij usuwanie zaznaczonych obiektów.</translation>
-    </message>
-    <message>
-        <source>Start Erasing</source>
-        <translation>Rozpocznij usuwanie</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Clone stamp: %1+click sets the source to copy from</source>
-        <translation>Stempel: %1+kliknięcie ustawia źródło</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
-    <message>
-        <source>Brush size:</source>
-        <translation>Rozmiar pędzla:</translation>
-    </message>
-    <message>
-        <source>Eraser size:</source>
-        <translation>Rozmiar gumki:</translation>
-    </message>
-    <message>
-        <source>Stamp size:</source>
-        <translation>Rozmiar stempla:</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection</source>
-        <translation>Wklejenie obrazu spowoduje utratę zaznaczenia</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection</source>
-        <translation>Opuszczenie karty spowoduje utratę zaznaczenia</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Uwaga</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Kontynuuj</translation>
-    </message>
-    <message>
-        <source>How to erase objects:</source>
-        <translation>Jak usuwać obiekty:</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Szczegółowa instrukcja</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingToolClone</name>
-    <message>
-        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>&lt;b&gt;Określ punkt źródłowy klonowania!&lt;/b&gt;&lt;br&gt;Przytrzymaj klawisz %1 i kliknij lewym przyciskiem obszar, który chcesz sklonować. Następnie zwolnij klawisz %1 i zamaluj obszar, który chcesz usunąć.</translation>
-    </message>
-    <message>
-        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>Przytrzymaj klawisz %1 i kliknij lewym przyciskiem obszar, który chcesz sklonować. Następnie zwolnij klawisz %1 i zamaluj obszar, który chcesz usunąć.</translation>
-    </message>
-</context>
-<context>
-    <name>TextToolsWidget</name>
-    <message>
-        <source>Create a new text area.</source>
-        <translation>Utwórz nowy obszar tekstowy.</translation>
-    </message>
-    <message>
-        <source>Add Text</source>
-        <translation>Dodaj tekst</translation>
-    </message>
-    <message>
-        <source>darkButton</source>
-        <translation>darkButton</translation>
-    </message>
-    <message>
-        <source>Test search</source>
-        <translation>Szukaj czcionek</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Pogrubienie</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>textToolButton</source>
-        <translation>textToolButton</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>Kursywa</translation>
-    </message>
-    <message>
-        <source>I</source>
-        <translation>I</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Podkreślenie</translation>
-    </message>
-    <message>
-        <source>U</source>
-        <translation>U</translation>
-    </message>
-    <message>
-        <source>Align Left</source>
-        <translation>Wyrównaj do lewej</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Do lewej</translation>
-    </message>
-    <message>
-        <source>Align Center</source>
-        <translation>Wyśrodkuj</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Do środka</translation>
-    </message>
-    <message>
-        <source>Align Right</source>
-        <translation>Wyrównaj do prawej</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Do prawej</translation>
-    </message>
-    <message>
-        <source>Fill Color</source>
-        <translation>Kolor wypełnienia</translation>
-    </message>
-    <message>
-        <source>Text:</source>
-        <translation>Tekst:</translation>
-    </message>
-    <message>
-        <source>Outline Thickness:</source>
-        <translation>Grubość konturu:</translation>
-    </message>
-    <message>
-        <source>Outline Color</source>
-        <translation>Kolor konturu</translation>
-    </message>
-    <message>
-        <source>Outline:</source>
-        <translation>Kontur:</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>Tło:</translation>
-    </message>
-    <message>
-        <source>Border Color</source>
-        <translation>Kolor obramowania</translation>
-    </message>
-    <message>
-        <source>Border:</source>
-        <translation>Obramowanie:</translation>
-    </message>
-    <message>
-        <source>Border Thickness:</source>
-        <translation>Grubość obramowania:</translation>
-    </message>
-    <message>
-        <source>Text position:</source>
-        <translation>Położenie tekstu:</translation>
-    </message>
-    <message>
-        <source>Align left</source>
-        <translation>Wyrównaj do lewej</translation>
-    </message>
-    <message>
-        <source>Align center horizontally</source>
-        <translation>Wyśrodkuj w poziomie</translation>
-    </message>
-    <message>
-        <source>Align right</source>
-        <translation>Wyrównaj do prawej</translation>
-    </message>
-    <message>
-        <source>Align top</source>
-        <translation>Wyrównaj do góry</translation>
-    </message>
-    <message>
-        <source>Align center vertically</source>
-        <translation>Wyśrodkuj w pionie</translation>
-    </message>
-    <message>
-        <source>Align bottom</source>
-        <translation>Wyrównaj do dołu</translation>
-    </message>
-    <message>
-        <source>Text Warp:</source>
-        <translation>Deformacja tekstu:</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
-        <source>add balloon</source>
-        <translation>dodaj dymek</translation>
-    </message>
-    <message>
-        <source>Add Balloon</source>
-        <translation>Dodaj dymek</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-    <message>
-        <source>Figure:</source>
-        <translation>Kształt:</translation>
-    </message>
-    <message>
-        <source>Figure position:</source>
-        <translation>Położenie kształtu:</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>Delete all text blocks from the image</source>
-        <translation>Usuń wszystkie bloki tekstu z obrazu</translation>
-    </message>
-    <message>
-        <source>Remove All</source>
-        <translation>Usuń wszystko</translation>
-    </message>
-    <message>
-        <source>Figure</source>
-        <translation>Kształt</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Wybierz</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
-    <message>
-        <source>Frame</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>rt</source>
-        <translation>Obrót</translation>
-    </message>
-    <message>
-        <source>Rotate text</source>
-        <translation>Obróć tekst</translation>
-    </message>
-    <message>
-        <source>rl</source>
-        <translation>Litery</translation>
-    </message>
-    <message>
-        <source>Rotate text with letters</source>
-        <translation>Obróć tekst wraz z literami</translation>
-    </message>
-    <message>
-        <source>w</source>
-        <translation>Fala</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <translation>Pochyl</translation>
-    </message>
-    <message>
-        <source>Shear text</source>
-        <translation>Pochyl tekst</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <translation>Perspektywa</translation>
-    </message>
-    <message>
-        <source>Perspective text</source>
-        <translation>Perspektywa tekstu</translation>
-    </message>
-    <message>
-        <source>rotationAngleName</source>
-        <translation>Obrót</translation>
-    </message>
-    <message>
-        <source>directionAngleName</source>
-        <translation>Kąt liter</translation>
-    </message>
-    <message>
-        <source>horizontalShearName</source>
-        <translation>Pochylenie poziome</translation>
-    </message>
-    <message>
-        <source>verticalShearName</source>
-        <translation>Pochylenie pionowe</translation>
-    </message>
-    <message>
-        <source>horizontalPerspectiveName</source>
-        <translation>Perspektywa pozioma</translation>
-    </message>
-    <message>
-        <source>verticalPerspectiveName</source>
-        <translation>Perspektywa pionowa</translation>
-    </message>
-    <message>
-        <source>waveSliderName</source>
-        <translation>Fala</translation>
-    </message>
-    <message>
-        <source>arcSliderName</source>
-        <translation>Łuk</translation>
-    </message>
-    <message>
-        <source>fishEyeSliderName</source>
-        <translation>Rybie oko</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
-    <message>
-        <source>LastUse</source>
-        <translation>Ostatnio używane</translation>
-    </message>
-    <message>
-        <source>Popular</source>
-        <translation>Popularne</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Inne</translation>
-    </message>
-</context>
-<context>
-    <name>Retouch</name>
-    <message>
-        <source>skin</source>
-        <translation>Wygładzanie skóry</translation>
-    </message>
-    <message>
-        <source>wrinkles</source>
-        <translation>Zmarszczki</translation>
-    </message>
-    <message>
-        <source>blemish</source>
-        <translation>Niedoskonałości</translation>
-    </message>
-    <message>
-        <source>glareRemove</source>
-        <translation>Odblaski</translation>
-    </message>
-    <message>
-        <source>foundation</source>
-        <translation>Podkład</translation>
-    </message>
-    <message>
-        <source>blusher</source>
-        <translation>Róż</translation>
-    </message>
-    <message>
-        <source>redeyes</source>
-        <translation>Czerwone oczy</translation>
-    </message>
-    <message>
-        <source>eyeWidening</source>
-        <translation>Powiększanie oczu</translation>
-    </message>
-    <message>
-        <source>eyecolor</source>
-        <translation>Kolor oczu</translation>
-    </message>
-    <message>
-        <source>eyeShadow</source>
-        <translation>Cień do powiek</translation>
-    </message>
-    <message>
-        <source>mascara</source>
-        <translation>Tusz do rzęs</translation>
-    </message>
-    <message>
-        <source>eyebrow</source>
-        <translation>Brwi</translation>
-    </message>
-    <message>
-        <source>lipstick</source>
-        <translation>Szminka</translation>
-    </message>
-    <message>
-        <source>teeth</source>
-        <translation>Wybielanie zębów</translation>
-    </message>
-    <message>
-        <source>hair</source>
-        <translation>Kolor włosów</translation>
-    </message>
-    <message>
-        <source>faceShape</source>
-        <translation>Kształt twarzy</translation>
-    </message>
-    <message>
-        <source>reshape</source>
-        <translation>Modelowanie</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
-    <message>
-        <source>Skin</source>
-        <translation>Skóra</translation>
-    </message>
-    <message>
-        <source>Eyes</source>
-        <translation>Oczy</translation>
-    </message>
-    <message>
-        <source>Lips</source>
-        <translation>Usta</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Inne</translation>
-    </message>
-</context>
-<context>
-    <name>BrushWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchToolsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchTooltip</name>
-    <message>
-        <source>How to remove blemishes</source>
-        <translation>Jak usunąć niedoskonałości</translation>
-    </message>
-    <message>
-        <source>How to remove wrinkles</source>
-        <translation>Jak usunąć zmarszczki</translation>
-    </message>
-    <message>
-        <source>How to remove glares</source>
-        <translation>Jak usunąć odblaski</translation>
-    </message>
-    <message>
-        <source>How to change eye color</source>
-        <translation>Jak zmienić kolor oczu</translation>
-    </message>
-    <message>
-        <source>How to add mascara</source>
-        <translation>Jak dodać tusz do rzęs</translation>
-    </message>
-    <message>
-        <source>How to use reshape</source>
-        <translation>Jak używać modelowania</translation>
-    </message>
-    <message>
-        <source>How to remove the red-eye effect</source>
-        <translation>Jak usunąć efekt czerwonych oczu</translation>
-    </message>
-    <message>
-        <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation>Ustaw rozmiar pędzla nieco większy od źrenicy.</translation>
-    </message>
-    <message>
-        <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation>Kliknij źrenicę, aby usunąć efekt czerwonych oczu.</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
-    <message>
-        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>Wklejenie obrazu odrzuci wszystkie zmiany retuszu.&lt;br&gt;Czy chcesz zapisać zmiany?</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation>&lt;b&gt;Czy chcesz zapisać zmiany?&lt;/b&gt;&lt;br&gt;Jeśli opuścisz to miejsce, wszystkie niezapisane zmiany zostaną utracone.</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Uwaga</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Rozmiar gumki:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Rozmiar pędzla:</translation>
-    </message>
-    <message>
-        <source>Erase Softness:</source>
-        <translation>Miękkość gumki:</translation>
-    </message>
-    <message>
-        <source>Brush Softness:</source>
-        <translation>Miękkość pędzla:</translation>
-    </message>
-    <message>
-        <source> Intencity:</source>
-        <translation> Intensywność:</translation>
-    </message>
-    <message>
-        <source> Color intencity:</source>
-        <translation> Intensywność koloru:</translation>
-    </message>
-    <message>
-        <source>Eye widening</source>
-        <translation>Powiększanie oczu</translation>
-    </message>
-    <message>
-        <source>Face Shape</source>
-        <translation>Kształt twarzy</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Help</source>
-        <translation>Pomoc</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Pędzel</translation>
-    </message>
-    <message>
-        <source>toolLabel</source>
-        <translation>toolLabel</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Pędzel pierwszego planu&lt;/b&gt;&lt;br&gt;
-Zaznacz pędzlem pierwszego planu obszary lub obiekty pierwszego planu. Na podstawie zaznaczenia algorytm wykryje granicę między pierwszym planem a tłem.</translation>
-    </message>
-    <message>
-        <source>Brush (+)</source>
-        <translation>Pędzel (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Pędzel tła&lt;/b&gt;&lt;br&gt;
-Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poza żółtą granicą zostanie usunięte.</translation>
-    </message>
-    <message>
-        <source>Brush (-)</source>
-        <translation>Pędzel (-)</translation>
-    </message>
-    <message>
-        <source>Smooth contours:</source>
-        <translation>Wygładzanie konturów:</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Gumka</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
-Erase parts of the foreground or background selection.</source>
-        <translation>&lt;b&gt;Gumka zaznaczenia&lt;/b&gt;&lt;br&gt;
-Wymazuje fragmenty zaznaczenia pierwszego planu lub tła.</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Wymaż</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Lasso</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Zaznaczenie</translation>
-    </message>
-    <message>
-        <source>Exception</source>
-        <translation>Wykluczenie</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
-Use lasso.</source>
-        <translation>&lt;b&gt;Lasso plus&lt;/b&gt;&lt;br&gt;
-Użyj lassa.</translation>
-    </message>
-    <message>
-        <source>Lasso (+)</source>
-        <translation>Lasso (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
-Use lasso -</source>
-        <translation>&lt;b&gt;Lasso minus&lt;/b&gt;&lt;br&gt;
-Użyj lassa -</translation>
-    </message>
-    <message>
-        <source>Lasso (-)</source>
-        <translation>Lasso (-)</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Odznacz wszystkie zaznaczone obszary</translation>
-    </message>
-    <message>
-        <source>Reset selection</source>
-        <translation>Resetuj zaznaczenie</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Dopasuj krawędzie</translation>
-    </message>
-    <message>
-        <source>Mask brush</source>
-        <translation>Pędzel maski</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Maska pierwszego planu&lt;/b&gt;&lt;br&gt;
-Zaznacz pędzlem pierwszego planu obszary lub obiekty pierwszego planu. Na podstawie zaznaczenia algorytm wykryje granicę między pierwszym planem a tłem.</translation>
-    </message>
-    <message>
-        <source>Mask (+)</source>
-        <translation>Maska (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Maska tła&lt;/b&gt;&lt;br&gt;
-Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poza żółtą granicą zostanie usunięte.</translation>
-    </message>
-    <message>
-        <source>Mask (-)</source>
-        <translation>Maska (-)</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Rozmiar pędzla:</translation>
-    </message>
-    <message>
-        <source>Brush Smooth:</source>
-        <translation>Wygładzanie pędzla:</translation>
-    </message>
-    <message>
-        <source>Refine edge</source>
-        <translation>Popraw krawędź</translation>
-    </message>
-    <message>
-        <source>Refine Edge (Magic)</source>
-        <translation>Popraw krawędź (magicznie)</translation>
-    </message>
-    <message>
-        <source>Remove background</source>
-        <translation>Usuń tło</translation>
-    </message>
-    <message>
-        <source>Use a transparent background</source>
-        <translation>Użyj przezroczystego tła</translation>
-    </message>
-    <message>
-        <source>Use this color as the new background: #FFFFFF</source>
-        <translation>Użyj tego koloru jako nowego tła: #FFFFFF</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #929292</source>
-        <translation>Użyj własnego koloru jako nowego tła: #929292</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #000000</source>
-        <translation>Użyj własnego koloru jako nowego tła: #000000</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Otwórz plik obrazu, aby użyć go jako nowego tła.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Image file</source>
-        <translation>Plik obrazu</translation>
-    </message>
-    <message>
-        <source>Blur edges:</source>
-        <translation>Rozmycie krawędzi:</translation>
-    </message>
-    <message>
-        <source>Shift edges:</source>
-        <translation>Przesunięcie krawędzi:</translation>
-    </message>
-    <message>
-        <source>Adapt to background:</source>
-        <translation>Dopasowanie do tła:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Zastosuj</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>apply</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Resetuj</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Apply and save</source>
-        <translation>Zastosuj i zapisz</translation>
-    </message>
-    <message>
-        <source>Saving the photo applies the new background.</source>
-        <translation>Zapisanie zdjęcia zastosuje nowe tło.</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Automatycznie</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Rozmiar gumki:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Rozmiar pędzla:</translation>
-    </message>
-    <message>
-        <source>Show background remove guide</source>
-        <translation>Pokaż przewodnik usuwania tła</translation>
-    </message>
-    <message>
-        <source>1. Select the object</source>
-        <translation>1. Zaznacz obiekt</translation>
-    </message>
-    <message>
-        <source>2. Adjust edges</source>
-        <translation>2. Dopasuj krawędzie</translation>
-    </message>
-    <message>
-        <source>3. Remove background</source>
-        <translation>3. Usuń tło</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Uwaga</translation>
-    </message>
-    <message>
-        <source>Switching the tab will reset the current selection.</source>
-        <translation>Przełączenie karty zresetuje bieżące zaznaczenie.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Kontynuuj</translation>
-    </message>
-    <message>
-        <source>AutoSegmentation did not find objects.</source>
-        <translation>Automatyczna segmentacja nie znalazła obiektów.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Pasting the image will discard all changes.</source>
-        <translation>Wklejenie obrazu odrzuci wszystkie zmiany.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab will discard all changes.</source>
-        <translation>Opuszczenie karty odrzuci wszystkie zmiany.</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection.</source>
-        <translation>Wklejenie obrazu spowoduje utratę zaznaczenia.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection.</source>
-        <translation>Opuszczenie karty spowoduje utratę zaznaczenia.</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: %1</source>
-        <translation>Użyj własnego koloru jako nowego tła: %1</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Szczegółowa instrukcja</translation>
-    </message>
-</context>
-<context>
-    <name>DenoiseToolsWidget</name>
-    <message>
-        <source>Denoise</source>
-        <translation>Odszumianie</translation>
-    </message>
-    <message>
-        <source>autoDenoise</source>
-        <translation>Automatyczne odszumianie</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
-    <message>
-        <source>AutoDenoise</source>
-        <translation>Automatyczne odszumianie</translation>
-    </message>
-    <message>
-        <source>AutoDenoise Tooltip</source>
-        <translation>Wskazówka automatycznego odszumiania</translation>
-    </message>
-    <message>
-        <source>Denoise in progress, please wait…</source>
-        <translation>Trwa odszumianie, czekaj…</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetItemWidget</name>
-    <message>
-        <source>Rename preset</source>
-        <translation>Zmień nazwę presetu</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ustawienia</translation>
-    </message>
-    <message>
-        <source>Remove preset</source>
-        <translation>Usuń preset</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nazwa</translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
-    <message>
-        <source>Preset deletion</source>
-        <translation>Usuwanie presetu</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete this preset?</source>
-        <translation>Czy na pewno chcesz usunąć ten preset?</translation>
-    </message>
-    <message>
-        <source>Illuminated Room</source>
-        <translation>Oświetlony pokój</translation>
-    </message>
-    <message>
-        <source>Faint Lamplight</source>
-        <translation>Słabe światło lampy</translation>
-    </message>
-    <message>
-        <source>Dusk</source>
-        <translation>Zmierzch</translation>
-    </message>
-    <message>
-        <source>Party</source>
-        <translation>Impreza</translation>
-    </message>
-    <message>
-        <source>Concert</source>
-        <translation>Koncert</translation>
-    </message>
-    <message>
-        <source>Night Scene</source>
-        <translation>Scena nocna</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetSettingsWidget</name>
-    <message>
-        <source>Settings</source>
-        <translation>Ustawienia</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Resetuj</translation>
-    </message>
-    <message>
-        <source>Add new preset</source>
-        <translation>Dodaj nowy preset</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
-    <message>
-        <source>Main presets</source>
-        <translation>Główne presety</translation>
-    </message>
-    <message>
-        <source>User presets</source>
-        <translation>Presety użytkownika</translation>
-    </message>
-    <message>
-        <source>There are no saved presets yet</source>
-        <translation>Nie ma jeszcze zapisanych presetów</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundTooltip</name>
-    <message>
-        <source>How to use the brush:</source>
-        <translation>Jak używać pędzla:</translation>
-    </message>
-    <message>
-        <source>How to use the lasso:</source>
-        <translation>Jak używać lassa:</translation>
-    </message>
-    <message>
-        <source>How to use the edges refine:</source>
-        <translation>Jak poprawiać krawędzie:</translation>
-    </message>
-    <message>
-        <source>How to use the bg remove:</source>
-        <translation>Jak usuwać tło:</translation>
-    </message>
-</context>
-<context>
-    <name>GuideWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>How to erase and change photo background</source>
-        <translation>Jak usunąć i zmienić tło zdjęcia</translation>
-    </message>
-    <message>
-        <source>I understand</source>
-        <translation>Rozumiem</translation>
-    </message>
-</context>
-<context>
-    <name>GuideInfoTipWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Head</source>
-        <translation>Nagłówek</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>Podpis</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Informacje</translation>
-    </message>
-    <message>
-        <source>Gif</source>
-        <translation>Gif</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
-    <message>
-        <source>Step 1</source>
-        <translation>Krok 1</translation>
-    </message>
-    <message>
-        <source>Select the object</source>
-        <translation>Zaznacz obiekt</translation>
-    </message>
-    <message>
-        <source>Step 2</source>
-        <translation>Krok 2</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Dopasuj krawędzie</translation>
-    </message>
-    <message>
-        <source>Step 3</source>
-        <translation>Krok 3</translation>
-    </message>
-    <message>
-        <source>Repace background</source>
-        <translation>Zastąp tło</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pędzel. Użyj %1, aby zaznaczyć obiekt&lt;br/&gt;pierwszego planu, który chcesz zachować, i %2,&lt;br/&gt;aby zaznaczyć obszary tła.&lt;/P&gt;											&lt;P&gt;B. Lasso. Użyj %3, aby obrysować obiekt, i&lt;br/&gt;%4, aby obrysować obszary tła.&lt;/P&gt;											&lt;P&gt;C. Kliknij „Następny krok”.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Użyj pędzla maski, aby poprawić&lt;br/&gt;zaznaczony obszar. %1 dodaje do maski, %2&lt;br/&gt;odejmuje od niej.&lt;/PSmall&gt;											&lt;P&gt;B. W razie potrzeby popraw zaznaczenie&lt;br/&gt;pędzlem poprawiania %3.&lt;/P&gt;											&lt;P&gt;C. Kliknij „Następny krok”.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Wybierz kolor tła lub kliknij „Dodaj&lt;br/&gt;obraz”.&lt;/P&gt;											&lt;P&gt;B. W razie potrzeby rozmyj i przesuń krawędzie&lt;br/&gt;suwakami „Rozmycie krawędzi” i „Przesunięcie krawędzi”.&lt;/P&gt;											&lt;P&gt;C. Kliknij „Zastosuj”.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
-    <message>
-        <source>Please wait while faces are being detected.</source>
-        <translation>Czekaj, trwa wykrywanie twarzy.</translation>
-    </message>
-    <message>
-        <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation>Na tym zdjęciu nie wykryto twarzy. Spróbuj innego zdjęcia.</translation>
-    </message>
-    <message>
-        <source>The face has been successfully found.</source>
-        <translation>Twarz została znaleziona.</translation>
-    </message>
-    <message>
-        <source>Please choose the face you want to retouch.</source>
-        <translation>Wybierz twarz, którą chcesz retuszować.</translation>
-    </message>
-    <message>
-        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation>Pobrany plik zasobów jest uszkodzony. Sprawdź połączenie z internetem, uruchom ponownie program i spróbuj jeszcze raz</translation>
-    </message>
-    <message>
-        <source>Face recognition failed. Please use the manual mode</source>
-        <translation>Rozpoznawanie twarzy nie powiodło się. Użyj trybu ręcznego</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchSettingsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Retouch</source>
-        <translation>Retusz</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Zastosuj</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Resetuj</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
-    <message>
-        <source>Unglare automatically</source>
-        <translation>Usuń odblaski automatycznie</translation>
-    </message>
-    <message>
-        <source>Remove automatically</source>
-        <translation>Usuń automatycznie</translation>
-    </message>
-    <message>
-        <source>Manual mode</source>
-        <translation>Tryb ręczny</translation>
-    </message>
-    <message>
-        <source>Please wait while recognition library is being downloaded</source>
-        <translation>Czekaj, trwa pobieranie biblioteki rozpoznawania</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
-    <message>
-        <source>Brush</source>
-        <translation>Pędzel</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Wymaż</translation>
-    </message>
-</context>
-<context>
-    <name>SliderButtonWidget</name>
-    <message>
-        <source>Click for face detection</source>
-        <translation>Kliknij, aby wykryć twarze</translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation>Intensywność</translation>
-    </message>
-</context>
-<context>
-    <name>AutoRestorerWidget</name>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Restoring a photo</source>
-        <translation>Odnawianie zdjęcia</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Colorize photo</source>
-        <translation>Koloruj zdjęcie</translation>
-    </message>
-    <message>
-        <source>Improve photo</source>
-        <translation>Popraw zdjęcie</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Odnów</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Jak odnowić zdjęcie:&lt;/P&gt;											&lt;P&gt;%1 Obraz zostanie przekształcony w odcienie szarości.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Uwaga</translation>
-    </message>
-    <message>
-        <source>Your image is too large. Resize it to %1 × %2?</source>
-        <translation>Obraz jest za duży. Zmniejszyć do %1 × %2?</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadableStackedWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Download Recovery Plugin</source>
-        <translation>Pobierz wtyczkę odnawiania</translation>
-    </message>
-    <message>
-        <source>Загрузка плагина восстановления</source>
-        <translation>Pobieranie wtyczki odnawiania</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
-    <message>
-        <source>We have a problem with downloading, 
- please check your internet connection or contact our technical support.</source>
-        <translation>Wystąpił problem z pobieraniem, 
- sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Do not show</source>
-        <translation>Nie pokazuj więcej</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
-    <message>
-        <source>Text of the first advice</source>
-        <translation>Stare zdjęcia najlepiej odnawiać z ostrego skanu. Odnowione zdjęcie jest szare: zaznacz „Koloruj zdjęcie”, aby uzyskać naturalne kolory.</translation>
-    </message>
-    <message>
-        <source>Text of the second advice</source>
-        <translation>Zmieniaj opcje po odnowieniu: zdjęcie zmienia się od razu, a Cofnij wycofuje każdy krok.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoLabel</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::ToolsSelectorWidget</name>
-    <message>
-        <source>adjust</source>
-        <translation>Dopasuj</translation>
-    </message>
-    <message>
-        <source>retouch</source>
-        <translation>Retusz</translation>
-    </message>
-    <message>
-        <source>objectErase</source>
-        <translation>Usuń obiekty</translation>
-    </message>
-    <message>
-        <source>crop</source>
-        <translation>Kadruj</translation>
-    </message>
-    <message>
-        <source>backgroundErase</source>
-        <translation>Usuń tło</translation>
-    </message>
-    <message>
-        <source>text</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
-        <source>border</source>
-        <translation>Ramki</translation>
-    </message>
-    <message>
-        <source>denoise</source>
-        <translation>Odszumianie</translation>
-    </message>
-    <message>
-        <source>autoRestorer</source>
-        <translation>Automatyczna renowacja</translation>
-    </message>
-    <message>
-        <source>copyPaste</source>
-        <translation>Kopiuj i wklej</translation>
-    </message>
-    <message>
-        <source>rotate</source>
-        <translation>Obróć</translation>
-    </message>
-    <message>
-        <source>effects</source>
-        <translation>Efekty</translation>
-    </message>
-    <message>
-        <source>resize</source>
-        <translation>Zmień rozmiar</translation>
-    </message>
-    <message>
-        <source>collage</source>
-        <translation>Kolaż</translation>
-    </message>
-</context>
-<context>
-    <name>AdjustToolsWidget</name>
-    <message>
-        <source>Brightness</source>
-        <translation>Jasność</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Kontrast</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Nasycenie</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Ekspozycja</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Światła</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Cienie</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Wyostrzanie</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Szczegóły</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Rozmycie</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Odcień</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Barwa</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Resetuj wszystkie suwaki korekcji.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Resetuj</translation>
-    </message>
-</context>
-<context>
-    <name>AutoEnhanceWidget</name>
-    <message>
-        <source>deep</source>
-        <translation>Głębokie</translation>
-    </message>
-    <message>
-        <source>auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>AutoEnhanceTooltip</source>
-        <translation>Automatycznie popraw zdjęcie</translation>
-    </message>
-    <message>
-        <source>AutoEnhance</source>
-        <translation>Autokorekta</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>Zastosuj</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-</context>
-<context>
-    <name>CongratulationsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Gratulacje!</translation>
-    </message>
-    <message>
-        <source>You have read the program and are ready to start work</source>
-        <translation>Samouczek ukończony – możesz zaczynać</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Zacznij</translation>
-    </message>
-</context>
-<context>
-    <name>DemoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>Wstecz</translation>
-    </message>
-    <message>
-        <source>step number</source>
-        <translation>Krok</translation>
-    </message>
-    <message>
-        <source>Feature description</source>
-        <translation>Opis funkcji</translation>
-    </message>
-    <message>
-        <source>Gif description</source>
-        <translation>Opis animacji</translation>
-    </message>
-    <message>
-        <source>gif</source>
-        <translation>gif</translation>
-    </message>
-    <message>
-        <source>Skip demo</source>
-        <translation>Pomiń samouczek</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Następny</translation>
-    </message>
-    <message>
-        <source>Got it!</source>
-        <translation>Rozumiem!</translation>
-    </message>
-</context>
-<context>
-    <name>FileInfo</name>
-    <message>
-        <source>File Info</source>
-        <translation>Informacje o pliku</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>lightButton</source>
-        <translation>lightButton</translation>
-    </message>
-    <message>
-        <source>%1 File Info</source>
-        <translation>Informacje o pliku %1</translation>
-    </message>
-</context>
-<context>
-    <name>ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Wybierz</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>Pobierz</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Losowe tło</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>OfferDemoWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Welcome to Zantro Solvari!</source>
-        <translation>Witamy w Zantro Solvari!</translation>
-    </message>
-    <message>
-        <source>Pass a short training mode</source>
-        <translation>Przejdź krótki samouczek</translation>
-    </message>
-    <message>
-        <source>Start training</source>
-        <translation>Rozpocznij samouczek</translation>
-    </message>
-    <message>
-        <source>No, thanks</source>
-        <translation>Nie, dziękuję</translation>
-    </message>
-</context>
-<context>
-    <name>PipetteWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>R:%1</source>
-        <translation>R:%1</translation>
-    </message>
-    <message>
-        <source>G:%1</source>
-        <translation>G:%1</translation>
-    </message>
-    <message>
-        <source>B:%1</source>
-        <translation>B:%1</translation>
-    </message>
-    <message>
-        <source>#BBBBBB</source>
-        <translation>#BBBBBB</translation>
-    </message>
-</context>
-<context>
-    <name>SelectionToolsWidget</name>
-    <message>
-        <source>Invert selection</source>
-        <translation>Odwróć zaznaczenie</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Wyczyść zaznaczenie</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Resetuj zaznaczenie</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::QtUtils</name>
-    <message>
-        <source>Open Directory</source>
-        <translation>Otwórz folder</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Otwórz pliki</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Otwórz plik</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Uwaga</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file?</source>
-        <translation>Zastąpić istniejący plik?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
-    <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>Bieżący rozmiar obrazu: %1 %3 %2</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
-    <message>
-        <source>Finger brush</source>
-        <translation>Pędzel palec</translation>
-    </message>
-    <message>
-        <source>Enlarge brush</source>
-        <translation>Pędzel powiększania</translation>
-    </message>
-    <message>
-        <source>Shrink brush</source>
-        <translation>Pędzel zmniejszania</translation>
-    </message>
-    <message>
-        <source>Reshape tools:</source>
-        <translation>Narzędzia modelowania:</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::Varnel::WorkspaceWindow</name>
     <message>
         <source>Attention</source>
@@ -5103,103 +5196,6 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>Nie można przenieść folderu tymczasowego, pliki pozostały w tym samym miejscu</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
-    <message>
-        <source>Custom</source>
-        <translation>Własny</translation>
-    </message>
-    <message>
-        <source>Square</source>
-        <translation>Kwadrat</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Telefon</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Wideo</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>Zdjęcie</translation>
-    </message>
-    <message>
-        <source>Social Networks</source>
-        <translation>Media społecznościowe</translation>
-    </message>
-    <message>
-        <source>Tablet</source>
-        <translation>Tablet</translation>
-    </message>
-</context>
-
-
-
-
-<context>
-    <name>Zantro::Varnel::AbstractSliderWidget</name>
-    <message>
-        <source>Luminance denoise</source>
-        <translation>Szum luminancji</translation>
-    </message>
-    <message>
-        <source>Chromatic denoise</source>
-        <translation>Szum koloru</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Promień</translation>
-    </message>
-    <message>
-        <source>Sigma</source>
-        <translation>Sigma</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Wyostrzanie</translation>
-    </message>
-</context>
-<context>
-    <name>UOM</name>
-    <message>
-        <source> px</source>
-        <translation> px</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source> cm</source>
-        <translation> cm</translation>
-    </message>
-    <message>
-        <source> inches</source>
-        <translation> cali</translation>
-    </message>
-    <message>
-        <source> cm)</source>
-        <translation> cm)</translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>piksele</translation>
-    </message>
-    <message>
-        <source>percents</source>
-        <translation>procenty</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>cale</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en_US">
 <context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposição</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Realces</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Desfoque</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Redefinir todos os controles de ajuste.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
@@ -109,6 +168,90 @@
     </message>
 </context>
 <context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Profundo</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Melhorar a foto automaticamente</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Melhoria automática</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>AutoRestorerWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Restoring a photo</source>
+        <translation>Restaurar uma foto</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Colorize photo</source>
+        <translation>Colorir foto</translation>
+    </message>
+    <message>
+        <source>Improve photo</source>
+        <translation>Melhorar foto</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
+    <name>BorderWidget</name>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>BrushWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
@@ -142,6 +285,92 @@
     </message>
 </context>
 <context>
+    <name>CollageImageEditWidget</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Editar imagem</translation>
+    </message>
+    <message>
+        <source>Magic Enhance</source>
+        <translation>Aprimoramento mágico</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>rotateLeft</source>
+        <translation>Girar para a esquerda</translation>
+    </message>
+    <message>
+        <source>rotateRight</source>
+        <translation>Girar para a direita</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Espelhar</translation>
+    </message>
+    <message>
+        <source>flipVer</source>
+        <translation>Espelhar verticalmente</translation>
+    </message>
+    <message>
+        <source>flipHor</source>
+        <translation>Espelhar horizontalmente</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Excluir foto</translation>
+    </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Tamanho</translation>
+    </message>
+</context>
+<context>
+    <name>CollageToolWidget</name>
+    <message>
+        <source>Collage Presets</source>
+        <translation>Modelos de colagem</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Espaçamento:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Arredondamento dos cantos:</translation>
+    </message>
+</context>
+<context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
@@ -165,6 +394,120 @@
     <message>
         <source>Form</source>
         <translation>Formulário</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Parabéns!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Você concluiu o tour e já pode começar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPasteToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Laço poligonal</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Laço</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>Edição</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Settings Pixmap</source>
+        <translation>Configurações da imagem</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opacidade:</translation>
+    </message>
+    <message>
+        <source>Rounding radius:</source>
+        <translation>Raio de arredondamento:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Espessura:</translation>
+    </message>
+    <message>
+        <source>Circuit Color</source>
+        <translation>Cor do contorno</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Shadow Color:</source>
+        <translation>Cor da sombra:</translation>
+    </message>
+    <message>
+        <source>Shadow Angle:</source>
+        <translation>Ângulo da sombra:</translation>
+    </message>
+    <message>
+        <source>Blur radius:</source>
+        <translation>Raio de desfoque:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Cor da sombra</translation>
     </message>
 </context>
 <context>
@@ -207,10 +550,86 @@
     </message>
 </context>
 <context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Etapa</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Descrição do recurso</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Descrição da animação</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Pular tour</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Entendi!</translation>
+    </message>
+</context>
+<context>
+    <name>DenoiseToolsWidget</name>
+    <message>
+        <source>Denoise</source>
+        <translation>Reduzir ruído</translation>
+    </message>
+    <message>
+        <source>autoDenoise</source>
+        <translation>Redução de ruído automática</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadableStackedWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Download Recovery Plugin</source>
+        <translation>Baixar o plug-in de restauração</translation>
+    </message>
+    <message>
+        <source>Загрузка плагина восстановления</source>
+        <translation>Baixando o plug-in de restauração</translation>
+    </message>
+</context>
+<context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
         <translation>Use a ferramenta Nivelar para endireitar suas imagens com facilidade. Clique e arraste sobre a imagem para traçar uma linha que deveria ser horizontal ou vertical. A imagem será girada e cortada automaticamente para se ajustar à guia.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingToolClone</name>
+    <message>
+        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>&lt;b&gt;Defina um ponto de origem para a clonagem!&lt;/b&gt;&lt;br&gt;Mantenha a tecla %1 pressionada e clique com o botão esquerdo na área que deseja clonar. Depois, solte a tecla %1 e pinte sobre a área que deseja apagar.</translation>
+    </message>
+    <message>
+        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>Mantenha a tecla %1 pressionada e clique com o botão esquerdo na área que deseja clonar. Depois, solte a tecla %1 e pinte sobre a área que deseja apagar.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +644,44 @@
     <message>
         <source>Form</source>
         <translation>Formulário</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetItemWidget</name>
+    <message>
+        <source>Rename preset</source>
+        <translation>Renomear predefinição</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Remove preset</source>
+        <translation>Remover predefinição</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>Add new preset</source>
+        <translation>Adicionar nova predefinição</translation>
     </message>
 </context>
 <context>
@@ -266,6 +723,308 @@
     </message>
 </context>
 <context>
+    <name>EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>toolLabel</source>
+        <translation>toolLabel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Pincel de primeiro plano&lt;/b&gt;&lt;br&gt;
+Use o pincel de primeiro plano para marcar áreas ou objetos do primeiro plano. Com base na sua seleção, o algoritmo detectará o limite entre o primeiro plano e o fundo.</translation>
+    </message>
+    <message>
+        <source>Brush (+)</source>
+        <translation>Pincel (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Pincel de fundo&lt;/b&gt;&lt;br&gt;
+Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tudo o que estiver fora do limite amarelo será apagado.</translation>
+    </message>
+    <message>
+        <source>Brush (-)</source>
+        <translation>Pincel (-)</translation>
+    </message>
+    <message>
+        <source>Smooth contours:</source>
+        <translation>Suavizar contornos:</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
+Erase parts of the foreground or background selection.</source>
+        <translation>&lt;b&gt;Borracha de seleção&lt;/b&gt;&lt;br&gt;
+Apague partes da seleção de primeiro plano ou de fundo.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Laço</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Seleção</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exclusão</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
+Use lasso.</source>
+        <translation>&lt;b&gt;Laço mais&lt;/b&gt;&lt;br&gt;
+Use o laço.</translation>
+    </message>
+    <message>
+        <source>Lasso (+)</source>
+        <translation>Laço (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
+Use lasso -</source>
+        <translation>&lt;b&gt;Laço menos&lt;/b&gt;&lt;br&gt;
+Use o laço -</translation>
+    </message>
+    <message>
+        <source>Lasso (-)</source>
+        <translation>Laço (-)</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Desmarcar todas as áreas selecionadas</translation>
+    </message>
+    <message>
+        <source>Reset selection</source>
+        <translation>Redefinir seleção</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Ajustar bordas</translation>
+    </message>
+    <message>
+        <source>Mask brush</source>
+        <translation>Pincel de máscara</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Máscara de primeiro plano&lt;/b&gt;&lt;br&gt;
+Use o pincel de primeiro plano para marcar áreas ou objetos do primeiro plano. Com base na sua seleção, o algoritmo detectará o limite entre o primeiro plano e o fundo.</translation>
+    </message>
+    <message>
+        <source>Mask (+)</source>
+        <translation>Máscara (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Máscara de fundo&lt;/b&gt;&lt;br&gt;
+Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tudo o que estiver fora do limite amarelo será apagado.</translation>
+    </message>
+    <message>
+        <source>Mask (-)</source>
+        <translation>Máscara (-)</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Tamanho do pincel:</translation>
+    </message>
+    <message>
+        <source>Brush Smooth:</source>
+        <translation>Suavização do pincel:</translation>
+    </message>
+    <message>
+        <source>Refine edge</source>
+        <translation>Refinar borda</translation>
+    </message>
+    <message>
+        <source>Refine Edge (Magic)</source>
+        <translation>Refinar borda (mágico)</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>Remover fundo</translation>
+    </message>
+    <message>
+        <source>Use a transparent background</source>
+        <translation>Usar fundo transparente</translation>
+    </message>
+    <message>
+        <source>Use this color as the new background: #FFFFFF</source>
+        <translation>Usar esta cor como novo fundo: #FFFFFF</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #929292</source>
+        <translation>Usar uma cor personalizada como novo fundo: #929292</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #000000</source>
+        <translation>Usar uma cor personalizada como novo fundo: #000000</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Abra um arquivo de imagem para usar como novo fundo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>Blur edges:</source>
+        <translation>Desfocar bordas:</translation>
+    </message>
+    <message>
+        <source>Shift edges:</source>
+        <translation>Deslocar bordas:</translation>
+    </message>
+    <message>
+        <source>Adapt to background:</source>
+        <translation>Adaptar ao fundo:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+</context>
+<context>
+    <name>EraseBackgroundTooltip</name>
+    <message>
+        <source>How to use the brush:</source>
+        <translation>Como usar o pincel:</translation>
+    </message>
+    <message>
+        <source>How to use the lasso:</source>
+        <translation>Como usar o laço:</translation>
+    </message>
+    <message>
+        <source>How to use the edges refine:</source>
+        <translation>Como refinar as bordas:</translation>
+    </message>
+    <message>
+        <source>How to use the bg remove:</source>
+        <translation>Como remover o fundo:</translation>
+    </message>
+</context>
+<context>
+    <name>EraseObjectToolsWidget</name>
+    <message>
+        <source>Selection tools</source>
+        <translation>Ferramentas de seleção</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Varinha</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>Carimbo</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clonar</translation>
+    </message>
+    <message>
+        <source>Color difference:</source>
+        <translation>Diferença de cor:</translation>
+    </message>
+    <message>
+        <source>Blur:</source>
+        <translation>Desfoque:</translation>
+    </message>
+    <message>
+        <source>Erase selection</source>
+        <translation>Apagar seleção</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Desmarcar todas as áreas selecionadas</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Redefinir seleção</translation>
+    </message>
+    <message>
+        <source>Source distance</source>
+        <translation>Distância da origem</translation>
+    </message>
+    <message>
+        <source>Start removing the selected objects.</source>
+        <translation>Começar a remover os objetos selecionados.</translation>
+    </message>
+    <message>
+        <source>Start Erasing</source>
+        <translation>Começar a apagar</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Carimbo: %1+clique define a origem</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Informações do arquivo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Informações de %1</translation>
+    </message>
+</context>
+<context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
@@ -301,10 +1060,89 @@
     </message>
 </context>
 <context>
+    <name>GuideInfoTipWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Cabeçalho</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Gif</source>
+        <translation>Gif</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>How to erase and change photo background</source>
+        <translation>Como apagar e trocar o fundo da foto</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>Entendi</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Fundo aleatório</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>InfoLabel</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+</context>
+<context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Do not show</source>
+        <translation>Não mostrar novamente</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1486,52 @@ sobre nossas ofertas especiais e promoções.</translation>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
         <translation>O nome &quot;%1&quot; já existe, escolha outro.</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Bem-vindo ao Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Faça um tour rápido</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Iniciar tour</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Não, obrigado</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +2035,142 @@ sobre nossas ofertas especiais e promoções.</translation>
     </message>
 </context>
 <context>
+    <name>Retouch</name>
+    <message>
+        <source>skin</source>
+        <translation>Suavização da pele</translation>
+    </message>
+    <message>
+        <source>wrinkles</source>
+        <translation>Rugas</translation>
+    </message>
+    <message>
+        <source>blemish</source>
+        <translation>Manchas</translation>
+    </message>
+    <message>
+        <source>glareRemove</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>foundation</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>blusher</source>
+        <translation>Blush</translation>
+    </message>
+    <message>
+        <source>redeyes</source>
+        <translation>Olhos vermelhos</translation>
+    </message>
+    <message>
+        <source>eyeWidening</source>
+        <translation>Aumentar olhos</translation>
+    </message>
+    <message>
+        <source>eyecolor</source>
+        <translation>Cor dos olhos</translation>
+    </message>
+    <message>
+        <source>eyeShadow</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>mascara</source>
+        <translation>Rímel</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>Sobrancelhas</translation>
+    </message>
+    <message>
+        <source>lipstick</source>
+        <translation>Batom</translation>
+    </message>
+    <message>
+        <source>teeth</source>
+        <translation>Clareamento dental</translation>
+    </message>
+    <message>
+        <source>hair</source>
+        <translation>Cor do cabelo</translation>
+    </message>
+    <message>
+        <source>faceShape</source>
+        <translation>Formato do rosto</translation>
+    </message>
+    <message>
+        <source>reshape</source>
+        <translation>Remodelar</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>Retoque</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchToolsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchTooltip</name>
+    <message>
+        <source>How to remove blemishes</source>
+        <translation>Como remover manchas</translation>
+    </message>
+    <message>
+        <source>How to remove wrinkles</source>
+        <translation>Como remover rugas</translation>
+    </message>
+    <message>
+        <source>How to remove glares</source>
+        <translation>Como remover brilhos</translation>
+    </message>
+    <message>
+        <source>How to change eye color</source>
+        <translation>Como mudar a cor dos olhos</translation>
+    </message>
+    <message>
+        <source>How to add mascara</source>
+        <translation>Como aplicar rímel</translation>
+    </message>
+    <message>
+        <source>How to use reshape</source>
+        <translation>Como usar Remodelar</translation>
+    </message>
+    <message>
+        <source>How to remove the red-eye effect</source>
+        <translation>Como remover o efeito de olhos vermelhos</translation>
+    </message>
+    <message>
+        <source>Set the brush size to slightly larger than the pupil.</source>
+        <translation>Defina o tamanho do pincel um pouco maior que a pupila.</translation>
+    </message>
+    <message>
+        <source>Click on the pupil to remove the red-eye effect.</source>
+        <translation>Clique na pupila para remover o efeito de olhos vermelhos.</translation>
+    </message>
+</context>
+<context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
@@ -1277,6 +2297,21 @@ sobre nossas ofertas especiais e promoções.</translation>
     </message>
 </context>
 <context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Inverter seleção</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Limpar seleção</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Redefinir seleção</translation>
+    </message>
+</context>
+<context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
@@ -1354,6 +2389,17 @@ sobre nossas ofertas especiais e promoções.</translation>
     </message>
 </context>
 <context>
+    <name>SliderButtonWidget</name>
+    <message>
+        <source>Click for face detection</source>
+        <translation>Clique para detectar rostos</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensidade</translation>
+    </message>
+</context>
+<context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
@@ -1388,6 +2434,201 @@ sobre nossas ofertas especiais e promoções.</translation>
     </message>
 </context>
 <context>
+    <name>TextToolsWidget</name>
+    <message>
+        <source>Create a new text area.</source>
+        <translation>Criar uma nova área de texto.</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Adicionar texto</translation>
+    </message>
+    <message>
+        <source>darkButton</source>
+        <translation>darkButton</translation>
+    </message>
+    <message>
+        <source>Test search</source>
+        <translation>Pesquisar fontes</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>textToolButton</source>
+        <translation>textToolButton</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sublinhado</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centralizar</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinhar à direita</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Cor de preenchimento</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Outline Thickness:</source>
+        <translation>Espessura do contorno:</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>Cor do contorno</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>Contorno:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Fundo:</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Cor da borda</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>Borda:</translation>
+    </message>
+    <message>
+        <source>Border Thickness:</source>
+        <translation>Espessura da borda:</translation>
+    </message>
+    <message>
+        <source>Text position:</source>
+        <translation>Posição do texto:</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
+        <source>Align center horizontally</source>
+        <translation>Centralizar horizontalmente</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Alinhar à direita</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>Alinhar ao topo</translation>
+    </message>
+    <message>
+        <source>Align center vertically</source>
+        <translation>Centralizar verticalmente</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>Alinhar à base</translation>
+    </message>
+    <message>
+        <source>Text Warp:</source>
+        <translation>Distorção do texto:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>add balloon</source>
+        <translation>add balloon</translation>
+    </message>
+    <message>
+        <source>Add Balloon</source>
+        <translation>Adicionar balão</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation>Forma:</translation>
+    </message>
+    <message>
+        <source>Figure position:</source>
+        <translation>Posição da forma:</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Delete all text blocks from the image</source>
+        <translation>Excluir todos os blocos de texto da imagem</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Remover tudo</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Forma</translation>
+    </message>
+</context>
+<context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
@@ -1396,6 +2637,45 @@ sobre nossas ofertas especiais e promoções.</translation>
     <message>
         <source>Compression</source>
         <translation>Compressão</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> pol.</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>porcentagem</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>polegadas</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +2814,29 @@ sua imagem aqui</translation>
     <message>
         <source>Please, enter the correct email address</source>
         <translation>Digite um endereço de e-mail válido</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Ruído de luminância</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Ruído de cor</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raio</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Nitidez</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +3398,29 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Abrir arquivos</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Substituir o arquivo existente?</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
@@ -2294,6 +3620,65 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Retoque</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Remover objetos</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Remover fundo</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Molduras</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Reduzir ruído</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Restauração automática</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Copiar e colar</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Efeitos</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Redimensionar</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Colagem</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
@@ -2363,10 +3748,421 @@ alterações</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Como restaurar a foto:&lt;/P&gt;											&lt;P&gt;%1 A imagem ficará em tons de cinza.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Your image is too large. Resize it to %1 × %2?</source>
+        <translation>A imagem é grande demais. Reduzir para %1 × %2?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
+    <message>
+        <source>We have a problem with downloading, 
+ please check your internet connection or contact our technical support.</source>
+        <translation>Houve um problema com o download, 
+ verifique sua conexão com a internet ou entre em contato com nosso suporte técnico.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
+    <message>
+        <source>Text of the first advice</source>
+        <translation>Fotos antigas ficam melhores a partir de uma digitalização nítida. A foto restaurada é cinza: marque “Colorir foto” para cores naturais.</translation>
+    </message>
+    <message>
+        <source>Text of the second advice</source>
+        <translation>Altere as opções depois de restaurar: a foto é atualizada na hora e Desfazer volta cada etapa.</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
     <message>
         <source>Not downloaded yet</source>
         <translation>Ainda não baixada</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>Aplicar e salvar</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>Salvar a foto aplica o novo plano de fundo.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Tamanho da borracha:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Tamanho do pincel:</translation>
+    </message>
+    <message>
+        <source>Show background remove guide</source>
+        <translation>Mostrar o guia de remoção de fundo</translation>
+    </message>
+    <message>
+        <source>1. Select the object</source>
+        <translation>1. Selecione o objeto</translation>
+    </message>
+    <message>
+        <source>2. Adjust edges</source>
+        <translation>2. Ajuste as bordas</translation>
+    </message>
+    <message>
+        <source>3. Remove background</source>
+        <translation>3. Remova o fundo</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Switching the tab will reset the current selection.</source>
+        <translation>Trocar de aba redefinirá a seleção atual.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>AutoSegmentation did not find objects.</source>
+        <translation>A segmentação automática não encontrou objetos.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pasting the image will discard all changes.</source>
+        <translation>Colar a imagem descartará todas as alterações.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab will discard all changes.</source>
+        <translation>Sair da aba descartará todas as alterações.</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection.</source>
+        <translation>Colar a imagem fará a seleção ser perdida.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection.</source>
+        <translation>Sair da aba fará a seleção ser perdida.</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: %1</source>
+        <translation>Usar uma cor personalizada como novo fundo: %1</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Instruções detalhadas</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
+    <message>
+        <source>Step 1</source>
+        <translation>Etapa 1</translation>
+    </message>
+    <message>
+        <source>Select the object</source>
+        <translation>Selecione o objeto</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>Etapa 2</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Ajuste as bordas</translation>
+    </message>
+    <message>
+        <source>Step 3</source>
+        <translation>Etapa 3</translation>
+    </message>
+    <message>
+        <source>Repace background</source>
+        <translation>Substitua o fundo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pincel. Use %1 para marcar o objeto&lt;br/&gt;em primeiro plano que deseja manter e %2&lt;br/&gt;para marcar as áreas do fundo.&lt;/P&gt;											&lt;P&gt;B. Laço. Use %3 para contornar o objeto e&lt;br/&gt;%4 para contornar as áreas do fundo.&lt;/P&gt;											&lt;P&gt;C. Clique em &quot;Próxima etapa&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use o pincel de máscara para corrigir a&lt;br/&gt;área selecionada. %1 adiciona à máscara e %2&lt;br/&gt;subtrai dela.&lt;/PSmall&gt;											&lt;P&gt;B. Se necessário, refine a seleção com o&lt;br/&gt;pincel de refinamento %3.&lt;/P&gt;											&lt;P&gt;C. Clique em &quot;Próxima etapa&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Escolha a cor de fundo ou clique em &quot;Adicionar&lt;br/&gt;imagem&quot;.&lt;/P&gt;											&lt;P&gt;B. Se necessário, suavize e desloque as bordas com&lt;br/&gt;os controles &quot;Desfocar bordas&quot; e &quot;Deslocar bordas&quot;.&lt;/P&gt;											&lt;P&gt;C. Clique em &quot;Aplicar&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Simples</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Dupla</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólida</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Selo postal</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Foto instantânea</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Cantos cortados</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Moldura</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Moldura dupla</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Moldura cruzada</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected border?</source>
+        <translation>Deseja aplicar a moldura selecionada?</translation>
+    </message>
+    <message>
+        <source>The image is too large for this border.</source>
+        <translation>A imagem é grande demais para esta moldura.</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Arredondamento</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Width external</source>
+        <translation>Largura externa</translation>
+    </message>
+    <message>
+        <source>Width internal</source>
+        <translation>Largura interna</translation>
+    </message>
+    <message>
+        <source>Color external</source>
+        <translation>Cor externa</translation>
+    </message>
+    <message>
+        <source>Color internal</source>
+        <translation>Cor interna</translation>
+    </message>
+    <message>
+        <source>Bottom height</source>
+        <translation>Altura inferior</translation>
+    </message>
+    <message>
+        <source>Corner size</source>
+        <translation>Tamanho do canto</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Would you like to remove picture from collage?</source>
+        <translation>Deseja remover a imagem da colagem?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
+    <message>
+        <source>Add Photo</source>
+        <translation>Adicionar foto</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected collage?</source>
+        <translation>Deseja aplicar a colagem selecionada?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <message>
+        <source>Can&apos;t paste image</source>
+        <translation>Não foi possível colar a imagem</translation>
+    </message>
+    <message>
+        <source>The image is too large to paste.</source>
+        <translation>A imagem é grande demais para ser colada.</translation>
+    </message>
+    <message>
+        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <translation>Não foi possível aplicar a imagem colada anteriormente, por isso a nova imagem não foi adicionada.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>Não foi possível abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open chosen file</source>
+        <translation>Não foi possível abrir o arquivo escolhido</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <translation>&lt;b&gt;Deseja colar a imagem atual?&lt;/b&gt;&lt;br&gt;A imagem será colada se você sair.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrado</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Celular</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Redes sociais</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
+    <message>
+        <source>AutoDenoise</source>
+        <translation>Redução de ruído automática</translation>
+    </message>
+    <message>
+        <source>AutoDenoise Tooltip</source>
+        <translation>Reduz o ruído da foto automaticamente</translation>
+    </message>
+    <message>
+        <source>Denoise in progress, please wait…</source>
+        <translation>Reduzindo ruído, aguarde…</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
+    <message>
+        <source>Preset deletion</source>
+        <translation>Exclusão de predefinição</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this preset?</source>
+        <translation>Tem certeza de que deseja excluir esta predefinição?</translation>
+    </message>
+    <message>
+        <source>Illuminated Room</source>
+        <translation>Sala iluminada</translation>
+    </message>
+    <message>
+        <source>Faint Lamplight</source>
+        <translation>Luz fraca de lâmpada</translation>
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation>Crepúsculo</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Festa</translation>
+    </message>
+    <message>
+        <source>Concert</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>Cena noturna</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
+    <message>
+        <source>Main presets</source>
+        <translation>Predefinições principais</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>Predefinições do usuário</translation>
+    </message>
+    <message>
+        <source>There are no saved presets yet</source>
+        <translation>Ainda não há predefinições salvas</translation>
     </message>
 </context>
 <context>
@@ -2910,6 +4706,45 @@ alterações</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
+    <message>
+        <source>Brush size:</source>
+        <translation>Tamanho do pincel:</translation>
+    </message>
+    <message>
+        <source>Eraser size:</source>
+        <translation>Tamanho da borracha:</translation>
+    </message>
+    <message>
+        <source>Stamp size:</source>
+        <translation>Tamanho do carimbo:</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection</source>
+        <translation>Colar a imagem fará a seleção ser perdida</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection</source>
+        <translation>Sair da aba fará a seleção ser perdida</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>How to erase objects:</source>
+        <translation>Como apagar objetos:</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Instruções detalhadas</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -2925,6 +4760,155 @@ alterações</translation>
     <message>
         <source>Rename preset</source>
         <translation>Renomear predefinição</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>O tamanho atual da imagem é %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
+    <message>
+        <source>Unglare automatically</source>
+        <translation>Remover brilhos automaticamente</translation>
+    </message>
+    <message>
+        <source>Remove automatically</source>
+        <translation>Remover automaticamente</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Modo manual</translation>
+    </message>
+    <message>
+        <source>Please wait while recognition library is being downloaded</source>
+        <translation>Aguarde enquanto a biblioteca de reconhecimento é baixada</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
+    <message>
+        <source>Brush</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Apagar</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
+    <message>
+        <source>Please wait while faces are being detected.</source>
+        <translation>Aguarde enquanto os rostos são detectados.</translation>
+    </message>
+    <message>
+        <source>No faces has been detected on this photo. Please try another picture.</source>
+        <translation>Nenhum rosto foi detectado nesta foto. Tente outra imagem.</translation>
+    </message>
+    <message>
+        <source>The face has been successfully found.</source>
+        <translation>O rosto foi encontrado com sucesso.</translation>
+    </message>
+    <message>
+        <source>Please choose the face you want to retouch.</source>
+        <translation>Escolha o rosto que deseja retocar.</translation>
+    </message>
+    <message>
+        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
+        <translation>O arquivo de recursos baixável está corrompido. Verifique sua conexão com a internet, reinicie o programa e tente novamente</translation>
+    </message>
+    <message>
+        <source>Face recognition failed. Please use the manual mode</source>
+        <translation>Falha no reconhecimento facial. Use o modo manual</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Pincel dedo</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Pincel de aumento</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Pincel de redução</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Ferramentas de remodelagem:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
+    <message>
+        <source>Skin</source>
+        <translation>Pele</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>Olhos</translation>
+    </message>
+    <message>
+        <source>Lips</source>
+        <translation>Lábios</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Outros</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
+    <message>
+        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
+        <translation>Colar a imagem descartará todas as suas alterações de retoque.&lt;br&gt;Deseja salvar as alterações?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
+        <translation>&lt;b&gt;Deseja salvar as alterações?&lt;/b&gt;&lt;br&gt;Todas as alterações não salvas serão perdidas se você sair.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Tamanho da borracha:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Tamanho do pincel:</translation>
+    </message>
+    <message>
+        <source>Erase Softness:</source>
+        <translation>Suavidade da borracha:</translation>
+    </message>
+    <message>
+        <source>Brush Softness:</source>
+        <translation>Suavidade do pincel:</translation>
+    </message>
+    <message>
+        <source> Intencity:</source>
+        <translation> Intensidade:</translation>
+    </message>
+    <message>
+        <source> Color intencity:</source>
+        <translation> Intensidade da cor:</translation>
+    </message>
+    <message>
+        <source>Eye widening</source>
+        <translation>Aumentar olhos</translation>
+    </message>
+    <message>
+        <source>Face Shape</source>
+        <translation>Formato do rosto</translation>
     </message>
 </context>
 <context>
@@ -2947,10 +4931,119 @@ alterações</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
+    <message>
+        <source>LastUse</source>
+        <translation>Usadas recentemente</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Populares</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Outras</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
         <translation>Clique duas vezes para editar</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Quadro</translation>
+    </message>
+    <message>
+        <source>rt</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Rotate text</source>
+        <translation>Girar texto</translation>
+    </message>
+    <message>
+        <source>rl</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>Rotate text with letters</source>
+        <translation>Girar texto com as letras</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>Inclinar</translation>
+    </message>
+    <message>
+        <source>Shear text</source>
+        <translation>Inclinar texto</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>Perspectiva</translation>
+    </message>
+    <message>
+        <source>Perspective text</source>
+        <translation>Perspectiva do texto</translation>
+    </message>
+    <message>
+        <source>rotationAngleName</source>
+        <translation>Rotação</translation>
+    </message>
+    <message>
+        <source>directionAngleName</source>
+        <translation>Ângulo das letras</translation>
+    </message>
+    <message>
+        <source>horizontalShearName</source>
+        <translation>Inclinação horizontal</translation>
+    </message>
+    <message>
+        <source>verticalShearName</source>
+        <translation>Inclinação vertical</translation>
+    </message>
+    <message>
+        <source>horizontalPerspectiveName</source>
+        <translation>Perspectiva horizontal</translation>
+    </message>
+    <message>
+        <source>verticalPerspectiveName</source>
+        <translation>Perspectiva vertical</translation>
+    </message>
+    <message>
+        <source>waveSliderName</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>arcSliderName</source>
+        <translation>Arco</translation>
+    </message>
+    <message>
+        <source>fishEyeSliderName</source>
+        <translation>Olho de peixe</translation>
     </message>
 </context>
 <context>
@@ -3083,2006 +5176,6 @@ alterações</translation>
     </message>
 </context>
 <context>
-    <name>CollageImageEditWidget</name>
-    <message>
-        <source>Edit Image</source>
-        <translation>Editar imagem</translation>
-    </message>
-    <message>
-        <source>Magic Enhance</source>
-        <translation>Aprimoramento mágico</translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation>Girar</translation>
-    </message>
-    <message>
-        <source>rotateLeft</source>
-        <translation>Girar para a esquerda</translation>
-    </message>
-    <message>
-        <source>rotateRight</source>
-        <translation>Girar para a direita</translation>
-    </message>
-    <message>
-        <source>Flip</source>
-        <translation>Espelhar</translation>
-    </message>
-    <message>
-        <source>flipVer</source>
-        <translation>Espelhar verticalmente</translation>
-    </message>
-    <message>
-        <source>flipHor</source>
-        <translation>Espelhar horizontalmente</translation>
-    </message>
-    <message>
-        <source>Delete Photo</source>
-        <translation>Excluir foto</translation>
-    </message>
-    <message>
-        <source>sizeValue</source>
-        <translation>Tamanho</translation>
-    </message>
-</context>
-<context>
-    <name>CollageToolWidget</name>
-    <message>
-        <source>Collage Presets</source>
-        <translation>Modelos de colagem</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Redefinir</translation>
-    </message>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Configurações</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Cor de fundo</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>Espaçamento:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>Arredondamento dos cantos:</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Atenção</translation>
-    </message>
-    <message>
-        <source>Would you like to remove picture from collage?</source>
-        <translation>Deseja remover a imagem da colagem?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
-    <message>
-        <source>Add Photo</source>
-        <translation>Adicionar foto</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Atenção</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected collage?</source>
-        <translation>Deseja aplicar a colagem selecionada?</translation>
-    </message>
-</context>
-<context>
-    <name>BorderWidget</name>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Configurações</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Atenção</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected border?</source>
-        <translation>Deseja aplicar a moldura selecionada?</translation>
-    </message>
-    <message>
-        <source>The image is too large for this border.</source>
-        <translation>A imagem é grande demais para esta moldura.</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Largura</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>Arredondamento</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Cor</translation>
-    </message>
-    <message>
-        <source>Width external</source>
-        <translation>Largura externa</translation>
-    </message>
-    <message>
-        <source>Width internal</source>
-        <translation>Largura interna</translation>
-    </message>
-    <message>
-        <source>Color external</source>
-        <translation>Cor externa</translation>
-    </message>
-    <message>
-        <source>Color internal</source>
-        <translation>Cor interna</translation>
-    </message>
-    <message>
-        <source>Bottom height</source>
-        <translation>Altura inferior</translation>
-    </message>
-    <message>
-        <source>Corner size</source>
-        <translation>Tamanho do canto</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>Simples</translation>
-    </message>
-    <message>
-        <source>Double</source>
-        <translation>Dupla</translation>
-    </message>
-    <message>
-        <source>Solid</source>
-        <translation>Sólida</translation>
-    </message>
-    <message>
-        <source>Postage stamp</source>
-        <translation>Selo postal</translation>
-    </message>
-    <message>
-        <source>Instant photo</source>
-        <translation>Foto instantânea</translation>
-    </message>
-    <message>
-        <source>Cut corners</source>
-        <translation>Cantos cortados</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Moldura</translation>
-    </message>
-    <message>
-        <source>Double frame</source>
-        <translation>Moldura dupla</translation>
-    </message>
-    <message>
-        <source>Crossed frame</source>
-        <translation>Moldura cruzada</translation>
-    </message>
-</context>
-<context>
-    <name>CopyPasteToolWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Ferramentas</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Retângulo</translation>
-    </message>
-    <message>
-        <source>Polygonal Lasso</source>
-        <translation>Laço poligonal</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Laço</translation>
-    </message>
-    <message>
-        <source>Editing</source>
-        <translation>Edição</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Recortar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Colar</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Imagem</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Configurações</translation>
-    </message>
-    <message>
-        <source>Settings Pixmap</source>
-        <translation>Configurações da imagem</translation>
-    </message>
-    <message>
-        <source>Opacity:</source>
-        <translation>Opacidade:</translation>
-    </message>
-    <message>
-        <source>Rounding radius:</source>
-        <translation>Raio de arredondamento:</translation>
-    </message>
-    <message>
-        <source>Thickness:</source>
-        <translation>Espessura:</translation>
-    </message>
-    <message>
-        <source>Circuit Color</source>
-        <translation>Cor do contorno</translation>
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation>Sombra</translation>
-    </message>
-    <message>
-        <source>Shadow Color:</source>
-        <translation>Cor da sombra:</translation>
-    </message>
-    <message>
-        <source>Shadow Angle:</source>
-        <translation>Ângulo da sombra:</translation>
-    </message>
-    <message>
-        <source>Blur radius:</source>
-        <translation>Raio de desfoque:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Redefinir</translation>
-    </message>
-    <message>
-        <source>Shadow Color</source>
-        <translation>Cor da sombra</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
-    <message>
-        <source>Can&apos;t paste image</source>
-        <translation>Não foi possível colar a imagem</translation>
-    </message>
-    <message>
-        <source>The image is too large to paste.</source>
-        <translation>A imagem é grande demais para ser colada.</translation>
-    </message>
-    <message>
-        <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation>Não foi possível aplicar a imagem colada anteriormente, por isso a nova imagem não foi adicionada.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open file</source>
-        <translation>Não foi possível abrir o arquivo</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open chosen file</source>
-        <translation>Não foi possível abrir o arquivo escolhido</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Atenção</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation>&lt;b&gt;Deseja colar a imagem atual?&lt;/b&gt;&lt;br&gt;A imagem será colada se você sair.</translation>
-    </message>
-</context>
-<context>
-    <name>EraseObjectToolsWidget</name>
-    <message>
-        <source>Selection tools</source>
-        <translation>Ferramentas de seleção</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Pincel</translation>
-    </message>
-    <message>
-        <source>Wand</source>
-        <translation>Varinha</translation>
-    </message>
-    <message>
-        <source>Clone stamp</source>
-        <translation>Carimbo</translation>
-    </message>
-    <message>
-        <source>Clone</source>
-        <translation>Clonar</translation>
-    </message>
-    <message>
-        <source>Color difference:</source>
-        <translation>Diferença de cor:</translation>
-    </message>
-    <message>
-        <source>Blur:</source>
-        <translation>Desfoque:</translation>
-    </message>
-    <message>
-        <source>Erase selection</source>
-        <translation>Apagar seleção</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Borracha</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Desmarcar todas as áreas selecionadas</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Redefinir seleção</translation>
-    </message>
-    <message>
-        <source>Source distance</source>
-        <translation>Distância da origem</translation>
-    </message>
-    <message>
-        <source>Start removing the selected objects.</source>
-        <translation>Começar a remover os objetos selecionados.</translation>
-    </message>
-    <message>
-        <source>Start Erasing</source>
-        <translation>Começar a apagar</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Clone stamp: %1+click sets the source to copy from</source>
-        <translation>Carimbo: %1+clique define a origem</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
-    <message>
-        <source>Brush size:</source>
-        <translation>Tamanho do pincel:</translation>
-    </message>
-    <message>
-        <source>Eraser size:</source>
-        <translation>Tamanho da borracha:</translation>
-    </message>
-    <message>
-        <source>Stamp size:</source>
-        <translation>Tamanho do carimbo:</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection</source>
-        <translation>Colar a imagem fará a seleção ser perdida</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection</source>
-        <translation>Sair da aba fará a seleção ser perdida</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Atenção</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>How to erase objects:</source>
-        <translation>Como apagar objetos:</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Instruções detalhadas</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingToolClone</name>
-    <message>
-        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>&lt;b&gt;Defina um ponto de origem para a clonagem!&lt;/b&gt;&lt;br&gt;Mantenha a tecla %1 pressionada e clique com o botão esquerdo na área que deseja clonar. Depois, solte a tecla %1 e pinte sobre a área que deseja apagar.</translation>
-    </message>
-    <message>
-        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>Mantenha a tecla %1 pressionada e clique com o botão esquerdo na área que deseja clonar. Depois, solte a tecla %1 e pinte sobre a área que deseja apagar.</translation>
-    </message>
-</context>
-<context>
-    <name>TextToolsWidget</name>
-    <message>
-        <source>Create a new text area.</source>
-        <translation>Criar uma nova área de texto.</translation>
-    </message>
-    <message>
-        <source>Add Text</source>
-        <translation>Adicionar texto</translation>
-    </message>
-    <message>
-        <source>darkButton</source>
-        <translation>darkButton</translation>
-    </message>
-    <message>
-        <source>Test search</source>
-        <translation>Pesquisar fontes</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Negrito</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>textToolButton</source>
-        <translation>textToolButton</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>Itálico</translation>
-    </message>
-    <message>
-        <source>I</source>
-        <translation>I</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Sublinhado</translation>
-    </message>
-    <message>
-        <source>U</source>
-        <translation>U</translation>
-    </message>
-    <message>
-        <source>Align Left</source>
-        <translation>Alinhar à esquerda</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Esquerda</translation>
-    </message>
-    <message>
-        <source>Align Center</source>
-        <translation>Centralizar</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Centro</translation>
-    </message>
-    <message>
-        <source>Align Right</source>
-        <translation>Alinhar à direita</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Direita</translation>
-    </message>
-    <message>
-        <source>Fill Color</source>
-        <translation>Cor de preenchimento</translation>
-    </message>
-    <message>
-        <source>Text:</source>
-        <translation>Texto:</translation>
-    </message>
-    <message>
-        <source>Outline Thickness:</source>
-        <translation>Espessura do contorno:</translation>
-    </message>
-    <message>
-        <source>Outline Color</source>
-        <translation>Cor do contorno</translation>
-    </message>
-    <message>
-        <source>Outline:</source>
-        <translation>Contorno:</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>Fundo:</translation>
-    </message>
-    <message>
-        <source>Border Color</source>
-        <translation>Cor da borda</translation>
-    </message>
-    <message>
-        <source>Border:</source>
-        <translation>Borda:</translation>
-    </message>
-    <message>
-        <source>Border Thickness:</source>
-        <translation>Espessura da borda:</translation>
-    </message>
-    <message>
-        <source>Text position:</source>
-        <translation>Posição do texto:</translation>
-    </message>
-    <message>
-        <source>Align left</source>
-        <translation>Alinhar à esquerda</translation>
-    </message>
-    <message>
-        <source>Align center horizontally</source>
-        <translation>Centralizar horizontalmente</translation>
-    </message>
-    <message>
-        <source>Align right</source>
-        <translation>Alinhar à direita</translation>
-    </message>
-    <message>
-        <source>Align top</source>
-        <translation>Alinhar ao topo</translation>
-    </message>
-    <message>
-        <source>Align center vertically</source>
-        <translation>Centralizar verticalmente</translation>
-    </message>
-    <message>
-        <source>Align bottom</source>
-        <translation>Alinhar à base</translation>
-    </message>
-    <message>
-        <source>Text Warp:</source>
-        <translation>Distorção do texto:</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <source>add balloon</source>
-        <translation>add balloon</translation>
-    </message>
-    <message>
-        <source>Add Balloon</source>
-        <translation>Adicionar balão</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-    <message>
-        <source>Figure:</source>
-        <translation>Forma:</translation>
-    </message>
-    <message>
-        <source>Figure position:</source>
-        <translation>Posição da forma:</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>Delete all text blocks from the image</source>
-        <translation>Excluir todos os blocos de texto da imagem</translation>
-    </message>
-    <message>
-        <source>Remove All</source>
-        <translation>Remover tudo</translation>
-    </message>
-    <message>
-        <source>Figure</source>
-        <translation>Forma</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Selecionar</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
-    <message>
-        <source>Frame</source>
-        <translation>Quadro</translation>
-    </message>
-    <message>
-        <source>rt</source>
-        <translation>Girar</translation>
-    </message>
-    <message>
-        <source>Rotate text</source>
-        <translation>Girar texto</translation>
-    </message>
-    <message>
-        <source>rl</source>
-        <translation>Letras</translation>
-    </message>
-    <message>
-        <source>Rotate text with letters</source>
-        <translation>Girar texto com as letras</translation>
-    </message>
-    <message>
-        <source>w</source>
-        <translation>Onda</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <translation>Inclinar</translation>
-    </message>
-    <message>
-        <source>Shear text</source>
-        <translation>Inclinar texto</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <translation>Perspectiva</translation>
-    </message>
-    <message>
-        <source>Perspective text</source>
-        <translation>Perspectiva do texto</translation>
-    </message>
-    <message>
-        <source>rotationAngleName</source>
-        <translation>Rotação</translation>
-    </message>
-    <message>
-        <source>directionAngleName</source>
-        <translation>Ângulo das letras</translation>
-    </message>
-    <message>
-        <source>horizontalShearName</source>
-        <translation>Inclinação horizontal</translation>
-    </message>
-    <message>
-        <source>verticalShearName</source>
-        <translation>Inclinação vertical</translation>
-    </message>
-    <message>
-        <source>horizontalPerspectiveName</source>
-        <translation>Perspectiva horizontal</translation>
-    </message>
-    <message>
-        <source>verticalPerspectiveName</source>
-        <translation>Perspectiva vertical</translation>
-    </message>
-    <message>
-        <source>waveSliderName</source>
-        <translation>Onda</translation>
-    </message>
-    <message>
-        <source>arcSliderName</source>
-        <translation>Arco</translation>
-    </message>
-    <message>
-        <source>fishEyeSliderName</source>
-        <translation>Olho de peixe</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
-    <message>
-        <source>LastUse</source>
-        <translation>Usadas recentemente</translation>
-    </message>
-    <message>
-        <source>Popular</source>
-        <translation>Populares</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Outras</translation>
-    </message>
-</context>
-<context>
-    <name>Retouch</name>
-    <message>
-        <source>skin</source>
-        <translation>Suavização da pele</translation>
-    </message>
-    <message>
-        <source>wrinkles</source>
-        <translation>Rugas</translation>
-    </message>
-    <message>
-        <source>blemish</source>
-        <translation>Manchas</translation>
-    </message>
-    <message>
-        <source>glareRemove</source>
-        <translation>Brilho</translation>
-    </message>
-    <message>
-        <source>foundation</source>
-        <translation>Base</translation>
-    </message>
-    <message>
-        <source>blusher</source>
-        <translation>Blush</translation>
-    </message>
-    <message>
-        <source>redeyes</source>
-        <translation>Olhos vermelhos</translation>
-    </message>
-    <message>
-        <source>eyeWidening</source>
-        <translation>Aumentar olhos</translation>
-    </message>
-    <message>
-        <source>eyecolor</source>
-        <translation>Cor dos olhos</translation>
-    </message>
-    <message>
-        <source>eyeShadow</source>
-        <translation>Sombra</translation>
-    </message>
-    <message>
-        <source>mascara</source>
-        <translation>Rímel</translation>
-    </message>
-    <message>
-        <source>eyebrow</source>
-        <translation>Sobrancelhas</translation>
-    </message>
-    <message>
-        <source>lipstick</source>
-        <translation>Batom</translation>
-    </message>
-    <message>
-        <source>teeth</source>
-        <translation>Clareamento dental</translation>
-    </message>
-    <message>
-        <source>hair</source>
-        <translation>Cor do cabelo</translation>
-    </message>
-    <message>
-        <source>faceShape</source>
-        <translation>Formato do rosto</translation>
-    </message>
-    <message>
-        <source>reshape</source>
-        <translation>Remodelar</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
-    <message>
-        <source>Skin</source>
-        <translation>Pele</translation>
-    </message>
-    <message>
-        <source>Eyes</source>
-        <translation>Olhos</translation>
-    </message>
-    <message>
-        <source>Lips</source>
-        <translation>Lábios</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Outros</translation>
-    </message>
-</context>
-<context>
-    <name>BrushWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchToolsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchTooltip</name>
-    <message>
-        <source>How to remove blemishes</source>
-        <translation>Como remover manchas</translation>
-    </message>
-    <message>
-        <source>How to remove wrinkles</source>
-        <translation>Como remover rugas</translation>
-    </message>
-    <message>
-        <source>How to remove glares</source>
-        <translation>Como remover brilhos</translation>
-    </message>
-    <message>
-        <source>How to change eye color</source>
-        <translation>Como mudar a cor dos olhos</translation>
-    </message>
-    <message>
-        <source>How to add mascara</source>
-        <translation>Como aplicar rímel</translation>
-    </message>
-    <message>
-        <source>How to use reshape</source>
-        <translation>Como usar Remodelar</translation>
-    </message>
-    <message>
-        <source>How to remove the red-eye effect</source>
-        <translation>Como remover o efeito de olhos vermelhos</translation>
-    </message>
-    <message>
-        <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation>Defina o tamanho do pincel um pouco maior que a pupila.</translation>
-    </message>
-    <message>
-        <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation>Clique na pupila para remover o efeito de olhos vermelhos.</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
-    <message>
-        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>Colar a imagem descartará todas as suas alterações de retoque.&lt;br&gt;Deseja salvar as alterações?</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation>&lt;b&gt;Deseja salvar as alterações?&lt;/b&gt;&lt;br&gt;Todas as alterações não salvas serão perdidas se você sair.</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Atenção</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Tamanho da borracha:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Tamanho do pincel:</translation>
-    </message>
-    <message>
-        <source>Erase Softness:</source>
-        <translation>Suavidade da borracha:</translation>
-    </message>
-    <message>
-        <source>Brush Softness:</source>
-        <translation>Suavidade do pincel:</translation>
-    </message>
-    <message>
-        <source> Intencity:</source>
-        <translation> Intensidade:</translation>
-    </message>
-    <message>
-        <source> Color intencity:</source>
-        <translation> Intensidade da cor:</translation>
-    </message>
-    <message>
-        <source>Eye widening</source>
-        <translation>Aumentar olhos</translation>
-    </message>
-    <message>
-        <source>Face Shape</source>
-        <translation>Formato do rosto</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Pincel</translation>
-    </message>
-    <message>
-        <source>toolLabel</source>
-        <translation>toolLabel</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Pincel de primeiro plano&lt;/b&gt;&lt;br&gt;
-Use o pincel de primeiro plano para marcar áreas ou objetos do primeiro plano. Com base na sua seleção, o algoritmo detectará o limite entre o primeiro plano e o fundo.</translation>
-    </message>
-    <message>
-        <source>Brush (+)</source>
-        <translation>Pincel (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Pincel de fundo&lt;/b&gt;&lt;br&gt;
-Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tudo o que estiver fora do limite amarelo será apagado.</translation>
-    </message>
-    <message>
-        <source>Brush (-)</source>
-        <translation>Pincel (-)</translation>
-    </message>
-    <message>
-        <source>Smooth contours:</source>
-        <translation>Suavizar contornos:</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Borracha</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
-Erase parts of the foreground or background selection.</source>
-        <translation>&lt;b&gt;Borracha de seleção&lt;/b&gt;&lt;br&gt;
-Apague partes da seleção de primeiro plano ou de fundo.</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Apagar</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Laço</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Seleção</translation>
-    </message>
-    <message>
-        <source>Exception</source>
-        <translation>Exclusão</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
-Use lasso.</source>
-        <translation>&lt;b&gt;Laço mais&lt;/b&gt;&lt;br&gt;
-Use o laço.</translation>
-    </message>
-    <message>
-        <source>Lasso (+)</source>
-        <translation>Laço (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
-Use lasso -</source>
-        <translation>&lt;b&gt;Laço menos&lt;/b&gt;&lt;br&gt;
-Use o laço -</translation>
-    </message>
-    <message>
-        <source>Lasso (-)</source>
-        <translation>Laço (-)</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Desmarcar todas as áreas selecionadas</translation>
-    </message>
-    <message>
-        <source>Reset selection</source>
-        <translation>Redefinir seleção</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Ajustar bordas</translation>
-    </message>
-    <message>
-        <source>Mask brush</source>
-        <translation>Pincel de máscara</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Máscara de primeiro plano&lt;/b&gt;&lt;br&gt;
-Use o pincel de primeiro plano para marcar áreas ou objetos do primeiro plano. Com base na sua seleção, o algoritmo detectará o limite entre o primeiro plano e o fundo.</translation>
-    </message>
-    <message>
-        <source>Mask (+)</source>
-        <translation>Máscara (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Máscara de fundo&lt;/b&gt;&lt;br&gt;
-Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tudo o que estiver fora do limite amarelo será apagado.</translation>
-    </message>
-    <message>
-        <source>Mask (-)</source>
-        <translation>Máscara (-)</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Tamanho do pincel:</translation>
-    </message>
-    <message>
-        <source>Brush Smooth:</source>
-        <translation>Suavização do pincel:</translation>
-    </message>
-    <message>
-        <source>Refine edge</source>
-        <translation>Refinar borda</translation>
-    </message>
-    <message>
-        <source>Refine Edge (Magic)</source>
-        <translation>Refinar borda (mágico)</translation>
-    </message>
-    <message>
-        <source>Remove background</source>
-        <translation>Remover fundo</translation>
-    </message>
-    <message>
-        <source>Use a transparent background</source>
-        <translation>Usar fundo transparente</translation>
-    </message>
-    <message>
-        <source>Use this color as the new background: #FFFFFF</source>
-        <translation>Usar esta cor como novo fundo: #FFFFFF</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #929292</source>
-        <translation>Usar uma cor personalizada como novo fundo: #929292</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #000000</source>
-        <translation>Usar uma cor personalizada como novo fundo: #000000</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Abra um arquivo de imagem para usar como novo fundo.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Image file</source>
-        <translation>Arquivo de imagem</translation>
-    </message>
-    <message>
-        <source>Blur edges:</source>
-        <translation>Desfocar bordas:</translation>
-    </message>
-    <message>
-        <source>Shift edges:</source>
-        <translation>Deslocar bordas:</translation>
-    </message>
-    <message>
-        <source>Adapt to background:</source>
-        <translation>Adaptar ao fundo:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>apply</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Redefinir</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Apply and save</source>
-        <translation>Aplicar e salvar</translation>
-    </message>
-    <message>
-        <source>Saving the photo applies the new background.</source>
-        <translation>Salvar a foto aplica o novo plano de fundo.</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Automático</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Tamanho da borracha:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Tamanho do pincel:</translation>
-    </message>
-    <message>
-        <source>Show background remove guide</source>
-        <translation>Mostrar o guia de remoção de fundo</translation>
-    </message>
-    <message>
-        <source>1. Select the object</source>
-        <translation>1. Selecione o objeto</translation>
-    </message>
-    <message>
-        <source>2. Adjust edges</source>
-        <translation>2. Ajuste as bordas</translation>
-    </message>
-    <message>
-        <source>3. Remove background</source>
-        <translation>3. Remova o fundo</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Atenção</translation>
-    </message>
-    <message>
-        <source>Switching the tab will reset the current selection.</source>
-        <translation>Trocar de aba redefinirá a seleção atual.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>AutoSegmentation did not find objects.</source>
-        <translation>A segmentação automática não encontrou objetos.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Pasting the image will discard all changes.</source>
-        <translation>Colar a imagem descartará todas as alterações.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab will discard all changes.</source>
-        <translation>Sair da aba descartará todas as alterações.</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection.</source>
-        <translation>Colar a imagem fará a seleção ser perdida.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection.</source>
-        <translation>Sair da aba fará a seleção ser perdida.</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: %1</source>
-        <translation>Usar uma cor personalizada como novo fundo: %1</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Instruções detalhadas</translation>
-    </message>
-</context>
-<context>
-    <name>DenoiseToolsWidget</name>
-    <message>
-        <source>Denoise</source>
-        <translation>Reduzir ruído</translation>
-    </message>
-    <message>
-        <source>autoDenoise</source>
-        <translation>Redução de ruído automática</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
-    <message>
-        <source>AutoDenoise</source>
-        <translation>Redução de ruído automática</translation>
-    </message>
-    <message>
-        <source>AutoDenoise Tooltip</source>
-        <translation>Reduz o ruído da foto automaticamente</translation>
-    </message>
-    <message>
-        <source>Denoise in progress, please wait…</source>
-        <translation>Reduzindo ruído, aguarde…</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetItemWidget</name>
-    <message>
-        <source>Rename preset</source>
-        <translation>Renomear predefinição</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Configurações</translation>
-    </message>
-    <message>
-        <source>Remove preset</source>
-        <translation>Remover predefinição</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
-    <message>
-        <source>Preset deletion</source>
-        <translation>Exclusão de predefinição</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete this preset?</source>
-        <translation>Tem certeza de que deseja excluir esta predefinição?</translation>
-    </message>
-    <message>
-        <source>Illuminated Room</source>
-        <translation>Sala iluminada</translation>
-    </message>
-    <message>
-        <source>Faint Lamplight</source>
-        <translation>Luz fraca de lâmpada</translation>
-    </message>
-    <message>
-        <source>Dusk</source>
-        <translation>Crepúsculo</translation>
-    </message>
-    <message>
-        <source>Party</source>
-        <translation>Festa</translation>
-    </message>
-    <message>
-        <source>Concert</source>
-        <translation>Show</translation>
-    </message>
-    <message>
-        <source>Night Scene</source>
-        <translation>Cena noturna</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetSettingsWidget</name>
-    <message>
-        <source>Settings</source>
-        <translation>Configurações</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Redefinir</translation>
-    </message>
-    <message>
-        <source>Add new preset</source>
-        <translation>Adicionar nova predefinição</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
-    <message>
-        <source>Main presets</source>
-        <translation>Predefinições principais</translation>
-    </message>
-    <message>
-        <source>User presets</source>
-        <translation>Predefinições do usuário</translation>
-    </message>
-    <message>
-        <source>There are no saved presets yet</source>
-        <translation>Ainda não há predefinições salvas</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundTooltip</name>
-    <message>
-        <source>How to use the brush:</source>
-        <translation>Como usar o pincel:</translation>
-    </message>
-    <message>
-        <source>How to use the lasso:</source>
-        <translation>Como usar o laço:</translation>
-    </message>
-    <message>
-        <source>How to use the edges refine:</source>
-        <translation>Como refinar as bordas:</translation>
-    </message>
-    <message>
-        <source>How to use the bg remove:</source>
-        <translation>Como remover o fundo:</translation>
-    </message>
-</context>
-<context>
-    <name>GuideWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
-        <source>How to erase and change photo background</source>
-        <translation>Como apagar e trocar o fundo da foto</translation>
-    </message>
-    <message>
-        <source>I understand</source>
-        <translation>Entendi</translation>
-    </message>
-</context>
-<context>
-    <name>GuideInfoTipWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
-        <source>Head</source>
-        <translation>Cabeçalho</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>Título</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Informações</translation>
-    </message>
-    <message>
-        <source>Gif</source>
-        <translation>Gif</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
-    <message>
-        <source>Step 1</source>
-        <translation>Etapa 1</translation>
-    </message>
-    <message>
-        <source>Select the object</source>
-        <translation>Selecione o objeto</translation>
-    </message>
-    <message>
-        <source>Step 2</source>
-        <translation>Etapa 2</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Ajuste as bordas</translation>
-    </message>
-    <message>
-        <source>Step 3</source>
-        <translation>Etapa 3</translation>
-    </message>
-    <message>
-        <source>Repace background</source>
-        <translation>Substitua o fundo</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Pincel. Use %1 para marcar o objeto&lt;br/&gt;em primeiro plano que deseja manter e %2&lt;br/&gt;para marcar as áreas do fundo.&lt;/P&gt;											&lt;P&gt;B. Laço. Use %3 para contornar o objeto e&lt;br/&gt;%4 para contornar as áreas do fundo.&lt;/P&gt;											&lt;P&gt;C. Clique em &quot;Próxima etapa&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use o pincel de máscara para corrigir a&lt;br/&gt;área selecionada. %1 adiciona à máscara e %2&lt;br/&gt;subtrai dela.&lt;/PSmall&gt;											&lt;P&gt;B. Se necessário, refine a seleção com o&lt;br/&gt;pincel de refinamento %3.&lt;/P&gt;											&lt;P&gt;C. Clique em &quot;Próxima etapa&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Escolha a cor de fundo ou clique em &quot;Adicionar&lt;br/&gt;imagem&quot;.&lt;/P&gt;											&lt;P&gt;B. Se necessário, suavize e desloque as bordas com&lt;br/&gt;os controles &quot;Desfocar bordas&quot; e &quot;Deslocar bordas&quot;.&lt;/P&gt;											&lt;P&gt;C. Clique em &quot;Aplicar&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
-    <message>
-        <source>Please wait while faces are being detected.</source>
-        <translation>Aguarde enquanto os rostos são detectados.</translation>
-    </message>
-    <message>
-        <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation>Nenhum rosto foi detectado nesta foto. Tente outra imagem.</translation>
-    </message>
-    <message>
-        <source>The face has been successfully found.</source>
-        <translation>O rosto foi encontrado com sucesso.</translation>
-    </message>
-    <message>
-        <source>Please choose the face you want to retouch.</source>
-        <translation>Escolha o rosto que deseja retocar.</translation>
-    </message>
-    <message>
-        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation>O arquivo de recursos baixável está corrompido. Verifique sua conexão com a internet, reinicie o programa e tente novamente</translation>
-    </message>
-    <message>
-        <source>Face recognition failed. Please use the manual mode</source>
-        <translation>Falha no reconhecimento facial. Use o modo manual</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchSettingsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
-        <source>Retouch</source>
-        <translation>Retoque</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Redefinir</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
-    <message>
-        <source>Unglare automatically</source>
-        <translation>Remover brilhos automaticamente</translation>
-    </message>
-    <message>
-        <source>Remove automatically</source>
-        <translation>Remover automaticamente</translation>
-    </message>
-    <message>
-        <source>Manual mode</source>
-        <translation>Modo manual</translation>
-    </message>
-    <message>
-        <source>Please wait while recognition library is being downloaded</source>
-        <translation>Aguarde enquanto a biblioteca de reconhecimento é baixada</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
-    <message>
-        <source>Brush</source>
-        <translation>Pincel</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Apagar</translation>
-    </message>
-</context>
-<context>
-    <name>SliderButtonWidget</name>
-    <message>
-        <source>Click for face detection</source>
-        <translation>Clique para detectar rostos</translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation>Intensidade</translation>
-    </message>
-</context>
-<context>
-    <name>AutoRestorerWidget</name>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Restoring a photo</source>
-        <translation>Restaurar uma foto</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Colorize photo</source>
-        <translation>Colorir foto</translation>
-    </message>
-    <message>
-        <source>Improve photo</source>
-        <translation>Melhorar foto</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Como restaurar a foto:&lt;/P&gt;											&lt;P&gt;%1 A imagem ficará em tons de cinza.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Atenção</translation>
-    </message>
-    <message>
-        <source>Your image is too large. Resize it to %1 × %2?</source>
-        <translation>A imagem é grande demais. Reduzir para %1 × %2?</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadableStackedWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
-        <source>Download Recovery Plugin</source>
-        <translation>Baixar o plug-in de restauração</translation>
-    </message>
-    <message>
-        <source>Загрузка плагина восстановления</source>
-        <translation>Baixando o plug-in de restauração</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
-    <message>
-        <source>We have a problem with downloading, 
- please check your internet connection or contact our technical support.</source>
-        <translation>Houve um problema com o download, 
- verifique sua conexão com a internet ou entre em contato com nosso suporte técnico.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
-        <source>Do not show</source>
-        <translation>Não mostrar novamente</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
-    <message>
-        <source>Text of the first advice</source>
-        <translation>Fotos antigas ficam melhores a partir de uma digitalização nítida. A foto restaurada é cinza: marque “Colorir foto” para cores naturais.</translation>
-    </message>
-    <message>
-        <source>Text of the second advice</source>
-        <translation>Altere as opções depois de restaurar: a foto é atualizada na hora e Desfazer volta cada etapa.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoLabel</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::ToolsSelectorWidget</name>
-    <message>
-        <source>adjust</source>
-        <translation>Ajustar</translation>
-    </message>
-    <message>
-        <source>retouch</source>
-        <translation>Retoque</translation>
-    </message>
-    <message>
-        <source>objectErase</source>
-        <translation>Remover objetos</translation>
-    </message>
-    <message>
-        <source>crop</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>backgroundErase</source>
-        <translation>Remover fundo</translation>
-    </message>
-    <message>
-        <source>text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <source>border</source>
-        <translation>Molduras</translation>
-    </message>
-    <message>
-        <source>denoise</source>
-        <translation>Reduzir ruído</translation>
-    </message>
-    <message>
-        <source>autoRestorer</source>
-        <translation>Restauração automática</translation>
-    </message>
-    <message>
-        <source>copyPaste</source>
-        <translation>Copiar e colar</translation>
-    </message>
-    <message>
-        <source>rotate</source>
-        <translation>Girar</translation>
-    </message>
-    <message>
-        <source>effects</source>
-        <translation>Efeitos</translation>
-    </message>
-    <message>
-        <source>resize</source>
-        <translation>Redimensionar</translation>
-    </message>
-    <message>
-        <source>collage</source>
-        <translation>Colagem</translation>
-    </message>
-</context>
-<context>
-    <name>AdjustToolsWidget</name>
-    <message>
-        <source>Brightness</source>
-        <translation>Brilho</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contraste</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Saturação</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Exposição</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Realces</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Sombras</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Nitidez</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Detalhes</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Desfoque</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Matiz</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Matiz</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Redefinir todos os controles de ajuste.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Redefinir</translation>
-    </message>
-</context>
-<context>
-    <name>AutoEnhanceWidget</name>
-    <message>
-        <source>deep</source>
-        <translation>Profundo</translation>
-    </message>
-    <message>
-        <source>auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>AutoEnhanceTooltip</source>
-        <translation>Melhorar a foto automaticamente</translation>
-    </message>
-    <message>
-        <source>AutoEnhance</source>
-        <translation>Melhoria automática</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>CongratulationsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Parabéns!</translation>
-    </message>
-    <message>
-        <source>You have read the program and are ready to start work</source>
-        <translation>Você concluiu o tour e já pode começar</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Começar</translation>
-    </message>
-</context>
-<context>
-    <name>DemoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>step number</source>
-        <translation>Etapa</translation>
-    </message>
-    <message>
-        <source>Feature description</source>
-        <translation>Descrição do recurso</translation>
-    </message>
-    <message>
-        <source>Gif description</source>
-        <translation>Descrição da animação</translation>
-    </message>
-    <message>
-        <source>gif</source>
-        <translation>gif</translation>
-    </message>
-    <message>
-        <source>Skip demo</source>
-        <translation>Pular tour</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Próximo</translation>
-    </message>
-    <message>
-        <source>Got it!</source>
-        <translation>Entendi!</translation>
-    </message>
-</context>
-<context>
-    <name>FileInfo</name>
-    <message>
-        <source>File Info</source>
-        <translation>Informações do arquivo</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>lightButton</source>
-        <translation>lightButton</translation>
-    </message>
-    <message>
-        <source>%1 File Info</source>
-        <translation>Informações de %1</translation>
-    </message>
-</context>
-<context>
-    <name>ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Selecionar</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>Baixar</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Fundo aleatório</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>OfferDemoWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Welcome to Zantro Solvari!</source>
-        <translation>Bem-vindo ao Zantro Solvari!</translation>
-    </message>
-    <message>
-        <source>Pass a short training mode</source>
-        <translation>Faça um tour rápido</translation>
-    </message>
-    <message>
-        <source>Start training</source>
-        <translation>Iniciar tour</translation>
-    </message>
-    <message>
-        <source>No, thanks</source>
-        <translation>Não, obrigado</translation>
-    </message>
-</context>
-<context>
-    <name>PipetteWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
-        <source>R:%1</source>
-        <translation>R:%1</translation>
-    </message>
-    <message>
-        <source>G:%1</source>
-        <translation>G:%1</translation>
-    </message>
-    <message>
-        <source>B:%1</source>
-        <translation>B:%1</translation>
-    </message>
-    <message>
-        <source>#BBBBBB</source>
-        <translation>#BBBBBB</translation>
-    </message>
-</context>
-<context>
-    <name>SelectionToolsWidget</name>
-    <message>
-        <source>Invert selection</source>
-        <translation>Inverter seleção</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Limpar seleção</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Redefinir seleção</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::QtUtils</name>
-    <message>
-        <source>Open Directory</source>
-        <translation>Abrir pasta</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Abrir arquivos</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Abrir arquivo</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Atenção</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file?</source>
-        <translation>Substituir o arquivo existente?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
-    <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>O tamanho atual da imagem é %1 %3 %2</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
-    <message>
-        <source>Finger brush</source>
-        <translation>Pincel dedo</translation>
-    </message>
-    <message>
-        <source>Enlarge brush</source>
-        <translation>Pincel de aumento</translation>
-    </message>
-    <message>
-        <source>Shrink brush</source>
-        <translation>Pincel de redução</translation>
-    </message>
-    <message>
-        <source>Reshape tools:</source>
-        <translation>Ferramentas de remodelagem:</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::Varnel::WorkspaceWindow</name>
     <message>
         <source>Attention</source>
@@ -5103,103 +5196,6 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>Não foi possível mover a pasta temporária, os arquivos estão no mesmo local</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
-    <message>
-        <source>Custom</source>
-        <translation>Personalizado</translation>
-    </message>
-    <message>
-        <source>Square</source>
-        <translation>Quadrado</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Celular</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Vídeo</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>Foto</translation>
-    </message>
-    <message>
-        <source>Social Networks</source>
-        <translation>Redes sociais</translation>
-    </message>
-    <message>
-        <source>Tablet</source>
-        <translation>Tablet</translation>
-    </message>
-</context>
-
-
-
-
-<context>
-    <name>Zantro::Varnel::AbstractSliderWidget</name>
-    <message>
-        <source>Luminance denoise</source>
-        <translation>Ruído de luminância</translation>
-    </message>
-    <message>
-        <source>Chromatic denoise</source>
-        <translation>Ruído de cor</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Raio</translation>
-    </message>
-    <message>
-        <source>Sigma</source>
-        <translation>Sigma</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Nitidez</translation>
-    </message>
-</context>
-<context>
-    <name>UOM</name>
-    <message>
-        <source> px</source>
-        <translation> px</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source> cm</source>
-        <translation> cm</translation>
-    </message>
-    <message>
-        <source> inches</source>
-        <translation> pol.</translation>
-    </message>
-    <message>
-        <source> cm)</source>
-        <translation> cm)</translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>pixels</translation>
-    </message>
-    <message>
-        <source>percents</source>
-        <translation>porcentagem</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>polegadas</translation>
     </message>
 </context>
 </TS>

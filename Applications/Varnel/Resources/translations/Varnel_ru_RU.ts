@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Экспозиция</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Света</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Тени</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Детали</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Размытие</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Оттенок</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Цветовой тон</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Сбросить все ползунки коррекции.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
@@ -109,6 +168,90 @@
     </message>
 </context>
 <context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Глубокое</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Улучшить фото автоматически</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Автоулучшение</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>AutoRestorerWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Restoring a photo</source>
+        <translation>Восстановление фото</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Colorize photo</source>
+        <translation>Раскрасить фото</translation>
+    </message>
+    <message>
+        <source>Improve photo</source>
+        <translation>Улучшить фото</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+</context>
+<context>
+    <name>BorderWidget</name>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>BrushWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
@@ -142,6 +285,92 @@
     </message>
 </context>
 <context>
+    <name>CollageImageEditWidget</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Изменить изображение</translation>
+    </message>
+    <message>
+        <source>Magic Enhance</source>
+        <translation>Волшебное улучшение</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>rotateLeft</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>rotateRight</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Отразить</translation>
+    </message>
+    <message>
+        <source>flipVer</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>flipHor</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Удалить фото</translation>
+    </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Размер</translation>
+    </message>
+</context>
+<context>
+    <name>CollageToolWidget</name>
+    <message>
+        <source>Collage Presets</source>
+        <translation>Шаблоны коллажей</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Отступ:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Скругление углов:</translation>
+    </message>
+</context>
+<context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
@@ -165,6 +394,120 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Поздравляем!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Вы прошли обучение и готовы приступить к работе</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начать</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPasteToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Многоугольное лассо</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Лассо</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>Редактирование</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Settings Pixmap</source>
+        <translation>Настройки изображения</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Непрозрачность:</translation>
+    </message>
+    <message>
+        <source>Rounding radius:</source>
+        <translation>Радиус скругления:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Толщина:</translation>
+    </message>
+    <message>
+        <source>Circuit Color</source>
+        <translation>Цвет контура</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Тень</translation>
+    </message>
+    <message>
+        <source>Shadow Color:</source>
+        <translation>Цвет тени:</translation>
+    </message>
+    <message>
+        <source>Shadow Angle:</source>
+        <translation>Угол тени:</translation>
+    </message>
+    <message>
+        <source>Blur radius:</source>
+        <translation>Радиус размытия:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Цвет тени</translation>
     </message>
 </context>
 <context>
@@ -207,10 +550,86 @@
     </message>
 </context>
 <context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Описание функции</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Описание анимации</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Пропустить обучение</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Следующее</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Понятно!</translation>
+    </message>
+</context>
+<context>
+    <name>DenoiseToolsWidget</name>
+    <message>
+        <source>Denoise</source>
+        <translation>Шумоподавление</translation>
+    </message>
+    <message>
+        <source>autoDenoise</source>
+        <translation>Автошумоподавление</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadableStackedWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Download Recovery Plugin</source>
+        <translation>Загрузить плагин восстановления</translation>
+    </message>
+    <message>
+        <source>Загрузка плагина восстановления</source>
+        <translation>Загрузка плагина восстановления</translation>
+    </message>
+</context>
+<context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
         <translation>Используйте инструмент «Уровень», чтобы легко выровнять изображение. Нажмите и проведите по изображению линию, которая должна быть горизонтальной или вертикальной. Изображение будет автоматически повёрнуто и обрезано по этой линии.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingToolClone</name>
+    <message>
+        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>&lt;b&gt;Задайте точку-источник для клонирования!&lt;/b&gt;&lt;br&gt;Удерживая клавишу %1, щёлкните левой кнопкой мыши по области, которую нужно клонировать. Затем отпустите клавишу %1 и закрасьте область, которую нужно удалить.</translation>
+    </message>
+    <message>
+        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>Удерживая клавишу %1, щёлкните левой кнопкой мыши по области, которую нужно клонировать. Затем отпустите клавишу %1 и закрасьте область, которую нужно удалить.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +644,44 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetItemWidget</name>
+    <message>
+        <source>Rename preset</source>
+        <translation>Переименовать пресет</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Remove preset</source>
+        <translation>Удалить пресет</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Add new preset</source>
+        <translation>Добавить новый пресет</translation>
     </message>
 </context>
 <context>
@@ -266,6 +723,308 @@
     </message>
 </context>
 <context>
+    <name>EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Кисть</translation>
+    </message>
+    <message>
+        <source>toolLabel</source>
+        <translation>toolLabel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Кисть переднего плана&lt;/b&gt;&lt;br&gt;
+Отметьте кистью переднего плана объекты или области переднего плана. На основе вашего выделения алгоритм определит границу между передним планом и фоном.</translation>
+    </message>
+    <message>
+        <source>Brush (+)</source>
+        <translation>Кисть (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Кисть фона&lt;/b&gt;&lt;br&gt;
+Отметьте кистью фона области фона, которые нужно удалить. Всё, что находится за жёлтой границей, будет удалено.</translation>
+    </message>
+    <message>
+        <source>Brush (-)</source>
+        <translation>Кисть (-)</translation>
+    </message>
+    <message>
+        <source>Smooth contours:</source>
+        <translation>Сглаживание контуров:</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
+Erase parts of the foreground or background selection.</source>
+        <translation>&lt;b&gt;Ластик выделения&lt;/b&gt;&lt;br&gt;
+Стирает части выделения переднего плана или фона.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Стереть</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Лассо</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Выделение</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Исключение</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
+Use lasso.</source>
+        <translation>&lt;b&gt;Лассо плюс&lt;/b&gt;&lt;br&gt;
+Используйте лассо.</translation>
+    </message>
+    <message>
+        <source>Lasso (+)</source>
+        <translation>Лассо (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
+Use lasso -</source>
+        <translation>&lt;b&gt;Лассо минус&lt;/b&gt;&lt;br&gt;
+Используйте лассо -</translation>
+    </message>
+    <message>
+        <source>Lasso (-)</source>
+        <translation>Лассо (-)</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Снять выделение со всех областей</translation>
+    </message>
+    <message>
+        <source>Reset selection</source>
+        <translation>Сбросить выделение</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Настройка краёв</translation>
+    </message>
+    <message>
+        <source>Mask brush</source>
+        <translation>Кисть маски</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Маска переднего плана&lt;/b&gt;&lt;br&gt;
+Отметьте кистью переднего плана объекты или области переднего плана. На основе вашего выделения алгоритм определит границу между передним планом и фоном.</translation>
+    </message>
+    <message>
+        <source>Mask (+)</source>
+        <translation>Маска (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Маска фона&lt;/b&gt;&lt;br&gt;
+Отметьте кистью фона области фона, которые нужно удалить. Всё, что находится за жёлтой границей, будет удалено.</translation>
+    </message>
+    <message>
+        <source>Mask (-)</source>
+        <translation>Маска (-)</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Размер кисти:</translation>
+    </message>
+    <message>
+        <source>Brush Smooth:</source>
+        <translation>Сглаживание кисти:</translation>
+    </message>
+    <message>
+        <source>Refine edge</source>
+        <translation>Уточнить край</translation>
+    </message>
+    <message>
+        <source>Refine Edge (Magic)</source>
+        <translation>Уточнить край (волшебство)</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>Удалить фон</translation>
+    </message>
+    <message>
+        <source>Use a transparent background</source>
+        <translation>Использовать прозрачный фон</translation>
+    </message>
+    <message>
+        <source>Use this color as the new background: #FFFFFF</source>
+        <translation>Использовать этот цвет как новый фон: #FFFFFF</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #929292</source>
+        <translation>Использовать свой цвет как новый фон: #929292</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #000000</source>
+        <translation>Использовать свой цвет как новый фон: #000000</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Откройте файл изображения, чтобы использовать его как новый фон.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Файл изображения</translation>
+    </message>
+    <message>
+        <source>Blur edges:</source>
+        <translation>Размытие краёв:</translation>
+    </message>
+    <message>
+        <source>Shift edges:</source>
+        <translation>Сдвиг краёв:</translation>
+    </message>
+    <message>
+        <source>Adapt to background:</source>
+        <translation>Адаптация к фону:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+</context>
+<context>
+    <name>EraseBackgroundTooltip</name>
+    <message>
+        <source>How to use the brush:</source>
+        <translation>Как использовать кисть:</translation>
+    </message>
+    <message>
+        <source>How to use the lasso:</source>
+        <translation>Как использовать лассо:</translation>
+    </message>
+    <message>
+        <source>How to use the edges refine:</source>
+        <translation>Как уточнять края:</translation>
+    </message>
+    <message>
+        <source>How to use the bg remove:</source>
+        <translation>Как удалять фон:</translation>
+    </message>
+</context>
+<context>
+    <name>EraseObjectToolsWidget</name>
+    <message>
+        <source>Selection tools</source>
+        <translation>Инструменты выделения</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Кисть</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Палочка</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>Штамп</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клон</translation>
+    </message>
+    <message>
+        <source>Color difference:</source>
+        <translation>Разница цветов:</translation>
+    </message>
+    <message>
+        <source>Blur:</source>
+        <translation>Размытие:</translation>
+    </message>
+    <message>
+        <source>Erase selection</source>
+        <translation>Стереть выделение</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Снять выделение со всех областей</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Сбросить выделение</translation>
+    </message>
+    <message>
+        <source>Source distance</source>
+        <translation>Расстояние до источника</translation>
+    </message>
+    <message>
+        <source>Start removing the selected objects.</source>
+        <translation>Начать удаление выделенных объектов.</translation>
+    </message>
+    <message>
+        <source>Start Erasing</source>
+        <translation>Начать удаление</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Штамп: %1+щелчок задаёт источник копирования</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Сведения о файле</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>Сведения о файле %1</translation>
+    </message>
+</context>
+<context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
@@ -301,10 +1060,89 @@
     </message>
 </context>
 <context>
+    <name>GuideInfoTipWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Подпись</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Gif</source>
+        <translation>Gif</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>How to erase and change photo background</source>
+        <translation>Как удалить и заменить фон на фото</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>Понятно</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Случайный фон</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>InfoLabel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Do not show</source>
+        <translation>Больше не показывать</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1486,52 @@ about out special offers and sales.</source>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
         <translation>Название «%1» уже существует, выберите другое.</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Добро пожаловать в Zantro Solvari!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Пройдите короткое обучение</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Начать обучение</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Нет, спасибо</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +2035,142 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>Retouch</name>
+    <message>
+        <source>skin</source>
+        <translation>Сглаживание кожи</translation>
+    </message>
+    <message>
+        <source>wrinkles</source>
+        <translation>Морщины</translation>
+    </message>
+    <message>
+        <source>blemish</source>
+        <translation>Дефекты кожи</translation>
+    </message>
+    <message>
+        <source>glareRemove</source>
+        <translation>Блики</translation>
+    </message>
+    <message>
+        <source>foundation</source>
+        <translation>Тональная основа</translation>
+    </message>
+    <message>
+        <source>blusher</source>
+        <translation>Румяна</translation>
+    </message>
+    <message>
+        <source>redeyes</source>
+        <translation>Красные глаза</translation>
+    </message>
+    <message>
+        <source>eyeWidening</source>
+        <translation>Увеличение глаз</translation>
+    </message>
+    <message>
+        <source>eyecolor</source>
+        <translation>Цвет глаз</translation>
+    </message>
+    <message>
+        <source>eyeShadow</source>
+        <translation>Тени для век</translation>
+    </message>
+    <message>
+        <source>mascara</source>
+        <translation>Тушь</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>Брови</translation>
+    </message>
+    <message>
+        <source>lipstick</source>
+        <translation>Помада</translation>
+    </message>
+    <message>
+        <source>teeth</source>
+        <translation>Отбеливание зубов</translation>
+    </message>
+    <message>
+        <source>hair</source>
+        <translation>Цвет волос</translation>
+    </message>
+    <message>
+        <source>faceShape</source>
+        <translation>Форма лица</translation>
+    </message>
+    <message>
+        <source>reshape</source>
+        <translation>Пластика</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>Ретушь</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchToolsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchTooltip</name>
+    <message>
+        <source>How to remove blemishes</source>
+        <translation>Как удалить прыщи</translation>
+    </message>
+    <message>
+        <source>How to remove wrinkles</source>
+        <translation>Как удалить морщины</translation>
+    </message>
+    <message>
+        <source>How to remove glares</source>
+        <translation>Как удалить блики</translation>
+    </message>
+    <message>
+        <source>How to change eye color</source>
+        <translation>Как изменить цвет глаз</translation>
+    </message>
+    <message>
+        <source>How to add mascara</source>
+        <translation>Как нанести тушь</translation>
+    </message>
+    <message>
+        <source>How to use reshape</source>
+        <translation>Как использовать пластику</translation>
+    </message>
+    <message>
+        <source>How to remove the red-eye effect</source>
+        <translation>Как убрать эффект красных глаз</translation>
+    </message>
+    <message>
+        <source>Set the brush size to slightly larger than the pupil.</source>
+        <translation>Установите размер кисти чуть больше зрачка.</translation>
+    </message>
+    <message>
+        <source>Click on the pupil to remove the red-eye effect.</source>
+        <translation>Щёлкните по зрачку, чтобы убрать эффект красных глаз.</translation>
+    </message>
+</context>
+<context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
@@ -1277,6 +2297,21 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Инвертировать выделение</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Сбросить выделение</translation>
+    </message>
+</context>
+<context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
@@ -1354,6 +2389,17 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>SliderButtonWidget</name>
+    <message>
+        <source>Click for face detection</source>
+        <translation>Нажмите для распознавания лиц</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Интенсивность</translation>
+    </message>
+</context>
+<context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
@@ -1388,6 +2434,201 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>TextToolsWidget</name>
+    <message>
+        <source>Create a new text area.</source>
+        <translation>Создать новую текстовую область.</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Добавить текст</translation>
+    </message>
+    <message>
+        <source>darkButton</source>
+        <translation>darkButton</translation>
+    </message>
+    <message>
+        <source>Test search</source>
+        <translation>Поиск шрифтов</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Жирный</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>textToolButton</source>
+        <translation>textToolButton</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Подчёркнутый</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Выровнять по левому краю</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>По левому краю</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Выровнять по центру</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Выровнять по правому краю</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>По правому краю</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Цвет заливки</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Текст:</translation>
+    </message>
+    <message>
+        <source>Outline Thickness:</source>
+        <translation>Толщина контура:</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>Цвет контура</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>Контур:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Фон:</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Цвет рамки</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>Рамка:</translation>
+    </message>
+    <message>
+        <source>Border Thickness:</source>
+        <translation>Толщина рамки:</translation>
+    </message>
+    <message>
+        <source>Text position:</source>
+        <translation>Положение текста:</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Выровнять по левому краю</translation>
+    </message>
+    <message>
+        <source>Align center horizontally</source>
+        <translation>Выровнять по центру по горизонтали</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Выровнять по правому краю</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>Выровнять по верхнему краю</translation>
+    </message>
+    <message>
+        <source>Align center vertically</source>
+        <translation>Выровнять по центру по вертикали</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>Выровнять по нижнему краю</translation>
+    </message>
+    <message>
+        <source>Text Warp:</source>
+        <translation>Деформация текста:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>add balloon</source>
+        <translation>добавить выноску</translation>
+    </message>
+    <message>
+        <source>Add Balloon</source>
+        <translation>Добавить выноску</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation>Фигура:</translation>
+    </message>
+    <message>
+        <source>Figure position:</source>
+        <translation>Положение фигуры:</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Delete all text blocks from the image</source>
+        <translation>Удалить все текстовые блоки с изображения</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Фигура</translation>
+    </message>
+</context>
+<context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
@@ -1396,6 +2637,45 @@ about out special offers and sales.</source>
     <message>
         <source>Compression</source>
         <translation>Сжатие</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> пикс.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> см</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> дюйм.</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> см)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>пиксели</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>проценты</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>дюймы</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +2814,29 @@ your image here</source>
     <message>
         <source>Please, enter the correct email address</source>
         <translation>Введите правильный адрес эл. почты</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Шум яркости</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Цветовой шум</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Сигма</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Резкость</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +3398,29 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Открыть файлы</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Перезаписать существующий файл?</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
@@ -2294,6 +3620,65 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Коррекция</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Ретушь</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Удаление объектов</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Кадрирование</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Удаление фона</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Рамки</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Шумоподавление</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Автовосстановление</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Копировать и вставить</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Эффекты</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Коллаж</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
@@ -2363,10 +3748,421 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Как восстановить фото:&lt;/P&gt;											&lt;P&gt;%1 Изображение станет чёрно-белым.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Your image is too large. Resize it to %1 × %2?</source>
+        <translation>Изображение слишком большое. Уменьшить до %1 × %2?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
+    <message>
+        <source>We have a problem with downloading, 
+ please check your internet connection or contact our technical support.</source>
+        <translation>Не удалось выполнить загрузку, 
+ проверьте подключение к интернету или обратитесь в техническую поддержку.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
+    <message>
+        <source>Text of the first advice</source>
+        <translation>Старые фотографии лучше всего восстанавливаются с чёткого скана. Восстановленное фото серое: отметьте «Раскрасить фото», чтобы вернуть цвета.</translation>
+    </message>
+    <message>
+        <source>Text of the second advice</source>
+        <translation>Параметры можно менять после восстановления: фото обновится сразу, а «Отменить» вернёт каждый шаг.</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
     <message>
         <source>Not downloaded yet</source>
         <translation>Ещё не загружено</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>Применить и сохранить</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>При сохранении фотографии будет применён новый фон.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Размер ластика:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Размер кисти:</translation>
+    </message>
+    <message>
+        <source>Show background remove guide</source>
+        <translation>Показать руководство по удалению фона</translation>
+    </message>
+    <message>
+        <source>1. Select the object</source>
+        <translation>1. Выделите объект</translation>
+    </message>
+    <message>
+        <source>2. Adjust edges</source>
+        <translation>2. Настройте края</translation>
+    </message>
+    <message>
+        <source>3. Remove background</source>
+        <translation>3. Удалите фон</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Switching the tab will reset the current selection.</source>
+        <translation>Переключение вкладки сбросит текущее выделение.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>AutoSegmentation did not find objects.</source>
+        <translation>Автосегментация не нашла объектов.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Pasting the image will discard all changes.</source>
+        <translation>Вставка изображения отменит все изменения.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab will discard all changes.</source>
+        <translation>Переход на другую вкладку отменит все изменения.</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection.</source>
+        <translation>Вставка изображения приведёт к потере выделения.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection.</source>
+        <translation>Переход на другую вкладку приведёт к потере выделения.</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: %1</source>
+        <translation>Использовать свой цвет как новый фон: %1</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Подробная инструкция</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
+    <message>
+        <source>Step 1</source>
+        <translation>Шаг 1</translation>
+    </message>
+    <message>
+        <source>Select the object</source>
+        <translation>Выделите объект</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>Шаг 2</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Настройте края</translation>
+    </message>
+    <message>
+        <source>Step 3</source>
+        <translation>Шаг 3</translation>
+    </message>
+    <message>
+        <source>Repace background</source>
+        <translation>Замените фон</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Кисть. Отметьте с помощью %1 объект&lt;br/&gt;переднего плана, который нужно оставить, а с помощью %2 —&lt;br/&gt;области фона.&lt;/P&gt;											&lt;P&gt;B. Лассо. Обведите объект с помощью %3, а&lt;br/&gt;области фона — с помощью %4.&lt;/P&gt;											&lt;P&gt;C. Нажмите «Следующий шаг».&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Исправьте выделенную область с помощью&lt;br/&gt;кисти маски. %1 добавляет к маске, %2&lt;br/&gt;вычитает из неё.&lt;/PSmall&gt;											&lt;P&gt;B. При необходимости уточните выделение&lt;br/&gt;кистью уточнения %3.&lt;/P&gt;											&lt;P&gt;C. Нажмите «Следующий шаг».&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Выберите цвет фона или нажмите «Добавить&lt;br/&gt;изображение».&lt;/P&gt;											&lt;P&gt;B. При необходимости смягчите и сдвиньте края&lt;br/&gt;ползунками «Размытие краёв» и «Сдвиг краёв».&lt;/P&gt;											&lt;P&gt;C. Нажмите «Применить».&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Простая</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Двойная</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Сплошная</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Почтовая марка</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Моментальное фото</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Срезанные углы</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Двойная рамка</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Рамка с перекрестьями</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected border?</source>
+        <translation>Применить выбранную рамку?</translation>
+    </message>
+    <message>
+        <source>The image is too large for this border.</source>
+        <translation>Изображение слишком большое для этой рамки.</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Скругление</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Width external</source>
+        <translation>Внешняя ширина</translation>
+    </message>
+    <message>
+        <source>Width internal</source>
+        <translation>Внутренняя ширина</translation>
+    </message>
+    <message>
+        <source>Color external</source>
+        <translation>Внешний цвет</translation>
+    </message>
+    <message>
+        <source>Color internal</source>
+        <translation>Внутренний цвет</translation>
+    </message>
+    <message>
+        <source>Bottom height</source>
+        <translation>Высота снизу</translation>
+    </message>
+    <message>
+        <source>Corner size</source>
+        <translation>Размер угла</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Would you like to remove picture from collage?</source>
+        <translation>Удалить фото из коллажа?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
+    <message>
+        <source>Add Photo</source>
+        <translation>Добавить фото</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected collage?</source>
+        <translation>Применить выбранный коллаж?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <message>
+        <source>Can&apos;t paste image</source>
+        <translation>Не удалось вставить изображение</translation>
+    </message>
+    <message>
+        <source>The image is too large to paste.</source>
+        <translation>Изображение слишком большое для вставки.</translation>
+    </message>
+    <message>
+        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <translation>Ранее вставленное изображение не удалось применить, поэтому новое изображение не добавлено.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>Не удалось открыть файл</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open chosen file</source>
+        <translation>Не удалось открыть выбранный файл</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <translation>&lt;b&gt;Вставить текущее изображение?&lt;/b&gt;&lt;br&gt;Если вы уйдёте, изображение будет вставлено.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Квадрат</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Соцсети</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Планшет</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
+    <message>
+        <source>AutoDenoise</source>
+        <translation>Автошумоподавление</translation>
+    </message>
+    <message>
+        <source>AutoDenoise Tooltip</source>
+        <translation>Подсказка автошумоподавления</translation>
+    </message>
+    <message>
+        <source>Denoise in progress, please wait…</source>
+        <translation>Идёт шумоподавление, подождите…</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
+    <message>
+        <source>Preset deletion</source>
+        <translation>Удаление пресета</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this preset?</source>
+        <translation>Вы действительно хотите удалить этот пресет?</translation>
+    </message>
+    <message>
+        <source>Illuminated Room</source>
+        <translation>Освещённая комната</translation>
+    </message>
+    <message>
+        <source>Faint Lamplight</source>
+        <translation>Тусклый свет лампы</translation>
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation>Сумерки</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Вечеринка</translation>
+    </message>
+    <message>
+        <source>Concert</source>
+        <translation>Концерт</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>Ночная сцена</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
+    <message>
+        <source>Main presets</source>
+        <translation>Основные пресеты</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>Пресеты пользователя</translation>
+    </message>
+    <message>
+        <source>There are no saved presets yet</source>
+        <translation>Сохранённых пресетов пока нет</translation>
     </message>
 </context>
 <context>
@@ -2910,6 +4706,45 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
+    <message>
+        <source>Brush size:</source>
+        <translation>Размер кисти:</translation>
+    </message>
+    <message>
+        <source>Eraser size:</source>
+        <translation>Размер ластика:</translation>
+    </message>
+    <message>
+        <source>Stamp size:</source>
+        <translation>Размер штампа:</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection</source>
+        <translation>Вставка изображения приведёт к потере выделения</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection</source>
+        <translation>Переход на другую вкладку приведёт к потере выделения</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>How to erase objects:</source>
+        <translation>Как удалять объекты:</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Подробная инструкция</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -2925,6 +4760,155 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Rename preset</source>
         <translation>Переименовать пресет</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>Текущий размер изображения: %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
+    <message>
+        <source>Unglare automatically</source>
+        <translation>Убрать блики автоматически</translation>
+    </message>
+    <message>
+        <source>Remove automatically</source>
+        <translation>Удалить автоматически</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Ручной режим</translation>
+    </message>
+    <message>
+        <source>Please wait while recognition library is being downloaded</source>
+        <translation>Подождите, идёт загрузка библиотеки распознавания</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
+    <message>
+        <source>Brush</source>
+        <translation>Кисть</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Стереть</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
+    <message>
+        <source>Please wait while faces are being detected.</source>
+        <translation>Подождите, идёт распознавание лиц.</translation>
+    </message>
+    <message>
+        <source>No faces has been detected on this photo. Please try another picture.</source>
+        <translation>На этом фото не найдено лиц. Попробуйте другое изображение.</translation>
+    </message>
+    <message>
+        <source>The face has been successfully found.</source>
+        <translation>Лицо успешно найдено.</translation>
+    </message>
+    <message>
+        <source>Please choose the face you want to retouch.</source>
+        <translation>Выберите лицо для ретуши.</translation>
+    </message>
+    <message>
+        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
+        <translation>Загружаемый файл ресурсов повреждён. Проверьте подключение к интернету, перезапустите программу и повторите попытку</translation>
+    </message>
+    <message>
+        <source>Face recognition failed. Please use the manual mode</source>
+        <translation>Не удалось распознать лицо. Используйте ручной режим</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Кисть-палец</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Кисть увеличения</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Кисть уменьшения</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Инструменты пластики:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
+    <message>
+        <source>Skin</source>
+        <translation>Кожа</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>Глаза</translation>
+    </message>
+    <message>
+        <source>Lips</source>
+        <translation>Губы</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Другое</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
+    <message>
+        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
+        <translation>Вставка изображения отменит все изменения ретуши.&lt;br&gt;Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
+        <translation>&lt;b&gt;Сохранить изменения?&lt;/b&gt;&lt;br&gt;Если вы уйдёте, все несохранённые изменения будут потеряны.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Размер ластика:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Размер кисти:</translation>
+    </message>
+    <message>
+        <source>Erase Softness:</source>
+        <translation>Мягкость ластика:</translation>
+    </message>
+    <message>
+        <source>Brush Softness:</source>
+        <translation>Мягкость кисти:</translation>
+    </message>
+    <message>
+        <source> Intencity:</source>
+        <translation> Интенсивность:</translation>
+    </message>
+    <message>
+        <source> Color intencity:</source>
+        <translation> Интенсивность цвета:</translation>
+    </message>
+    <message>
+        <source>Eye widening</source>
+        <translation>Увеличение глаз</translation>
+    </message>
+    <message>
+        <source>Face Shape</source>
+        <translation>Форма лица</translation>
     </message>
 </context>
 <context>
@@ -2947,10 +4931,119 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
+    <message>
+        <source>LastUse</source>
+        <translation>Недавние</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Популярные</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Другие</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
         <translation>Дважды щёлкните для изменения</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>rt</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>Rotate text</source>
+        <translation>Повернуть текст</translation>
+    </message>
+    <message>
+        <source>rl</source>
+        <translation>Буквы</translation>
+    </message>
+    <message>
+        <source>Rotate text with letters</source>
+        <translation>Повернуть текст вместе с буквами</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation>Волна</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>Скос</translation>
+    </message>
+    <message>
+        <source>Shear text</source>
+        <translation>Наклонить текст</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>Перспектива</translation>
+    </message>
+    <message>
+        <source>Perspective text</source>
+        <translation>Перспектива текста</translation>
+    </message>
+    <message>
+        <source>rotationAngleName</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>directionAngleName</source>
+        <translation>Наклон букв</translation>
+    </message>
+    <message>
+        <source>horizontalShearName</source>
+        <translation>Сдвиг по горизонтали</translation>
+    </message>
+    <message>
+        <source>verticalShearName</source>
+        <translation>Сдвиг по вертикали</translation>
+    </message>
+    <message>
+        <source>horizontalPerspectiveName</source>
+        <translation>Перспектива по горизонтали</translation>
+    </message>
+    <message>
+        <source>verticalPerspectiveName</source>
+        <translation>Перспектива по вертикали</translation>
+    </message>
+    <message>
+        <source>waveSliderName</source>
+        <translation>Волна</translation>
+    </message>
+    <message>
+        <source>arcSliderName</source>
+        <translation>Дуга</translation>
+    </message>
+    <message>
+        <source>fishEyeSliderName</source>
+        <translation>Рыбий глаз</translation>
     </message>
 </context>
 <context>
@@ -3083,2006 +5176,6 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
-    <name>CollageImageEditWidget</name>
-    <message>
-        <source>Edit Image</source>
-        <translation>Изменить изображение</translation>
-    </message>
-    <message>
-        <source>Magic Enhance</source>
-        <translation>Волшебное улучшение</translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation>Повернуть</translation>
-    </message>
-    <message>
-        <source>rotateLeft</source>
-        <translation>Повернуть влево</translation>
-    </message>
-    <message>
-        <source>rotateRight</source>
-        <translation>Повернуть вправо</translation>
-    </message>
-    <message>
-        <source>Flip</source>
-        <translation>Отразить</translation>
-    </message>
-    <message>
-        <source>flipVer</source>
-        <translation>Отразить по вертикали</translation>
-    </message>
-    <message>
-        <source>flipHor</source>
-        <translation>Отразить по горизонтали</translation>
-    </message>
-    <message>
-        <source>Delete Photo</source>
-        <translation>Удалить фото</translation>
-    </message>
-    <message>
-        <source>sizeValue</source>
-        <translation>Размер</translation>
-    </message>
-</context>
-<context>
-    <name>CollageToolWidget</name>
-    <message>
-        <source>Collage Presets</source>
-        <translation>Шаблоны коллажей</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Сбросить</translation>
-    </message>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Цвет фона</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>Отступ:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>Скругление углов:</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Внимание</translation>
-    </message>
-    <message>
-        <source>Would you like to remove picture from collage?</source>
-        <translation>Удалить фото из коллажа?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
-    <message>
-        <source>Add Photo</source>
-        <translation>Добавить фото</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Внимание</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected collage?</source>
-        <translation>Применить выбранный коллаж?</translation>
-    </message>
-</context>
-<context>
-    <name>BorderWidget</name>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Внимание</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected border?</source>
-        <translation>Применить выбранную рамку?</translation>
-    </message>
-    <message>
-        <source>The image is too large for this border.</source>
-        <translation>Изображение слишком большое для этой рамки.</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Ширина</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>Скругление</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Цвет</translation>
-    </message>
-    <message>
-        <source>Width external</source>
-        <translation>Внешняя ширина</translation>
-    </message>
-    <message>
-        <source>Width internal</source>
-        <translation>Внутренняя ширина</translation>
-    </message>
-    <message>
-        <source>Color external</source>
-        <translation>Внешний цвет</translation>
-    </message>
-    <message>
-        <source>Color internal</source>
-        <translation>Внутренний цвет</translation>
-    </message>
-    <message>
-        <source>Bottom height</source>
-        <translation>Высота снизу</translation>
-    </message>
-    <message>
-        <source>Corner size</source>
-        <translation>Размер угла</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
-    <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>Простая</translation>
-    </message>
-    <message>
-        <source>Double</source>
-        <translation>Двойная</translation>
-    </message>
-    <message>
-        <source>Solid</source>
-        <translation>Сплошная</translation>
-    </message>
-    <message>
-        <source>Postage stamp</source>
-        <translation>Почтовая марка</translation>
-    </message>
-    <message>
-        <source>Instant photo</source>
-        <translation>Моментальное фото</translation>
-    </message>
-    <message>
-        <source>Cut corners</source>
-        <translation>Срезанные углы</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Рамка</translation>
-    </message>
-    <message>
-        <source>Double frame</source>
-        <translation>Двойная рамка</translation>
-    </message>
-    <message>
-        <source>Crossed frame</source>
-        <translation>Рамка с перекрестьями</translation>
-    </message>
-</context>
-<context>
-    <name>CopyPasteToolWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Инструменты</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Прямоугольник</translation>
-    </message>
-    <message>
-        <source>Polygonal Lasso</source>
-        <translation>Многоугольное лассо</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Лассо</translation>
-    </message>
-    <message>
-        <source>Editing</source>
-        <translation>Редактирование</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Вырезать</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Вставить</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Изображение</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Settings Pixmap</source>
-        <translation>Настройки изображения</translation>
-    </message>
-    <message>
-        <source>Opacity:</source>
-        <translation>Непрозрачность:</translation>
-    </message>
-    <message>
-        <source>Rounding radius:</source>
-        <translation>Радиус скругления:</translation>
-    </message>
-    <message>
-        <source>Thickness:</source>
-        <translation>Толщина:</translation>
-    </message>
-    <message>
-        <source>Circuit Color</source>
-        <translation>Цвет контура</translation>
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation>Тень</translation>
-    </message>
-    <message>
-        <source>Shadow Color:</source>
-        <translation>Цвет тени:</translation>
-    </message>
-    <message>
-        <source>Shadow Angle:</source>
-        <translation>Угол тени:</translation>
-    </message>
-    <message>
-        <source>Blur radius:</source>
-        <translation>Радиус размытия:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Сбросить</translation>
-    </message>
-    <message>
-        <source>Shadow Color</source>
-        <translation>Цвет тени</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
-    <message>
-        <source>Can&apos;t paste image</source>
-        <translation>Не удалось вставить изображение</translation>
-    </message>
-    <message>
-        <source>The image is too large to paste.</source>
-        <translation>Изображение слишком большое для вставки.</translation>
-    </message>
-    <message>
-        <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation>Ранее вставленное изображение не удалось применить, поэтому новое изображение не добавлено.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open file</source>
-        <translation>Не удалось открыть файл</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open chosen file</source>
-        <translation>Не удалось открыть выбранный файл</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Внимание</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation>&lt;b&gt;Вставить текущее изображение?&lt;/b&gt;&lt;br&gt;Если вы уйдёте, изображение будет вставлено.</translation>
-    </message>
-</context>
-<context>
-    <name>EraseObjectToolsWidget</name>
-    <message>
-        <source>Selection tools</source>
-        <translation>Инструменты выделения</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Кисть</translation>
-    </message>
-    <message>
-        <source>Wand</source>
-        <translation>Палочка</translation>
-    </message>
-    <message>
-        <source>Clone stamp</source>
-        <translation>Штамп</translation>
-    </message>
-    <message>
-        <source>Clone</source>
-        <translation>Клон</translation>
-    </message>
-    <message>
-        <source>Color difference:</source>
-        <translation>Разница цветов:</translation>
-    </message>
-    <message>
-        <source>Blur:</source>
-        <translation>Размытие:</translation>
-    </message>
-    <message>
-        <source>Erase selection</source>
-        <translation>Стереть выделение</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Ластик</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Снять выделение со всех областей</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Сбросить выделение</translation>
-    </message>
-    <message>
-        <source>Source distance</source>
-        <translation>Расстояние до источника</translation>
-    </message>
-    <message>
-        <source>Start removing the selected objects.</source>
-        <translation>Начать удаление выделенных объектов.</translation>
-    </message>
-    <message>
-        <source>Start Erasing</source>
-        <translation>Начать удаление</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Clone stamp: %1+click sets the source to copy from</source>
-        <translation>Штамп: %1+щелчок задаёт источник копирования</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
-    <message>
-        <source>Brush size:</source>
-        <translation>Размер кисти:</translation>
-    </message>
-    <message>
-        <source>Eraser size:</source>
-        <translation>Размер ластика:</translation>
-    </message>
-    <message>
-        <source>Stamp size:</source>
-        <translation>Размер штампа:</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection</source>
-        <translation>Вставка изображения приведёт к потере выделения</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection</source>
-        <translation>Переход на другую вкладку приведёт к потере выделения</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Внимание</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Продолжить</translation>
-    </message>
-    <message>
-        <source>How to erase objects:</source>
-        <translation>Как удалять объекты:</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Подробная инструкция</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingToolClone</name>
-    <message>
-        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>&lt;b&gt;Задайте точку-источник для клонирования!&lt;/b&gt;&lt;br&gt;Удерживая клавишу %1, щёлкните левой кнопкой мыши по области, которую нужно клонировать. Затем отпустите клавишу %1 и закрасьте область, которую нужно удалить.</translation>
-    </message>
-    <message>
-        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>Удерживая клавишу %1, щёлкните левой кнопкой мыши по области, которую нужно клонировать. Затем отпустите клавишу %1 и закрасьте область, которую нужно удалить.</translation>
-    </message>
-</context>
-<context>
-    <name>TextToolsWidget</name>
-    <message>
-        <source>Create a new text area.</source>
-        <translation>Создать новую текстовую область.</translation>
-    </message>
-    <message>
-        <source>Add Text</source>
-        <translation>Добавить текст</translation>
-    </message>
-    <message>
-        <source>darkButton</source>
-        <translation>darkButton</translation>
-    </message>
-    <message>
-        <source>Test search</source>
-        <translation>Поиск шрифтов</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Жирный</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>textToolButton</source>
-        <translation>textToolButton</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>Курсив</translation>
-    </message>
-    <message>
-        <source>I</source>
-        <translation>I</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Подчёркнутый</translation>
-    </message>
-    <message>
-        <source>U</source>
-        <translation>U</translation>
-    </message>
-    <message>
-        <source>Align Left</source>
-        <translation>Выровнять по левому краю</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>По левому краю</translation>
-    </message>
-    <message>
-        <source>Align Center</source>
-        <translation>Выровнять по центру</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>По центру</translation>
-    </message>
-    <message>
-        <source>Align Right</source>
-        <translation>Выровнять по правому краю</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>По правому краю</translation>
-    </message>
-    <message>
-        <source>Fill Color</source>
-        <translation>Цвет заливки</translation>
-    </message>
-    <message>
-        <source>Text:</source>
-        <translation>Текст:</translation>
-    </message>
-    <message>
-        <source>Outline Thickness:</source>
-        <translation>Толщина контура:</translation>
-    </message>
-    <message>
-        <source>Outline Color</source>
-        <translation>Цвет контура</translation>
-    </message>
-    <message>
-        <source>Outline:</source>
-        <translation>Контур:</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>Фон:</translation>
-    </message>
-    <message>
-        <source>Border Color</source>
-        <translation>Цвет рамки</translation>
-    </message>
-    <message>
-        <source>Border:</source>
-        <translation>Рамка:</translation>
-    </message>
-    <message>
-        <source>Border Thickness:</source>
-        <translation>Толщина рамки:</translation>
-    </message>
-    <message>
-        <source>Text position:</source>
-        <translation>Положение текста:</translation>
-    </message>
-    <message>
-        <source>Align left</source>
-        <translation>Выровнять по левому краю</translation>
-    </message>
-    <message>
-        <source>Align center horizontally</source>
-        <translation>Выровнять по центру по горизонтали</translation>
-    </message>
-    <message>
-        <source>Align right</source>
-        <translation>Выровнять по правому краю</translation>
-    </message>
-    <message>
-        <source>Align top</source>
-        <translation>Выровнять по верхнему краю</translation>
-    </message>
-    <message>
-        <source>Align center vertically</source>
-        <translation>Выровнять по центру по вертикали</translation>
-    </message>
-    <message>
-        <source>Align bottom</source>
-        <translation>Выровнять по нижнему краю</translation>
-    </message>
-    <message>
-        <source>Text Warp:</source>
-        <translation>Деформация текста:</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
-        <source>add balloon</source>
-        <translation>добавить выноску</translation>
-    </message>
-    <message>
-        <source>Add Balloon</source>
-        <translation>Добавить выноску</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-    <message>
-        <source>Figure:</source>
-        <translation>Фигура:</translation>
-    </message>
-    <message>
-        <source>Figure position:</source>
-        <translation>Положение фигуры:</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>Delete all text blocks from the image</source>
-        <translation>Удалить все текстовые блоки с изображения</translation>
-    </message>
-    <message>
-        <source>Remove All</source>
-        <translation>Удалить все</translation>
-    </message>
-    <message>
-        <source>Figure</source>
-        <translation>Фигура</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Выбрать</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
-    <message>
-        <source>Frame</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>rt</source>
-        <translation>Поворот</translation>
-    </message>
-    <message>
-        <source>Rotate text</source>
-        <translation>Повернуть текст</translation>
-    </message>
-    <message>
-        <source>rl</source>
-        <translation>Буквы</translation>
-    </message>
-    <message>
-        <source>Rotate text with letters</source>
-        <translation>Повернуть текст вместе с буквами</translation>
-    </message>
-    <message>
-        <source>w</source>
-        <translation>Волна</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <translation>Скос</translation>
-    </message>
-    <message>
-        <source>Shear text</source>
-        <translation>Наклонить текст</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <translation>Перспектива</translation>
-    </message>
-    <message>
-        <source>Perspective text</source>
-        <translation>Перспектива текста</translation>
-    </message>
-    <message>
-        <source>rotationAngleName</source>
-        <translation>Поворот</translation>
-    </message>
-    <message>
-        <source>directionAngleName</source>
-        <translation>Наклон букв</translation>
-    </message>
-    <message>
-        <source>horizontalShearName</source>
-        <translation>Сдвиг по горизонтали</translation>
-    </message>
-    <message>
-        <source>verticalShearName</source>
-        <translation>Сдвиг по вертикали</translation>
-    </message>
-    <message>
-        <source>horizontalPerspectiveName</source>
-        <translation>Перспектива по горизонтали</translation>
-    </message>
-    <message>
-        <source>verticalPerspectiveName</source>
-        <translation>Перспектива по вертикали</translation>
-    </message>
-    <message>
-        <source>waveSliderName</source>
-        <translation>Волна</translation>
-    </message>
-    <message>
-        <source>arcSliderName</source>
-        <translation>Дуга</translation>
-    </message>
-    <message>
-        <source>fishEyeSliderName</source>
-        <translation>Рыбий глаз</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
-    <message>
-        <source>LastUse</source>
-        <translation>Недавние</translation>
-    </message>
-    <message>
-        <source>Popular</source>
-        <translation>Популярные</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Другие</translation>
-    </message>
-</context>
-<context>
-    <name>Retouch</name>
-    <message>
-        <source>skin</source>
-        <translation>Сглаживание кожи</translation>
-    </message>
-    <message>
-        <source>wrinkles</source>
-        <translation>Морщины</translation>
-    </message>
-    <message>
-        <source>blemish</source>
-        <translation>Дефекты кожи</translation>
-    </message>
-    <message>
-        <source>glareRemove</source>
-        <translation>Блики</translation>
-    </message>
-    <message>
-        <source>foundation</source>
-        <translation>Тональная основа</translation>
-    </message>
-    <message>
-        <source>blusher</source>
-        <translation>Румяна</translation>
-    </message>
-    <message>
-        <source>redeyes</source>
-        <translation>Красные глаза</translation>
-    </message>
-    <message>
-        <source>eyeWidening</source>
-        <translation>Увеличение глаз</translation>
-    </message>
-    <message>
-        <source>eyecolor</source>
-        <translation>Цвет глаз</translation>
-    </message>
-    <message>
-        <source>eyeShadow</source>
-        <translation>Тени для век</translation>
-    </message>
-    <message>
-        <source>mascara</source>
-        <translation>Тушь</translation>
-    </message>
-    <message>
-        <source>eyebrow</source>
-        <translation>Брови</translation>
-    </message>
-    <message>
-        <source>lipstick</source>
-        <translation>Помада</translation>
-    </message>
-    <message>
-        <source>teeth</source>
-        <translation>Отбеливание зубов</translation>
-    </message>
-    <message>
-        <source>hair</source>
-        <translation>Цвет волос</translation>
-    </message>
-    <message>
-        <source>faceShape</source>
-        <translation>Форма лица</translation>
-    </message>
-    <message>
-        <source>reshape</source>
-        <translation>Пластика</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
-    <message>
-        <source>Skin</source>
-        <translation>Кожа</translation>
-    </message>
-    <message>
-        <source>Eyes</source>
-        <translation>Глаза</translation>
-    </message>
-    <message>
-        <source>Lips</source>
-        <translation>Губы</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Другое</translation>
-    </message>
-</context>
-<context>
-    <name>BrushWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchToolsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchTooltip</name>
-    <message>
-        <source>How to remove blemishes</source>
-        <translation>Как удалить прыщи</translation>
-    </message>
-    <message>
-        <source>How to remove wrinkles</source>
-        <translation>Как удалить морщины</translation>
-    </message>
-    <message>
-        <source>How to remove glares</source>
-        <translation>Как удалить блики</translation>
-    </message>
-    <message>
-        <source>How to change eye color</source>
-        <translation>Как изменить цвет глаз</translation>
-    </message>
-    <message>
-        <source>How to add mascara</source>
-        <translation>Как нанести тушь</translation>
-    </message>
-    <message>
-        <source>How to use reshape</source>
-        <translation>Как использовать пластику</translation>
-    </message>
-    <message>
-        <source>How to remove the red-eye effect</source>
-        <translation>Как убрать эффект красных глаз</translation>
-    </message>
-    <message>
-        <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation>Установите размер кисти чуть больше зрачка.</translation>
-    </message>
-    <message>
-        <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation>Щёлкните по зрачку, чтобы убрать эффект красных глаз.</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
-    <message>
-        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>Вставка изображения отменит все изменения ретуши.&lt;br&gt;Сохранить изменения?</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation>&lt;b&gt;Сохранить изменения?&lt;/b&gt;&lt;br&gt;Если вы уйдёте, все несохранённые изменения будут потеряны.</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Внимание</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Размер ластика:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Размер кисти:</translation>
-    </message>
-    <message>
-        <source>Erase Softness:</source>
-        <translation>Мягкость ластика:</translation>
-    </message>
-    <message>
-        <source>Brush Softness:</source>
-        <translation>Мягкость кисти:</translation>
-    </message>
-    <message>
-        <source> Intencity:</source>
-        <translation> Интенсивность:</translation>
-    </message>
-    <message>
-        <source> Color intencity:</source>
-        <translation> Интенсивность цвета:</translation>
-    </message>
-    <message>
-        <source>Eye widening</source>
-        <translation>Увеличение глаз</translation>
-    </message>
-    <message>
-        <source>Face Shape</source>
-        <translation>Форма лица</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Help</source>
-        <translation>Справка</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Кисть</translation>
-    </message>
-    <message>
-        <source>toolLabel</source>
-        <translation>toolLabel</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Кисть переднего плана&lt;/b&gt;&lt;br&gt;
-Отметьте кистью переднего плана объекты или области переднего плана. На основе вашего выделения алгоритм определит границу между передним планом и фоном.</translation>
-    </message>
-    <message>
-        <source>Brush (+)</source>
-        <translation>Кисть (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Кисть фона&lt;/b&gt;&lt;br&gt;
-Отметьте кистью фона области фона, которые нужно удалить. Всё, что находится за жёлтой границей, будет удалено.</translation>
-    </message>
-    <message>
-        <source>Brush (-)</source>
-        <translation>Кисть (-)</translation>
-    </message>
-    <message>
-        <source>Smooth contours:</source>
-        <translation>Сглаживание контуров:</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Ластик</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
-Erase parts of the foreground or background selection.</source>
-        <translation>&lt;b&gt;Ластик выделения&lt;/b&gt;&lt;br&gt;
-Стирает части выделения переднего плана или фона.</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Стереть</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Лассо</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Выделение</translation>
-    </message>
-    <message>
-        <source>Exception</source>
-        <translation>Исключение</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
-Use lasso.</source>
-        <translation>&lt;b&gt;Лассо плюс&lt;/b&gt;&lt;br&gt;
-Используйте лассо.</translation>
-    </message>
-    <message>
-        <source>Lasso (+)</source>
-        <translation>Лассо (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
-Use lasso -</source>
-        <translation>&lt;b&gt;Лассо минус&lt;/b&gt;&lt;br&gt;
-Используйте лассо -</translation>
-    </message>
-    <message>
-        <source>Lasso (-)</source>
-        <translation>Лассо (-)</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Снять выделение со всех областей</translation>
-    </message>
-    <message>
-        <source>Reset selection</source>
-        <translation>Сбросить выделение</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Настройка краёв</translation>
-    </message>
-    <message>
-        <source>Mask brush</source>
-        <translation>Кисть маски</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Маска переднего плана&lt;/b&gt;&lt;br&gt;
-Отметьте кистью переднего плана объекты или области переднего плана. На основе вашего выделения алгоритм определит границу между передним планом и фоном.</translation>
-    </message>
-    <message>
-        <source>Mask (+)</source>
-        <translation>Маска (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Маска фона&lt;/b&gt;&lt;br&gt;
-Отметьте кистью фона области фона, которые нужно удалить. Всё, что находится за жёлтой границей, будет удалено.</translation>
-    </message>
-    <message>
-        <source>Mask (-)</source>
-        <translation>Маска (-)</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Размер кисти:</translation>
-    </message>
-    <message>
-        <source>Brush Smooth:</source>
-        <translation>Сглаживание кисти:</translation>
-    </message>
-    <message>
-        <source>Refine edge</source>
-        <translation>Уточнить край</translation>
-    </message>
-    <message>
-        <source>Refine Edge (Magic)</source>
-        <translation>Уточнить край (волшебство)</translation>
-    </message>
-    <message>
-        <source>Remove background</source>
-        <translation>Удалить фон</translation>
-    </message>
-    <message>
-        <source>Use a transparent background</source>
-        <translation>Использовать прозрачный фон</translation>
-    </message>
-    <message>
-        <source>Use this color as the new background: #FFFFFF</source>
-        <translation>Использовать этот цвет как новый фон: #FFFFFF</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #929292</source>
-        <translation>Использовать свой цвет как новый фон: #929292</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #000000</source>
-        <translation>Использовать свой цвет как новый фон: #000000</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Откройте файл изображения, чтобы использовать его как новый фон.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Image file</source>
-        <translation>Файл изображения</translation>
-    </message>
-    <message>
-        <source>Blur edges:</source>
-        <translation>Размытие краёв:</translation>
-    </message>
-    <message>
-        <source>Shift edges:</source>
-        <translation>Сдвиг краёв:</translation>
-    </message>
-    <message>
-        <source>Adapt to background:</source>
-        <translation>Адаптация к фону:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>apply</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Сбросить</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Apply and save</source>
-        <translation>Применить и сохранить</translation>
-    </message>
-    <message>
-        <source>Saving the photo applies the new background.</source>
-        <translation>При сохранении фотографии будет применён новый фон.</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Авто</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Размер ластика:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Размер кисти:</translation>
-    </message>
-    <message>
-        <source>Show background remove guide</source>
-        <translation>Показать руководство по удалению фона</translation>
-    </message>
-    <message>
-        <source>1. Select the object</source>
-        <translation>1. Выделите объект</translation>
-    </message>
-    <message>
-        <source>2. Adjust edges</source>
-        <translation>2. Настройте края</translation>
-    </message>
-    <message>
-        <source>3. Remove background</source>
-        <translation>3. Удалите фон</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Внимание</translation>
-    </message>
-    <message>
-        <source>Switching the tab will reset the current selection.</source>
-        <translation>Переключение вкладки сбросит текущее выделение.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Продолжить</translation>
-    </message>
-    <message>
-        <source>AutoSegmentation did not find objects.</source>
-        <translation>Автосегментация не нашла объектов.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Pasting the image will discard all changes.</source>
-        <translation>Вставка изображения отменит все изменения.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab will discard all changes.</source>
-        <translation>Переход на другую вкладку отменит все изменения.</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection.</source>
-        <translation>Вставка изображения приведёт к потере выделения.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection.</source>
-        <translation>Переход на другую вкладку приведёт к потере выделения.</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: %1</source>
-        <translation>Использовать свой цвет как новый фон: %1</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Подробная инструкция</translation>
-    </message>
-</context>
-<context>
-    <name>DenoiseToolsWidget</name>
-    <message>
-        <source>Denoise</source>
-        <translation>Шумоподавление</translation>
-    </message>
-    <message>
-        <source>autoDenoise</source>
-        <translation>Автошумоподавление</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
-    <message>
-        <source>AutoDenoise</source>
-        <translation>Автошумоподавление</translation>
-    </message>
-    <message>
-        <source>AutoDenoise Tooltip</source>
-        <translation>Подсказка автошумоподавления</translation>
-    </message>
-    <message>
-        <source>Denoise in progress, please wait…</source>
-        <translation>Идёт шумоподавление, подождите…</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetItemWidget</name>
-    <message>
-        <source>Rename preset</source>
-        <translation>Переименовать пресет</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Remove preset</source>
-        <translation>Удалить пресет</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Название</translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
-    <message>
-        <source>Preset deletion</source>
-        <translation>Удаление пресета</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete this preset?</source>
-        <translation>Вы действительно хотите удалить этот пресет?</translation>
-    </message>
-    <message>
-        <source>Illuminated Room</source>
-        <translation>Освещённая комната</translation>
-    </message>
-    <message>
-        <source>Faint Lamplight</source>
-        <translation>Тусклый свет лампы</translation>
-    </message>
-    <message>
-        <source>Dusk</source>
-        <translation>Сумерки</translation>
-    </message>
-    <message>
-        <source>Party</source>
-        <translation>Вечеринка</translation>
-    </message>
-    <message>
-        <source>Concert</source>
-        <translation>Концерт</translation>
-    </message>
-    <message>
-        <source>Night Scene</source>
-        <translation>Ночная сцена</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetSettingsWidget</name>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Сбросить</translation>
-    </message>
-    <message>
-        <source>Add new preset</source>
-        <translation>Добавить новый пресет</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
-    <message>
-        <source>Main presets</source>
-        <translation>Основные пресеты</translation>
-    </message>
-    <message>
-        <source>User presets</source>
-        <translation>Пресеты пользователя</translation>
-    </message>
-    <message>
-        <source>There are no saved presets yet</source>
-        <translation>Сохранённых пресетов пока нет</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundTooltip</name>
-    <message>
-        <source>How to use the brush:</source>
-        <translation>Как использовать кисть:</translation>
-    </message>
-    <message>
-        <source>How to use the lasso:</source>
-        <translation>Как использовать лассо:</translation>
-    </message>
-    <message>
-        <source>How to use the edges refine:</source>
-        <translation>Как уточнять края:</translation>
-    </message>
-    <message>
-        <source>How to use the bg remove:</source>
-        <translation>Как удалять фон:</translation>
-    </message>
-</context>
-<context>
-    <name>GuideWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>How to erase and change photo background</source>
-        <translation>Как удалить и заменить фон на фото</translation>
-    </message>
-    <message>
-        <source>I understand</source>
-        <translation>Понятно</translation>
-    </message>
-</context>
-<context>
-    <name>GuideInfoTipWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Head</source>
-        <translation>Заголовок</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>Подпись</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Информация</translation>
-    </message>
-    <message>
-        <source>Gif</source>
-        <translation>Gif</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
-    <message>
-        <source>Step 1</source>
-        <translation>Шаг 1</translation>
-    </message>
-    <message>
-        <source>Select the object</source>
-        <translation>Выделите объект</translation>
-    </message>
-    <message>
-        <source>Step 2</source>
-        <translation>Шаг 2</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Настройте края</translation>
-    </message>
-    <message>
-        <source>Step 3</source>
-        <translation>Шаг 3</translation>
-    </message>
-    <message>
-        <source>Repace background</source>
-        <translation>Замените фон</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Кисть. Отметьте с помощью %1 объект&lt;br/&gt;переднего плана, который нужно оставить, а с помощью %2 —&lt;br/&gt;области фона.&lt;/P&gt;											&lt;P&gt;B. Лассо. Обведите объект с помощью %3, а&lt;br/&gt;области фона — с помощью %4.&lt;/P&gt;											&lt;P&gt;C. Нажмите «Следующий шаг».&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Исправьте выделенную область с помощью&lt;br/&gt;кисти маски. %1 добавляет к маске, %2&lt;br/&gt;вычитает из неё.&lt;/PSmall&gt;											&lt;P&gt;B. При необходимости уточните выделение&lt;br/&gt;кистью уточнения %3.&lt;/P&gt;											&lt;P&gt;C. Нажмите «Следующий шаг».&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Выберите цвет фона или нажмите «Добавить&lt;br/&gt;изображение».&lt;/P&gt;											&lt;P&gt;B. При необходимости смягчите и сдвиньте края&lt;br/&gt;ползунками «Размытие краёв» и «Сдвиг краёв».&lt;/P&gt;											&lt;P&gt;C. Нажмите «Применить».&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
-    <message>
-        <source>Please wait while faces are being detected.</source>
-        <translation>Подождите, идёт распознавание лиц.</translation>
-    </message>
-    <message>
-        <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation>На этом фото не найдено лиц. Попробуйте другое изображение.</translation>
-    </message>
-    <message>
-        <source>The face has been successfully found.</source>
-        <translation>Лицо успешно найдено.</translation>
-    </message>
-    <message>
-        <source>Please choose the face you want to retouch.</source>
-        <translation>Выберите лицо для ретуши.</translation>
-    </message>
-    <message>
-        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation>Загружаемый файл ресурсов повреждён. Проверьте подключение к интернету, перезапустите программу и повторите попытку</translation>
-    </message>
-    <message>
-        <source>Face recognition failed. Please use the manual mode</source>
-        <translation>Не удалось распознать лицо. Используйте ручной режим</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchSettingsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Retouch</source>
-        <translation>Ретушь</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Сбросить</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
-    <message>
-        <source>Unglare automatically</source>
-        <translation>Убрать блики автоматически</translation>
-    </message>
-    <message>
-        <source>Remove automatically</source>
-        <translation>Удалить автоматически</translation>
-    </message>
-    <message>
-        <source>Manual mode</source>
-        <translation>Ручной режим</translation>
-    </message>
-    <message>
-        <source>Please wait while recognition library is being downloaded</source>
-        <translation>Подождите, идёт загрузка библиотеки распознавания</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
-    <message>
-        <source>Brush</source>
-        <translation>Кисть</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Стереть</translation>
-    </message>
-</context>
-<context>
-    <name>SliderButtonWidget</name>
-    <message>
-        <source>Click for face detection</source>
-        <translation>Нажмите для распознавания лиц</translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation>Интенсивность</translation>
-    </message>
-</context>
-<context>
-    <name>AutoRestorerWidget</name>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Restoring a photo</source>
-        <translation>Восстановление фото</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Colorize photo</source>
-        <translation>Раскрасить фото</translation>
-    </message>
-    <message>
-        <source>Improve photo</source>
-        <translation>Улучшить фото</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Восстановить</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Как восстановить фото:&lt;/P&gt;											&lt;P&gt;%1 Изображение станет чёрно-белым.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Внимание</translation>
-    </message>
-    <message>
-        <source>Your image is too large. Resize it to %1 × %2?</source>
-        <translation>Изображение слишком большое. Уменьшить до %1 × %2?</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadableStackedWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Download Recovery Plugin</source>
-        <translation>Загрузить плагин восстановления</translation>
-    </message>
-    <message>
-        <source>Загрузка плагина восстановления</source>
-        <translation>Загрузка плагина восстановления</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
-    <message>
-        <source>We have a problem with downloading, 
- please check your internet connection or contact our technical support.</source>
-        <translation>Не удалось выполнить загрузку, 
- проверьте подключение к интернету или обратитесь в техническую поддержку.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Do not show</source>
-        <translation>Больше не показывать</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
-    <message>
-        <source>Text of the first advice</source>
-        <translation>Старые фотографии лучше всего восстанавливаются с чёткого скана. Восстановленное фото серое: отметьте «Раскрасить фото», чтобы вернуть цвета.</translation>
-    </message>
-    <message>
-        <source>Text of the second advice</source>
-        <translation>Параметры можно менять после восстановления: фото обновится сразу, а «Отменить» вернёт каждый шаг.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoLabel</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::ToolsSelectorWidget</name>
-    <message>
-        <source>adjust</source>
-        <translation>Коррекция</translation>
-    </message>
-    <message>
-        <source>retouch</source>
-        <translation>Ретушь</translation>
-    </message>
-    <message>
-        <source>objectErase</source>
-        <translation>Удаление объектов</translation>
-    </message>
-    <message>
-        <source>crop</source>
-        <translation>Кадрирование</translation>
-    </message>
-    <message>
-        <source>backgroundErase</source>
-        <translation>Удаление фона</translation>
-    </message>
-    <message>
-        <source>text</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
-        <source>border</source>
-        <translation>Рамки</translation>
-    </message>
-    <message>
-        <source>denoise</source>
-        <translation>Шумоподавление</translation>
-    </message>
-    <message>
-        <source>autoRestorer</source>
-        <translation>Автовосстановление</translation>
-    </message>
-    <message>
-        <source>copyPaste</source>
-        <translation>Копировать и вставить</translation>
-    </message>
-    <message>
-        <source>rotate</source>
-        <translation>Поворот</translation>
-    </message>
-    <message>
-        <source>effects</source>
-        <translation>Эффекты</translation>
-    </message>
-    <message>
-        <source>resize</source>
-        <translation>Размер</translation>
-    </message>
-    <message>
-        <source>collage</source>
-        <translation>Коллаж</translation>
-    </message>
-</context>
-<context>
-    <name>AdjustToolsWidget</name>
-    <message>
-        <source>Brightness</source>
-        <translation>Яркость</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Контраст</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Насыщенность</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Экспозиция</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Света</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Тени</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Резкость</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Детали</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Размытие</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Температура</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Оттенок</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Цветовой тон</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Сбросить все ползунки коррекции.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Сбросить</translation>
-    </message>
-</context>
-<context>
-    <name>AutoEnhanceWidget</name>
-    <message>
-        <source>deep</source>
-        <translation>Глубокое</translation>
-    </message>
-    <message>
-        <source>auto</source>
-        <translation>Авто</translation>
-    </message>
-    <message>
-        <source>AutoEnhanceTooltip</source>
-        <translation>Улучшить фото автоматически</translation>
-    </message>
-    <message>
-        <source>AutoEnhance</source>
-        <translation>Автоулучшение</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>Применить</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>CongratulationsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Поздравляем!</translation>
-    </message>
-    <message>
-        <source>You have read the program and are ready to start work</source>
-        <translation>Вы прошли обучение и готовы приступить к работе</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Начать</translation>
-    </message>
-</context>
-<context>
-    <name>DemoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>step number</source>
-        <translation>Шаг</translation>
-    </message>
-    <message>
-        <source>Feature description</source>
-        <translation>Описание функции</translation>
-    </message>
-    <message>
-        <source>Gif description</source>
-        <translation>Описание анимации</translation>
-    </message>
-    <message>
-        <source>gif</source>
-        <translation>gif</translation>
-    </message>
-    <message>
-        <source>Skip demo</source>
-        <translation>Пропустить обучение</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Следующее</translation>
-    </message>
-    <message>
-        <source>Got it!</source>
-        <translation>Понятно!</translation>
-    </message>
-</context>
-<context>
-    <name>FileInfo</name>
-    <message>
-        <source>File Info</source>
-        <translation>Сведения о файле</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>lightButton</source>
-        <translation>lightButton</translation>
-    </message>
-    <message>
-        <source>%1 File Info</source>
-        <translation>Сведения о файле %1</translation>
-    </message>
-</context>
-<context>
-    <name>ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Выбрать</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>Скачать</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Случайный фон</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>OfferDemoWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Welcome to Zantro Solvari!</source>
-        <translation>Добро пожаловать в Zantro Solvari!</translation>
-    </message>
-    <message>
-        <source>Pass a short training mode</source>
-        <translation>Пройдите короткое обучение</translation>
-    </message>
-    <message>
-        <source>Start training</source>
-        <translation>Начать обучение</translation>
-    </message>
-    <message>
-        <source>No, thanks</source>
-        <translation>Нет, спасибо</translation>
-    </message>
-</context>
-<context>
-    <name>PipetteWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>R:%1</source>
-        <translation>R:%1</translation>
-    </message>
-    <message>
-        <source>G:%1</source>
-        <translation>G:%1</translation>
-    </message>
-    <message>
-        <source>B:%1</source>
-        <translation>B:%1</translation>
-    </message>
-    <message>
-        <source>#BBBBBB</source>
-        <translation>#BBBBBB</translation>
-    </message>
-</context>
-<context>
-    <name>SelectionToolsWidget</name>
-    <message>
-        <source>Invert selection</source>
-        <translation>Инвертировать выделение</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Снять выделение</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Сбросить выделение</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::QtUtils</name>
-    <message>
-        <source>Open Directory</source>
-        <translation>Открыть папку</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Открыть файлы</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Открыть файл</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Внимание</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file?</source>
-        <translation>Перезаписать существующий файл?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
-    <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>Текущий размер изображения: %1 %3 %2</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
-    <message>
-        <source>Finger brush</source>
-        <translation>Кисть-палец</translation>
-    </message>
-    <message>
-        <source>Enlarge brush</source>
-        <translation>Кисть увеличения</translation>
-    </message>
-    <message>
-        <source>Shrink brush</source>
-        <translation>Кисть уменьшения</translation>
-    </message>
-    <message>
-        <source>Reshape tools:</source>
-        <translation>Инструменты пластики:</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::Varnel::WorkspaceWindow</name>
     <message>
         <source>Attention</source>
@@ -5103,103 +5196,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>Не удалось переместить временную папку, файлы остались на прежнем месте</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
-    <message>
-        <source>Custom</source>
-        <translation>Свой</translation>
-    </message>
-    <message>
-        <source>Square</source>
-        <translation>Квадрат</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Телефон</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Видео</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>Фото</translation>
-    </message>
-    <message>
-        <source>Social Networks</source>
-        <translation>Соцсети</translation>
-    </message>
-    <message>
-        <source>Tablet</source>
-        <translation>Планшет</translation>
-    </message>
-</context>
-
-
-
-
-<context>
-    <name>Zantro::Varnel::AbstractSliderWidget</name>
-    <message>
-        <source>Luminance denoise</source>
-        <translation>Шум яркости</translation>
-    </message>
-    <message>
-        <source>Chromatic denoise</source>
-        <translation>Цветовой шум</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Радиус</translation>
-    </message>
-    <message>
-        <source>Sigma</source>
-        <translation>Сигма</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Резкость</translation>
-    </message>
-</context>
-<context>
-    <name>UOM</name>
-    <message>
-        <source> px</source>
-        <translation> пикс.</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source> cm</source>
-        <translation> см</translation>
-    </message>
-    <message>
-        <source> inches</source>
-        <translation> дюйм.</translation>
-    </message>
-    <message>
-        <source> cm)</source>
-        <translation> см)</translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>пиксели</translation>
-    </message>
-    <message>
-        <source>percents</source>
-        <translation>проценты</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>см</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>дюймы</translation>
     </message>
 </context>
 </TS>

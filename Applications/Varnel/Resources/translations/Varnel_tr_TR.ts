@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR" sourcelanguage="en_US">
 <context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Parlaklık</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Doygunluk</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Pozlama</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Açık tonlar</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Gölgeler</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Keskinleştir</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Ayrıntılar</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Bulanıklaştır</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Sıcaklık</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Renk tonu</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>Tüm ayar kaydırıcılarını sıfırla.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
@@ -109,6 +168,90 @@
     </message>
 </context>
 <context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>Derin</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>Fotoğrafı otomatik iyileştir</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Otomatik iyileştirme</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>AutoRestorerWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Restoring a photo</source>
+        <translation>Fotoğraf onarma</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Colorize photo</source>
+        <translation>Fotoğrafı renklendir</translation>
+    </message>
+    <message>
+        <source>Improve photo</source>
+        <translation>Fotoğrafı iyileştir</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Onar</translation>
+    </message>
+</context>
+<context>
+    <name>BorderWidget</name>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>BrushWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
@@ -142,6 +285,92 @@
     </message>
 </context>
 <context>
+    <name>CollageImageEditWidget</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Görüntüyü Düzenle</translation>
+    </message>
+    <message>
+        <source>Magic Enhance</source>
+        <translation>Sihirli İyileştirme</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Döndür</translation>
+    </message>
+    <message>
+        <source>rotateLeft</source>
+        <translation>Sola döndür</translation>
+    </message>
+    <message>
+        <source>rotateRight</source>
+        <translation>Sağa döndür</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Çevir</translation>
+    </message>
+    <message>
+        <source>flipVer</source>
+        <translation>Dikey çevir</translation>
+    </message>
+    <message>
+        <source>flipHor</source>
+        <translation>Yatay çevir</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Fotoğrafı Sil</translation>
+    </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>Boyut</translation>
+    </message>
+</context>
+<context>
+    <name>CollageToolWidget</name>
+    <message>
+        <source>Collage Presets</source>
+        <translation>Kolaj Şablonları</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Arka Plan Rengi</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Aralık:</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>Köşe yuvarlama:</translation>
+    </message>
+</context>
+<context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
@@ -165,6 +394,120 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Tebrikler!</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>Turu tamamladınız, başlamaya hazırsınız</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Başla</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPasteToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Araçlar</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Dikdörtgen</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Çokgen Kement</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Kement</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>Düzenleme</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Kes</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Görüntü</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Settings Pixmap</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opaklık:</translation>
+    </message>
+    <message>
+        <source>Rounding radius:</source>
+        <translation>Yuvarlama yarıçapı:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Kalınlık:</translation>
+    </message>
+    <message>
+        <source>Circuit Color</source>
+        <translation>Kontur Rengi</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Gölge</translation>
+    </message>
+    <message>
+        <source>Shadow Color:</source>
+        <translation>Gölge Rengi:</translation>
+    </message>
+    <message>
+        <source>Shadow Angle:</source>
+        <translation>Gölge Açısı:</translation>
+    </message>
+    <message>
+        <source>Blur radius:</source>
+        <translation>Bulanıklık yarıçapı:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Gölge rengi</translation>
     </message>
 </context>
 <context>
@@ -207,10 +550,86 @@
     </message>
 </context>
 <context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>Adım</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>Özellik açıklaması</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>Animasyon açıklaması</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>Turu atla</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Anladım!</translation>
+    </message>
+</context>
+<context>
+    <name>DenoiseToolsWidget</name>
+    <message>
+        <source>Denoise</source>
+        <translation>Gürültü Azalt</translation>
+    </message>
+    <message>
+        <source>autoDenoise</source>
+        <translation>Otomatik Gürültü Azaltma</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadableStackedWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Download Recovery Plugin</source>
+        <translation>Onarım eklentisini indir</translation>
+    </message>
+    <message>
+        <source>Загрузка плагина восстановления</source>
+        <translation>Onarım eklentisi indiriliyor</translation>
+    </message>
+</context>
+<context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
         <translation>Görüntülerinizi kolayca düzeltmek için Düzeç aracını kullanın. Yatay veya dikey olması gereken bir çizgi çizmek için görüntüye tıklayıp sürükleyin. Görüntü, kılavuza uyacak şekilde otomatik olarak döndürülür ve kırpılır.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingToolClone</name>
+    <message>
+        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>&lt;b&gt;Lütfen klonlama için bir kaynak noktası belirleyin!&lt;/b&gt;&lt;br&gt;%1 tuşunu basılı tutun ve klonlamak istediğiniz alana sol tıklayın. Ardından %1 tuşunu bırakın ve silmek istediğiniz alanın üzerini boyayın.</translation>
+    </message>
+    <message>
+        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>%1 tuşunu basılı tutun ve klonlamak istediğiniz alana sol tıklayın. Ardından %1 tuşunu bırakın ve silmek istediğiniz alanın üzerini boyayın.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +644,44 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetItemWidget</name>
+    <message>
+        <source>Rename preset</source>
+        <translation>Hazır ayarı yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Remove preset</source>
+        <translation>Hazır ayarı kaldır</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Add new preset</source>
+        <translation>Yeni hazır ayar ekle</translation>
     </message>
 </context>
 <context>
@@ -266,6 +723,308 @@
     </message>
 </context>
 <context>
+    <name>EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Fırça</translation>
+    </message>
+    <message>
+        <source>toolLabel</source>
+        <translation>toolLabel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Ön Plan Fırçası&lt;/b&gt;&lt;br&gt;
+Ön plandaki alanları veya nesneleri işaretlemek için Ön Plan Fırçasını kullanın. Algoritma, seçiminize göre ön plan ile arka plan arasındaki sınırı algılar.</translation>
+    </message>
+    <message>
+        <source>Brush (+)</source>
+        <translation>Fırça (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Arka Plan Fırçası&lt;/b&gt;&lt;br&gt;
+Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fırçasını kullanın. Sarı sınırın dışında kalan her şey silinir.</translation>
+    </message>
+    <message>
+        <source>Brush (-)</source>
+        <translation>Fırça (-)</translation>
+    </message>
+    <message>
+        <source>Smooth contours:</source>
+        <translation>Konturları yumuşat:</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Silgi</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
+Erase parts of the foreground or background selection.</source>
+        <translation>&lt;b&gt;Seçim Silgisi&lt;/b&gt;&lt;br&gt;
+Ön plan veya arka plan seçiminin bölümlerini silin.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Kement</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Seçim</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Hariç tut</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
+Use lasso.</source>
+        <translation>&lt;b&gt;Kement Artı&lt;/b&gt;&lt;br&gt;
+Kementi kullanın.</translation>
+    </message>
+    <message>
+        <source>Lasso (+)</source>
+        <translation>Kement (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
+Use lasso -</source>
+        <translation>&lt;b&gt;Kement Eksi&lt;/b&gt;&lt;br&gt;
+Kement - kullanın</translation>
+    </message>
+    <message>
+        <source>Lasso (-)</source>
+        <translation>Kement (-)</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Seçili tüm alanların seçimini kaldır</translation>
+    </message>
+    <message>
+        <source>Reset selection</source>
+        <translation>Seçimi sıfırla</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Kenarları ayarla</translation>
+    </message>
+    <message>
+        <source>Mask brush</source>
+        <translation>Maske fırçası</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;Ön Plan Maskesi&lt;/b&gt;&lt;br&gt;
+Ön plandaki alanları veya nesneleri işaretlemek için Ön Plan Fırçasını kullanın. Algoritma, seçiminize göre ön plan ile arka plan arasındaki sınırı algılar.</translation>
+    </message>
+    <message>
+        <source>Mask (+)</source>
+        <translation>Maske (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;Arka Plan Maskesi&lt;/b&gt;&lt;br&gt;
+Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fırçasını kullanın. Sarı sınırın dışında kalan her şey silinir.</translation>
+    </message>
+    <message>
+        <source>Mask (-)</source>
+        <translation>Maske (-)</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Fırça Boyutu:</translation>
+    </message>
+    <message>
+        <source>Brush Smooth:</source>
+        <translation>Fırça Yumuşatma:</translation>
+    </message>
+    <message>
+        <source>Refine edge</source>
+        <translation>Kenarı iyileştir</translation>
+    </message>
+    <message>
+        <source>Refine Edge (Magic)</source>
+        <translation>Kenarı İyileştir (Sihirli)</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>Arka planı kaldır</translation>
+    </message>
+    <message>
+        <source>Use a transparent background</source>
+        <translation>Saydam arka plan kullan</translation>
+    </message>
+    <message>
+        <source>Use this color as the new background: #FFFFFF</source>
+        <translation>Bu rengi yeni arka plan olarak kullan: #FFFFFF</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #929292</source>
+        <translation>Yeni arka plan olarak özel bir renk kullan: #929292</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #000000</source>
+        <translation>Yeni arka plan olarak özel bir renk kullan: #000000</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Yeni arka plan olarak kullanılacak bir görüntü dosyası açın.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Görüntü dosyası</translation>
+    </message>
+    <message>
+        <source>Blur edges:</source>
+        <translation>Kenarları bulanıklaştır:</translation>
+    </message>
+    <message>
+        <source>Shift edges:</source>
+        <translation>Kenarları kaydır:</translation>
+    </message>
+    <message>
+        <source>Adapt to background:</source>
+        <translation>Arka plana uyarla:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+</context>
+<context>
+    <name>EraseBackgroundTooltip</name>
+    <message>
+        <source>How to use the brush:</source>
+        <translation>Fırça nasıl kullanılır:</translation>
+    </message>
+    <message>
+        <source>How to use the lasso:</source>
+        <translation>Kement nasıl kullanılır:</translation>
+    </message>
+    <message>
+        <source>How to use the edges refine:</source>
+        <translation>Kenar iyileştirme nasıl kullanılır:</translation>
+    </message>
+    <message>
+        <source>How to use the bg remove:</source>
+        <translation>Arka plan kaldırma nasıl kullanılır:</translation>
+    </message>
+</context>
+<context>
+    <name>EraseObjectToolsWidget</name>
+    <message>
+        <source>Selection tools</source>
+        <translation>Seçim araçları</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Fırça</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Değnek</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>Klonlama damgası</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Klonla</translation>
+    </message>
+    <message>
+        <source>Color difference:</source>
+        <translation>Renk farkı:</translation>
+    </message>
+    <message>
+        <source>Blur:</source>
+        <translation>Bulanıklık:</translation>
+    </message>
+    <message>
+        <source>Erase selection</source>
+        <translation>Seçimi sil</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Silgi</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>Seçili tüm alanların seçimini kaldır</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Seçimi Sıfırla</translation>
+    </message>
+    <message>
+        <source>Source distance</source>
+        <translation>Kaynak uzaklığı</translation>
+    </message>
+    <message>
+        <source>Start removing the selected objects.</source>
+        <translation>Seçili nesneleri kaldırmaya başla.</translation>
+    </message>
+    <message>
+        <source>Start Erasing</source>
+        <translation>Silmeyi Başlat</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>Klon damgası: %1+tıklama kaynağı belirler</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>Dosya bilgisi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>%1 dosya bilgisi</translation>
+    </message>
+</context>
+<context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
@@ -301,10 +1060,89 @@
     </message>
 </context>
 <context>
+    <name>GuideInfoTipWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Başlık</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Gif</source>
+        <translation>Gif</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>How to erase and change photo background</source>
+        <translation>Fotoğraf arka planı nasıl silinir ve değiştirilir</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>Anladım</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>İndir</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>Rastgele arka plan</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>InfoLabel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Do not show</source>
+        <translation>Bir daha gösterme</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1486,52 @@ ilk siz haberdar olun.</translation>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
         <translation>&quot;%1&quot; adı zaten var, başka bir ad seçin.</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>Zantro Solvari&apos;ye hoş geldiniz!</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>Kısa bir tura katılın</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>Turu başlat</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Hayır, teşekkürler</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +2035,142 @@ ilk siz haberdar olun.</translation>
     </message>
 </context>
 <context>
+    <name>Retouch</name>
+    <message>
+        <source>skin</source>
+        <translation>Cilt</translation>
+    </message>
+    <message>
+        <source>wrinkles</source>
+        <translation>Kırışıklıklar</translation>
+    </message>
+    <message>
+        <source>blemish</source>
+        <translation>Lekeler</translation>
+    </message>
+    <message>
+        <source>glareRemove</source>
+        <translation>Parlama giderme</translation>
+    </message>
+    <message>
+        <source>foundation</source>
+        <translation>Fondöten</translation>
+    </message>
+    <message>
+        <source>blusher</source>
+        <translation>Allık</translation>
+    </message>
+    <message>
+        <source>redeyes</source>
+        <translation>Kırmızı göz</translation>
+    </message>
+    <message>
+        <source>eyeWidening</source>
+        <translation>Göz büyütme</translation>
+    </message>
+    <message>
+        <source>eyecolor</source>
+        <translation>Göz rengi</translation>
+    </message>
+    <message>
+        <source>eyeShadow</source>
+        <translation>Göz farı</translation>
+    </message>
+    <message>
+        <source>mascara</source>
+        <translation>Rimel</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>Kaşlar</translation>
+    </message>
+    <message>
+        <source>lipstick</source>
+        <translation>Ruj</translation>
+    </message>
+    <message>
+        <source>teeth</source>
+        <translation>Dişler</translation>
+    </message>
+    <message>
+        <source>hair</source>
+        <translation>Saç</translation>
+    </message>
+    <message>
+        <source>faceShape</source>
+        <translation>Yüz şekli</translation>
+    </message>
+    <message>
+        <source>reshape</source>
+        <translation>Yeniden şekillendir</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>Rötuş</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchToolsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchTooltip</name>
+    <message>
+        <source>How to remove blemishes</source>
+        <translation>Lekeler nasıl giderilir</translation>
+    </message>
+    <message>
+        <source>How to remove wrinkles</source>
+        <translation>Kırışıklıklar nasıl giderilir</translation>
+    </message>
+    <message>
+        <source>How to remove glares</source>
+        <translation>Parlamalar nasıl giderilir</translation>
+    </message>
+    <message>
+        <source>How to change eye color</source>
+        <translation>Göz rengi nasıl değiştirilir</translation>
+    </message>
+    <message>
+        <source>How to add mascara</source>
+        <translation>Rimel nasıl eklenir</translation>
+    </message>
+    <message>
+        <source>How to use reshape</source>
+        <translation>Yeniden şekillendirme nasıl kullanılır</translation>
+    </message>
+    <message>
+        <source>How to remove the red-eye effect</source>
+        <translation>Kırmızı göz efekti nasıl giderilir</translation>
+    </message>
+    <message>
+        <source>Set the brush size to slightly larger than the pupil.</source>
+        <translation>Fırça boyutunu göz bebeğinden biraz büyük ayarlayın.</translation>
+    </message>
+    <message>
+        <source>Click on the pupil to remove the red-eye effect.</source>
+        <translation>Kırmızı göz efektini gidermek için göz bebeğine tıklayın.</translation>
+    </message>
+</context>
+<context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
@@ -1277,6 +2297,21 @@ ilk siz haberdar olun.</translation>
     </message>
 </context>
 <context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>Seçimi tersine çevir</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Seçimi temizle</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>Seçimi Sıfırla</translation>
+    </message>
+</context>
+<context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
@@ -1354,6 +2389,17 @@ ilk siz haberdar olun.</translation>
     </message>
 </context>
 <context>
+    <name>SliderButtonWidget</name>
+    <message>
+        <source>Click for face detection</source>
+        <translation>Yüz algılama için tıklayın</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Yoğunluk</translation>
+    </message>
+</context>
+<context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
@@ -1388,6 +2434,201 @@ ilk siz haberdar olun.</translation>
     </message>
 </context>
 <context>
+    <name>TextToolsWidget</name>
+    <message>
+        <source>Create a new text area.</source>
+        <translation>Yeni bir metin alanı oluştur.</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Metin Ekle</translation>
+    </message>
+    <message>
+        <source>darkButton</source>
+        <translation>darkButton</translation>
+    </message>
+    <message>
+        <source>Test search</source>
+        <translation>Yazı tipi ara</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Kalın</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>textToolButton</source>
+        <translation>textToolButton</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>İtalik</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Altı çizili</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Sola Hizala</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Ortala</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Orta</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Sağa Hizala</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Sağ</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Dolgu Rengi</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Metin:</translation>
+    </message>
+    <message>
+        <source>Outline Thickness:</source>
+        <translation>Dış Çizgi Kalınlığı:</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>Dış Çizgi Rengi</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>Dış çizgi:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Arka plan:</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Kenarlık Rengi</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>Kenarlık:</translation>
+    </message>
+    <message>
+        <source>Border Thickness:</source>
+        <translation>Kenarlık Kalınlığı:</translation>
+    </message>
+    <message>
+        <source>Text position:</source>
+        <translation>Metin konumu:</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Sola hizala</translation>
+    </message>
+    <message>
+        <source>Align center horizontally</source>
+        <translation>Yatay olarak ortala</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Sağa hizala</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>Üste hizala</translation>
+    </message>
+    <message>
+        <source>Align center vertically</source>
+        <translation>Dikey olarak ortala</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>Alta hizala</translation>
+    </message>
+    <message>
+        <source>Text Warp:</source>
+        <translation>Metin Bükme:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>add balloon</source>
+        <translation>add balloon</translation>
+    </message>
+    <message>
+        <source>Add Balloon</source>
+        <translation>Balon Ekle</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation>Şekil:</translation>
+    </message>
+    <message>
+        <source>Figure position:</source>
+        <translation>Şekil konumu:</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Delete all text blocks from the image</source>
+        <translation>Görüntüdeki tüm metin bloklarını sil</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Tümünü Kaldır</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Şekil</translation>
+    </message>
+</context>
+<context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
@@ -1396,6 +2637,45 @@ ilk siz haberdar olun.</translation>
     <message>
         <source>Compression</source>
         <translation>Sıkıştırma</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> inç</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> cm)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>piksel</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>yüzde</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>inç</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +2814,29 @@ buraya sürükleyip bırakın</translation>
     <message>
         <source>Please, enter the correct email address</source>
         <translation>Lütfen geçerli bir e-posta adresi girin</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>Parlaklık gürültüsü</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>Renk gürültüsü</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Yarıçap</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Keskinleştir</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +3398,29 @@ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle ile
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Klasör aç</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Dosyaları aç</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Dosya Aç</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Dikkat</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Mevcut dosyanın üzerine yazılsın mı?</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
@@ -2294,6 +3620,65 @@ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle ile
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>Ayarla</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>Rötuş</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>Nesne Kaldır</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Kırp</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>Arka Planı Kaldır</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Çerçeveler</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>Gürültü Azalt</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>Otomatik Onarım</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>Kopyala ve Yapıştır</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Döndür</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>Efektler</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>Yeniden Boyutlandır</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>Kolaj</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
@@ -2363,10 +3748,421 @@ yinele</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Fotoğraf nasıl onarılır:&lt;/P&gt;											&lt;P&gt;%1 Görüntü gri tonlamalı olur.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Dikkat</translation>
+    </message>
+    <message>
+        <source>Your image is too large. Resize it to %1 × %2?</source>
+        <translation>Görüntü çok büyük. %1 × %2 boyutuna küçültülsün mü?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
+    <message>
+        <source>We have a problem with downloading, 
+ please check your internet connection or contact our technical support.</source>
+        <translation>İndirme sırasında bir sorun oluştu, 
+ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle iletişime geçin.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
+    <message>
+        <source>Text of the first advice</source>
+        <translation>Eski fotoğraflar en iyi net bir taramadan onarılır. Onarılan fotoğraf gridir: doğal renkler için “Fotoğrafı renklendir”i işaretleyin.</translation>
+    </message>
+    <message>
+        <source>Text of the second advice</source>
+        <translation>Seçenekleri onarımdan sonra değiştirin: fotoğraf hemen güncellenir, Geri al her adımı geri alır.</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
     <message>
         <source>Not downloaded yet</source>
         <translation>Henüz indirilmedi</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>Uygula ve kaydet</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>Fotoğrafı kaydetmek yeni arka planı uygular.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Silgi Boyutu:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Fırça Boyutu:</translation>
+    </message>
+    <message>
+        <source>Show background remove guide</source>
+        <translation>Arka plan kaldırma kılavuzunu göster</translation>
+    </message>
+    <message>
+        <source>1. Select the object</source>
+        <translation>1. Nesneyi seçin</translation>
+    </message>
+    <message>
+        <source>2. Adjust edges</source>
+        <translation>2. Kenarları ayarlayın</translation>
+    </message>
+    <message>
+        <source>3. Remove background</source>
+        <translation>3. Arka planı kaldırın</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Dikkat</translation>
+    </message>
+    <message>
+        <source>Switching the tab will reset the current selection.</source>
+        <translation>Sekmeyi değiştirmek geçerli seçimi sıfırlayacak.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam et</translation>
+    </message>
+    <message>
+        <source>AutoSegmentation did not find objects.</source>
+        <translation>Otomatik bölütleme hiçbir nesne bulamadı.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Pasting the image will discard all changes.</source>
+        <translation>Görüntüyü yapıştırmak tüm değişiklikleri silecek.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab will discard all changes.</source>
+        <translation>Sekmeden ayrılmak tüm değişiklikleri silecek.</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection.</source>
+        <translation>Görüntüyü yapıştırmak seçimin kaybolmasına neden olur.</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection.</source>
+        <translation>Sekmeden ayrılmak seçimin kaybolmasına neden olur.</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: %1</source>
+        <translation>Yeni arka plan olarak özel bir renk kullan: %1</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Ayrıntılı talimatlar</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
+    <message>
+        <source>Step 1</source>
+        <translation>Adım 1</translation>
+    </message>
+    <message>
+        <source>Select the object</source>
+        <translation>Nesneyi seçin</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>Adım 2</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>Kenarları ayarla</translation>
+    </message>
+    <message>
+        <source>Step 3</source>
+        <translation>Adım 3</translation>
+    </message>
+    <message>
+        <source>Repace background</source>
+        <translation>Arka planı değiştirin</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Fırça. Korumak istediğiniz ön plan nesnesini&lt;br/&gt;%1 ile, arka plan alanlarını&lt;br/&gt;%2 ile işaretleyin.&lt;/P&gt;											&lt;P&gt;B. Kement. Nesnenin çevresini %3 ile,&lt;br/&gt;arka plan alanlarının çevresini %4 ile çizin.&lt;/P&gt;											&lt;P&gt;C. &quot;Sonraki Adım&quot;a tıklayın.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Seçili alanı düzeltmek için Maske Fırçasını&lt;br/&gt;kullanın. %1 maskeye ekler, %2&lt;br/&gt;maskeden çıkarır.&lt;/PSmall&gt;											&lt;P&gt;B. Gerekirse seçimi %3 İyileştirme&lt;br/&gt;fırçasıyla iyileştirin.&lt;/P&gt;											&lt;P&gt;C. &quot;Sonraki Adım&quot;a tıklayın.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Arka plan rengini seçin veya &quot;Görüntü&lt;br/&gt;Ekle&quot;ye tıklayın.&lt;/P&gt;											&lt;P&gt;B. Gerekirse &quot;Kenarları bulanıklaştır&quot; ve &quot;Kenarları&lt;br/&gt;kaydır&quot; kaydırıcılarıyla kenarları yumuşatıp kaydırın.&lt;/P&gt;											&lt;P&gt;C. &quot;Uygula&quot;ya tıklayın.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
+    <message>
+        <source>Apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Sade</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Çift</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Düz</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>Posta pulu</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>Anlık fotoğraf</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Kesik köşeler</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Çerçeve</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>Çift çerçeve</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>Çapraz çerçeve</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Dikkat</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected border?</source>
+        <translation>Seçilen çerçeveyi uygulamak ister misiniz?</translation>
+    </message>
+    <message>
+        <source>The image is too large for this border.</source>
+        <translation>Görüntü bu çerçeve için çok büyük.</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Genişlik</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Yuvarlama</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Renk</translation>
+    </message>
+    <message>
+        <source>Width external</source>
+        <translation>Dış genişlik</translation>
+    </message>
+    <message>
+        <source>Width internal</source>
+        <translation>İç genişlik</translation>
+    </message>
+    <message>
+        <source>Color external</source>
+        <translation>Dış renk</translation>
+    </message>
+    <message>
+        <source>Color internal</source>
+        <translation>İç renk</translation>
+    </message>
+    <message>
+        <source>Bottom height</source>
+        <translation>Alt yükseklik</translation>
+    </message>
+    <message>
+        <source>Corner size</source>
+        <translation>Köşe boyutu</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Dikkat</translation>
+    </message>
+    <message>
+        <source>Would you like to remove picture from collage?</source>
+        <translation>Resmi kolajdan kaldırmak ister misiniz?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
+    <message>
+        <source>Add Photo</source>
+        <translation>Fotoğraf Ekle</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Dikkat</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected collage?</source>
+        <translation>Seçilen kolajı uygulamak ister misiniz?</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <message>
+        <source>Can&apos;t paste image</source>
+        <translation>Görüntü yapıştırılamıyor</translation>
+    </message>
+    <message>
+        <source>The image is too large to paste.</source>
+        <translation>Görüntü yapıştırmak için çok büyük.</translation>
+    </message>
+    <message>
+        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <translation>Önceden yapıştırılan görüntü uygulanamadığı için yeni görüntü eklenmedi.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>Dosya açılamıyor</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open chosen file</source>
+        <translation>Seçilen dosya açılamıyor</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Dikkat</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <translation>&lt;b&gt;Geçerli görüntüyü yapıştırmak ister misiniz?&lt;/b&gt;&lt;br&gt;Ayrılırsanız görüntü yapıştırılacak.</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Kare</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Fotoğraf</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>Sosyal ağlar</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
+    <message>
+        <source>AutoDenoise</source>
+        <translation>Otomatik Gürültü Azaltma</translation>
+    </message>
+    <message>
+        <source>AutoDenoise Tooltip</source>
+        <translation>Fotoğraftaki gürültüyü otomatik olarak azaltır.</translation>
+    </message>
+    <message>
+        <source>Denoise in progress, please wait…</source>
+        <translation>Gürültü azaltılıyor, lütfen bekleyin…</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
+    <message>
+        <source>Preset deletion</source>
+        <translation>Hazır ayarı silme</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this preset?</source>
+        <translation>Bu hazır ayarı silmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Illuminated Room</source>
+        <translation>Aydınlık Oda</translation>
+    </message>
+    <message>
+        <source>Faint Lamplight</source>
+        <translation>Loş Lamba Işığı</translation>
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation>Alacakaranlık</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Parti</translation>
+    </message>
+    <message>
+        <source>Concert</source>
+        <translation>Konser</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>Gece Sahnesi</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
+    <message>
+        <source>Main presets</source>
+        <translation>Ana hazır ayarlar</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>Kullanıcı hazır ayarları</translation>
+    </message>
+    <message>
+        <source>There are no saved presets yet</source>
+        <translation>Henüz kaydedilmiş hazır ayar yok</translation>
     </message>
 </context>
 <context>
@@ -2910,6 +4706,45 @@ yinele</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
+    <message>
+        <source>Brush size:</source>
+        <translation>Fırça boyutu:</translation>
+    </message>
+    <message>
+        <source>Eraser size:</source>
+        <translation>Silgi boyutu:</translation>
+    </message>
+    <message>
+        <source>Stamp size:</source>
+        <translation>Damga boyutu:</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection</source>
+        <translation>Görüntüyü yapıştırmak seçimin kaybolmasına neden olur</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection</source>
+        <translation>Sekmeden ayrılmak seçimin kaybolmasına neden olur</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Dikkat</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam et</translation>
+    </message>
+    <message>
+        <source>How to erase objects:</source>
+        <translation>Nesneler nasıl silinir:</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>Ayrıntılı talimatlar</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -2925,6 +4760,155 @@ yinele</translation>
     <message>
         <source>Rename preset</source>
         <translation>Hazır ayarı yeniden adlandır</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>Geçerli görüntü boyutu: %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
+    <message>
+        <source>Unglare automatically</source>
+        <translation>Parlamayı otomatik gider</translation>
+    </message>
+    <message>
+        <source>Remove automatically</source>
+        <translation>Otomatik gider</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Manuel mod</translation>
+    </message>
+    <message>
+        <source>Please wait while recognition library is being downloaded</source>
+        <translation>Lütfen tanıma kitaplığı indirilirken bekleyin</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
+    <message>
+        <source>Brush</source>
+        <translation>Fırça</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Sil</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
+    <message>
+        <source>Please wait while faces are being detected.</source>
+        <translation>Lütfen yüzler algılanırken bekleyin.</translation>
+    </message>
+    <message>
+        <source>No faces has been detected on this photo. Please try another picture.</source>
+        <translation>Bu fotoğrafta yüz algılanmadı. Lütfen başka bir resim deneyin.</translation>
+    </message>
+    <message>
+        <source>The face has been successfully found.</source>
+        <translation>Yüz başarıyla bulundu.</translation>
+    </message>
+    <message>
+        <source>Please choose the face you want to retouch.</source>
+        <translation>Lütfen rötuşlamak istediğiniz yüzü seçin.</translation>
+    </message>
+    <message>
+        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
+        <translation>İndirilebilir kaynak dosyası bozuk. İnternet bağlantınızı kontrol edin, programı yeniden başlatın ve tekrar deneyin</translation>
+    </message>
+    <message>
+        <source>Face recognition failed. Please use the manual mode</source>
+        <translation>Yüz tanıma başarısız oldu. Lütfen manuel modu kullanın</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>Parmak fırçası</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>Büyütme fırçası</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>Küçültme fırçası</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>Yeniden şekillendirme araçları:</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
+    <message>
+        <source>Skin</source>
+        <translation>Cilt</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>Gözler</translation>
+    </message>
+    <message>
+        <source>Lips</source>
+        <translation>Dudaklar</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
+    <message>
+        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
+        <translation>Görüntüyü yapıştırmak tüm rötuş değişikliklerinizi silecek.&lt;br&gt;Değişiklikleri kaydetmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
+        <translation>&lt;b&gt;Değişiklikleri kaydetmek ister misiniz?&lt;/b&gt;&lt;br&gt;Ayrılırsanız kaydedilmemiş tüm değişiklikler kaybolacak.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Dikkat</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>Silgi Boyutu:</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>Fırça Boyutu:</translation>
+    </message>
+    <message>
+        <source>Erase Softness:</source>
+        <translation>Silgi Yumuşaklığı:</translation>
+    </message>
+    <message>
+        <source>Brush Softness:</source>
+        <translation>Fırça Yumuşaklığı:</translation>
+    </message>
+    <message>
+        <source> Intencity:</source>
+        <translation> Yoğunluk:</translation>
+    </message>
+    <message>
+        <source> Color intencity:</source>
+        <translation> Renk yoğunluğu:</translation>
+    </message>
+    <message>
+        <source>Eye widening</source>
+        <translation>Göz büyütme</translation>
+    </message>
+    <message>
+        <source>Face Shape</source>
+        <translation>Yüz Şekli</translation>
     </message>
 </context>
 <context>
@@ -2947,10 +4931,119 @@ yinele</translation>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
+    <message>
+        <source>LastUse</source>
+        <translation>Son kullanılanlar</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Popüler</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
         <translation>Düzenlemek için çift tıklayın</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>rt</source>
+        <translation>Döndür</translation>
+    </message>
+    <message>
+        <source>Rotate text</source>
+        <translation>Metni döndür</translation>
+    </message>
+    <message>
+        <source>rl</source>
+        <translation>Harfler</translation>
+    </message>
+    <message>
+        <source>Rotate text with letters</source>
+        <translation>Metni harflerle birlikte döndür</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation>Dalga</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>Eğ</translation>
+    </message>
+    <message>
+        <source>Shear text</source>
+        <translation>Metni eğ</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>Perspektif</translation>
+    </message>
+    <message>
+        <source>Perspective text</source>
+        <translation>Metne perspektif uygula</translation>
+    </message>
+    <message>
+        <source>rotationAngleName</source>
+        <translation>Döndürme</translation>
+    </message>
+    <message>
+        <source>directionAngleName</source>
+        <translation>Harf açısı</translation>
+    </message>
+    <message>
+        <source>horizontalShearName</source>
+        <translation>Yatay eğme</translation>
+    </message>
+    <message>
+        <source>verticalShearName</source>
+        <translation>Dikey eğme</translation>
+    </message>
+    <message>
+        <source>horizontalPerspectiveName</source>
+        <translation>Yatay perspektif</translation>
+    </message>
+    <message>
+        <source>verticalPerspectiveName</source>
+        <translation>Dikey perspektif</translation>
+    </message>
+    <message>
+        <source>waveSliderName</source>
+        <translation>Dalga</translation>
+    </message>
+    <message>
+        <source>arcSliderName</source>
+        <translation>Yay</translation>
+    </message>
+    <message>
+        <source>fishEyeSliderName</source>
+        <translation>Balıkgözü</translation>
     </message>
 </context>
 <context>
@@ -3083,2006 +5176,6 @@ yinele</translation>
     </message>
 </context>
 <context>
-    <name>CollageImageEditWidget</name>
-    <message>
-        <source>Edit Image</source>
-        <translation>Görüntüyü Düzenle</translation>
-    </message>
-    <message>
-        <source>Magic Enhance</source>
-        <translation>Sihirli İyileştirme</translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation>Döndür</translation>
-    </message>
-    <message>
-        <source>rotateLeft</source>
-        <translation>Sola döndür</translation>
-    </message>
-    <message>
-        <source>rotateRight</source>
-        <translation>Sağa döndür</translation>
-    </message>
-    <message>
-        <source>Flip</source>
-        <translation>Çevir</translation>
-    </message>
-    <message>
-        <source>flipVer</source>
-        <translation>Dikey çevir</translation>
-    </message>
-    <message>
-        <source>flipHor</source>
-        <translation>Yatay çevir</translation>
-    </message>
-    <message>
-        <source>Delete Photo</source>
-        <translation>Fotoğrafı Sil</translation>
-    </message>
-    <message>
-        <source>sizeValue</source>
-        <translation>Boyut</translation>
-    </message>
-</context>
-<context>
-    <name>CollageToolWidget</name>
-    <message>
-        <source>Collage Presets</source>
-        <translation>Kolaj Şablonları</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Sıfırla</translation>
-    </message>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Geri</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ayarlar</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Tamam</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Arka Plan Rengi</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>Aralık:</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>Köşe yuvarlama:</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Dikkat</translation>
-    </message>
-    <message>
-        <source>Would you like to remove picture from collage?</source>
-        <translation>Resmi kolajdan kaldırmak ister misiniz?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
-    <message>
-        <source>Add Photo</source>
-        <translation>Fotoğraf Ekle</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Dikkat</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected collage?</source>
-        <translation>Seçilen kolajı uygulamak ister misiniz?</translation>
-    </message>
-</context>
-<context>
-    <name>BorderWidget</name>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Geri</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ayarlar</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Tamam</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>Dikkat</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected border?</source>
-        <translation>Seçilen çerçeveyi uygulamak ister misiniz?</translation>
-    </message>
-    <message>
-        <source>The image is too large for this border.</source>
-        <translation>Görüntü bu çerçeve için çok büyük.</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Genişlik</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>Yuvarlama</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Renk</translation>
-    </message>
-    <message>
-        <source>Width external</source>
-        <translation>Dış genişlik</translation>
-    </message>
-    <message>
-        <source>Width internal</source>
-        <translation>İç genişlik</translation>
-    </message>
-    <message>
-        <source>Color external</source>
-        <translation>Dış renk</translation>
-    </message>
-    <message>
-        <source>Color internal</source>
-        <translation>İç renk</translation>
-    </message>
-    <message>
-        <source>Bottom height</source>
-        <translation>Alt yükseklik</translation>
-    </message>
-    <message>
-        <source>Corner size</source>
-        <translation>Köşe boyutu</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
-    <message>
-        <source>Apply</source>
-        <translation>Uygula</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>Sade</translation>
-    </message>
-    <message>
-        <source>Double</source>
-        <translation>Çift</translation>
-    </message>
-    <message>
-        <source>Solid</source>
-        <translation>Düz</translation>
-    </message>
-    <message>
-        <source>Postage stamp</source>
-        <translation>Posta pulu</translation>
-    </message>
-    <message>
-        <source>Instant photo</source>
-        <translation>Anlık fotoğraf</translation>
-    </message>
-    <message>
-        <source>Cut corners</source>
-        <translation>Kesik köşeler</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Çerçeve</translation>
-    </message>
-    <message>
-        <source>Double frame</source>
-        <translation>Çift çerçeve</translation>
-    </message>
-    <message>
-        <source>Crossed frame</source>
-        <translation>Çapraz çerçeve</translation>
-    </message>
-</context>
-<context>
-    <name>CopyPasteToolWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Araçlar</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Dikdörtgen</translation>
-    </message>
-    <message>
-        <source>Polygonal Lasso</source>
-        <translation>Çokgen Kement</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Kement</translation>
-    </message>
-    <message>
-        <source>Editing</source>
-        <translation>Düzenleme</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopyala</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Kes</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Yapıştır</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Görüntü</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ayarlar</translation>
-    </message>
-    <message>
-        <source>Settings Pixmap</source>
-        <translation>Ayarlar</translation>
-    </message>
-    <message>
-        <source>Opacity:</source>
-        <translation>Opaklık:</translation>
-    </message>
-    <message>
-        <source>Rounding radius:</source>
-        <translation>Yuvarlama yarıçapı:</translation>
-    </message>
-    <message>
-        <source>Thickness:</source>
-        <translation>Kalınlık:</translation>
-    </message>
-    <message>
-        <source>Circuit Color</source>
-        <translation>Kontur Rengi</translation>
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation>Gölge</translation>
-    </message>
-    <message>
-        <source>Shadow Color:</source>
-        <translation>Gölge Rengi:</translation>
-    </message>
-    <message>
-        <source>Shadow Angle:</source>
-        <translation>Gölge Açısı:</translation>
-    </message>
-    <message>
-        <source>Blur radius:</source>
-        <translation>Bulanıklık yarıçapı:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Uygula</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Sıfırla</translation>
-    </message>
-    <message>
-        <source>Shadow Color</source>
-        <translation>Gölge rengi</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
-    <message>
-        <source>Can&apos;t paste image</source>
-        <translation>Görüntü yapıştırılamıyor</translation>
-    </message>
-    <message>
-        <source>The image is too large to paste.</source>
-        <translation>Görüntü yapıştırmak için çok büyük.</translation>
-    </message>
-    <message>
-        <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation>Önceden yapıştırılan görüntü uygulanamadığı için yeni görüntü eklenmedi.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open file</source>
-        <translation>Dosya açılamıyor</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open chosen file</source>
-        <translation>Seçilen dosya açılamıyor</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Dikkat</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation>&lt;b&gt;Geçerli görüntüyü yapıştırmak ister misiniz?&lt;/b&gt;&lt;br&gt;Ayrılırsanız görüntü yapıştırılacak.</translation>
-    </message>
-</context>
-<context>
-    <name>EraseObjectToolsWidget</name>
-    <message>
-        <source>Selection tools</source>
-        <translation>Seçim araçları</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Fırça</translation>
-    </message>
-    <message>
-        <source>Wand</source>
-        <translation>Değnek</translation>
-    </message>
-    <message>
-        <source>Clone stamp</source>
-        <translation>Klonlama damgası</translation>
-    </message>
-    <message>
-        <source>Clone</source>
-        <translation>Klonla</translation>
-    </message>
-    <message>
-        <source>Color difference:</source>
-        <translation>Renk farkı:</translation>
-    </message>
-    <message>
-        <source>Blur:</source>
-        <translation>Bulanıklık:</translation>
-    </message>
-    <message>
-        <source>Erase selection</source>
-        <translation>Seçimi sil</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Silgi</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Seçili tüm alanların seçimini kaldır</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Seçimi Sıfırla</translation>
-    </message>
-    <message>
-        <source>Source distance</source>
-        <translation>Kaynak uzaklığı</translation>
-    </message>
-    <message>
-        <source>Start removing the selected objects.</source>
-        <translation>Seçili nesneleri kaldırmaya başla.</translation>
-    </message>
-    <message>
-        <source>Start Erasing</source>
-        <translation>Silmeyi Başlat</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Clone stamp: %1+click sets the source to copy from</source>
-        <translation>Klon damgası: %1+tıklama kaynağı belirler</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
-    <message>
-        <source>Brush size:</source>
-        <translation>Fırça boyutu:</translation>
-    </message>
-    <message>
-        <source>Eraser size:</source>
-        <translation>Silgi boyutu:</translation>
-    </message>
-    <message>
-        <source>Stamp size:</source>
-        <translation>Damga boyutu:</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection</source>
-        <translation>Görüntüyü yapıştırmak seçimin kaybolmasına neden olur</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection</source>
-        <translation>Sekmeden ayrılmak seçimin kaybolmasına neden olur</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Dikkat</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Devam et</translation>
-    </message>
-    <message>
-        <source>How to erase objects:</source>
-        <translation>Nesneler nasıl silinir:</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Ayrıntılı talimatlar</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingToolClone</name>
-    <message>
-        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>&lt;b&gt;Lütfen klonlama için bir kaynak noktası belirleyin!&lt;/b&gt;&lt;br&gt;%1 tuşunu basılı tutun ve klonlamak istediğiniz alana sol tıklayın. Ardından %1 tuşunu bırakın ve silmek istediğiniz alanın üzerini boyayın.</translation>
-    </message>
-    <message>
-        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>%1 tuşunu basılı tutun ve klonlamak istediğiniz alana sol tıklayın. Ardından %1 tuşunu bırakın ve silmek istediğiniz alanın üzerini boyayın.</translation>
-    </message>
-</context>
-<context>
-    <name>TextToolsWidget</name>
-    <message>
-        <source>Create a new text area.</source>
-        <translation>Yeni bir metin alanı oluştur.</translation>
-    </message>
-    <message>
-        <source>Add Text</source>
-        <translation>Metin Ekle</translation>
-    </message>
-    <message>
-        <source>darkButton</source>
-        <translation>darkButton</translation>
-    </message>
-    <message>
-        <source>Test search</source>
-        <translation>Yazı tipi ara</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Kalın</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>textToolButton</source>
-        <translation>textToolButton</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>İtalik</translation>
-    </message>
-    <message>
-        <source>I</source>
-        <translation>I</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Altı çizili</translation>
-    </message>
-    <message>
-        <source>U</source>
-        <translation>U</translation>
-    </message>
-    <message>
-        <source>Align Left</source>
-        <translation>Sola Hizala</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>Align Center</source>
-        <translation>Ortala</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Orta</translation>
-    </message>
-    <message>
-        <source>Align Right</source>
-        <translation>Sağa Hizala</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Sağ</translation>
-    </message>
-    <message>
-        <source>Fill Color</source>
-        <translation>Dolgu Rengi</translation>
-    </message>
-    <message>
-        <source>Text:</source>
-        <translation>Metin:</translation>
-    </message>
-    <message>
-        <source>Outline Thickness:</source>
-        <translation>Dış Çizgi Kalınlığı:</translation>
-    </message>
-    <message>
-        <source>Outline Color</source>
-        <translation>Dış Çizgi Rengi</translation>
-    </message>
-    <message>
-        <source>Outline:</source>
-        <translation>Dış çizgi:</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>Arka plan:</translation>
-    </message>
-    <message>
-        <source>Border Color</source>
-        <translation>Kenarlık Rengi</translation>
-    </message>
-    <message>
-        <source>Border:</source>
-        <translation>Kenarlık:</translation>
-    </message>
-    <message>
-        <source>Border Thickness:</source>
-        <translation>Kenarlık Kalınlığı:</translation>
-    </message>
-    <message>
-        <source>Text position:</source>
-        <translation>Metin konumu:</translation>
-    </message>
-    <message>
-        <source>Align left</source>
-        <translation>Sola hizala</translation>
-    </message>
-    <message>
-        <source>Align center horizontally</source>
-        <translation>Yatay olarak ortala</translation>
-    </message>
-    <message>
-        <source>Align right</source>
-        <translation>Sağa hizala</translation>
-    </message>
-    <message>
-        <source>Align top</source>
-        <translation>Üste hizala</translation>
-    </message>
-    <message>
-        <source>Align center vertically</source>
-        <translation>Dikey olarak ortala</translation>
-    </message>
-    <message>
-        <source>Align bottom</source>
-        <translation>Alta hizala</translation>
-    </message>
-    <message>
-        <source>Text Warp:</source>
-        <translation>Metin Bükme:</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Metin</translation>
-    </message>
-    <message>
-        <source>add balloon</source>
-        <translation>add balloon</translation>
-    </message>
-    <message>
-        <source>Add Balloon</source>
-        <translation>Balon Ekle</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-    <message>
-        <source>Figure:</source>
-        <translation>Şekil:</translation>
-    </message>
-    <message>
-        <source>Figure position:</source>
-        <translation>Şekil konumu:</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>Delete all text blocks from the image</source>
-        <translation>Görüntüdeki tüm metin bloklarını sil</translation>
-    </message>
-    <message>
-        <source>Remove All</source>
-        <translation>Tümünü Kaldır</translation>
-    </message>
-    <message>
-        <source>Figure</source>
-        <translation>Şekil</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Seç</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Tamam</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
-    <message>
-        <source>Frame</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>rt</source>
-        <translation>Döndür</translation>
-    </message>
-    <message>
-        <source>Rotate text</source>
-        <translation>Metni döndür</translation>
-    </message>
-    <message>
-        <source>rl</source>
-        <translation>Harfler</translation>
-    </message>
-    <message>
-        <source>Rotate text with letters</source>
-        <translation>Metni harflerle birlikte döndür</translation>
-    </message>
-    <message>
-        <source>w</source>
-        <translation>Dalga</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <translation>Eğ</translation>
-    </message>
-    <message>
-        <source>Shear text</source>
-        <translation>Metni eğ</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <translation>Perspektif</translation>
-    </message>
-    <message>
-        <source>Perspective text</source>
-        <translation>Metne perspektif uygula</translation>
-    </message>
-    <message>
-        <source>rotationAngleName</source>
-        <translation>Döndürme</translation>
-    </message>
-    <message>
-        <source>directionAngleName</source>
-        <translation>Harf açısı</translation>
-    </message>
-    <message>
-        <source>horizontalShearName</source>
-        <translation>Yatay eğme</translation>
-    </message>
-    <message>
-        <source>verticalShearName</source>
-        <translation>Dikey eğme</translation>
-    </message>
-    <message>
-        <source>horizontalPerspectiveName</source>
-        <translation>Yatay perspektif</translation>
-    </message>
-    <message>
-        <source>verticalPerspectiveName</source>
-        <translation>Dikey perspektif</translation>
-    </message>
-    <message>
-        <source>waveSliderName</source>
-        <translation>Dalga</translation>
-    </message>
-    <message>
-        <source>arcSliderName</source>
-        <translation>Yay</translation>
-    </message>
-    <message>
-        <source>fishEyeSliderName</source>
-        <translation>Balıkgözü</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
-    <message>
-        <source>LastUse</source>
-        <translation>Son kullanılanlar</translation>
-    </message>
-    <message>
-        <source>Popular</source>
-        <translation>Popüler</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Diğer</translation>
-    </message>
-</context>
-<context>
-    <name>Retouch</name>
-    <message>
-        <source>skin</source>
-        <translation>Cilt</translation>
-    </message>
-    <message>
-        <source>wrinkles</source>
-        <translation>Kırışıklıklar</translation>
-    </message>
-    <message>
-        <source>blemish</source>
-        <translation>Lekeler</translation>
-    </message>
-    <message>
-        <source>glareRemove</source>
-        <translation>Parlama giderme</translation>
-    </message>
-    <message>
-        <source>foundation</source>
-        <translation>Fondöten</translation>
-    </message>
-    <message>
-        <source>blusher</source>
-        <translation>Allık</translation>
-    </message>
-    <message>
-        <source>redeyes</source>
-        <translation>Kırmızı göz</translation>
-    </message>
-    <message>
-        <source>eyeWidening</source>
-        <translation>Göz büyütme</translation>
-    </message>
-    <message>
-        <source>eyecolor</source>
-        <translation>Göz rengi</translation>
-    </message>
-    <message>
-        <source>eyeShadow</source>
-        <translation>Göz farı</translation>
-    </message>
-    <message>
-        <source>mascara</source>
-        <translation>Rimel</translation>
-    </message>
-    <message>
-        <source>eyebrow</source>
-        <translation>Kaşlar</translation>
-    </message>
-    <message>
-        <source>lipstick</source>
-        <translation>Ruj</translation>
-    </message>
-    <message>
-        <source>teeth</source>
-        <translation>Dişler</translation>
-    </message>
-    <message>
-        <source>hair</source>
-        <translation>Saç</translation>
-    </message>
-    <message>
-        <source>faceShape</source>
-        <translation>Yüz şekli</translation>
-    </message>
-    <message>
-        <source>reshape</source>
-        <translation>Yeniden şekillendir</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
-    <message>
-        <source>Skin</source>
-        <translation>Cilt</translation>
-    </message>
-    <message>
-        <source>Eyes</source>
-        <translation>Gözler</translation>
-    </message>
-    <message>
-        <source>Lips</source>
-        <translation>Dudaklar</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Diğer</translation>
-    </message>
-</context>
-<context>
-    <name>BrushWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchToolsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchTooltip</name>
-    <message>
-        <source>How to remove blemishes</source>
-        <translation>Lekeler nasıl giderilir</translation>
-    </message>
-    <message>
-        <source>How to remove wrinkles</source>
-        <translation>Kırışıklıklar nasıl giderilir</translation>
-    </message>
-    <message>
-        <source>How to remove glares</source>
-        <translation>Parlamalar nasıl giderilir</translation>
-    </message>
-    <message>
-        <source>How to change eye color</source>
-        <translation>Göz rengi nasıl değiştirilir</translation>
-    </message>
-    <message>
-        <source>How to add mascara</source>
-        <translation>Rimel nasıl eklenir</translation>
-    </message>
-    <message>
-        <source>How to use reshape</source>
-        <translation>Yeniden şekillendirme nasıl kullanılır</translation>
-    </message>
-    <message>
-        <source>How to remove the red-eye effect</source>
-        <translation>Kırmızı göz efekti nasıl giderilir</translation>
-    </message>
-    <message>
-        <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation>Fırça boyutunu göz bebeğinden biraz büyük ayarlayın.</translation>
-    </message>
-    <message>
-        <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation>Kırmızı göz efektini gidermek için göz bebeğine tıklayın.</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
-    <message>
-        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>Görüntüyü yapıştırmak tüm rötuş değişikliklerinizi silecek.&lt;br&gt;Değişiklikleri kaydetmek istiyor musunuz?</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation>&lt;b&gt;Değişiklikleri kaydetmek ister misiniz?&lt;/b&gt;&lt;br&gt;Ayrılırsanız kaydedilmemiş tüm değişiklikler kaybolacak.</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Dikkat</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Silgi Boyutu:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Fırça Boyutu:</translation>
-    </message>
-    <message>
-        <source>Erase Softness:</source>
-        <translation>Silgi Yumuşaklığı:</translation>
-    </message>
-    <message>
-        <source>Brush Softness:</source>
-        <translation>Fırça Yumuşaklığı:</translation>
-    </message>
-    <message>
-        <source> Intencity:</source>
-        <translation> Yoğunluk:</translation>
-    </message>
-    <message>
-        <source> Color intencity:</source>
-        <translation> Renk yoğunluğu:</translation>
-    </message>
-    <message>
-        <source>Eye widening</source>
-        <translation>Göz büyütme</translation>
-    </message>
-    <message>
-        <source>Face Shape</source>
-        <translation>Yüz Şekli</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Help</source>
-        <translation>Yardım</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Fırça</translation>
-    </message>
-    <message>
-        <source>toolLabel</source>
-        <translation>toolLabel</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Ön Plan Fırçası&lt;/b&gt;&lt;br&gt;
-Ön plandaki alanları veya nesneleri işaretlemek için Ön Plan Fırçasını kullanın. Algoritma, seçiminize göre ön plan ile arka plan arasındaki sınırı algılar.</translation>
-    </message>
-    <message>
-        <source>Brush (+)</source>
-        <translation>Fırça (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Arka Plan Fırçası&lt;/b&gt;&lt;br&gt;
-Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fırçasını kullanın. Sarı sınırın dışında kalan her şey silinir.</translation>
-    </message>
-    <message>
-        <source>Brush (-)</source>
-        <translation>Fırça (-)</translation>
-    </message>
-    <message>
-        <source>Smooth contours:</source>
-        <translation>Konturları yumuşat:</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Silgi</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
-Erase parts of the foreground or background selection.</source>
-        <translation>&lt;b&gt;Seçim Silgisi&lt;/b&gt;&lt;br&gt;
-Ön plan veya arka plan seçiminin bölümlerini silin.</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Sil</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>Kement</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Seçim</translation>
-    </message>
-    <message>
-        <source>Exception</source>
-        <translation>Hariç tut</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
-Use lasso.</source>
-        <translation>&lt;b&gt;Kement Artı&lt;/b&gt;&lt;br&gt;
-Kementi kullanın.</translation>
-    </message>
-    <message>
-        <source>Lasso (+)</source>
-        <translation>Kement (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
-Use lasso -</source>
-        <translation>&lt;b&gt;Kement Eksi&lt;/b&gt;&lt;br&gt;
-Kement - kullanın</translation>
-    </message>
-    <message>
-        <source>Lasso (-)</source>
-        <translation>Kement (-)</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>Seçili tüm alanların seçimini kaldır</translation>
-    </message>
-    <message>
-        <source>Reset selection</source>
-        <translation>Seçimi sıfırla</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Kenarları ayarla</translation>
-    </message>
-    <message>
-        <source>Mask brush</source>
-        <translation>Maske fırçası</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;Ön Plan Maskesi&lt;/b&gt;&lt;br&gt;
-Ön plandaki alanları veya nesneleri işaretlemek için Ön Plan Fırçasını kullanın. Algoritma, seçiminize göre ön plan ile arka plan arasındaki sınırı algılar.</translation>
-    </message>
-    <message>
-        <source>Mask (+)</source>
-        <translation>Maske (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;Arka Plan Maskesi&lt;/b&gt;&lt;br&gt;
-Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fırçasını kullanın. Sarı sınırın dışında kalan her şey silinir.</translation>
-    </message>
-    <message>
-        <source>Mask (-)</source>
-        <translation>Maske (-)</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Fırça Boyutu:</translation>
-    </message>
-    <message>
-        <source>Brush Smooth:</source>
-        <translation>Fırça Yumuşatma:</translation>
-    </message>
-    <message>
-        <source>Refine edge</source>
-        <translation>Kenarı iyileştir</translation>
-    </message>
-    <message>
-        <source>Refine Edge (Magic)</source>
-        <translation>Kenarı İyileştir (Sihirli)</translation>
-    </message>
-    <message>
-        <source>Remove background</source>
-        <translation>Arka planı kaldır</translation>
-    </message>
-    <message>
-        <source>Use a transparent background</source>
-        <translation>Saydam arka plan kullan</translation>
-    </message>
-    <message>
-        <source>Use this color as the new background: #FFFFFF</source>
-        <translation>Bu rengi yeni arka plan olarak kullan: #FFFFFF</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #929292</source>
-        <translation>Yeni arka plan olarak özel bir renk kullan: #929292</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #000000</source>
-        <translation>Yeni arka plan olarak özel bir renk kullan: #000000</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Yeni arka plan olarak kullanılacak bir görüntü dosyası açın.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Image file</source>
-        <translation>Görüntü dosyası</translation>
-    </message>
-    <message>
-        <source>Blur edges:</source>
-        <translation>Kenarları bulanıklaştır:</translation>
-    </message>
-    <message>
-        <source>Shift edges:</source>
-        <translation>Kenarları kaydır:</translation>
-    </message>
-    <message>
-        <source>Adapt to background:</source>
-        <translation>Arka plana uyarla:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Uygula</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>apply</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Sıfırla</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Apply and save</source>
-        <translation>Uygula ve kaydet</translation>
-    </message>
-    <message>
-        <source>Saving the photo applies the new background.</source>
-        <translation>Fotoğrafı kaydetmek yeni arka planı uygular.</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Otomatik</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>Silgi Boyutu:</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>Fırça Boyutu:</translation>
-    </message>
-    <message>
-        <source>Show background remove guide</source>
-        <translation>Arka plan kaldırma kılavuzunu göster</translation>
-    </message>
-    <message>
-        <source>1. Select the object</source>
-        <translation>1. Nesneyi seçin</translation>
-    </message>
-    <message>
-        <source>2. Adjust edges</source>
-        <translation>2. Kenarları ayarlayın</translation>
-    </message>
-    <message>
-        <source>3. Remove background</source>
-        <translation>3. Arka planı kaldırın</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Dikkat</translation>
-    </message>
-    <message>
-        <source>Switching the tab will reset the current selection.</source>
-        <translation>Sekmeyi değiştirmek geçerli seçimi sıfırlayacak.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Devam et</translation>
-    </message>
-    <message>
-        <source>AutoSegmentation did not find objects.</source>
-        <translation>Otomatik bölütleme hiçbir nesne bulamadı.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Tamam</translation>
-    </message>
-    <message>
-        <source>Pasting the image will discard all changes.</source>
-        <translation>Görüntüyü yapıştırmak tüm değişiklikleri silecek.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab will discard all changes.</source>
-        <translation>Sekmeden ayrılmak tüm değişiklikleri silecek.</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection.</source>
-        <translation>Görüntüyü yapıştırmak seçimin kaybolmasına neden olur.</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection.</source>
-        <translation>Sekmeden ayrılmak seçimin kaybolmasına neden olur.</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: %1</source>
-        <translation>Yeni arka plan olarak özel bir renk kullan: %1</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>Ayrıntılı talimatlar</translation>
-    </message>
-</context>
-<context>
-    <name>DenoiseToolsWidget</name>
-    <message>
-        <source>Denoise</source>
-        <translation>Gürültü Azalt</translation>
-    </message>
-    <message>
-        <source>autoDenoise</source>
-        <translation>Otomatik Gürültü Azaltma</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
-    <message>
-        <source>AutoDenoise</source>
-        <translation>Otomatik Gürültü Azaltma</translation>
-    </message>
-    <message>
-        <source>AutoDenoise Tooltip</source>
-        <translation>Fotoğraftaki gürültüyü otomatik olarak azaltır.</translation>
-    </message>
-    <message>
-        <source>Denoise in progress, please wait…</source>
-        <translation>Gürültü azaltılıyor, lütfen bekleyin…</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetItemWidget</name>
-    <message>
-        <source>Rename preset</source>
-        <translation>Hazır ayarı yeniden adlandır</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ayarlar</translation>
-    </message>
-    <message>
-        <source>Remove preset</source>
-        <translation>Hazır ayarı kaldır</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Ad</translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
-    <message>
-        <source>Preset deletion</source>
-        <translation>Hazır ayarı silme</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete this preset?</source>
-        <translation>Bu hazır ayarı silmek istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
-        <source>Illuminated Room</source>
-        <translation>Aydınlık Oda</translation>
-    </message>
-    <message>
-        <source>Faint Lamplight</source>
-        <translation>Loş Lamba Işığı</translation>
-    </message>
-    <message>
-        <source>Dusk</source>
-        <translation>Alacakaranlık</translation>
-    </message>
-    <message>
-        <source>Party</source>
-        <translation>Parti</translation>
-    </message>
-    <message>
-        <source>Concert</source>
-        <translation>Konser</translation>
-    </message>
-    <message>
-        <source>Night Scene</source>
-        <translation>Gece Sahnesi</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetSettingsWidget</name>
-    <message>
-        <source>Settings</source>
-        <translation>Ayarlar</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Sıfırla</translation>
-    </message>
-    <message>
-        <source>Add new preset</source>
-        <translation>Yeni hazır ayar ekle</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
-    <message>
-        <source>Main presets</source>
-        <translation>Ana hazır ayarlar</translation>
-    </message>
-    <message>
-        <source>User presets</source>
-        <translation>Kullanıcı hazır ayarları</translation>
-    </message>
-    <message>
-        <source>There are no saved presets yet</source>
-        <translation>Henüz kaydedilmiş hazır ayar yok</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundTooltip</name>
-    <message>
-        <source>How to use the brush:</source>
-        <translation>Fırça nasıl kullanılır:</translation>
-    </message>
-    <message>
-        <source>How to use the lasso:</source>
-        <translation>Kement nasıl kullanılır:</translation>
-    </message>
-    <message>
-        <source>How to use the edges refine:</source>
-        <translation>Kenar iyileştirme nasıl kullanılır:</translation>
-    </message>
-    <message>
-        <source>How to use the bg remove:</source>
-        <translation>Arka plan kaldırma nasıl kullanılır:</translation>
-    </message>
-</context>
-<context>
-    <name>GuideWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>How to erase and change photo background</source>
-        <translation>Fotoğraf arka planı nasıl silinir ve değiştirilir</translation>
-    </message>
-    <message>
-        <source>I understand</source>
-        <translation>Anladım</translation>
-    </message>
-</context>
-<context>
-    <name>GuideInfoTipWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Head</source>
-        <translation>Başlık</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>Açıklama</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Bilgi</translation>
-    </message>
-    <message>
-        <source>Gif</source>
-        <translation>Gif</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
-    <message>
-        <source>Step 1</source>
-        <translation>Adım 1</translation>
-    </message>
-    <message>
-        <source>Select the object</source>
-        <translation>Nesneyi seçin</translation>
-    </message>
-    <message>
-        <source>Step 2</source>
-        <translation>Adım 2</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>Kenarları ayarla</translation>
-    </message>
-    <message>
-        <source>Step 3</source>
-        <translation>Adım 3</translation>
-    </message>
-    <message>
-        <source>Repace background</source>
-        <translation>Arka planı değiştirin</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Fırça. Korumak istediğiniz ön plan nesnesini&lt;br/&gt;%1 ile, arka plan alanlarını&lt;br/&gt;%2 ile işaretleyin.&lt;/P&gt;											&lt;P&gt;B. Kement. Nesnenin çevresini %3 ile,&lt;br/&gt;arka plan alanlarının çevresini %4 ile çizin.&lt;/P&gt;											&lt;P&gt;C. &quot;Sonraki Adım&quot;a tıklayın.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Seçili alanı düzeltmek için Maske Fırçasını&lt;br/&gt;kullanın. %1 maskeye ekler, %2&lt;br/&gt;maskeden çıkarır.&lt;/PSmall&gt;											&lt;P&gt;B. Gerekirse seçimi %3 İyileştirme&lt;br/&gt;fırçasıyla iyileştirin.&lt;/P&gt;											&lt;P&gt;C. &quot;Sonraki Adım&quot;a tıklayın.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Arka plan rengini seçin veya &quot;Görüntü&lt;br/&gt;Ekle&quot;ye tıklayın.&lt;/P&gt;											&lt;P&gt;B. Gerekirse &quot;Kenarları bulanıklaştır&quot; ve &quot;Kenarları&lt;br/&gt;kaydır&quot; kaydırıcılarıyla kenarları yumuşatıp kaydırın.&lt;/P&gt;											&lt;P&gt;C. &quot;Uygula&quot;ya tıklayın.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
-    <message>
-        <source>Please wait while faces are being detected.</source>
-        <translation>Lütfen yüzler algılanırken bekleyin.</translation>
-    </message>
-    <message>
-        <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation>Bu fotoğrafta yüz algılanmadı. Lütfen başka bir resim deneyin.</translation>
-    </message>
-    <message>
-        <source>The face has been successfully found.</source>
-        <translation>Yüz başarıyla bulundu.</translation>
-    </message>
-    <message>
-        <source>Please choose the face you want to retouch.</source>
-        <translation>Lütfen rötuşlamak istediğiniz yüzü seçin.</translation>
-    </message>
-    <message>
-        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation>İndirilebilir kaynak dosyası bozuk. İnternet bağlantınızı kontrol edin, programı yeniden başlatın ve tekrar deneyin</translation>
-    </message>
-    <message>
-        <source>Face recognition failed. Please use the manual mode</source>
-        <translation>Yüz tanıma başarısız oldu. Lütfen manuel modu kullanın</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchSettingsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Retouch</source>
-        <translation>Rötuş</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Uygula</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Sıfırla</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
-    <message>
-        <source>Unglare automatically</source>
-        <translation>Parlamayı otomatik gider</translation>
-    </message>
-    <message>
-        <source>Remove automatically</source>
-        <translation>Otomatik gider</translation>
-    </message>
-    <message>
-        <source>Manual mode</source>
-        <translation>Manuel mod</translation>
-    </message>
-    <message>
-        <source>Please wait while recognition library is being downloaded</source>
-        <translation>Lütfen tanıma kitaplığı indirilirken bekleyin</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
-    <message>
-        <source>Brush</source>
-        <translation>Fırça</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Sil</translation>
-    </message>
-</context>
-<context>
-    <name>SliderButtonWidget</name>
-    <message>
-        <source>Click for face detection</source>
-        <translation>Yüz algılama için tıklayın</translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation>Yoğunluk</translation>
-    </message>
-</context>
-<context>
-    <name>AutoRestorerWidget</name>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Restoring a photo</source>
-        <translation>Fotoğraf onarma</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Colorize photo</source>
-        <translation>Fotoğrafı renklendir</translation>
-    </message>
-    <message>
-        <source>Improve photo</source>
-        <translation>Fotoğrafı iyileştir</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Onar</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;Fotoğraf nasıl onarılır:&lt;/P&gt;											&lt;P&gt;%1 Görüntü gri tonlamalı olur.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Dikkat</translation>
-    </message>
-    <message>
-        <source>Your image is too large. Resize it to %1 × %2?</source>
-        <translation>Görüntü çok büyük. %1 × %2 boyutuna küçültülsün mü?</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadableStackedWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Download Recovery Plugin</source>
-        <translation>Onarım eklentisini indir</translation>
-    </message>
-    <message>
-        <source>Загрузка плагина восстановления</source>
-        <translation>Onarım eklentisi indiriliyor</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
-    <message>
-        <source>We have a problem with downloading, 
- please check your internet connection or contact our technical support.</source>
-        <translation>İndirme sırasında bir sorun oluştu, 
- lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle iletişime geçin.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Do not show</source>
-        <translation>Bir daha gösterme</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
-    <message>
-        <source>Text of the first advice</source>
-        <translation>Eski fotoğraflar en iyi net bir taramadan onarılır. Onarılan fotoğraf gridir: doğal renkler için “Fotoğrafı renklendir”i işaretleyin.</translation>
-    </message>
-    <message>
-        <source>Text of the second advice</source>
-        <translation>Seçenekleri onarımdan sonra değiştirin: fotoğraf hemen güncellenir, Geri al her adımı geri alır.</translation>
-    </message>
-</context>
-<context>
-    <name>InfoLabel</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::ToolsSelectorWidget</name>
-    <message>
-        <source>adjust</source>
-        <translation>Ayarla</translation>
-    </message>
-    <message>
-        <source>retouch</source>
-        <translation>Rötuş</translation>
-    </message>
-    <message>
-        <source>objectErase</source>
-        <translation>Nesne Kaldır</translation>
-    </message>
-    <message>
-        <source>crop</source>
-        <translation>Kırp</translation>
-    </message>
-    <message>
-        <source>backgroundErase</source>
-        <translation>Arka Planı Kaldır</translation>
-    </message>
-    <message>
-        <source>text</source>
-        <translation>Metin</translation>
-    </message>
-    <message>
-        <source>border</source>
-        <translation>Çerçeveler</translation>
-    </message>
-    <message>
-        <source>denoise</source>
-        <translation>Gürültü Azalt</translation>
-    </message>
-    <message>
-        <source>autoRestorer</source>
-        <translation>Otomatik Onarım</translation>
-    </message>
-    <message>
-        <source>copyPaste</source>
-        <translation>Kopyala ve Yapıştır</translation>
-    </message>
-    <message>
-        <source>rotate</source>
-        <translation>Döndür</translation>
-    </message>
-    <message>
-        <source>effects</source>
-        <translation>Efektler</translation>
-    </message>
-    <message>
-        <source>resize</source>
-        <translation>Yeniden Boyutlandır</translation>
-    </message>
-    <message>
-        <source>collage</source>
-        <translation>Kolaj</translation>
-    </message>
-</context>
-<context>
-    <name>AdjustToolsWidget</name>
-    <message>
-        <source>Brightness</source>
-        <translation>Parlaklık</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Kontrast</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Doygunluk</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>Pozlama</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>Açık tonlar</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>Gölgeler</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Keskinleştir</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Ayrıntılar</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Bulanıklaştır</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Sıcaklık</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>Renk tonu</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Ton</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>Tüm ayar kaydırıcılarını sıfırla.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Sıfırla</translation>
-    </message>
-</context>
-<context>
-    <name>AutoEnhanceWidget</name>
-    <message>
-        <source>deep</source>
-        <translation>Derin</translation>
-    </message>
-    <message>
-        <source>auto</source>
-        <translation>Otomatik</translation>
-    </message>
-    <message>
-        <source>AutoEnhanceTooltip</source>
-        <translation>Fotoğrafı otomatik iyileştir</translation>
-    </message>
-    <message>
-        <source>AutoEnhance</source>
-        <translation>Otomatik iyileştirme</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>Uygula</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>İptal</translation>
-    </message>
-</context>
-<context>
-    <name>CongratulationsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Tebrikler!</translation>
-    </message>
-    <message>
-        <source>You have read the program and are ready to start work</source>
-        <translation>Turu tamamladınız, başlamaya hazırsınız</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Başla</translation>
-    </message>
-</context>
-<context>
-    <name>DemoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>Geri</translation>
-    </message>
-    <message>
-        <source>step number</source>
-        <translation>Adım</translation>
-    </message>
-    <message>
-        <source>Feature description</source>
-        <translation>Özellik açıklaması</translation>
-    </message>
-    <message>
-        <source>Gif description</source>
-        <translation>Animasyon açıklaması</translation>
-    </message>
-    <message>
-        <source>gif</source>
-        <translation>gif</translation>
-    </message>
-    <message>
-        <source>Skip demo</source>
-        <translation>Turu atla</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Sonraki</translation>
-    </message>
-    <message>
-        <source>Got it!</source>
-        <translation>Anladım!</translation>
-    </message>
-</context>
-<context>
-    <name>FileInfo</name>
-    <message>
-        <source>File Info</source>
-        <translation>Dosya bilgisi</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
-    </message>
-    <message>
-        <source>lightButton</source>
-        <translation>lightButton</translation>
-    </message>
-    <message>
-        <source>%1 File Info</source>
-        <translation>%1 dosya bilgisi</translation>
-    </message>
-</context>
-<context>
-    <name>ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Seç</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>İndir</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>Rastgele arka plan</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Tamam</translation>
-    </message>
-</context>
-<context>
-    <name>OfferDemoWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Welcome to Zantro Solvari!</source>
-        <translation>Zantro Solvari&apos;ye hoş geldiniz!</translation>
-    </message>
-    <message>
-        <source>Pass a short training mode</source>
-        <translation>Kısa bir tura katılın</translation>
-    </message>
-    <message>
-        <source>Start training</source>
-        <translation>Turu başlat</translation>
-    </message>
-    <message>
-        <source>No, thanks</source>
-        <translation>Hayır, teşekkürler</translation>
-    </message>
-</context>
-<context>
-    <name>PipetteWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>R:%1</source>
-        <translation>R:%1</translation>
-    </message>
-    <message>
-        <source>G:%1</source>
-        <translation>G:%1</translation>
-    </message>
-    <message>
-        <source>B:%1</source>
-        <translation>B:%1</translation>
-    </message>
-    <message>
-        <source>#BBBBBB</source>
-        <translation>#BBBBBB</translation>
-    </message>
-</context>
-<context>
-    <name>SelectionToolsWidget</name>
-    <message>
-        <source>Invert selection</source>
-        <translation>Seçimi tersine çevir</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Seçimi temizle</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>Seçimi Sıfırla</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::QtUtils</name>
-    <message>
-        <source>Open Directory</source>
-        <translation>Klasör aç</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Dosyaları aç</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Dosya Aç</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>Dikkat</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file?</source>
-        <translation>Mevcut dosyanın üzerine yazılsın mı?</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
-    <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>Geçerli görüntü boyutu: %1 %3 %2</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
-    <message>
-        <source>Finger brush</source>
-        <translation>Parmak fırçası</translation>
-    </message>
-    <message>
-        <source>Enlarge brush</source>
-        <translation>Büyütme fırçası</translation>
-    </message>
-    <message>
-        <source>Shrink brush</source>
-        <translation>Küçültme fırçası</translation>
-    </message>
-    <message>
-        <source>Reshape tools:</source>
-        <translation>Yeniden şekillendirme araçları:</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::Varnel::WorkspaceWindow</name>
     <message>
         <source>Attention</source>
@@ -5103,103 +5196,6 @@ Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fır
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>Geçici klasör taşınamıyor, dosyalar yerinde kaldı</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
-    <message>
-        <source>Custom</source>
-        <translation>Özel</translation>
-    </message>
-    <message>
-        <source>Square</source>
-        <translation>Kare</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Telefon</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>Fotoğraf</translation>
-    </message>
-    <message>
-        <source>Social Networks</source>
-        <translation>Sosyal ağlar</translation>
-    </message>
-    <message>
-        <source>Tablet</source>
-        <translation>Tablet</translation>
-    </message>
-</context>
-
-
-
-
-<context>
-    <name>Zantro::Varnel::AbstractSliderWidget</name>
-    <message>
-        <source>Luminance denoise</source>
-        <translation>Parlaklık gürültüsü</translation>
-    </message>
-    <message>
-        <source>Chromatic denoise</source>
-        <translation>Renk gürültüsü</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Yarıçap</translation>
-    </message>
-    <message>
-        <source>Sigma</source>
-        <translation>Sigma</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>Keskinleştir</translation>
-    </message>
-</context>
-<context>
-    <name>UOM</name>
-    <message>
-        <source> px</source>
-        <translation> px</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source> cm</source>
-        <translation> cm</translation>
-    </message>
-    <message>
-        <source> inches</source>
-        <translation> inç</translation>
-    </message>
-    <message>
-        <source> cm)</source>
-        <translation> cm)</translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>piksel</translation>
-    </message>
-    <message>
-        <source>percents</source>
-        <translation>yüzde</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>inç</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>高光</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>阴影</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>锐化</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>细节</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>色温</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>重置所有调整滑块。</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
@@ -109,6 +168,90 @@
     </message>
 </context>
 <context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>自动增强照片</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>自动增强</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AutoRestorerWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Restoring a photo</source>
+        <translation>修复照片</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Colorize photo</source>
+        <translation>为照片上色</translation>
+    </message>
+    <message>
+        <source>Improve photo</source>
+        <translation>优化照片</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>修复</translation>
+    </message>
+</context>
+<context>
+    <name>BorderWidget</name>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>BrushWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
@@ -142,6 +285,92 @@
     </message>
 </context>
 <context>
+    <name>CollageImageEditWidget</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>编辑图像</translation>
+    </message>
+    <message>
+        <source>Magic Enhance</source>
+        <translation>魔法增强</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>rotateLeft</source>
+        <translation>向左旋转</translation>
+    </message>
+    <message>
+        <source>rotateRight</source>
+        <translation>向右旋转</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>翻转</translation>
+    </message>
+    <message>
+        <source>flipVer</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>flipHor</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>删除照片</translation>
+    </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>大小</translation>
+    </message>
+</context>
+<context>
+    <name>CollageToolWidget</name>
+    <message>
+        <source>Collage Presets</source>
+        <translation>拼贴预设</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>间距：</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>圆角：</translation>
+    </message>
+</context>
+<context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
@@ -165,6 +394,120 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>恭喜！</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>您已完成导览，可以开始使用了</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPasteToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>多边形套索</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>套索</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Settings Pixmap</source>
+        <translation>设置图片</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度：</translation>
+    </message>
+    <message>
+        <source>Rounding radius:</source>
+        <translation>圆角半径：</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>粗细：</translation>
+    </message>
+    <message>
+        <source>Circuit Color</source>
+        <translation>轮廓颜色</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>阴影</translation>
+    </message>
+    <message>
+        <source>Shadow Color:</source>
+        <translation>阴影颜色：</translation>
+    </message>
+    <message>
+        <source>Shadow Angle:</source>
+        <translation>阴影角度：</translation>
+    </message>
+    <message>
+        <source>Blur radius:</source>
+        <translation>模糊半径：</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>阴影颜色</translation>
     </message>
 </context>
 <context>
@@ -207,10 +550,86 @@
     </message>
 </context>
 <context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>步骤</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>功能说明</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>动画说明</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>跳过导览</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>知道了！</translation>
+    </message>
+</context>
+<context>
+    <name>DenoiseToolsWidget</name>
+    <message>
+        <source>Denoise</source>
+        <translation>降噪</translation>
+    </message>
+    <message>
+        <source>autoDenoise</source>
+        <translation>自动降噪</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadableStackedWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Download Recovery Plugin</source>
+        <translation>下载修复插件</translation>
+    </message>
+    <message>
+        <source>Загрузка плагина восстановления</source>
+        <translation>正在下载修复插件</translation>
+    </message>
+</context>
+<context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
         <translation>使用水平工具轻松拉直图像。在图像上单击并拖动，画出一条应为水平或垂直的线。随后图像将自动旋转并裁剪以适应参考线。</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingToolClone</name>
+    <message>
+        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>&lt;b&gt;请定义仿制源点！&lt;/b&gt;&lt;br&gt;按住 %1 键并左键单击要仿制的区域。然后松开 %1 键，涂抹要擦除的区域。</translation>
+    </message>
+    <message>
+        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>按住 %1 键并左键单击要仿制的区域。然后松开 %1 键，涂抹要擦除的区域。</translation>
     </message>
 </context>
 <context>
@@ -225,6 +644,44 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetItemWidget</name>
+    <message>
+        <source>Rename preset</source>
+        <translation>重命名预设</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Remove preset</source>
+        <translation>删除预设</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Add new preset</source>
+        <translation>添加新预设</translation>
     </message>
 </context>
 <context>
@@ -266,6 +723,308 @@
     </message>
 </context>
 <context>
+    <name>EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>画笔</translation>
+    </message>
+    <message>
+        <source>toolLabel</source>
+        <translation>toolLabel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;前景画笔&lt;/b&gt;&lt;br&gt;
+使用前景画笔标记前景区域或对象。算法将根据您的选择检测前景与背景之间的边界。</translation>
+    </message>
+    <message>
+        <source>Brush (+)</source>
+        <translation>画笔 (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;背景画笔&lt;/b&gt;&lt;br&gt;
+使用背景画笔标记需要移除的背景区域。黄色边界以外的所有内容都将被擦除。</translation>
+    </message>
+    <message>
+        <source>Brush (-)</source>
+        <translation>画笔 (-)</translation>
+    </message>
+    <message>
+        <source>Smooth contours:</source>
+        <translation>平滑轮廓：</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
+Erase parts of the foreground or background selection.</source>
+        <translation>&lt;b&gt;选区橡皮擦&lt;/b&gt;&lt;br&gt;
+擦除前景或背景选区的部分内容。</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>擦除</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>套索</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>选区</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>例外</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
+Use lasso.</source>
+        <translation>&lt;b&gt;套索加&lt;/b&gt;&lt;br&gt;
+使用套索添加区域。</translation>
+    </message>
+    <message>
+        <source>Lasso (+)</source>
+        <translation>套索 (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
+Use lasso -</source>
+        <translation>&lt;b&gt;套索减&lt;/b&gt;&lt;br&gt;
+使用套索减去区域。</translation>
+    </message>
+    <message>
+        <source>Lasso (-)</source>
+        <translation>套索 (-)</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>取消选择所有选中区域</translation>
+    </message>
+    <message>
+        <source>Reset selection</source>
+        <translation>重置选区</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>调整边缘</translation>
+    </message>
+    <message>
+        <source>Mask brush</source>
+        <translation>蒙版画笔</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;前景蒙版&lt;/b&gt;&lt;br&gt;
+使用前景画笔标记前景区域或对象。算法将根据您的选择检测前景与背景之间的边界。</translation>
+    </message>
+    <message>
+        <source>Mask (+)</source>
+        <translation>蒙版 (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;背景蒙版&lt;/b&gt;&lt;br&gt;
+使用背景画笔标记需要移除的背景区域。黄色边界以外的所有内容都将被擦除。</translation>
+    </message>
+    <message>
+        <source>Mask (-)</source>
+        <translation>蒙版 (-)</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>画笔大小：</translation>
+    </message>
+    <message>
+        <source>Brush Smooth:</source>
+        <translation>画笔平滑度：</translation>
+    </message>
+    <message>
+        <source>Refine edge</source>
+        <translation>优化边缘</translation>
+    </message>
+    <message>
+        <source>Refine Edge (Magic)</source>
+        <translation>优化边缘（魔法）</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>移除背景</translation>
+    </message>
+    <message>
+        <source>Use a transparent background</source>
+        <translation>使用透明背景</translation>
+    </message>
+    <message>
+        <source>Use this color as the new background: #FFFFFF</source>
+        <translation>使用此颜色作为新背景：#FFFFFF</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #929292</source>
+        <translation>使用自定义颜色作为新背景：#929292</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #000000</source>
+        <translation>使用自定义颜色作为新背景：#000000</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;打开一个图像文件作为新背景。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>图像文件</translation>
+    </message>
+    <message>
+        <source>Blur edges:</source>
+        <translation>模糊边缘：</translation>
+    </message>
+    <message>
+        <source>Shift edges:</source>
+        <translation>移动边缘：</translation>
+    </message>
+    <message>
+        <source>Adapt to background:</source>
+        <translation>适应背景：</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+</context>
+<context>
+    <name>EraseBackgroundTooltip</name>
+    <message>
+        <source>How to use the brush:</source>
+        <translation>如何使用画笔：</translation>
+    </message>
+    <message>
+        <source>How to use the lasso:</source>
+        <translation>如何使用套索：</translation>
+    </message>
+    <message>
+        <source>How to use the edges refine:</source>
+        <translation>如何使用边缘优化：</translation>
+    </message>
+    <message>
+        <source>How to use the bg remove:</source>
+        <translation>如何使用背景移除：</translation>
+    </message>
+</context>
+<context>
+    <name>EraseObjectToolsWidget</name>
+    <message>
+        <source>Selection tools</source>
+        <translation>选择工具</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>画笔</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>魔棒</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>仿制图章</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>仿制</translation>
+    </message>
+    <message>
+        <source>Color difference:</source>
+        <translation>色差：</translation>
+    </message>
+    <message>
+        <source>Blur:</source>
+        <translation>模糊：</translation>
+    </message>
+    <message>
+        <source>Erase selection</source>
+        <translation>擦除选区</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>取消选择所有选中区域</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>重置选区</translation>
+    </message>
+    <message>
+        <source>Source distance</source>
+        <translation>源距离</translation>
+    </message>
+    <message>
+        <source>Start removing the selected objects.</source>
+        <translation>开始移除所选对象。</translation>
+    </message>
+    <message>
+        <source>Start Erasing</source>
+        <translation>开始擦除</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>仿制图章：%1+单击设置复制源</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>文件信息</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>%1 的文件信息</translation>
+    </message>
+</context>
+<context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
@@ -301,10 +1060,89 @@
     </message>
 </context>
 <context>
+    <name>GuideInfoTipWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Gif</source>
+        <translation>Gif</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>How to erase and change photo background</source>
+        <translation>如何擦除和更换照片背景</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>我知道了</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>随机背景</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>InfoLabel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Do not show</source>
+        <translation>不再显示</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1486,52 @@ about out special offers and sales.</source>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
         <translation>名称“%1”已存在，请另选一个。</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>欢迎使用 Zantro Solvari！</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>快速导览</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>开始导览</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>不用了，谢谢</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +2035,142 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>Retouch</name>
+    <message>
+        <source>skin</source>
+        <translation>磨皮</translation>
+    </message>
+    <message>
+        <source>wrinkles</source>
+        <translation>皱纹</translation>
+    </message>
+    <message>
+        <source>blemish</source>
+        <translation>瑕疵</translation>
+    </message>
+    <message>
+        <source>glareRemove</source>
+        <translation>去油光</translation>
+    </message>
+    <message>
+        <source>foundation</source>
+        <translation>粉底</translation>
+    </message>
+    <message>
+        <source>blusher</source>
+        <translation>腮红</translation>
+    </message>
+    <message>
+        <source>redeyes</source>
+        <translation>红眼</translation>
+    </message>
+    <message>
+        <source>eyeWidening</source>
+        <translation>眼睛放大</translation>
+    </message>
+    <message>
+        <source>eyecolor</source>
+        <translation>眼睛颜色</translation>
+    </message>
+    <message>
+        <source>eyeShadow</source>
+        <translation>眼影</translation>
+    </message>
+    <message>
+        <source>mascara</source>
+        <translation>睫毛膏</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>眉毛</translation>
+    </message>
+    <message>
+        <source>lipstick</source>
+        <translation>口红</translation>
+    </message>
+    <message>
+        <source>teeth</source>
+        <translation>牙齿美白</translation>
+    </message>
+    <message>
+        <source>hair</source>
+        <translation>头发颜色</translation>
+    </message>
+    <message>
+        <source>faceShape</source>
+        <translation>脸型</translation>
+    </message>
+    <message>
+        <source>reshape</source>
+        <translation>重塑</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>修饰</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchToolsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchTooltip</name>
+    <message>
+        <source>How to remove blemishes</source>
+        <translation>如何去除瑕疵</translation>
+    </message>
+    <message>
+        <source>How to remove wrinkles</source>
+        <translation>如何去除皱纹</translation>
+    </message>
+    <message>
+        <source>How to remove glares</source>
+        <translation>如何去除反光</translation>
+    </message>
+    <message>
+        <source>How to change eye color</source>
+        <translation>如何更改眼睛颜色</translation>
+    </message>
+    <message>
+        <source>How to add mascara</source>
+        <translation>如何添加睫毛膏</translation>
+    </message>
+    <message>
+        <source>How to use reshape</source>
+        <translation>如何使用重塑</translation>
+    </message>
+    <message>
+        <source>How to remove the red-eye effect</source>
+        <translation>如何去除红眼</translation>
+    </message>
+    <message>
+        <source>Set the brush size to slightly larger than the pupil.</source>
+        <translation>将画笔大小设置为略大于瞳孔。</translation>
+    </message>
+    <message>
+        <source>Click on the pupil to remove the red-eye effect.</source>
+        <translation>单击瞳孔即可去除红眼。</translation>
+    </message>
+</context>
+<context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
@@ -1277,6 +2297,21 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>反选</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>清除选区</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>重置选区</translation>
+    </message>
+</context>
+<context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
@@ -1354,6 +2389,17 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>SliderButtonWidget</name>
+    <message>
+        <source>Click for face detection</source>
+        <translation>单击检测人脸</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+</context>
+<context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
@@ -1388,6 +2434,201 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>TextToolsWidget</name>
+    <message>
+        <source>Create a new text area.</source>
+        <translation>创建新的文本区域。</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>添加文本</translation>
+    </message>
+    <message>
+        <source>darkButton</source>
+        <translation>darkButton</translation>
+    </message>
+    <message>
+        <source>Test search</source>
+        <translation>搜索字体</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>textToolButton</source>
+        <translation>textToolButton</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>居中对齐</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>填充颜色</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>文本：</translation>
+    </message>
+    <message>
+        <source>Outline Thickness:</source>
+        <translation>描边粗细：</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>描边颜色</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>描边：</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>背景：</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>边框颜色</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>边框：</translation>
+    </message>
+    <message>
+        <source>Border Thickness:</source>
+        <translation>边框粗细：</translation>
+    </message>
+    <message>
+        <source>Text position:</source>
+        <translation>文本位置：</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Align center horizontally</source>
+        <translation>水平居中对齐</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>顶端对齐</translation>
+    </message>
+    <message>
+        <source>Align center vertically</source>
+        <translation>垂直居中对齐</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>底端对齐</translation>
+    </message>
+    <message>
+        <source>Text Warp:</source>
+        <translation>文本变形：</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>add balloon</source>
+        <translation>添加气泡</translation>
+    </message>
+    <message>
+        <source>Add Balloon</source>
+        <translation>添加气泡</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation>形状：</translation>
+    </message>
+    <message>
+        <source>Figure position:</source>
+        <translation>形状位置：</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Delete all text blocks from the image</source>
+        <translation>删除图像中的所有文本块</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>形状</translation>
+    </message>
+</context>
+<context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
@@ -1396,6 +2637,45 @@ about out special offers and sales.</source>
     <message>
         <source>Compression</source>
         <translation>压缩</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> 像素</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> 厘米</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> 英寸</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> 厘米)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>百分比</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>厘米</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>英寸</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +2814,29 @@ your image here</source>
     <message>
         <source>Please, enter the correct email address</source>
         <translation>请输入正确的电子邮件地址</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>亮度噪点</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>色彩噪点</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>西格玛</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>锐化</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +3398,29 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>是否覆盖现有文件？</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
@@ -2294,6 +3620,65 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>修饰</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>移除对象</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>移除背景</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>边框</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>降噪</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>自动修复</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>复制粘贴</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>调整大小</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>拼贴</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
@@ -2363,10 +3748,421 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;如何修复照片：&lt;/P&gt;											&lt;P&gt;%1 图像将变为灰度。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Your image is too large. Resize it to %1 × %2?</source>
+        <translation>图像太大。是否缩小到 %1 × %2？</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
+    <message>
+        <source>We have a problem with downloading, 
+ please check your internet connection or contact our technical support.</source>
+        <translation>下载时出现问题，
+请检查您的网络连接或联系我们的技术支持。</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
+    <message>
+        <source>Text of the first advice</source>
+        <translation>旧照片用清晰的扫描件修复效果最好。修复后的照片为灰度：勾选“为照片上色”可恢复自然色彩。</translation>
+    </message>
+    <message>
+        <source>Text of the second advice</source>
+        <translation>修复后也可以更改选项：照片会立即更新，撤销可逐步返回。</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
     <message>
         <source>Not downloaded yet</source>
         <translation>尚未下载</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>应用并保存</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>保存照片将应用新背景。</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>擦除大小：</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>画笔大小：</translation>
+    </message>
+    <message>
+        <source>Show background remove guide</source>
+        <translation>显示移除背景指南</translation>
+    </message>
+    <message>
+        <source>1. Select the object</source>
+        <translation>1. 选择对象</translation>
+    </message>
+    <message>
+        <source>2. Adjust edges</source>
+        <translation>2. 调整边缘</translation>
+    </message>
+    <message>
+        <source>3. Remove background</source>
+        <translation>3. 移除背景</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Switching the tab will reset the current selection.</source>
+        <translation>切换标签页将重置当前选区。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>AutoSegmentation did not find objects.</source>
+        <translation>自动选择未找到对象。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Pasting the image will discard all changes.</source>
+        <translation>粘贴图像将放弃所有更改。</translation>
+    </message>
+    <message>
+        <source>Leaving the tab will discard all changes.</source>
+        <translation>离开此标签页将放弃所有更改。</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection.</source>
+        <translation>粘贴图像将导致选区丢失。</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection.</source>
+        <translation>离开此标签页将导致选区丢失。</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: %1</source>
+        <translation>使用自定义颜色作为新背景：%1</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>详细说明</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
+    <message>
+        <source>Step 1</source>
+        <translation>步骤 1</translation>
+    </message>
+    <message>
+        <source>Select the object</source>
+        <translation>选择对象</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>步骤 2</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>调整边缘</translation>
+    </message>
+    <message>
+        <source>Step 3</source>
+        <translation>步骤 3</translation>
+    </message>
+    <message>
+        <source>Repace background</source>
+        <translation>更换背景</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. 画笔。使用 %1 标记要保留的&lt;br/&gt;前景对象，使用 %2 标记&lt;br/&gt;背景区域。&lt;/P&gt;											&lt;P&gt;B. 套索。使用 %3 圈出对象，&lt;br/&gt;使用 %4 圈出背景区域。&lt;/P&gt;											&lt;P&gt;C. 单击“下一步”。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. 使用蒙版画笔修正&lt;br/&gt;所选区域。%1 添加到蒙版，%2&lt;br/&gt;从蒙版中减去。&lt;/PSmall&gt;											&lt;P&gt;B. 如有需要，使用 %3 优化&lt;br/&gt;画笔优化选区。&lt;/P&gt;											&lt;P&gt;C. 单击“下一步”。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. 选择背景颜色或单击“添加&lt;br/&gt;图像”。&lt;/P&gt;											&lt;P&gt;B. 如有需要，使用“模糊边缘”和&lt;br/&gt;“移动边缘”滑块融合并移动边缘。&lt;/P&gt;											&lt;P&gt;C. 单击“应用”。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>双层</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>纯色</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>邮票</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>拍立得</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>切角</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>相框</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>双层相框</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>交叉相框</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected border?</source>
+        <translation>是否应用所选边框？</translation>
+    </message>
+    <message>
+        <source>The image is too large for this border.</source>
+        <translation>图像太大，无法使用此边框。</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>圆角</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Width external</source>
+        <translation>外侧宽度</translation>
+    </message>
+    <message>
+        <source>Width internal</source>
+        <translation>内侧宽度</translation>
+    </message>
+    <message>
+        <source>Color external</source>
+        <translation>外侧颜色</translation>
+    </message>
+    <message>
+        <source>Color internal</source>
+        <translation>内侧颜色</translation>
+    </message>
+    <message>
+        <source>Bottom height</source>
+        <translation>底部高度</translation>
+    </message>
+    <message>
+        <source>Corner size</source>
+        <translation>角尺寸</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Would you like to remove picture from collage?</source>
+        <translation>是否从拼贴中移除图片？</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
+    <message>
+        <source>Add Photo</source>
+        <translation>添加照片</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected collage?</source>
+        <translation>是否应用所选拼贴？</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <message>
+        <source>Can&apos;t paste image</source>
+        <translation>无法粘贴图像</translation>
+    </message>
+    <message>
+        <source>The image is too large to paste.</source>
+        <translation>图像太大，无法粘贴。</translation>
+    </message>
+    <message>
+        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <translation>之前粘贴的图像无法应用，因此未添加新图像。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open chosen file</source>
+        <translation>无法打开所选文件</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <translation>&lt;b&gt;是否粘贴当前图像？&lt;/b&gt;&lt;br&gt;离开时将粘贴该图像。</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>手机</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>社交网络</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>平板电脑</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
+    <message>
+        <source>AutoDenoise</source>
+        <translation>自动降噪</translation>
+    </message>
+    <message>
+        <source>AutoDenoise Tooltip</source>
+        <translation>自动降低照片噪点</translation>
+    </message>
+    <message>
+        <source>Denoise in progress, please wait…</source>
+        <translation>正在降噪，请稍候…</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
+    <message>
+        <source>Preset deletion</source>
+        <translation>删除预设</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this preset?</source>
+        <translation>确定要删除此预设吗？</translation>
+    </message>
+    <message>
+        <source>Illuminated Room</source>
+        <translation>明亮房间</translation>
+    </message>
+    <message>
+        <source>Faint Lamplight</source>
+        <translation>昏暗灯光</translation>
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation>黄昏</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>派对</translation>
+    </message>
+    <message>
+        <source>Concert</source>
+        <translation>音乐会</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>夜景</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
+    <message>
+        <source>Main presets</source>
+        <translation>主要预设</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>用户预设</translation>
+    </message>
+    <message>
+        <source>There are no saved presets yet</source>
+        <translation>尚无已保存的预设</translation>
     </message>
 </context>
 <context>
@@ -2910,6 +4706,45 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
+    <message>
+        <source>Brush size:</source>
+        <translation>画笔大小：</translation>
+    </message>
+    <message>
+        <source>Eraser size:</source>
+        <translation>橡皮擦大小：</translation>
+    </message>
+    <message>
+        <source>Stamp size:</source>
+        <translation>图章大小：</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection</source>
+        <translation>粘贴图像将导致选区丢失</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection</source>
+        <translation>离开此标签页将导致选区丢失</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>How to erase objects:</source>
+        <translation>如何擦除对象：</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>详细说明</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -2925,6 +4760,155 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Rename preset</source>
         <translation>重命名预设</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>当前图像尺寸为 %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
+    <message>
+        <source>Unglare automatically</source>
+        <translation>自动去除反光</translation>
+    </message>
+    <message>
+        <source>Remove automatically</source>
+        <translation>自动移除</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>手动模式</translation>
+    </message>
+    <message>
+        <source>Please wait while recognition library is being downloaded</source>
+        <translation>正在下载识别库，请稍候</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
+    <message>
+        <source>Brush</source>
+        <translation>画笔</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>擦除</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
+    <message>
+        <source>Please wait while faces are being detected.</source>
+        <translation>正在检测人脸，请稍候。</translation>
+    </message>
+    <message>
+        <source>No faces has been detected on this photo. Please try another picture.</source>
+        <translation>未在此照片中检测到人脸，请尝试其他图片。</translation>
+    </message>
+    <message>
+        <source>The face has been successfully found.</source>
+        <translation>已成功找到人脸。</translation>
+    </message>
+    <message>
+        <source>Please choose the face you want to retouch.</source>
+        <translation>请选择要修饰的人脸。</translation>
+    </message>
+    <message>
+        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
+        <translation>可下载的资源文件已损坏。请检查您的网络连接，重新启动程序后重试</translation>
+    </message>
+    <message>
+        <source>Face recognition failed. Please use the manual mode</source>
+        <translation>人脸识别失败，请使用手动模式</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>手指画笔</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>放大画笔</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>缩小画笔</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>变形工具：</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
+    <message>
+        <source>Skin</source>
+        <translation>皮肤</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>眼睛</translation>
+    </message>
+    <message>
+        <source>Lips</source>
+        <translation>嘴唇</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
+    <message>
+        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
+        <translation>粘贴图像将放弃您的所有修饰更改。&lt;br&gt;是否保存更改？</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
+        <translation>&lt;b&gt;是否保存更改？&lt;/b&gt;&lt;br&gt;如果离开，所有未保存的更改都将丢失。</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>擦除大小：</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>画笔大小：</translation>
+    </message>
+    <message>
+        <source>Erase Softness:</source>
+        <translation>擦除柔和度：</translation>
+    </message>
+    <message>
+        <source>Brush Softness:</source>
+        <translation>画笔柔和度：</translation>
+    </message>
+    <message>
+        <source> Intencity:</source>
+        <translation> 强度：</translation>
+    </message>
+    <message>
+        <source> Color intencity:</source>
+        <translation> 颜色强度：</translation>
+    </message>
+    <message>
+        <source>Eye widening</source>
+        <translation>眼睛放大</translation>
+    </message>
+    <message>
+        <source>Face Shape</source>
+        <translation>脸型</translation>
     </message>
 </context>
 <context>
@@ -2947,10 +4931,119 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
+    <message>
+        <source>LastUse</source>
+        <translation>最近使用</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>热门</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
         <translation>双击进行编辑</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>边框</translation>
+    </message>
+    <message>
+        <source>rt</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Rotate text</source>
+        <translation>旋转文本</translation>
+    </message>
+    <message>
+        <source>rl</source>
+        <translation>字母</translation>
+    </message>
+    <message>
+        <source>Rotate text with letters</source>
+        <translation>按字母旋转文本</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>倾斜</translation>
+    </message>
+    <message>
+        <source>Shear text</source>
+        <translation>倾斜文本</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>透视</translation>
+    </message>
+    <message>
+        <source>Perspective text</source>
+        <translation>透视文本</translation>
+    </message>
+    <message>
+        <source>rotationAngleName</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>directionAngleName</source>
+        <translation>字母角度</translation>
+    </message>
+    <message>
+        <source>horizontalShearName</source>
+        <translation>水平斜切</translation>
+    </message>
+    <message>
+        <source>verticalShearName</source>
+        <translation>垂直斜切</translation>
+    </message>
+    <message>
+        <source>horizontalPerspectiveName</source>
+        <translation>水平透视</translation>
+    </message>
+    <message>
+        <source>verticalPerspectiveName</source>
+        <translation>垂直透视</translation>
+    </message>
+    <message>
+        <source>waveSliderName</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>arcSliderName</source>
+        <translation>弧形</translation>
+    </message>
+    <message>
+        <source>fishEyeSliderName</source>
+        <translation>鱼眼</translation>
     </message>
 </context>
 <context>
@@ -3083,2006 +5176,6 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
-    <name>CollageImageEditWidget</name>
-    <message>
-        <source>Edit Image</source>
-        <translation>编辑图像</translation>
-    </message>
-    <message>
-        <source>Magic Enhance</source>
-        <translation>魔法增强</translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation>旋转</translation>
-    </message>
-    <message>
-        <source>rotateLeft</source>
-        <translation>向左旋转</translation>
-    </message>
-    <message>
-        <source>rotateRight</source>
-        <translation>向右旋转</translation>
-    </message>
-    <message>
-        <source>Flip</source>
-        <translation>翻转</translation>
-    </message>
-    <message>
-        <source>flipVer</source>
-        <translation>垂直翻转</translation>
-    </message>
-    <message>
-        <source>flipHor</source>
-        <translation>水平翻转</translation>
-    </message>
-    <message>
-        <source>Delete Photo</source>
-        <translation>删除照片</translation>
-    </message>
-    <message>
-        <source>sizeValue</source>
-        <translation>大小</translation>
-    </message>
-</context>
-<context>
-    <name>CollageToolWidget</name>
-    <message>
-        <source>Collage Presets</source>
-        <translation>拼贴预设</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>背景颜色</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>间距：</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>圆角：</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Would you like to remove picture from collage?</source>
-        <translation>是否从拼贴中移除图片？</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
-    <message>
-        <source>Add Photo</source>
-        <translation>添加照片</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected collage?</source>
-        <translation>是否应用所选拼贴？</translation>
-    </message>
-</context>
-<context>
-    <name>BorderWidget</name>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected border?</source>
-        <translation>是否应用所选边框？</translation>
-    </message>
-    <message>
-        <source>The image is too large for this border.</source>
-        <translation>图像太大，无法使用此边框。</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>宽度</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>圆角</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>颜色</translation>
-    </message>
-    <message>
-        <source>Width external</source>
-        <translation>外侧宽度</translation>
-    </message>
-    <message>
-        <source>Width internal</source>
-        <translation>内侧宽度</translation>
-    </message>
-    <message>
-        <source>Color external</source>
-        <translation>外侧颜色</translation>
-    </message>
-    <message>
-        <source>Color internal</source>
-        <translation>内侧颜色</translation>
-    </message>
-    <message>
-        <source>Bottom height</source>
-        <translation>底部高度</translation>
-    </message>
-    <message>
-        <source>Corner size</source>
-        <translation>角尺寸</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
-    <message>
-        <source>Apply</source>
-        <translation>应用</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>简单</translation>
-    </message>
-    <message>
-        <source>Double</source>
-        <translation>双层</translation>
-    </message>
-    <message>
-        <source>Solid</source>
-        <translation>纯色</translation>
-    </message>
-    <message>
-        <source>Postage stamp</source>
-        <translation>邮票</translation>
-    </message>
-    <message>
-        <source>Instant photo</source>
-        <translation>拍立得</translation>
-    </message>
-    <message>
-        <source>Cut corners</source>
-        <translation>切角</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>相框</translation>
-    </message>
-    <message>
-        <source>Double frame</source>
-        <translation>双层相框</translation>
-    </message>
-    <message>
-        <source>Crossed frame</source>
-        <translation>交叉相框</translation>
-    </message>
-</context>
-<context>
-    <name>CopyPasteToolWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>工具</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>矩形</translation>
-    </message>
-    <message>
-        <source>Polygonal Lasso</source>
-        <translation>多边形套索</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>套索</translation>
-    </message>
-    <message>
-        <source>Editing</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>剪切</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>粘贴</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>图像</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Settings Pixmap</source>
-        <translation>设置图片</translation>
-    </message>
-    <message>
-        <source>Opacity:</source>
-        <translation>不透明度：</translation>
-    </message>
-    <message>
-        <source>Rounding radius:</source>
-        <translation>圆角半径：</translation>
-    </message>
-    <message>
-        <source>Thickness:</source>
-        <translation>粗细：</translation>
-    </message>
-    <message>
-        <source>Circuit Color</source>
-        <translation>轮廓颜色</translation>
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation>阴影</translation>
-    </message>
-    <message>
-        <source>Shadow Color:</source>
-        <translation>阴影颜色：</translation>
-    </message>
-    <message>
-        <source>Shadow Angle:</source>
-        <translation>阴影角度：</translation>
-    </message>
-    <message>
-        <source>Blur radius:</source>
-        <translation>模糊半径：</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>应用</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>Shadow Color</source>
-        <translation>阴影颜色</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
-    <message>
-        <source>Can&apos;t paste image</source>
-        <translation>无法粘贴图像</translation>
-    </message>
-    <message>
-        <source>The image is too large to paste.</source>
-        <translation>图像太大，无法粘贴。</translation>
-    </message>
-    <message>
-        <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation>之前粘贴的图像无法应用，因此未添加新图像。</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open file</source>
-        <translation>无法打开文件</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open chosen file</source>
-        <translation>无法打开所选文件</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation>&lt;b&gt;是否粘贴当前图像？&lt;/b&gt;&lt;br&gt;离开时将粘贴该图像。</translation>
-    </message>
-</context>
-<context>
-    <name>EraseObjectToolsWidget</name>
-    <message>
-        <source>Selection tools</source>
-        <translation>选择工具</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>画笔</translation>
-    </message>
-    <message>
-        <source>Wand</source>
-        <translation>魔棒</translation>
-    </message>
-    <message>
-        <source>Clone stamp</source>
-        <translation>仿制图章</translation>
-    </message>
-    <message>
-        <source>Clone</source>
-        <translation>仿制</translation>
-    </message>
-    <message>
-        <source>Color difference:</source>
-        <translation>色差：</translation>
-    </message>
-    <message>
-        <source>Blur:</source>
-        <translation>模糊：</translation>
-    </message>
-    <message>
-        <source>Erase selection</source>
-        <translation>擦除选区</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>橡皮擦</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>取消选择所有选中区域</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>重置选区</translation>
-    </message>
-    <message>
-        <source>Source distance</source>
-        <translation>源距离</translation>
-    </message>
-    <message>
-        <source>Start removing the selected objects.</source>
-        <translation>开始移除所选对象。</translation>
-    </message>
-    <message>
-        <source>Start Erasing</source>
-        <translation>开始擦除</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Clone stamp: %1+click sets the source to copy from</source>
-        <translation>仿制图章：%1+单击设置复制源</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
-    <message>
-        <source>Brush size:</source>
-        <translation>画笔大小：</translation>
-    </message>
-    <message>
-        <source>Eraser size:</source>
-        <translation>橡皮擦大小：</translation>
-    </message>
-    <message>
-        <source>Stamp size:</source>
-        <translation>图章大小：</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection</source>
-        <translation>粘贴图像将导致选区丢失</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection</source>
-        <translation>离开此标签页将导致选区丢失</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>继续</translation>
-    </message>
-    <message>
-        <source>How to erase objects:</source>
-        <translation>如何擦除对象：</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>详细说明</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingToolClone</name>
-    <message>
-        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>&lt;b&gt;请定义仿制源点！&lt;/b&gt;&lt;br&gt;按住 %1 键并左键单击要仿制的区域。然后松开 %1 键，涂抹要擦除的区域。</translation>
-    </message>
-    <message>
-        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>按住 %1 键并左键单击要仿制的区域。然后松开 %1 键，涂抹要擦除的区域。</translation>
-    </message>
-</context>
-<context>
-    <name>TextToolsWidget</name>
-    <message>
-        <source>Create a new text area.</source>
-        <translation>创建新的文本区域。</translation>
-    </message>
-    <message>
-        <source>Add Text</source>
-        <translation>添加文本</translation>
-    </message>
-    <message>
-        <source>darkButton</source>
-        <translation>darkButton</translation>
-    </message>
-    <message>
-        <source>Test search</source>
-        <translation>搜索字体</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>粗体</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>textToolButton</source>
-        <translation>textToolButton</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>斜体</translation>
-    </message>
-    <message>
-        <source>I</source>
-        <translation>I</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>下划线</translation>
-    </message>
-    <message>
-        <source>U</source>
-        <translation>U</translation>
-    </message>
-    <message>
-        <source>Align Left</source>
-        <translation>左对齐</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>左</translation>
-    </message>
-    <message>
-        <source>Align Center</source>
-        <translation>居中对齐</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>居中</translation>
-    </message>
-    <message>
-        <source>Align Right</source>
-        <translation>右对齐</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>右</translation>
-    </message>
-    <message>
-        <source>Fill Color</source>
-        <translation>填充颜色</translation>
-    </message>
-    <message>
-        <source>Text:</source>
-        <translation>文本：</translation>
-    </message>
-    <message>
-        <source>Outline Thickness:</source>
-        <translation>描边粗细：</translation>
-    </message>
-    <message>
-        <source>Outline Color</source>
-        <translation>描边颜色</translation>
-    </message>
-    <message>
-        <source>Outline:</source>
-        <translation>描边：</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>背景：</translation>
-    </message>
-    <message>
-        <source>Border Color</source>
-        <translation>边框颜色</translation>
-    </message>
-    <message>
-        <source>Border:</source>
-        <translation>边框：</translation>
-    </message>
-    <message>
-        <source>Border Thickness:</source>
-        <translation>边框粗细：</translation>
-    </message>
-    <message>
-        <source>Text position:</source>
-        <translation>文本位置：</translation>
-    </message>
-    <message>
-        <source>Align left</source>
-        <translation>左对齐</translation>
-    </message>
-    <message>
-        <source>Align center horizontally</source>
-        <translation>水平居中对齐</translation>
-    </message>
-    <message>
-        <source>Align right</source>
-        <translation>右对齐</translation>
-    </message>
-    <message>
-        <source>Align top</source>
-        <translation>顶端对齐</translation>
-    </message>
-    <message>
-        <source>Align center vertically</source>
-        <translation>垂直居中对齐</translation>
-    </message>
-    <message>
-        <source>Align bottom</source>
-        <translation>底端对齐</translation>
-    </message>
-    <message>
-        <source>Text Warp:</source>
-        <translation>文本变形：</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>文本</translation>
-    </message>
-    <message>
-        <source>add balloon</source>
-        <translation>添加气泡</translation>
-    </message>
-    <message>
-        <source>Add Balloon</source>
-        <translation>添加气泡</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-    <message>
-        <source>Figure:</source>
-        <translation>形状：</translation>
-    </message>
-    <message>
-        <source>Figure position:</source>
-        <translation>形状位置：</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>Delete all text blocks from the image</source>
-        <translation>删除图像中的所有文本块</translation>
-    </message>
-    <message>
-        <source>Remove All</source>
-        <translation>全部删除</translation>
-    </message>
-    <message>
-        <source>Figure</source>
-        <translation>形状</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>选择</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
-    <message>
-        <source>Frame</source>
-        <translation>边框</translation>
-    </message>
-    <message>
-        <source>rt</source>
-        <translation>旋转</translation>
-    </message>
-    <message>
-        <source>Rotate text</source>
-        <translation>旋转文本</translation>
-    </message>
-    <message>
-        <source>rl</source>
-        <translation>字母</translation>
-    </message>
-    <message>
-        <source>Rotate text with letters</source>
-        <translation>按字母旋转文本</translation>
-    </message>
-    <message>
-        <source>w</source>
-        <translation>波浪</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <translation>倾斜</translation>
-    </message>
-    <message>
-        <source>Shear text</source>
-        <translation>倾斜文本</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <translation>透视</translation>
-    </message>
-    <message>
-        <source>Perspective text</source>
-        <translation>透视文本</translation>
-    </message>
-    <message>
-        <source>rotationAngleName</source>
-        <translation>旋转</translation>
-    </message>
-    <message>
-        <source>directionAngleName</source>
-        <translation>字母角度</translation>
-    </message>
-    <message>
-        <source>horizontalShearName</source>
-        <translation>水平斜切</translation>
-    </message>
-    <message>
-        <source>verticalShearName</source>
-        <translation>垂直斜切</translation>
-    </message>
-    <message>
-        <source>horizontalPerspectiveName</source>
-        <translation>水平透视</translation>
-    </message>
-    <message>
-        <source>verticalPerspectiveName</source>
-        <translation>垂直透视</translation>
-    </message>
-    <message>
-        <source>waveSliderName</source>
-        <translation>波浪</translation>
-    </message>
-    <message>
-        <source>arcSliderName</source>
-        <translation>弧形</translation>
-    </message>
-    <message>
-        <source>fishEyeSliderName</source>
-        <translation>鱼眼</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
-    <message>
-        <source>LastUse</source>
-        <translation>最近使用</translation>
-    </message>
-    <message>
-        <source>Popular</source>
-        <translation>热门</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>其他</translation>
-    </message>
-</context>
-<context>
-    <name>Retouch</name>
-    <message>
-        <source>skin</source>
-        <translation>磨皮</translation>
-    </message>
-    <message>
-        <source>wrinkles</source>
-        <translation>皱纹</translation>
-    </message>
-    <message>
-        <source>blemish</source>
-        <translation>瑕疵</translation>
-    </message>
-    <message>
-        <source>glareRemove</source>
-        <translation>去油光</translation>
-    </message>
-    <message>
-        <source>foundation</source>
-        <translation>粉底</translation>
-    </message>
-    <message>
-        <source>blusher</source>
-        <translation>腮红</translation>
-    </message>
-    <message>
-        <source>redeyes</source>
-        <translation>红眼</translation>
-    </message>
-    <message>
-        <source>eyeWidening</source>
-        <translation>眼睛放大</translation>
-    </message>
-    <message>
-        <source>eyecolor</source>
-        <translation>眼睛颜色</translation>
-    </message>
-    <message>
-        <source>eyeShadow</source>
-        <translation>眼影</translation>
-    </message>
-    <message>
-        <source>mascara</source>
-        <translation>睫毛膏</translation>
-    </message>
-    <message>
-        <source>eyebrow</source>
-        <translation>眉毛</translation>
-    </message>
-    <message>
-        <source>lipstick</source>
-        <translation>口红</translation>
-    </message>
-    <message>
-        <source>teeth</source>
-        <translation>牙齿美白</translation>
-    </message>
-    <message>
-        <source>hair</source>
-        <translation>头发颜色</translation>
-    </message>
-    <message>
-        <source>faceShape</source>
-        <translation>脸型</translation>
-    </message>
-    <message>
-        <source>reshape</source>
-        <translation>重塑</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
-    <message>
-        <source>Skin</source>
-        <translation>皮肤</translation>
-    </message>
-    <message>
-        <source>Eyes</source>
-        <translation>眼睛</translation>
-    </message>
-    <message>
-        <source>Lips</source>
-        <translation>嘴唇</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>其他</translation>
-    </message>
-</context>
-<context>
-    <name>BrushWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchToolsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchTooltip</name>
-    <message>
-        <source>How to remove blemishes</source>
-        <translation>如何去除瑕疵</translation>
-    </message>
-    <message>
-        <source>How to remove wrinkles</source>
-        <translation>如何去除皱纹</translation>
-    </message>
-    <message>
-        <source>How to remove glares</source>
-        <translation>如何去除反光</translation>
-    </message>
-    <message>
-        <source>How to change eye color</source>
-        <translation>如何更改眼睛颜色</translation>
-    </message>
-    <message>
-        <source>How to add mascara</source>
-        <translation>如何添加睫毛膏</translation>
-    </message>
-    <message>
-        <source>How to use reshape</source>
-        <translation>如何使用重塑</translation>
-    </message>
-    <message>
-        <source>How to remove the red-eye effect</source>
-        <translation>如何去除红眼</translation>
-    </message>
-    <message>
-        <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation>将画笔大小设置为略大于瞳孔。</translation>
-    </message>
-    <message>
-        <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation>单击瞳孔即可去除红眼。</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
-    <message>
-        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>粘贴图像将放弃您的所有修饰更改。&lt;br&gt;是否保存更改？</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation>&lt;b&gt;是否保存更改？&lt;/b&gt;&lt;br&gt;如果离开，所有未保存的更改都将丢失。</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>擦除大小：</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>画笔大小：</translation>
-    </message>
-    <message>
-        <source>Erase Softness:</source>
-        <translation>擦除柔和度：</translation>
-    </message>
-    <message>
-        <source>Brush Softness:</source>
-        <translation>画笔柔和度：</translation>
-    </message>
-    <message>
-        <source> Intencity:</source>
-        <translation> 强度：</translation>
-    </message>
-    <message>
-        <source> Color intencity:</source>
-        <translation> 颜色强度：</translation>
-    </message>
-    <message>
-        <source>Eye widening</source>
-        <translation>眼睛放大</translation>
-    </message>
-    <message>
-        <source>Face Shape</source>
-        <translation>脸型</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Help</source>
-        <translation>帮助</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>画笔</translation>
-    </message>
-    <message>
-        <source>toolLabel</source>
-        <translation>toolLabel</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;前景画笔&lt;/b&gt;&lt;br&gt;
-使用前景画笔标记前景区域或对象。算法将根据您的选择检测前景与背景之间的边界。</translation>
-    </message>
-    <message>
-        <source>Brush (+)</source>
-        <translation>画笔 (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;背景画笔&lt;/b&gt;&lt;br&gt;
-使用背景画笔标记需要移除的背景区域。黄色边界以外的所有内容都将被擦除。</translation>
-    </message>
-    <message>
-        <source>Brush (-)</source>
-        <translation>画笔 (-)</translation>
-    </message>
-    <message>
-        <source>Smooth contours:</source>
-        <translation>平滑轮廓：</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>橡皮擦</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
-Erase parts of the foreground or background selection.</source>
-        <translation>&lt;b&gt;选区橡皮擦&lt;/b&gt;&lt;br&gt;
-擦除前景或背景选区的部分内容。</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>擦除</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>套索</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>选区</translation>
-    </message>
-    <message>
-        <source>Exception</source>
-        <translation>例外</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
-Use lasso.</source>
-        <translation>&lt;b&gt;套索加&lt;/b&gt;&lt;br&gt;
-使用套索添加区域。</translation>
-    </message>
-    <message>
-        <source>Lasso (+)</source>
-        <translation>套索 (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
-Use lasso -</source>
-        <translation>&lt;b&gt;套索减&lt;/b&gt;&lt;br&gt;
-使用套索减去区域。</translation>
-    </message>
-    <message>
-        <source>Lasso (-)</source>
-        <translation>套索 (-)</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>取消选择所有选中区域</translation>
-    </message>
-    <message>
-        <source>Reset selection</source>
-        <translation>重置选区</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>调整边缘</translation>
-    </message>
-    <message>
-        <source>Mask brush</source>
-        <translation>蒙版画笔</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;前景蒙版&lt;/b&gt;&lt;br&gt;
-使用前景画笔标记前景区域或对象。算法将根据您的选择检测前景与背景之间的边界。</translation>
-    </message>
-    <message>
-        <source>Mask (+)</source>
-        <translation>蒙版 (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;背景蒙版&lt;/b&gt;&lt;br&gt;
-使用背景画笔标记需要移除的背景区域。黄色边界以外的所有内容都将被擦除。</translation>
-    </message>
-    <message>
-        <source>Mask (-)</source>
-        <translation>蒙版 (-)</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>画笔大小：</translation>
-    </message>
-    <message>
-        <source>Brush Smooth:</source>
-        <translation>画笔平滑度：</translation>
-    </message>
-    <message>
-        <source>Refine edge</source>
-        <translation>优化边缘</translation>
-    </message>
-    <message>
-        <source>Refine Edge (Magic)</source>
-        <translation>优化边缘（魔法）</translation>
-    </message>
-    <message>
-        <source>Remove background</source>
-        <translation>移除背景</translation>
-    </message>
-    <message>
-        <source>Use a transparent background</source>
-        <translation>使用透明背景</translation>
-    </message>
-    <message>
-        <source>Use this color as the new background: #FFFFFF</source>
-        <translation>使用此颜色作为新背景：#FFFFFF</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #929292</source>
-        <translation>使用自定义颜色作为新背景：#929292</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #000000</source>
-        <translation>使用自定义颜色作为新背景：#000000</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;打开一个图像文件作为新背景。&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Image file</source>
-        <translation>图像文件</translation>
-    </message>
-    <message>
-        <source>Blur edges:</source>
-        <translation>模糊边缘：</translation>
-    </message>
-    <message>
-        <source>Shift edges:</source>
-        <translation>移动边缘：</translation>
-    </message>
-    <message>
-        <source>Adapt to background:</source>
-        <translation>适应背景：</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>应用</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>apply</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Apply and save</source>
-        <translation>应用并保存</translation>
-    </message>
-    <message>
-        <source>Saving the photo applies the new background.</source>
-        <translation>保存照片将应用新背景。</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>擦除大小：</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>画笔大小：</translation>
-    </message>
-    <message>
-        <source>Show background remove guide</source>
-        <translation>显示移除背景指南</translation>
-    </message>
-    <message>
-        <source>1. Select the object</source>
-        <translation>1. 选择对象</translation>
-    </message>
-    <message>
-        <source>2. Adjust edges</source>
-        <translation>2. 调整边缘</translation>
-    </message>
-    <message>
-        <source>3. Remove background</source>
-        <translation>3. 移除背景</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Switching the tab will reset the current selection.</source>
-        <translation>切换标签页将重置当前选区。</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>继续</translation>
-    </message>
-    <message>
-        <source>AutoSegmentation did not find objects.</source>
-        <translation>自动选择未找到对象。</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Pasting the image will discard all changes.</source>
-        <translation>粘贴图像将放弃所有更改。</translation>
-    </message>
-    <message>
-        <source>Leaving the tab will discard all changes.</source>
-        <translation>离开此标签页将放弃所有更改。</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection.</source>
-        <translation>粘贴图像将导致选区丢失。</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection.</source>
-        <translation>离开此标签页将导致选区丢失。</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: %1</source>
-        <translation>使用自定义颜色作为新背景：%1</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>详细说明</translation>
-    </message>
-</context>
-<context>
-    <name>DenoiseToolsWidget</name>
-    <message>
-        <source>Denoise</source>
-        <translation>降噪</translation>
-    </message>
-    <message>
-        <source>autoDenoise</source>
-        <translation>自动降噪</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
-    <message>
-        <source>AutoDenoise</source>
-        <translation>自动降噪</translation>
-    </message>
-    <message>
-        <source>AutoDenoise Tooltip</source>
-        <translation>自动降低照片噪点</translation>
-    </message>
-    <message>
-        <source>Denoise in progress, please wait…</source>
-        <translation>正在降噪，请稍候…</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetItemWidget</name>
-    <message>
-        <source>Rename preset</source>
-        <translation>重命名预设</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Remove preset</source>
-        <translation>删除预设</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
-    <message>
-        <source>Preset deletion</source>
-        <translation>删除预设</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete this preset?</source>
-        <translation>确定要删除此预设吗？</translation>
-    </message>
-    <message>
-        <source>Illuminated Room</source>
-        <translation>明亮房间</translation>
-    </message>
-    <message>
-        <source>Faint Lamplight</source>
-        <translation>昏暗灯光</translation>
-    </message>
-    <message>
-        <source>Dusk</source>
-        <translation>黄昏</translation>
-    </message>
-    <message>
-        <source>Party</source>
-        <translation>派对</translation>
-    </message>
-    <message>
-        <source>Concert</source>
-        <translation>音乐会</translation>
-    </message>
-    <message>
-        <source>Night Scene</source>
-        <translation>夜景</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetSettingsWidget</name>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>Add new preset</source>
-        <translation>添加新预设</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
-    <message>
-        <source>Main presets</source>
-        <translation>主要预设</translation>
-    </message>
-    <message>
-        <source>User presets</source>
-        <translation>用户预设</translation>
-    </message>
-    <message>
-        <source>There are no saved presets yet</source>
-        <translation>尚无已保存的预设</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundTooltip</name>
-    <message>
-        <source>How to use the brush:</source>
-        <translation>如何使用画笔：</translation>
-    </message>
-    <message>
-        <source>How to use the lasso:</source>
-        <translation>如何使用套索：</translation>
-    </message>
-    <message>
-        <source>How to use the edges refine:</source>
-        <translation>如何使用边缘优化：</translation>
-    </message>
-    <message>
-        <source>How to use the bg remove:</source>
-        <translation>如何使用背景移除：</translation>
-    </message>
-</context>
-<context>
-    <name>GuideWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>How to erase and change photo background</source>
-        <translation>如何擦除和更换照片背景</translation>
-    </message>
-    <message>
-        <source>I understand</source>
-        <translation>我知道了</translation>
-    </message>
-</context>
-<context>
-    <name>GuideInfoTipWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Head</source>
-        <translation>Head</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>Capture</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Gif</source>
-        <translation>Gif</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
-    <message>
-        <source>Step 1</source>
-        <translation>步骤 1</translation>
-    </message>
-    <message>
-        <source>Select the object</source>
-        <translation>选择对象</translation>
-    </message>
-    <message>
-        <source>Step 2</source>
-        <translation>步骤 2</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>调整边缘</translation>
-    </message>
-    <message>
-        <source>Step 3</source>
-        <translation>步骤 3</translation>
-    </message>
-    <message>
-        <source>Repace background</source>
-        <translation>更换背景</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. 画笔。使用 %1 标记要保留的&lt;br/&gt;前景对象，使用 %2 标记&lt;br/&gt;背景区域。&lt;/P&gt;											&lt;P&gt;B. 套索。使用 %3 圈出对象，&lt;br/&gt;使用 %4 圈出背景区域。&lt;/P&gt;											&lt;P&gt;C. 单击“下一步”。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. 使用蒙版画笔修正&lt;br/&gt;所选区域。%1 添加到蒙版，%2&lt;br/&gt;从蒙版中减去。&lt;/PSmall&gt;											&lt;P&gt;B. 如有需要，使用 %3 优化&lt;br/&gt;画笔优化选区。&lt;/P&gt;											&lt;P&gt;C. 单击“下一步”。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. 选择背景颜色或单击“添加&lt;br/&gt;图像”。&lt;/P&gt;											&lt;P&gt;B. 如有需要，使用“模糊边缘”和&lt;br/&gt;“移动边缘”滑块融合并移动边缘。&lt;/P&gt;											&lt;P&gt;C. 单击“应用”。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
-    <message>
-        <source>Please wait while faces are being detected.</source>
-        <translation>正在检测人脸，请稍候。</translation>
-    </message>
-    <message>
-        <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation>未在此照片中检测到人脸，请尝试其他图片。</translation>
-    </message>
-    <message>
-        <source>The face has been successfully found.</source>
-        <translation>已成功找到人脸。</translation>
-    </message>
-    <message>
-        <source>Please choose the face you want to retouch.</source>
-        <translation>请选择要修饰的人脸。</translation>
-    </message>
-    <message>
-        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation>可下载的资源文件已损坏。请检查您的网络连接，重新启动程序后重试</translation>
-    </message>
-    <message>
-        <source>Face recognition failed. Please use the manual mode</source>
-        <translation>人脸识别失败，请使用手动模式</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchSettingsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Retouch</source>
-        <translation>修饰</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>应用</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
-    <message>
-        <source>Unglare automatically</source>
-        <translation>自动去除反光</translation>
-    </message>
-    <message>
-        <source>Remove automatically</source>
-        <translation>自动移除</translation>
-    </message>
-    <message>
-        <source>Manual mode</source>
-        <translation>手动模式</translation>
-    </message>
-    <message>
-        <source>Please wait while recognition library is being downloaded</source>
-        <translation>正在下载识别库，请稍候</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
-    <message>
-        <source>Brush</source>
-        <translation>画笔</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>擦除</translation>
-    </message>
-</context>
-<context>
-    <name>SliderButtonWidget</name>
-    <message>
-        <source>Click for face detection</source>
-        <translation>单击检测人脸</translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation>强度</translation>
-    </message>
-</context>
-<context>
-    <name>AutoRestorerWidget</name>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Restoring a photo</source>
-        <translation>修复照片</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Colorize photo</source>
-        <translation>为照片上色</translation>
-    </message>
-    <message>
-        <source>Improve photo</source>
-        <translation>优化照片</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>修复</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;如何修复照片：&lt;/P&gt;											&lt;P&gt;%1 图像将变为灰度。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Your image is too large. Resize it to %1 × %2?</source>
-        <translation>图像太大。是否缩小到 %1 × %2？</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadableStackedWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Download Recovery Plugin</source>
-        <translation>下载修复插件</translation>
-    </message>
-    <message>
-        <source>Загрузка плагина восстановления</source>
-        <translation>正在下载修复插件</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
-    <message>
-        <source>We have a problem with downloading, 
- please check your internet connection or contact our technical support.</source>
-        <translation>下载时出现问题，
-请检查您的网络连接或联系我们的技术支持。</translation>
-    </message>
-</context>
-<context>
-    <name>InfoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Do not show</source>
-        <translation>不再显示</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
-    <message>
-        <source>Text of the first advice</source>
-        <translation>旧照片用清晰的扫描件修复效果最好。修复后的照片为灰度：勾选“为照片上色”可恢复自然色彩。</translation>
-    </message>
-    <message>
-        <source>Text of the second advice</source>
-        <translation>修复后也可以更改选项：照片会立即更新，撤销可逐步返回。</translation>
-    </message>
-</context>
-<context>
-    <name>InfoLabel</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::ToolsSelectorWidget</name>
-    <message>
-        <source>adjust</source>
-        <translation>调整</translation>
-    </message>
-    <message>
-        <source>retouch</source>
-        <translation>修饰</translation>
-    </message>
-    <message>
-        <source>objectErase</source>
-        <translation>移除对象</translation>
-    </message>
-    <message>
-        <source>crop</source>
-        <translation>裁剪</translation>
-    </message>
-    <message>
-        <source>backgroundErase</source>
-        <translation>移除背景</translation>
-    </message>
-    <message>
-        <source>text</source>
-        <translation>文字</translation>
-    </message>
-    <message>
-        <source>border</source>
-        <translation>边框</translation>
-    </message>
-    <message>
-        <source>denoise</source>
-        <translation>降噪</translation>
-    </message>
-    <message>
-        <source>autoRestorer</source>
-        <translation>自动修复</translation>
-    </message>
-    <message>
-        <source>copyPaste</source>
-        <translation>复制粘贴</translation>
-    </message>
-    <message>
-        <source>rotate</source>
-        <translation>旋转</translation>
-    </message>
-    <message>
-        <source>effects</source>
-        <translation>效果</translation>
-    </message>
-    <message>
-        <source>resize</source>
-        <translation>调整大小</translation>
-    </message>
-    <message>
-        <source>collage</source>
-        <translation>拼贴</translation>
-    </message>
-</context>
-<context>
-    <name>AdjustToolsWidget</name>
-    <message>
-        <source>Brightness</source>
-        <translation>亮度</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>对比度</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>饱和度</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>曝光</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>高光</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>阴影</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>锐化</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>细节</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>模糊</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>色温</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>色调</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>色相</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>重置所有调整滑块。</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-</context>
-<context>
-    <name>AutoEnhanceWidget</name>
-    <message>
-        <source>deep</source>
-        <translation>深度</translation>
-    </message>
-    <message>
-        <source>auto</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <source>AutoEnhanceTooltip</source>
-        <translation>自动增强照片</translation>
-    </message>
-    <message>
-        <source>AutoEnhance</source>
-        <translation>自动增强</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>应用</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>CongratulationsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>恭喜！</translation>
-    </message>
-    <message>
-        <source>You have read the program and are ready to start work</source>
-        <translation>您已完成导览，可以开始使用了</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>开始</translation>
-    </message>
-</context>
-<context>
-    <name>DemoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>step number</source>
-        <translation>步骤</translation>
-    </message>
-    <message>
-        <source>Feature description</source>
-        <translation>功能说明</translation>
-    </message>
-    <message>
-        <source>Gif description</source>
-        <translation>动画说明</translation>
-    </message>
-    <message>
-        <source>gif</source>
-        <translation>gif</translation>
-    </message>
-    <message>
-        <source>Skip demo</source>
-        <translation>跳过导览</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一个</translation>
-    </message>
-    <message>
-        <source>Got it!</source>
-        <translation>知道了！</translation>
-    </message>
-</context>
-<context>
-    <name>FileInfo</name>
-    <message>
-        <source>File Info</source>
-        <translation>文件信息</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>lightButton</source>
-        <translation>lightButton</translation>
-    </message>
-    <message>
-        <source>%1 File Info</source>
-        <translation>%1 的文件信息</translation>
-    </message>
-</context>
-<context>
-    <name>ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>选择</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>下载</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>随机背景</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>OfferDemoWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
-        <source>Welcome to Zantro Solvari!</source>
-        <translation>欢迎使用 Zantro Solvari！</translation>
-    </message>
-    <message>
-        <source>Pass a short training mode</source>
-        <translation>快速导览</translation>
-    </message>
-    <message>
-        <source>Start training</source>
-        <translation>开始导览</translation>
-    </message>
-    <message>
-        <source>No, thanks</source>
-        <translation>不用了，谢谢</translation>
-    </message>
-</context>
-<context>
-    <name>PipetteWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>R:%1</source>
-        <translation>R:%1</translation>
-    </message>
-    <message>
-        <source>G:%1</source>
-        <translation>G:%1</translation>
-    </message>
-    <message>
-        <source>B:%1</source>
-        <translation>B:%1</translation>
-    </message>
-    <message>
-        <source>#BBBBBB</source>
-        <translation>#BBBBBB</translation>
-    </message>
-</context>
-<context>
-    <name>SelectionToolsWidget</name>
-    <message>
-        <source>Invert selection</source>
-        <translation>反选</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>清除选区</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>重置选区</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::QtUtils</name>
-    <message>
-        <source>Open Directory</source>
-        <translation>打开文件夹</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>打开文件</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>打开文件</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file?</source>
-        <translation>是否覆盖现有文件？</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
-    <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>当前图像尺寸为 %1 %3 %2</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
-    <message>
-        <source>Finger brush</source>
-        <translation>手指画笔</translation>
-    </message>
-    <message>
-        <source>Enlarge brush</source>
-        <translation>放大画笔</translation>
-    </message>
-    <message>
-        <source>Shrink brush</source>
-        <translation>缩小画笔</translation>
-    </message>
-    <message>
-        <source>Reshape tools:</source>
-        <translation>变形工具：</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::Varnel::WorkspaceWindow</name>
     <message>
         <source>Attention</source>
@@ -5103,103 +5196,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>无法移动临时目录，文件位于同一位置</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
-    <message>
-        <source>Custom</source>
-        <translation>自定义</translation>
-    </message>
-    <message>
-        <source>Square</source>
-        <translation>正方形</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>手机</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>视频</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>照片</translation>
-    </message>
-    <message>
-        <source>Social Networks</source>
-        <translation>社交网络</translation>
-    </message>
-    <message>
-        <source>Tablet</source>
-        <translation>平板电脑</translation>
-    </message>
-</context>
-
-
-
-
-<context>
-    <name>Zantro::Varnel::AbstractSliderWidget</name>
-    <message>
-        <source>Luminance denoise</source>
-        <translation>亮度噪点</translation>
-    </message>
-    <message>
-        <source>Chromatic denoise</source>
-        <translation>色彩噪点</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>半径</translation>
-    </message>
-    <message>
-        <source>Sigma</source>
-        <translation>西格玛</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>锐化</translation>
-    </message>
-</context>
-<context>
-    <name>UOM</name>
-    <message>
-        <source> px</source>
-        <translation> 像素</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source> cm</source>
-        <translation> 厘米</translation>
-    </message>
-    <message>
-        <source> inches</source>
-        <translation> 英寸</translation>
-    </message>
-    <message>
-        <source> cm)</source>
-        <translation> 厘米)</translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>像素</translation>
-    </message>
-    <message>
-        <source>percents</source>
-        <translation>百分比</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>厘米</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>英寸</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en_US">
 <context>
+    <name>AdjustToolsWidget</name>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>亮部</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>陰影</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>銳利化</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>細節</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>色溫</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>色調</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Reset all adjustment sliders.</source>
+        <translation>重設所有調整滑桿。</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDialog</name>
     <message>
         <source>Dialog</source>
@@ -109,6 +168,90 @@
     </message>
 </context>
 <context>
+    <name>AutoEnhanceWidget</name>
+    <message>
+        <source>deep</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>AutoEnhanceTooltip</source>
+        <translation>自動增強相片</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>自動增強</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AutoRestorerWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Restoring a photo</source>
+        <translation>修復照片</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Colorize photo</source>
+        <translation>為照片上色</translation>
+    </message>
+    <message>
+        <source>Improve photo</source>
+        <translation>改善照片</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>修復</translation>
+    </message>
+</context>
+<context>
+    <name>BorderWidget</name>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>BrushWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWithGif</name>
     <message>
         <source>gif</source>
@@ -142,6 +285,92 @@
     </message>
 </context>
 <context>
+    <name>CollageImageEditWidget</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>編輯影像</translation>
+    </message>
+    <message>
+        <source>Magic Enhance</source>
+        <translation>魔法增強</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>rotateLeft</source>
+        <translation>向左旋轉</translation>
+    </message>
+    <message>
+        <source>rotateRight</source>
+        <translation>向右旋轉</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>翻轉</translation>
+    </message>
+    <message>
+        <source>flipVer</source>
+        <translation>垂直翻轉</translation>
+    </message>
+    <message>
+        <source>flipHor</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>刪除照片</translation>
+    </message>
+    <message>
+        <source>sizeValue</source>
+        <translation>大小</translation>
+    </message>
+</context>
+<context>
+    <name>CollageToolWidget</name>
+    <message>
+        <source>Collage Presets</source>
+        <translation>拼貼預設集</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景顏色</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>間距：</translation>
+    </message>
+    <message>
+        <source>Corner rounding:</source>
+        <translation>圓角：</translation>
+    </message>
+</context>
+<context>
     <name>ColorPickerDialog</name>
     <message>
         <source>Form</source>
@@ -165,6 +394,120 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>CongratulationsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>恭喜！</translation>
+    </message>
+    <message>
+        <source>You have read the program and are ready to start work</source>
+        <translation>您已完成導覽，可以開始使用了</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPasteToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>多邊形套索</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>套索</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>影像</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Settings Pixmap</source>
+        <translation>設定圖片</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度：</translation>
+    </message>
+    <message>
+        <source>Rounding radius:</source>
+        <translation>圓角半徑：</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>粗細：</translation>
+    </message>
+    <message>
+        <source>Circuit Color</source>
+        <translation>輪廓顏色</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>陰影</translation>
+    </message>
+    <message>
+        <source>Shadow Color:</source>
+        <translation>陰影顏色：</translation>
+    </message>
+    <message>
+        <source>Shadow Angle:</source>
+        <translation>陰影角度：</translation>
+    </message>
+    <message>
+        <source>Blur radius:</source>
+        <translation>模糊半徑：</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>陰影色彩</translation>
     </message>
 </context>
 <context>
@@ -207,10 +550,86 @@
     </message>
 </context>
 <context>
+    <name>DemoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>step number</source>
+        <translation>步驟</translation>
+    </message>
+    <message>
+        <source>Feature description</source>
+        <translation>功能說明</translation>
+    </message>
+    <message>
+        <source>Gif description</source>
+        <translation>動畫說明</translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation>gif</translation>
+    </message>
+    <message>
+        <source>Skip demo</source>
+        <translation>略過導覽</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一個</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>知道了！</translation>
+    </message>
+</context>
+<context>
+    <name>DenoiseToolsWidget</name>
+    <message>
+        <source>Denoise</source>
+        <translation>降噪</translation>
+    </message>
+    <message>
+        <source>autoDenoise</source>
+        <translation>自動降噪</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadableStackedWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Download Recovery Plugin</source>
+        <translation>下載修復外掛程式</translation>
+    </message>
+    <message>
+        <source>Загрузка плагина восстановления</source>
+        <translation>正在下載修復外掛程式</translation>
+    </message>
+</context>
+<context>
     <name>DrawingToolAlignmentHorizon</name>
     <message>
         <source>Use the Level Tool to easily straighten your images. Click and drag on the image to trace a line that should be horizontal or vertical. The image will then be automatically rotated and cropped to accommodate the guide.</source>
         <translation>使用水平工具輕鬆拉直影像。在影像上按一下並拖曳，畫出一條應為水平或垂直的線。隨後影像將自動旋轉並裁剪以適應參考線。</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingToolClone</name>
+    <message>
+        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>&lt;b&gt;請定義仿製來源點！&lt;/b&gt;&lt;br&gt;按住 %1 鍵並在要仿製的區域上按一下左鍵。然後放開 %1 鍵，塗抹要擦除的區域。</translation>
+    </message>
+    <message>
+        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
+        <translation>按住 %1 鍵並在要仿製的區域上按一下左鍵。然後放開 %1 鍵，塗抹要擦除的區域。</translation>
     </message>
 </context>
 <context>
@@ -225,6 +644,44 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetItemWidget</name>
+    <message>
+        <source>Rename preset</source>
+        <translation>重新命名預設集</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Remove preset</source>
+        <translation>刪除預設集</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Add new preset</source>
+        <translation>新增新預設集</translation>
     </message>
 </context>
 <context>
@@ -266,6 +723,308 @@
     </message>
 </context>
 <context>
+    <name>EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>筆刷</translation>
+    </message>
+    <message>
+        <source>toolLabel</source>
+        <translation>toolLabel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;前景筆刷&lt;/b&gt;&lt;br&gt;
+使用前景筆刷標記前景區域或物件。演算法將根據您的選擇偵測前景與背景之間的邊界。</translation>
+    </message>
+    <message>
+        <source>Brush (+)</source>
+        <translation>筆刷 (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;背景筆刷&lt;/b&gt;&lt;br&gt;
+使用背景筆刷標記需要移除的背景區域。黃色邊界以外的所有內容都將被擦除。</translation>
+    </message>
+    <message>
+        <source>Brush (-)</source>
+        <translation>筆刷 (-)</translation>
+    </message>
+    <message>
+        <source>Smooth contours:</source>
+        <translation>平滑輪廓：</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
+Erase parts of the foreground or background selection.</source>
+        <translation>&lt;b&gt;選取範圍橡皮擦&lt;/b&gt;&lt;br&gt;
+擦除前景或背景選取範圍的部分內容。</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>擦除</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>套索</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>選取範圍</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>例外</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
+Use lasso.</source>
+        <translation>&lt;b&gt;套索加&lt;/b&gt;&lt;br&gt;
+使用套索新增區域。</translation>
+    </message>
+    <message>
+        <source>Lasso (+)</source>
+        <translation>套索 (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
+Use lasso -</source>
+        <translation>&lt;b&gt;套索減&lt;/b&gt;&lt;br&gt;
+使用套索減去區域。</translation>
+    </message>
+    <message>
+        <source>Lasso (-)</source>
+        <translation>套索 (-)</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>取消選擇所有選取區域</translation>
+    </message>
+    <message>
+        <source>Reset selection</source>
+        <translation>重設選取範圍</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>調整邊緣</translation>
+    </message>
+    <message>
+        <source>Mask brush</source>
+        <translation>遮罩筆刷</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
+Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
+        <translation>&lt;b&gt;前景遮罩&lt;/b&gt;&lt;br&gt;
+使用前景筆刷標記前景區域或物件。演算法將根據您的選擇偵測前景與背景之間的邊界。</translation>
+    </message>
+    <message>
+        <source>Mask (+)</source>
+        <translation>遮罩 (+)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
+Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
+        <translation>&lt;b&gt;背景遮罩&lt;/b&gt;&lt;br&gt;
+使用背景筆刷標記需要移除的背景區域。黃色邊界以外的所有內容都將被擦除。</translation>
+    </message>
+    <message>
+        <source>Mask (-)</source>
+        <translation>遮罩 (-)</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>筆刷大小：</translation>
+    </message>
+    <message>
+        <source>Brush Smooth:</source>
+        <translation>筆刷平滑度：</translation>
+    </message>
+    <message>
+        <source>Refine edge</source>
+        <translation>精修邊緣</translation>
+    </message>
+    <message>
+        <source>Refine Edge (Magic)</source>
+        <translation>精修邊緣（魔法）</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>移除背景</translation>
+    </message>
+    <message>
+        <source>Use a transparent background</source>
+        <translation>使用透明背景</translation>
+    </message>
+    <message>
+        <source>Use this color as the new background: #FFFFFF</source>
+        <translation>使用此顏色作為新背景：#FFFFFF</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #929292</source>
+        <translation>使用自訂顏色作為新背景：#929292</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: #000000</source>
+        <translation>使用自訂顏色作為新背景：#000000</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;開啟一個影像檔案作為新背景。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>影像檔案</translation>
+    </message>
+    <message>
+        <source>Blur edges:</source>
+        <translation>模糊邊緣：</translation>
+    </message>
+    <message>
+        <source>Shift edges:</source>
+        <translation>移動邊緣：</translation>
+    </message>
+    <message>
+        <source>Adapt to background:</source>
+        <translation>適應背景：</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+</context>
+<context>
+    <name>EraseBackgroundTooltip</name>
+    <message>
+        <source>How to use the brush:</source>
+        <translation>如何使用筆刷：</translation>
+    </message>
+    <message>
+        <source>How to use the lasso:</source>
+        <translation>如何使用套索：</translation>
+    </message>
+    <message>
+        <source>How to use the edges refine:</source>
+        <translation>如何使用邊緣精修：</translation>
+    </message>
+    <message>
+        <source>How to use the bg remove:</source>
+        <translation>如何使用背景移除：</translation>
+    </message>
+</context>
+<context>
+    <name>EraseObjectToolsWidget</name>
+    <message>
+        <source>Selection tools</source>
+        <translation>選擇工具</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>筆刷</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>魔術棒</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>仿製圖章</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>仿製</translation>
+    </message>
+    <message>
+        <source>Color difference:</source>
+        <translation>色差：</translation>
+    </message>
+    <message>
+        <source>Blur:</source>
+        <translation>模糊：</translation>
+    </message>
+    <message>
+        <source>Erase selection</source>
+        <translation>擦除選取範圍</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Deselect all selected areas</source>
+        <translation>取消選擇所有選取區域</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>重設選取範圍</translation>
+    </message>
+    <message>
+        <source>Source distance</source>
+        <translation>來源距離</translation>
+    </message>
+    <message>
+        <source>Start removing the selected objects.</source>
+        <translation>開始移除所選物件。</translation>
+    </message>
+    <message>
+        <source>Start Erasing</source>
+        <translation>開始擦除</translation>
+    </message>
+    <message>
+        <source>hintButton</source>
+        <translation>hintButton</translation>
+    </message>
+    <message>
+        <source>Clone stamp: %1+click sets the source to copy from</source>
+        <translation>仿製印章：%1+按一下設定複製來源</translation>
+    </message>
+</context>
+<context>
+    <name>FileInfo</name>
+    <message>
+        <source>File Info</source>
+        <translation>檔案資訊</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>lightButton</source>
+        <translation>lightButton</translation>
+    </message>
+    <message>
+        <source>%1 File Info</source>
+        <translation>%1 的檔案資訊</translation>
+    </message>
+</context>
+<context>
     <name>FileWatcherWidget</name>
     <message>
         <source>&lt;</source>
@@ -301,10 +1060,89 @@
     </message>
 </context>
 <context>
+    <name>GuideInfoTipWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Gif</source>
+        <translation>Gif</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>How to erase and change photo background</source>
+        <translation>如何擦除和更換照片背景</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>我知道了</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Random background</source>
+        <translation>隨機背景</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>InfoLabel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>InfoTipWidgetBase</name>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Do not show</source>
+        <translation>不再顯示</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1486,52 @@ about out special offers and sales.</source>
     <message>
         <source>Name &quot;%1&quot; already exists, choose another one.</source>
         <translation>名稱「%1」已存在，請另選一個。</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDemoWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Welcome to Zantro Solvari!</source>
+        <translation>歡迎使用 Zantro Solvari！</translation>
+    </message>
+    <message>
+        <source>Pass a short training mode</source>
+        <translation>快速導覽</translation>
+    </message>
+    <message>
+        <source>Start training</source>
+        <translation>開始導覽</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>不用了，謝謝</translation>
+    </message>
+</context>
+<context>
+    <name>PipetteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>R:%1</source>
+        <translation>R:%1</translation>
+    </message>
+    <message>
+        <source>G:%1</source>
+        <translation>G:%1</translation>
+    </message>
+    <message>
+        <source>B:%1</source>
+        <translation>B:%1</translation>
+    </message>
+    <message>
+        <source>#BBBBBB</source>
+        <translation>#BBBBBB</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +2035,142 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>Retouch</name>
+    <message>
+        <source>skin</source>
+        <translation>磨皮</translation>
+    </message>
+    <message>
+        <source>wrinkles</source>
+        <translation>皺紋</translation>
+    </message>
+    <message>
+        <source>blemish</source>
+        <translation>瑕疵</translation>
+    </message>
+    <message>
+        <source>glareRemove</source>
+        <translation>去油光</translation>
+    </message>
+    <message>
+        <source>foundation</source>
+        <translation>粉底</translation>
+    </message>
+    <message>
+        <source>blusher</source>
+        <translation>腮紅</translation>
+    </message>
+    <message>
+        <source>redeyes</source>
+        <translation>紅眼</translation>
+    </message>
+    <message>
+        <source>eyeWidening</source>
+        <translation>眼睛放大</translation>
+    </message>
+    <message>
+        <source>eyecolor</source>
+        <translation>眼睛顏色</translation>
+    </message>
+    <message>
+        <source>eyeShadow</source>
+        <translation>眼影</translation>
+    </message>
+    <message>
+        <source>mascara</source>
+        <translation>睫毛膏</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>眉毛</translation>
+    </message>
+    <message>
+        <source>lipstick</source>
+        <translation>口紅</translation>
+    </message>
+    <message>
+        <source>teeth</source>
+        <translation>牙齒美白</translation>
+    </message>
+    <message>
+        <source>hair</source>
+        <translation>頭髮顏色</translation>
+    </message>
+    <message>
+        <source>faceShape</source>
+        <translation>臉型</translation>
+    </message>
+    <message>
+        <source>reshape</source>
+        <translation>重塑</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>修飾</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchToolsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchTooltip</name>
+    <message>
+        <source>How to remove blemishes</source>
+        <translation>如何去除瑕疵</translation>
+    </message>
+    <message>
+        <source>How to remove wrinkles</source>
+        <translation>如何去除皺紋</translation>
+    </message>
+    <message>
+        <source>How to remove glares</source>
+        <translation>如何去除反光</translation>
+    </message>
+    <message>
+        <source>How to change eye color</source>
+        <translation>如何變更眼睛顏色</translation>
+    </message>
+    <message>
+        <source>How to add mascara</source>
+        <translation>如何新增睫毛膏</translation>
+    </message>
+    <message>
+        <source>How to use reshape</source>
+        <translation>如何使用重塑</translation>
+    </message>
+    <message>
+        <source>How to remove the red-eye effect</source>
+        <translation>如何去除紅眼</translation>
+    </message>
+    <message>
+        <source>Set the brush size to slightly larger than the pupil.</source>
+        <translation>將筆刷大小設定為略大於瞳孔。</translation>
+    </message>
+    <message>
+        <source>Click on the pupil to remove the red-eye effect.</source>
+        <translation>按一下瞳孔即可去除紅眼。</translation>
+    </message>
+</context>
+<context>
     <name>RotateToolsWidget</name>
     <message>
         <source>Turn</source>
@@ -1277,6 +2297,21 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>SelectionToolsWidget</name>
+    <message>
+        <source>Invert selection</source>
+        <translation>反轉選取範圍</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>清除選取範圍</translation>
+    </message>
+    <message>
+        <source>Reset Selection</source>
+        <translation>重設選取範圍</translation>
+    </message>
+</context>
+<context>
     <name>ShapeGroupBase</name>
     <message>
         <source>Move Forward</source>
@@ -1354,6 +2389,17 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>SliderButtonWidget</name>
+    <message>
+        <source>Click for face detection</source>
+        <translation>按一下偵測人臉</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>強度</translation>
+    </message>
+</context>
+<context>
     <name>SuccessWidget</name>
     <message>
         <source>Dialog</source>
@@ -1388,6 +2434,201 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>TextToolsWidget</name>
+    <message>
+        <source>Create a new text area.</source>
+        <translation>建立新的文字區域。</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>新增文字</translation>
+    </message>
+    <message>
+        <source>darkButton</source>
+        <translation>darkButton</translation>
+    </message>
+    <message>
+        <source>Test search</source>
+        <translation>搜尋字型</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗體</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>textToolButton</source>
+        <translation>textToolButton</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜體</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>底線</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左對齊</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>置中對齊</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>置中</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右對齊</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>填充顏色</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>文字：</translation>
+    </message>
+    <message>
+        <source>Outline Thickness:</source>
+        <translation>描邊粗細：</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>描邊顏色</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>描邊：</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>背景：</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>邊框顏色</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation>邊框：</translation>
+    </message>
+    <message>
+        <source>Border Thickness:</source>
+        <translation>邊框粗細：</translation>
+    </message>
+    <message>
+        <source>Text position:</source>
+        <translation>文字位置：</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>左對齊</translation>
+    </message>
+    <message>
+        <source>Align center horizontally</source>
+        <translation>水平置中對齊</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>右對齊</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>頂端對齊</translation>
+    </message>
+    <message>
+        <source>Align center vertically</source>
+        <translation>垂直置中對齊</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>底端對齊</translation>
+    </message>
+    <message>
+        <source>Text Warp:</source>
+        <translation>文字變形：</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>add balloon</source>
+        <translation>新增氣泡</translation>
+    </message>
+    <message>
+        <source>Add Balloon</source>
+        <translation>新增氣泡</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation>形狀：</translation>
+    </message>
+    <message>
+        <source>Figure position:</source>
+        <translation>形狀位置：</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Delete all text blocks from the image</source>
+        <translation>刪除影像中的所有文字區塊</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>全部刪除</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>形狀</translation>
+    </message>
+</context>
+<context>
     <name>TiffOptions</name>
     <message>
         <source>Form</source>
@@ -1396,6 +2637,45 @@ about out special offers and sales.</source>
     <message>
         <source>Compression</source>
         <translation>壓縮</translation>
+    </message>
+</context>
+<context>
+    <name>UOM</name>
+    <message>
+        <source> px</source>
+        <translation> 像素</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> 公分</translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> 英吋</translation>
+    </message>
+    <message>
+        <source> cm)</source>
+        <translation> 公分)</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>百分比</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>公分</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>英吋</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +2814,29 @@ your image here</source>
     <message>
         <source>Please, enter the correct email address</source>
         <translation>請輸入正確的電子郵件地址</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::AbstractSliderWidget</name>
+    <message>
+        <source>Luminance denoise</source>
+        <translation>亮度雜訊</translation>
+    </message>
+    <message>
+        <source>Chromatic denoise</source>
+        <translation>色彩雜訊</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半徑</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>西格瑪</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>銳利化</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +3398,29 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::QtUtils</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>是否覆蓋現有檔案？</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::SaveDialog</name>
     <message>
         <source>Attention</source>
@@ -2294,6 +3620,65 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolsSelectorWidget</name>
+    <message>
+        <source>adjust</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <source>retouch</source>
+        <translation>修飾</translation>
+    </message>
+    <message>
+        <source>objectErase</source>
+        <translation>移除物件</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>裁切</translation>
+    </message>
+    <message>
+        <source>backgroundErase</source>
+        <translation>移除背景</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>邊框</translation>
+    </message>
+    <message>
+        <source>denoise</source>
+        <translation>降噪</translation>
+    </message>
+    <message>
+        <source>autoRestorer</source>
+        <translation>自動修復</translation>
+    </message>
+    <message>
+        <source>copyPaste</source>
+        <translation>複製貼上</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>effects</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>調整大小</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>拼貼</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::UndoWidget</name>
     <message>
         <source>Undo changes</source>
@@ -2363,10 +3748,421 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;如何修復照片：&lt;/P&gt;											&lt;P&gt;%1 影像將變為灰階。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Your image is too large. Resize it to %1 × %2?</source>
+        <translation>影像太大。要縮小為 %1 × %2 嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
+    <message>
+        <source>We have a problem with downloading, 
+ please check your internet connection or contact our technical support.</source>
+        <translation>下載時出現問題，
+請檢查您的網路連線或聯絡我們的技術支援。</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
+    <message>
+        <source>Text of the first advice</source>
+        <translation>舊照片以清晰的掃描檔修復效果最好。修復後的照片為灰階：勾選「為照片上色」可恢復自然色彩。</translation>
+    </message>
+    <message>
+        <source>Text of the second advice</source>
+        <translation>修復後也可以變更選項：照片會立即更新，復原可逐步返回。</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::DownloadableImageButton</name>
     <message>
         <source>Not downloaded yet</source>
         <translation>尚未下載</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
+    <message>
+        <source>Apply and save</source>
+        <translation>套用並儲存</translation>
+    </message>
+    <message>
+        <source>Saving the photo applies the new background.</source>
+        <translation>儲存相片將套用新背景。</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>擦除大小：</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>筆刷大小：</translation>
+    </message>
+    <message>
+        <source>Show background remove guide</source>
+        <translation>顯示移除背景指南</translation>
+    </message>
+    <message>
+        <source>1. Select the object</source>
+        <translation>1. 選擇物件</translation>
+    </message>
+    <message>
+        <source>2. Adjust edges</source>
+        <translation>2. 調整邊緣</translation>
+    </message>
+    <message>
+        <source>3. Remove background</source>
+        <translation>3. 移除背景</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Switching the tab will reset the current selection.</source>
+        <translation>切換分頁將重設目前選取範圍。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>AutoSegmentation did not find objects.</source>
+        <translation>自動選擇未找到物件。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Pasting the image will discard all changes.</source>
+        <translation>貼上影像將放棄所有變更。</translation>
+    </message>
+    <message>
+        <source>Leaving the tab will discard all changes.</source>
+        <translation>離開此分頁將放棄所有變更。</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection.</source>
+        <translation>貼上影像將導致選取範圍遺失。</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection.</source>
+        <translation>離開此分頁將導致選取範圍遺失。</translation>
+    </message>
+    <message>
+        <source>Use a custom color as the new background: %1</source>
+        <translation>使用自訂顏色作為新背景：%1</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>詳細說明</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
+    <message>
+        <source>Step 1</source>
+        <translation>步驟 1</translation>
+    </message>
+    <message>
+        <source>Select the object</source>
+        <translation>選擇物件</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>步驟 2</translation>
+    </message>
+    <message>
+        <source>Adjust edges</source>
+        <translation>調整邊緣</translation>
+    </message>
+    <message>
+        <source>Step 3</source>
+        <translation>步驟 3</translation>
+    </message>
+    <message>
+        <source>Repace background</source>
+        <translation>更換背景</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. 筆刷。使用 %1 標記要保留的&lt;br/&gt;前景物件，使用 %2 標記&lt;br/&gt;背景區域。&lt;/P&gt;											&lt;P&gt;B. 套索。使用 %3 圈出物件，&lt;br/&gt;使用 %4 圈出背景區域。&lt;/P&gt;											&lt;P&gt;C. 按一下「下一步」。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. 使用遮罩筆刷修正&lt;br/&gt;所選取範圍域。%1 新增到遮罩，%2&lt;br/&gt;從遮罩中減去。&lt;/PSmall&gt;											&lt;P&gt;B. 如有需要，使用 %3 精修&lt;br/&gt;筆刷精修選取範圍。&lt;/P&gt;											&lt;P&gt;C. 按一下「下一步」。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. 選擇背景顏色或按一下「新增&lt;br/&gt;影像」。&lt;/P&gt;											&lt;P&gt;B. 如有需要，使用「模糊邊緣」和&lt;br/&gt;「移動邊緣」滑桿融合並移動邊緣。&lt;/P&gt;											&lt;P&gt;C. 按一下「套用」。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>簡單</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>雙層</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>純色</translation>
+    </message>
+    <message>
+        <source>Postage stamp</source>
+        <translation>郵票</translation>
+    </message>
+    <message>
+        <source>Instant photo</source>
+        <translation>拍立得</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>切角</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>相框</translation>
+    </message>
+    <message>
+        <source>Double frame</source>
+        <translation>雙層相框</translation>
+    </message>
+    <message>
+        <source>Crossed frame</source>
+        <translation>交叉相框</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected border?</source>
+        <translation>是否套用所選邊框？</translation>
+    </message>
+    <message>
+        <source>The image is too large for this border.</source>
+        <translation>影像太大，無法使用此邊框。</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>圓角</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>Width external</source>
+        <translation>外側寬度</translation>
+    </message>
+    <message>
+        <source>Width internal</source>
+        <translation>內側寬度</translation>
+    </message>
+    <message>
+        <source>Color external</source>
+        <translation>外側顏色</translation>
+    </message>
+    <message>
+        <source>Color internal</source>
+        <translation>內側顏色</translation>
+    </message>
+    <message>
+        <source>Bottom height</source>
+        <translation>底部高度</translation>
+    </message>
+    <message>
+        <source>Corner size</source>
+        <translation>角尺寸</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Would you like to remove picture from collage?</source>
+        <translation>是否從拼貼中移除圖片？</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
+    <message>
+        <source>Add Photo</source>
+        <translation>新增照片</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Would you like to apply the selected collage?</source>
+        <translation>是否套用所選拼貼？</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
+    <message>
+        <source>Can&apos;t paste image</source>
+        <translation>無法貼上影像</translation>
+    </message>
+    <message>
+        <source>The image is too large to paste.</source>
+        <translation>影像太大，無法貼上。</translation>
+    </message>
+    <message>
+        <source>The image pasted before could not be applied, so the new image was not added.</source>
+        <translation>之前貼上的影像無法套用，因此未新增新影像。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>無法開啟檔案</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open chosen file</source>
+        <translation>無法開啟所選檔案</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
+        <translation>&lt;b&gt;是否貼上目前影像？&lt;/b&gt;&lt;br&gt;離開時將貼上該影像。</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>手機</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>相片</translation>
+    </message>
+    <message>
+        <source>Social Networks</source>
+        <translation>社群網路</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>平板電腦</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
+    <message>
+        <source>AutoDenoise</source>
+        <translation>自動降噪</translation>
+    </message>
+    <message>
+        <source>AutoDenoise Tooltip</source>
+        <translation>自動降低照片雜訊</translation>
+    </message>
+    <message>
+        <source>Denoise in progress, please wait…</source>
+        <translation>正在降噪，請稍候…</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
+    <message>
+        <source>Preset deletion</source>
+        <translation>刪除預設集</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this preset?</source>
+        <translation>確定要刪除此預設集嗎？</translation>
+    </message>
+    <message>
+        <source>Illuminated Room</source>
+        <translation>明亮房間</translation>
+    </message>
+    <message>
+        <source>Faint Lamplight</source>
+        <translation>昏暗燈光</translation>
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation>黃昏</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>派對</translation>
+    </message>
+    <message>
+        <source>Concert</source>
+        <translation>音樂會</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>夜景</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
+    <message>
+        <source>Main presets</source>
+        <translation>主要預設集</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>使用者預設集</translation>
+    </message>
+    <message>
+        <source>There are no saved presets yet</source>
+        <translation>尚無已儲存的預設集</translation>
     </message>
 </context>
 <context>
@@ -2910,6 +4706,45 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
+    <message>
+        <source>Brush size:</source>
+        <translation>筆刷大小：</translation>
+    </message>
+    <message>
+        <source>Eraser size:</source>
+        <translation>橡皮擦大小：</translation>
+    </message>
+    <message>
+        <source>Stamp size:</source>
+        <translation>圖章大小：</translation>
+    </message>
+    <message>
+        <source>Pasting the image leads to loss of selection</source>
+        <translation>貼上影像將導致選取範圍遺失</translation>
+    </message>
+    <message>
+        <source>Leaving the tab leads to loss of selection</source>
+        <translation>離開此分頁將導致選取範圍遺失</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>How to erase objects:</source>
+        <translation>如何擦除物件：</translation>
+    </message>
+    <message>
+        <source>Detailed instructions</source>
+        <translation>詳細說明</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>
     <message>
         <source>Intensity: %1</source>
@@ -2925,6 +4760,155 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Rename preset</source>
         <translation>重新命名預設集</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
+    <message>
+        <source>Current image size is %1 %3 %2</source>
+        <translation>目前影像尺寸為 %1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
+    <message>
+        <source>Unglare automatically</source>
+        <translation>自動去除反光</translation>
+    </message>
+    <message>
+        <source>Remove automatically</source>
+        <translation>自動移除</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>手動模式</translation>
+    </message>
+    <message>
+        <source>Please wait while recognition library is being downloaded</source>
+        <translation>正在下載辨識庫，請稍候</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
+    <message>
+        <source>Brush</source>
+        <translation>筆刷</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>擦除</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
+    <message>
+        <source>Please wait while faces are being detected.</source>
+        <translation>正在偵測人臉，請稍候。</translation>
+    </message>
+    <message>
+        <source>No faces has been detected on this photo. Please try another picture.</source>
+        <translation>未在此照片中偵測到人臉，請嘗試其他圖片。</translation>
+    </message>
+    <message>
+        <source>The face has been successfully found.</source>
+        <translation>已成功找到人臉。</translation>
+    </message>
+    <message>
+        <source>Please choose the face you want to retouch.</source>
+        <translation>請選擇要修飾的人臉。</translation>
+    </message>
+    <message>
+        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
+        <translation>可下載的資源檔案已損壞。請檢查您的網路連線，重新啟動程式後重試</translation>
+    </message>
+    <message>
+        <source>Face recognition failed. Please use the manual mode</source>
+        <translation>人臉辨識失敗，請使用手動模式</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
+    <message>
+        <source>Finger brush</source>
+        <translation>手指筆刷</translation>
+    </message>
+    <message>
+        <source>Enlarge brush</source>
+        <translation>放大筆刷</translation>
+    </message>
+    <message>
+        <source>Shrink brush</source>
+        <translation>縮小筆刷</translation>
+    </message>
+    <message>
+        <source>Reshape tools:</source>
+        <translation>變形工具：</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
+    <message>
+        <source>Skin</source>
+        <translation>肌膚</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>眼睛</translation>
+    </message>
+    <message>
+        <source>Lips</source>
+        <translation>嘴唇</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
+    <message>
+        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
+        <translation>貼上影像將放棄您的所有修飾變更。&lt;br&gt;是否儲存變更？</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
+        <translation>&lt;b&gt;是否儲存變更？&lt;/b&gt;&lt;br&gt;如果離開，所有未儲存的變更都將遺失。</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Erase Size:</source>
+        <translation>擦除大小：</translation>
+    </message>
+    <message>
+        <source>Brush Size:</source>
+        <translation>筆刷大小：</translation>
+    </message>
+    <message>
+        <source>Erase Softness:</source>
+        <translation>擦除柔和度：</translation>
+    </message>
+    <message>
+        <source>Brush Softness:</source>
+        <translation>筆刷柔和度：</translation>
+    </message>
+    <message>
+        <source> Intencity:</source>
+        <translation> 強度：</translation>
+    </message>
+    <message>
+        <source> Color intencity:</source>
+        <translation> 顏色強度：</translation>
+    </message>
+    <message>
+        <source>Eye widening</source>
+        <translation>眼睛放大</translation>
+    </message>
+    <message>
+        <source>Face Shape</source>
+        <translation>臉型</translation>
     </message>
 </context>
 <context>
@@ -2947,10 +4931,119 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
+    <message>
+        <source>LastUse</source>
+        <translation>最近使用</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>熱門</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::VarnelText::TextItem</name>
     <message>
         <source>Double click to edit</source>
         <translation>按兩下進行編輯</translation>
+    </message>
+</context>
+<context>
+    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>邊框</translation>
+    </message>
+    <message>
+        <source>rt</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Rotate text</source>
+        <translation>旋轉文字</translation>
+    </message>
+    <message>
+        <source>rl</source>
+        <translation>字母</translation>
+    </message>
+    <message>
+        <source>Rotate text with letters</source>
+        <translation>按字母旋轉文字</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>傾斜</translation>
+    </message>
+    <message>
+        <source>Shear text</source>
+        <translation>傾斜文字</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>透視</translation>
+    </message>
+    <message>
+        <source>Perspective text</source>
+        <translation>透視文字</translation>
+    </message>
+    <message>
+        <source>rotationAngleName</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>directionAngleName</source>
+        <translation>字母角度</translation>
+    </message>
+    <message>
+        <source>horizontalShearName</source>
+        <translation>水平傾斜</translation>
+    </message>
+    <message>
+        <source>verticalShearName</source>
+        <translation>垂直傾斜</translation>
+    </message>
+    <message>
+        <source>horizontalPerspectiveName</source>
+        <translation>水平透視</translation>
+    </message>
+    <message>
+        <source>verticalPerspectiveName</source>
+        <translation>垂直透視</translation>
+    </message>
+    <message>
+        <source>waveSliderName</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>arcSliderName</source>
+        <translation>弧形</translation>
+    </message>
+    <message>
+        <source>fishEyeSliderName</source>
+        <translation>魚眼</translation>
     </message>
 </context>
 <context>
@@ -3083,2006 +5176,6 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
-    <name>CollageImageEditWidget</name>
-    <message>
-        <source>Edit Image</source>
-        <translation>編輯影像</translation>
-    </message>
-    <message>
-        <source>Magic Enhance</source>
-        <translation>魔法增強</translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation>旋轉</translation>
-    </message>
-    <message>
-        <source>rotateLeft</source>
-        <translation>向左旋轉</translation>
-    </message>
-    <message>
-        <source>rotateRight</source>
-        <translation>向右旋轉</translation>
-    </message>
-    <message>
-        <source>Flip</source>
-        <translation>翻轉</translation>
-    </message>
-    <message>
-        <source>flipVer</source>
-        <translation>垂直翻轉</translation>
-    </message>
-    <message>
-        <source>flipHor</source>
-        <translation>水平翻轉</translation>
-    </message>
-    <message>
-        <source>Delete Photo</source>
-        <translation>刪除照片</translation>
-    </message>
-    <message>
-        <source>sizeValue</source>
-        <translation>大小</translation>
-    </message>
-</context>
-<context>
-    <name>CollageToolWidget</name>
-    <message>
-        <source>Collage Presets</source>
-        <translation>拼貼預設集</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重設</translation>
-    </message>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>背景顏色</translation>
-    </message>
-    <message>
-        <source>Spacing:</source>
-        <translation>間距：</translation>
-    </message>
-    <message>
-        <source>Corner rounding:</source>
-        <translation>圓角：</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageEditWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Would you like to remove picture from collage?</source>
-        <translation>是否從拼貼中移除圖片？</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageImageGroupItem</name>
-    <message>
-        <source>Add Photo</source>
-        <translation>新增照片</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCollage::CollageToolWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected collage?</source>
-        <translation>是否套用所選拼貼？</translation>
-    </message>
-</context>
-<context>
-    <name>BorderWidget</name>
-    <message>
-        <source>&lt;-</source>
-        <translation>&lt;-</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderWidget</name>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Would you like to apply the selected border?</source>
-        <translation>是否套用所選邊框？</translation>
-    </message>
-    <message>
-        <source>The image is too large for this border.</source>
-        <translation>影像太大，無法使用此邊框。</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>寬度</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>圓角</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>顏色</translation>
-    </message>
-    <message>
-        <source>Width external</source>
-        <translation>外側寬度</translation>
-    </message>
-    <message>
-        <source>Width internal</source>
-        <translation>內側寬度</translation>
-    </message>
-    <message>
-        <source>Color external</source>
-        <translation>外側顏色</translation>
-    </message>
-    <message>
-        <source>Color internal</source>
-        <translation>內側顏色</translation>
-    </message>
-    <message>
-        <source>Bottom height</source>
-        <translation>底部高度</translation>
-    </message>
-    <message>
-        <source>Corner size</source>
-        <translation>角尺寸</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBorder::BorderDelegate</name>
-    <message>
-        <source>Apply</source>
-        <translation>套用</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>簡單</translation>
-    </message>
-    <message>
-        <source>Double</source>
-        <translation>雙層</translation>
-    </message>
-    <message>
-        <source>Solid</source>
-        <translation>純色</translation>
-    </message>
-    <message>
-        <source>Postage stamp</source>
-        <translation>郵票</translation>
-    </message>
-    <message>
-        <source>Instant photo</source>
-        <translation>拍立得</translation>
-    </message>
-    <message>
-        <source>Cut corners</source>
-        <translation>切角</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>相框</translation>
-    </message>
-    <message>
-        <source>Double frame</source>
-        <translation>雙層相框</translation>
-    </message>
-    <message>
-        <source>Crossed frame</source>
-        <translation>交叉相框</translation>
-    </message>
-</context>
-<context>
-    <name>CopyPasteToolWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>工具</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>矩形</translation>
-    </message>
-    <message>
-        <source>Polygonal Lasso</source>
-        <translation>多邊形套索</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>套索</translation>
-    </message>
-    <message>
-        <source>Editing</source>
-        <translation>編輯</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>複製</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>剪下</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>貼上</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>影像</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Settings Pixmap</source>
-        <translation>設定圖片</translation>
-    </message>
-    <message>
-        <source>Opacity:</source>
-        <translation>不透明度：</translation>
-    </message>
-    <message>
-        <source>Rounding radius:</source>
-        <translation>圓角半徑：</translation>
-    </message>
-    <message>
-        <source>Thickness:</source>
-        <translation>粗細：</translation>
-    </message>
-    <message>
-        <source>Circuit Color</source>
-        <translation>輪廓顏色</translation>
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation>陰影</translation>
-    </message>
-    <message>
-        <source>Shadow Color:</source>
-        <translation>陰影顏色：</translation>
-    </message>
-    <message>
-        <source>Shadow Angle:</source>
-        <translation>陰影角度：</translation>
-    </message>
-    <message>
-        <source>Blur radius:</source>
-        <translation>模糊半徑：</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>套用</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重設</translation>
-    </message>
-    <message>
-        <source>Shadow Color</source>
-        <translation>陰影色彩</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCopyPaste::CopyPasteToolWidget</name>
-    <message>
-        <source>Can&apos;t paste image</source>
-        <translation>無法貼上影像</translation>
-    </message>
-    <message>
-        <source>The image is too large to paste.</source>
-        <translation>影像太大，無法貼上。</translation>
-    </message>
-    <message>
-        <source>The image pasted before could not be applied, so the new image was not added.</source>
-        <translation>之前貼上的影像無法套用，因此未新增新影像。</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open file</source>
-        <translation>無法開啟檔案</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open chosen file</source>
-        <translation>無法開啟所選檔案</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to paste your current image?&lt;/b&gt;&lt;br&gt;The image will be pasted if you leave.</source>
-        <translation>&lt;b&gt;是否貼上目前影像？&lt;/b&gt;&lt;br&gt;離開時將貼上該影像。</translation>
-    </message>
-</context>
-<context>
-    <name>EraseObjectToolsWidget</name>
-    <message>
-        <source>Selection tools</source>
-        <translation>選擇工具</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>筆刷</translation>
-    </message>
-    <message>
-        <source>Wand</source>
-        <translation>魔術棒</translation>
-    </message>
-    <message>
-        <source>Clone stamp</source>
-        <translation>仿製圖章</translation>
-    </message>
-    <message>
-        <source>Clone</source>
-        <translation>仿製</translation>
-    </message>
-    <message>
-        <source>Color difference:</source>
-        <translation>色差：</translation>
-    </message>
-    <message>
-        <source>Blur:</source>
-        <translation>模糊：</translation>
-    </message>
-    <message>
-        <source>Erase selection</source>
-        <translation>擦除選取範圍</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>橡皮擦</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>取消選擇所有選取區域</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>重設選取範圍</translation>
-    </message>
-    <message>
-        <source>Source distance</source>
-        <translation>來源距離</translation>
-    </message>
-    <message>
-        <source>Start removing the selected objects.</source>
-        <translation>開始移除所選物件。</translation>
-    </message>
-    <message>
-        <source>Start Erasing</source>
-        <translation>開始擦除</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Clone stamp: %1+click sets the source to copy from</source>
-        <translation>仿製印章：%1+按一下設定複製來源</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelObjectRemove::EraseObjectToolsWidget</name>
-    <message>
-        <source>Brush size:</source>
-        <translation>筆刷大小：</translation>
-    </message>
-    <message>
-        <source>Eraser size:</source>
-        <translation>橡皮擦大小：</translation>
-    </message>
-    <message>
-        <source>Stamp size:</source>
-        <translation>圖章大小：</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection</source>
-        <translation>貼上影像將導致選取範圍遺失</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection</source>
-        <translation>離開此分頁將導致選取範圍遺失</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>繼續</translation>
-    </message>
-    <message>
-        <source>How to erase objects:</source>
-        <translation>如何擦除物件：</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>詳細說明</translation>
-    </message>
-</context>
-<context>
-    <name>DrawingToolClone</name>
-    <message>
-        <source>&lt;b&gt;Please define a source point for cloning!&lt;/b&gt;&lt;br&gt;Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>&lt;b&gt;請定義仿製來源點！&lt;/b&gt;&lt;br&gt;按住 %1 鍵並在要仿製的區域上按一下左鍵。然後放開 %1 鍵，塗抹要擦除的區域。</translation>
-    </message>
-    <message>
-        <source>Hold down the %1 key and left-click on the area you want to clone. Then, release the %1 key and paint over the area you want to erase.</source>
-        <translation>按住 %1 鍵並在要仿製的區域上按一下左鍵。然後放開 %1 鍵，塗抹要擦除的區域。</translation>
-    </message>
-</context>
-<context>
-    <name>TextToolsWidget</name>
-    <message>
-        <source>Create a new text area.</source>
-        <translation>建立新的文字區域。</translation>
-    </message>
-    <message>
-        <source>Add Text</source>
-        <translation>新增文字</translation>
-    </message>
-    <message>
-        <source>darkButton</source>
-        <translation>darkButton</translation>
-    </message>
-    <message>
-        <source>Test search</source>
-        <translation>搜尋字型</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>粗體</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>textToolButton</source>
-        <translation>textToolButton</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>斜體</translation>
-    </message>
-    <message>
-        <source>I</source>
-        <translation>I</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>底線</translation>
-    </message>
-    <message>
-        <source>U</source>
-        <translation>U</translation>
-    </message>
-    <message>
-        <source>Align Left</source>
-        <translation>左對齊</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>左</translation>
-    </message>
-    <message>
-        <source>Align Center</source>
-        <translation>置中對齊</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>置中</translation>
-    </message>
-    <message>
-        <source>Align Right</source>
-        <translation>右對齊</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>右</translation>
-    </message>
-    <message>
-        <source>Fill Color</source>
-        <translation>填充顏色</translation>
-    </message>
-    <message>
-        <source>Text:</source>
-        <translation>文字：</translation>
-    </message>
-    <message>
-        <source>Outline Thickness:</source>
-        <translation>描邊粗細：</translation>
-    </message>
-    <message>
-        <source>Outline Color</source>
-        <translation>描邊顏色</translation>
-    </message>
-    <message>
-        <source>Outline:</source>
-        <translation>描邊：</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>背景：</translation>
-    </message>
-    <message>
-        <source>Border Color</source>
-        <translation>邊框顏色</translation>
-    </message>
-    <message>
-        <source>Border:</source>
-        <translation>邊框：</translation>
-    </message>
-    <message>
-        <source>Border Thickness:</source>
-        <translation>邊框粗細：</translation>
-    </message>
-    <message>
-        <source>Text position:</source>
-        <translation>文字位置：</translation>
-    </message>
-    <message>
-        <source>Align left</source>
-        <translation>左對齊</translation>
-    </message>
-    <message>
-        <source>Align center horizontally</source>
-        <translation>水平置中對齊</translation>
-    </message>
-    <message>
-        <source>Align right</source>
-        <translation>右對齊</translation>
-    </message>
-    <message>
-        <source>Align top</source>
-        <translation>頂端對齊</translation>
-    </message>
-    <message>
-        <source>Align center vertically</source>
-        <translation>垂直置中對齊</translation>
-    </message>
-    <message>
-        <source>Align bottom</source>
-        <translation>底端對齊</translation>
-    </message>
-    <message>
-        <source>Text Warp:</source>
-        <translation>文字變形：</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>文字</translation>
-    </message>
-    <message>
-        <source>add balloon</source>
-        <translation>新增氣泡</translation>
-    </message>
-    <message>
-        <source>Add Balloon</source>
-        <translation>新增氣泡</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-    <message>
-        <source>Figure:</source>
-        <translation>形狀：</translation>
-    </message>
-    <message>
-        <source>Figure position:</source>
-        <translation>形狀位置：</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>Delete all text blocks from the image</source>
-        <translation>刪除影像中的所有文字區塊</translation>
-    </message>
-    <message>
-        <source>Remove All</source>
-        <translation>全部刪除</translation>
-    </message>
-    <message>
-        <source>Figure</source>
-        <translation>形狀</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::BalloonsWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>對話方塊</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>選擇</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>確定</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::TextTransformationFrame</name>
-    <message>
-        <source>Frame</source>
-        <translation>邊框</translation>
-    </message>
-    <message>
-        <source>rt</source>
-        <translation>旋轉</translation>
-    </message>
-    <message>
-        <source>Rotate text</source>
-        <translation>旋轉文字</translation>
-    </message>
-    <message>
-        <source>rl</source>
-        <translation>字母</translation>
-    </message>
-    <message>
-        <source>Rotate text with letters</source>
-        <translation>按字母旋轉文字</translation>
-    </message>
-    <message>
-        <source>w</source>
-        <translation>波浪</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <translation>傾斜</translation>
-    </message>
-    <message>
-        <source>Shear text</source>
-        <translation>傾斜文字</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <translation>透視</translation>
-    </message>
-    <message>
-        <source>Perspective text</source>
-        <translation>透視文字</translation>
-    </message>
-    <message>
-        <source>rotationAngleName</source>
-        <translation>旋轉</translation>
-    </message>
-    <message>
-        <source>directionAngleName</source>
-        <translation>字母角度</translation>
-    </message>
-    <message>
-        <source>horizontalShearName</source>
-        <translation>水平傾斜</translation>
-    </message>
-    <message>
-        <source>verticalShearName</source>
-        <translation>垂直傾斜</translation>
-    </message>
-    <message>
-        <source>horizontalPerspectiveName</source>
-        <translation>水平透視</translation>
-    </message>
-    <message>
-        <source>verticalPerspectiveName</source>
-        <translation>垂直透視</translation>
-    </message>
-    <message>
-        <source>waveSliderName</source>
-        <translation>波浪</translation>
-    </message>
-    <message>
-        <source>arcSliderName</source>
-        <translation>弧形</translation>
-    </message>
-    <message>
-        <source>fishEyeSliderName</source>
-        <translation>魚眼</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelText::FontFamilyCombobox</name>
-    <message>
-        <source>LastUse</source>
-        <translation>最近使用</translation>
-    </message>
-    <message>
-        <source>Popular</source>
-        <translation>熱門</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>其他</translation>
-    </message>
-</context>
-<context>
-    <name>Retouch</name>
-    <message>
-        <source>skin</source>
-        <translation>磨皮</translation>
-    </message>
-    <message>
-        <source>wrinkles</source>
-        <translation>皺紋</translation>
-    </message>
-    <message>
-        <source>blemish</source>
-        <translation>瑕疵</translation>
-    </message>
-    <message>
-        <source>glareRemove</source>
-        <translation>去油光</translation>
-    </message>
-    <message>
-        <source>foundation</source>
-        <translation>粉底</translation>
-    </message>
-    <message>
-        <source>blusher</source>
-        <translation>腮紅</translation>
-    </message>
-    <message>
-        <source>redeyes</source>
-        <translation>紅眼</translation>
-    </message>
-    <message>
-        <source>eyeWidening</source>
-        <translation>眼睛放大</translation>
-    </message>
-    <message>
-        <source>eyecolor</source>
-        <translation>眼睛顏色</translation>
-    </message>
-    <message>
-        <source>eyeShadow</source>
-        <translation>眼影</translation>
-    </message>
-    <message>
-        <source>mascara</source>
-        <translation>睫毛膏</translation>
-    </message>
-    <message>
-        <source>eyebrow</source>
-        <translation>眉毛</translation>
-    </message>
-    <message>
-        <source>lipstick</source>
-        <translation>口紅</translation>
-    </message>
-    <message>
-        <source>teeth</source>
-        <translation>牙齒美白</translation>
-    </message>
-    <message>
-        <source>hair</source>
-        <translation>頭髮顏色</translation>
-    </message>
-    <message>
-        <source>faceShape</source>
-        <translation>臉型</translation>
-    </message>
-    <message>
-        <source>reshape</source>
-        <translation>重塑</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchList</name>
-    <message>
-        <source>Skin</source>
-        <translation>肌膚</translation>
-    </message>
-    <message>
-        <source>Eyes</source>
-        <translation>眼睛</translation>
-    </message>
-    <message>
-        <source>Lips</source>
-        <translation>嘴唇</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>其他</translation>
-    </message>
-</context>
-<context>
-    <name>BrushWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchToolsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchTooltip</name>
-    <message>
-        <source>How to remove blemishes</source>
-        <translation>如何去除瑕疵</translation>
-    </message>
-    <message>
-        <source>How to remove wrinkles</source>
-        <translation>如何去除皺紋</translation>
-    </message>
-    <message>
-        <source>How to remove glares</source>
-        <translation>如何去除反光</translation>
-    </message>
-    <message>
-        <source>How to change eye color</source>
-        <translation>如何變更眼睛顏色</translation>
-    </message>
-    <message>
-        <source>How to add mascara</source>
-        <translation>如何新增睫毛膏</translation>
-    </message>
-    <message>
-        <source>How to use reshape</source>
-        <translation>如何使用重塑</translation>
-    </message>
-    <message>
-        <source>How to remove the red-eye effect</source>
-        <translation>如何去除紅眼</translation>
-    </message>
-    <message>
-        <source>Set the brush size to slightly larger than the pupil.</source>
-        <translation>將筆刷大小設定為略大於瞳孔。</translation>
-    </message>
-    <message>
-        <source>Click on the pupil to remove the red-eye effect.</source>
-        <translation>按一下瞳孔即可去除紅眼。</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::RetouchSettingsWidget</name>
-    <message>
-        <source>Pasting the image will discard all your retouch changes.&lt;br&gt;Do you want to save changes?</source>
-        <translation>貼上影像將放棄您的所有修飾變更。&lt;br&gt;是否儲存變更？</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Would you like to save changes?&lt;/b&gt;&lt;br&gt;All unsaved changes will be lost if you leave.</source>
-        <translation>&lt;b&gt;是否儲存變更？&lt;/b&gt;&lt;br&gt;如果離開，所有未儲存的變更都將遺失。</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>擦除大小：</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>筆刷大小：</translation>
-    </message>
-    <message>
-        <source>Erase Softness:</source>
-        <translation>擦除柔和度：</translation>
-    </message>
-    <message>
-        <source>Brush Softness:</source>
-        <translation>筆刷柔和度：</translation>
-    </message>
-    <message>
-        <source> Intencity:</source>
-        <translation> 強度：</translation>
-    </message>
-    <message>
-        <source> Color intencity:</source>
-        <translation> 顏色強度：</translation>
-    </message>
-    <message>
-        <source>Eye widening</source>
-        <translation>眼睛放大</translation>
-    </message>
-    <message>
-        <source>Face Shape</source>
-        <translation>臉型</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Help</source>
-        <translation>說明</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>筆刷</translation>
-    </message>
-    <message>
-        <source>toolLabel</source>
-        <translation>toolLabel</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Brush&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;前景筆刷&lt;/b&gt;&lt;br&gt;
-使用前景筆刷標記前景區域或物件。演算法將根據您的選擇偵測前景與背景之間的邊界。</translation>
-    </message>
-    <message>
-        <source>Brush (+)</source>
-        <translation>筆刷 (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Brush&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;背景筆刷&lt;/b&gt;&lt;br&gt;
-使用背景筆刷標記需要移除的背景區域。黃色邊界以外的所有內容都將被擦除。</translation>
-    </message>
-    <message>
-        <source>Brush (-)</source>
-        <translation>筆刷 (-)</translation>
-    </message>
-    <message>
-        <source>Smooth contours:</source>
-        <translation>平滑輪廓：</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>橡皮擦</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Selection Eraser&lt;/b&gt;&lt;br&gt;
-Erase parts of the foreground or background selection.</source>
-        <translation>&lt;b&gt;選取範圍橡皮擦&lt;/b&gt;&lt;br&gt;
-擦除前景或背景選取範圍的部分內容。</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>擦除</translation>
-    </message>
-    <message>
-        <source>Lasso</source>
-        <translation>套索</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>選取範圍</translation>
-    </message>
-    <message>
-        <source>Exception</source>
-        <translation>例外</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Plus&lt;/b&gt;&lt;br&gt;
-Use lasso.</source>
-        <translation>&lt;b&gt;套索加&lt;/b&gt;&lt;br&gt;
-使用套索新增區域。</translation>
-    </message>
-    <message>
-        <source>Lasso (+)</source>
-        <translation>套索 (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Lasso Minus&lt;/b&gt;&lt;br&gt;
-Use lasso -</source>
-        <translation>&lt;b&gt;套索減&lt;/b&gt;&lt;br&gt;
-使用套索減去區域。</translation>
-    </message>
-    <message>
-        <source>Lasso (-)</source>
-        <translation>套索 (-)</translation>
-    </message>
-    <message>
-        <source>Deselect all selected areas</source>
-        <translation>取消選擇所有選取區域</translation>
-    </message>
-    <message>
-        <source>Reset selection</source>
-        <translation>重設選取範圍</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>調整邊緣</translation>
-    </message>
-    <message>
-        <source>Mask brush</source>
-        <translation>遮罩筆刷</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Foreground Mask&lt;/b&gt;&lt;br&gt;
-Use the Foreground Brush to mark foreground areas or objects. Based on your selection, the algorythm will detect the boundary between the foreground and the background.</source>
-        <translation>&lt;b&gt;前景遮罩&lt;/b&gt;&lt;br&gt;
-使用前景筆刷標記前景區域或物件。演算法將根據您的選擇偵測前景與背景之間的邊界。</translation>
-    </message>
-    <message>
-        <source>Mask (+)</source>
-        <translation>遮罩 (+)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Background Mask&lt;/b&gt;&lt;br&gt;
-Use the Background Brush to mark background areas which need to be removed. Anything outside the yellow boundary will be erased.</source>
-        <translation>&lt;b&gt;背景遮罩&lt;/b&gt;&lt;br&gt;
-使用背景筆刷標記需要移除的背景區域。黃色邊界以外的所有內容都將被擦除。</translation>
-    </message>
-    <message>
-        <source>Mask (-)</source>
-        <translation>遮罩 (-)</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>筆刷大小：</translation>
-    </message>
-    <message>
-        <source>Brush Smooth:</source>
-        <translation>筆刷平滑度：</translation>
-    </message>
-    <message>
-        <source>Refine edge</source>
-        <translation>精修邊緣</translation>
-    </message>
-    <message>
-        <source>Refine Edge (Magic)</source>
-        <translation>精修邊緣（魔法）</translation>
-    </message>
-    <message>
-        <source>Remove background</source>
-        <translation>移除背景</translation>
-    </message>
-    <message>
-        <source>Use a transparent background</source>
-        <translation>使用透明背景</translation>
-    </message>
-    <message>
-        <source>Use this color as the new background: #FFFFFF</source>
-        <translation>使用此顏色作為新背景：#FFFFFF</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #929292</source>
-        <translation>使用自訂顏色作為新背景：#929292</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: #000000</source>
-        <translation>使用自訂顏色作為新背景：#000000</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Open an image file to use as the new background.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;開啟一個影像檔案作為新背景。&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Image file</source>
-        <translation>影像檔案</translation>
-    </message>
-    <message>
-        <source>Blur edges:</source>
-        <translation>模糊邊緣：</translation>
-    </message>
-    <message>
-        <source>Shift edges:</source>
-        <translation>移動邊緣：</translation>
-    </message>
-    <message>
-        <source>Adapt to background:</source>
-        <translation>適應背景：</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>套用</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>apply</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重設</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>reset</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
-    <message>
-        <source>Apply and save</source>
-        <translation>套用並儲存</translation>
-    </message>
-    <message>
-        <source>Saving the photo applies the new background.</source>
-        <translation>儲存相片將套用新背景。</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>自動</translation>
-    </message>
-    <message>
-        <source>Erase Size:</source>
-        <translation>擦除大小：</translation>
-    </message>
-    <message>
-        <source>Brush Size:</source>
-        <translation>筆刷大小：</translation>
-    </message>
-    <message>
-        <source>Show background remove guide</source>
-        <translation>顯示移除背景指南</translation>
-    </message>
-    <message>
-        <source>1. Select the object</source>
-        <translation>1. 選擇物件</translation>
-    </message>
-    <message>
-        <source>2. Adjust edges</source>
-        <translation>2. 調整邊緣</translation>
-    </message>
-    <message>
-        <source>3. Remove background</source>
-        <translation>3. 移除背景</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Switching the tab will reset the current selection.</source>
-        <translation>切換分頁將重設目前選取範圍。</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>繼續</translation>
-    </message>
-    <message>
-        <source>AutoSegmentation did not find objects.</source>
-        <translation>自動選擇未找到物件。</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Pasting the image will discard all changes.</source>
-        <translation>貼上影像將放棄所有變更。</translation>
-    </message>
-    <message>
-        <source>Leaving the tab will discard all changes.</source>
-        <translation>離開此分頁將放棄所有變更。</translation>
-    </message>
-    <message>
-        <source>Pasting the image leads to loss of selection.</source>
-        <translation>貼上影像將導致選取範圍遺失。</translation>
-    </message>
-    <message>
-        <source>Leaving the tab leads to loss of selection.</source>
-        <translation>離開此分頁將導致選取範圍遺失。</translation>
-    </message>
-    <message>
-        <source>Use a custom color as the new background: %1</source>
-        <translation>使用自訂顏色作為新背景：%1</translation>
-    </message>
-    <message>
-        <source>Detailed instructions</source>
-        <translation>詳細說明</translation>
-    </message>
-</context>
-<context>
-    <name>DenoiseToolsWidget</name>
-    <message>
-        <source>Denoise</source>
-        <translation>降噪</translation>
-    </message>
-    <message>
-        <source>autoDenoise</source>
-        <translation>自動降噪</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::DenoiseToolsWidget</name>
-    <message>
-        <source>AutoDenoise</source>
-        <translation>自動降噪</translation>
-    </message>
-    <message>
-        <source>AutoDenoise Tooltip</source>
-        <translation>自動降低照片雜訊</translation>
-    </message>
-    <message>
-        <source>Denoise in progress, please wait…</source>
-        <translation>正在降噪，請稍候…</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetItemWidget</name>
-    <message>
-        <source>Rename preset</source>
-        <translation>重新命名預設集</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Remove preset</source>
-        <translation>刪除預設集</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名稱</translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetItemWidget</name>
-    <message>
-        <source>Preset deletion</source>
-        <translation>刪除預設集</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete this preset?</source>
-        <translation>確定要刪除此預設集嗎？</translation>
-    </message>
-    <message>
-        <source>Illuminated Room</source>
-        <translation>明亮房間</translation>
-    </message>
-    <message>
-        <source>Faint Lamplight</source>
-        <translation>昏暗燈光</translation>
-    </message>
-    <message>
-        <source>Dusk</source>
-        <translation>黃昏</translation>
-    </message>
-    <message>
-        <source>Party</source>
-        <translation>派對</translation>
-    </message>
-    <message>
-        <source>Concert</source>
-        <translation>音樂會</translation>
-    </message>
-    <message>
-        <source>Night Scene</source>
-        <translation>夜景</translation>
-    </message>
-</context>
-<context>
-    <name>EffectPresetSettingsWidget</name>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重設</translation>
-    </message>
-    <message>
-        <source>Add new preset</source>
-        <translation>新增新預設集</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelDenoise::EffectPresetTabWidget</name>
-    <message>
-        <source>Main presets</source>
-        <translation>主要預設集</translation>
-    </message>
-    <message>
-        <source>User presets</source>
-        <translation>使用者預設集</translation>
-    </message>
-    <message>
-        <source>There are no saved presets yet</source>
-        <translation>尚無已儲存的預設集</translation>
-    </message>
-</context>
-<context>
-    <name>EraseBackgroundTooltip</name>
-    <message>
-        <source>How to use the brush:</source>
-        <translation>如何使用筆刷：</translation>
-    </message>
-    <message>
-        <source>How to use the lasso:</source>
-        <translation>如何使用套索：</translation>
-    </message>
-    <message>
-        <source>How to use the edges refine:</source>
-        <translation>如何使用邊緣精修：</translation>
-    </message>
-    <message>
-        <source>How to use the bg remove:</source>
-        <translation>如何使用背景移除：</translation>
-    </message>
-</context>
-<context>
-    <name>GuideWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>How to erase and change photo background</source>
-        <translation>如何擦除和更換照片背景</translation>
-    </message>
-    <message>
-        <source>I understand</source>
-        <translation>我知道了</translation>
-    </message>
-</context>
-<context>
-    <name>GuideInfoTipWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Head</source>
-        <translation>Head</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>Capture</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Gif</source>
-        <translation>Gif</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelBackgroundRemove::GuideWidget</name>
-    <message>
-        <source>Step 1</source>
-        <translation>步驟 1</translation>
-    </message>
-    <message>
-        <source>Select the object</source>
-        <translation>選擇物件</translation>
-    </message>
-    <message>
-        <source>Step 2</source>
-        <translation>步驟 2</translation>
-    </message>
-    <message>
-        <source>Adjust edges</source>
-        <translation>調整邊緣</translation>
-    </message>
-    <message>
-        <source>Step 3</source>
-        <translation>步驟 3</translation>
-    </message>
-    <message>
-        <source>Repace background</source>
-        <translation>更換背景</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Brush. Use %1 to mark the foreground&lt;br/&gt;object you want to keep and %2 to mark the&lt;br/&gt;background ares.&lt;/P&gt;											&lt;P&gt;B. Lasso. Use %3 to outline the object and&lt;br/&gt;%4 to outline background areas.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. 筆刷。使用 %1 標記要保留的&lt;br/&gt;前景物件，使用 %2 標記&lt;br/&gt;背景區域。&lt;/P&gt;											&lt;P&gt;B. 套索。使用 %3 圈出物件，&lt;br/&gt;使用 %4 圈出背景區域。&lt;/P&gt;											&lt;P&gt;C. 按一下「下一步」。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. Use the Mask Brush  to correct the&lt;br/&gt;selected area. %1 adds to the mask, %2&lt;br/&gt;subtracts from it.&lt;/PSmall&gt;											&lt;P&gt;B. Refine the selection using the %3 Refine&lt;br/&gt;brush if needed.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Next Step&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;style&gt; PSmall { margin-bottom: 16px; } &lt;/style&gt;											&lt;PSmall&gt;A. 使用遮罩筆刷修正&lt;br/&gt;所選取範圍域。%1 新增到遮罩，%2&lt;br/&gt;從遮罩中減去。&lt;/PSmall&gt;											&lt;P&gt;B. 如有需要，使用 %3 精修&lt;br/&gt;筆刷精修選取範圍。&lt;/P&gt;											&lt;P&gt;C. 按一下「下一步」。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. Choose the background color or click &quot;Add&lt;br/&gt;Image&quot;.&lt;/P&gt;											&lt;P&gt;B. Blend and shift the edges if needed using&lt;br/&gt;the &quot;Blur edges&quot; and &quot;Shift edges&quot; sliders.&lt;/P&gt;											&lt;P&gt;C. Click &quot;Apply&quot;.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { margin-bottom: 18px; } &lt;/style&gt;											&lt;P&gt;A. 選擇背景顏色或按一下「新增&lt;br/&gt;影像」。&lt;/P&gt;											&lt;P&gt;B. 如有需要，使用「模糊邊緣」和&lt;br/&gt;「移動邊緣」滑桿融合並移動邊緣。&lt;/P&gt;											&lt;P&gt;C. 按一下「套用」。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::DropDownTip</name>
-    <message>
-        <source>Please wait while faces are being detected.</source>
-        <translation>正在偵測人臉，請稍候。</translation>
-    </message>
-    <message>
-        <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation>未在此照片中偵測到人臉，請嘗試其他圖片。</translation>
-    </message>
-    <message>
-        <source>The face has been successfully found.</source>
-        <translation>已成功找到人臉。</translation>
-    </message>
-    <message>
-        <source>Please choose the face you want to retouch.</source>
-        <translation>請選擇要修飾的人臉。</translation>
-    </message>
-    <message>
-        <source>Downloadable resource file corrupted. Check your internet connection, restart program and try again</source>
-        <translation>可下載的資源檔案已損壞。請檢查您的網路連線，重新啟動程式後重試</translation>
-    </message>
-    <message>
-        <source>Face recognition failed. Please use the manual mode</source>
-        <translation>人臉辨識失敗，請使用手動模式</translation>
-    </message>
-</context>
-<context>
-    <name>RetouchSettingsWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Retouch</source>
-        <translation>修飾</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>套用</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重設</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::AutomaticallyWidget</name>
-    <message>
-        <source>Unglare automatically</source>
-        <translation>自動去除反光</translation>
-    </message>
-    <message>
-        <source>Remove automatically</source>
-        <translation>自動移除</translation>
-    </message>
-    <message>
-        <source>Manual mode</source>
-        <translation>手動模式</translation>
-    </message>
-    <message>
-        <source>Please wait while recognition library is being downloaded</source>
-        <translation>正在下載辨識庫，請稍候</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::BrushWidget</name>
-    <message>
-        <source>Brush</source>
-        <translation>筆刷</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>擦除</translation>
-    </message>
-</context>
-<context>
-    <name>SliderButtonWidget</name>
-    <message>
-        <source>Click for face detection</source>
-        <translation>按一下偵測人臉</translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation>強度</translation>
-    </message>
-</context>
-<context>
-    <name>AutoRestorerWidget</name>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Restoring a photo</source>
-        <translation>修復照片</translation>
-    </message>
-    <message>
-        <source>hintButton</source>
-        <translation>hintButton</translation>
-    </message>
-    <message>
-        <source>Colorize photo</source>
-        <translation>為照片上色</translation>
-    </message>
-    <message>
-        <source>Improve photo</source>
-        <translation>改善照片</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>修復</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget</name>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;How to restore photo:&lt;/P&gt;											&lt;P&gt;%1 Image will become grayscale.&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;											&lt;style&gt; P { font: 12px; } &lt;/style&gt;											&lt;P&gt;如何修復照片：&lt;/P&gt;											&lt;P&gt;%1 影像將變為灰階。&lt;/P&gt;										&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Your image is too large. Resize it to %1 × %2?</source>
-        <translation>影像太大。要縮小為 %1 × %2 嗎？</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadableStackedWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Download Recovery Plugin</source>
-        <translation>下載修復外掛程式</translation>
-    </message>
-    <message>
-        <source>Загрузка плагина восстановления</source>
-        <translation>正在下載修復外掛程式</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::DownloadableStackedWidget</name>
-    <message>
-        <source>We have a problem with downloading, 
- please check your internet connection or contact our technical support.</source>
-        <translation>下載時出現問題，
-請檢查您的網路連線或聯絡我們的技術支援。</translation>
-    </message>
-</context>
-<context>
-    <name>InfoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Do not show</source>
-        <translation>不再顯示</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelAutoRestorer::InfoWidget</name>
-    <message>
-        <source>Text of the first advice</source>
-        <translation>舊照片以清晰的掃描檔修復效果最好。修復後的照片為灰階：勾選「為照片上色」可恢復自然色彩。</translation>
-    </message>
-    <message>
-        <source>Text of the second advice</source>
-        <translation>修復後也可以變更選項：照片會立即更新，復原可逐步返回。</translation>
-    </message>
-</context>
-<context>
-    <name>InfoLabel</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::ToolsSelectorWidget</name>
-    <message>
-        <source>adjust</source>
-        <translation>調整</translation>
-    </message>
-    <message>
-        <source>retouch</source>
-        <translation>修飾</translation>
-    </message>
-    <message>
-        <source>objectErase</source>
-        <translation>移除物件</translation>
-    </message>
-    <message>
-        <source>crop</source>
-        <translation>裁切</translation>
-    </message>
-    <message>
-        <source>backgroundErase</source>
-        <translation>移除背景</translation>
-    </message>
-    <message>
-        <source>text</source>
-        <translation>文字</translation>
-    </message>
-    <message>
-        <source>border</source>
-        <translation>邊框</translation>
-    </message>
-    <message>
-        <source>denoise</source>
-        <translation>降噪</translation>
-    </message>
-    <message>
-        <source>autoRestorer</source>
-        <translation>自動修復</translation>
-    </message>
-    <message>
-        <source>copyPaste</source>
-        <translation>複製貼上</translation>
-    </message>
-    <message>
-        <source>rotate</source>
-        <translation>旋轉</translation>
-    </message>
-    <message>
-        <source>effects</source>
-        <translation>效果</translation>
-    </message>
-    <message>
-        <source>resize</source>
-        <translation>調整大小</translation>
-    </message>
-    <message>
-        <source>collage</source>
-        <translation>拼貼</translation>
-    </message>
-</context>
-<context>
-    <name>AdjustToolsWidget</name>
-    <message>
-        <source>Brightness</source>
-        <translation>亮度</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>對比度</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>飽和度</translation>
-    </message>
-    <message>
-        <source>Exposure</source>
-        <translation>曝光</translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation>亮部</translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation>陰影</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>銳利化</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>細節</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>模糊</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>色溫</translation>
-    </message>
-    <message>
-        <source>Tint</source>
-        <translation>色調</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>色相</translation>
-    </message>
-    <message>
-        <source>Reset all adjustment sliders.</source>
-        <translation>重設所有調整滑桿。</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重設</translation>
-    </message>
-</context>
-<context>
-    <name>AutoEnhanceWidget</name>
-    <message>
-        <source>deep</source>
-        <translation>深度</translation>
-    </message>
-    <message>
-        <source>auto</source>
-        <translation>自動</translation>
-    </message>
-    <message>
-        <source>AutoEnhanceTooltip</source>
-        <translation>自動增強相片</translation>
-    </message>
-    <message>
-        <source>AutoEnhance</source>
-        <translation>自動增強</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>套用</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>CongratulationsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>對話方塊</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>恭喜！</translation>
-    </message>
-    <message>
-        <source>You have read the program and are ready to start work</source>
-        <translation>您已完成導覽，可以開始使用了</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>開始</translation>
-    </message>
-</context>
-<context>
-    <name>DemoWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>step number</source>
-        <translation>步驟</translation>
-    </message>
-    <message>
-        <source>Feature description</source>
-        <translation>功能說明</translation>
-    </message>
-    <message>
-        <source>Gif description</source>
-        <translation>動畫說明</translation>
-    </message>
-    <message>
-        <source>gif</source>
-        <translation>gif</translation>
-    </message>
-    <message>
-        <source>Skip demo</source>
-        <translation>略過導覽</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一個</translation>
-    </message>
-    <message>
-        <source>Got it!</source>
-        <translation>知道了！</translation>
-    </message>
-</context>
-<context>
-    <name>FileInfo</name>
-    <message>
-        <source>File Info</source>
-        <translation>檔案資訊</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>lightButton</source>
-        <translation>lightButton</translation>
-    </message>
-    <message>
-        <source>%1 File Info</source>
-        <translation>%1 的檔案資訊</translation>
-    </message>
-</context>
-<context>
-    <name>ImageLibraryWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>對話方塊</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>選擇</translation>
-    </message>
-    <message>
-        <source>download</source>
-        <translation>下載</translation>
-    </message>
-    <message>
-        <source>Random background</source>
-        <translation>隨機背景</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>確定</translation>
-    </message>
-</context>
-<context>
-    <name>OfferDemoWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>對話方塊</translation>
-    </message>
-    <message>
-        <source>Welcome to Zantro Solvari!</source>
-        <translation>歡迎使用 Zantro Solvari！</translation>
-    </message>
-    <message>
-        <source>Pass a short training mode</source>
-        <translation>快速導覽</translation>
-    </message>
-    <message>
-        <source>Start training</source>
-        <translation>開始導覽</translation>
-    </message>
-    <message>
-        <source>No, thanks</source>
-        <translation>不用了，謝謝</translation>
-    </message>
-</context>
-<context>
-    <name>PipetteWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>R:%1</source>
-        <translation>R:%1</translation>
-    </message>
-    <message>
-        <source>G:%1</source>
-        <translation>G:%1</translation>
-    </message>
-    <message>
-        <source>B:%1</source>
-        <translation>B:%1</translation>
-    </message>
-    <message>
-        <source>#BBBBBB</source>
-        <translation>#BBBBBB</translation>
-    </message>
-</context>
-<context>
-    <name>SelectionToolsWidget</name>
-    <message>
-        <source>Invert selection</source>
-        <translation>反轉選取範圍</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>清除選取範圍</translation>
-    </message>
-    <message>
-        <source>Reset Selection</source>
-        <translation>重設選取範圍</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::QtUtils</name>
-    <message>
-        <source>Open Directory</source>
-        <translation>開啟資料夾</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>開啟檔案</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>開啟檔案</translation>
-    </message>
-    <message>
-        <source>Attention</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file?</source>
-        <translation>是否覆蓋現有檔案？</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelResize::ResizeToolsWidget</name>
-    <message>
-        <source>Current image size is %1 %3 %2</source>
-        <translation>目前影像尺寸為 %1 %3 %2</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelRetouch::ReshapeBrushWidget</name>
-    <message>
-        <source>Finger brush</source>
-        <translation>手指筆刷</translation>
-    </message>
-    <message>
-        <source>Enlarge brush</source>
-        <translation>放大筆刷</translation>
-    </message>
-    <message>
-        <source>Shrink brush</source>
-        <translation>縮小筆刷</translation>
-    </message>
-    <message>
-        <source>Reshape tools:</source>
-        <translation>變形工具：</translation>
-    </message>
-</context>
-<context>
     <name>Zantro::Varnel::WorkspaceWindow</name>
     <message>
         <source>Attention</source>
@@ -5103,103 +5196,6 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>Unable to move temp dir, files are at the same place</source>
         <translation>無法移動暫存目錄，檔案位於同一位置</translation>
-    </message>
-</context>
-<context>
-    <name>Zantro::Varnel::VarnelCrop::CropToolsWidget</name>
-    <message>
-        <source>Custom</source>
-        <translation>自訂</translation>
-    </message>
-    <message>
-        <source>Square</source>
-        <translation>正方形</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>手機</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>影片</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>相片</translation>
-    </message>
-    <message>
-        <source>Social Networks</source>
-        <translation>社群網路</translation>
-    </message>
-    <message>
-        <source>Tablet</source>
-        <translation>平板電腦</translation>
-    </message>
-</context>
-
-
-
-
-<context>
-    <name>Zantro::Varnel::AbstractSliderWidget</name>
-    <message>
-        <source>Luminance denoise</source>
-        <translation>亮度雜訊</translation>
-    </message>
-    <message>
-        <source>Chromatic denoise</source>
-        <translation>色彩雜訊</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>半徑</translation>
-    </message>
-    <message>
-        <source>Sigma</source>
-        <translation>西格瑪</translation>
-    </message>
-    <message>
-        <source>Sharpen</source>
-        <translation>銳利化</translation>
-    </message>
-</context>
-<context>
-    <name>UOM</name>
-    <message>
-        <source> px</source>
-        <translation> 像素</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source> cm</source>
-        <translation> 公分</translation>
-    </message>
-    <message>
-        <source> inches</source>
-        <translation> 英吋</translation>
-    </message>
-    <message>
-        <source> cm)</source>
-        <translation> 公分)</translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>像素</translation>
-    </message>
-    <message>
-        <source>percents</source>
-        <translation>百分比</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>公分</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>英吋</translation>
     </message>
 </context>
 </TS>
