@@ -122,6 +122,13 @@ struct LookAndFeelManager::Impl
     Core::EventHandlerList<ILookAndFeelObserver> observers;
     std::shared_ptr<IQssPreprocessor> preprocessor;
 
+    // Qt keeps a registered file until it is unregistered: the theme's go with the manager.
+    ~Impl()
+    {
+        for (const QString& file : registeredResources)
+            QResource::unregisterResource(file);
+    }
+
     QString Folder(const char* kind, const std::string& name) const { return ToQt(root / "resources" / kind / name); }
 
     QList<QFileInfo> FilteredResourceList() const

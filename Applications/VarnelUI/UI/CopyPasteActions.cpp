@@ -88,7 +88,7 @@ CopyPasteActions::CopyPasteActions(QWidget* parent, IWorkspaceWindow* window)
         all.append(action);
     }
     window->AddWorkspaceUser(this);
-    ParseHotkeyActions(all, nullptr);
+    ParseHotkeyActions(all, parent);
     // Tied to this object, so a change after its end reaches nothing.
     Clipboard::SubscribeOnClipboardDataChanged(this, [this] { Clipboard::CheckClipboardHasData(*this); });
 

@@ -117,7 +117,13 @@ TEST_F(DenoiseDct, PicturesSmallerThanABlockStayAsTheyWere)
 
 TEST_F(DenoiseDct, A24MegapixelPhotoStaysWithinTheMemoryBudgetAndAStopLeavesItAsItWas)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // The resident size holds AddressSanitizer's shadow, red zones and quarantine too: about three
+    // times what the program itself takes.
+    constexpr long long BUDGET = 3 * (2LL << 30);
+#else
     constexpr long long BUDGET = 2LL << 30;
+#endif
     const cv::Mat noisy = NoisyPicture(6000, 4000);
     auto frame = FrameOf(PIX_FMT_BGR24, noisy);
     // Every worker holds a tile's blocks at its peak after the first tiles: stopping after

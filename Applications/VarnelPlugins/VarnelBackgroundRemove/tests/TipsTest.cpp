@@ -131,9 +131,10 @@ TEST(TooltipSetTest, TheExtraProvidersRememberTheirStateUnderQObject)
 // A workspace view stand-in the guide fills.
 struct GuideHost
 {
+    // Declared first, so it outlives the view: the guide reports its end while the view goes.
+    std::vector<bool> activations;
     QWidget view;
     GuideWidget* guide = nullptr;
-    std::vector<bool> activations;
 
     GuideHost()
     {

@@ -47,7 +47,7 @@ UndoWidget::UndoWidget(QWidget* parent, Qt::WindowFlags flags)
     Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::DISABLE_REDO, this,
                                              &UndoWidget::OnRedoDisable, false);
 
-    ParseHotkeyActions({undoAction_.data(), redoAction_.data()}, nullptr);
+    ParseHotkeyActions({undoAction_.data(), redoAction_.data()}, this);
     retranslate();
 }
 

@@ -2,6 +2,8 @@
 
 #include "QtUtils.h"
 
+#include <VarnelUtil/UI/Widgets/CustomStyle.h>
+
 #include <FormatHelper/FormatHelper.h>
 #include <FormatHelper/FormatHelperQt.h>
 #include <ZQtUtil/AlertBox.h>
@@ -235,8 +237,11 @@ QMessageBox::StandardButton ShowOverwriteFileDialog(QWidget* parent)
 AlertBoxRun StyleAlertBox(Util::AlertBox& box, std::vector<QMessageBox::StandardButton> buttons,
                           QMessageBox::StandardButton escape)
 {
-    // The proxy takes the box's current (shared) style as its base and so must never be deleted.
-    box.setStyle(new RemoveCenterButtonStyle(box.style()));
+    // A proxy owns its base, so it gets a base of its own, the application's look: over the shared
+    // style it would take that away from the application. It ends with the box.
+    auto* style = new RemoveCenterButtonStyle(CreateCustomStyle(nullptr, FusionStyle));
+    style->setParent(&box);
+    box.setStyle(style);
     box.setWindowFlags((box.windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::CustomizeWindowHint);
     const QString icon = IconForLevel(box.property(Util::AlertBox::LEVEL_PROPERTY).toString());
     if (!icon.isEmpty())

@@ -119,7 +119,10 @@ struct WorkspaceView::Impl
 WorkspaceView::WorkspaceView(QWidget* parent) : QGraphicsView(parent), d(std::make_unique<Impl>(*this))
 {
     d->menu.setObjectName(QStringLiteral("workspaceContextMenu"));
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // A widget does not own the style it is given: the view does, after its viewport.
+    QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    fusion->setParent(this);
+    setStyle(fusion);
     setAttribute(Qt::WA_AcceptTouchEvents);
     grabGesture(Qt::PinchGesture);
     connect(

@@ -223,7 +223,9 @@ void DemoModeController::OnFinishButtonClicked()
 
 bool DemoModeController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != d->dimmer || event->type() != QEvent::KeyPress || !d->finishButton ||
+    // The type first: the dimmer's guarded pointer is read only for a key press, never while the
+    // dimmer, half destroyed, announces its end.
+    if (event->type() != QEvent::KeyPress || watched != d->dimmer || !d->finishButton ||
         !d->finishButton->isEnabled() || !d->finishButton->isVisible())
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<const QKeyEvent*>(event);

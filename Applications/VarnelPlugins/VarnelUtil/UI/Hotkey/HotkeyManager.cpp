@@ -45,12 +45,13 @@ void HotkeyManager::updateHotkeys(const Table& table)
 
 void ParseHotkeyActions(const QList<QAction*>& actions, QObject* parent)
 {
-    auto* parser = new App::ActionParser(parent);
-    // Lives as long as the program: the manager keeps pushing updates to it.
-    auto* handler = new App::HotkeyActionHandler();
+    // The handler keeps the actions and takes the manager's updates while its parent lives; the
+    // manager lets go of it with its end.
+    auto* handler = new App::HotkeyActionHandler(parent);
     HotkeyManager::get().addHandler(handler);
-    parser->addHandler(handler);
-    parser->parseActions(actions);
+    App::ActionParser parser;
+    parser.addHandler(handler);
+    parser.parseActions(actions);
 }
 
 } // namespace Zantro::Varnel

@@ -46,7 +46,8 @@ private:
     App::HotkeyMap keyMap_;
 };
 
-// Gives every action the shortcut of the hotkey its "hotkeyTag" names, now and after every update.
+// Gives every action the shortcut of the hotkey its "hotkeyTag" names, now and after every update
+// while parent lives.
 VARNELUTIL_EXPORT void ParseHotkeyActions(const QList<QAction*>& actions, QObject* parent);
 
 } // namespace Zantro::Varnel

@@ -2,14 +2,18 @@
 #include <VarnelUtil/UI/Hotkey/HotkeysHelper.h>
 
 #include <AppTools/AbstractParser.h>
+#include <AppTools/HotkeyActionHandler.h>
+#include <AppTools/Tags.h>
 #include <TestSupport/LogCapture.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QObject>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -17,7 +21,8 @@
 namespace Zantro::Varnel {
 namespace {
 
-struct RecordingEditor : App::IHotkeyEditor
+// A QObject, so the manager, which outlives every test, lets go of it when it is destroyed.
+struct RecordingEditor : QObject, App::IHotkeyEditor
 {
     void setHotkeyMap(const App::HotkeyMap& m) override
     {
@@ -238,6 +243,27 @@ TEST_F(HotkeysHelperTest, ManagerPushesTheTableAndKeepsOldNames)
     HotkeyManager::get().updateHotkeys({{"open", {KeySequence("F2"), KeySequence()}}});
     EXPECT_EQ(QKeySequence("F2"), late.map.value("open").value(0));
     EXPECT_EQ(QKeySequence("Ctrl+P"), late.map.value("print").value(0));
+}
+
+// The actions' handler is the parent's: it follows the table while the parent lives and goes with it.
+TEST_F(HotkeysHelperTest, ParsedActionsFollowTheTableWhileTheirParentLives)
+{
+    auto helper = Make();
+    QAction action;
+    action.setProperty(App::Tags::HOTKEY, "print");
+    QPointer<App::HotkeyActionHandler> handler;
+    {
+        QObject parent;
+        ParseHotkeyActions({&action}, &parent);
+        EXPECT_EQ(QKeySequence("Ctrl+P"), action.shortcut());
+        handler = parent.findChild<App::HotkeyActionHandler*>();
+        ASSERT_TRUE(handler);
+        HotkeyManager::get().updateHotkeys({{"print", {KeySequence("F2"), KeySequence()}}});
+        EXPECT_EQ(QKeySequence("F2"), action.shortcut());
+    }
+    EXPECT_FALSE(handler);
+    HotkeyManager::get().updateHotkeys({{"print", {KeySequence("F3"), KeySequence()}}});
+    EXPECT_EQ(QKeySequence("F2"), action.shortcut());
 }
 
 TEST(KeySequenceTest, AssignmentKeepsDefaultAndFlagAndResetRestores)

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -214,6 +215,26 @@ TEST_F(AlertBoxTest, ButtonsOfTheTableGetTheFrameworkLook)
         EXPECT_FALSE(box.iconPixmap().isNull()) << "question icon";
         EXPECT_EQ(box.style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, &box), 0);
     }
+}
+
+// The box's style is a proxy of its own: the application's style keeps its owner and its proxy,
+// and the box's goes with the box.
+TEST_F(AlertBoxTest, TheBoxStyleIsItsOwnAndEndsWithIt)
+{
+    QStyle* application = QApplication::style();
+    QObject* const owner = application->parent();
+    QPointer<QStyle> own;
+    {
+        Util::AlertBox box(Util::AlertBox::Question, "title", "text", QMessageBox::NoButton);
+        StyleAlertBox(box, {QMessageBox::Yes, QMessageBox::No}, QMessageBox::No);
+        own = box.findChild<QStyle*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(own);
+        EXPECT_NE(own.data(), application);
+        EXPECT_EQ(own->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, &box), 0);
+        EXPECT_EQ(application->parent(), owner);
+        EXPECT_EQ(application->proxy(), application);
+    }
+    EXPECT_FALSE(own);
 }
 
 TEST_F(AlertBoxTest, SaveAndApplyAreTheActiveButtons)

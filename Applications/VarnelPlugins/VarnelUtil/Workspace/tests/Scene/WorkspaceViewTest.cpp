@@ -10,13 +10,16 @@
 #include <PictureCore/PictureCoreException.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <QApplication>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -202,6 +205,19 @@ TEST_F(WorkspaceViewTest, KeysNobodyTookReachTheHeldHotkeys)
     ASSERT_EQ(held.count(), 2);
     EXPECT_TRUE(held[0][1].toBool());
     EXPECT_FALSE(held[1][1].toBool());
+}
+
+// The view draws with a style of its own, which goes with it.
+TEST(WorkspaceViewStyle, TheViewsOwnStyleEndsWithIt)
+{
+    QPointer<QStyle> style;
+    {
+        WorkspaceView view;
+        style = view.style();
+        ASSERT_TRUE(style);
+        EXPECT_NE(style.data(), QApplication::style());
+    }
+    EXPECT_FALSE(style);
 }
 
 TEST_F(WorkspaceViewTest, UnconfiguredViewDoesNotZoom)
