@@ -347,9 +347,13 @@ void PixmapGroupItem::SetShapeInfo(const PictureCore::ShapeInfoBase& other)
     SetStackOrder(d->info.GetZValue());
     const auto& rendering = d->info.rendering;
     d->provider.ApplyOutline(rendering);
-    auto* opacity = new QGraphicsOpacityEffect(this);
+    // One effect for the item's life: a record arrives with every step of a slider's drag.
+    auto* opacity = qobject_cast<QGraphicsOpacityEffect*>(d->outlined->graphicsEffect());
+    if (!opacity) {
+        opacity = new QGraphicsOpacityEffect(this);
+        d->outlined->setGraphicsEffect(opacity);
+    }
     opacity->setOpacity(rendering.opacity / 255.0);
-    d->outlined->setGraphicsEffect(opacity);
     SetScaleImpl(d->info.scale);
     UpdateShadow(false);
     if (std::abs(rendering.rounding - d->provider.rounding) > EPSILON) {

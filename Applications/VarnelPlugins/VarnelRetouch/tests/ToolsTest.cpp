@@ -23,6 +23,14 @@ namespace {
 
 using PictureCore::IEffectSettings;
 
+// The photo's brightness, whether it has an alpha channel or not.
+cv::Mat Grey(const cv::Mat& image)
+{
+    cv::Mat g;
+    cv::cvtColor(image, g, image.channels() == 4 ? cv::COLOR_RGBA2GRAY : cv::COLOR_RGB2GRAY);
+    return g;
+}
+
 template <class P>
 const P& Effect(const PictureCore::SettingsCore& entry, std::size_t index = 0)
 {
@@ -356,17 +364,12 @@ TEST_F(RetouchTest, SkinSmoothingFlattensTheSkinAndKeepsTheEyesSharp)
     skin.FinishIntensityChange();
     for (const double y : {100.0, 125.0, 150.0, 175.0})
         Stroke({{165, y}, {295, y}});
-    const auto grey = [](const cv::Mat& image) {
-        cv::Mat g;
-        cv::cvtColor(image, g, image.channels() == 4 ? cv::COLOR_RGBA2GRAY : cv::COLOR_RGB2GRAY);
-        return g;
-    };
     const auto detail = [](const cv::Mat& g) {
         cv::Mat d;
         cv::Laplacian(g, d, CV_32F);
         return cv::mean(cv::abs(d))[0];
     };
-    const cv::Mat before = grey(original), after = grey(Image());
+    const cv::Mat before = Grey(original), after = Grey(Image());
     const cv::Rect eyes(180, 100, 80, 22), cheek(190, 140, 30, 25), face(170, 90, 120, 90);
     EXPECT_GT(detail(after(eyes)), 0.75 * detail(before(eyes))) << "the eyes stay sharp";
     EXPECT_LT(detail(after(cheek)), 0.85 * detail(before(cheek))) << "the cheek's grain flattens";
@@ -389,12 +392,7 @@ TEST_F(RetouchTest, WrinklesFadeAndTheBrowBesideThemKeepsItsEdge)
     for (const double y : {60.0, 76.0, 92.0, 106.0, 122.0})
         Stroke({{60, y}, {240, y}});
     EXPECT_TRUE(wrinkles.HasChanges());
-    const auto grey = [](const cv::Mat& image) {
-        cv::Mat g;
-        cv::cvtColor(image, g, image.channels() == 4 ? cv::COLOR_RGBA2GRAY : cv::COLOR_RGB2GRAY);
-        return g;
-    };
-    const cv::Mat before = grey(original), after = grey(Image());
+    const cv::Mat before = Grey(original), after = Grey(Image());
     const double level = cv::mean(before(cv::Rect(100, 130, 100, 4)))[0];
     for (const int row : {100, 112, 124}) {
         SCOPED_TRACE(row);

@@ -153,22 +153,23 @@ void DownloadableImageButton::SetStatus(const DownloadInfo& info)
         emit imageReady(GetFilePath(), entry.locale);
 }
 
-void DownloadableImageButton::UpdatePicture()
+void DownloadableImageButton::UpdatePicture(bool redraw)
 {
+    // The progress of a download reports often: the picture changes only when the image arrives.
     const bool ready = GetDownloadInfo().state == Downloaded;
-    if (ready && !thumbnail.isNull())
+    if (shownReady == ready && !redraw)
         return;
-    thumbnail = ready ? Thumbnail(GetFilePath()) : QImage();
+    if (shownReady != ready)
+        thumbnail = ready ? Thumbnail(GetFilePath()) : QImage();
+    shownReady = ready;
     imageButton->setIcon(CellPicture(thumbnail, palette(), tr("Not downloaded yet"), devicePixelRatioF()));
 }
 
 void DownloadableImageButton::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::PaletteChange) {
-        thumbnail = QImage();
-        UpdatePicture();
-    }
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::PaletteChange)
+        UpdatePicture(true);
 }
 
 } // namespace Zantro::Varnel::VarnelBackgroundRemove

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QButtonGroup;
 class QPushButton;
 
@@ -43,12 +45,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void UpdatePicture();
+    // Draws the cell's picture when the image arrived or went since, or when `redraw`.
+    void UpdatePicture(bool redraw = false);
 
     QPushButton* imageButton = nullptr;
     QPointer<DownloadableButton> downloadOverlay;
     ImageEntry entry;
     QImage thumbnail;
+    // Whether the picture shown stands for an image on disk; unset before the first.
+    std::optional<bool> shownReady;
 };
 
 } // namespace Zantro::Varnel::VarnelBackgroundRemove
