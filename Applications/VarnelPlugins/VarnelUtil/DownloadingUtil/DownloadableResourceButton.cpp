@@ -33,7 +33,6 @@ constexpr int CHECK_INTERVAL_MS = 5000;
 struct DownloadableResourceButton::Private
 {
     std::unique_ptr<IndexedDownloadableResourceList> list;
-    std::vector<DownloadableItem> resources;
     // The packs are missing and cannot be fetched: the tip says how to install them.
     bool notAvailable = false;
     QString defaultTooltip;
@@ -77,7 +76,6 @@ void DownloadableResourceButton::Initialize(Initializer&& init)
     d = std::make_unique<Private>();
     d->list = std::make_unique<IndexedDownloadableResourceList>(std::vector<IDownloadStatusHandler*>{this});
     d->list->SetResources(init.resources);
-    d->resources = init.resources;
     d->defaultTooltip = init.tooltip;
     d->currentTooltip = init.tooltip;
     d->enableOnFailure = init.enableOnFailure;
@@ -189,7 +187,7 @@ void DownloadableResourceButton::UpdateTooltip(const QString& source)
         return;
     if (d->notAvailable) {
         // As rich text, so that the long sentence wraps.
-        setToolTip(QStringLiteral("<qt>%1</qt>").arg(MissingPacksMessage(d->resources).toHtmlEscaped()));
+        setToolTip(QStringLiteral("<qt>%1</qt>").arg(MissingPacksMessage(d->list->GetResources()).toHtmlEscaped()));
         return;
     }
     const QByteArray utf8 = source.toUtf8();

@@ -74,6 +74,11 @@ void IndexedDownloadableResourceList::SetResources(const std::vector<Downloadabl
     d->items = items;
 }
 
+const std::vector<DownloadableItem>& IndexedDownloadableResourceList::GetResources() const
+{
+    return d->items;
+}
+
 void IndexedDownloadableResourceList::StartDownload()
 {
     if (d->items.empty())

@@ -29,6 +29,8 @@ public:
 
     // Takes effect at the next StartDownload.
     void SetResources(const std::vector<DownloadableItem>& items);
+    // The items last set.
+    const std::vector<DownloadableItem>& GetResources() const;
     // Replaces the resources by fresh ones for the items and starts them; nothing without items.
     void StartDownload();
     // Whether every unpacked file is on disk, in the resources folder or beside the program; asks no one.

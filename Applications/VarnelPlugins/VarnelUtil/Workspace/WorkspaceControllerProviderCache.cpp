@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <sys/file.h>
@@ -50,6 +51,15 @@ std::string SettingsKey(const std::string& entry)
 bool CanUndoOrRedo(const PictureCore::IPictureCore& engine)
 {
     return engine.CanUndo() || engine.CanRedo();
+}
+
+// The time and size of the file the engine read; none when it is gone or the image came from memory.
+std::optional<std::pair<QDateTime, qint64>> FileStamp(const PictureCore::IPictureCore& engine)
+{
+    const QFileInfo file(QString::fromStdString(engine.GetIO().GetFilePath().utf8string()));
+    if (!file.exists())
+        return std::nullopt;
+    return std::make_pair(file.lastModified(), file.size());
 }
 
 void RemoveSessionFolder(const QString& folder)
@@ -123,11 +133,11 @@ void WorkspaceControllerProvider::Cache::Add(const std::string& key, const Engin
         std::lock_guard<std::mutex> lock(enginesMutex);
         engines[key] = engine;
     }
-    const QFileInfo file(QString::fromStdString(engine->GetIO().GetFilePath().utf8string()));
+    const auto stamp = FileStamp(*engine);
     std::lock_guard<std::mutex> lock(memorySizesMutex);
     memorySizes[key] = engine->GetMemorySize();
-    if (file.exists())
-        fileStamps[key] = {file.lastModified(), file.size()};
+    if (stamp)
+        fileStamps[key] = *stamp;
     else
         fileStamps.erase(key);
 }
@@ -137,12 +147,10 @@ bool WorkspaceControllerProvider::Cache::FileChanged(const std::string& key) con
     const EnginePtr engine = Get(key);
     if (!engine)
         return false;
-    const QFileInfo file(QString::fromStdString(engine->GetIO().GetFilePath().utf8string()));
+    const auto now = FileStamp(*engine);
     std::lock_guard<std::mutex> lock(memorySizesMutex);
     const auto stamp = fileStamps.find(key);
-    if (stamp == fileStamps.end())
-        return false;
-    return !file.exists() || file.lastModified() != stamp->second.first || file.size() != stamp->second.second;
+    return stamp != fileStamps.end() && now != stamp->second;
 }
 
 void WorkspaceControllerProvider::Cache::Remove(Engines::iterator entry, bool force)

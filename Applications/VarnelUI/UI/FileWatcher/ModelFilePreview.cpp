@@ -74,11 +74,17 @@ struct ModelFilePreview::Impl
         emit model->layoutChanged();
     }
 
+    void Unwatch(const std::string& path)
+    {
+        const QString file = QString::fromStdString(path);
+        if (failedFiles.files().contains(file))
+            failedFiles.removePath(file);
+    }
+
     void Forget(const std::string& path)
     {
         failed.erase(path);
-        if (failedFiles.files().contains(QString::fromStdString(path)))
-            failedFiles.removePath(QString::fromStdString(path));
+        Unwatch(path);
     }
 
     QIcon MakeIcon(const QPixmap& pixmap) const
@@ -176,8 +182,8 @@ bool ModelFilePreview::setData(const QModelIndex&, const QVariant& value, int ro
         std::set_intersection(d->failed.begin(), d->failed.end(), listed.begin(), listed.end(),
                               std::inserter(kept, kept.begin()));
         for (const std::string& gone : d->failed)
-            if (kept.count(gone) == 0 && d->failedFiles.files().contains(QString::fromStdString(gone)))
-                d->failedFiles.removePath(QString::fromStdString(gone));
+            if (kept.count(gone) == 0)
+                d->Unwatch(gone);
         d->failed = std::move(kept);
         // Requests for files that left the list are withdrawn; the others stay with their file.
         for (auto request = d->pending.begin(); request != d->pending.end();)

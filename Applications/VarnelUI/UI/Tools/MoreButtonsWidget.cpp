@@ -123,7 +123,7 @@ void MoreButtonsWidget::SetAvailableWidth(int width)
         return;
     // All of them back frees the More button's room too: that may fit where one more does not.
     const int spacing = std::max(0, barLayout->spacing());
-    const int moreRoom = RowHint(*this) - std::clamp(0, minimumWidth(), maximumWidth());
+    const int moreRoom = RowHint(*this) - minimumWidth();
     int all = UsedWidth() - moreRoom;
     for (const QPointer<QAbstractButton>& button : moreButton->MenuButtons())
         if (button)

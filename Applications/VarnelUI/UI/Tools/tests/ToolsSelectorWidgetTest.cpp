@@ -88,6 +88,19 @@ protected:
             names.push_back(button->objectName().toStdString());
         return names;
     }
+    // Everything in the row, the More button too while it is shown, lies inside the bar.
+    static void ExpectRowInside(const ToolsSelectorWidget& bar, const std::string& where)
+    {
+        const auto inside = [&bar](const QWidget& widget) {
+            return bar.rect().contains(QRect(widget.mapTo(&bar, QPoint(0, 0)), widget.size()));
+        };
+        for (const std::string& name : Row(bar))
+            EXPECT_TRUE(inside(*bar.findChild<QWidget*>(QString::fromStdString(name)))) << name << " " << where;
+        const auto* more = bar.findChild<QWidget*>("moreInstrumentsButton");
+        if (more->isVisible()) {
+            EXPECT_TRUE(inside(*more)) << where;
+        }
+    }
     // Straight to the bar: the application delivers drops only during a real drag.
     static void Deliver(ToolsSelectorWidget& bar, QEvent& event) { static_cast<QObject&>(bar).event(&event); }
     static ToolSelectorButton* Button(const ToolsSelectorWidget& bar, const QString& name)
@@ -421,15 +434,7 @@ TEST_F(ToolsSelectorWidgetTest, WhatDoesNotFitTheBarIsInTheMoreMenu)
         EXPECT_EQ(row.size() + Hidden(*bar).size(), 16u) << step.width;
         EXPECT_EQ(!Hidden(*bar).empty(), step.hidden) << step.width;
         EXPECT_EQ(more->isVisible(), step.hidden) << step.width;
-        // Everything in the row, the More button too, lies inside the bar.
-        for (const std::string& name : row) {
-            const auto* button = bar->findChild<QWidget*>(QString::fromStdString(name));
-            const QRect box(button->mapTo(bar.get(), QPoint(0, 0)), button->size());
-            EXPECT_TRUE(bar->rect().contains(box)) << name << " at width " << step.width;
-        }
-        if (more->isVisible()) {
-            EXPECT_TRUE(bar->rect().contains(QRect(more->mapTo(bar.get(), QPoint(0, 0)), more->size()))) << step.width;
-        }
+        ExpectRowInside(*bar, "at width " + std::to_string(step.width));
     }
     EXPECT_TRUE(Button(*bar, "t0")->isChecked()) << "the checked button never leaves the row";
     EXPECT_EQ(Row(*bar).front(), "t0TabButton");
@@ -459,15 +464,7 @@ TEST_F(ToolsSelectorWidgetTest, InEveryShippedLanguageEveryButtonIsInTheBarOrIts
         const auto row = Row(*bar);
         EXPECT_EQ(row.size() + Hidden(*bar).size(), tools.size()) << locale.toStdString();
         EXPECT_EQ(more->isVisible(), !Hidden(*bar).empty()) << locale.toStdString();
-        for (const std::string& name : row) {
-            const auto* button = bar->findChild<QWidget*>(QString::fromStdString(name));
-            const QRect box(button->mapTo(bar.get(), QPoint(0, 0)), button->size());
-            EXPECT_TRUE(bar->rect().contains(box)) << name << " in " << locale.toStdString();
-        }
-        if (more->isVisible()) {
-            EXPECT_TRUE(bar->rect().contains(QRect(more->mapTo(bar.get(), QPoint(0, 0)), more->size())))
-                << locale.toStdString();
-        }
+        ExpectRowInside(*bar, "in " + locale.toStdString());
         QApplication::removeTranslator(&translator);
         QApplication::processEvents();
     }

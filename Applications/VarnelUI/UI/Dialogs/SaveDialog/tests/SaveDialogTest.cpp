@@ -58,6 +58,13 @@ protected:
         source = QString::fromStdString(WriteImage(name, 40, 30, alpha));
         return WorkspaceController::Create(*provider, ioPath(source.toStdString()), "");
     }
+    // A real photo, so that the compression has work to do.
+    void OpenPhoto(std::shared_ptr<IWorkspaceController>& controller)
+    {
+        source = Folder() + "/cat.png";
+        ASSERT_TRUE(QFile::copy(SKIMAGE_DATA_DIR "/chelsea.png", source));
+        controller = WorkspaceController::Create(*provider, ioPath(source.toStdString()), "");
+    }
     static void Select(SaveDialog& dialog, const std::string& format)
     {
         auto* formats = dialog.findChild<FormatComboBox*>("formatComboBox");
@@ -276,11 +283,8 @@ double ShownBytes(const QString& text)
 
 TEST_F(SaveDialogTest, ThePngSizeShownIsTheSizeOfTheFileWritten)
 {
-    // A real photo, so that the compression has work to do.
-    const QString photo = Folder() + "/cat.png";
-    ASSERT_TRUE(QFile::copy(SKIMAGE_DATA_DIR "/chelsea.png", photo));
-    source = photo;
-    const auto controller = WorkspaceController::Create(*provider, ioPath(photo.toStdString()), "");
+    std::shared_ptr<IWorkspaceController> controller;
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto(controller));
     SaveDialog dialog(controller.get(), {}, {}, nullptr);
     Select(dialog, FormatHelper::FORMAT_PNG);
     auto* size = dialog.findChild<QLabel*>("fileSizeLabel");
@@ -305,10 +309,8 @@ QImage PreviewImage(SaveDialog& dialog)
 // estimate within 2 % of the file the save writes, and follow the quality.
 TEST_F(SaveDialogTest, WebpAndHeifHaveAQualityWithAnEstimateAndAPreviewOfTheirOwn)
 {
-    const QString photo = Folder() + "/cat.png";
-    ASSERT_TRUE(QFile::copy(SKIMAGE_DATA_DIR "/chelsea.png", photo));
-    source = photo;
-    const auto controller = WorkspaceController::Create(*provider, ioPath(photo.toStdString()), "");
+    std::shared_ptr<IWorkspaceController> controller;
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto(controller));
     const struct LossyCase
     {
         const std::string& format;
@@ -350,10 +352,8 @@ TEST_F(SaveDialogTest, WebpAndHeifHaveAQualityWithAnEstimateAndAPreviewOfTheirOw
 // Every compression of the TIFF page gives its own estimate.
 TEST_F(SaveDialogTest, EachTiffCompressionHasItsOwnEstimate)
 {
-    const QString photo = Folder() + "/cat.png";
-    ASSERT_TRUE(QFile::copy(SKIMAGE_DATA_DIR "/chelsea.png", photo));
-    source = photo;
-    const auto controller = WorkspaceController::Create(*provider, ioPath(photo.toStdString()), "");
+    std::shared_ptr<IWorkspaceController> controller;
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto(controller));
     SaveDialog dialog(controller.get(), {}, {}, nullptr);
     Select(dialog, FormatHelper::FORMAT_TIFF);
     auto* compression = dialog.findChild<QWidget*>("tiffFormat")->findChild<QComboBox*>();
