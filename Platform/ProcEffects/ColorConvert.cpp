@@ -109,6 +109,21 @@ void ForRows(int rows, const Body& body)
 }
 
 #if CV_SIMD128
+// Sixteen packed pixels split into their channels, and their colours widened to 16 bits, red,
+// green, blue, each pixels 0 .. 7 then 8 .. 15.
+template <int SB>
+inline void LoadPixels(const std::uint8_t* s, PackedLayout sl, cv::v_uint8x16 (&channels)[4],
+                       cv::v_uint16x8 (&rgb)[3][2])
+{
+    if constexpr (SB == 3)
+        cv::v_load_deinterleave(s, channels[0], channels[1], channels[2]);
+    else
+        cv::v_load_deinterleave(s, channels[0], channels[1], channels[2], channels[3]);
+    cv::v_expand(channels[sl.r], rgb[0][0], rgb[0][1]);
+    cv::v_expand(channels[sl.g], rgb[1][0], rgb[1][1]);
+    cv::v_expand(channels[sl.b], rgb[2][0], rgb[2][1]);
+}
+
 // GreyOf for 16 pixels at a time: the sums by pairs of 16-bit products (r and g, b and the
 // rounding term), the division by 1000 in floating point, which is exact for sums this small.
 // Returns how many pixels of the row it converted.
@@ -122,19 +137,14 @@ int GreyRowSimd(const std::uint8_t* s, std::uint8_t* d, int width, PackedLayout 
     int x = 0;
     for (; x + 16 <= width; x += 16, s += 16 * SB) {
         cv::v_uint8x16 channels[4];
-        if constexpr (SB == 3)
-            cv::v_load_deinterleave(s, channels[0], channels[1], channels[2]);
-        else
-            cv::v_load_deinterleave(s, channels[0], channels[1], channels[2], channels[3]);
-        cv::v_uint16x8 r[2], g[2], b[2];
-        cv::v_expand(channels[sl.r], r[0], r[1]);
-        cv::v_expand(channels[sl.g], g[0], g[1]);
-        cv::v_expand(channels[sl.b], b[0], b[1]);
+        cv::v_uint16x8 rgb[3][2];
+        LoadPixels<SB>(s, sl, channels, rgb);
         cv::v_int16x8 grey[2];
         for (int half = 0; half < 2; ++half) {
             cv::v_int16x8 rgPairs[2], bPairs[2];
-            cv::v_zip(cv::v_reinterpret_as_s16(r[half]), cv::v_reinterpret_as_s16(g[half]), rgPairs[0], rgPairs[1]);
-            cv::v_zip(cv::v_reinterpret_as_s16(b[half]), rounding, bPairs[0], bPairs[1]);
+            cv::v_zip(cv::v_reinterpret_as_s16(rgb[0][half]), cv::v_reinterpret_as_s16(rgb[1][half]), rgPairs[0],
+                      rgPairs[1]);
+            cv::v_zip(cv::v_reinterpret_as_s16(rgb[2][half]), rounding, bPairs[0], bPairs[1]);
             cv::v_int32x4 levels[2];
             for (int i = 0; i < 2; ++i) {
                 const cv::v_int32x4 sum = cv::v_dotprod(rgPairs[i], rg) + cv::v_dotprod(bPairs[i], bk);
@@ -339,14 +349,8 @@ int PackedToYuvRowsSimd(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, int
             const int y = y0 + row;
             const std::uint8_t* s = src.ptr<std::uint8_t>(y) + SB * x;
             cv::v_uint8x16 channels[4];
-            if constexpr (SB == 3)
-                cv::v_load_deinterleave(s, channels[0], channels[1], channels[2]);
-            else
-                cv::v_load_deinterleave(s, channels[0], channels[1], channels[2], channels[3]);
             cv::v_uint16x8 rgb[3][2];
-            cv::v_expand(channels[sl.r], rgb[0][0], rgb[0][1]);
-            cv::v_expand(channels[sl.g], rgb[1][0], rgb[1][1]);
-            cv::v_expand(channels[sl.b], rgb[2][0], rgb[2][1]);
+            LoadPixels<SB>(s, sl, channels, rgb);
             cv::v_int16x8 luma[2];
             for (int half = 0; half < 2; ++half) {
                 cv::v_int32x4 r[2], g[2], b[2], l[2];

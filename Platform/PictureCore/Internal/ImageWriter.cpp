@@ -281,18 +281,13 @@ QByteArray EncodeHeif(const QImage& image, WriteRequest request)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The whole file in memory, metadata included; empty with the reason in error when the encoder
-// fails.
-// Where the segments after a JPEG's start and its JFIF segment begin; 2 when it has no JFIF
-// segment, 0 when it is no JPEG.
+// Where the segments after a JPEG's start and its JFIF segment begin; 0 when it is no JPEG.
 int AfterJfif(const QByteArray& jpeg)
 {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(jpeg.constData());
     if (jpeg.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
         return 0;
-    if (jpeg.size() < 6 || bytes[2] != 0xFF || bytes[3] != 0xE0)
-        return 2;
-    return std::min(int(jpeg.size()), 4 + (bytes[4] << 8 | bytes[5]));
+    return int(JpegCodec::JfifEnd(bytes, std::size_t(jpeg.size())));
 }
 
 // The application and comment segments that follow the JFIF segment of a JPEG.
@@ -317,6 +312,8 @@ QByteArray JpegMetadataSegments(const QImage& image, const WriteRequest& request
     return MetadataForFile(image, request, true)->WriteInto(carrier) ? MetadataSegments(carrier) : QByteArray();
 }
 
+// The whole file in memory, metadata included; empty with the reason in error when the encoder
+// fails.
 QByteArray EncodeFile(const QImage& image, const WriteRequest& request, const FormatHelper::FormatDescription& format,
                       std::string& error)
 {

@@ -2,6 +2,7 @@
 
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -88,6 +89,11 @@ bool JpegCodec::Decode(const std::uint8_t* data, std::size_t size, const JpegInf
     return false;
 }
 
+std::size_t JpegCodec::JfifEnd(const std::uint8_t* data, std::size_t size)
+{
+    return HasJfifHeader(data, size) ? std::min(size, std::size_t(4 + (data[4] << 8 | data[5]))) : 2;
+}
+
 QByteArray JpegCodec::Encode(const QImage& source, int quality, QSize dotsPerMeter, const QByteArray& segments)
 {
     QImage image = source;
@@ -121,7 +127,7 @@ QByteArray JpegCodec::Encode(const QImage& source, int quality, QSize dotsPerMet
     }
     const std::unique_ptr<unsigned char, void (*)(unsigned char*)> owned(output, tjFree);
     // The segments go in as the picture is copied out of libjpeg-turbo's buffer: one copy.
-    const int afterJfif = HasJfifHeader(output, outputSize) ? 4 + (output[4] << 8 | output[5]) : 2;
+    const int afterJfif = int(JfifEnd(output, outputSize));
     QByteArray bytes;
     bytes.reserve(int(outputSize) + segments.size());
     bytes.append(reinterpret_cast<const char*>(output), afterJfif);

@@ -46,6 +46,9 @@ public:
     static QByteArray Encode(const QImage& image, int quality, QSize dotsPerMeter,
                              const QByteArray& segments = QByteArray());
 
+    // Where the segments after a JPEG's start and its JFIF segment begin; 2 when it has none.
+    static std::size_t JfifEnd(const std::uint8_t* data, std::size_t size);
+
 private:
     void* decoder_ = nullptr;
 };

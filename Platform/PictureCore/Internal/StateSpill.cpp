@@ -43,6 +43,19 @@ void ForPlanes(const PixFmtDescription& d, const Conf::FrameInfo& info, const Bo
         body(p, std::size_t(d.GetPlanWidthSize(int(info.width), p)), int(d.GetPlanHeight(int(info.height), p)));
 }
 
+// Calls move(row pointer, bytes) over a plane's rows, once for all of them when they lie end to
+// end; false from the first call that fails.
+template <class Byte, class Move>
+bool ForRows(Byte* data, std::size_t pitch, std::size_t rowBytes, int rows, const Move& move)
+{
+    if (pitch == rowBytes)
+        return move(data, rowBytes * std::size_t(rows));
+    for (int y = 0; y < rows; ++y)
+        if (!move(data + pitch * std::size_t(y), rowBytes))
+            return false;
+    return true;
+}
+
 } // namespace
 
 bool CanWrite(const Proc::IDataVideo& frame)
@@ -71,16 +84,11 @@ void Write(const QString& path, const Proc::IDataVideo& frame)
                    file.write(reinterpret_cast<const char*>(&header), sizeof(header)) == qint64(sizeof(header));
     ForPlanes(*d, info, [&](int p, std::size_t rowBytes, int rows) {
         const Proc::PlaneReadOnly plane = frame.GetConstPlane(p);
-        const std::uint8_t* data = plane.GetData();
-        const std::size_t pitch = std::size_t(plane.GetPitch());
-        if (pitch == rowBytes) {
-            written = written && file.write(reinterpret_cast<const char*>(data), qint64(rowBytes) * rows) ==
-                                     qint64(rowBytes) * rows;
-            return;
-        }
-        for (int y = 0; written && y < rows; ++y)
-            written = file.write(reinterpret_cast<const char*>(data + pitch * std::size_t(y)), qint64(rowBytes)) ==
-                      qint64(rowBytes);
+        written = written &&
+                  ForRows(plane.GetData(), std::size_t(plane.GetPitch()), rowBytes, rows,
+                          [&](const std::uint8_t* row, std::size_t bytes) {
+                              return file.write(reinterpret_cast<const char*>(row), qint64(bytes)) == qint64(bytes);
+                          });
     });
     if (written && file.flush()) {
         file.close();
@@ -115,15 +123,10 @@ boost::intrusive_ptr<Proc::IDataVideo> Read(const QString& path, const EffectRun
     bool read = true;
     ForPlanes(*d, info, [&](int p, std::size_t rowBytes, int rows) {
         const Proc::PlaneWritable plane = frame->GetPlane(p);
-        std::uint8_t* data = plane.GetData();
-        const std::size_t pitch = std::size_t(plane.GetPitch());
-        if (pitch == rowBytes) {
-            read = read && file.read(reinterpret_cast<char*>(data), qint64(rowBytes) * rows) == qint64(rowBytes) * rows;
-            return;
-        }
-        for (int y = 0; read && y < rows; ++y)
-            read =
-                file.read(reinterpret_cast<char*>(data + pitch * std::size_t(y)), qint64(rowBytes)) == qint64(rowBytes);
+        read = read && ForRows(plane.GetData(), std::size_t(plane.GetPitch()), rowBytes, rows,
+                               [&](std::uint8_t* row, std::size_t bytes) {
+                                   return file.read(reinterpret_cast<char*>(row), qint64(bytes)) == qint64(bytes);
+                               });
     });
     if (!read)
         Fail(path, file.errorString().toStdString());
