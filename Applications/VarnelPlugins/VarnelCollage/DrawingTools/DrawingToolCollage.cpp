@@ -18,14 +18,19 @@
 #include <PictureCore/IShapeRenderer.h>
 #include <PictureCore/Settings.h>
 #include <PictureCore/TranscalableImageInfo.h>
+#include <ProcIface/FactoryDataVideo.h>
 #include <ProcIface/IDataVideo.h>
+#include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPainter>
 
 #include <glog/logging.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace Zantro::Varnel::VarnelCollage {
 
@@ -38,6 +43,10 @@ namespace {
 
 const PictureCore::IToolsId::Value TOOL_ID = PictureCore::IToolsId::COLLAGE;
 
+// The frame formats with the memory layouts of QImage's RGB32 and ARGB32.
+constexpr PixFmt OPAQUE_LAYOUT = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PIX_FMT_BGR0 : PIX_FMT_0RGB;
+constexpr PixFmt ALPHA_LAYOUT = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PIX_FMT_BGRA : PIX_FMT_ARGB;
+
 bool Shown(const PictureCore::ShapeInfoBase& info)
 {
     return info.IsPresent() && info.IsVisible();
@@ -48,20 +57,21 @@ bool Shown(const ShapeInfo& shape)
     return !shape.IsEmpty() && Shown(*shape.GetImpl());
 }
 
-// Burns the collage into the image: every collage shape answers the canvas as it shows them,
-// drawn once for the whole run.
+// Burns the collage into the image: every collage shape answers one composite, made once for
+// the whole run.
 class CollageRenderer : public PictureCore::IShapeRenderer
 {
 public:
-    explicit CollageRenderer(const boost::intrusive_ptr<IPictureCoreDrawer>& drawer) : drawer_(drawer) {}
+    using Compose = std::function<Frame(const Frame& picture)>;
+    explicit CollageRenderer(Compose compose) : compose_(std::move(compose)) {}
 
-    Result Render(const boost::intrusive_ptr<Proc::IDataVideo>&, const ShapeInfo& shape) override
+    Result Render(const Frame& picture, const ShapeInfo& shape) override
     {
         const int type = shape->GetType();
         if (type != PictureCore::SHAPE_TYPE_COLLAGE && type != PictureCore::SHAPE_TYPE_COLLAGE_IMAGE)
             return {};
         if (!composite_) {
-            composite_ = drawer_->GetSceneImage(PictureCore::FrameRegion());
+            composite_ = compose_(picture);
             composite_->SetTime(0);
             composite_->SetDuration(40000);
         }
@@ -70,9 +80,17 @@ public:
     }
 
 private:
-    const boost::intrusive_ptr<IPictureCoreDrawer>& drawer_;
-    boost::intrusive_ptr<Proc::IDataVideo> composite_;
+    Compose compose_;
+    Frame composite_;
 };
+
+// The frame's first plane as an image of the same memory layout; the frame outlives it.
+QImage PaintableView(Proc::IDataVideo& frame, QImage::Format format)
+{
+    const Proc::PlaneWritable plane = frame.GetPlane(0);
+    const Conf::FrameInfo& size = frame.GetFrameInfo();
+    return QImage(plane.GetData(), int(size.width), int(size.height), int(plane.GetPitch()), format);
+}
 
 PictureCore::IDrawerEventHandler::DrawerEventShapeItem ReplayEvent(const ShapeInfo& shape)
 {
@@ -186,6 +204,40 @@ struct DrawingToolCollage::Impl
         else
             drawer->ApplyShape(*first, photo);
         SaveDirPath(GetRecentDirectory(PictureCore::Settings::OPEN), EditImageHelper::OPEN_COLLAGE_KEY);
+    }
+
+    // The collage as the canvas shows it while it renders for output, painted straight into a
+    // new picture of the size of picture (the image so far): the frame, then the cells in their
+    // stacking order. An opaque frame covers every pixel in its colour, so the picture then needs
+    // no alpha and the frame is a plain fill; a translucent one lets the image so far show.
+    Frame Compose(const Frame& picture, const QGraphicsScene& scene) const
+    {
+        const Conf::FrameInfo& size = picture->GetFrameInfo();
+        const QRectF area(0, 0, size.width, size.height);
+        const QColor background = Background();
+        const bool opaque = background.alpha() == 255 && collageHelper.GetRect().contains(area);
+        const auto frames = Proc::FactoryDataVideo::Create();
+        const Conf::FrameInfo info(size.width, size.height);
+        // The opaque fill writes every pixel; a translucent picture starts transparent.
+        const Frame composite =
+            opaque ? frames->CreateFrameToOverwrite(OPAQUE_LAYOUT, info) : frames->CreateFrame(ALPHA_LAYOUT, info);
+        QImage image = PaintableView(*composite, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+        if (opaque)
+            image.fill(background);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(area);
+        if (!opaque)
+            painter.drawImage(0, 0, Util::ImageUtils().FrameToImage(picture));
+        for (QGraphicsItem* item : scene.items(Qt::AscendingOrder)) {
+            if (!item->isVisible())
+                continue;
+            if (item == groupItem && !opaque)
+                groupItem->PaintOutput(painter);
+            else if (const auto* cell = dynamic_cast<const CollageImageGroupItem*>(item))
+                cell->PaintOutput(painter);
+        }
+        return composite;
     }
 
     void RemoveCollage()
@@ -363,9 +415,10 @@ void DrawingToolCollage::OnApplyCollage()
 {
     if (!d->groupItem)
         return;
-    // Stays on the window's thread: the renderer draws the scene's graphics items.
+    // Stays on the window's thread: the renderer reads the scene's graphics items.
     try {
-        CollageRenderer renderer(d->drawer);
+        const QGraphicsScene& scene = *GetView().scene();
+        CollageRenderer renderer([&](const Frame& picture) { return d->Compose(picture, scene); });
         d->drawer->RenderShapes(renderer);
     } catch (...) {
         emit throwEvent(CurrentFailure("Applying the collage"));

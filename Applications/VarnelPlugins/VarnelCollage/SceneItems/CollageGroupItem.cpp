@@ -1,5 +1,6 @@
 #include "CollageGroupItem.h"
 
+#include <VarnelCollage/Helpers/CollagePainter.h>
 #include <VarnelCollage/Helpers/ICollageHelper.h>
 #include <VarnelCollage/SceneItems/CollageItem.h>
 #include <VarnelCollage/SceneItems/SceneItemSupport.h>
@@ -9,6 +10,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsView>
+#include <QPainter>
 
 namespace Zantro::Varnel::VarnelCollage {
 
@@ -28,6 +30,17 @@ CollageGroupItem::~CollageGroupItem() = default;
 CollageItem* CollageGroupItem::Frame() const
 {
     return dynamic_cast<CollageItem*>(MainItem());
+}
+
+void CollageGroupItem::PaintOutput(QPainter& painter) const
+{
+    // As the frame paints while the canvas renders for output.
+    CollagePainter output(scene()->views().value(0), helper_);
+    output.SetRenderingStarted(true);
+    painter.save();
+    painter.setWorldTransform(Frame()->sceneTransform(), true);
+    output.Paint(&painter);
+    painter.restore();
 }
 
 void CollageGroupItem::SetShapeInfo(const PictureCore::ShapeInfoBase& info)

@@ -43,6 +43,10 @@ public:
     void Close() override;
     bool IsSelected() const override;
 
+    // Paints the frame into a picture whose coordinates are the scene's: the whole frame in the
+    // background colour, for the cells to be painted over it.
+    void PaintOutput(QPainter& painter) const;
+
 protected:
     bool NeedBorder() const override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;

@@ -155,6 +155,22 @@ const ICollageImageHelper& CollageImageGroupItem::GetImageHelper() const
     return *d->imageHelper;
 }
 
+void CollageImageGroupItem::PaintOutput(QPainter& painter) const
+{
+    if (!d->imageHelper->HasImage())
+        return;
+    // As the scene paints the cell and its photo item.
+    const QTransform base = painter.worldTransform();
+    painter.save();
+    painter.setWorldTransform(sceneTransform() * base);
+    painter.setClipPath(d->outline, Qt::IntersectClip);
+    painter.setWorldTransform(d->photoItem->sceneTransform() * base);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          d->photoItem->transformationMode() == Qt::SmoothTransformation);
+    painter.drawPixmap(d->photoItem->offset(), d->photoItem->pixmap());
+    painter.restore();
+}
+
 void CollageImageGroupItem::Commit(const char* what, const std::function<void()>& change)
 {
     try {

@@ -49,6 +49,9 @@ public:
     // The cell's edit pop-up; it lives exactly as long as the item.
     CollageImageEditWidget* GetEditWidget() const;
     const ICollageImageHelper& GetImageHelper() const;
+    // Paints the cell's photo, clipped to its outline, into a picture whose coordinates are the
+    // scene's; an empty cell paints nothing.
+    void PaintOutput(QPainter& painter) const;
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;

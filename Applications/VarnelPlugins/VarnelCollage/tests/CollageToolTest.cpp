@@ -556,6 +556,59 @@ TEST_F(CollageToolTest, RoundedCellsMatchAnIndependentComposite)
     EXPECT_LT(cv::countNonZero(grey > 40), 3264 * 40);
 }
 
+// The collage is painted into the image straight from its items; the canvas's render of the
+// whole scene, the way it was burnt in before, is the reference: the same within one level on
+// the antialiased cell edges, for fractional cells, a translucent background and an empty cell.
+// An opaque collage comes out without an alpha channel.
+TEST_F(CollageToolTest, TheAppliedCollageIsTheCanvasPixelForPixel)
+{
+    const auto bgra = [](const QImage& image) {
+        const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
+        return cv::Mat(straight.height(), straight.width(), CV_8UC4, const_cast<uchar*>(straight.constBits()),
+                       std::size_t(straight.bytesPerLine()))
+            .clone();
+    };
+    struct Case
+    {
+        double spacing;
+        double rounding;
+        std::uint32_t background;
+        bool alpha;
+    };
+    const Case cases[] = {{0.2, 0.5, 0xFF204080, false}, {0.13, 1.0, 0x80FFC040, true}, {0.0, 0.3, 0xFFFFFFFF, false}};
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto(PHOTOS[0]));
+    LayoutSender layout;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spacing " << c.spacing << ", background " << std::hex << c.background);
+        // The collage of the case before is the next one's open photo.
+        if (!panel->isVisible()) {
+            ClickTool(PictureCore::IToolsId::COLLAGE);
+            ASSERT_TRUE(WaitUntil([this] { return panel->isVisible(); }));
+        }
+        ClickLayout(FOUR_CELLS);
+        CollageInfo styled = *Collage();
+        styled.spacing = c.spacing;
+        styled.rounding = c.rounding;
+        styled.backgroundColor = c.background;
+        emit layout.setCollage(styled, true);
+        Settle();
+        const std::vector<CollageImageGroupItem*> cells = Cells();
+        ASSERT_EQ(cells.size(), 4u);
+        cells[1]->OpenFile(Photo(PHOTOS[1]));
+        cells[3]->OpenFile(Photo(PHOTOS[3]));
+        Settle();
+        const cv::Mat shown = bgra(Util::ImageUtils().FrameToImage(drawer->GetSceneImage({})));
+        ASSERT_NO_FATAL_FAILURE(Apply());
+        const QImage applied = Util::ImageUtils().FrameToImage(drawer->GetCurrentImage());
+        EXPECT_EQ(applied.hasAlphaChannel(), c.alpha);
+        // Antialiased cell edges may round one level apart; nothing else may differ.
+        cv::Mat diff;
+        cv::absdiff(bgra(applied), shown, diff);
+        EXPECT_LE(cv::norm(diff, cv::NORM_INF), 1.0);
+        EXPECT_LT(cv::countNonZero(diff.reshape(1)), 4 * 3264);
+    }
+}
+
 } // namespace Zantro::Varnel::VarnelCollage::Test
 
 #include "CollageToolTest.moc"
