@@ -5,9 +5,12 @@
 //  - one spacing-slider step of a four-cell collage fed from 24-megapixel photos, every cell
 //    re-rendered (the aim is well under 50 ms), beside one cv::resize per cell;
 //  - the wheel-zoom re-render of one cell, beside cv::resize to the zoomed size;
-//  - flattening a 3264 x 3264 collage of 4 and of 10 cells through the engine (the scene render
-//    RenderShapes burns in), beside OpenCV doing the same: a masked copyTo of each cell's
-//    cover-cropped picture, with and without resizing the photos first.
+//  - applying (flattening) a 3264 x 3264 collage of 4 and of 10 cells through the engine's
+//    RenderShapes, beside OpenCV making the same picture: a new canvas in the background colour
+//    and each cell's cover-cropped picture copied through its rounded outline. The cells' pictures
+//    are scaled when the layout is set, not when it is applied, so the like-for-like peer starts
+//    from its scaled tiles (vs_cv_composite, the aim within 1.5 times); vs_cv_resize_composite
+//    adds cv::resize of every photo to the peer. The peer's picture is checked against ours.
 #include <VarnelCollage/DrawingTools/DrawingToolCollage.h>
 #include <VarnelCollage/Helpers/CollageHelper.h>
 #include <VarnelCollage/Helpers/CollageImageHelper.h>
@@ -39,6 +42,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -226,9 +230,14 @@ class Panel : public QObject
 {
     Q_OBJECT
 public:
-    Panel() { Util::ObjectsConnector::RegisterEmitter(IObjectsConnectorID::SET_COLLAGE, this, &Panel::setCollage); }
+    Panel()
+    {
+        Util::ObjectsConnector::RegisterEmitter(IObjectsConnectorID::SET_COLLAGE, this, &Panel::setCollage);
+        Util::ObjectsConnector::RegisterEmitter(IObjectsConnectorID::APPLY_COLLAGE, this, &Panel::applyCollage);
+    }
 signals:
     void setCollage(const PictureCore::CollageInfo& info, bool changeFinished);
+    void applyCollage();
 };
 
 // Stands in for the workspace's scene as the engine's drawable: the scene's items over the
@@ -301,13 +310,15 @@ void Flatten(benchmark::State& state, const PictureCore::CollageInfo& layout)
             Settle();
         }
 
-        // The peer: the same photos, resized to cover each cell and copied through its outline.
+        // The peer: the same photos scaled to cover each cell with the cells' interpolation,
+        // cut to the cell and copied through its outline (edges copied whole, not blended,
+        // which only favours the peer) onto a new canvas in the background colour.
         CollageHelper geometry(layout);
         const std::size_t count = geometry.GetCellRects().size();
-        std::vector<cv::Mat> sources, masks, tiles;
+        std::vector<cv::Mat> sources, masks, tiles(count);
         for (std::size_t i = 0; i < count; ++i) {
             const QImage photo =
-                QImage(QString(SKIMAGE_DATA_DIR "/") + PHOTOS[i % 4]).convertToFormat(QImage::Format_RGB888);
+                QImage(QString(SKIMAGE_DATA_DIR "/") + PHOTOS[i % 4]).convertToFormat(QImage::Format_ARGB32);
             sources.push_back(MatOf(photo).clone());
             const QRect cell = geometry.GetCellRects()[i].toAlignedRect();
             QImage mask(cell.size(), QImage::Format_Grayscale8);
@@ -319,24 +330,25 @@ void Flatten(benchmark::State& state, const PictureCore::CollageInfo& layout)
             painter.end();
             masks.push_back(
                 cv::Mat(mask.height(), mask.width(), CV_8UC1, mask.bits(), std::size_t(mask.bytesPerLine())).clone());
-            tiles.emplace_back();
         }
-        cv::Mat canvas(3264, 3264, CV_8UC3);
+        const std::uint32_t background = layout.backgroundColor;
+        const cv::Scalar fill((background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 255);
         const auto resizeTiles = [&] {
             for (std::size_t i = 0; i < count; ++i) {
                 const QRect cell = geometry.GetCellRects()[i].toAlignedRect();
                 const Conf::FrameInfo size = CollageImageHelper::CoverSize(std::uint32_t(sources[i].cols),
                                                                            std::uint32_t(sources[i].rows), cell, 1.0);
                 cv::Mat scaled;
-                cv::resize(sources[i], scaled, cv::Size(int(size.width), int(size.height)), 0, 0, cv::INTER_LINEAR);
+                cv::resize(sources[i], scaled, cv::Size(int(size.width), int(size.height)), 0, 0, cv::INTER_CUBIC);
                 const int x = std::max(0, (scaled.cols - cell.width()) / 2);
                 const int y = std::max(0, (scaled.rows - cell.height()) / 2);
                 tiles[i] =
                     scaled(cv::Rect(x, y, std::min(cell.width(), scaled.cols), std::min(cell.height(), scaled.rows)));
             }
         };
-        const auto copyTiles = [&] {
-            canvas.setTo(cv::Scalar(255, 255, 255));
+        cv::Mat canvas;
+        const auto composite = [&] {
+            canvas = cv::Mat(3264, 3264, CV_8UC4, fill);
             for (std::size_t i = 0; i < count; ++i) {
                 const QRect cell = geometry.GetCellRects()[i].toAlignedRect();
                 const cv::Rect area(cell.x(), cell.y(), tiles[i].cols, tiles[i].rows);
@@ -347,28 +359,50 @@ void Flatten(benchmark::State& state, const PictureCore::CollageInfo& layout)
 
         SceneDrawable drawable(scene, *core, *tool);
         core->SetDrawable(&drawable);
-        double ours = 0, copy = 0, resizeCopy = 0;
+        const auto collages = [&] {
+            return core->CountShapes(PictureCore::SHAPE_TYPE_COLLAGE);
+        };
+        double ours = 0, peer = 0, resizePeer = 0;
+        cv::Mat flattened;
         for (auto _ : state) {
-            boost::intrusive_ptr<Proc::IDataVideo> flattened;
-            const double t = Seconds([&] { flattened = core->GetSceneImage(PictureCore::FrameRegion()); });
-            benchmark::DoNotOptimize(flattened.get());
+            const double t = Seconds([&] { emit panel.applyCollage(); });
             state.SetIterationTime(t);
             ours += t;
-            copy += Seconds(copyTiles);
-            resizeCopy += Seconds([&] {
+            if (collages() != 0) {
+                state.SkipWithError("The collage was not applied");
+                break;
+            }
+            flattened =
+                MatOf(Util::ImageUtils().FrameToImage(core->GetCurrentImage()).convertToFormat(QImage::Format_ARGB32))
+                    .clone();
+            peer += Seconds(composite);
+            resizePeer += Seconds([&] {
                 resizeTiles();
-                copyTiles();
+                composite();
             });
+            // Back to the collage for the next run.
+            core->Undo();
+            Settle();
+            if (collages() != 1) {
+                state.SkipWithError("Undo did not bring the collage back");
+                break;
+            }
         }
         int shown = 0;
         for (CollageImageGroupItem* cell : tool->GetImageItems())
             shown += cell->isVisible() && cell->GetImageHelper().HasImage();
-        const Conf::FrameInfo flat = core->GetSceneImage(PictureCore::FrameRegion())->GetFrameInfo();
-        if (shown != int(count) || flat.width != 3264 || flat.height != 3264)
+        if (shown != int(count) || flattened.cols != 3264 || flattened.rows != 3264)
             state.SkipWithError("The collage did not come out with every cell filled at 3264 x 3264");
+        // Resampling and antialiased edges differ by a level or two; a misplaced cell by far more.
+        cv::Mat diff;
+        cv::absdiff(flattened, canvas, diff);
+        const cv::Scalar mean = cv::mean(diff);
+        if (std::max({mean[0], mean[1], mean[2]}) > 3.0)
+            state.SkipWithError("The peer's collage differs from ours");
         state.counters["cells"] = double(shown);
-        state.counters["vs_cv_copyTo"] = ours / copy;
-        state.counters["vs_cv_resize_copyTo"] = ours / resizeCopy;
+        state.counters["peer_mean_diff"] = std::max({mean[0], mean[1], mean[2]});
+        state.counters["vs_cv_composite"] = ours / peer;
+        state.counters["vs_cv_resize_composite"] = ours / resizePeer;
         core->SetDrawable(nullptr);
         core->UnregisterDrawerEventHandler(tool.get());
     }
