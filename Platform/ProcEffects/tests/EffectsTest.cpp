@@ -200,6 +200,41 @@ TEST_F(PlatformEffects, BlenderMatchesTheRoundedMixInEveryLayout)
 
 // Effects that work on colours in any order give the same bytes in every packed layout, so
 // working in the frame's own layout costs no conversion and changes nothing.
+// Vibrance runs sixteen pixels at a time with a pixel loop for the rest of a row: every pixel,
+// in the lanes and after them, must get the bytes of the one-pixel formula.
+TEST_F(PlatformEffects, VibranceGivesThePixelFormulasBytesAtEveryWidth)
+{
+    const auto formula = [](cv::Vec3b bgr, float strength) {
+        const int hi = std::max({bgr[0], bgr[1], bgr[2]}), lo = std::min({bgr[0], bgr[1], bgr[2]});
+        const float grey = 0.114f * bgr[0] + 0.587f * bgr[1] + 0.299f * bgr[2];
+        const float gain = 1.0f + strength * (1.0f - (hi - lo) / 255.0f);
+        cv::Vec3b out;
+        for (int c = 0; c < 3; ++c)
+            out[c] = cv::saturate_cast<std::uint8_t>(grey + (bgr[c] - grey) * gain);
+        return out;
+    };
+    for (const PixFmt format : {PIX_FMT_BGR24, PIX_FMT_BGRA})
+        for (const int width : {1, 15, 16, 17, 40})
+            for (const int strength : {-100, -37, 0, 55, 100}) {
+                const int channels = format == PIX_FMT_BGRA ? 4 : 3;
+                const cv::Mat in = Random(width, 5, channels, width + strength);
+                SettingsEffectVibrance vibrance;
+                vibrance.SetStrength(strength);
+                const auto frame = Run(vibrance, FrameOf(format, in));
+                const cv::Mat out = Plane(*frame, 0);
+                int wrong = 0;
+                for (int y = 0; y < in.rows; ++y)
+                    for (int x = 0; x < width; ++x) {
+                        const std::uint8_t* p = in.ptr<std::uint8_t>(y) + x * channels;
+                        const std::uint8_t* q = out.ptr<std::uint8_t>(y) + x * channels;
+                        const cv::Vec3b want = formula(cv::Vec3b(p[0], p[1], p[2]), strength / 100.0f);
+                        wrong +=
+                            q[0] != want[0] || q[1] != want[1] || q[2] != want[2] || (channels == 4 && q[3] != p[3]);
+                    }
+                EXPECT_EQ(wrong, 0) << "format " << format << ", width " << width << ", strength " << strength;
+            }
+}
+
 TEST_F(PlatformEffects, ColourEffectsGiveTheSameColoursInEveryPackedLayout)
 {
     SettingsEffectVibrance vibrance;
