@@ -12,17 +12,19 @@
 #include <ProcIface/IEffectFactory.h>
 #include <ProcIface/IOneInputEffectVideo.h>
 #include <ServiceHub/ServiceHub.h>
-#include <ZQtMediaUtil/ImageUtils.h>
 
 #include <CoreIface/CallStack.h>
 
 #include <QColor>
 #include <QPainter>
 
+#include <opencv2/core/utility.hpp>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <vector>
 
 namespace Zantro::Varnel::VarnelBorder {
@@ -49,6 +51,13 @@ const struct
         << PictureCore::TagPictureCoreErrorCode(PictureCore::PICTURE_CORE_ERROR_NOT_ENOUGH_MEMORY);
 }
 
+[[noreturn]] void ThrowUnknownFormat()
+{
+    throw PictureCore::PictureCoreException()
+        << TagDescription("The border cannot be drawn on this pixel format") << TagCallStack(GetCallStack())
+        << PictureCore::TagPictureCoreErrorCode(PictureCore::PICTURE_CORE_ERROR_UNKNOWN);
+}
+
 // A margin in whole pixels: rounded, never negative, and bounded before rounding so that
 // lround stays defined; anything past SIDE_MAX is refused later anyway.
 int WholeMargin(double margin)
@@ -72,6 +81,65 @@ WholeMargins Whole(const CropInfoF& margins)
             WholeMargin(margins.bottom)};
 }
 
+// A view of frame in the first of `allowed` that holds it best.
+boost::intrusive_ptr<Proc::IDataVideo> Converted(const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
+                                                 const std::vector<PixFmt>& allowed)
+{
+    boost::intrusive_ptr<Proc::IDataVideo> copy = frame->Clone(Proc::IDataVideo::CLONE_VIEW);
+    const Proc::SettingsColorspaceConverter converter(allowed, true);
+    Core::ServiceHub::Instance()
+        .GetEffectFactory()
+        ->CreateEffect(converter.GetClassId(), ImplNames::DEFAULT, &converter)
+        ->Process(copy);
+    return copy;
+}
+
+// The size of the frame enlarged by the margins in an image of `depth` bits a pixel; throws
+// when a side exceeds SIDE_MAX or Qt 5 could not hold the image (more than INT_MAX bytes, rows
+// padded to 32 bits).
+QSize Enlarged(const Conf::FrameInfo& size, const WholeMargins& whole, int depth)
+{
+    const long long width = (long long)size.width + whole.left + whole.right;
+    const long long height = (long long)size.height + whole.top + whole.bottom;
+    if (std::max(width, height) > SIDE_MAX)
+        ThrowTooLarge();
+    const long long bytesPerLine = (width * depth + 31) / 32 * 4;
+    if (bytesPerLine * height > INT_MAX)
+        ThrowTooLarge();
+    return QSize(int(width), int(height));
+}
+
+// Fills image with background around the margins and copies the rows of plane inside them,
+// in bands of rows on the worker threads: each byte of the image is written once.
+void Embed(const Proc::PlaneReadOnly& plane, const WholeMargins& whole, const QColor& background, QImage& image)
+{
+    QImage backgroundRow(image.width(), 1, image.format());
+    if (backgroundRow.isNull())
+        ThrowTooLarge();
+    backgroundRow.fill(background);
+    const uchar* fill = backgroundRow.constScanLine(0);
+    const std::size_t pixel = std::size_t(image.depth() / 8);
+    const std::size_t rowBytes = plane.GetWidth();
+    const std::size_t left = std::size_t(whole.left) * pixel;
+    const std::size_t right = std::size_t(image.width()) * pixel - left - rowBytes;
+    const int top = whole.top;
+    const int bottom = top + int(plane.GetHeight());
+    uchar* const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    cv::parallel_for_(cv::Range(0, image.height()), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            uchar* line = bits + y * bytesPerLine;
+            if (y < top || y >= bottom) {
+                std::memcpy(line, fill, left + rowBytes + right);
+                continue;
+            }
+            std::memcpy(line, fill, left);
+            std::memcpy(line + left, plane.GetOffsetPtr(0, std::size_t(y - top)), rowBytes);
+            std::memcpy(line + left + rowBytes, fill + left + rowBytes, right);
+        }
+    });
+}
+
 } // namespace
 
 BorderRenderer::~BorderRenderer() = default;
@@ -86,20 +154,31 @@ PictureCore::IShapeRenderer::Result BorderRenderer::Render(const boost::intrusiv
     const double w = size.width;
     const double h = size.height;
     const auto painter = BorderPainter::Create(nullptr, *border);
-    const BorderPainter::Margins margins = painter->GetMargins(QRectF(0, 0, w, h));
-    const WholeMargins whole = Whole(margins);
-    QImage image = CreateImage(frame, margins, QColor(Qt::transparent));
+    const WholeMargins whole = Whole(painter->GetMargins(QRectF(0, 0, w, h)));
+    // The answer is a BGRA frame, painted in place through an image over its pixels.
+    const boost::intrusive_ptr<Proc::IDataVideo> copy = Converted(frame, {PIX_FMT_BGRA});
+    if (copy->GetPixFmt() != PIX_FMT_BGRA)
+        ThrowUnknownFormat();
+    const QSize enlarged = Enlarged(copy->GetFrameInfo(), whole, 32);
+    boost::intrusive_ptr<Proc::IDataVideo> result;
+    try {
+        result = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrameToOverwrite(
+            PIX_FMT_BGRA, Conf::FrameInfo(std::uint32_t(enlarged.width()), std::uint32_t(enlarged.height())));
+    } catch (const std::exception&) {
+        ThrowTooLarge();
+    }
+    const Proc::PlaneWritable pixels = result->GetPlane(0);
+    QImage image(pixels.GetData(), enlarged.width(), enlarged.height(), int(pixels.GetPitch()), QImage::Format_ARGB32);
+    if (image.isNull())
+        ThrowTooLarge();
+    Embed(copy->GetConstPlane(0), whole, QColor(Qt::transparent), image);
     {
         QPainter qp(&image);
         painter->Paint(&qp, QRectF(whole.left, whole.top, w, h));
     }
-    boost::intrusive_ptr<Proc::IDataVideo> result =
-        Util::ImageUtils::ImageToFrame(image, Core::ServiceHub::Instance().GetDataVideoFFFactory());
-    if (!result)
-        ThrowTooLarge();
     result->SetTime(0);
     result->SetDuration(40000);
-    return {result, {-whole.left, -whole.top, image.width(), image.height()}};
+    return {result, {-whole.left, -whole.top, enlarged.width(), enlarged.height()}};
 }
 
 QImage BorderRenderer::CreateImage(const boost::intrusive_ptr<const Proc::IDataVideo>& frame, const CropInfoF& margins,
@@ -111,41 +190,18 @@ QImage BorderRenderer::CreateImage(const boost::intrusive_ptr<const Proc::IDataV
         if (background.alpha() == 255 || (description && description->HasAlpha()))
             allowed.push_back(format.engine);
     }
-    boost::intrusive_ptr<Proc::IDataVideo> copy = frame->Clone(Proc::IDataVideo::CLONE_VIEW);
-    const Proc::SettingsColorspaceConverter converter(allowed, true);
-    Core::ServiceHub::Instance()
-        .GetEffectFactory()
-        ->CreateEffect(converter.GetClassId(), ImplNames::DEFAULT, &converter)
-        ->Process(copy);
+    const boost::intrusive_ptr<Proc::IDataVideo> copy = Converted(frame, allowed);
     const auto found = std::find_if(std::begin(FORMATS), std::end(FORMATS),
                                     [&](const auto& format) { return format.engine == copy->GetPixFmt(); });
-    if (found == std::end(FORMATS)) {
-        throw PictureCore::PictureCoreException()
-            << TagDescription("The border cannot be drawn on this pixel format") << TagCallStack(GetCallStack())
-            << PictureCore::TagPictureCoreErrorCode(PictureCore::PICTURE_CORE_ERROR_UNKNOWN);
-    }
+    if (found == std::end(FORMATS))
+        ThrowUnknownFormat();
 
     const WholeMargins whole = Whole(margins);
-    const Conf::FrameInfo& size = copy->GetFrameInfo();
-    const long long width = (long long)size.width + whole.left + whole.right;
-    const long long height = (long long)size.height + whole.top + whole.bottom;
-    if (std::max(width, height) > SIDE_MAX)
-        ThrowTooLarge();
-    // Qt 5 holds no image of more than INT_MAX bytes; rows are padded to 32 bits.
-    const int depth = QImage::toPixelFormat(found->image).bitsPerPixel();
-    const long long bytesPerLine = (width * depth + 31) / 32 * 4;
-    if (bytesPerLine * height > INT_MAX)
-        ThrowTooLarge();
-    QImage image(int(width), int(height), found->image);
+    const QSize enlarged = Enlarged(copy->GetFrameInfo(), whole, QImage::toPixelFormat(found->image).bitsPerPixel());
+    QImage image(enlarged, found->image);
     if (image.isNull())
         ThrowTooLarge();
-    image.fill(background);
-
-    const Proc::PlaneReadOnly plane = copy->GetConstPlane(0);
-    const std::size_t rowBytes = std::size_t(size.width) * std::size_t(depth / 8);
-    const std::size_t offset = std::size_t(whole.left) * std::size_t(depth / 8);
-    for (std::uint32_t y = 0; y < size.height; ++y)
-        std::memcpy(image.scanLine(int(y) + whole.top) + offset, plane.GetOffsetPtr(0, y), rowBytes);
+    Embed(copy->GetConstPlane(0), whole, background, image);
     return image;
 }
 

@@ -1,6 +1,7 @@
 // The renderer that burns a border in, on frames of every pixel format it takes, and its limits.
 #include "BorderToolTestSupport.h"
 
+#include <VarnelBorder/BorderPainter.h>
 #include <VarnelBorder/DrawingTool/BorderRenderer.h>
 
 #include <PictureCore/PictureCoreException.h>
@@ -13,11 +14,13 @@
 #include <boost/exception/get_error_info.hpp>
 
 #include <QColor>
+#include <QPainter>
 
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <string>
 
 namespace Zantro::Varnel::VarnelBorder::Test {
 namespace {
@@ -136,6 +139,42 @@ TEST(BorderRendererTest, EveryFormatOfTheTableIsCopiedRowByRowAtTheMargins)
         EXPECT_TRUE(image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGBA8888)
             << int(format);
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    }
+}
+
+// Burning in paints straight into the answered frame; it must give what painting over the
+// enlarged image and converting that image to a frame gives, byte for byte.
+TEST(BorderRendererTest, TheBurntInFrameIsTheImagePaintedOverTheCopy)
+{
+    const PixFmt formats[] = {PIX_FMT_RGB24, PIX_FMT_BGR0, PIX_FMT_BGRA, PIX_FMT_RGBA, PIX_FMT_GRAY8, PIX_FMT_YUV420P};
+    BorderRenderer renderer;
+    for (int type = 0; type <= PictureCore::BorderInfo::RENDERING_TYPE_MAX; ++type) {
+        // Rounded corners and a see-through colour, so the antialiased edges blend.
+        PictureCore::BorderInfo info = Border("style", type, 0.9, 0.37, 0x9F3366CC);
+        info.radius = 0.3;
+        info.colorOutline = 0xC0204080;
+        for (PixFmt format : formats) {
+            SCOPED_TRACE("style " + std::to_string(type) + ", format " + std::to_string(int(format)));
+            const auto frame = Frame(format, 121, 84);
+            const auto painter = BorderPainter::Create(nullptr, info);
+            const CropInfoF margins = painter->GetMargins(QRectF(0, 0, 121, 84));
+            QImage image = BorderRenderer::CreateImage(frame, margins, QColor(Qt::transparent));
+            {
+                QPainter qp(&image);
+                painter->Paint(&qp, QRectF(std::lround(margins.left), std::lround(margins.top), 121, 84));
+            }
+            const auto expected = Util::ImageUtils::ImageToFrame(image);
+            const auto result = renderer.Render(frame, PictureCore::ShapeInfo(info));
+            ASSERT_TRUE(result.frame);
+            ASSERT_EQ(result.frame->GetPixFmt(), expected->GetPixFmt());
+            const Proc::PlaneReadOnly got = result.frame->GetConstPlane(0);
+            const Proc::PlaneReadOnly want = expected->GetConstPlane(0);
+            ASSERT_EQ(got.GetWidth(), want.GetWidth());
+            ASSERT_EQ(got.GetHeight(), want.GetHeight());
+            for (std::uint32_t y = 0; y < got.GetHeight(); ++y)
+                ASSERT_EQ(std::memcmp(got.GetOffsetPtr(0, y), want.GetOffsetPtr(0, y), got.GetWidth()), 0)
+                    << "row " << y;
+        }
     }
 }
 
