@@ -194,11 +194,11 @@ void BM_BurnInto24Mpx(benchmark::State& state)
     BorderRenderer renderer;
     const cv::Mat source = Pixels(photo);
     const Peer peer = PeerOf(type, photo.width(), photo.height());
-    // Both write into memory they wrote before: ours gets the frame pool's block back.
+    // Both write into memory they wrote before: the peer into its own image, ours into the
+    // block the frame pool got back from the checked frame.
     cv::Mat framed;
-    const auto first = renderer.Render(frame, shape);
     peer.draw(source, framed);
-    const std::string disagreement = Disagreement(type, Pixels(*first.frame), framed);
+    const std::string disagreement = Disagreement(type, Pixels(*renderer.Render(frame, shape).frame), framed);
     if (!disagreement.empty()) {
         state.SkipWithError(disagreement.c_str());
         return;
