@@ -19,6 +19,7 @@
 #include <QPainter>
 
 #include <opencv2/core/utility.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <climits>
@@ -109,9 +110,32 @@ QSize Enlarged(const Conf::FrameInfo& size, const WholeMargins& whole, int depth
     return QSize(int(width), int(height));
 }
 
-// Fills image with background around the margins and copies the rows of plane inside them,
-// in bands of rows on the worker threads: each byte of the image is written once.
-void Embed(const Proc::PlaneReadOnly& plane, const WholeMargins& whole, const QColor& background, QImage& image)
+// The engine formats whose rows OpenCV turns into BGRA rows on the way into the answer (the
+// ones pictures are opened in among them), without a converted copy of the whole frame.
+const struct
+{
+    PixFmt format;
+    int channels;
+    int code;
+} TO_BGRA[] = {
+    {PIX_FMT_RGB24, 3, cv::COLOR_RGB2BGRA},
+    {PIX_FMT_BGR24, 3, cv::COLOR_BGR2BGRA},
+    {PIX_FMT_RGBA, 4, cv::COLOR_RGBA2BGRA},
+    {PIX_FMT_GRAY8, 1, cv::COLOR_GRAY2BGRA},
+};
+
+// Rows of a frame plane of `channels` bytes a pixel, and how they go into the image: copied
+// (code -1) or through cv::cvtColor with the code.
+struct Rows
+{
+    Proc::PlaneReadOnly plane;
+    int channels;
+    int code;
+};
+
+// Fills image with background around the margins and puts the rows inside them, in bands of
+// rows on the worker threads: each byte of the image is written once.
+void Embed(const Rows& rows, const WholeMargins& whole, const QColor& background, QImage& image)
 {
     QImage backgroundRow(image.width(), 1, image.format());
     if (backgroundRow.isNull())
@@ -119,24 +143,36 @@ void Embed(const Proc::PlaneReadOnly& plane, const WholeMargins& whole, const QC
     backgroundRow.fill(background);
     const uchar* fill = backgroundRow.constScanLine(0);
     const std::size_t pixel = std::size_t(image.depth() / 8);
-    const std::size_t rowBytes = plane.GetWidth();
+    const int width = int(rows.plane.GetWidth()) / rows.channels;
     const std::size_t left = std::size_t(whole.left) * pixel;
-    const std::size_t right = std::size_t(image.width()) * pixel - left - rowBytes;
+    const std::size_t inner = std::size_t(width) * pixel;
+    const std::size_t right = std::size_t(image.width()) * pixel - left - inner;
     const int top = whole.top;
-    const int bottom = top + int(plane.GetHeight());
+    const int bottom = top + int(rows.plane.GetHeight());
     uchar* const bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
-    cv::parallel_for_(cv::Range(0, image.height()), [&](const cv::Range& rows) {
-        for (int y = rows.start; y < rows.end; ++y) {
+    cv::parallel_for_(cv::Range(0, image.height()), [&](const cv::Range& band) {
+        for (int y = band.start; y < band.end; ++y) {
             uchar* line = bits + y * bytesPerLine;
             if (y < top || y >= bottom) {
-                std::memcpy(line, fill, left + rowBytes + right);
+                std::memcpy(line, fill, left + inner + right);
                 continue;
             }
             std::memcpy(line, fill, left);
-            std::memcpy(line + left, plane.GetOffsetPtr(0, std::size_t(y - top)), rowBytes);
-            std::memcpy(line + left + rowBytes, fill + left + rowBytes, right);
+            if (rows.code < 0)
+                std::memcpy(line + left, rows.plane.GetOffsetPtr(0, std::size_t(y - top)), inner);
+            std::memcpy(line + left + inner, fill + left + inner, right);
         }
+        const int first = std::max(band.start, top);
+        const int last = std::min(band.end, bottom);
+        if (rows.code < 0 || first >= last)
+            return;
+        const cv::Mat in(last - first, width, CV_8UC(rows.channels),
+                         const_cast<std::uint8_t*>(rows.plane.GetOffsetPtr(0, std::size_t(first - top))),
+                         std::size_t(rows.plane.GetPitch()));
+        cv::Mat out(last - first, width, CV_8UC(int(pixel)), bits + first * bytesPerLine + left,
+                    std::size_t(bytesPerLine));
+        cv::cvtColor(in, out, rows.code);
     });
 }
 
@@ -156,9 +192,14 @@ PictureCore::IShapeRenderer::Result BorderRenderer::Render(const boost::intrusiv
     const auto painter = BorderPainter::Create(nullptr, *border);
     const WholeMargins whole = Whole(painter->GetMargins(QRectF(0, 0, w, h)));
     // The answer is a BGRA frame, painted in place through an image over its pixels.
-    const boost::intrusive_ptr<Proc::IDataVideo> copy = Converted(frame, {PIX_FMT_BGRA});
-    if (copy->GetPixFmt() != PIX_FMT_BGRA)
+    const auto direct = std::find_if(std::begin(TO_BGRA), std::end(TO_BGRA),
+                                     [&](const auto& entry) { return entry.format == frame->GetPixFmt(); });
+    const boost::intrusive_ptr<const Proc::IDataVideo> copy =
+        direct != std::end(TO_BGRA) ? frame : Converted(frame, {PIX_FMT_BGRA});
+    if (direct == std::end(TO_BGRA) && copy->GetPixFmt() != PIX_FMT_BGRA)
         ThrowUnknownFormat();
+    const Rows rows = direct != std::end(TO_BGRA) ? Rows{copy->GetConstPlane(0), direct->channels, direct->code}
+                                                  : Rows{copy->GetConstPlane(0), 4, -1};
     const QSize enlarged = Enlarged(copy->GetFrameInfo(), whole, 32);
     boost::intrusive_ptr<Proc::IDataVideo> result;
     try {
@@ -171,7 +212,7 @@ PictureCore::IShapeRenderer::Result BorderRenderer::Render(const boost::intrusiv
     QImage image(pixels.GetData(), enlarged.width(), enlarged.height(), int(pixels.GetPitch()), QImage::Format_ARGB32);
     if (image.isNull())
         ThrowTooLarge();
-    Embed(copy->GetConstPlane(0), whole, QColor(Qt::transparent), image);
+    Embed(rows, whole, QColor(Qt::transparent), image);
     {
         QPainter qp(&image);
         painter->Paint(&qp, QRectF(whole.left, whole.top, w, h));
@@ -197,11 +238,12 @@ QImage BorderRenderer::CreateImage(const boost::intrusive_ptr<const Proc::IDataV
         ThrowUnknownFormat();
 
     const WholeMargins whole = Whole(margins);
-    const QSize enlarged = Enlarged(copy->GetFrameInfo(), whole, QImage::toPixelFormat(found->image).bitsPerPixel());
+    const int depth = QImage::toPixelFormat(found->image).bitsPerPixel();
+    const QSize enlarged = Enlarged(copy->GetFrameInfo(), whole, depth);
     QImage image(enlarged, found->image);
     if (image.isNull())
         ThrowTooLarge();
-    Embed(copy->GetConstPlane(0), whole, background, image);
+    Embed({copy->GetConstPlane(0), depth / 8, -1}, whole, background, image);
     return image;
 }
 

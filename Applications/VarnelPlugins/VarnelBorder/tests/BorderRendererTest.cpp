@@ -146,7 +146,8 @@ TEST(BorderRendererTest, EveryFormatOfTheTableIsCopiedRowByRowAtTheMargins)
 // enlarged image and converting that image to a frame gives, byte for byte.
 TEST(BorderRendererTest, TheBurntInFrameIsTheImagePaintedOverTheCopy)
 {
-    const PixFmt formats[] = {PIX_FMT_RGB24, PIX_FMT_BGR0, PIX_FMT_BGRA, PIX_FMT_RGBA, PIX_FMT_GRAY8, PIX_FMT_YUV420P};
+    const PixFmt formats[] = {PIX_FMT_RGB24, PIX_FMT_BGR24, PIX_FMT_BGR0,   PIX_FMT_BGRA,
+                              PIX_FMT_RGBA,  PIX_FMT_GRAY8, PIX_FMT_YUV420P};
     BorderRenderer renderer;
     for (int type = 0; type <= PictureCore::BorderInfo::RENDERING_TYPE_MAX; ++type) {
         // Rounded corners and a see-through colour, so the antialiased edges blend.
