@@ -179,6 +179,30 @@ TEST(BorderRendererTest, TheBurntInFrameIsTheImagePaintedOverTheCopy)
     }
 }
 
+// The margins are whole pixels; a frame in an opaque colour covers all of them, so the burnt-in
+// picture has no see-through row, even where the instant photo's bottom is a fraction deeper.
+TEST(BorderRendererTest, AnOpaqueFrameLeavesNoSeeThroughPixel)
+{
+    BorderRenderer renderer;
+    const auto frame = Frame(PIX_FMT_RGB24, 1000, 800);
+    const PictureCore::BorderInfo cases[] = {
+        Border("BorderDouble", 1, 0.625, 0.0123), Border("BorderSimple", 2, 0.625), Border("Corner", 3, 0.625),
+        // 800 x 0.0123 = 9.84 below, and 800 x 0.0119 = 9.52: a half or more rounds up.
+        Border("Polaroid", 4, 0.625, 0.0123), Border("Polaroid", 4, 0.625, 0.0119),
+        Border("Polaroid", 4, 0.625, 0.0104)};
+    for (const auto& info : cases) {
+        SCOPED_TRACE(info.name + " " + std::to_string(info.widthExtra));
+        const QImage image =
+            Util::ImageUtils().FrameToImage(renderer.Render(frame, PictureCore::ShapeInfo(info)).frame);
+        ASSERT_FALSE(image.isNull());
+        int seeThrough = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                seeThrough += qAlpha(image.pixel(x, y)) < 255;
+        EXPECT_EQ(seeThrough, 0);
+    }
+}
+
 TEST(BorderRendererTest, MarginsFromOutsideAreWholeAndNeverNegative)
 {
     const auto frame = Frame(PIX_FMT_BGRA, 20, 10);
