@@ -194,13 +194,13 @@ PictureCore::IShapeRenderer::Result BorderRenderer::Render(const boost::intrusiv
     // The answer is a BGRA frame, painted in place through an image over its pixels.
     const auto direct = std::find_if(std::begin(TO_BGRA), std::end(TO_BGRA),
                                      [&](const auto& entry) { return entry.format == frame->GetPixFmt(); });
-    const boost::intrusive_ptr<const Proc::IDataVideo> copy =
-        direct != std::end(TO_BGRA) ? frame : Converted(frame, {PIX_FMT_BGRA});
-    if (direct == std::end(TO_BGRA) && copy->GetPixFmt() != PIX_FMT_BGRA)
+    const bool converts = direct == std::end(TO_BGRA);
+    const boost::intrusive_ptr<const Proc::IDataVideo> source = converts ? Converted(frame, {PIX_FMT_BGRA}) : frame;
+    if (converts && source->GetPixFmt() != PIX_FMT_BGRA)
         ThrowUnknownFormat();
-    const Rows rows = direct != std::end(TO_BGRA) ? Rows{copy->GetConstPlane(0), direct->channels, direct->code}
-                                                  : Rows{copy->GetConstPlane(0), 4, -1};
-    const QSize enlarged = Enlarged(copy->GetFrameInfo(), whole, 32);
+    const Rows rows = converts ? Rows{source->GetConstPlane(0), 4, -1}
+                               : Rows{source->GetConstPlane(0), direct->channels, direct->code};
+    const QSize enlarged = Enlarged(source->GetFrameInfo(), whole, 32);
     boost::intrusive_ptr<Proc::IDataVideo> result;
     try {
         result = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrameToOverwrite(
