@@ -2,8 +2,9 @@
 //  - burning styles 1, 2, 4 and 5 at width 1.0 into a 24-megapixel photo, each against OpenCV
 //    calls that draw the same frame (copyMakeBorder, with the band fills or the stamp's notches
 //    where the style has them; the aim is within 1.5 times), the peer's frame checked against
-//    ours first; and the plain frame (style 2) against ImageMagick's -border on the same file
-//    (process start and file coding included, so only a rough peer);
+//    ours first, both writing into memory they wrote before; the plain frame once more with both
+//    writing into fresh memory, as a user's apply does; and the plain frame against ImageMagick's
+//    -border on the same file (process start and file coding included, so only a rough peer);
 //  - the memory of the largest frame the renderer accepts, 32767 pixels wide;
 //  - one repaint of the shown list and the CPU of hover moves over it, with the thumbnails from
 //    the list model's cache against the same list drawing each thumbnail anew on every paint.
@@ -114,9 +115,9 @@ struct Peer
     std::function<void(const cv::Mat& photo, cv::Mat& framed)> draw;
 };
 
-Peer PeerOf(int type, int w, int h)
+Peer PeerOf(const PictureCore::BorderInfo& info, int w, int h)
 {
-    const PictureCore::BorderInfo info = Border(type);
+    const int type = info.renderingType;
     const int main = int(std::ceil(std::min(w, h) * info.width / 10.0));
     const int extra = int(std::ceil(std::min(w, h) * info.widthExtra / 10.0));
     const cv::Scalar color(0x33, 0x66, 0x99, 255);
@@ -193,7 +194,7 @@ void BM_BurnInto24Mpx(benchmark::State& state)
     const PictureCore::ShapeInfo shape{Border(type)};
     BorderRenderer renderer;
     const cv::Mat source = Pixels(photo);
-    const Peer peer = PeerOf(type, photo.width(), photo.height());
+    const Peer peer = PeerOf(Border(type), photo.width(), photo.height());
     // Both write into memory they wrote before: the peer into its own image, ours into the
     // block the frame pool got back from the checked frame.
     cv::Mat framed;
@@ -215,6 +216,32 @@ void BM_BurnInto24Mpx(benchmark::State& state)
     state.counters["ratio_to_peer"] = ours / theirs;
 }
 BENCHMARK(BM_BurnInto24Mpx)->Arg(1)->Arg(2)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A user's apply: the answer's size is new, so both write into fresh memory (a frame size the
+// pool holds no block of, a new image for the peer). The plain frame, 4 pixels wider each time.
+void BM_BurnInto24MpxFresh(benchmark::State& state)
+{
+    EnsureApplication();
+    const QImage photo = Photo24Mpx();
+    const auto frame = Util::ImageUtils::ImageToFrame(photo);
+    BorderRenderer renderer;
+    const cv::Mat source = Pixels(photo);
+    double ours = 0, theirs = 0;
+    int step = 0;
+    for (auto _ : state) {
+        PictureCore::BorderInfo info = Border(2);
+        info.width += 0.01 * ++step;
+        const Peer peer = PeerOf(info, photo.width(), photo.height());
+        ours += Seconds([&] { benchmark::DoNotOptimize(renderer.Render(frame, PictureCore::ShapeInfo(info))); });
+        theirs += Seconds([&] {
+            cv::Mat framed;
+            peer.draw(source, framed);
+            benchmark::DoNotOptimize(framed.data);
+        });
+    }
+    state.counters["ratio_to_copyMakeBorder"] = ours / theirs;
+}
+BENCHMARK(BM_BurnInto24MpxFresh)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PlainFrameBesideImageMagick(benchmark::State& state)
 {
