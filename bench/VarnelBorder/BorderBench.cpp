@@ -1,7 +1,10 @@
 // The border tool's costly steps beside their peers, as ratios:
-//  - burning styles 1, 4 and 5 at width 1.0 into a 24-megapixel photo, the plain frame (style 2)
-//    against cv::copyMakeBorder (the aim is within 2 times) and against ImageMagick's -border on
-//    the same file (process start and file coding included, so only a rough peer);
+//  - burning styles 1, 2, 4 and 5 at width 1.0 into a 24-megapixel photo, each against OpenCV
+//    calls that draw the same frame (copyMakeBorder, with the band fills or the stamp's notches
+//    where the style has them; the aim is within 1.5 times), the peer's frame checked against
+//    ours first, both writing into memory they wrote before; the plain frame once more with both
+//    writing into fresh memory, as a user's apply does; and the plain frame against ImageMagick's
+//    -border on the same file (process start and file coding included, so only a rough peer);
 //  - the memory of the largest frame the renderer accepts, 32767 pixels wide;
 //  - one repaint of the shown list and the CPU of hover moves over it, with the thumbnails from
 //    the list model's cache against the same list drawing each thumbnail anew on every paint.
@@ -27,13 +30,18 @@
 #include <QTemporaryDir>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <BenchApplication.h>
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <ctime>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace Zantro;
 using namespace Zantro::Varnel::VarnelBorder;
@@ -59,6 +67,124 @@ PictureCore::BorderInfo Border(int type)
     return info;
 }
 
+// The photo's 4-byte rows as an OpenCV image (no copy).
+cv::Mat Pixels(const QImage& photo)
+{
+    return cv::Mat(photo.height(), photo.width(), CV_8UC4, const_cast<uchar*>(photo.constBits()),
+                   std::size_t(photo.bytesPerLine()));
+}
+
+cv::Mat Pixels(const Proc::IDataVideo& frame)
+{
+    const Proc::PlaneReadOnly plane = frame.GetConstPlane(0);
+    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth() / 4), CV_8UC4, const_cast<uchar*>(plane.GetData()),
+                   std::size_t(plane.GetPitch()));
+}
+
+// The notches a postage-stamp edge from p1 to p2 cuts into a frame `a` wide: the straight piece
+// closed by the cubic bump toward the picture, flattened, in 1/256 pixels for fillPoly.
+void AddNotches(std::vector<std::vector<cv::Point>>& notches, cv::Point2d p1, cv::Point2d p2, double a,
+                cv::Point2d origin)
+{
+    const cv::Point2d d = p2 - p1;
+    const double length = std::hypot(d.x, d.y);
+    // About two thirds of the width deep, rounded to a whole pixel as the painter does.
+    const cv::Point2d o = cv::Point2d(-d.y, d.x) * (std::round(2.0 * a / 3.0) / length);
+    const int n = int((length / a - 1) * 0.5);
+    for (int i = 0; i < n; ++i) {
+        const double b = 2 * i + ((length / a + 1) * 0.5 - n);
+        const cv::Point2d s = origin + p1 + d * (b * a / length);
+        const cv::Point2d e = origin + p1 + d * ((b + 1) * a / length);
+        std::vector<cv::Point> notch;
+        for (int k = 0; k <= 64; ++k) {
+            const double t = k / 64.0;
+            const double u = 1 - t;
+            const cv::Point2d q =
+                s * (u * u * u) + (s + o) * (3 * u * u * t) + (e + o) * (3 * u * t * t) + e * (t * t * t);
+            // OpenCV's pixel centres lie on whole coordinates, Qt's half a pixel further.
+            notch.emplace_back(int(std::lround((q.x - 0.5) * 256)), int(std::lround((q.y - 0.5) * 256)));
+        }
+        notches.push_back(std::move(notch));
+    }
+}
+
+// The peer of each style with the same pixel work as ours, OpenCV's calls only.
+struct Peer
+{
+    const char* label;
+    std::function<void(const cv::Mat& photo, cv::Mat& framed)> draw;
+};
+
+Peer PeerOf(const PictureCore::BorderInfo& info, int w, int h)
+{
+    const int type = info.renderingType;
+    const int main = int(std::ceil(std::min(w, h) * info.width / 10.0));
+    const int extra = int(std::ceil(std::min(w, h) * info.widthExtra / 10.0));
+    const cv::Scalar color(0x33, 0x66, 0x99, 255);
+    switch (type) {
+    case 1:
+        return {"copyMakeBorder and the inner band's four fills", [=](const cv::Mat& photo, cv::Mat& framed) {
+                    const int m = main + extra;
+                    cv::copyMakeBorder(photo, framed, m, m, m, m, cv::BORDER_CONSTANT, color);
+                    const cv::Scalar outline(0, 0, 0, 255);
+                    framed(cv::Rect(main, main, w + 2 * extra, extra)).setTo(outline);
+                    framed(cv::Rect(main, m + h, w + 2 * extra, extra)).setTo(outline);
+                    framed(cv::Rect(main, m, extra, h)).setTo(outline);
+                    framed(cv::Rect(m + w, m, extra, h)).setTo(outline);
+                }};
+    case 4:
+        return {"copyMakeBorder with the deeper bottom", [=](const cv::Mat& photo, cv::Mat& framed) {
+                    const int bottom = int(std::lround(h * info.widthExtra + main));
+                    cv::copyMakeBorder(photo, framed, main, bottom, main, main, cv::BORDER_CONSTANT, color);
+                }};
+    case 5:
+        return {"copyMakeBorder and fillPoly of the notches", [=](const cv::Mat& photo, cv::Mat& framed) {
+                    const double a = main;
+                    std::vector<std::vector<cv::Point>> notches;
+                    const cv::Point2d origin(a, a);
+                    AddNotches(notches, {-a, -a}, {w + a, -a}, a, origin);
+                    AddNotches(notches, {w + a, -a}, {w + a, h + a}, a, origin);
+                    AddNotches(notches, {w + a, h + a}, {-a, h + a}, a, origin);
+                    AddNotches(notches, {-a, h + a}, {-a, -a}, a, origin);
+                    cv::copyMakeBorder(photo, framed, main, main, main, main, cv::BORDER_CONSTANT, color);
+                    cv::fillPoly(framed, notches, cv::Scalar::all(0), cv::LINE_8, 8);
+                }};
+    default:
+        return {"copyMakeBorder", [=](const cv::Mat& photo, cv::Mat& framed) {
+                    cv::copyMakeBorder(photo, framed, main, main, main, main, cv::BORDER_CONSTANT, color);
+                }};
+    }
+}
+
+// Where ours and the peer's frame disagree; empty when they agree. The painter's pen strokes
+// every edge with a 0.1-pixel hairline, which blends a tenth at most into the pixels along it;
+// the stamp's curved notch edges are antialiased by ours and not by the peer, so there
+// opacity is compared over 8 x 8 blocks.
+std::string Disagreement(int type, const cv::Mat& ours, const cv::Mat& peer)
+{
+    if (ours.size() != peer.size())
+        return "sizes differ";
+    cv::Mat apart;
+    cv::absdiff(ours, peer, apart);
+    if (type != 5) {
+        cv::Mat any;
+        cv::transform(apart, any, cv::Matx14f(1, 1, 1, 1));
+        if (cv::norm(apart, cv::NORM_INF) > 26 || cv::countNonZero(any) > int(ours.total() / 500))
+            return "pixels differ away from the edges";
+        return {};
+    }
+    cv::Mat oursAlpha, peerAlpha, oursBlocks, peerBlocks, blocksApart;
+    cv::extractChannel(ours, oursAlpha, 3);
+    cv::extractChannel(peer, peerAlpha, 3);
+    cv::resize(oursAlpha, oursBlocks, {}, 0.125, 0.125, cv::INTER_AREA);
+    cv::resize(peerAlpha, peerBlocks, {}, 0.125, 0.125, cv::INTER_AREA);
+    cv::absdiff(oursBlocks, peerBlocks, blocksApart);
+    if (cv::norm(blocksApart, cv::NORM_INF) > 48)
+        return "the notches lie apart";
+    const cv::Mat opaque = (oursAlpha == 255) & (peerAlpha == 255);
+    return cv::norm(apart, cv::NORM_INF, opaque) > 26 ? "opaque colours differ" : std::string();
+}
+
 void BM_BurnInto24Mpx(benchmark::State& state)
 {
     EnsureApplication();
@@ -67,22 +193,55 @@ void BM_BurnInto24Mpx(benchmark::State& state)
     const auto frame = Util::ImageUtils::ImageToFrame(photo);
     const PictureCore::ShapeInfo shape{Border(type)};
     BorderRenderer renderer;
-    const cv::Mat source(photo.height(), photo.width(), CV_8UC4, const_cast<uchar*>(photo.constBits()),
-                         std::size_t(photo.bytesPerLine()));
-    const int margin = 400; // ceil(4000 x 1.0 / 10)
-    double ours = 0, peer = 0;
+    const cv::Mat source = Pixels(photo);
+    const Peer peer = PeerOf(Border(type), photo.width(), photo.height());
+    // Both write into memory they wrote before: the peer into its own image, ours into the
+    // block the frame pool got back from the checked frame.
+    cv::Mat framed;
+    peer.draw(source, framed);
+    const std::string disagreement = Disagreement(type, Pixels(*renderer.Render(frame, shape).frame), framed);
+    if (!disagreement.empty()) {
+        state.SkipWithError(disagreement.c_str());
+        return;
+    }
+    double ours = 0, theirs = 0;
     for (auto _ : state) {
         ours += Seconds([&] { benchmark::DoNotOptimize(renderer.Render(frame, shape)); });
-        cv::Mat framed;
-        peer += Seconds([&] {
-            cv::copyMakeBorder(source, framed, margin, margin, margin, margin, cv::BORDER_CONSTANT,
-                               cv::Scalar(153, 102, 51, 255));
+        theirs += Seconds([&] {
+            peer.draw(source, framed);
             benchmark::DoNotOptimize(framed.data);
         });
     }
-    state.counters["ratio_to_copyMakeBorder"] = ours / peer;
+    state.SetLabel(peer.label);
+    state.counters["ratio_to_peer"] = ours / theirs;
 }
 BENCHMARK(BM_BurnInto24Mpx)->Arg(1)->Arg(2)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A user's apply: the answer's size is new, so both write into fresh memory (a frame size the
+// pool holds no block of, a new image for the peer). The plain frame, 4 pixels wider each time.
+void BM_BurnInto24MpxFresh(benchmark::State& state)
+{
+    EnsureApplication();
+    const QImage photo = Photo24Mpx();
+    const auto frame = Util::ImageUtils::ImageToFrame(photo);
+    BorderRenderer renderer;
+    const cv::Mat source = Pixels(photo);
+    double ours = 0, theirs = 0;
+    int step = 0;
+    for (auto _ : state) {
+        PictureCore::BorderInfo info = Border(2);
+        info.width += 0.01 * ++step;
+        const Peer peer = PeerOf(info, photo.width(), photo.height());
+        ours += Seconds([&] { benchmark::DoNotOptimize(renderer.Render(frame, PictureCore::ShapeInfo(info))); });
+        theirs += Seconds([&] {
+            cv::Mat framed;
+            peer.draw(source, framed);
+            benchmark::DoNotOptimize(framed.data);
+        });
+    }
+    state.counters["ratio_to_copyMakeBorder"] = ours / theirs;
+}
+BENCHMARK(BM_BurnInto24MpxFresh)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PlainFrameBesideImageMagick(benchmark::State& state)
 {

@@ -13,8 +13,8 @@ class QColor;
 namespace Zantro::Varnel::VarnelBorder {
 
 // Burns a border shape into the picture for the engine's RenderShapes: the picture enlarged by
-// the border's margins, with the border painted in. Runs on the engine's rendering thread and
-// uses nothing but its arguments.
+// the border's margins, with the border painted in, as a BGRA frame. Runs on the engine's
+// rendering thread (the rows are copied on OpenCV's workers) and uses nothing but its arguments.
 class VARNELBORDER_EXPORT BorderRenderer : public PictureCore::IShapeRenderer
 {
 public:

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace Zantro::Varnel::VarnelBorder {
 namespace {
 
@@ -19,7 +21,9 @@ public:
     Margins GetMargins(const QRectF& image) const override
     {
         const double w = MainWidth(image);
-        return {w, w, w, image.height() * Info().widthExtra + w};
+        // Whole pixels, as the burnt-in picture grows: a fraction would leave its last row
+        // partly see-through.
+        return {w, w, w, std::round(image.height() * Info().widthExtra) + w};
     }
 
     void Paint(QPainter* painter, const QRectF& image) const override

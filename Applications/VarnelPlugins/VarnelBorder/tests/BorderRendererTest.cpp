@@ -1,6 +1,7 @@
 // The renderer that burns a border in, on frames of every pixel format it takes, and its limits.
 #include "BorderToolTestSupport.h"
 
+#include <VarnelBorder/BorderPainter.h>
 #include <VarnelBorder/DrawingTool/BorderRenderer.h>
 
 #include <PictureCore/PictureCoreException.h>
@@ -13,11 +14,13 @@
 #include <boost/exception/get_error_info.hpp>
 
 #include <QColor>
+#include <QPainter>
 
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <string>
 
 namespace Zantro::Varnel::VarnelBorder::Test {
 namespace {
@@ -136,6 +139,67 @@ TEST(BorderRendererTest, EveryFormatOfTheTableIsCopiedRowByRowAtTheMargins)
         EXPECT_TRUE(image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGBA8888)
             << int(format);
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    }
+}
+
+// Burning in paints straight into the answered frame; it must give what painting over the
+// enlarged image and converting that image to a frame gives, byte for byte.
+TEST(BorderRendererTest, TheBurntInFrameIsTheImagePaintedOverTheCopy)
+{
+    const PixFmt formats[] = {PIX_FMT_RGB24, PIX_FMT_BGR24, PIX_FMT_BGR0,   PIX_FMT_BGRA,
+                              PIX_FMT_RGBA,  PIX_FMT_GRAY8, PIX_FMT_YUV420P};
+    BorderRenderer renderer;
+    for (int type = 0; type <= PictureCore::BorderInfo::RENDERING_TYPE_MAX; ++type) {
+        // Rounded corners and a see-through colour, so the antialiased edges blend.
+        PictureCore::BorderInfo info = Border("style", type, 0.9, 0.37, 0x9F3366CC);
+        info.radius = 0.3;
+        info.colorOutline = 0xC0204080;
+        for (PixFmt format : formats) {
+            SCOPED_TRACE("style " + std::to_string(type) + ", format " + std::to_string(int(format)));
+            const auto frame = Frame(format, 121, 84);
+            const auto painter = BorderPainter::Create(nullptr, info);
+            const CropInfoF margins = painter->GetMargins(QRectF(0, 0, 121, 84));
+            QImage image = BorderRenderer::CreateImage(frame, margins, QColor(Qt::transparent));
+            {
+                QPainter qp(&image);
+                painter->Paint(&qp, QRectF(std::lround(margins.left), std::lround(margins.top), 121, 84));
+            }
+            const auto expected = Util::ImageUtils::ImageToFrame(image);
+            const auto result = renderer.Render(frame, PictureCore::ShapeInfo(info));
+            ASSERT_TRUE(result.frame);
+            ASSERT_EQ(result.frame->GetPixFmt(), expected->GetPixFmt());
+            const Proc::PlaneReadOnly got = result.frame->GetConstPlane(0);
+            const Proc::PlaneReadOnly want = expected->GetConstPlane(0);
+            ASSERT_EQ(got.GetWidth(), want.GetWidth());
+            ASSERT_EQ(got.GetHeight(), want.GetHeight());
+            for (std::uint32_t y = 0; y < got.GetHeight(); ++y)
+                ASSERT_EQ(std::memcmp(got.GetOffsetPtr(0, y), want.GetOffsetPtr(0, y), got.GetWidth()), 0)
+                    << "row " << y;
+        }
+    }
+}
+
+// The margins are whole pixels; a frame in an opaque colour covers all of them, so the burnt-in
+// picture has no see-through row, even where the instant photo's bottom is a fraction deeper.
+TEST(BorderRendererTest, AnOpaqueFrameLeavesNoSeeThroughPixel)
+{
+    BorderRenderer renderer;
+    const auto frame = Frame(PIX_FMT_RGB24, 1000, 800);
+    const PictureCore::BorderInfo cases[] = {
+        Border("BorderDouble", 1, 0.625, 0.0123), Border("BorderSimple", 2, 0.625), Border("Corner", 3, 0.625),
+        // 800 x 0.0123 = 9.84 below, and 800 x 0.0119 = 9.52: a half or more rounds up.
+        Border("Polaroid", 4, 0.625, 0.0123), Border("Polaroid", 4, 0.625, 0.0119),
+        Border("Polaroid", 4, 0.625, 0.0104)};
+    for (const auto& info : cases) {
+        SCOPED_TRACE(info.name + " " + std::to_string(info.widthExtra));
+        const QImage image =
+            Util::ImageUtils().FrameToImage(renderer.Render(frame, PictureCore::ShapeInfo(info)).frame);
+        ASSERT_FALSE(image.isNull());
+        int seeThrough = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                seeThrough += qAlpha(image.pixel(x, y)) < 255;
+        EXPECT_EQ(seeThrough, 0);
     }
 }
 
