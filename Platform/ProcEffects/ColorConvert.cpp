@@ -1,5 +1,6 @@
 #include "ColorConvert.h"
 
+#include "ColorConvertAvx2.h"
 #include "ColorConvertFixedPoint.h"
 #include "PlaneMat.h"
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace Zantro::Proc::PlatformEffects {
@@ -18,14 +20,6 @@ namespace Zantro::Proc::PlatformEffects {
 namespace {
 
 using namespace ColorConvertFixedPoint;
-
-// Where red, green, blue and alpha (or -1) lie in a packed pixel of bpp bytes. Grey is a
-// one-byte pixel whose three colours are that byte.
-struct PackedLayout
-{
-    int bpp;
-    int r, g, b, a;
-};
 
 PackedLayout LayoutOf(const PixFmtDescription& d)
 {
@@ -108,6 +102,13 @@ void ForRows(int rows, const Body& body)
     });
 }
 
+// The AVX2 kernels where the processor has them. SOLVARI_CONVERTER_NO_AVX2 keeps the 128-bit
+// ones, so that the tests hold both to the same bytes.
+bool WideKernels()
+{
+    return __builtin_cpu_supports("avx2") && std::getenv("SOLVARI_CONVERTER_NO_AVX2") == nullptr;
+}
+
 #if CV_SIMD128
 // Sixteen packed pixels split into their channels, and their colours widened to 16 bits, red,
 // green, blue, each pixels 0 .. 7 then 8 .. 15.
@@ -163,6 +164,7 @@ template <int SB, int DB>
 void PackedToPacked(const cv::Mat& src, PackedLayout sl, cv::Mat& dst, PackedLayout dl, const Flatten& flatten)
 {
     const int fourth = 6 - dl.r - dl.g - dl.b;
+    const bool wide = WideKernels();
     ForRows(src.rows, [&](int y) {
         const std::uint8_t* s = src.ptr<std::uint8_t>(y);
         std::uint8_t* d = dst.ptr<std::uint8_t>(y);
@@ -170,7 +172,7 @@ void PackedToPacked(const cv::Mat& src, PackedLayout sl, cv::Mat& dst, PackedLay
 #if CV_SIMD128
         if constexpr (DB == 1 && SB > 1) {
             if (!flatten.on)
-                x = GreyRowSimd<SB>(s, d, src.cols, sl);
+                x = wide ? Avx2::Grey(s, d, src.cols, sl) : GreyRowSimd<SB>(s, d, src.cols, sl);
             s += SB * x;
             d += x;
         }
@@ -400,6 +402,21 @@ int PackedToYuvRowsSimd(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, int
     return x;
 }
 
+// The AVX2 kernel on the rows of one chroma row.
+int PackedToYuvWide(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, int cy, const ForwardCoeffs& c)
+{
+    Avx2::YuvRows rows{};
+    for (int row = 0; row < (1 << dst.sh); ++row) {
+        const int y = (cy << dst.sh) + row;
+        rows.src[row] = src.ptr<std::uint8_t>(y);
+        rows.luma[row] = dst.planes[0].ptr<std::uint8_t>(y);
+        rows.alpha[row] = dst.alpha ? dst.planes[3].ptr<std::uint8_t>(y) : nullptr;
+    }
+    rows.u = dst.planes[1].ptr<std::uint8_t>(cy);
+    rows.v = dst.planes[2].ptr<std::uint8_t>(cy);
+    return Avx2::PackedToYuv(rows, sl, src.cols, dst.sw, dst.sh, c);
+}
+
 template <int SB>
 int PackedToYuvSimd(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, int cy, const ForwardCoeffs& c)
 {
@@ -426,6 +443,7 @@ void PackedToYuvImpl(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, const 
     const int height = src.rows;
     const int chromaRows = dst.planes[1].rows;
     const int chromaCols = dst.planes[1].cols;
+    const bool wide = WideKernels();
     ForRows(chromaRows, [&](int cy) {
         const int y0 = cy << dst.sh;
         const int y1 = std::min(height, y0 + (1 << dst.sh));
@@ -434,7 +452,7 @@ void PackedToYuvImpl(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, const 
         int first = 0;
 #if CV_SIMD128
         if (SB != 1 && !flatten.on && dst.sw <= 1 && dst.sh <= 1 && y1 - y0 == (1 << dst.sh))
-            first = PackedToYuvSimd<SB>(src, sl, dst, cy, c);
+            first = wide ? PackedToYuvWide(src, sl, dst, cy, c) : PackedToYuvSimd<SB>(src, sl, dst, cy, c);
 #endif
         // The colour sums of the blocks left, from the first one the vector loop did not do.
         const int firstBlock = first >> dst.sw;
@@ -565,6 +583,7 @@ void YuvToPackedImpl(const YuvPlanes& src, cv::Mat& dst, PackedLayout dl)
 {
     const InverseCoeffs& c = Inverse(src.full);
     const int fourth = 6 - dl.r - dl.g - dl.b;
+    const bool wide = WideKernels();
     ForRows(dst.rows, [&](int y) {
         const std::uint8_t* py = src.planes[0].ptr<std::uint8_t>(y);
         const std::uint8_t* pu = src.planes[1].ptr<std::uint8_t>(y >> src.sh);
@@ -573,7 +592,8 @@ void YuvToPackedImpl(const YuvPlanes& src, cv::Mat& dst, PackedLayout dl)
         std::uint8_t* row = dst.ptr<std::uint8_t>(y);
         int x = 0;
 #if CV_SIMD128
-        x = YuvToPackedRowSimd<DB>(py, pu, pv, pa, row, dst.cols, src.sw, c, dl, fourth);
+        x = wide ? Avx2::YuvToPacked(py, pu, pv, pa, row, dst.cols, src.sw, c, dl)
+                 : YuvToPackedRowSimd<DB>(py, pu, pv, pa, row, dst.cols, src.sw, c, dl, fourth);
 #endif
         for (std::uint8_t* d = row + DB * x; x < dst.cols; ++x, d += DB) {
             const int yy = c.y * (py[x] - c.yOffset) + kHalf;
