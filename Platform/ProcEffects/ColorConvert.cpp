@@ -704,6 +704,39 @@ cv::Mat ExpandPalette(const IDataVideo& frame)
     return bgra;
 }
 
+} // namespace
+
+void PixelsFromTable(const cv::Mat& index, const std::uint32_t* words, std::uint32_t keep, cv::Mat& pixels)
+{
+    const int bpp = int(pixels.elemSize());
+    ForRows(index.rows, [&](int y) {
+        const std::uint8_t* s = index.ptr<std::uint8_t>(y);
+        std::uint8_t* d = pixels.ptr<std::uint8_t>(y);
+        const int cols = index.cols;
+        if (bpp == 3) {
+            // Each pixel is one four-byte store, the next pixel writing over the spare byte; the
+            // last pixel of a row takes its three bytes alone.
+            int x = 0;
+            for (; x + 1 < cols; ++x, d += 3)
+                std::memcpy(d, &words[s[x]], 4);
+            if (x < cols)
+                std::memcpy(d, &words[s[x]], 3);
+        } else if (keep == 0) {
+            for (int x = 0; x < cols; ++x, d += 4)
+                std::memcpy(d, &words[s[x]], 4);
+        } else {
+            for (int x = 0; x < cols; ++x, d += 4) {
+                std::uint32_t pixel;
+                std::memcpy(&pixel, d, 4);
+                pixel = (pixel & keep) | words[s[x]];
+                std::memcpy(d, &pixel, 4);
+            }
+        }
+    });
+}
+
+namespace {
+
 cv::Mat PackedTarget(IDataVideo& out, PackedLayout dl)
 {
     return PlaneMat(out.GetPlane(0), dl.bpp);
@@ -720,33 +753,19 @@ void PaletteToPacked(const IDataVideo& frame, IDataVideo& out, const Flatten& fl
     const cv::Mat index = PlaneMat(frame.GetConstPlane(0));
     cv::Mat dst = PackedTarget(out, dl);
     const std::uint8_t* table = colours.ptr<std::uint8_t>(0);
-    // Three-byte colours padded to words: each pixel is one four-byte store, the next pixel
-    // writing over the spare byte; the last pixel of a row takes its three bytes alone.
-    std::vector<std::uint32_t> words(std::size_t(colours.cols), 0);
-    if (dl.bpp == 3)
-        for (int i = 0; i < colours.cols; ++i)
-            std::memcpy(&words[std::size_t(i)], table + 3 * i, 3);
-    ForRows(index.rows, [&](int y) {
-        const std::uint8_t* s = index.ptr<std::uint8_t>(y);
-        std::uint8_t* d = dst.ptr<std::uint8_t>(y);
-        switch (dl.bpp) {
-        case 1:
+    if (dl.bpp == 1) {
+        ForRows(index.rows, [&](int y) {
+            const std::uint8_t* s = index.ptr<std::uint8_t>(y);
+            std::uint8_t* d = dst.ptr<std::uint8_t>(y);
             for (int x = 0; x < index.cols; ++x)
                 d[x] = table[s[x]];
-            break;
-        case 3: {
-            int x = 0;
-            for (; x + 1 < index.cols; ++x, d += 3)
-                std::memcpy(d, &words[s[x]], 4);
-            if (x < index.cols)
-                std::memcpy(d, table + 3 * s[x], 3);
-            break;
-        }
-        default:
-            for (int x = 0; x < index.cols; ++x, d += 4)
-                std::memcpy(d, table + 4 * s[x], 4);
-        }
-    });
+        });
+        return;
+    }
+    std::vector<std::uint32_t> words(std::size_t(colours.cols), 0);
+    for (int i = 0; i < colours.cols; ++i)
+        std::memcpy(&words[std::size_t(i)], table + dl.bpp * i, std::size_t(dl.bpp));
+    PixelsFromTable(index, words.data(), 0, dst);
 }
 
 // Fills out from a packed (or grey) source.
@@ -925,6 +944,13 @@ boost::intrusive_ptr<IDataVideo> ProcessColoursInBgr(const IDataVideo& frame, co
         const int pairs[] = {0, 0, 1, 1, 2, 2, 3, 3};
         cv::mixChannels(parts, 2, &pixels, 1, pairs, 4);
     });
+}
+
+void GreyLevels(const cv::Mat& pixels, RgbOrder order, cv::Mat& grey)
+{
+    cv::Mat dst = grey;
+    ConvertPacked(pixels, PackedLayout{int(pixels.elemSize()), order.r, order.g, order.b, -1}, dst,
+                  PackedLayout{1, 0, 0, 0, -1}, Flatten{});
 }
 
 void ReducePlane(const cv::Mat& full, int sw, int sh, cv::Mat& reduced)
