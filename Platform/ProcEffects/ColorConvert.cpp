@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 namespace Zantro::Proc::PlatformEffects {
@@ -102,11 +101,11 @@ void ForRows(int rows, const Body& body)
     });
 }
 
-// The AVX2 kernels where the processor has them. SOLVARI_CONVERTER_NO_AVX2 keeps the 128-bit
-// ones, so that the tests hold both to the same bytes.
+// The AVX2 kernels where the processor has them and OpenCV's optimisations are on (the tests
+// turn them off to hold the 128-bit kernels to the same bytes).
 bool WideKernels()
 {
-    return __builtin_cpu_supports("avx2") && std::getenv("SOLVARI_CONVERTER_NO_AVX2") == nullptr;
+    return cv::checkHardwareSupport(CV_CPU_AVX2);
 }
 
 #if CV_SIMD128

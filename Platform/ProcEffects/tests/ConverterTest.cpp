@@ -2,10 +2,10 @@
 
 #include <Paramstore/SettingsColorspaceConverter.h>
 
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 using namespace Zantro;
@@ -256,9 +256,9 @@ protected:
             return out;
         };
         const auto wide = planes();
-        setenv("SOLVARI_CONVERTER_NO_AVX2", "1", 1);
+        cv::setUseOptimized(false);
         const auto baseline = planes();
-        unsetenv("SOLVARI_CONVERTER_NO_AVX2");
+        cv::setUseOptimized(true);
         return {wide, baseline};
     }
 
