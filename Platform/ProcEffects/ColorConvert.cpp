@@ -703,39 +703,6 @@ cv::Mat ExpandPalette(const IDataVideo& frame)
     return bgra;
 }
 
-} // namespace
-
-void PixelsFromTable(const cv::Mat& index, const std::uint32_t* words, std::uint32_t keep, cv::Mat& pixels)
-{
-    const int bpp = int(pixels.elemSize());
-    ForRows(index.rows, [&](int y) {
-        const std::uint8_t* s = index.ptr<std::uint8_t>(y);
-        std::uint8_t* d = pixels.ptr<std::uint8_t>(y);
-        const int cols = index.cols;
-        if (bpp == 3) {
-            // Each pixel is one four-byte store, the next pixel writing over the spare byte; the
-            // last pixel of a row takes its three bytes alone.
-            int x = 0;
-            for (; x + 1 < cols; ++x, d += 3)
-                std::memcpy(d, &words[s[x]], 4);
-            if (x < cols)
-                std::memcpy(d, &words[s[x]], 3);
-        } else if (keep == 0) {
-            for (int x = 0; x < cols; ++x, d += 4)
-                std::memcpy(d, &words[s[x]], 4);
-        } else {
-            for (int x = 0; x < cols; ++x, d += 4) {
-                std::uint32_t pixel;
-                std::memcpy(&pixel, d, 4);
-                pixel = (pixel & keep) | words[s[x]];
-                std::memcpy(d, &pixel, 4);
-            }
-        }
-    });
-}
-
-namespace {
-
 cv::Mat PackedTarget(IDataVideo& out, PackedLayout dl)
 {
     return PlaneMat(out.GetPlane(0), dl.bpp);
@@ -947,9 +914,37 @@ boost::intrusive_ptr<IDataVideo> ProcessColoursInBgr(const IDataVideo& frame, co
 
 void GreyLevels(const cv::Mat& pixels, RgbOrder order, cv::Mat& grey)
 {
-    cv::Mat dst = grey;
-    ConvertPacked(pixels, PackedLayout{int(pixels.elemSize()), order.r, order.g, order.b, -1}, dst,
+    ConvertPacked(pixels, PackedLayout{int(pixels.elemSize()), order.r, order.g, order.b, -1}, grey,
                   PackedLayout{1, 0, 0, 0, -1}, Flatten{});
+}
+
+void PixelsFromTable(const cv::Mat& index, const std::uint32_t* words, std::uint32_t keep, cv::Mat& pixels)
+{
+    const int bpp = int(pixels.elemSize());
+    ForRows(index.rows, [&](int y) {
+        const std::uint8_t* s = index.ptr<std::uint8_t>(y);
+        std::uint8_t* d = pixels.ptr<std::uint8_t>(y);
+        const int cols = index.cols;
+        if (bpp == 3) {
+            // Each pixel is one four-byte store, the next pixel writing over the spare byte; the
+            // last pixel of a row takes its three bytes alone.
+            int x = 0;
+            for (; x + 1 < cols; ++x, d += 3)
+                std::memcpy(d, &words[s[x]], 4);
+            if (x < cols)
+                std::memcpy(d, &words[s[x]], 3);
+        } else if (keep == 0) {
+            for (int x = 0; x < cols; ++x, d += 4)
+                std::memcpy(d, &words[s[x]], 4);
+        } else {
+            for (int x = 0; x < cols; ++x, d += 4) {
+                std::uint32_t pixel;
+                std::memcpy(&pixel, d, 4);
+                pixel = (pixel & keep) | words[s[x]];
+                std::memcpy(d, &pixel, 4);
+            }
+        }
+    });
 }
 
 void ReducePlane(const cv::Mat& full, int sw, int sh, cv::Mat& reduced)
