@@ -1,5 +1,6 @@
 #include "ColorConvert.h"
 
+#include "ColorConvertAvx2.h"
 #include "ColorConvertFixedPoint.h"
 #include "PlaneMat.h"
 
@@ -18,14 +19,6 @@ namespace Zantro::Proc::PlatformEffects {
 namespace {
 
 using namespace ColorConvertFixedPoint;
-
-// Where red, green, blue and alpha (or -1) lie in a packed pixel of bpp bytes. Grey is a
-// one-byte pixel whose three colours are that byte.
-struct PackedLayout
-{
-    int bpp;
-    int r, g, b, a;
-};
 
 PackedLayout LayoutOf(const PixFmtDescription& d)
 {
@@ -108,6 +101,13 @@ void ForRows(int rows, const Body& body)
     });
 }
 
+// The AVX2 kernels where the processor has them and OpenCV's optimisations are on (the tests
+// turn them off to hold the 128-bit kernels to the same bytes).
+bool WideKernels()
+{
+    return cv::checkHardwareSupport(CV_CPU_AVX2);
+}
+
 #if CV_SIMD128
 // Sixteen packed pixels split into their channels, and their colours widened to 16 bits, red,
 // green, blue, each pixels 0 .. 7 then 8 .. 15.
@@ -163,6 +163,7 @@ template <int SB, int DB>
 void PackedToPacked(const cv::Mat& src, PackedLayout sl, cv::Mat& dst, PackedLayout dl, const Flatten& flatten)
 {
     const int fourth = 6 - dl.r - dl.g - dl.b;
+    const bool wide = WideKernels();
     ForRows(src.rows, [&](int y) {
         const std::uint8_t* s = src.ptr<std::uint8_t>(y);
         std::uint8_t* d = dst.ptr<std::uint8_t>(y);
@@ -170,7 +171,7 @@ void PackedToPacked(const cv::Mat& src, PackedLayout sl, cv::Mat& dst, PackedLay
 #if CV_SIMD128
         if constexpr (DB == 1 && SB > 1) {
             if (!flatten.on)
-                x = GreyRowSimd<SB>(s, d, src.cols, sl);
+                x = wide ? Avx2::Grey(s, d, src.cols, sl) : GreyRowSimd<SB>(s, d, src.cols, sl);
             s += SB * x;
             d += x;
         }
@@ -400,6 +401,21 @@ int PackedToYuvRowsSimd(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, int
     return x;
 }
 
+// The AVX2 kernel on the rows of one chroma row.
+int PackedToYuvWide(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, int cy, const ForwardCoeffs& c)
+{
+    Avx2::YuvRows rows{};
+    for (int row = 0; row < (1 << dst.sh); ++row) {
+        const int y = (cy << dst.sh) + row;
+        rows.src[row] = src.ptr<std::uint8_t>(y);
+        rows.luma[row] = dst.planes[0].ptr<std::uint8_t>(y);
+        rows.alpha[row] = dst.alpha ? dst.planes[3].ptr<std::uint8_t>(y) : nullptr;
+    }
+    rows.u = dst.planes[1].ptr<std::uint8_t>(cy);
+    rows.v = dst.planes[2].ptr<std::uint8_t>(cy);
+    return Avx2::PackedToYuv(rows, sl, src.cols, dst.sw, dst.sh, c);
+}
+
 template <int SB>
 int PackedToYuvSimd(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, int cy, const ForwardCoeffs& c)
 {
@@ -426,6 +442,7 @@ void PackedToYuvImpl(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, const 
     const int height = src.rows;
     const int chromaRows = dst.planes[1].rows;
     const int chromaCols = dst.planes[1].cols;
+    const bool wide = WideKernels();
     ForRows(chromaRows, [&](int cy) {
         const int y0 = cy << dst.sh;
         const int y1 = std::min(height, y0 + (1 << dst.sh));
@@ -434,7 +451,7 @@ void PackedToYuvImpl(const cv::Mat& src, PackedLayout sl, YuvPlanes& dst, const 
         int first = 0;
 #if CV_SIMD128
         if (SB != 1 && !flatten.on && dst.sw <= 1 && dst.sh <= 1 && y1 - y0 == (1 << dst.sh))
-            first = PackedToYuvSimd<SB>(src, sl, dst, cy, c);
+            first = wide ? PackedToYuvWide(src, sl, dst, cy, c) : PackedToYuvSimd<SB>(src, sl, dst, cy, c);
 #endif
         // The colour sums of the blocks left, from the first one the vector loop did not do.
         const int firstBlock = first >> dst.sw;
@@ -565,6 +582,7 @@ void YuvToPackedImpl(const YuvPlanes& src, cv::Mat& dst, PackedLayout dl)
 {
     const InverseCoeffs& c = Inverse(src.full);
     const int fourth = 6 - dl.r - dl.g - dl.b;
+    const bool wide = WideKernels();
     ForRows(dst.rows, [&](int y) {
         const std::uint8_t* py = src.planes[0].ptr<std::uint8_t>(y);
         const std::uint8_t* pu = src.planes[1].ptr<std::uint8_t>(y >> src.sh);
@@ -573,7 +591,8 @@ void YuvToPackedImpl(const YuvPlanes& src, cv::Mat& dst, PackedLayout dl)
         std::uint8_t* row = dst.ptr<std::uint8_t>(y);
         int x = 0;
 #if CV_SIMD128
-        x = YuvToPackedRowSimd<DB>(py, pu, pv, pa, row, dst.cols, src.sw, c, dl, fourth);
+        x = wide ? Avx2::YuvToPacked(py, pu, pv, pa, row, dst.cols, src.sw, c, dl)
+                 : YuvToPackedRowSimd<DB>(py, pu, pv, pa, row, dst.cols, src.sw, c, dl, fourth);
 #endif
         for (std::uint8_t* d = row + DB * x; x < dst.cols; ++x, d += DB) {
             const int yy = c.y * (py[x] - c.yOffset) + kHalf;
@@ -700,33 +719,19 @@ void PaletteToPacked(const IDataVideo& frame, IDataVideo& out, const Flatten& fl
     const cv::Mat index = PlaneMat(frame.GetConstPlane(0));
     cv::Mat dst = PackedTarget(out, dl);
     const std::uint8_t* table = colours.ptr<std::uint8_t>(0);
-    // Three-byte colours padded to words: each pixel is one four-byte store, the next pixel
-    // writing over the spare byte; the last pixel of a row takes its three bytes alone.
-    std::vector<std::uint32_t> words(std::size_t(colours.cols), 0);
-    if (dl.bpp == 3)
-        for (int i = 0; i < colours.cols; ++i)
-            std::memcpy(&words[std::size_t(i)], table + 3 * i, 3);
-    ForRows(index.rows, [&](int y) {
-        const std::uint8_t* s = index.ptr<std::uint8_t>(y);
-        std::uint8_t* d = dst.ptr<std::uint8_t>(y);
-        switch (dl.bpp) {
-        case 1:
+    if (dl.bpp == 1) {
+        ForRows(index.rows, [&](int y) {
+            const std::uint8_t* s = index.ptr<std::uint8_t>(y);
+            std::uint8_t* d = dst.ptr<std::uint8_t>(y);
             for (int x = 0; x < index.cols; ++x)
                 d[x] = table[s[x]];
-            break;
-        case 3: {
-            int x = 0;
-            for (; x + 1 < index.cols; ++x, d += 3)
-                std::memcpy(d, &words[s[x]], 4);
-            if (x < index.cols)
-                std::memcpy(d, table + 3 * s[x], 3);
-            break;
-        }
-        default:
-            for (int x = 0; x < index.cols; ++x, d += 4)
-                std::memcpy(d, table + 4 * s[x], 4);
-        }
-    });
+        });
+        return;
+    }
+    std::vector<std::uint32_t> words(std::size_t(colours.cols), 0);
+    for (int i = 0; i < colours.cols; ++i)
+        std::memcpy(&words[std::size_t(i)], table + dl.bpp * i, std::size_t(dl.bpp));
+    PixelsFromTable(index, words.data(), 0, dst);
 }
 
 // Fills out from a packed (or grey) source.
@@ -904,6 +909,41 @@ boost::intrusive_ptr<IDataVideo> ProcessColoursInBgr(const IDataVideo& frame, co
         const cv::Mat parts[] = {bgr, alpha};
         const int pairs[] = {0, 0, 1, 1, 2, 2, 3, 3};
         cv::mixChannels(parts, 2, &pixels, 1, pairs, 4);
+    });
+}
+
+void GreyLevels(const cv::Mat& pixels, RgbOrder order, cv::Mat& grey)
+{
+    ConvertPacked(pixels, PackedLayout{int(pixels.elemSize()), order.r, order.g, order.b, -1}, grey,
+                  PackedLayout{1, 0, 0, 0, -1}, Flatten{});
+}
+
+void PixelsFromTable(const cv::Mat& index, const std::uint32_t* words, std::uint32_t keep, cv::Mat& pixels)
+{
+    const int bpp = int(pixels.elemSize());
+    ForRows(index.rows, [&](int y) {
+        const std::uint8_t* s = index.ptr<std::uint8_t>(y);
+        std::uint8_t* d = pixels.ptr<std::uint8_t>(y);
+        const int cols = index.cols;
+        if (bpp == 3) {
+            // Each pixel is one four-byte store, the next pixel writing over the spare byte; the
+            // last pixel of a row takes its three bytes alone.
+            int x = 0;
+            for (; x + 1 < cols; ++x, d += 3)
+                std::memcpy(d, &words[s[x]], 4);
+            if (x < cols)
+                std::memcpy(d, &words[s[x]], 3);
+        } else if (keep == 0) {
+            for (int x = 0; x < cols; ++x, d += 4)
+                std::memcpy(d, &words[s[x]], 4);
+        } else {
+            for (int x = 0; x < cols; ++x, d += 4) {
+                std::uint32_t pixel;
+                std::memcpy(&pixel, d, 4);
+                pixel = (pixel & keep) | words[s[x]];
+                std::memcpy(d, &pixel, 4);
+            }
+        }
     });
 }
 

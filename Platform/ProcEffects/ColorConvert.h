@@ -11,6 +11,7 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -58,6 +59,14 @@ struct RgbOrder
 // conversions; op leaves the alpha byte as it is.
 boost::intrusive_ptr<IDataVideo> ProcessInRgb(const IDataVideo& frame, const IFactoryDataVideo& frames,
                                               const std::function<void(cv::Mat& pixels, RgbOrder order)>& op);
+
+// The converter's grey of packed pixels of three or four bytes whose colours lie at order, into
+// grey (as large, one byte a pixel): (299 r + 587 g + 114 b + 500) / 1000.
+void GreyLevels(const cv::Mat& pixels, RgbOrder order, cv::Mat& grey);
+
+// Writes each pixel of pixels (three or four bytes, as large as index) as words[its index], the
+// word's bytes in memory order; the bytes that keep marks in a four-byte pixel stay as they are.
+void PixelsFromTable(const cv::Mat& index, const std::uint32_t* words, std::uint32_t keep, cv::Mat& pixels);
 
 // A full-resolution plane reduced by 2^sw x 2^sh into reduced (already sized): each sample
 // is the mean of the pixels it covers.

@@ -4,7 +4,7 @@
 
 #include <EffectParams/SettingsEffectSplitToning.h>
 
-#include <algorithm>
+#include <cstring>
 
 namespace Zantro::Proc::PlatformEffects {
 
@@ -22,19 +22,23 @@ protected:
     {
         const Color& lo = GetSettings().GetColorFirst();
         const Color& hi = GetSettings().GetColorSecond();
-        std::uint8_t ramp[256][3];
-        for (int i = 0; i < 256; ++i) {
-            ramp[i][0] = std::uint8_t((lo.b * (255 - i) + hi.b * i + 127) / 255);
-            ramp[i][1] = std::uint8_t((lo.g * (255 - i) + hi.g * i + 127) / 255);
-            ramp[i][2] = std::uint8_t((lo.r * (255 - i) + hi.r * i + 127) / 255);
-        }
         frame = ProcessInRgb(*frame, Frames(), [&](cv::Mat& pixels, RgbOrder o) {
-            ForEachPixel(pixels, [&](std::uint8_t* p) {
-                const std::uint8_t* c = ramp[(114 * p[o.b] + 587 * p[o.g] + 299 * p[o.r] + 500) / 1000];
-                p[o.b] = c[0];
-                p[o.g] = c[1];
-                p[o.r] = c[2];
-            });
+            // The ramp as whole pixels in the frame's own layout; a fourth byte (alpha) is kept.
+            std::uint32_t ramp[256];
+            for (int i = 0; i < 256; ++i) {
+                std::uint8_t bytes[4] = {};
+                bytes[o.b] = std::uint8_t((lo.b * (255 - i) + hi.b * i + 127) / 255);
+                bytes[o.g] = std::uint8_t((lo.g * (255 - i) + hi.g * i + 127) / 255);
+                bytes[o.r] = std::uint8_t((lo.r * (255 - i) + hi.r * i + 127) / 255);
+                std::memcpy(&ramp[i], bytes, 4);
+            }
+            std::uint8_t kept[4] = {255, 255, 255, 255};
+            kept[o.r] = kept[o.g] = kept[o.b] = 0;
+            std::uint32_t keep = 0;
+            std::memcpy(&keep, kept, 4);
+            cv::Mat grey(pixels.size(), CV_8UC1);
+            GreyLevels(pixels, o, grey);
+            PixelsFromTable(grey, ramp, keep, pixels);
         });
     }
 };

@@ -2,9 +2,11 @@
 
 #include <Paramstore/SettingsColorspaceConverter.h>
 
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
+#include <utility>
 
 using namespace Zantro;
 using namespace Zantro::Proc;
@@ -236,6 +238,81 @@ TEST_F(Converter, GreyIsTheRoundedWeightedSumOfEveryColour)
             wrong += plane.at<std::uint8_t>(y, x) != (299 * c[0] + 587 * c[1] + 114 * c[2] + 500) / 1000;
         }
     EXPECT_EQ(wrong, 0);
+}
+
+// Runs a conversion on the AVX2 kernels (where the processor has them) and on the 128-bit ones.
+class WideAndBaseline : public Converter
+{
+protected:
+    // The planes of source in target, from the kernels of each width; the same count of planes.
+    std::pair<std::vector<cv::Mat>, std::vector<cv::Mat>> BothWays(boost::intrusive_ptr<IDataVideo> source,
+                                                                   PixFmt target)
+    {
+        const auto planes = [&] {
+            const auto frame = Convert(source, target);
+            std::vector<cv::Mat> out;
+            for (int p = 0; p < PixFmtDescription::Find(target)->GetPlaneCount(); ++p)
+                out.push_back(Plane(*frame, p).clone());
+            return out;
+        };
+        const auto wide = planes();
+        cv::setUseOptimized(false);
+        const auto baseline = planes();
+        cv::setUseOptimized(true);
+        return {wide, baseline};
+    }
+
+    void ExpectSameBytes(boost::intrusive_ptr<IDataVideo> source, PixFmt target)
+    {
+        const auto [wide, baseline] = BothWays(source, target);
+        for (std::size_t p = 0; p < wide.size(); ++p)
+            EXPECT_EQ(MaxDiff(wide[p], baseline[p]), 0.0) << "plane " << p;
+    }
+};
+
+// Every packed layout to and from every planar format, on rows of several vector steps and a
+// rest, and an odd number of rows: the same bytes from both kernel widths.
+TEST_F(WideAndBaseline, EveryLayoutAndFormatGivesTheSameBytes)
+{
+    cv::Mat bgra;
+    cv::merge(std::vector<cv::Mat>{Random(77, 9, 3, 31), Random(77, 9, 1, 32)}, bgra);
+    const PixFmt packed[] = {PIX_FMT_BGR24, PIX_FMT_RGB24, PIX_FMT_BGRA, PIX_FMT_RGBA, PIX_FMT_ARGB,
+                             PIX_FMT_ABGR,  PIX_FMT_RGB0,  PIX_FMT_0BGR, PIX_FMT_BGR0};
+    const PixFmt planar[] = {PIX_FMT_YUV444P,  PIX_FMT_YUVJ444P, PIX_FMT_YUV420P,  PIX_FMT_YUVJ420P, PIX_FMT_YUV422P,
+                             PIX_FMT_YUVJ422P, PIX_FMT_YUV440P,  PIX_FMT_YUVA420P, PIX_FMT_YUVA444P, PIX_FMT_GRAY8};
+    for (const PixFmt from : packed) {
+        const auto source = Convert(FrameOf(PIX_FMT_BGRA, bgra), from);
+        for (const PixFmt to : planar) {
+            SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+            ExpectSameBytes(source, to);
+            if (to == PIX_FMT_GRAY8)
+                continue;
+            SCOPED_TRACE("and back");
+            ExpectSameBytes(Convert(source, to), from);
+        }
+    }
+}
+
+// Every colour to full and limited 4:4:4, every luma and chroma triple back to three- and
+// four-byte pixels: the kernels agree on all of them.
+TEST_F(WideAndBaseline, EveryValueGivesTheSameBytes)
+{
+    cv::Mat rgb(4096, 4096, CV_8UC3);
+    for (int y = 0; y < rgb.rows; ++y)
+        for (int x = 0; x < rgb.cols; ++x) {
+            const int i = y * rgb.cols + x;
+            rgb.at<cv::Vec3b>(y, x) = cv::Vec3b(std::uint8_t(i >> 16), std::uint8_t(i >> 8), std::uint8_t(i));
+        }
+    const auto colours = FrameOf(PIX_FMT_RGB24, rgb);
+    for (const PixFmt planar : {PIX_FMT_YUV444P, PIX_FMT_YUVJ444P}) {
+        SCOPED_TRACE(planar);
+        ExpectSameBytes(colours, planar);
+        auto triples = NewFrame(planar, rgb.cols, rgb.rows);
+        std::vector<cv::Mat> planes = {Plane(*triples, 0), Plane(*triples, 1), Plane(*triples, 2)};
+        cv::split(rgb, planes);
+        ExpectSameBytes(triples, PIX_FMT_RGB24);
+        ExpectSameBytes(triples, PIX_FMT_BGRA);
+    }
 }
 
 TEST_F(Converter, FullRangeLumaChromaAgreesWithOpenCv)

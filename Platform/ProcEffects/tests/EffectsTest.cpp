@@ -271,6 +271,38 @@ TEST_F(PlatformEffects, ColourEffectsGiveTheSameColoursInEveryPackedLayout)
     }
 }
 
+// Each pixel takes the ramp's colour at its grey level, (299 r + 587 g + 114 b + 500) / 1000,
+// rounded between the two colours, on rows long enough for the vector loops; alpha stays.
+TEST_F(PlatformEffects, SplitToningTakesTheRampAtEachGreyLevel)
+{
+    SettingsEffectSplitToning toning;
+    const Color lo(20, 10, 60), hi(255, 230, 180);
+    toning.SetColorFirst(lo);
+    toning.SetColorSecond(hi);
+    cv::Mat bgra;
+    cv::merge(std::vector<cv::Mat>{Random(77, 5, 3, 8), Random(77, 5, 1, 9)}, bgra);
+    const auto ramp = [](int from, int to, int level) {
+        return (from * (255 - level) + to * level + 127) / 255;
+    };
+    for (const PixFmt format : {PIX_FMT_BGRA, PIX_FMT_RGB24, PIX_FMT_ARGB}) {
+        const auto source = Run(SettingsColorspaceConverter(format, true), FrameOf(PIX_FMT_BGRA, bgra));
+        const cv::Mat in = Plane(*Run(SettingsColorspaceConverter(PIX_FMT_BGRA, true), source), 0).clone();
+        const auto toned = Run(toning, source);
+        ASSERT_EQ(toned->GetPixFmt(), format);
+        const cv::Mat out = Plane(*Run(SettingsColorspaceConverter(PIX_FMT_BGRA, true), toned), 0);
+        int wrong = 0;
+        for (int y = 0; y < in.rows; ++y)
+            for (int x = 0; x < in.cols; ++x) {
+                const cv::Vec4b s = in.at<cv::Vec4b>(y, x);
+                const int level = (299 * s[2] + 587 * s[1] + 114 * s[0] + 500) / 1000;
+                const cv::Vec4b want(std::uint8_t(ramp(lo.b, hi.b, level)), std::uint8_t(ramp(lo.g, hi.g, level)),
+                                     std::uint8_t(ramp(lo.r, hi.r, level)), s[3]);
+                wrong += out.at<cv::Vec4b>(y, x) != want;
+            }
+        EXPECT_EQ(wrong, 0) << "format " << format;
+    }
+}
+
 TEST_F(PlatformEffects, BlenderOnSubsampledFramesUsesTheChromaMask)
 {
     auto first = Flat(PIX_FMT_YUV420P, 8, 8, Color(0, 0, 255));
