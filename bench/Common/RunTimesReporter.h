@@ -8,8 +8,9 @@
 
 namespace Zantro::Bench {
 
-// Keeps each run's time per iteration by the benchmark's name, while the console shows the runs
-// as usual, so that main can print the ratios of peers measured in the same process.
+// Keeps each run's time per iteration (the median, with repetitions) by the benchmark's name,
+// while the console shows the runs as usual, so that main can print the ratios of peers
+// measured in the same process.
 class RunTimesReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -25,7 +26,9 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+            // With repetitions, the median stands for the benchmark (it is reported after the runs).
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median))
                 continue;
             const double total = clock_ == Clock::Cpu ? run.cpu_accumulated_time : run.real_accumulated_time;
             seconds[run.run_name.function_name] = total / double(run.iterations);

@@ -244,6 +244,13 @@ private:
     boost::intrusive_ptr<Proc::IDataVideo> RunEffects(const EffectSettingsConstList& effects,
                                                       const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
                                                       const boost::intrusive_ptr<const Proc::IDataVideo>& mask) const;
+    // As RunEffects, the result kept for the open run's next step with the same effects, frame
+    // and mask; the run's end forgets it.
+    boost::intrusive_ptr<const Proc::IDataVideo>
+    RunKeptEffects(const EffectSettingsConstList& effects, const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
+                   const boost::intrusive_ptr<const Proc::IDataVideo>& mask) const;
+    // The frame of a history position for the mask blenders; throws for one that does not exist.
+    MaskBlendRunner::StateFrame StateFrameReader() const;
     // The state an entry renders on: its reset index while that is at or below `base`, else `base`.
     static std::size_t SourceOf(unsigned int resetIndex, std::size_t base);
     // A package's effects run on `input` (with the selection `mask`), its blend amount mixing
@@ -270,6 +277,9 @@ private:
         boost::intrusive_ptr<Proc::IDataVideo> renderMask;
         boost::intrusive_ptr<Proc::IDataVideo> mixMask;
         bool passThrough = false;
+        // The effects' result is kept for the run's steps: a step that changes only the blend
+        // amount or the mix mask mixes it again without running them.
+        bool keepsEffects = false;
     };
     RunJob PrepareBlender(const EffectsSettings& given) const;
     RunJob PreparePackageRun(const EffectsSettings& given) const;

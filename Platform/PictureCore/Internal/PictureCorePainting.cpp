@@ -112,6 +112,7 @@ void PictureCoreImpl::DropRun()
     runHeld_ = EffectRunner::HeldEffect();
     runMask_.reset();
     runGiven_ = EffectsSettings();
+    blendRunner_.ClearKept();
     if (runCutout_) {
         // The preview hid the foreground: the next publication shows it as the state has it.
         for (StateShape& shape : publishedShapes_) {
@@ -232,6 +233,7 @@ PictureCoreImpl::RunJob PictureCoreImpl::PrepareBlender(const EffectsSettings& g
     job.renderMask = states_[runBase_].mask;
     job.mixMask = BlenderMask();
     job.passThrough = !job.mixMask;
+    job.keepsEffects = true;
     return job;
 }
 
@@ -252,6 +254,12 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderRunJob(RunJob job) const
     render.entry = std::move(job.entry);
     if (job.passThrough) {
         render.frame = job.input->Clone(Proc::IDataVideo::CLONE_VIEW);
+        return render;
+    }
+    if (job.keepsEffects) {
+        const boost::intrusive_ptr<const Proc::IDataVideo> effected =
+            RunKeptEffects(render.entry.EffectsConst(), job.input, job.renderMask);
+        render.frame = MixedCopy(*effected, *job.input, render.entry.GetBlendAmount(), job.mixMask.get());
         return render;
     }
     render.frame = RenderPackage(render.entry, job.input, job.renderMask);
@@ -375,15 +383,29 @@ PictureCoreImpl::RunEffects(const EffectSettingsConstList& effects,
                             const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
                             const boost::intrusive_ptr<const Proc::IDataVideo>& mask) const
 {
-    return blendRunner_.Run(effects, frame, mask, [this](unsigned int index) {
-        // The effects may run outside the lock (ApplyEffectsSettings): the history is read under it.
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
-        if (index >= states_.size())
-            throw PictureCoreException() << TagDescription("No history position " + std::to_string(index) +
-                                                           " to blend from")
-                                         << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_HISTORY);
-        return boost::intrusive_ptr<const Proc::IDataVideo>(FrameAt(index));
-    });
+    return blendRunner_.Run(effects, frame, mask, StateFrameReader());
+}
+
+boost::intrusive_ptr<const Proc::IDataVideo>
+PictureCoreImpl::RunKeptEffects(const EffectSettingsConstList& effects,
+                                const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
+                                const boost::intrusive_ptr<const Proc::IDataVideo>& mask) const
+{
+    return blendRunner_.RunKept(effects, frame, mask, StateFrameReader());
+}
+
+MaskBlendRunner::StateFrame PictureCoreImpl::StateFrameReader() const
+{
+    return
+        [this](unsigned int index) {
+            // The effects may run outside the lock (ApplyEffectsSettings): the history is read under it.
+            std::lock_guard<std::recursive_mutex> lock(mutex_);
+            if (index >= states_.size())
+                throw PictureCoreException()
+                    << TagDescription("No history position " + std::to_string(index) + " to blend from")
+                    << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_HISTORY);
+            return boost::intrusive_ptr<const Proc::IDataVideo>(FrameAt(index));
+        };
 }
 
 void PictureCoreImpl::SetPainter(const boost::intrusive_ptr<ISettingsPainter>& painter,

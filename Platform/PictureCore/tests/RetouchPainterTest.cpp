@@ -10,6 +10,7 @@
 #include <ConfIface/ImplNames.h>
 #include <EffectParams/SettingsEffectDirectionalAreaDeformation.h>
 #include <Paramstore/SettingsEffectAlphaInserter.h>
+#include <Paramstore/SettingsEffectBlur.h>
 #include <Paramstore/SettingsEffectColorBalance.h>
 #include <ProcIface/IEffectFactory.h>
 #include <ServiceHub/ServiceHub.h>
@@ -49,6 +50,18 @@ EffectsSettings Package(int brightness)
     return settings;
 }
 
+// Skin smoothing: a surface blur of `deviation`, `amount` of the photo blended back.
+EffectsSettings Skin(double deviation, int amount)
+{
+    Proc::SettingsEffectBlur blur(Proc::SettingsEffectBlur::ALGORITHM_SURFACE);
+    blur.SetDevX(deviation);
+    EffectsSettings settings(IEffectSettings::CreateEffectSettings(blur));
+    settings.SetPackageName(RETOUCH);
+    settings.SetPresetName("skin");
+    settings.SetBlendAmount(amount);
+    return settings;
+}
+
 // Retouch painters on a real photo, as the retouch tool drives them.
 class RetouchPainterTest : public ::testing::Test
 {
@@ -85,6 +98,28 @@ protected:
         for (std::size_t i = 1; i < points.size(); ++i)
             core->Paint(points[i].x, points[i].y);
         core->EndPaint(points.back().x, points.back().y, 0);
+    }
+
+    // What a new engine on the photo shows for one intensity step after `edit` (when given) and
+    // the skin strokes.
+    cv::Mat FreshStep(const boost::intrusive_ptr<IEffectSettings>& edit,
+                      const std::vector<std::vector<cv::Point>>& strokes, const EffectsSettings& step)
+    {
+        const boost::intrusive_ptr<IPictureCore> kept = core;
+        core = IPictureCore::Create(MakeInitializer(dir, PHOTO));
+        core->SetBrushSettings(*kept->GetBrushSettings());
+        if (edit)
+            core->ApplyEffect(edit, {});
+        auto painter = SettingsPainterEffectBlenderWithBrush::Create();
+        painter->SetEffectsSettings(step);
+        core->SetPainter(painter);
+        for (const auto& stroke : strokes)
+            Stroke(stroke);
+        core->BeginPaint(MAX, MAX);
+        core->UpdateSettings(step, false);
+        const cv::Mat shown = Current();
+        core = kept;
+        return shown;
     }
 
     QTemporaryDir dir;
@@ -238,6 +273,90 @@ TEST_F(RetouchPainterTest, BlenderStrokesOfOnePackageShareOneMaskAndTheLatestLoo
     EXPECT_EQ(Differing(Current()(second), Direct({Brightness(20)})(second)), 0);
     ASSERT_TRUE(core->GetHistoryStroke(-1));
     EXPECT_TRUE(core->GetHistoryStroke(-1)->GetMask());
+}
+
+TEST_F(RetouchPainterTest, IntensityStepsOfABlenderShowWhatAFreshRunShows)
+{
+    auto painter = SettingsPainterEffectBlenderWithBrush::Create();
+    painter->SetEffectsSettings(Skin(25, 60));
+    core->SetPainter(painter);
+    const std::vector<cv::Point> cheek{{100, 150}, {200, 160}, {300, 170}};
+    const std::vector<cv::Point> brow{{350, 80}, {450, 90}};
+    Stroke(cheek);
+    std::vector<std::vector<cv::Point>> strokes{cheek};
+    boost::intrusive_ptr<IEffectSettings> edit;
+
+    enum Change
+    {
+        SLIDER,
+        NEW_STROKE,
+        UNDO,
+        EDIT_BELOW
+    };
+    struct Step
+    {
+        const char* what;
+        Change change;
+        double deviation;
+        int amount;
+    };
+    const Step steps[] = {
+        {"the first step", SLIDER, 25, 60},        {"a new amount", SLIDER, 25, 140},
+        {"the amount back", SLIDER, 25, 60},       {"no blend back", SLIDER, 25, 0},
+        {"a new deviation", SLIDER, 12, 0},        {"a new amount on it", SLIDER, 12, 200},
+        {"all blended back", SLIDER, 12, 255},     {"a new stroke", NEW_STROKE, 12, 200},
+        {"the stroke undone", UNDO, 12, 90},       {"an edit under the package", EDIT_BELOW, 12, 90},
+        {"a new amount after it", SLIDER, 12, 30},
+    };
+    core->BeginPaint(MAX, MAX);
+    for (const Step& step : steps) {
+        if (step.change != SLIDER)
+            core->CancelPaint(0);
+        if (step.change == NEW_STROKE) {
+            Stroke(brow);
+            strokes.push_back(brow);
+        } else if (step.change == UNDO) {
+            core->Undo();
+            strokes.pop_back();
+        } else if (step.change == EDIT_BELOW) {
+            // Back to the photo, an edit, and a new package on it.
+            while (core->CanUndo())
+                core->Undo();
+            edit = Brightness(30);
+            core->ApplyEffect(edit, {});
+            Stroke(cheek);
+            strokes = {cheek};
+        }
+        if (step.change != SLIDER)
+            core->BeginPaint(MAX, MAX);
+        core->UpdateSettings(Skin(step.deviation, step.amount), false);
+        const cv::Mat shown = Current();
+        EXPECT_EQ(Differing(shown, FreshStep(edit, strokes, Skin(step.deviation, step.amount))), 0) << step.what;
+        if (step.amount == 0 && !edit) {
+            // Nothing blended back: the blur over the photo by the package's mask, as worked out here.
+            const cv::Mat blurred = Direct({Skin(step.deviation, 0).Effects().front()});
+            const cv::Mat weights = MatOf(core->GetHistoryStroke(-1)->GetMask());
+            cv::Mat expected = photo.clone();
+            for (int y = 0; y < photo.rows; ++y) {
+                for (int x = 0; x < photo.cols * photo.channels(); ++x) {
+                    const unsigned w = weights.at<std::uint8_t>(y, x / photo.channels());
+                    const unsigned t =
+                        blurred.ptr<std::uint8_t>(y)[x] * w + photo.ptr<std::uint8_t>(y)[x] * (255 - w) + 128;
+                    expected.ptr<std::uint8_t>(y)[x] = std::uint8_t((t + (t >> 8)) >> 8);
+                }
+            }
+            EXPECT_EQ(Differing(shown, expected), 0) << step.what;
+        }
+        if (step.amount == 255) {
+            EXPECT_EQ(Differing(shown, photo), 0) << step.what << ": all of the photo blended back";
+        }
+        const cv::Rect far(20, 330, 60, 60);
+        EXPECT_EQ(Differing(shown(far), (edit ? Direct({edit}) : photo)(far)), 0) << step.what;
+    }
+    const cv::Mat last = Current();
+    core->EndPaint(MAX, MAX, 0);
+    EXPECT_EQ(Differing(Current(), last), 0) << "the entry shows the last step";
+    EXPECT_GT(Differing(Current(), photo), 1000);
 }
 
 TEST_F(RetouchPainterTest, AMaskedRunAppliesThePaintersEffectsInsideTheMask)
