@@ -287,6 +287,10 @@ private:
     std::optional<RunJob> PrepareRunJob(const EffectsSettings& given) const;
     RunRender RenderRunJob(RunJob job) const;
     RunRender RenderFace(const EffectsSettings& given);
+    // The face run's step of `entry` on `source` in the run's own frame (see runWarp_); null
+    // when the entry renders only the ordinary way.
+    boost::intrusive_ptr<Proc::IDataVideo> WarpInPlace(const EffectsSettings& entry,
+                                                       const boost::intrusive_ptr<Proc::IDataVideo>& source);
     RunRender RenderPackageRun(const EffectsSettings& given);
     // A two-input run over a replaced background: the cut-out of the state the background
     // began on, made anew by the given remove-background effect, flattened over the background.
@@ -420,6 +424,16 @@ private:
     // The mask given with the painter, held for the run.
     boost::intrusive_ptr<Proc::IDataVideo> runMask_;
     boost::intrusive_ptr<Proc::IDataVideo> preview_;
+    // The face run's frame of its own, a copy of its source made once: each step puts back
+    // from the source what the step before wrote (all of it when that is not known) and warps
+    // in place, so that a slider step copies no whole frame.
+    struct RunWarp
+    {
+        boost::intrusive_ptr<const Proc::IDataVideo> source;
+        boost::intrusive_ptr<Proc::IDataVideo> frame;
+        EffectRunner::Changed changed;
+    };
+    RunWarp runWarp_;
     // The state a two-input run over a replaced background ends with; its preview hides the
     // placed foreground, which the flattened preview shows instead.
     std::optional<SessionState> runCutout_;

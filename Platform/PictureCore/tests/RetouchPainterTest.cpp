@@ -9,6 +9,8 @@
 
 #include <ConfIface/ImplNames.h>
 #include <EffectParams/SettingsEffectDirectionalAreaDeformation.h>
+#include <EffectParams/SettingsEffectEyeExtending.h>
+#include <EffectParams/SettingsEffectFaceThinning.h>
 #include <Paramstore/SettingsEffectAlphaInserter.h>
 #include <Paramstore/SettingsEffectBlur.h>
 #include <Paramstore/SettingsEffectColorBalance.h>
@@ -16,6 +18,9 @@
 #include <ServiceHub/ServiceHub.h>
 
 #include <opencv2/imgproc.hpp>
+
+#include <cmath>
+#include <functional>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -60,6 +65,34 @@ EffectsSettings Skin(double deviation, int amount)
     settings.SetPresetName("skin");
     settings.SetBlendAmount(amount);
     return settings;
+}
+
+// An eye of six contour points (corners 0 and 3) centred at (x, y).
+Proc::Face::Eye EyeAt(int x, int y)
+{
+    using P = Proc::Face::Point;
+    return Proc::Face::Eye(Proc::Face::FaceItemBase(
+        {P(x - 24, y), P(x - 10, y - 9), P(x + 10, y - 9), P(x + 24, y), P(x + 10, y + 8), P(x - 10, y + 8)}));
+}
+
+boost::intrusive_ptr<IEffectSettings> EyeWidening(double strength)
+{
+    Proc::SettingsEffectEyeExtending widening(Proc::Face::Eyes(EyeAt(250, 170), EyeAt(350, 172)));
+    widening.SetStrength(strength);
+    return IEffectSettings::CreateEffectSettings(widening);
+}
+
+// A jaw line of 17 points around (300, 200).
+boost::intrusive_ptr<IEffectSettings> FaceShape(double strength)
+{
+    Proc::Face::Points jaw;
+    for (int i = 0; i < 17; ++i) {
+        const double angle = 3.14159 * i / 16;
+        jaw.emplace_back(int(300 - 110 * std::cos(angle)), int(150 + 140 * std::sin(angle)));
+    }
+    Proc::SettingsEffectFaceThinning thinning{Proc::Face::Outline(Proc::Face::FaceItemBase(jaw))};
+    thinning.SetStrength(strength);
+    return IEffectSettings::CreateEffectSettings(thinning);
 }
 
 // Retouch painters on a real photo, as the retouch tool drives them.
@@ -357,6 +390,55 @@ TEST_F(RetouchPainterTest, IntensityStepsOfABlenderShowWhatAFreshRunShows)
     core->EndPaint(MAX, MAX, 0);
     EXPECT_EQ(Differing(Current(), last), 0) << "the entry shows the last step";
     EXPECT_GT(Differing(Current(), photo), 1000);
+}
+
+TEST_F(RetouchPainterTest, FaceSliderStepsShowWhatAFreshRunShowsAndLeaveTheirSourceAlone)
+{
+    const auto FacePainter = [](const boost::intrusive_ptr<IEffectSettings>& none) {
+        auto painter = SettingsPainterFace::Create();
+        painter->SetPackageName(RETOUCH);
+        painter->SetPresetName("face");
+        painter->SetFaceTexts({"the face"});
+        painter->SetDefaultEffect(none);
+        painter->SetActiveFace(0);
+        return painter;
+    };
+    // Eye widening tells the boxes it writes; face shape does not, and is put back whole.
+    const std::function<boost::intrusive_ptr<IEffectSettings>(double)> retouches[] = {EyeWidening, FaceShape};
+    const double strengths[] = {0.5, 0.6, 0.2, 0.0, 0.9, 0.9, 0.3};
+    for (const auto& retouch : retouches) {
+        core = IPictureCore::Create(MakeInitializer(dir, PHOTO));
+        core->SetPainter(FacePainter(retouch(0.0)));
+        core->BeginPaint(MAX, MAX);
+        for (const double strength : strengths) {
+            core->UpdateSettings(EffectsSettings(retouch(strength)), false);
+            const cv::Mat expected = Direct({retouch(strength)});
+            EXPECT_EQ(Differing(Current(), expected), 0) << "strength " << strength;
+            if (strength > 0.1) {
+                EXPECT_GT(Differing(Current(), photo), 100) << "strength " << strength;
+            }
+            EXPECT_EQ(Differing(MatOf(core->GetOriginalImage()), photo), 0) << "the run's source stays as it was";
+        }
+        const cv::Mat last = Current();
+        core->EndPaint(MAX, MAX, 0);
+        EXPECT_EQ(Differing(Current(), last), 0) << "the entry shows the last step";
+
+        // A second run of the package on the entry renders on the package's source.
+        core->SetPainter(FacePainter(retouch(0.0)));
+        core->BeginPaint(MAX, MAX);
+        core->UpdateSettings(EffectsSettings(retouch(0.7)), false);
+        core->UpdateSettings(EffectsSettings(retouch(0.4)), false);
+        EXPECT_EQ(Differing(Current(), Direct({retouch(0.4)})), 0);
+        core->EndPaint(MAX, MAX, 0);
+        EXPECT_EQ(Differing(Current(), Direct({retouch(0.4)})), 0);
+
+        core->Undo();
+        EXPECT_EQ(Differing(Current(), last), 0) << "undo restores the first run's entry";
+        core->Undo();
+        EXPECT_EQ(Differing(Current(), photo), 0) << "and the photo";
+        core->Redo();
+        EXPECT_EQ(Differing(Current(), last), 0);
+    }
 }
 
 TEST_F(RetouchPainterTest, AMaskedRunAppliesThePaintersEffectsInsideTheMask)
