@@ -420,6 +420,10 @@ TEST_F(RetouchPainterTest, FaceSliderStepsShowWhatAFreshRunShowsAndLeaveTheirSou
             EXPECT_EQ(Differing(MatOf(core->GetOriginalImage()), photo), 0) << "the run's source stays as it was";
         }
         const cv::Mat last = Current();
+        // A failed step (an effect no one-input effect implements) leaves the last one shown.
+        const EffectsSettings failing(IEffectSettings::CreateEffectSettings(Proc::SettingsEffectAlphaInserter()));
+        EXPECT_THROW(core->UpdateSettings(failing, false), PictureCoreException);
+        EXPECT_EQ(Differing(Current(), last), 0);
         core->EndPaint(MAX, MAX, 0);
         EXPECT_EQ(Differing(Current(), last), 0) << "the entry shows the last step";
 
