@@ -1,8 +1,9 @@
 // The face retouches on a 12-megapixel portrait (the astronaut scaled to 3000 x 3000 on a
 // 4000 x 3000 frame). A slider step of eye widening and of face shape through the engine's face
-// painter (an UpdateSettings of the open run: the whole frame copied, the face's warp run)
-// beside one cv::remap of the boxes the warp reaches (within 2x wanted), and beside a bare copy
-// of the frame, the part of a step no warp can save. And the first face detection as the
+// painter (an UpdateSettings of the open run: what the step before wrote put back from the
+// source, the face's warp run in the run's own frame) beside one cv::remap of the boxes the warp
+// reaches (within 1.5x wanted), and beside a bare copy of the frame, which a step must not
+// need. And the first face detection as the
 // retouch tool runs it (ProcessFrame of the detection package, model already loaded; under a
 // second wanted) beside OpenCV's Haar cascade detectMultiScale on the same photo. The ratios
 // are printed after the runs.
@@ -226,7 +227,7 @@ void BM_RemapFaceBox(benchmark::State& state)
 }
 BENCHMARK(BM_RemapFaceBox)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What every preview step pays before any warp: a copy of the whole frame.
+// What a preview step paid before any warp while it copied the whole frame.
 void BM_FrameCopy(benchmark::State& state)
 {
     const Portrait& portrait = ThePortrait();
@@ -284,9 +285,10 @@ int main(int argc, char** argv)
         if (e != reporter.seconds.end() && p != reporter.seconds.end() && p->second > 0)
             std::printf("%s: %.2f\n", text, e->second / p->second);
     };
-    Ratio("BM_EngineEyeWideningStep", "BM_RemapEyeBoxes", "eye widening step / remap of the eye boxes (at most 2)");
-    Ratio("BM_EngineFaceShapeStep", "BM_RemapFaceBox", "face shape step / remap of the face box (at most 2)");
+    Ratio("BM_EngineEyeWideningStep", "BM_RemapEyeBoxes", "eye widening step / remap of the eye boxes (at most 1.5)");
+    Ratio("BM_EngineFaceShapeStep", "BM_RemapFaceBox", "face shape step / remap of the face box (at most 1.5)");
     Ratio("BM_EngineEyeWideningStep", "BM_FrameCopy", "eye widening step / frame copy");
+    Ratio("BM_EngineFaceShapeStep", "BM_FrameCopy", "face shape step / frame copy");
     Ratio("BM_EngineFirstDetection", "BM_HaarDetectMultiScale", "first detection / Haar detectMultiScale");
     const auto detection = reporter.seconds.find("BM_EngineFirstDetection");
     if (detection != reporter.seconds.end())

@@ -1,7 +1,9 @@
 // A live-intensity step of skin smoothing (the surface blur of deviation 25) on a 12-megapixel
-// photo after one stroke: the engine re-rendering the open skin package with a new blend
-// amount, beside cv::ximgproc::guidedFilter of each channel by itself over the same windows (a
-// quarter of the deviation) and cv::addWeighted on the same frame. Compare the two times.
+// photo after one stroke: the engine showing the open skin package with a new blend amount
+// (after the drag's first step, which rendered the blur), beside cv::ximgproc::guidedFilter of
+// each channel by itself over the same windows (a quarter of the deviation) and
+// cv::addWeighted on the same frame, and beside that cv::addWeighted alone, the blend a step
+// stands for. The ratios are printed after the runs.
 
 #include "RetouchBenchPhoto.h"
 
@@ -48,6 +50,8 @@ void BM_EngineSkinIntensityStep(benchmark::State& state)
         core->Paint(x, 1200 + (x - 1500) / 5);
     core->EndPaint(2500, 1400, 0);
     core->BeginPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS);
+    // The drag's first step renders the blur.
+    core->UpdateSettings(Skin(kAmounts[0]), false);
     std::size_t step = 0;
     for (auto _ : state)
         core->UpdateSettings(Skin(kAmounts[++step % 2]), false);
@@ -72,5 +76,20 @@ void BM_GuidedFilterAndAddWeighted(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GuidedFilterAndAddWeighted)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AddWeighted(benchmark::State& state)
+{
+    const cv::Mat photo = Bench::PhotoPixels(Bench::SkinPhoto(kWidth, kHeight)).clone();
+    cv::Mat smoothed;
+    cv::blur(photo, smoothed, cv::Size(7, 7));
+    cv::Mat out;
+    std::size_t step = 0;
+    for (auto _ : state) {
+        const double amount = kAmounts[++step % 2] / 255.0;
+        cv::addWeighted(photo, amount, smoothed, 1.0 - amount, 0.0, out);
+        benchmark::DoNotOptimize(out.data);
+    }
+}
+BENCHMARK(BM_AddWeighted)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -47,15 +47,44 @@ boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::Run(const EffectSettingsCon
 
 boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::RunInPlace(const EffectSettingsConstList& effects,
                                                                 boost::intrusive_ptr<Proc::IDataVideo> frame,
-                                                                HeldEffect& held) const
+                                                                HeldEffect& held, Changed* changed) const
 {
-    return RunOn(effects, std::move(frame), nullptr, held);
+    if (changed)
+        *changed = Changed();
+    return RunOn(effects, std::move(frame), nullptr, held, changed);
 }
+
+namespace {
+
+// Adds what `effect` wrote of the frame it ran on in place (`replaced`: it gave another).
+void AddChanged(EffectRunner::Changed& changed, const Proc::IOneInputEffectVideo& effect, bool replaced)
+{
+    const auto* region = dynamic_cast<const Proc::IChangedRegion*>(&effect);
+    Proc::IChangedRegion::Box box;
+    if (replaced || !region || !region->GetChangedRegion(box)) {
+        changed.known = false;
+        return;
+    }
+    if (box.width == 0 || box.height == 0)
+        return;
+    Proc::IChangedRegion::Box& all = changed.box;
+    if (all.width > 0 && all.height > 0) {
+        const std::uint32_t right = std::max(all.x + all.width, box.x + box.width);
+        const std::uint32_t bottom = std::max(all.y + all.height, box.y + box.height);
+        box.x = std::min(all.x, box.x);
+        box.y = std::min(all.y, box.y);
+        box.width = right - box.x;
+        box.height = bottom - box.y;
+    }
+    all = box;
+}
+
+} // namespace
 
 boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::RunOn(const EffectSettingsConstList& effects,
                                                            boost::intrusive_ptr<Proc::IDataVideo> result,
                                                            std::vector<std::unique_ptr<Proc::SettingsBase>>* found,
-                                                           HeldEffect& held) const
+                                                           HeldEffect& held, Changed* changed) const
 {
     // While effects run reduced (max size), the size to bring the chain back to.
     bool reduced = false;
@@ -69,7 +98,9 @@ boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::RunOn(const EffectSettingsC
         if (!settings || settings->GetSettings().IsEmpty())
             continue;
         if (const auto* package = dynamic_cast<const SettingsEffectFacePackage*>(&settings->GetSettings())) {
-            result = Run(package->GetEffects(), result);
+            // On the chain's own frame (a view of the input writes a copy of its own).
+            HeldEffect own;
+            result = RunOn(package->GetEffects(), result, nullptr, own, changed);
             held = HeldEffect();
             continue;
         }
@@ -78,6 +109,8 @@ boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::RunOn(const EffectSettingsC
             MaskContours::Clear(image, cut->GetPolygons());
             result = ImageToFrame(image, PIX_FMT_BGRA);
             held = HeldEffect();
+            if (changed)
+                changed->known = false;
             continue;
         }
         const HelperSetting& helper = settings->GetHelperSetting();
@@ -93,6 +126,8 @@ boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::RunOn(const EffectSettingsC
                 }
                 result = Resize(result, std::max(1u, std::uint32_t(std::lround(info.width * scale))),
                                 std::max(1u, std::uint32_t(std::lround(info.height * scale))));
+                if (changed)
+                    changed->known = false;
             }
         }
         try {
@@ -105,7 +140,10 @@ boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::RunOn(const EffectSettingsC
             }
             const auto& effect = held.effect;
             effect->SetProgressController(progress_);
+            const Proc::IDataVideo* const before = result.get();
             effect->Process(result);
+            if (changed)
+                AddChanged(*changed, *effect, result.get() != before);
             if (found) {
                 try {
                     found->back().reset(effect->GetSettingsBase().Clone());

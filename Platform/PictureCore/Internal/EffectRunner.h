@@ -3,6 +3,7 @@
 #include <PictureCore/IEffectSettings.h>
 
 #include <CoreIface/IProgressController.h>
+#include <ProcIface/IChangedRegion.h>
 #include <ProcIface/IDataVideo.h>
 #include <ProcIface/IEffectFactory.h>
 #include <ProcIface/IOneInputEffectVideo.h>
@@ -47,12 +48,20 @@ public:
     boost::intrusive_ptr<Proc::IDataVideo> Run(const EffectSettingsConstList& effects,
                                                const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
                                                std::vector<std::unique_ptr<Proc::SettingsBase>>* found = nullptr) const;
+    // What a run in place wrote of its frame: the box around it, unless `known` is false (an
+    // effect did not tell, or gave a frame of its own): then any pixel may have changed.
+    struct Changed
+    {
+        bool known = true;
+        Proc::IChangedRegion::Box box;
+    };
+
     // As Run, on `frame` itself, which effects that work in place write; `held` carries the
     // instance of the last effect run over to the next call, so that a stroke's effects of one
-    // class continue one sequence.
+    // class continue one sequence. `changed`, when given, receives what was written.
     boost::intrusive_ptr<Proc::IDataVideo> RunInPlace(const EffectSettingsConstList& effects,
-                                                      boost::intrusive_ptr<Proc::IDataVideo> frame,
-                                                      HeldEffect& held) const;
+                                                      boost::intrusive_ptr<Proc::IDataVideo> frame, HeldEffect& held,
+                                                      Changed* changed = nullptr) const;
     // The frame in a working format (the same frame when it is in one already).
     boost::intrusive_ptr<Proc::IDataVideo> ToWorkingFormat(const boost::intrusive_ptr<Proc::IDataVideo>& frame) const;
     // The frame in `format` (the same frame when it is in it already).
@@ -87,7 +96,7 @@ private:
     boost::intrusive_ptr<Proc::IDataVideo> RunOn(const EffectSettingsConstList& effects,
                                                  boost::intrusive_ptr<Proc::IDataVideo> result,
                                                  std::vector<std::unique_ptr<Proc::SettingsBase>>* found,
-                                                 HeldEffect& held) const;
+                                                 HeldEffect& held, Changed* changed = nullptr) const;
     boost::intrusive_ptr<Proc::IDataVideo> Convert(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
                                                    const Proc::SettingsColorspaceConverter& converter) const;
 

@@ -3,6 +3,8 @@
 #include <ConfIface/PixFmtDescription.h>
 #include <ProcEffects/BlendKernels.h>
 
+#include <opencv2/imgproc.hpp>
+
 #include <algorithm>
 #include <cstring>
 
@@ -48,6 +50,44 @@ void MixByMask(Proc::IDataVideo& result, const Proc::IDataVideo& input, const Pr
                 *o = std::uint8_t(Proc::Div255(*o * w + *s * (255 - w)));
         }
     }
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> MixedCopy(const Proc::IDataVideo& result, const Proc::IDataVideo& input,
+                                                 int amount, const Proc::IDataVideo* mask)
+{
+    if (!CanMix(result, input))
+        return result.Clone(Proc::IDataVideo::CLONE_VIEW);
+    const PixFmtDescription* d = PixFmtDescription::Find(result.GetPixFmt());
+    const Conf::FrameInfo& info = result.GetFrameInfo();
+    const Proc::PlaneReadOnly weights = mask ? mask->GetConstPlane(0) : Proc::PlaneReadOnly();
+    const bool covers = mask && d && !d->IsPlanar() && result.GetPlaneCount() == 1 &&
+                        weights.GetWidth() >= info.width && weights.GetHeight() >= info.height;
+    if (!covers) {
+        boost::intrusive_ptr<Proc::IDataVideo> out = result.Clone(Proc::IDataVideo::CLONE_DEEP);
+        MixBack(*out, input, amount);
+        if (mask)
+            MixByMask(*out, input, *mask);
+        return out;
+    }
+    const cv::Mat nonZero(int(info.height), int(info.width), CV_8UC1, const_cast<std::uint8_t*>(weights.GetData()),
+                          std::size_t(weights.GetPitch()));
+    const cv::Rect box = cv::boundingRect(nonZero);
+    if (box.empty())
+        return input.Clone(Proc::IDataVideo::CLONE_VIEW);
+    const auto part = [&box](const Proc::IDataVideo& frame, int mode) {
+        boost::intrusive_ptr<Proc::IDataVideo> region = frame.Clone(mode);
+        region->SetRegion(std::uint32_t(box.x), std::uint32_t(box.y), std::uint32_t(box.width),
+                          std::uint32_t(box.height));
+        return region;
+    };
+    boost::intrusive_ptr<Proc::IDataVideo> out = input.Clone(Proc::IDataVideo::CLONE_DEEP);
+    Paste(*out, *part(result, Proc::IDataVideo::CLONE_VIEW), box);
+    // A shared region writes into `out`.
+    const boost::intrusive_ptr<Proc::IDataVideo> target = part(*out, Proc::IDataVideo::CLONE_SHARED);
+    const boost::intrusive_ptr<Proc::IDataVideo> source = part(input, Proc::IDataVideo::CLONE_VIEW);
+    MixBack(*target, *source, amount);
+    MixByMask(*target, *source, *part(*mask, Proc::IDataVideo::CLONE_VIEW));
+    return out;
 }
 
 void Paste(Proc::IDataVideo& target, const Proc::IDataVideo& crop, const cv::Rect& region)

@@ -15,6 +15,11 @@ void MixBack(Proc::IDataVideo& result, const Proc::IDataVideo& input, int amount
 // `result` where `mask` (8-bit grey of the same size) is 255, `input` where it is 0, and the
 // mix between.
 void MixByMask(Proc::IDataVideo& result, const Proc::IDataVideo& input, const Proc::IDataVideo& mask);
+// A new frame of what MixBack of `input` by `amount`, then MixByMask by `mask` (when given),
+// make of a copy of `result`. With a mask covering the frame only the box around its non-zero
+// part is mixed; beyond it the new frame is a copy of `input`, as a mix by 0 gives.
+boost::intrusive_ptr<Proc::IDataVideo> MixedCopy(const Proc::IDataVideo& result, const Proc::IDataVideo& input,
+                                                 int amount, const Proc::IDataVideo* mask);
 // `crop` (a frame of `region`'s size and `target`'s format) written into `target` at `region`.
 void Paste(Proc::IDataVideo& target, const Proc::IDataVideo& crop, const cv::Rect& region);
 

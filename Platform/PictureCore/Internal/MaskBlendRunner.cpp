@@ -41,6 +41,32 @@ void MaskBlendRunner::Clear()
 }
 
 boost::intrusive_ptr<const Proc::IDataVideo>
+MaskBlendRunner::RunKept(const EffectSettingsConstList& effects,
+                         const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
+                         const boost::intrusive_ptr<const Proc::IDataVideo>& mask, const StateFrame& stateFrame) const
+{
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard<std::mutex> lock(cacheMutex_);
+        if (kept_.result && kept_.frame == frame && kept_.mask == mask && SameChain(kept_.effects, effects))
+            return kept_.result;
+        generation = keptGeneration_;
+    }
+    boost::intrusive_ptr<const Proc::IDataVideo> result = Run(effects, frame, mask, stateFrame);
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    if (generation == keptGeneration_)
+        kept_ = Kept{DeepCopy(effects), frame, mask, result};
+    return result;
+}
+
+void MaskBlendRunner::ClearKept()
+{
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    kept_ = Kept();
+    ++keptGeneration_;
+}
+
+boost::intrusive_ptr<const Proc::IDataVideo>
 MaskBlendRunner::Background(const EffectSettingsConstList& chain,
                             const boost::intrusive_ptr<const Proc::IDataVideo>& input) const
 {

@@ -2,6 +2,7 @@
 
 #include "EffectRunner.h"
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 
@@ -24,8 +25,17 @@ public:
                                                const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
                                                const boost::intrusive_ptr<const Proc::IDataVideo>& mask,
                                                const StateFrame& stateFrame) const;
+    // As Run, keeping the result: a call with equal effects on the same frame and mask gives
+    // it again without running them, until ClearKept (a painting run's steps that change only
+    // what is done with the result).
+    boost::intrusive_ptr<const Proc::IDataVideo> RunKept(const EffectSettingsConstList& effects,
+                                                         const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
+                                                         const boost::intrusive_ptr<const Proc::IDataVideo>& mask,
+                                                         const StateFrame& stateFrame) const;
     // Forgets the kept result (its frame is no longer in the history).
     void Clear();
+    // Forgets what RunKept kept; a RunKept under way then keeps nothing.
+    void ClearKept();
 
 private:
     boost::intrusive_ptr<const Proc::IDataVideo>
@@ -36,6 +46,17 @@ private:
     mutable boost::intrusive_ptr<const Proc::IDataVideo> cachedInput_;
     mutable EffectSettingsConstList cachedChain_;
     mutable boost::intrusive_ptr<const Proc::IDataVideo> cachedResult_;
+
+    struct Kept
+    {
+        EffectSettingsConstList effects;
+        boost::intrusive_ptr<const Proc::IDataVideo> frame;
+        boost::intrusive_ptr<const Proc::IDataVideo> mask;
+        boost::intrusive_ptr<const Proc::IDataVideo> result;
+    };
+    mutable Kept kept_;
+    // Counts the ClearKept calls, so that a result made meanwhile is not kept.
+    mutable std::uint64_t keptGeneration_ = 0;
 };
 
 } // namespace Zantro::PictureCore::Internal

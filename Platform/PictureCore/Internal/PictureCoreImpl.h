@@ -244,6 +244,13 @@ private:
     boost::intrusive_ptr<Proc::IDataVideo> RunEffects(const EffectSettingsConstList& effects,
                                                       const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
                                                       const boost::intrusive_ptr<const Proc::IDataVideo>& mask) const;
+    // As RunEffects, the result kept for the open run's next step with the same effects, frame
+    // and mask; the run's end forgets it.
+    boost::intrusive_ptr<const Proc::IDataVideo>
+    RunKeptEffects(const EffectSettingsConstList& effects, const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
+                   const boost::intrusive_ptr<const Proc::IDataVideo>& mask) const;
+    // The frame of a history position for the mask blenders; throws for one that does not exist.
+    MaskBlendRunner::StateFrame StateFrameReader() const;
     // The state an entry renders on: its reset index while that is at or below `base`, else `base`.
     static std::size_t SourceOf(unsigned int resetIndex, std::size_t base);
     // A package's effects run on `input` (with the selection `mask`), its blend amount mixing
@@ -270,6 +277,9 @@ private:
         boost::intrusive_ptr<Proc::IDataVideo> renderMask;
         boost::intrusive_ptr<Proc::IDataVideo> mixMask;
         bool passThrough = false;
+        // The effects' result is kept for the run's steps: a step that changes only the blend
+        // amount or the mix mask mixes it again without running them.
+        bool keepsEffects = false;
     };
     RunJob PrepareBlender(const EffectsSettings& given) const;
     RunJob PreparePackageRun(const EffectsSettings& given) const;
@@ -277,6 +287,10 @@ private:
     std::optional<RunJob> PrepareRunJob(const EffectsSettings& given) const;
     RunRender RenderRunJob(RunJob job) const;
     RunRender RenderFace(const EffectsSettings& given);
+    // The face run's step of `entry` on `source` in the run's own frame (see runWarp_); null
+    // when the entry renders only the ordinary way.
+    boost::intrusive_ptr<Proc::IDataVideo> WarpInPlace(const EffectsSettings& entry,
+                                                       const boost::intrusive_ptr<Proc::IDataVideo>& source);
     RunRender RenderPackageRun(const EffectsSettings& given);
     // A two-input run over a replaced background: the cut-out of the state the background
     // began on, made anew by the given remove-background effect, flattened over the background.
@@ -410,6 +424,16 @@ private:
     // The mask given with the painter, held for the run.
     boost::intrusive_ptr<Proc::IDataVideo> runMask_;
     boost::intrusive_ptr<Proc::IDataVideo> preview_;
+    // The face run's frame of its own, a copy of its source made once: each step puts back
+    // from the source what the step before wrote (all of it when that is not known) and warps
+    // in place, so that a slider step copies no whole frame.
+    struct RunWarp
+    {
+        boost::intrusive_ptr<const Proc::IDataVideo> source;
+        boost::intrusive_ptr<Proc::IDataVideo> frame;
+        EffectRunner::Changed changed;
+    };
+    RunWarp runWarp_;
     // The state a two-input run over a replaced background ends with; its preview hides the
     // placed foreground, which the flattened preview shows instead.
     std::optional<SessionState> runCutout_;

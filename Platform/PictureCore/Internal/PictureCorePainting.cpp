@@ -17,6 +17,7 @@
 
 #include <ConfIface/PixFmtDescription.h>
 #include <Paramstore/SettingsEffectBlur.h>
+#include <ProcIface/DataVideoCopy.h>
 
 #include <opencv2/core.hpp>
 
@@ -112,6 +113,8 @@ void PictureCoreImpl::DropRun()
     runHeld_ = EffectRunner::HeldEffect();
     runMask_.reset();
     runGiven_ = EffectsSettings();
+    runWarp_ = RunWarp();
+    blendRunner_.ClearKept();
     if (runCutout_) {
         // The preview hid the foreground: the next publication shows it as the state has it.
         for (StateShape& shape : publishedShapes_) {
@@ -232,6 +235,7 @@ PictureCoreImpl::RunJob PictureCoreImpl::PrepareBlender(const EffectsSettings& g
     job.renderMask = states_[runBase_].mask;
     job.mixMask = BlenderMask();
     job.passThrough = !job.mixMask;
+    job.keepsEffects = true;
     return job;
 }
 
@@ -252,6 +256,12 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderRunJob(RunJob job) const
     render.entry = std::move(job.entry);
     if (job.passThrough) {
         render.frame = job.input->Clone(Proc::IDataVideo::CLONE_VIEW);
+        return render;
+    }
+    if (job.keepsEffects) {
+        const boost::intrusive_ptr<const Proc::IDataVideo> effected =
+            RunKeptEffects(render.entry.EffectsConst(), job.input, job.renderMask);
+        render.frame = MixedCopy(*effected, *job.input, render.entry.GetBlendAmount(), job.mixMask.get());
         return render;
     }
     render.frame = RenderPackage(render.entry, job.input, job.renderMask);
@@ -305,8 +315,56 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderFace(const EffectsSettings& gi
     render.entry.Effects() = {IEffectSettings::CreateEffectSettings(package)};
     NamePackage(render.entry, &painter);
     render.entry.SetResetIndex(runResetIndex_);
-    render.frame = RenderPackage(render.entry, FrameAt(runSource_), base.mask);
+    const boost::intrusive_ptr<Proc::IDataVideo> source = FrameAt(runSource_);
+    const bool shown = preview_ && preview_ == runWarp_.frame;
+    try {
+        render.frame = WarpInPlace(render.entry, source);
+    } catch (...) {
+        // The failed step may have written a part of the frame the preview shows: the run's
+        // last step is rendered again the ordinary way.
+        runWarp_ = RunWarp();
+        if (shown) {
+            try {
+                preview_ = runSettings_.IsEmpty() ? nullptr : RenderPackage(runSettings_, source, base.mask);
+            } catch (...) {
+                preview_.reset();
+                runSettings_ = EffectsSettings();
+            }
+        }
+        throw;
+    }
+    if (!render.frame)
+        render.frame = RenderPackage(render.entry, source, base.mask);
     return render;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo>
+PictureCoreImpl::WarpInPlace(const EffectsSettings& entry, const boost::intrusive_ptr<Proc::IDataVideo>& source)
+{
+    // Only a packed frame's box is put back as it is, and a blend back mixes the whole frame.
+    const PixFmtDescription* d = PixFmtDescription::Find(source->GetPixFmt());
+    if (entry.GetBlendAmount() > 0 || !d || d->IsPlanar() || source->GetPlaneCount() != 1)
+        return nullptr;
+    if (!runWarp_.frame || runWarp_.source != source) {
+        runWarp_ = RunWarp{source, source->Clone(Proc::IDataVideo::CLONE_DEEP), {}};
+    } else if (!runWarp_.changed.known) {
+        Proc::CopyPlane(source->GetConstPlane(0), runWarp_.frame->GetPlane(0));
+    } else if (const Proc::IChangedRegion::Box& box = runWarp_.changed.box; box.width > 0 && box.height > 0) {
+        const cv::Rect rect(int(box.x), int(box.y), int(box.width), int(box.height));
+        boost::intrusive_ptr<Proc::IDataVideo> part = source->Clone(Proc::IDataVideo::CLONE_VIEW);
+        part->SetRegion(box.x, box.y, box.width, box.height);
+        Paste(*runWarp_.frame, *part, rect);
+    }
+    // Until the step is done the frame may hold anything.
+    runWarp_.changed.known = false;
+    EffectRunner::HeldEffect held;
+    EffectRunner::Changed changed;
+    const boost::intrusive_ptr<Proc::IDataVideo> result =
+        runner_.RunInPlace(entry.EffectsConst(), runWarp_.frame, held, &changed);
+    // A frame of its own (another format) leaves the kept one written anywhere.
+    if (result == runWarp_.frame)
+        runWarp_.changed = changed;
+    return result;
 }
 
 PictureCoreImpl::RunRender PictureCoreImpl::RenderPackageRun(const EffectsSettings& given)
@@ -375,15 +433,29 @@ PictureCoreImpl::RunEffects(const EffectSettingsConstList& effects,
                             const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
                             const boost::intrusive_ptr<const Proc::IDataVideo>& mask) const
 {
-    return blendRunner_.Run(effects, frame, mask, [this](unsigned int index) {
-        // The effects may run outside the lock (ApplyEffectsSettings): the history is read under it.
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
-        if (index >= states_.size())
-            throw PictureCoreException() << TagDescription("No history position " + std::to_string(index) +
-                                                           " to blend from")
-                                         << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_HISTORY);
-        return boost::intrusive_ptr<const Proc::IDataVideo>(FrameAt(index));
-    });
+    return blendRunner_.Run(effects, frame, mask, StateFrameReader());
+}
+
+boost::intrusive_ptr<const Proc::IDataVideo>
+PictureCoreImpl::RunKeptEffects(const EffectSettingsConstList& effects,
+                                const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
+                                const boost::intrusive_ptr<const Proc::IDataVideo>& mask) const
+{
+    return blendRunner_.RunKept(effects, frame, mask, StateFrameReader());
+}
+
+MaskBlendRunner::StateFrame PictureCoreImpl::StateFrameReader() const
+{
+    return
+        [this](unsigned int index) {
+            // The effects may run outside the lock (ApplyEffectsSettings): the history is read under it.
+            std::lock_guard<std::recursive_mutex> lock(mutex_);
+            if (index >= states_.size())
+                throw PictureCoreException()
+                    << TagDescription("No history position " + std::to_string(index) + " to blend from")
+                    << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_HISTORY);
+            return boost::intrusive_ptr<const Proc::IDataVideo>(FrameAt(index));
+        };
 }
 
 void PictureCoreImpl::SetPainter(const boost::intrusive_ptr<ISettingsPainter>& painter,

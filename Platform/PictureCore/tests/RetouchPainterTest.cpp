@@ -9,12 +9,18 @@
 
 #include <ConfIface/ImplNames.h>
 #include <EffectParams/SettingsEffectDirectionalAreaDeformation.h>
+#include <EffectParams/SettingsEffectEyeExtending.h>
+#include <EffectParams/SettingsEffectFaceThinning.h>
 #include <Paramstore/SettingsEffectAlphaInserter.h>
+#include <Paramstore/SettingsEffectBlur.h>
 #include <Paramstore/SettingsEffectColorBalance.h>
 #include <ProcIface/IEffectFactory.h>
 #include <ServiceHub/ServiceHub.h>
 
 #include <opencv2/imgproc.hpp>
+
+#include <cmath>
+#include <functional>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -47,6 +53,46 @@ EffectsSettings Package(int brightness)
     settings.SetPackageName(RETOUCH);
     settings.SetPresetName("skin");
     return settings;
+}
+
+// Skin smoothing: a surface blur of `deviation`, `amount` of the photo blended back.
+EffectsSettings Skin(double deviation, int amount)
+{
+    Proc::SettingsEffectBlur blur(Proc::SettingsEffectBlur::ALGORITHM_SURFACE);
+    blur.SetDevX(deviation);
+    EffectsSettings settings(IEffectSettings::CreateEffectSettings(blur));
+    settings.SetPackageName(RETOUCH);
+    settings.SetPresetName("skin");
+    settings.SetBlendAmount(amount);
+    return settings;
+}
+
+// An eye of six contour points (corners 0 and 3) centred at (x, y).
+Proc::Face::Eye EyeAt(int x, int y)
+{
+    using P = Proc::Face::Point;
+    return Proc::Face::Eye(Proc::Face::FaceItemBase(
+        {P(x - 24, y), P(x - 10, y - 9), P(x + 10, y - 9), P(x + 24, y), P(x + 10, y + 8), P(x - 10, y + 8)}));
+}
+
+boost::intrusive_ptr<IEffectSettings> EyeWidening(double strength)
+{
+    Proc::SettingsEffectEyeExtending widening(Proc::Face::Eyes(EyeAt(250, 170), EyeAt(350, 172)));
+    widening.SetStrength(strength);
+    return IEffectSettings::CreateEffectSettings(widening);
+}
+
+// A jaw line of 17 points around (300, 200).
+boost::intrusive_ptr<IEffectSettings> FaceShape(double strength)
+{
+    Proc::Face::Points jaw;
+    for (int i = 0; i < 17; ++i) {
+        const double angle = 3.14159 * i / 16;
+        jaw.emplace_back(int(300 - 110 * std::cos(angle)), int(150 + 140 * std::sin(angle)));
+    }
+    Proc::SettingsEffectFaceThinning thinning{Proc::Face::Outline(Proc::Face::FaceItemBase(jaw))};
+    thinning.SetStrength(strength);
+    return IEffectSettings::CreateEffectSettings(thinning);
 }
 
 // Retouch painters on a real photo, as the retouch tool drives them.
@@ -85,6 +131,28 @@ protected:
         for (std::size_t i = 1; i < points.size(); ++i)
             core->Paint(points[i].x, points[i].y);
         core->EndPaint(points.back().x, points.back().y, 0);
+    }
+
+    // What a new engine on the photo shows for one intensity step after `edit` (when given) and
+    // the skin strokes.
+    cv::Mat FreshStep(const boost::intrusive_ptr<IEffectSettings>& edit,
+                      const std::vector<std::vector<cv::Point>>& strokes, const EffectsSettings& step)
+    {
+        const boost::intrusive_ptr<IPictureCore> kept = core;
+        core = IPictureCore::Create(MakeInitializer(dir, PHOTO));
+        core->SetBrushSettings(*kept->GetBrushSettings());
+        if (edit)
+            core->ApplyEffect(edit, {});
+        auto painter = SettingsPainterEffectBlenderWithBrush::Create();
+        painter->SetEffectsSettings(step);
+        core->SetPainter(painter);
+        for (const auto& stroke : strokes)
+            Stroke(stroke);
+        core->BeginPaint(MAX, MAX);
+        core->UpdateSettings(step, false);
+        const cv::Mat shown = Current();
+        core = kept;
+        return shown;
     }
 
     QTemporaryDir dir;
@@ -238,6 +306,143 @@ TEST_F(RetouchPainterTest, BlenderStrokesOfOnePackageShareOneMaskAndTheLatestLoo
     EXPECT_EQ(Differing(Current()(second), Direct({Brightness(20)})(second)), 0);
     ASSERT_TRUE(core->GetHistoryStroke(-1));
     EXPECT_TRUE(core->GetHistoryStroke(-1)->GetMask());
+}
+
+TEST_F(RetouchPainterTest, IntensityStepsOfABlenderShowWhatAFreshRunShows)
+{
+    auto painter = SettingsPainterEffectBlenderWithBrush::Create();
+    painter->SetEffectsSettings(Skin(25, 60));
+    core->SetPainter(painter);
+    const std::vector<cv::Point> cheek{{100, 150}, {200, 160}, {300, 170}};
+    const std::vector<cv::Point> brow{{350, 80}, {450, 90}};
+    Stroke(cheek);
+    std::vector<std::vector<cv::Point>> strokes{cheek};
+    boost::intrusive_ptr<IEffectSettings> edit;
+
+    enum Change
+    {
+        SLIDER,
+        NEW_STROKE,
+        UNDO,
+        EDIT_BELOW
+    };
+    struct Step
+    {
+        const char* what;
+        Change change;
+        double deviation;
+        int amount;
+    };
+    const Step steps[] = {
+        {"the first step", SLIDER, 25, 60},        {"a new amount", SLIDER, 25, 140},
+        {"the amount back", SLIDER, 25, 60},       {"no blend back", SLIDER, 25, 0},
+        {"a new deviation", SLIDER, 12, 0},        {"a new amount on it", SLIDER, 12, 200},
+        {"all blended back", SLIDER, 12, 255},     {"a new stroke", NEW_STROKE, 12, 200},
+        {"the stroke undone", UNDO, 12, 90},       {"an edit under the package", EDIT_BELOW, 12, 90},
+        {"a new amount after it", SLIDER, 12, 30},
+    };
+    core->BeginPaint(MAX, MAX);
+    for (const Step& step : steps) {
+        if (step.change != SLIDER)
+            core->CancelPaint(0);
+        if (step.change == NEW_STROKE) {
+            Stroke(brow);
+            strokes.push_back(brow);
+        } else if (step.change == UNDO) {
+            core->Undo();
+            strokes.pop_back();
+        } else if (step.change == EDIT_BELOW) {
+            // Back to the photo, an edit, and a new package on it.
+            while (core->CanUndo())
+                core->Undo();
+            edit = Brightness(30);
+            core->ApplyEffect(edit, {});
+            Stroke(cheek);
+            strokes = {cheek};
+        }
+        if (step.change != SLIDER)
+            core->BeginPaint(MAX, MAX);
+        core->UpdateSettings(Skin(step.deviation, step.amount), false);
+        const cv::Mat shown = Current();
+        EXPECT_EQ(Differing(shown, FreshStep(edit, strokes, Skin(step.deviation, step.amount))), 0) << step.what;
+        if (step.amount == 0 && !edit) {
+            // Nothing blended back: the blur over the photo by the package's mask, as worked out here.
+            const cv::Mat blurred = Direct({Skin(step.deviation, 0).Effects().front()});
+            const cv::Mat weights = MatOf(core->GetHistoryStroke(-1)->GetMask());
+            cv::Mat expected = photo.clone();
+            for (int y = 0; y < photo.rows; ++y) {
+                for (int x = 0; x < photo.cols * photo.channels(); ++x) {
+                    const unsigned w = weights.at<std::uint8_t>(y, x / photo.channels());
+                    const unsigned t =
+                        blurred.ptr<std::uint8_t>(y)[x] * w + photo.ptr<std::uint8_t>(y)[x] * (255 - w) + 128;
+                    expected.ptr<std::uint8_t>(y)[x] = std::uint8_t((t + (t >> 8)) >> 8);
+                }
+            }
+            EXPECT_EQ(Differing(shown, expected), 0) << step.what;
+        }
+        if (step.amount == 255) {
+            EXPECT_EQ(Differing(shown, photo), 0) << step.what << ": all of the photo blended back";
+        }
+        const cv::Rect far(20, 330, 60, 60);
+        EXPECT_EQ(Differing(shown(far), (edit ? Direct({edit}) : photo)(far)), 0) << step.what;
+    }
+    const cv::Mat last = Current();
+    core->EndPaint(MAX, MAX, 0);
+    EXPECT_EQ(Differing(Current(), last), 0) << "the entry shows the last step";
+    EXPECT_GT(Differing(Current(), photo), 1000);
+}
+
+TEST_F(RetouchPainterTest, FaceSliderStepsShowWhatAFreshRunShowsAndLeaveTheirSourceAlone)
+{
+    const auto FacePainter = [](const boost::intrusive_ptr<IEffectSettings>& none) {
+        auto painter = SettingsPainterFace::Create();
+        painter->SetPackageName(RETOUCH);
+        painter->SetPresetName("face");
+        painter->SetFaceTexts({"the face"});
+        painter->SetDefaultEffect(none);
+        painter->SetActiveFace(0);
+        return painter;
+    };
+    // Eye widening tells the boxes it writes; face shape does not, and is put back whole.
+    const std::function<boost::intrusive_ptr<IEffectSettings>(double)> retouches[] = {EyeWidening, FaceShape};
+    const double strengths[] = {0.5, 0.6, 0.2, 0.0, 0.9, 0.9, 0.3};
+    for (const auto& retouch : retouches) {
+        core = IPictureCore::Create(MakeInitializer(dir, PHOTO));
+        core->SetPainter(FacePainter(retouch(0.0)));
+        core->BeginPaint(MAX, MAX);
+        for (const double strength : strengths) {
+            core->UpdateSettings(EffectsSettings(retouch(strength)), false);
+            const cv::Mat expected = Direct({retouch(strength)});
+            EXPECT_EQ(Differing(Current(), expected), 0) << "strength " << strength;
+            if (strength > 0.1) {
+                EXPECT_GT(Differing(Current(), photo), 100) << "strength " << strength;
+            }
+            EXPECT_EQ(Differing(MatOf(core->GetOriginalImage()), photo), 0) << "the run's source stays as it was";
+        }
+        const cv::Mat last = Current();
+        // A failed step (an effect no one-input effect implements) leaves the last one shown.
+        const EffectsSettings failing(IEffectSettings::CreateEffectSettings(Proc::SettingsEffectAlphaInserter()));
+        EXPECT_THROW(core->UpdateSettings(failing, false), PictureCoreException);
+        EXPECT_EQ(Differing(Current(), last), 0);
+        core->EndPaint(MAX, MAX, 0);
+        EXPECT_EQ(Differing(Current(), last), 0) << "the entry shows the last step";
+
+        // A second run of the package on the entry renders on the package's source.
+        core->SetPainter(FacePainter(retouch(0.0)));
+        core->BeginPaint(MAX, MAX);
+        core->UpdateSettings(EffectsSettings(retouch(0.7)), false);
+        core->UpdateSettings(EffectsSettings(retouch(0.4)), false);
+        EXPECT_EQ(Differing(Current(), Direct({retouch(0.4)})), 0);
+        core->EndPaint(MAX, MAX, 0);
+        EXPECT_EQ(Differing(Current(), Direct({retouch(0.4)})), 0);
+
+        core->Undo();
+        EXPECT_EQ(Differing(Current(), last), 0) << "undo restores the first run's entry";
+        core->Undo();
+        EXPECT_EQ(Differing(Current(), photo), 0) << "and the photo";
+        core->Redo();
+        EXPECT_EQ(Differing(Current(), last), 0);
+    }
 }
 
 TEST_F(RetouchPainterTest, AMaskedRunAppliesThePaintersEffectsInsideTheMask)

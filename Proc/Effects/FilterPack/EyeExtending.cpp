@@ -2,6 +2,7 @@
 
 #include <EffectParams/SettingsEffectEyeExtending.h>
 #include <EffectParams/SettingsEffectRemapping.h>
+#include <ProcIface/IChangedRegion.h>
 
 #include <opencv2/core/hal/intrin.hpp>
 
@@ -131,8 +132,9 @@ void WarpRow(const EyeEllipse& e, float along, float across, int y, int width, f
 }
 
 // Enlarges both eyes: inside 1.2 times an ellipse fitted to each eye the picture is magnified,
-// more across the eye than along it, fading out linearly to 3 times the ellipse.
-class EyeExtending final : public EffectBaseOneInput<SettingsEffectEyeExtending>
+// more across the eye than along it, fading out linearly to 3 times the ellipse. Only the
+// boxes around the eyes are written, in place: a caller keeping the frame restores just them.
+class EyeExtending final : public EffectBaseOneInput<SettingsEffectEyeExtending>, public IChangedRegion
 {
 public:
     EyeExtending(EffectFactoryPtr effectFactory, FrameFactoryPtr frameFactory)
@@ -141,9 +143,16 @@ public:
           converter_(Effects().CreateEffect(SettingsColorspaceConverter::CLASS_ID, ImplNames::DEFAULT))
     {}
 
+    bool GetChangedRegion(Box& box) const override
+    {
+        box = changed_;
+        return true;
+    }
+
 protected:
     void ProcessImpl(FramePtr& frame) override
     {
+        changed_ = Box();
         const PixFmt format = frame->GetPixFmt();
         if (format != format_) {
             converter_->SetSettings(SettingsColorspaceConverter(format, true));
@@ -198,9 +207,23 @@ private:
         remapping_->Process(crop);
         converter_->Process(crop);
         CopyDataVideo(crop, frame, x0, y0);
+        // The copy may start a chroma sample (two pixels at most) up and left of the box.
+        Include(x0 & ~1, y0 & ~1, x1, y1);
+    }
+
+    void Include(int x0, int y0, int x1, int y1)
+    {
+        if (changed_.width > 0) {
+            x0 = std::min(x0, int(changed_.x));
+            y0 = std::min(y0, int(changed_.y));
+            x1 = std::max(x1, int(changed_.x + changed_.width));
+            y1 = std::max(y1, int(changed_.y + changed_.height));
+        }
+        changed_ = Box{std::uint32_t(x0), std::uint32_t(y0), std::uint32_t(x1 - x0), std::uint32_t(y1 - y0)};
     }
 
     PixFmt format_ = PIX_FMT_NONE;
+    Box changed_;
     const OneInputEffectPtr remapping_;
     const OneInputEffectPtr converter_;
 };

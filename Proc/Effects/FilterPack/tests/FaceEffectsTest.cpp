@@ -15,6 +15,8 @@
 #include <EffectParams/SettingsEffectFaceRecognitionTrainer.h>
 #include <EffectParams/SettingsEffectFaceThinning.h>
 #include <EffectParams/SettingsEffectImplode.h>
+#include <ProcIface/DataVideoCopy.h>
+#include <ProcIface/IChangedRegion.h>
 #include <ProcIface/ProcException.h>
 
 #include <dlib/image_processing/frontal_face_detector.h>
@@ -250,6 +252,32 @@ TEST_F(FaceEffects, EyeWideningMagnifiesOnlyAroundTheEyes)
         cv::rectangle(boxes, cv::Rect(c.x - r, c.y - r, 2 * r + 1, 2 * r + 1), cv::Scalar(255), -1);
     }
     EXPECT_EQ(cv::countNonZero(changed & ~boxes), 0);
+}
+
+TEST_F(FaceEffects, EyeWideningTellsTheBoxItWroteInPlace)
+{
+    const auto effect = One(SettingsEffectEyeExtending(AstronautFace().GetEyes()));
+    const auto* region = dynamic_cast<const IChangedRegion*>(effect.get());
+    ASSERT_NE(region, nullptr);
+    // One instance on one frame of its own, as a slider's steps run it.
+    const FramePtr frame = Astronaut()->Clone(IDataVideo::CLONE_DEEP);
+    for (const double strength : {1.0, 0.4, 0.0}) {
+        SettingsEffectEyeExtending settings(AstronautFace().GetEyes());
+        settings.SetStrength(strength);
+        effect->SetSettings(settings);
+        CopyPlane(Astronaut()->GetConstPlane(0), frame->GetPlane(0));
+        FramePtr out = frame;
+        effect->Process(out);
+        ASSERT_EQ(out, frame) << "written in place";
+        IChangedRegion::Box box;
+        ASSERT_TRUE(region->GetChangedRegion(box));
+        cv::Mat changed = Changed(*out, *Astronaut());
+        if (strength > 0) {
+            EXPECT_GT(cv::countNonZero(changed), 100) << strength;
+        }
+        changed(cv::Rect(int(box.x), int(box.y), int(box.width), int(box.height))).setTo(0);
+        EXPECT_EQ(cv::countNonZero(changed), 0) << "nothing changes beyond the box, strength " << strength;
+    }
 }
 
 TEST_F(FaceEffects, EyesWithoutAnEllipseLeaveTheFrameAlone)
