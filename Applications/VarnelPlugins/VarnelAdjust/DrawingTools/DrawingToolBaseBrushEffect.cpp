@@ -196,8 +196,8 @@ bool DrawingToolBaseBrushEffect::ShowLivePreview(const PictureCore::SettingsEffe
     const Conf::FrameInfo size = LivePreviewSize();
     if (!scene || size.width == 0)
         return false;
-    const PictureCore::IPictureCoreDrawer& drawer = *GetDrawer();
-    const boost::intrusive_ptr<Proc::IDataVideo> frame = GetDrawer()->RenderRunPreview(MaskedPackage(settings), size);
+    PictureCore::IPictureCoreDrawer& drawer = *GetDrawer();
+    const boost::intrusive_ptr<Proc::IDataVideo> frame = drawer.RenderRunPreview(MaskedPackage(settings), size);
     // Transparent pixels would show the canvas's older look beneath.
     if (!frame || drawer.GetAlphaStatistics(frame).minAlpha < 255)
         return false;
