@@ -5,6 +5,7 @@
 #include <PictureCore/PictureCoreExport.h>
 #include <PictureCore/SettingsBrush.h>
 
+#include <ConfIface/FrameInfo.h>
 #include <CoreIface/IRefCountable.h>
 #include <CoreIface/RefCounted.h>
 #include <Paramstore/Color.h>
@@ -105,6 +106,13 @@ public:
     virtual PaintPatch Paint(int x, int y) = 0;
     // New effects for the open run (copied); `wait` asks to publish the busy state meanwhile.
     virtual void UpdateSettings(const EffectsSettings& settings, bool wait) = 0;
+    // The open whole-image run with `settings`, rendered as UpdateSettings renders it but on the
+    // image scaled down to `size` (each frame scaled once per run), for a live view while the
+    // settings change quickly. Nothing is recorded or published: the run's result is still what
+    // UpdateSettings renders. Null when the run is rendered otherwise or `size` is not smaller
+    // than the image; the caller then renders with UpdateSettings. The base gives null.
+    virtual boost::intrusive_ptr<Proc::IDataVideo> RenderRunPreview(const EffectsSettings& settings,
+                                                                    const Conf::FrameInfo& size);
     // Commits the open run as one history entry; without a run, or with neither effects nor a
     // changed mask, nothing happens. An outline painter ending at (-1, -1) cancels the run.
     virtual void EndPaint(int x, int y, int flags) = 0;

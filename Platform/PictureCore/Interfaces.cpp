@@ -158,6 +158,12 @@ bool IPictureCoreDrawerPainter::IsLongOperation() const
     return false;
 }
 
+boost::intrusive_ptr<Proc::IDataVideo> IPictureCoreDrawerPainter::RenderRunPreview(const EffectsSettings&,
+                                                                                   const Conf::FrameInfo&)
+{
+    return {};
+}
+
 bool IPictureCoreDrawerPainter::HasSelection(std::vector<boost::intrusive_ptr<const Proc::IDataVideo>>&) const
 {
     return false;

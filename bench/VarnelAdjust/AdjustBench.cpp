@@ -1,6 +1,8 @@
-// One brightness preview step of the adjust tool, panel to engine to the previewed frame, on 12-
-// and 24-megapixel photos in the shown window (offscreen), beside libvips' vips_linear doing the
-// same brightening on one thread. The goal is ours within twice libvips.
+// Steps of the adjust tool's sliders, panel to engine to the shown canvas, on 12- and 24-megapixel
+// photos in the shown window (offscreen), beside libvips' vips_linear doing one brightening of
+// the whole photo on one thread. A drag step, the mouse button held, shows the photo at the
+// view's size; a step without a held button (a typed value, a key) renders the full photo. The
+// goal is every drag step within 100 ms on 24 megapixels.
 
 // glib before Qt: Qt's "signals" keyword would break glib's headers.
 #include <vips/vips.h>
@@ -23,10 +25,15 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScrollArea>
+#include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -97,33 +104,58 @@ signals:
     void changeTool(int id);
 };
 
-// Ours: the brightness slider moves by one step within one drag; each step is previewed.
+// The photo in the shown window with the adjust tab open.
+struct Workspace
+{
+    explicit Workspace(const QString& photo)
+    {
+        window.resize(1600, 1000);
+        window.show();
+        helper.Initialize(&window);
+        helper.ResetWorkspaceController(ioPath(photo.toStdString()), "", false);
+        ToolSelector selector;
+        emit selector.changeTool(0);
+        QCoreApplication::processEvents();
+        panel = window.findChild<QWidget*>("AdjustToolsWidget");
+        QCoreApplication::processEvents();
+    }
+
+    Varnel::AbstractSliderWidget* Slider(const char* name) const
+    {
+        return panel ? panel->findChild<Varnel::AbstractSliderWidget*>(name) : nullptr;
+    }
+
+    Varnel::WorkspaceWindow window;
+    Varnel::WorkspaceControllerHelper helper{{nullptr, nullptr, false, false}};
+    QWidget* panel = nullptr;
+};
+
+// The photo as a file, stored without compression so that the setup stays short.
+QString PhotoFile(const Services& services, int width, int height)
+{
+    const QString path = services.dir.filePath(QStringLiteral("photo-%1x%2.png").arg(width).arg(height));
+    if (!QFile::exists(path) && !Photo(width, height).save(path, "PNG", 100))
+        return {};
+    return path;
+}
+
+// Ours, the full photo: the brightness slider moves by one step without a held button (a typed
+// value or a key); each step renders the whole photo.
 void BM_BrightnessPreviewStep(benchmark::State& state)
 {
     EnsureApplication();
-    const int width = int(state.range(0)), height = int(state.range(1));
     Services services;
-    const QString path = services.dir.filePath("photo.png");
-    if (!Photo(width, height).save(path)) {
+    const QString path = PhotoFile(services, int(state.range(0)), int(state.range(1)));
+    if (path.isEmpty()) {
         state.SkipWithError("the photo could not be made");
         return;
     }
-    Varnel::WorkspaceWindow window;
-    window.resize(1600, 1000);
-    window.show();
-    Varnel::WorkspaceControllerHelper helper({nullptr, nullptr, false, false});
-    helper.Initialize(&window);
-    helper.ResetWorkspaceController(ioPath(path.toStdString()), "", false);
-    ToolSelector selector;
-    emit selector.changeTool(0);
-    QCoreApplication::processEvents();
-    auto* panel = window.findChild<QWidget*>("AdjustToolsWidget");
-    auto* slider = panel ? panel->findChild<Varnel::AbstractSliderWidget*>("brightnessWidget") : nullptr;
+    Workspace workspace(path);
+    Varnel::AbstractSliderWidget* slider = workspace.Slider("brightnessWidget");
     if (!slider) {
         state.SkipWithError("the adjust tab did not load");
         return;
     }
-    QCoreApplication::processEvents();
     emit slider->valueChangeStarted();
     int value = 1;
     for (auto _ : state) {
@@ -141,6 +173,62 @@ BENCHMARK(BM_BrightnessPreviewStep)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
+
+// The sliders that follow a drag (sharpen renders once, at the end of its drag).
+const char* const DRAGGED[] = {"brightnessWidget", "contrastWidget",    "hueWidget",     "saturationWidget",
+                               "exposureWidget",   "highlightsWidget",  "shadowsWidget", "detailsWidget",
+                               "blurWidget",       "temperatureWidget", "tintWidget"};
+
+// Ours, as the user drags: the slider held with the mouse and moved by a few pixels per step;
+// each step renders and shows the adjusted photo. The middle button puts the handle under the
+// pointer, so the drag needs no theme to find the handle.
+void BM_SliderDragStep(benchmark::State& state)
+{
+    EnsureApplication();
+    Services services;
+    const char* name = DRAGGED[state.range(0)];
+    state.SetLabel(name);
+    const QString path = PhotoFile(services, int(state.range(1)), int(state.range(2)));
+    if (path.isEmpty()) {
+        state.SkipWithError("the photo could not be made");
+        return;
+    }
+    Workspace workspace(path);
+    Varnel::AbstractSliderWidget* slider = workspace.Slider(name);
+    auto* groove = slider ? slider->findChild<QSlider*>() : nullptr;
+    if (!groove) {
+        state.SkipWithError("the adjust tab did not load");
+        return;
+    }
+    if (auto* area = workspace.panel->findChild<QScrollArea*>())
+        area->ensureWidgetVisible(groove);
+    QCoreApplication::processEvents();
+    QWindow* screen = groove->window()->windowHandle();
+    // Ten points four pixels apart from a third of the slider: every move is a new value.
+    const QPoint start = groove->mapTo(groove->window(), QPoint(groove->width() / 3, groove->height() / 2));
+    QTest::mousePress(screen, Qt::MiddleButton, Qt::NoModifier, start);
+    QCoreApplication::processEvents();
+    if (!groove->isSliderDown()) {
+        state.SkipWithError("the slider did not take the pointer");
+        return;
+    }
+    int step = 0;
+    QPoint at = start;
+    for (auto _ : state) {
+        step = (step + 1) % 10;
+        at = start + QPoint(4 * step, 0);
+        QTest::mouseMove(screen, at);
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseRelease(screen, Qt::MiddleButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_SliderDragStep)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, int(std::size(DRAGGED)) - 1, 1), {6000}, {4000}})
+    ->Args({0, 4000, 3000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(1.0);
 
 // The peer: the same brightening (each channel plus an offset, rounded to bytes) by libvips on
 // one thread, into memory.

@@ -11,6 +11,7 @@
 #include <ConfIface/PixFmtDescription.h>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <cstring>
@@ -335,6 +336,31 @@ boost::intrusive_ptr<Proc::IDataVideo> PaintRun::GetMaskFrame() const
     cv::Mat target = PixelsOf(*frame);
     mask_.copyTo(target);
     return frame;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> PaintRun::Reduced(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                         const Conf::FrameInfo& size)
+{
+    const Conf::FrameInfo& info = frame->GetFrameInfo();
+    const PixFmtDescription* d = PixFmtDescription::Find(frame->GetPixFmt());
+    if (d == nullptr || d->IsPlanar() || size.width == 0 || size.height == 0 || size.width > info.width ||
+        size.height > info.height || std::uint64_t(size.width) * size.height >= std::uint64_t(info.width) * info.height)
+        return {};
+    for (const Reduction& kept : reductions_) {
+        const Conf::FrameInfo& reduced = kept.reduced->GetFrameInfo();
+        if (kept.source == frame && reduced.width == size.width && reduced.height == size.height)
+            return kept.reduced;
+    }
+    boost::intrusive_ptr<Proc::IDataVideo> reduced = frames_->CreateFrame(
+        frame->GetPixFmt(), Conf::FrameInfo(size.width, size.height, info.aspectNum, info.aspectDen));
+    cv::Mat target = PixelsOf(*reduced);
+    cv::resize(PixelsOf(*frame), target, target.size(), 0.0, 0.0, cv::INTER_AREA);
+    // The source, its masks and a spare: a mask made anew on each step must not pile up.
+    constexpr std::size_t KEPT = 4;
+    if (reductions_.size() == KEPT)
+        reductions_.erase(reductions_.begin());
+    reductions_.push_back({frame, reduced});
+    return reduced;
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> PaintRun::GetPaintedFrame() const

@@ -55,6 +55,11 @@ public:
     // The painted pixels; null when the run changed none.
     boost::intrusive_ptr<Proc::IDataVideo> GetPaintedFrame() const;
     const std::vector<IPictureCoreDrawerPainter::PaintStroke>& GetStrokes() const { return strokes_; }
+    // `frame` (packed: a source of the run or a mask) scaled down to `size` by pixel area, kept
+    // for the run, so that the steps of a live preview scale each frame once. Null when the
+    // frame is planar or `size` is not smaller than it.
+    boost::intrusive_ptr<Proc::IDataVideo> Reduced(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                   const Conf::FrameInfo& size);
 
 private:
     SettingsPainterEffectsPackage::StrokeKind Kind() const;
@@ -85,6 +90,12 @@ private:
     cv::Mat stamp_;
     std::vector<cv::Point> outline_;
     std::vector<IPictureCoreDrawerPainter::PaintStroke> strokes_;
+    struct Reduction
+    {
+        boost::intrusive_ptr<Proc::IDataVideo> source;
+        boost::intrusive_ptr<Proc::IDataVideo> reduced;
+    };
+    std::vector<Reduction> reductions_;
 };
 
 } // namespace Zantro::PictureCore::Internal

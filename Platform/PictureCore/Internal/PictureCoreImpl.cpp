@@ -10,6 +10,7 @@
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/ResizeSettings.h>
 #include <PictureCore/SettingsBrush.h>
+#include <PictureCore/SettingsEffectMaskBlender.h>
 
 #include <ConfIface/PixFmtDescription.h>
 #include <CoreIface/Logging.h>
@@ -504,6 +505,33 @@ void PictureCoreImpl::RenderPreview(boost::intrusive_ptr<Proc::IDataVideo>& out,
     painter.drawImage((target.width() - rendered.width()) / 2, (target.height() - rendered.height()) / 2, rendered);
     painter.end();
     out = runner_.ImageToFrame(result, PIX_FMT_BGRA);
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::RenderRunPreview(const EffectsSettings& settings,
+                                                                         const Conf::FrameInfo& size)
+{
+    std::optional<RunJob> job;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (!painting_ || !run_->IsWholeImage())
+            return {};
+        job = PrepareRunJob(settings);
+        // A blender on another state's frame would meet that frame at its full size.
+        const EffectSettingsConstList effects = job ? job->entry.EffectsConst() : EffectSettingsConstList();
+        const bool otherState = std::any_of(effects.begin(), effects.end(), [](const auto& effect) {
+            const auto* blender =
+                effect ? dynamic_cast<const SettingsEffectMaskBlender*>(&effect->GetSettings()) : nullptr;
+            return blender && blender->GetBackgroundFrameIndex() != EffectsSettings::FRAME_INDEX_CURRENT;
+        });
+        if (!job || otherState || !(job->input = run_->Reduced(job->input, size)))
+            return {};
+        for (boost::intrusive_ptr<Proc::IDataVideo>* mask : {&job->renderMask, &job->mixMask}) {
+            if (*mask && !(*mask = run_->Reduced(*mask, size)))
+                return {};
+        }
+    }
+    // Outside the lock, as UpdateSettings renders.
+    return RenderRunJob(std::move(*job)).frame;
 }
 
 // --- tools and scene

@@ -107,6 +107,8 @@ public:
     PaintPatch BeginPaint(int x, int y) override;
     PaintPatch Paint(int x, int y) override;
     void UpdateSettings(const EffectsSettings& settings, bool wait) override;
+    boost::intrusive_ptr<Proc::IDataVideo> RenderRunPreview(const EffectsSettings& settings,
+                                                            const Conf::FrameInfo& size) override;
     void EndPaint(int x, int y, int flags) override;
     void CancelPaint(int flags) override;
     bool IsPainting() const override;

@@ -452,6 +452,97 @@ TEST_F(PaintingTest, TheMaskBlenderChangesOnlySelectedPixels)
     EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), photo), 0);
 }
 
+// The adjust tool's package: brightness in a mask blender on the selection.
+EffectsSettings AdjustEntry(int brightness, unsigned int backgroundFrame = EffectsSettings::FRAME_INDEX_CURRENT)
+{
+    SettingsEffectMaskBlender blender;
+    blender.SetEffectImpl(IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(brightness)), true);
+    blender.SetUseExternalMask(true);
+    blender.SetSwapFramesIfMaskFound(true);
+    blender.SetBackgroundFrameIndex(backgroundFrame);
+    EffectsSettings settings(
+        EffectSettingsImpl<SettingsEffectMaskBlender, EffectsPackageWithBrushSettings>::Create(blender));
+    settings.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST);
+    return settings;
+}
+
+TEST_F(PaintingTest, ALivePreviewRendersTheRunOnTheReducedPhotoAndLeavesTheRunAsItWas)
+{
+    UseBrush(160, 0);
+    Stroke(SettingsPainterOneInputEffectBrush::Create(), {{300, 200}});
+    const cv::Size small(150, 100);
+    cv::Mat reducedPhoto, reducedMask;
+    cv::resize(photo, reducedPhoto, small, 0, 0, cv::INTER_AREA);
+    cv::resize(Mask(), reducedMask, small, 0, 0, cv::INTER_AREA);
+    const int position = core->GetHistoryPosition();
+
+    core->SetPainter(SettingsPainterOneInputEffectStub::Create());
+    core->BeginPaint(MAX, MAX);
+    events.Take();
+    boost::intrusive_ptr<Proc::IDataVideo> preview;
+    for (int value : {30, 60}) {
+        preview = core->RenderRunPreview(AdjustEntry(value), Conf::FrameInfo(150, 100));
+        ASSERT_TRUE(preview);
+    }
+    EXPECT_TRUE(events.Take().empty()) << "a preview publishes nothing";
+    EXPECT_EQ(core->GetHistoryPosition(), position);
+    EXPECT_TRUE(core->IsPainting());
+
+    // Inside the reduced selection the effect on the reduced photo, outside the reduced photo.
+    const cv::Mat shown = MatOf(preview);
+    ASSERT_EQ(shown.size(), small);
+    ASSERT_EQ(shown.type(), photo.type());
+    SettingsCore direct;
+    direct.Effects() = {IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(60))};
+    std::vector<ShapeInfo> shapes;
+    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames{preview->Clone(Proc::IDataVideo::CLONE_DEEP)};
+    cv::Mat(reducedPhoto)
+        .copyTo(cv::Mat(small, photo.type(), frames.front()->GetPlane(0).GetData(),
+                        std::size_t(frames.front()->GetPlane(0).GetPitch())));
+    core->ProcessFrame(shapes, frames, direct, 0);
+    const cv::Mat brightened = MatOf(frames.front());
+    ASSERT_GT(cv::countNonZero(reducedMask == 255), 100);
+    ASSERT_GT(cv::countNonZero(reducedMask == 0), 100);
+    const auto only = [](const cv::Mat& image, const cv::Mat& where) {
+        cv::Mat kept = cv::Mat::zeros(image.size(), image.type());
+        image.copyTo(kept, where);
+        return kept;
+    };
+    EXPECT_EQ(Differing(only(shown, reducedMask == 255), only(brightened, reducedMask == 255)), 0);
+    EXPECT_EQ(Differing(only(shown, reducedMask == 0), only(reducedPhoto, reducedMask == 0)), 0);
+
+    // The run renders and commits exactly what it would have without the previews.
+    core->UpdateSettings(AdjustEntry(60), false);
+    core->EndPaint(MAX, MAX, 0);
+    EXPECT_EQ(core->GetHistoryPosition(), position + 1);
+    const cv::Mat committed = MatOf(core->GetCurrentImage());
+    core->Undo();
+    core->BeginPaint(MAX, MAX);
+    core->UpdateSettings(AdjustEntry(60), false);
+    core->EndPaint(MAX, MAX, 0);
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), committed), 0);
+}
+
+TEST_F(PaintingTest, ALivePreviewIsDeclinedWhereOnlyTheFullRenderIsRight)
+{
+    const Conf::FrameInfo small(150, 100);
+    EXPECT_FALSE(core->RenderRunPreview(AdjustEntry(40), small)) << "no open run";
+
+    core->SetPainter(SettingsPainterOneInputEffectStub::Create());
+    core->BeginPaint(MAX, MAX);
+    EXPECT_FALSE(core->RenderRunPreview(AdjustEntry(40), Conf::FrameInfo(600, 400))) << "the photo's own size";
+    EXPECT_FALSE(core->RenderRunPreview(AdjustEntry(40), Conf::FrameInfo(1200, 800))) << "larger than the photo";
+    EXPECT_FALSE(core->RenderRunPreview(AdjustEntry(40, 0), small)) << "a blender on a state's frame";
+    EXPECT_TRUE(core->RenderRunPreview(AdjustEntry(40), small));
+    core->CancelPaint(0);
+
+    UseBrush(40, 0);
+    core->SetPainter(SettingsPainterOneInputEffectBrush::Create());
+    core->BeginPaint(100, 100);
+    EXPECT_FALSE(core->RenderRunPreview(AdjustEntry(40), small)) << "a stroke";
+    core->CancelPaint(0);
+}
+
 TEST_F(PaintingTest, InpaintingFillsOnlyTheSelectionEndsItAndUndoesExactly)
 {
     // A selection of the object-removal brush on the wooden table.

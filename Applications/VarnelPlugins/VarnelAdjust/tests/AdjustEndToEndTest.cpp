@@ -10,6 +10,7 @@
 #include <PictureCore/IDrawerEventHandler.h>
 #include <PictureCore/SettingsEffectMaskBlender.h>
 
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
@@ -166,6 +167,79 @@ TEST_F(AdjustEndToEnd, SharpenRendersOnceWhenTheDragEndsAndBesideTheWindowsThrea
     EXPECT_EQ(watch.renders, 1);
     EXPECT_EQ(drawer->GetHistoryPosition(), before + 1);
     controller->UnregisterDrawerEventHandler(&watch);
+}
+
+TEST_F(AdjustEndToEnd, APhotoTheViewShowsWholeRendersEachDragStepInFull)
+{
+    RenderWatch watch;
+    controller->RegisterDrawerEventHandler(&watch);
+    const int before = drawer->GetHistoryPosition();
+    MouseDrag("contrastWidget", {0.6, 0.7, 0.8});
+    Settle();
+    const int steps = watch.renders;
+    EXPECT_GE(steps, 3);
+    EXPECT_EQ(watch.onWindowThread, steps) << "the steps of a drag follow the pointer at once";
+    EXPECT_EQ(LivePreview(), nullptr);
+    ReleaseMouse();
+    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + 1; }));
+    Settle();
+    EXPECT_EQ(watch.renders, steps) << "the release commits the last step";
+    controller->UnregisterDrawerEventHandler(&watch);
+}
+
+// The adjust tool on chelsea enlarged to four times the pixels the view shows of it.
+class AdjustLiveDrag : public AdjustTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(source.isValid());
+        const QString path = source.filePath("large.png");
+        ASSERT_TRUE(QImage(SKIMAGE_DATA_DIR "/chelsea.png")
+                        .scaled(1804, 1200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .save(path));
+        OpenPhoto(path);
+    }
+
+    QTemporaryDir source;
+};
+
+TEST_F(AdjustLiveDrag, DragStepsShowTheScreenSizedLookAndTheReleaseCommitsTheFullRender)
+{
+    RenderWatch watch;
+    controller->RegisterDrawerEventHandler(&watch);
+    const int before = drawer->GetHistoryPosition();
+    MouseDrag("brightnessWidget", {0.6, 0.7, 0.8});
+    Settle();
+    const int value = Slider("brightnessWidget")->GetValue();
+    ASSERT_GT(value, 0);
+    EXPECT_EQ(watch.renders, 0) << "no step renders the full photo";
+    EXPECT_EQ(drawer->GetHistoryPosition(), before) << "nothing is recorded before the release";
+    EXPECT_EQ(Differing(Image(), original), 0);
+    const QGraphicsPixmapItem* preview = LivePreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_LE(qint64(preview->pixmap().width()) * preview->pixmap().height() * 2, qint64(original.total()));
+    EXPECT_EQ(preview->sceneBoundingRect(), QRectF(0, 0, original.cols, original.rows)) << "it covers the photo";
+    const QImage look = preview->pixmap().toImage().convertToFormat(QImage::Format_RGB888);
+    const cv::Mat lookPixels(look.height(), look.width(), CV_8UC3, const_cast<uchar*>(look.constBits()),
+                             std::size_t(look.bytesPerLine()));
+    EXPECT_GT(MeanLuma(lookPixels), MeanLuma(original) + 5) << "it shows the step's value";
+
+    ReleaseMouse();
+    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + 1; }));
+    Settle();
+    EXPECT_EQ(watch.renders, 1) << "the release renders the full photo once";
+    EXPECT_EQ(watch.onWindowThread, 0);
+    EXPECT_EQ(LivePreview(), nullptr);
+    EXPECT_EQ(Slider("brightnessWidget")->GetValue(), value);
+    const cv::Mat committed = Image();
+    controller->UnregisterDrawerEventHandler(&watch);
+
+    // Undo gives the photo back; the same value typed in renders the same pixels.
+    Undo();
+    EXPECT_EQ(Differing(Image(), original), 0);
+    Drag("brightnessWidget", value);
+    EXPECT_EQ(Differing(Image(), committed), 0);
 }
 
 TEST_F(AdjustEndToEnd, ConsecutiveDragsMakeOneLookEqualToOnePackageOfBothValues)

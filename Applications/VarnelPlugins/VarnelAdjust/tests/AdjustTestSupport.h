@@ -9,6 +9,7 @@
 #include <VarnelUI/UI/IObjectsConnectorID.h>
 #include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
 
+#include <VarnelUtil/DrawingTools/UIDefaultValue.h>
 #include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
 #include <VarnelUtil/Workspace/WorkspaceView.h>
 
@@ -18,6 +19,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTest>
+#include <QWindow>
 
 #include <opencv2/imgproc.hpp>
 
@@ -113,6 +120,43 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + 1; })) << name;
         Settle();
     }
+    // A drag along the slider with the mouse, as the user drags it: the button pressed at the
+    // first of `along` (fractions of the slider's length), which moves the handle there, then
+    // moved to each of the others; every new value is a step. The button stays held until
+    // ReleaseMouse. The middle button puts the handle where it is pressed, whatever the theme
+    // makes of the handle.
+    void MouseDrag(const char* name, const std::vector<double>& along)
+    {
+        auto* groove = Slider(name)->findChild<QSlider*>();
+        ASSERT_NE(groove, nullptr) << name;
+        if (auto* area = panel->findChild<QScrollArea*>())
+            area->ensureWidgetVisible(groove);
+        Settle();
+        pointerWindow = groove->window()->windowHandle();
+        const auto at = [groove](double fraction) {
+            return groove->mapTo(groove->window(), QPoint(int(groove->width() * fraction), groove->height() / 2));
+        };
+        pointer = at(along.front());
+        QTest::mousePress(pointerWindow, Qt::MiddleButton, Qt::NoModifier, pointer);
+        ASSERT_TRUE(groove->isSliderDown()) << name;
+        QApplication::processEvents();
+        for (std::size_t i = 1; i < along.size(); ++i) {
+            pointer = at(along[i]);
+            QTest::mouseMove(pointerWindow, pointer);
+            QApplication::processEvents();
+        }
+    }
+    void ReleaseMouse() { QTest::mouseRelease(pointerWindow, Qt::MiddleButton, Qt::NoModifier, pointer); }
+    // The live look of a drag above the canvas, or null.
+    QGraphicsPixmapItem* LivePreview() const
+    {
+        for (QGraphicsItem* item : view->scene()->items()) {
+            if (item->zValue() > UIDefaultValue::ZValue::Default &&
+                item->zValue() < UIDefaultValue::ZValue::ForegroundItem)
+                return dynamic_cast<QGraphicsPixmapItem*>(item);
+        }
+        return nullptr;
+    }
     // Lets the relayed drawer events arrive.
     static void Settle()
     {
@@ -166,6 +210,8 @@ protected:
     }
 
     ControllerAnswer answer;
+    QWindow* pointerWindow = nullptr;
+    QPoint pointer;
     QWidget* panel = nullptr;
     WorkspaceView* view = nullptr;
     boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer;

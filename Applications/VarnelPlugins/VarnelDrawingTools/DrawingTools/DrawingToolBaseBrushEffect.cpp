@@ -81,14 +81,19 @@ void DrawingToolBaseBrushEffect::OnEffectStarted() const
     d->effectStarted = true;
 }
 
-void DrawingToolBaseBrushEffect::OnEffectProcessing(const PictureCore::SettingsEffectMaskBlender& adjustSettings) const
+PictureCore::EffectsSettings
+DrawingToolBaseBrushEffect::MaskedPackage(const PictureCore::SettingsEffectMaskBlender& adjustSettings)
 {
     PictureCore::SettingsEffectMaskBlender settings(adjustSettings);
     settings.SetUseExternalMask(true);
-    const PictureCore::EffectsSettings package(
+    return PictureCore::EffectsSettings(
         PictureCore::EffectSettingsImpl<PictureCore::SettingsEffectMaskBlender,
                                         PictureCore::EffectsPackageWithBrushSettings>::Create(settings));
-    GetDrawer()->UpdateSettings(package, false);
+}
+
+void DrawingToolBaseBrushEffect::OnEffectProcessing(const PictureCore::SettingsEffectMaskBlender& adjustSettings) const
+{
+    GetDrawer()->UpdateSettings(MaskedPackage(adjustSettings), false);
 }
 
 void DrawingToolBaseBrushEffect::OnEffectFinished() const

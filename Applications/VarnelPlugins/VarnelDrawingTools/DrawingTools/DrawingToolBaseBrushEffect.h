@@ -5,8 +5,9 @@
 #include <string>
 
 namespace Zantro::PictureCore {
+class EffectsSettings;
 class SettingsEffectMaskBlender;
-}
+} // namespace Zantro::PictureCore
 
 namespace Zantro::Varnel::VarnelDrawingTools {
 
@@ -31,6 +32,9 @@ protected:
     // paintTool: the PaintTools name of the derived tool's mode (kept for the derived tool).
     DrawingToolBaseBrushEffect(QGraphicsView& view, const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer,
                                const std::string& paintTool);
+
+    // The engine package that applies the panel's settings inside the painted mask.
+    static PictureCore::EffectsSettings MaskedPackage(const PictureCore::SettingsEffectMaskBlender& adjustSettings);
 
 protected slots:
     void OnEffectStarted() const;
