@@ -39,6 +39,9 @@ public:
     boost::intrusive_ptr<IDataVideo> Clone(int mode) const override;
     void SetRegion(std::uint32_t x, std::uint32_t y, std::uint32_t width, std::uint32_t height) override;
 
+    // Whether another frame object holds these pixels.
+    bool SharesPixels() const { return pixels_.use_count() > 1; }
+
 private:
     struct ExtraPlane
     {

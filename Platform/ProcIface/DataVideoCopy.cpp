@@ -1,5 +1,6 @@
 #include "DataVideoCopy.h"
 
+#include "DataVideo.h"
 #include "FrameLayout.h"
 
 #include <algorithm>
@@ -60,6 +61,12 @@ void CopyDataVideo(const boost::intrusive_ptr<const IDataVideo>& source,
             in.MakeSubplane(0, 0, std::min(in.GetWidth(), out.GetWidth()), std::min(in.GetHeight(), out.GetHeight()));
         CopyPlane(a, out.MakeSubplane(0, 0, a.GetWidth(), a.GetHeight()));
     }
+}
+
+bool SharesPixels(const IDataVideo& frame)
+{
+    const auto* own = dynamic_cast<const Internal::DataVideo*>(&frame);
+    return !own || own->SharesPixels();
 }
 
 } // namespace Zantro::Proc

@@ -16,4 +16,8 @@ PROCIFACE_EXPORT void CopyPlane(const PlaneReadOnly& source, const PlaneWritable
 PROCIFACE_EXPORT void CopyDataVideo(const boost::intrusive_ptr<const IDataVideo>& source,
                                     const boost::intrusive_ptr<IDataVideo>& destination, int x, int y);
 
+// Whether another frame object reads frame's pixels (a view or a shared clone not written
+// since): a write into frame would show there too. True for frames this library did not make.
+PROCIFACE_EXPORT bool SharesPixels(const IDataVideo& frame);
+
 } // namespace Zantro::Proc

@@ -336,6 +336,9 @@ std::uint64_t PictureCoreImpl::GetMemorySize() const
     std::uint64_t bytes = HistoryBytes();
     if (preview_)
         bytes += EffectRunner::FrameBytes(*preview_);
+    for (const WarpFrame& kept : runWarp_.frames)
+        if (kept.frame && kept.frame != preview_)
+            bytes += EffectRunner::FrameBytes(*kept.frame);
     // Masks are shared by the states a stroke did not change: each counts once.
     std::set<const Proc::IDataVideo*> masks;
     for (const SessionState& state : states_) {

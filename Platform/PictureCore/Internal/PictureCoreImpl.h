@@ -22,6 +22,7 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include <array>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -426,14 +427,19 @@ private:
     // The mask given with the painter, held for the run.
     boost::intrusive_ptr<Proc::IDataVideo> runMask_;
     boost::intrusive_ptr<Proc::IDataVideo> preview_;
-    // The face run's frame of its own, a copy of its source made once: each step puts back
-    // from the source what the step before wrote (all of it when that is not known) and warps
-    // in place, so that a slider step copies no whole frame.
+    // The face run's frames of its own, copies of its source made once: a step puts back from
+    // the source what that frame's last step wrote (all of it when that is not known) and warps
+    // in place, so that a slider step copies no whole frame. A step never writes the frame shown
+    // nor one the window still reads: with two, one is free while the window shows the other.
+    struct WarpFrame
+    {
+        boost::intrusive_ptr<Proc::IDataVideo> frame;
+        EffectRunner::Changed changed;
+    };
     struct RunWarp
     {
         boost::intrusive_ptr<const Proc::IDataVideo> source;
-        boost::intrusive_ptr<Proc::IDataVideo> frame;
-        EffectRunner::Changed changed;
+        std::array<WarpFrame, 2> frames;
     };
     RunWarp runWarp_;
     // The state a two-input run over a replaced background ends with; its preview hides the

@@ -316,23 +316,7 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderFace(const EffectsSettings& gi
     NamePackage(render.entry, &painter);
     render.entry.SetResetIndex(runResetIndex_);
     const boost::intrusive_ptr<Proc::IDataVideo> source = FrameAt(runSource_);
-    const bool shown = preview_ && preview_ == runWarp_.frame;
-    try {
-        render.frame = WarpInPlace(render.entry, source);
-    } catch (...) {
-        // The failed step may have written a part of the frame the preview shows: the run's
-        // last step is rendered again the ordinary way.
-        runWarp_ = RunWarp();
-        if (shown) {
-            try {
-                preview_ = runSettings_.IsEmpty() ? nullptr : RenderPackage(runSettings_, source, base.mask);
-            } catch (...) {
-                preview_.reset();
-                runSettings_ = EffectsSettings();
-            }
-        }
-        throw;
-    }
+    render.frame = WarpInPlace(render.entry, source);
     if (!render.frame)
         render.frame = RenderPackage(render.entry, source, base.mask);
     return render;
@@ -345,25 +329,41 @@ PictureCoreImpl::WarpInPlace(const EffectsSettings& entry, const boost::intrusiv
     const PixFmtDescription* d = PixFmtDescription::Find(source->GetPixFmt());
     if (entry.GetBlendAmount() > 0 || !d || d->IsPlanar() || source->GetPlaneCount() != 1)
         return nullptr;
-    if (!runWarp_.frame || runWarp_.source != source) {
-        runWarp_ = RunWarp{source, source->Clone(Proc::IDataVideo::CLONE_DEEP), {}};
-    } else if (!runWarp_.changed.known) {
-        Proc::CopyPlane(source->GetConstPlane(0), runWarp_.frame->GetPlane(0));
-    } else if (const Proc::IChangedRegion::Box& box = runWarp_.changed.box; box.width > 0 && box.height > 0) {
+    if (runWarp_.source != source)
+        runWarp_ = RunWarp{source, {}};
+    // A frame neither shown nor read elsewhere; a run whose both are busy renders the ordinary way.
+    WarpFrame* free = nullptr;
+    for (WarpFrame& kept : runWarp_.frames) {
+        if (!kept.frame) {
+            if (!free)
+                free = &kept;
+        } else if (kept.frame != preview_ && !Proc::SharesPixels(*kept.frame)) {
+            free = &kept;
+            break;
+        }
+    }
+    if (!free)
+        return nullptr;
+    WarpFrame& warp = *free;
+    if (!warp.frame) {
+        warp = WarpFrame{source->Clone(Proc::IDataVideo::CLONE_DEEP), {}};
+    } else if (!warp.changed.known) {
+        Proc::CopyPlane(source->GetConstPlane(0), warp.frame->GetPlane(0));
+    } else if (const Proc::IChangedRegion::Box& box = warp.changed.box; box.width > 0 && box.height > 0) {
         const cv::Rect rect(int(box.x), int(box.y), int(box.width), int(box.height));
         boost::intrusive_ptr<Proc::IDataVideo> part = source->Clone(Proc::IDataVideo::CLONE_VIEW);
         part->SetRegion(box.x, box.y, box.width, box.height);
-        Paste(*runWarp_.frame, *part, rect);
+        Paste(*warp.frame, *part, rect);
     }
     // Until the step is done the frame may hold anything.
-    runWarp_.changed.known = false;
+    warp.changed.known = false;
     EffectRunner::HeldEffect held;
     EffectRunner::Changed changed;
     const boost::intrusive_ptr<Proc::IDataVideo> result =
-        runner_.RunInPlace(entry.EffectsConst(), runWarp_.frame, held, &changed);
+        runner_.RunInPlace(entry.EffectsConst(), warp.frame, held, &changed);
     // A frame of its own (another format) leaves the kept one written anywhere.
-    if (result == runWarp_.frame)
-        runWarp_.changed = changed;
+    if (result == warp.frame)
+        warp.changed = changed;
     return result;
 }
 

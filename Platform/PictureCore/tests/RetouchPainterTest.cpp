@@ -445,6 +445,30 @@ TEST_F(RetouchPainterTest, FaceSliderStepsShowWhatAFreshRunShowsAndLeaveTheirSou
     }
 }
 
+// The window turns a shown step into its picture on another thread while the next steps
+// render: a frame it still holds never changes under it, and the steps still show right.
+TEST_F(RetouchPainterTest, FaceSliderStepsNeverWriteAFrameTheWindowStillHolds)
+{
+    auto painter = SettingsPainterFace::Create();
+    painter->SetPackageName(RETOUCH);
+    painter->SetPresetName("face");
+    painter->SetFaceTexts({"the face"});
+    painter->SetDefaultEffect(EyeWidening(0.0));
+    painter->SetActiveFace(0);
+    core->SetPainter(painter);
+    core->BeginPaint(MAX, MAX);
+    core->UpdateSettings(EffectsSettings(EyeWidening(0.5)), false);
+    const boost::intrusive_ptr<Proc::IDataVideo> held = core->GetCurrentImage();
+    const cv::Mat heldPixels = MatOf(held);
+    for (const double strength : {0.9, 0.2, 0.7, 0.4, 0.8}) {
+        core->UpdateSettings(EffectsSettings(EyeWidening(strength)), false);
+        EXPECT_EQ(Differing(Current(), Direct({EyeWidening(strength)})), 0) << "strength " << strength;
+        EXPECT_EQ(Differing(MatOf(held), heldPixels), 0) << "after the step to " << strength;
+    }
+    core->EndPaint(MAX, MAX, 0);
+    EXPECT_EQ(Differing(Current(), Direct({EyeWidening(0.8)})), 0);
+}
+
 TEST_F(RetouchPainterTest, AMaskedRunAppliesThePaintersEffectsInsideTheMask)
 {
     auto painter = SettingsPainterEffectBlenderWithBrush::Create();
