@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -204,11 +205,12 @@ private:
     FramePtr Smoothed(FramePtr k, int n)
     {
         const std::uint32_t w = k->GetFrameInfo().width, h = k->GetFrameInfo().height;
-        std::vector<Sum> sums(std::size_t(w) * h);
-        Accumulate(sums.data(), MaskMat(static_cast<const IDataVideo&>(*k)), true);
+        // Left unset: the first mask writes every sum.
+        const std::unique_ptr<Sum[]> sums(new Sum[std::size_t(w) * h]);
+        Accumulate(sums.get(), MaskMat(static_cast<const IDataVideo&>(*k)), true);
         for (int i = 0; i < n; ++i) {
             smoothMorphology_->Process(k);
-            Accumulate(sums.data(), MaskMat(static_cast<const IDataVideo&>(*k)), false);
+            Accumulate(sums.get(), MaskMat(static_cast<const IDataVideo&>(*k)), false);
         }
         FramePtr padded = Frames().CreateFrameToOverwrite(PIX_FMT_GRAY8, Conf::FrameInfo(w + 4, h + 4, 1, 1));
         cv::Mat all = MaskMat(*padded);
@@ -223,7 +225,7 @@ private:
         cv::Mat inner = all(cv::Rect(2, 2, int(w), int(h)));
         cv::parallel_for_(cv::Range(0, int(h)), [&](const cv::Range& rows) {
             for (int y = rows.start; y < rows.end; ++y) {
-                const Sum* row = sums.data() + std::size_t(y) * w;
+                const Sum* row = sums.get() + std::size_t(y) * w;
                 std::uint8_t* out = inner.ptr<std::uint8_t>(y);
                 for (std::uint32_t x = 0; x < w; ++x)
                     out[x] = quotient[row[x]];
