@@ -218,17 +218,26 @@ private:
         all.rowRange(all.rows - 2, all.rows).setTo(0);
         all.colRange(0, 2).setTo(0);
         all.colRange(all.cols - 2, all.cols).setTo(0);
-        // Each sum's quotient, looked up: no sum exceeds 255 (n + 1).
-        std::vector<std::uint8_t> quotient(std::size_t(255) * std::size_t(n + 1) + 1);
-        for (std::size_t v = 0; v < quotient.size(); ++v)
-            quotient[v] = std::uint8_t(v / std::size_t(n + 1));
+        // The quotients of 16-bit sums are looked up (no sum exceeds 255 (n + 1)); wider ones
+        // are divided.
+        const std::uint32_t count = std::uint32_t(n) + 1;
+        std::vector<std::uint8_t> quotient;
+        if constexpr (sizeof(Sum) == 2) {
+            quotient.resize(255 * count + 1);
+            for (std::uint32_t v = 0; v < quotient.size(); ++v)
+                quotient[v] = std::uint8_t(v / count);
+        }
         cv::Mat inner = all(cv::Rect(2, 2, int(w), int(h)));
         cv::parallel_for_(cv::Range(0, int(h)), [&](const cv::Range& rows) {
             for (int y = rows.start; y < rows.end; ++y) {
                 const Sum* row = sums.get() + std::size_t(y) * w;
                 std::uint8_t* out = inner.ptr<std::uint8_t>(y);
-                for (std::uint32_t x = 0; x < w; ++x)
-                    out[x] = quotient[row[x]];
+                for (std::uint32_t x = 0; x < w; ++x) {
+                    if constexpr (sizeof(Sum) == 2)
+                        out[x] = quotient[row[x]];
+                    else
+                        out[x] = std::uint8_t(row[x] / count);
+                }
             }
         });
         blur_->Process(padded);
