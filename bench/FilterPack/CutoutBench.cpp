@@ -2,8 +2,10 @@
 // - Matting per megapixel of unknown band (items are band pixels) beside OpenCV's
 //   alphamat::infoFlow on the same trimap; the counter "sad" is each one's alpha error in the
 //   band against the known alpha.
-// - RemoveBackground (Morph 3, Smooth 2) on 12 megapixels beside the OpenCV morphologyEx and
-//   GaussianBlur calls it rests on; the ratio of the two times is the figure to watch.
+// - RemoveBackground (Morph 3, Smooth 2) on 12 megapixels beside the OpenCV calls of the same
+//   steps, run in turn: the box, the dilation where it reaches the box, the mean of two
+//   erosions, the blur, the colour conversion and the alpha; "vs_opencv" is the ratio of the
+//   times and "differs" the largest difference between the two cut-outs.
 // - The Stitcher putting 81 overlapping patches of a 2048 x 2048 frame back together beside the
 //   same work in OpenCV: each patch copied or cross-faded into the canvas with blendLinear.
 
@@ -26,7 +28,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
+#include <functional>
 
 using namespace Zantro;
 using namespace Zantro::Proc;
@@ -140,37 +144,77 @@ cv::Mat BigMask()
     return mask;
 }
 
+double Seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The cut-out of Morph 3 and Smooth 2 by OpenCV alone: the 5 x 5 square dilated three times
+// where it can reach the mask's box, the box and two erosions of it averaged (rounded down),
+// blurred with a black rim of 2 pixels, and set as the alpha of the box's pixels. The erosions
+// see the box alone, its edge replicated.
+cv::Mat CutOutByOpenCv(const cv::Mat& image, const cv::Mat& mask)
+{
+    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5));
+    const cv::Rect box = cv::boundingRect(mask);
+    const int reach = 3 * 2;
+    const cv::Rect around = cv::Rect(box.x - reach, box.y - reach, box.width + 2 * reach, box.height + 2 * reach) &
+                            cv::Rect({}, mask.size());
+    cv::Mat grown;
+    cv::dilate(mask(around), grown, kernel, {-1, -1}, 3, cv::BORDER_REPLICATE);
+    cv::Mat step = grown(box - around.tl());
+    cv::Mat sum;
+    step.convertTo(sum, CV_16U);
+    for (int i = 0; i < 2; ++i) {
+        cv::Mat eroded;
+        cv::erode(step, eroded, kernel, {-1, -1}, 1, cv::BORDER_REPLICATE | cv::BORDER_ISOLATED);
+        cv::add(sum, eroded, sum, cv::noArray(), CV_16U);
+        step = eroded;
+    }
+    cv::Mat padded(box.height + 4, box.width + 4, CV_8U, cv::Scalar(0));
+    const cv::Rect inner(2, 2, box.width, box.height);
+    sum.convertTo(padded(inner), CV_8U, 1.0 / 3, -1.0 / 3);
+    cv::GaussianBlur(padded, padded, cv::Size(0, 0), 1.0);
+    cv::Mat cut;
+    cv::cvtColor(image(box), cut, cv::COLOR_BGR2BGRA);
+    cv::insertChannel(padded(inner), cut, 3);
+    return cut;
+}
+
+cv::Mat PixelsOf(const IDataVideo& frame, int type)
+{
+    const PlaneReadOnly p = frame.GetConstPlane(0);
+    const Conf::FrameInfo& size = frame.GetFrameInfo();
+    return cv::Mat(int(size.height), int(size.width), type, const_cast<std::uint8_t*>(p.GetData()),
+                   std::size_t(p.GetPitch()));
+}
+
 void BM_RemoveBackground(benchmark::State& state)
 {
     const cv::Mat mask = BigMask();
     Effects();
-    Frames inputs{Bench::NoiseFrame(PIX_FMT_BGR24, kWidth, kHeight), FromMat(mask, PIX_FMT_GRAY8)};
+    const auto image = Bench::NoiseFrame(PIX_FMT_BGR24, kWidth, kHeight);
+    Frames inputs{image, FromMat(mask, PIX_FMT_GRAY8)};
     SettingsEffectRemoveBackground s;
     s.SetMorph(3);
     s.SetSmooth(2);
     auto effect = Var(s);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(effect->Process(inputs).get());
-    state.SetItemsProcessed(std::int64_t(state.iterations()) * kWidth * kHeight);
-}
-BENCHMARK(BM_RemoveBackground)->Unit(benchmark::kMillisecond);
-
-// The OpenCV calls under the same settings: a 3-step dilation, two erosions and the blur.
-void BM_RemoveBackgroundOpenCvCalls(benchmark::State& state)
-{
-    const cv::Mat mask = BigMask();
-    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5));
-    cv::Mat grown, e1, e2, blurred;
+    double ours = 0, theirs = 0;
+    boost::intrusive_ptr<IDataVideo> cut;
+    cv::Mat peer;
     for (auto _ : state) {
-        cv::morphologyEx(mask, grown, cv::MORPH_DILATE, kernel, {-1, -1}, 3, cv::BORDER_REPLICATE);
-        cv::morphologyEx(grown, e1, cv::MORPH_ERODE, kernel, {-1, -1}, 1, cv::BORDER_REPLICATE);
-        cv::morphologyEx(e1, e2, cv::MORPH_ERODE, kernel, {-1, -1}, 1, cv::BORDER_REPLICATE);
-        cv::GaussianBlur(e2, blurred, cv::Size(0, 0), 1.0);
-        benchmark::DoNotOptimize(blurred.data);
+        const double t = Seconds([&] { cut = effect->Process(inputs); });
+        state.SetIterationTime(t);
+        ours += t;
+        theirs += Seconds([&] { peer = CutOutByOpenCv(PixelsOf(*image, CV_8UC3), mask); });
     }
+    state.counters["vs_opencv"] = ours / theirs;
+    state.counters["differs"] = cv::norm(PixelsOf(*cut, CV_8UC4), peer, cv::NORM_INF);
     state.SetItemsProcessed(std::int64_t(state.iterations()) * kWidth * kHeight);
 }
-BENCHMARK(BM_RemoveBackgroundOpenCvCalls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveBackground)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 constexpr std::uint32_t kFrame = 2048;
 

@@ -52,6 +52,8 @@ public:
     bool IsMaskChanged() const { return maskChanged_; }
     // The run's mask as a frame (the state's own while unchanged); null when it selects nothing.
     boost::intrusive_ptr<Proc::IDataVideo> GetMaskFrame() const;
+    // The run's mask itself, without a copy; filled once the mask changed.
+    const cv::Mat& GetMask() const { return mask_; }
     // The painted pixels; null when the run changed none.
     boost::intrusive_ptr<Proc::IDataVideo> GetPaintedFrame() const;
     const std::vector<IPictureCoreDrawerPainter::PaintStroke>& GetStrokes() const { return strokes_; }

@@ -305,13 +305,16 @@ private:
     // The entry a finished run of a background-removal painter makes; none when it changes
     // nothing. Throws, and changes nothing, when an effect fails.
     std::optional<SessionState> RemoveBackgroundEntry(const ISettingsPainter& painter);
-    // The marks' foreground found by segmentation (`given`'s settings, the marks' indexes as its
-    // foreground and background) on `image`, at the working size; non-zero where found.
+    // The marks' foreground found by segmentation (`given`'s settings, the marks' foreground and
+    // background indexes as its seeds) on `image`, at the working size and scaled back to the
+    // marks' size: the foreground where at least half (128).
     cv::Mat FindForeground(const boost::intrusive_ptr<Proc::IDataVideo>& image, const cv::Mat& marks,
                            const Proc::SettingsBase& given) const;
     std::unique_ptr<Proc::SettingsBase> GraphCutSettings(const ISettingsPainter* painter) const;
-    // The found foreground of `marks` recomputed on the image of state `source`.
-    void Recompute(cv::Mat& marks, std::size_t source, const ISettingsPainter* painter) const;
+    // `marks` with their found foreground recomputed on the image of state `source`, as a new
+    // frame; null when they lack either kind of mark, and the found area stays as it is.
+    boost::intrusive_ptr<Proc::IDataVideo> Recompute(const cv::Mat& marks, std::size_t source,
+                                                     const ISettingsPainter* painter) const;
     // Matting of `mask` in the unknown band of `trimap` on the image of state `source`.
     cv::Mat Matte(std::size_t source, const cv::Mat& mask, const cv::Mat& trimap) const;
     // The background-removal painter that made the selection of state `index`; null for none.

@@ -63,6 +63,15 @@ const RemoveBackgroundPainter* RemoveBackgroundOf(const ISettingsPainter* painte
     return dynamic_cast<const RemoveBackgroundPainter*>(painter);
 }
 
+// Plane 0 of a one-byte frame as a matrix over its pixels (no copy); valid while the frame lives.
+cv::Mat PlaneView(const Proc::IDataVideo& frame)
+{
+    const Proc::PlaneReadOnly plane = frame.GetConstPlane(0);
+    const Conf::FrameInfo& info = frame.GetFrameInfo();
+    return cv::Mat(int(info.height), int(info.width), CV_8U, const_cast<std::uint8_t*>(plane.GetData()),
+                   std::size_t(plane.GetPitch()));
+}
+
 cv::Mat PlaneCopy(const Proc::IDataVideo& frame, int type)
 {
     const Proc::PlaneReadOnly plane = frame.GetConstPlane(0);
@@ -141,7 +150,7 @@ cv::Mat PictureCoreImpl::FindForeground(const boost::intrusive_ptr<Proc::IDataVi
     const cv::Size full = marks.size();
     const double scale = std::min(1.0, double(WORKING_SIDE) / std::max(full.width, full.height));
     boost::intrusive_ptr<Proc::IDataVideo> working = image->Clone(Proc::IDataVideo::CLONE_VIEW);
-    cv::Mat workingMarks = marks;
+    cv::Mat workingMarks;
     if (scale < 1.0) {
         const cv::Size small(std::max(1, int(std::lround(full.width * scale))),
                              std::max(1, int(std::lround(full.height * scale))));
@@ -150,14 +159,9 @@ cv::Mat PictureCoreImpl::FindForeground(const boost::intrusive_ptr<Proc::IDataVi
             segmentedImage_ = image;
         }
         working = workingImage_->Clone(Proc::IDataVideo::CLONE_VIEW);
-        // Each kind of mark reduced on its own, so that thin strokes survive; foreground wins.
-        cv::Mat fore;
-        cv::Mat back;
-        cv::resize(marks == IPictureCoreBrush::INDEX_SELECT_FOREGROUND, fore, small, 0, 0, cv::INTER_AREA);
-        cv::resize(marks == IPictureCoreBrush::INDEX_SELECT_BACKGROUND, back, small, 0, 0, cv::INTER_AREA);
-        workingMarks = cv::Mat(small, CV_8U, cv::Scalar(0));
-        workingMarks.setTo(IPictureCoreBrush::INDEX_SELECT_BACKGROUND, back > 0);
-        workingMarks.setTo(IPictureCoreBrush::INDEX_SELECT_FOREGROUND, fore > 0);
+        workingMarks = Stage::ReducedMarks(marks, small);
+    } else {
+        workingMarks = Stage::SegmentationMarks(marks);
     }
     std::unique_ptr<Proc::SettingsBase> settings(given.Clone());
     const auto meta = MetaOf(SEGMENTATION_CLASS_ID);
@@ -167,14 +171,12 @@ cv::Mat PictureCoreImpl::FindForeground(const boost::intrusive_ptr<Proc::IDataVi
     meta->SetDouble(*settings, "KeepSelection", 0);
     boost::intrusive_ptr<Proc::IDataVideo> result = working;
     runner_.RunTwoInput(*settings, result, GrayFrame(workingMarks));
-    cv::Mat found = PlaneCopy(*result, CV_8U);
-    if (found.size() != full) {
-        cv::Mat back;
-        cv::resize(found, back, full, 0, 0, cv::INTER_LINEAR);
-        found = back;
-    }
-    // A smoothed result is soft at its rim: the selection is where it is at least half.
-    return found >= 128;
+    const cv::Mat found = PlaneView(*result);
+    if (found.size() == full)
+        return found.clone();
+    cv::Mat back;
+    cv::resize(found, back, full, 0, 0, cv::INTER_LINEAR);
+    return back;
 }
 
 std::unique_ptr<Proc::SettingsBase> PictureCoreImpl::GraphCutSettings(const ISettingsPainter* painter) const
@@ -187,14 +189,20 @@ std::unique_ptr<Proc::SettingsBase> PictureCoreImpl::GraphCutSettings(const ISet
     return settings;
 }
 
-void PictureCoreImpl::Recompute(cv::Mat& marks, std::size_t source, const ISettingsPainter* painter) const
+boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::Recompute(const cv::Mat& marks, std::size_t source,
+                                                                  const ISettingsPainter* painter) const
 {
     // Without marks of both kinds the cut has nothing to separate: the found area stays.
     if (!Stage::HasIndex(marks, IPictureCoreBrush::INDEX_SELECT_FOREGROUND) ||
         !Stage::HasIndex(marks, IPictureCoreBrush::INDEX_SELECT_BACKGROUND))
-        return;
-    const cv::Mat found = FindForeground(FrameAt(source), Stage::SegmentationMarks(marks), *GraphCutSettings(painter));
-    Stage::MergeFound(marks, found);
+        return nullptr;
+    const cv::Mat found = FindForeground(FrameAt(source), marks, *GraphCutSettings(painter));
+    auto frame = frameFactory_->CreateFrameToOverwrite(
+        PIX_FMT_GRAY8, Conf::FrameInfo(std::uint32_t(marks.cols), std::uint32_t(marks.rows)));
+    const Proc::PlaneWritable plane = frame->GetPlane(0);
+    cv::Mat out(marks.rows, marks.cols, CV_8U, plane.GetData(), std::size_t(plane.GetPitch()));
+    Stage::MergeFound(marks, found, out);
+    return frame;
 }
 
 cv::Mat PictureCoreImpl::Matte(std::size_t source, const cv::Mat& mask, const cv::Mat& trimap) const
@@ -267,17 +275,13 @@ std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettin
     if (rb.IsEdgeStage() != edge || !run_->IsMaskChanged())
         return std::nullopt;
     state.stroke = new HistoryStroke(run_->GetStrokes(), nullptr);
-    const boost::intrusive_ptr<Proc::IDataVideo> painted = run_->GetMaskFrame();
     if (!edge) {
-        if (!painted) {
-            SetMask(state, nullptr);
-            return state;
-        }
-        cv::Mat marks = PlaneCopy(*painted, CV_8U);
-        Recompute(marks, runBase_, &rb);
-        SetMask(state, GrayFrame(marks));
+        // The run's mask is read where it lies: only the recomputed marks make a new frame.
+        const boost::intrusive_ptr<Proc::IDataVideo> recomputed = Recompute(run_->GetMask(), runBase_, &rb);
+        SetMask(state, recomputed ? recomputed : run_->GetMaskFrame());
         return state;
     }
+    const boost::intrusive_ptr<Proc::IDataVideo> painted = run_->GetMaskFrame();
     if (rb.GetMarkIndex() != IPictureCoreBrush::INDEX_SELECT_REFINE_EDGE) {
         SetMask(state, painted);
         return state;
@@ -306,14 +310,14 @@ void PictureCoreImpl::ApplyMask(const boost::intrusive_ptr<Proc::IDataVideo>& ma
             Fail("A marking frame must be 8-bit grey of the image's size");
         DropRun();
         // The caller keeps its frame: the entry gets a copy, written only once all succeeded.
-        cv::Mat plane = PlaneCopy(*marks, CV_8U);
+        const cv::Mat plane = PlaneView(*marks);
         boost::intrusive_ptr<ISettingsPainter> painter = info.ex.painter->Clone();
         painter->GetBlender().Initialize(info.ex.blender);
-        Recompute(plane, position_, painter.get());
+        const boost::intrusive_ptr<Proc::IDataVideo> recomputed = Recompute(plane, position_, painter.get());
         SessionState state = MakeState(EffectsSettings(), unsigned(position_), FrameAt(position_));
         state.settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
         state.settings.SetPaintSettings(painter);
-        SetMask(state, GrayFrame(plane));
+        SetMask(state, recomputed ? recomputed : GrayFrame(plane));
         PushState(position_, std::move(state));
     } catch (...) {
         PublishFailure(std::current_exception(), IStatisticsEventHandler::NAME_BACKGROUND_RM, {});
@@ -625,7 +629,7 @@ void PictureCoreImpl::FindAutomatically(const Proc::SettingsBase& given)
         DropRun();
         const boost::intrusive_ptr<Proc::IDataVideo>& image = FrameAt(position_);
         cv::Mat marks(int(image->GetFrameInfo().height), int(image->GetFrameInfo().width), CV_8U, cv::Scalar(0));
-        Stage::MergeFound(marks, FindForeground(image, marks, given));
+        Stage::MergeFound(marks, FindForeground(image, marks, given), marks);
         found = cv::countNonZero(marks) > 0;
         if (found) {
             SessionState state = MakeState(EffectsSettings(), unsigned(position_), image);

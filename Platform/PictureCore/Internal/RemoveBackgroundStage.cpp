@@ -2,9 +2,12 @@
 
 #include <PictureCore/IPictureCoreBrush.h>
 
+#include <opencv2/core/hal/intrin.hpp>
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cstring>
 
 namespace Zantro::PictureCore::Internal::RemoveBackgroundStage {
 
@@ -34,8 +37,7 @@ cv::Mat Table(const Map& map)
 bool HasIndex(const cv::Mat& marks, std::uint8_t index)
 {
     for (int y = 0; y < marks.rows; ++y) {
-        const std::uint8_t* row = marks.ptr<std::uint8_t>(y);
-        if (std::find(row, row + marks.cols, index) != row + marks.cols)
+        if (std::memchr(marks.ptr(y), index, std::size_t(marks.cols)))
             return true;
     }
     return false;
@@ -49,15 +51,62 @@ cv::Mat SegmentationMarks(const cv::Mat& marks)
     return out;
 }
 
-void MergeFound(cv::Mat& marks, const cv::Mat& found)
+cv::Mat ReducedMarks(const cv::Mat& marks, const cv::Size& size)
 {
-    static const cv::Mat unmarked = Table([](int v) { return IsMark(v) ? 0 : 255; });
-    cv::Mat open;
-    cv::LUT(marks, unmarked, open);
-    cv::Mat put;
-    cv::compare(found, 0, put, cv::CMP_NE);
-    cv::bitwise_and(put, cv::Scalar(FOUND), put);
-    put.copyTo(marks, open);
+    // Both kinds side by side in one two-channel plane, which one area reduction takes alike.
+    cv::Mat kinds(marks.size(), CV_8UC2);
+    cv::parallel_for_(cv::Range(0, marks.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const std::uint8_t* m = marks.ptr<std::uint8_t>(y);
+            std::uint8_t* k = kinds.ptr<std::uint8_t>(y);
+            int x = 0;
+#if CV_SIMD128
+            const cv::v_uint8x16 fore = cv::v_setall_u8(FOREGROUND), back = cv::v_setall_u8(BACKGROUND);
+            for (; x + 16 <= marks.cols; x += 16) {
+                const cv::v_uint8x16 v = cv::v_load(m + x);
+                cv::v_store_interleave(k + 2 * x, v == fore, v == back);
+            }
+#endif
+            for (; x < marks.cols; ++x) {
+                k[2 * x] = m[x] == FOREGROUND ? 255 : 0;
+                k[2 * x + 1] = m[x] == BACKGROUND ? 255 : 0;
+            }
+        }
+    });
+    cv::Mat reduced;
+    cv::resize(kinds, reduced, size, 0, 0, cv::INTER_AREA);
+    cv::Mat out(size, CV_8U);
+    for (int y = 0; y < size.height; ++y) {
+        const std::uint8_t* r = reduced.ptr<std::uint8_t>(y);
+        std::uint8_t* o = out.ptr<std::uint8_t>(y);
+        for (int x = 0; x < size.width; ++x)
+            o[x] = r[2 * x] ? FOREGROUND : (r[2 * x + 1] ? BACKGROUND : 0);
+    }
+    return out;
+}
+
+void MergeFound(const cv::Mat& marks, const cv::Mat& found, cv::Mat& out)
+{
+    out.create(marks.size(), CV_8U);
+    cv::parallel_for_(cv::Range(0, marks.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const std::uint8_t* m = marks.ptr<std::uint8_t>(y);
+            const std::uint8_t* f = found.ptr<std::uint8_t>(y);
+            std::uint8_t* o = out.ptr<std::uint8_t>(y);
+            int x = 0;
+#if CV_SIMD128
+            const cv::v_uint8x16 fore = cv::v_setall_u8(FOREGROUND), back = cv::v_setall_u8(BACKGROUND);
+            const cv::v_uint8x16 half = cv::v_setall_u8(128), put = cv::v_setall_u8(FOUND);
+            for (; x + 16 <= marks.cols; x += 16) {
+                const cv::v_uint8x16 v = cv::v_load(m + x);
+                const cv::v_uint8x16 user = (v == fore) | (v == back);
+                cv::v_store(o + x, cv::v_select(user, v, (cv::v_load(f + x) >= half) & put));
+            }
+#endif
+            for (; x < marks.cols; ++x)
+                o[x] = IsMark(m[x]) ? m[x] : (f[x] >= 128 ? FOUND : 0);
+        }
+    });
 }
 
 cv::Mat HardSelection(const cv::Mat& marks)

@@ -17,9 +17,13 @@ bool HasIndex(const cv::Mat& marks, std::uint8_t index);
 // The marks as the segmentation reads them: foreground and background marks kept, every other
 // pixel (found or unknown) 0.
 cv::Mat SegmentationMarks(const cv::Mat& marks);
-// `marks` with the found foreground of `found` (non-zero: foreground, at `marks`' size): pixels
-// without a user's mark become INDEX_SELECT_FOUND where found and 0 elsewhere.
-void MergeFound(cv::Mat& marks, const cv::Mat& found);
+// SegmentationMarks reduced to `size`: each kind of mark averaged over the area on its own, so
+// that thin strokes survive, and kept wherever any of it is left; foreground wins.
+cv::Mat ReducedMarks(const cv::Mat& marks, const cv::Size& size);
+// `marks` with the found foreground of `found` (the segmentation's result at `marks`' size, the
+// foreground where it is at least half), into `out` (`marks` itself, or a plane of its size):
+// pixels without a user's mark become INDEX_SELECT_FOUND where found and 0 elsewhere.
+void MergeFound(const cv::Mat& marks, const cv::Mat& found, cv::Mat& out);
 // 255 where the marks select (foreground marked or found), 0 elsewhere.
 cv::Mat HardSelection(const cv::Mat& marks);
 // The trimap of matting around the edge of a hard selection: 0 background, 255 foreground,

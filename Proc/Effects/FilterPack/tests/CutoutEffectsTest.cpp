@@ -18,6 +18,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cstring>
+#include <functional>
 
 using namespace Zantro;
 using namespace Zantro::Proc;
@@ -320,6 +321,89 @@ TEST_F(Cutout, RemoveBackgroundCutsTheMasksBox)
     EXPECT_THROW(effect->Process(one), EffectException);
 }
 
+// The morphology runs only as far around the box as it reaches; the alpha must still be that of
+// OpenCV's morphology over the whole mask, cut to the box, also where the box meets the frame's
+// edge and where the morphology would reach past it.
+TEST_F(Cutout, RemoveBackgroundMorphsTheBoxAsTheWholeMaskWould)
+{
+    auto image = NewFrame(PIX_FMT_BGR24, 90, 70);
+    Randomize(*image, 9);
+    const auto mask = [](const std::function<void(cv::Mat&)>& draw) {
+        cv::Mat m(70, 90, CV_8U, cv::Scalar(0));
+        draw(m);
+        return m;
+    };
+    const struct
+    {
+        const char* name;
+        cv::Mat mask;
+    } masks[] = {
+        {"inside", mask([](cv::Mat& m) {
+             cv::circle(m, {45, 35}, 20, cv::Scalar(255), cv::FILLED);
+         })},
+        {"top left corner", mask([](cv::Mat& m) {
+             cv::circle(m, {0, 0}, 25, cv::Scalar(255), cv::FILLED);
+         })},
+        {"bottom right edges", mask([](cv::Mat& m) { m(cv::Rect(60, 40, 30, 30)).setTo(200); })},
+        {"near the left edge", mask([](cv::Mat& m) { m(cv::Rect(3, 20, 10, 10)).setTo(255); })},
+        {"soft, with a hole", mask([](cv::Mat& m) {
+             cv::ellipse(m, {45, 35}, {30, 18}, 0, 0, 360, cv::Scalar(255), cv::FILLED);
+             m(cv::Rect(40, 30, 6, 6)).setTo(0);
+             cv::GaussianBlur(m, m, cv::Size(0, 0), 2.0);
+         })},
+    };
+    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5));
+    for (const auto& c : masks) {
+        for (const int morph : {-3, -1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", morph " << morph);
+            SettingsEffectRemoveBackground s;
+            s.SetMorph(morph);
+            Frames in{image, FromMat(c.mask, PIX_FMT_GRAY8)};
+            const auto out = Var(s)->Process(in);
+            ASSERT_TRUE(out);
+            cv::Mat whole;
+            cv::morphologyEx(c.mask, whole, morph > 0 ? cv::MORPH_DILATE : cv::MORPH_ERODE, kernel, {-1, -1},
+                             std::abs(morph), cv::BORDER_REPLICATE);
+            cv::Mat alpha;
+            cv::extractChannel(ToMat(*out, CV_8UC4), alpha, 3);
+            const cv::Rect box = cv::boundingRect(c.mask);
+            ASSERT_EQ(alpha.size(), box.size());
+            EXPECT_EQ(cv::countNonZero(alpha != whole(box)), 0);
+        }
+    }
+}
+
+// The image's own alpha lowers the cut-out's, and the caller's mask and image stay as they were.
+TEST_F(Cutout, RemoveBackgroundMergesTheImagesAlphaIntoACopyOfTheMask)
+{
+    auto image = NewFrame(PIX_FMT_BGRA, 40, 30);
+    Randomize(*image, 4);
+    cv::Mat pixels = ToMat(*image, CV_8UC4);
+    cv::Mat alpha(30, 40, CV_8U, cv::Scalar(90));
+    cv::insertChannel(alpha, pixels, 3);
+    image = FromMat(pixels, PIX_FMT_BGRA);
+    cv::Mat m(30, 40, CV_8U, cv::Scalar(0));
+    m(cv::Rect(5, 5, 20, 10)).setTo(255);
+    m(cv::Rect(5, 5, 4, 4)).setTo(60);
+    // Unmorphed, the mask is the caller's own until merged; morphed, a frame of the effect's.
+    for (const int morph : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "morph " << morph);
+        SettingsEffectRemoveBackground s;
+        s.SetMorph(morph);
+        const auto mask = FromMat(m, PIX_FMT_GRAY8);
+        const auto maskBefore = Bytes(*mask), imageBefore = Bytes(*image);
+        Frames in{image, mask};
+        const auto out = Var(s)->Process(in);
+        ASSERT_TRUE(out);
+        cv::Mat cut;
+        cv::extractChannel(ToMat(*out, CV_8UC4), cut, 3);
+        EXPECT_EQ(cut.at<std::uint8_t>(0, 0), 60);
+        EXPECT_EQ(cut.at<std::uint8_t>(9, 15), 90);
+        EXPECT_EQ(Bytes(*mask), maskBefore);
+        EXPECT_EQ(Bytes(*image), imageBefore);
+    }
+}
+
 TEST_F(Cutout, RemoveBackgroundSmoothsTheEdgeAndAdaptsColours)
 {
     auto image = NewFrame(PIX_FMT_BGR24, 60, 50);
@@ -356,12 +440,14 @@ TEST_F(Cutout, RemoveBackgroundSmoothsTheEdgeAndAdaptsColours)
     cv::GaussianBlur(mean, blurred, cv::Size(0, 0), 1.0);
     EXPECT_LE(cv::norm(ch[3], blurred(cv::Rect(2, 2, 40, 30)), cv::NORM_INF), 2.0);
 
-    // Smooth far above 256: 301 full masks sum past 16 bits, which must not wrap.
-    SettingsEffectRemoveBackground many;
-    many.SetSmooth(300);
-    Frames in2{image, FromMat(m, PIX_FMT_GRAY8)};
-    cv::split(ToMat(*Var(many)->Process(in2), CV_8UC4), ch);
-    EXPECT_EQ(ch[3].at<std::uint8_t>(15, 20), 255);
+    // Smooth at and past 256: 257 full masks fill 16 bits, more sum past them; none may wrap.
+    for (const int n : {256, 257, 300}) {
+        SettingsEffectRemoveBackground many;
+        many.SetSmooth(n);
+        Frames in2{image, FromMat(m, PIX_FMT_GRAY8)};
+        cv::split(ToMat(*Var(many)->Process(in2), CV_8UC4), ch);
+        EXPECT_EQ(ch[3].at<std::uint8_t>(15, 20), 255) << "smooth " << n;
+    }
 
     // AdaptValue 50 blends the equalised copy at 127: halfway between 0 and 100.
     auto background = NewFrame(PIX_FMT_BGR24, 200, 100);

@@ -1,0 +1,123 @@
+// The marking frame's steps of background removal against OpenCV doing the same one step at a
+// time: the marks reduced for the cut and the found foreground merged back.
+#include <PictureCore/IPictureCoreBrush.h>
+#include <PictureCore/Internal/RemoveBackgroundStage.h>
+
+#include <gtest/gtest.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <iterator>
+
+namespace Zantro::PictureCore::Test {
+namespace {
+
+namespace Stage = Internal::RemoveBackgroundStage;
+using Brush = IPictureCoreBrush;
+
+// Strokes of every marking index, one-pixel dots among them, over a photo's worth of zeros.
+cv::Mat Scribbles(cv::Size size, std::uint64_t seed)
+{
+    cv::RNG rng(seed);
+    cv::Mat marks(size, CV_8U, cv::Scalar(0));
+    for (int i = 0; i < 200; ++i) {
+        const cv::Point a(rng.uniform(0, size.width), rng.uniform(0, size.height));
+        const cv::Point b(rng.uniform(0, size.width), rng.uniform(0, size.height));
+        cv::line(marks, a, b, cv::Scalar(rng.uniform(1, 5)), rng.uniform(1, 6));
+    }
+    for (int i = 0; i < 5000; ++i)
+        marks.at<std::uint8_t>(rng.uniform(0, size.height), rng.uniform(0, size.width)) =
+            std::uint8_t(rng.uniform(0, 6));
+    return marks;
+}
+
+// Each kind reduced by OpenCV on its own plane, kept where any of it is left, foreground last.
+cv::Mat ReducedByOpenCv(const cv::Mat& marks, cv::Size size)
+{
+    cv::Mat fore;
+    cv::Mat back;
+    cv::resize(marks == Brush::INDEX_SELECT_FOREGROUND, fore, size, 0, 0, cv::INTER_AREA);
+    cv::resize(marks == Brush::INDEX_SELECT_BACKGROUND, back, size, 0, 0, cv::INTER_AREA);
+    cv::Mat out(size, CV_8U, cv::Scalar(0));
+    out.setTo(Brush::INDEX_SELECT_BACKGROUND, back > 0);
+    out.setTo(Brush::INDEX_SELECT_FOREGROUND, fore > 0);
+    return out;
+}
+
+TEST(RemoveBackgroundStageTest, ReducedMarksAreEachKindReducedByOpenCvOnItsOwn)
+{
+    // Reductions by a fraction, by whole numbers (OpenCV's integer path) and of odd shapes.
+    const struct
+    {
+        cv::Size full, small;
+    } cases[] = {
+        {{4000, 3000}, {1024, 768}}, {{2048, 1536}, {1024, 768}}, {{3001, 1999}, {1024, 682}},
+        {{5000, 700}, {1024, 143}},  {{1030, 2000}, {527, 1024}}, {{4096, 4096}, {1024, 1024}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.full << " to " << c.small);
+        const cv::Mat marks = Scribbles(c.full, std::uint64_t(c.full.area()));
+        const cv::Mat reduced = Stage::ReducedMarks(marks, c.small);
+        ASSERT_EQ(reduced.size(), c.small);
+        ASSERT_EQ(reduced.type(), CV_8U);
+        EXPECT_EQ(cv::countNonZero(reduced != ReducedByOpenCv(marks, c.small)), 0);
+    }
+}
+
+TEST(RemoveBackgroundStageTest, MergeFoundKeepsTheUsersMarksAndThresholdsTheRestAtHalf)
+{
+    constexpr std::uint8_t FOUND = Brush::INDEX_SELECT_FOUND;
+    const struct
+    {
+        std::uint8_t mark, found, merged;
+    } cases[] = {
+        {0, 0, 0},
+        {0, 127, 0},
+        {0, 128, FOUND},
+        {0, 255, FOUND},
+        {FOUND, 127, 0},
+        {FOUND, 200, FOUND},
+        {Brush::INDEX_SELECT_REFINE_EDGE, 128, FOUND},
+        {Brush::INDEX_OPAQUE, 0, 0},
+        {Brush::INDEX_SELECT_FOREGROUND, 0, Brush::INDEX_SELECT_FOREGROUND},
+        {Brush::INDEX_SELECT_FOREGROUND, 255, Brush::INDEX_SELECT_FOREGROUND},
+        {Brush::INDEX_SELECT_BACKGROUND, 255, Brush::INDEX_SELECT_BACKGROUND},
+        {Brush::INDEX_SELECT_BACKGROUND, 0, Brush::INDEX_SELECT_BACKGROUND},
+    };
+    // Each case along a row long enough for the vector loop and its tail, at every position.
+    constexpr int n = int(std::size(cases));
+    cv::Mat marks(n, 37, CV_8U);
+    cv::Mat found(n, 37, CV_8U);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < marks.cols; ++x) {
+            marks.at<std::uint8_t>(y, x) = cases[(x + y) % n].mark;
+            found.at<std::uint8_t>(y, x) = cases[(x + y) % n].found;
+        }
+    }
+    cv::Mat merged;
+    Stage::MergeFound(marks, found, merged);
+    cv::Mat inPlace = marks.clone();
+    Stage::MergeFound(inPlace, found, inPlace);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < marks.cols; ++x) {
+            const auto& c = cases[(x + y) % n];
+            SCOPED_TRACE(testing::Message() << "mark " << int(c.mark) << ", found " << int(c.found));
+            ASSERT_EQ(merged.at<std::uint8_t>(y, x), c.merged);
+            ASSERT_EQ(inPlace.at<std::uint8_t>(y, x), c.merged);
+        }
+    }
+}
+
+TEST(RemoveBackgroundStageTest, HasIndexFindsAMarkAnywhereInARegion)
+{
+    cv::Mat frame(40, 50, CV_8U, cv::Scalar(0));
+    frame.at<std::uint8_t>(35, 45) = Brush::INDEX_SELECT_BACKGROUND;
+    EXPECT_TRUE(Stage::HasIndex(frame, Brush::INDEX_SELECT_BACKGROUND));
+    EXPECT_FALSE(Stage::HasIndex(frame, Brush::INDEX_SELECT_FOREGROUND));
+    // A region of the frame: the mark lies past its rows' ends, not inside it.
+    EXPECT_FALSE(Stage::HasIndex(frame(cv::Rect(0, 0, 45, 40)), Brush::INDEX_SELECT_BACKGROUND));
+    EXPECT_TRUE(Stage::HasIndex(frame(cv::Rect(45, 35, 1, 1)), Brush::INDEX_SELECT_BACKGROUND));
+}
+
+} // namespace
+} // namespace Zantro::PictureCore::Test
