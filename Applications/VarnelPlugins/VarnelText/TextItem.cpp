@@ -47,7 +47,6 @@ TextLayout TextItem::Layout(const TextRendering& source)
     int elements = 0;
     for (const TextLine& line : lines)
         elements += line.path.elementCount();
-    path.reserve(elements);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const double lineWidth = lines[i].rect.width();
         double x = 0;
@@ -56,7 +55,16 @@ TextLayout TextItem::Layout(const TextRendering& source)
         else if (rendering.alignment == TextRendering::ALIGN_RIGHT)
             x = width - lineWidth;
         lines[i].path.translate(x, double(i) * metrics.lineSpacing());
-        path.addPath(lines[i].path);
+        if (lines[i].path.isEmpty())
+            continue;
+        // A path's first addPath shares the other's elements and drops their reserve: the block
+        // starts as its first drawn line and is reserved from there.
+        if (path.isEmpty()) {
+            path = std::move(lines[i].path);
+            path.reserve(elements);
+        } else {
+            path.addPath(lines[i].path);
+        }
     }
 
     ApplyShear(rendering, path);

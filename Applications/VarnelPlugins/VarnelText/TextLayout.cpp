@@ -170,7 +170,35 @@ struct LineOutline
     QPainterPath path;
     // The path's bounding rectangle, from the glyphs' own.
     QRectF bounds;
+    // The line's advance as QTextLayout measures it.
+    double advance = 0;
 };
+
+// Whether the font metrics measure the text's advance as its laid-out line does: tabs, line
+// separators and format characters (a soft hyphen, say) are measured apart by each.
+bool AdvanceAsLaidOut(const QString& text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
+// The underline of a laid-out line, as QPainterPath::addText draws it.
+QRectF Underline(const QString& text, const QFont& font, double advance)
+{
+    const QFontMetricsF metrics(font);
+    // Measuring the text again would shape it a second time.
+    const double width = AdvanceAsLaidOut(text) ? advance : metrics.horizontalAdvance(text);
+    return QRectF(0, metrics.underlinePos(), width, metrics.lineWidth());
+}
 
 // The glyph outlines of one line of text, its baseline at y = 0, as QPainterPath::addText
 // draws them (underline included when the font has it).
@@ -188,6 +216,7 @@ LineOutline Outline(const QString& text, const QFont& font)
     // The whole text on one line, without searching for line breaks.
     line.setNumColumns(text.size());
     layout.endLayout();
+    result.advance = line.horizontalAdvance();
     const double baseline = line.ascent();
     std::vector<std::pair<GlyphOutlines::Glyph, QPointF>> placed;
     int elements = 0;
@@ -199,23 +228,22 @@ LineOutline Outline(const QString& text, const QFont& font)
             placed.emplace_back(std::move(glyphs[i]), positions[int(i)] - QPointF(0, baseline));
         }
     }
-    path.reserve(elements + 5);
-    // Each glyph is appended as the cache holds it and moved into place there: translating the
-    // shared outline first would copy it.
     for (const auto& [glyph, position] : placed) {
         if (glyph.outline.isEmpty())
             continue;
-        path.addPath(glyph.outline);
-        const int count = glyph.outline.elementCount();
-        for (int i = path.elementCount() - count, k = 0; k < count; ++i, ++k) {
-            const QPainterPath::Element& e = glyph.outline.elementAt(k);
-            path.setElementPositionAt(i, e.x + position.x(), e.y + position.y());
+        // A path's first addPath shares the other's elements and drops their reserve: the line
+        // starts as its first glyph and is reserved from there.
+        if (path.isEmpty()) {
+            path = glyph.outline.translated(position);
+            path.setFillRule(Qt::WindingFill);
+            path.reserve(elements + 5);
+        } else {
+            path.addPath(glyph.outline.translated(position));
         }
         result.bounds |= glyph.bounds.translated(position);
     }
     if (font.underline()) {
-        const QFontMetricsF metrics(font);
-        const QRectF underline(0, metrics.underlinePos(), metrics.horizontalAdvance(text), metrics.lineWidth());
+        const QRectF underline = Underline(text, font, result.advance);
         path.addRect(underline);
         result.bounds |= underline;
     }
@@ -302,9 +330,9 @@ TextLine MakeLineOutline(const QString& text, const QFont& font, bool underline)
     line.path = std::move(outline.path);
     line.rect = outline.bounds;
     if (!underline && !text.isEmpty() && (text.front().isSpace() || text.back().isSpace())) {
-        // The underline shows how far the edge spaces reach; the underlined outline's extent is
-        // that of the glyphs and the underline together, so no path subtraction is needed.
-        const QRectF reach = Outline(text, underlined).bounds;
+        // The underline shows how far the edge spaces reach: the extent of the glyphs and the
+        // underline together.
+        const QRectF reach = outline.bounds | Underline(text, underlined, outline.advance);
         line.rect.setLeft(std::min(line.rect.left(), reach.left()));
         line.rect.setRight(std::max(line.rect.right(), reach.right()));
     }
