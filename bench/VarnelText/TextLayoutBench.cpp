@@ -68,8 +68,9 @@ void Ours(benchmark::State& state, int length, bool turned)
     state.SetItemsProcessed(state.iterations());
 }
 
-// Pango at 96 dpi: lays each line out and Cairo takes its outline, the whole text as one path;
-// turned, each letter is laid out alone and outlined turned about its centre.
+// Pango at 96 dpi: lays each line out and Cairo takes its outline, the whole text as one path,
+// and Pango measures its ink, as ours measures its block; turned, each letter is laid out alone
+// and outlined turned about its centre.
 void Pango(benchmark::State& state, int length, bool turned)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
@@ -85,6 +86,9 @@ void Pango(benchmark::State& state, int length, bool turned)
         if (!turned) {
             pango_layout_set_text(layout, text.c_str(), int(text.size()));
             pango_cairo_layout_path(cr, layout);
+            PangoRectangle ink;
+            pango_layout_get_extents(layout, &ink, nullptr);
+            benchmark::DoNotOptimize(ink);
         } else {
             double x = 0;
             double y = 0;
@@ -160,6 +164,22 @@ std::string Name(const char* who, int length, bool turned)
     return std::string("Layout/") + who + (turned ? "/Turned/" : "/Upright/") + std::to_string(length);
 }
 
+// With repetitions the console shows aggregates only; their medians are the times to compare.
+class MedianTimesReporter : public Zantro::Bench::RunTimesReporter
+{
+public:
+    MedianTimesReporter() : RunTimesReporter(Clock::Cpu) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        RunTimesReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                seconds[run.run_name.function_name] = run.cpu_accumulated_time / double(run.iterations);
+        }
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -175,7 +195,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("FontSizeForSize/Cached", FitCached)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("FontSizeForSize/Uncached", FitUncached)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
-    Zantro::Bench::RunTimesReporter reporter(Zantro::Bench::RunTimesReporter::Clock::Cpu);
+    MedianTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (bool turned : {false, true}) {
         for (int length : LENGTHS) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <set>
@@ -167,9 +168,8 @@ private:
 
 struct LineOutline
 {
-    QPainterPath path;
-    // The path's bounding rectangle, from the glyphs' own.
-    QRectF bounds;
+    // The glyphs (and underline); the rectangle is their bounding rectangle.
+    PlacedLine line;
     // The line's advance as QTextLayout measures it.
     double advance = 0;
 };
@@ -205,8 +205,6 @@ QRectF Underline(const QString& text, const QFont& font, double advance)
 LineOutline Outline(const QString& text, const QFont& font)
 {
     LineOutline result;
-    QPainterPath& path = result.path;
-    path.setFillRule(Qt::WindingFill);
     if (text.isEmpty())
         return result;
     QTextLayout layout(text, font);
@@ -218,36 +216,52 @@ LineOutline Outline(const QString& text, const QFont& font)
     layout.endLayout();
     result.advance = line.horizontalAdvance();
     const double baseline = line.ascent();
-    std::vector<std::pair<GlyphOutlines::Glyph, QPointF>> placed;
-    int elements = 0;
+    std::vector<PlacedOutline>& pieces = result.line.pieces;
+    QRectF& bounds = result.line.rect;
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QVector<QPointF> positions = run.positions();
         std::vector<GlyphOutlines::Glyph> glyphs = GlyphOutlines::Instance().Get(run.rawFont(), run.glyphIndexes());
         for (std::size_t i = 0; i < glyphs.size(); ++i) {
-            elements += glyphs[i].outline.elementCount();
-            placed.emplace_back(std::move(glyphs[i]), positions[int(i)] - QPointF(0, baseline));
+            if (glyphs[i].outline.isEmpty())
+                continue;
+            const QPointF position = positions[int(i)] - QPointF(0, baseline);
+            const QRectF placed = glyphs[i].bounds.translated(position);
+            pieces.push_back({std::move(glyphs[i].outline), position, placed});
+            bounds |= placed;
         }
-    }
-    for (const auto& [glyph, position] : placed) {
-        if (glyph.outline.isEmpty())
-            continue;
-        // A path's first addPath shares the other's elements and drops their reserve: the line
-        // starts as its first glyph and is reserved from there.
-        if (path.isEmpty()) {
-            path = glyph.outline.translated(position);
-            path.setFillRule(Qt::WindingFill);
-            path.reserve(elements + 5);
-        } else {
-            path.addPath(glyph.outline.translated(position));
-        }
-        result.bounds |= glyph.bounds.translated(position);
     }
     if (font.underline()) {
         const QRectF underline = Underline(text, font, result.advance);
-        path.addRect(underline);
-        result.bounds |= underline;
+        QPainterPath rect;
+        rect.addRect(underline);
+        pieces.push_back({rect, QPointF(), underline});
+        bounds |= underline;
     }
     return result;
+}
+
+// Moves a copy of the piece into place and appends it. A path's first addPath shares the other's
+// elements and drops their reserve, so the path starts as its first piece and is reserved from
+// there.
+void AppendPlaced(QPainterPath& path, const PlacedOutline& piece, const QPointF& offset, const QPointF& shift,
+                  int reserve)
+{
+    QPainterPath moved = piece.outline.translated(piece.offset);
+    moved.translate(offset);
+    moved.translate(shift);
+    if (path.isEmpty()) {
+        path = std::move(moved);
+        path.setFillRule(Qt::WindingFill);
+        path.reserve(reserve);
+    } else {
+        path.addPath(moved);
+    }
+}
+
+// A line alone as one path, at its own place.
+QPainterPath JoinLine(const PlacedLine& line)
+{
+    return JoinLines({line}, {QPointF()}, QPointF());
 }
 
 int CountLeading(const QString& text, QChar c)
@@ -304,7 +318,7 @@ int SnapFontSize(const TextRendering& rendering)
     return FontSizeTable::Instance().Snap(rendering);
 }
 
-std::vector<TextLine> BuildTextLines(const TextRendering& rendering, const QFont& font, const QFontMetricsF& metrics)
+std::vector<PlacedLine> BuildTextLines(const TextRendering& rendering, const QFont& font, const QFontMetricsF& metrics)
 {
     const QRectF hyphen = metrics.boundingRect(QStringLiteral("-"));
     const double angle = rendering.directionAngle * PI / 180.0;
@@ -314,29 +328,95 @@ std::vector<TextLine> BuildTextLines(const TextRendering& rendering, const QFont
     const bool underline = (rendering.style & TextRendering::STYLE_UNDERLINE) != 0;
     const double gap = std::max(metrics.averageCharWidth() / 7.0, 1.0);
 
-    std::vector<TextLine> lines;
-    for (const QString& part : text.split(QLatin1Char('\n'), Qt::KeepEmptyParts, Qt::CaseSensitive))
-        lines.push_back(upright ? MakeLineOutline(part, font, underline)
-                                : MakeRotatedLettersLine(part, font, angle, blank, hyphen.width(), gap));
+    std::vector<PlacedLine> lines;
+    for (const QString& part : text.split(QLatin1Char('\n'), Qt::KeepEmptyParts, Qt::CaseSensitive)) {
+        if (upright) {
+            lines.push_back(PlaceLineOutline(part, font, underline));
+            continue;
+        }
+        TextLine turned = MakeRotatedLettersLine(part, font, angle, blank, hyphen.width(), gap);
+        PlacedLine line;
+        line.rect = turned.rect;
+        if (!turned.path.isEmpty())
+            line.pieces.push_back({turned.path, QPointF(), turned.path.boundingRect()});
+        lines.push_back(std::move(line));
+    }
     return lines;
 }
 
-TextLine MakeLineOutline(const QString& text, const QFont& font, bool underline)
+QPainterPath JoinLines(const std::vector<PlacedLine>& lines, const std::vector<QPointF>& offsets, const QPointF& shift)
+{
+    int elements = 0;
+    for (const PlacedLine& line : lines)
+        for (const PlacedOutline& piece : line.pieces)
+            elements += piece.outline.elementCount();
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (const PlacedOutline& piece : lines[i].pieces)
+            AppendPlaced(path, piece, offsets[i], shift, elements);
+    // Even an empty path's starting point moves with the block.
+    if (path.isEmpty())
+        path.translate(shift);
+    return path;
+}
+
+QRectF JoinedBounds(const std::vector<PlacedLine>& lines, const std::vector<QPointF>& offsets)
+{
+    // The pieces' own rectangles, moved, give the edges to within rounding; the exact bounds are
+    // those of the pieces near an edge.
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    double left = INF, top = INF, right = -INF, bottom = -INF;
+    const PlacedOutline* last = nullptr;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const PlacedOutline& piece : lines[i].pieces) {
+            const QRectF b = piece.bounds.translated(offsets[i]);
+            left = std::min(left, b.left());
+            top = std::min(top, b.top());
+            right = std::max(right, b.right());
+            bottom = std::max(bottom, b.bottom());
+            last = &piece;
+        }
+    }
+    if (!last)
+        return JoinLines(lines, offsets, QPointF()).boundingRect();
+    // Far above the rounding of moving an outline, far below a glyph's size.
+    const double tolerance = 1e-6 * (1 + std::max({std::abs(left), std::abs(top), std::abs(right), std::abs(bottom)}));
+    // addPath drops a piece's trailing move when another piece follows, and the bounds count
+    // moves: with the last piece among them, the pieces near an edge keep and drop the same moves
+    // as the whole path does.
+    std::vector<PlacedLine> edges(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const PlacedOutline& piece : lines[i].pieces) {
+            const QRectF b = piece.bounds.translated(offsets[i]);
+            if (&piece == last || b.left() <= left + tolerance || b.top() <= top + tolerance ||
+                b.right() >= right - tolerance || b.bottom() >= bottom - tolerance)
+                edges[i].pieces.push_back(piece);
+        }
+    }
+    return JoinLines(edges, offsets, QPointF()).boundingRect();
+}
+
+PlacedLine PlaceLineOutline(const QString& text, const QFont& font, bool underline)
 {
     QFont underlined = font;
     underlined.setUnderline(true);
-    TextLine line;
     LineOutline outline = Outline(text, underline ? underlined : font);
-    line.path = std::move(outline.path);
-    line.rect = outline.bounds;
+    PlacedLine line = std::move(outline.line);
     if (!underline && !text.isEmpty() && (text.front().isSpace() || text.back().isSpace())) {
         // The underline shows how far the edge spaces reach: the extent of the glyphs and the
         // underline together.
-        const QRectF reach = outline.bounds | Underline(text, underlined, outline.advance);
+        const QRectF reach = line.rect | Underline(text, underlined, outline.advance);
         line.rect.setLeft(std::min(line.rect.left(), reach.left()));
         line.rect.setRight(std::max(line.rect.right(), reach.right()));
     }
     return line;
+}
+
+TextLine MakeLineOutline(const QString& text, const QFont& font, bool underline)
+{
+    PlacedLine line = PlaceLineOutline(text, font, underline);
+    return {JoinLine(line), line.rect};
 }
 
 TextLine MakeRotatedLettersLine(const QString& text, const QFont& font, double angle, double blank, double edge,
@@ -346,7 +426,7 @@ TextLine MakeRotatedLettersLine(const QString& text, const QFont& font, double a
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     for (const QString& letter : Graphemes(text)) {
-        QPainterPath glyph = Outline(letter, font).path;
+        QPainterPath glyph = JoinLine(Outline(letter, font).line);
         if (glyph.isEmpty()) {
             run.adjust(0, 0, blank, 0);
             continue;
