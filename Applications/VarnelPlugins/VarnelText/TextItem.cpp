@@ -57,6 +57,12 @@ TextLayout TextItem::Layout(const TextRendering& source)
     const double margin = (metrics.averageCharWidth() * 0.5 +
                            (rendering.outlineThickness * 10 * pt / 96 + rendering.borderThickness * 10 * pt)) *
                           0.5;
+    // Built at the snapped size, shown at the requested one.
+    QTransform scale;
+    if (rendering.fontSize != pt) {
+        const double s = rendering.fontSize / font.pointSizeF();
+        scale = QTransform(s, 0, 0, s, 0, 0);
+    }
     QPainterPath path;
     QRectF rect;
     if (IsShaped(rendering)) {
@@ -66,19 +72,15 @@ TextLayout TextItem::Layout(const TextRendering& source)
         ApplyWaveKind(rendering, path, metrics);
         rect = path.boundingRect().adjusted(-margin, -margin, margin, margin);
         path.translate(-rect.topLeft());
+        path = scale.map(path);
     } else {
         // The block's corner is known before it is built, so its path is written once, in place.
         rect = JoinedBounds(lines, offsets).adjusted(-margin, -margin, margin, margin);
-        path = JoinLines(lines, offsets, -rect.topLeft());
+        path = JoinLines(lines, offsets, -rect.topLeft(), scale);
     }
     rect.moveTo(0, 0);
-
-    if (rendering.fontSize != pt) {
-        const double s = rendering.fontSize / font.pointSizeF();
-        const QTransform scale(s, 0, 0, s, 0, 0);
-        path = scale.map(path);
+    if (rendering.fontSize != pt)
         rect = scale.mapRect(rect);
-    }
     return {path, rect};
 }
 

@@ -244,11 +244,12 @@ LineOutline Outline(const QString& text, const QFont& font)
 // elements and drops their reserve, so the path starts as its first piece and is reserved from
 // there.
 void AppendPlaced(QPainterPath& path, const PlacedOutline& piece, const QPointF& offset, const QPointF& shift,
-                  int reserve)
+                  const QTransform& scale, int reserve)
 {
     QPainterPath moved = piece.outline.translated(piece.offset);
     moved.translate(offset);
     moved.translate(shift);
+    moved = scale.map(moved);
     if (path.isEmpty()) {
         path = std::move(moved);
         path.setFillRule(Qt::WindingFill);
@@ -344,7 +345,8 @@ std::vector<PlacedLine> BuildTextLines(const TextRendering& rendering, const QFo
     return lines;
 }
 
-QPainterPath JoinLines(const std::vector<PlacedLine>& lines, const std::vector<QPointF>& offsets, const QPointF& shift)
+QPainterPath JoinLines(const std::vector<PlacedLine>& lines, const std::vector<QPointF>& offsets, const QPointF& shift,
+                       const QTransform& scale)
 {
     int elements = 0;
     for (const PlacedLine& line : lines)
@@ -354,10 +356,12 @@ QPainterPath JoinLines(const std::vector<PlacedLine>& lines, const std::vector<Q
     path.setFillRule(Qt::WindingFill);
     for (std::size_t i = 0; i < lines.size(); ++i)
         for (const PlacedOutline& piece : lines[i].pieces)
-            AppendPlaced(path, piece, offsets[i], shift, elements);
+            AppendPlaced(path, piece, offsets[i], shift, scale, elements);
     // Even an empty path's starting point moves with the block.
-    if (path.isEmpty())
+    if (path.isEmpty()) {
         path.translate(shift);
+        path = scale.map(path);
+    }
     return path;
 }
 

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QRectF>
+#include <QTransform>
 
 #include <vector>
 
@@ -60,9 +61,10 @@ int SnapFontSize(const TextRendering& rendering);
 // The record's lines, upright or with turned letters.
 std::vector<PlacedLine> BuildTextLines(const TextRendering& rendering, const QFont& font, const QFontMetricsF& metrics);
 
-// The lines' outlines in one path: line i moved by offsets[i], then everything by `shift`. The
-// elements come out as if each line's path were built, moved and appended in turn.
-QPainterPath JoinLines(const std::vector<PlacedLine>& lines, const std::vector<QPointF>& offsets, const QPointF& shift);
+// The lines' outlines in one path: line i moved by offsets[i], then everything by `shift` and
+// through `scale`, each outline in turn, so that the block's path is written once.
+QPainterPath JoinLines(const std::vector<PlacedLine>& lines, const std::vector<QPointF>& offsets, const QPointF& shift,
+                       const QTransform& scale = QTransform());
 // JoinLines(lines, offsets, {}).boundingRect(), exactly, from the few outlines that can reach
 // its edges.
 QRectF JoinedBounds(const std::vector<PlacedLine>& lines, const std::vector<QPointF>& offsets);
