@@ -108,6 +108,19 @@ private:
     std::map<std::string, std::map<int, Sizes>> tables_;
 };
 
+// The bounds a path adds to a longer one it is appended to: addPath drops a trailing move, so it
+// is laid on the point before it, which counts anyway.
+QRectF BoundsWithin(const QPainterPath& path)
+{
+    const int last = path.elementCount() - 1;
+    if (last < 1 || path.elementAt(last).type != QPainterPath::MoveToElement)
+        return path.boundingRect();
+    QPainterPath inner = path;
+    const QPainterPath::Element before = path.elementAt(last - 1);
+    inner.setElementPositionAt(last, before.x, before.y);
+    return inner.boundingRect();
+}
+
 // Glyph outlines by font and glyph: layouts repeat on every preview and fitting step, and
 // loading an outline from the font file costs more than shaping the text.
 class GlyphOutlines
@@ -117,6 +130,8 @@ public:
     {
         QPainterPath outline;
         QRectF bounds;
+        // The bounds within a longer path (see BoundsWithin).
+        QRectF within;
     };
 
     static GlyphOutlines& Instance()
@@ -141,7 +156,7 @@ public:
                 continue;
             }
             const QPainterPath outline = font.pathForGlyph(glyph);
-            result.push_back({outline, outline.boundingRect()});
+            result.push_back({outline, outline.boundingRect(), BoundsWithin(outline)});
             cache_.insert(key, new Glyph(result.back()), std::max(outline.elementCount(), 1));
         }
         return result;
@@ -225,9 +240,8 @@ LineOutline Outline(const QString& text, const QFont& font)
             if (glyphs[i].outline.isEmpty())
                 continue;
             const QPointF position = positions[int(i)] - QPointF(0, baseline);
-            const QRectF placed = glyphs[i].bounds.translated(position);
-            pieces.push_back({std::move(glyphs[i].outline), position, placed});
-            bounds |= placed;
+            pieces.push_back({std::move(glyphs[i].outline), position, glyphs[i].within.translated(position)});
+            bounds |= glyphs[i].bounds.translated(position);
         }
     }
     if (font.underline()) {
@@ -339,7 +353,7 @@ std::vector<PlacedLine> BuildTextLines(const TextRendering& rendering, const QFo
         PlacedLine line;
         line.rect = turned.rect;
         if (!turned.path.isEmpty())
-            line.pieces.push_back({turned.path, QPointF(), turned.path.boundingRect()});
+            line.pieces.push_back({turned.path, QPointF(), BoundsWithin(turned.path)});
         lines.push_back(std::move(line));
     }
     return lines;

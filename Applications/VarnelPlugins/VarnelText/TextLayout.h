@@ -30,7 +30,8 @@ struct TextLine
     QRectF rect;
 };
 
-// An outline placed in a line: moved by `offset`, it is where `bounds` says, to within rounding.
+// An outline placed in a line: moved by `offset`, it is where `bounds` says, to within rounding,
+// once another outline follows it in a path (addPath then drops a trailing move).
 struct PlacedOutline
 {
     QPainterPath outline;
