@@ -1,8 +1,8 @@
 // Layouts a second of the text tool against Pango laying the same text out and Cairo outlining
 // it, for 10, 100 and 1,000 characters (lines of at most 50): upright at 24 points, upright at 30
 // (which ours builds at 36 and scales) and with every letter turned; the ratios are printed at
-// the end. Then the font fitting of a text item, reusing its
-// diagonal cache and starting from an empty one each time.
+// the end. Then the font fitting of a text item, reusing its diagonal cache and starting from an
+// empty one each time.
 #include <VarnelText/TextItem.h>
 #include <VarnelText/TextMetrics.h>
 
