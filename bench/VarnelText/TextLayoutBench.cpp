@@ -1,7 +1,8 @@
 // Layouts a second of the text tool against Pango laying the same text out and Cairo outlining
-// it, for 10, 100 and 1,000 characters (lines of at most 50), upright and with every letter
-// turned; the ratios are printed at the end. Then the font fitting of a text item, reusing its
-// diagonal cache and starting from an empty one each time.
+// it, for 10, 100 and 1,000 characters (lines of at most 50): upright at 24 points, upright at 30
+// (which ours builds at 36 and scales) and with every letter turned; the ratios are printed at
+// the end. Then the font fitting of a text item, reusing its diagonal cache and starting from an
+// empty one each time.
 #include <VarnelText/TextItem.h>
 #include <VarnelText/TextMetrics.h>
 
@@ -21,9 +22,17 @@ using namespace Zantro::Varnel::VarnelText;
 namespace {
 
 constexpr const char* FAMILY = "DejaVu Sans";
-constexpr int POINTS = 24;
 constexpr double TURN_DEGREES = 30.0;
 const int LENGTHS[] = {10, 100, 1000};
+
+struct Kind
+{
+    const char* name;
+    int points;
+    bool turned;
+    const char* aim;
+};
+const Kind KINDS[] = {{"Upright", 24, false, "2"}, {"Scaled", 30, false, "2"}, {"Turned", 24, true, "5"}};
 
 void EnsureApplication()
 {
@@ -49,49 +58,54 @@ std::string SampleText(int length)
     return text;
 }
 
-TextRendering Record(int length, bool turned)
+TextRendering Record(int length, const Kind& kind)
 {
     TextRendering r;
     r.text = SampleText(length);
     r.fontFamily = FAMILY;
-    r.fontSize = POINTS;
-    r.directionAngle = turned ? TURN_DEGREES : 0.0;
+    r.fontSize = kind.points;
+    r.directionAngle = kind.turned ? TURN_DEGREES : 0.0;
     return r;
 }
 
-void Ours(benchmark::State& state, int length, bool turned)
+void Ours(benchmark::State& state, int length, const Kind& kind)
 {
     EnsureApplication();
-    const TextRendering r = Record(length, turned);
+    const TextRendering r = Record(length, kind);
     for (auto _ : state)
         benchmark::DoNotOptimize(TextItem::Layout(r).rect);
     state.SetItemsProcessed(state.iterations());
 }
 
-// Pango at 96 dpi: lays each line out and Cairo takes its outline, the whole text as one path;
-// turned, each letter is laid out alone and outlined turned about its centre.
-void Pango(benchmark::State& state, int length, bool turned)
+// Pango at 96 dpi: lays each line out and Cairo takes its outline, the whole text as one path,
+// and Pango measures its ink, as ours measures its block; turned, each letter is laid out alone
+// and outlined turned about its centre.
+void Pango(benchmark::State& state, int length, const Kind& kind)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(surface);
     PangoLayout* layout = pango_cairo_create_layout(cr);
     pango_cairo_context_set_resolution(pango_layout_get_context(layout), 96.0);
-    PangoFontDescription* font = pango_font_description_from_string((std::string(FAMILY) + " 24").c_str());
+    PangoFontDescription* font =
+        pango_font_description_from_string((std::string(FAMILY) + " " + std::to_string(kind.points)).c_str());
     pango_layout_set_font_description(layout, font);
-    const std::string text = Record(length, turned).text;
+    const std::string text = Record(length, kind).text;
     const double angle = TURN_DEGREES * M_PI / 180.0;
     for (auto _ : state) {
         cairo_new_path(cr);
-        if (!turned) {
+        if (!kind.turned) {
             pango_layout_set_text(layout, text.c_str(), int(text.size()));
             pango_cairo_layout_path(cr, layout);
+            PangoRectangle ink;
+            pango_layout_get_extents(layout, &ink, nullptr);
+            benchmark::DoNotOptimize(ink);
         } else {
             double x = 0;
             double y = 0;
             for (char c : text) {
                 if (c == '\n') {
                     x = 0;
-                    y += POINTS * 96.0 / 72.0 * 1.2;
+                    y += kind.points * 96.0 / 72.0 * 1.2;
                     continue;
                 }
                 pango_layout_set_text(layout, &c, 1);
@@ -133,7 +147,7 @@ void FitCached(benchmark::State& state)
 {
     EnsureApplication();
     Zantro::PictureCore::TextInfo record(9);
-    record.rendering = Record(40, false);
+    record.rendering = Record(40, KINDS[0]);
     const std::vector<QSizeF> boxes = DragBoxes(record);
     TextMetrics metrics(record);
     metrics.Recalibrate();
@@ -146,7 +160,7 @@ void FitUncached(benchmark::State& state)
 {
     EnsureApplication();
     Zantro::PictureCore::TextInfo record(9);
-    record.rendering = Record(40, false);
+    record.rendering = Record(40, KINDS[0]);
     const std::vector<QSizeF> boxes = DragBoxes(record);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -155,35 +169,51 @@ void FitUncached(benchmark::State& state)
     }
 }
 
-std::string Name(const char* who, int length, bool turned)
+std::string Name(const char* who, int length, const Kind& kind)
 {
-    return std::string("Layout/") + who + (turned ? "/Turned/" : "/Upright/") + std::to_string(length);
+    return std::string("Layout/") + who + "/" + kind.name + "/" + std::to_string(length);
 }
+
+// With repetitions the console shows aggregates only; their medians are the times to compare.
+class MedianTimesReporter : public Zantro::Bench::RunTimesReporter
+{
+public:
+    MedianTimesReporter() : RunTimesReporter(Clock::Cpu) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        RunTimesReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                seconds[run.run_name.function_name] = run.cpu_accumulated_time / double(run.iterations);
+        }
+    }
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    for (bool turned : {false, true}) {
+    for (const Kind& kind : KINDS) {
         for (int length : LENGTHS) {
-            benchmark::RegisterBenchmark(Name("Ours", length, turned).c_str(), Ours, length, turned)
+            benchmark::RegisterBenchmark(Name("Ours", length, kind).c_str(), Ours, length, kind)
                 ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark(Name("Pango", length, turned).c_str(), Pango, length, turned)
+            benchmark::RegisterBenchmark(Name("Pango", length, kind).c_str(), Pango, length, kind)
                 ->Unit(benchmark::kMicrosecond);
         }
     }
     benchmark::RegisterBenchmark("FontSizeForSize/Cached", FitCached)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("FontSizeForSize/Uncached", FitUncached)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
-    Zantro::Bench::RunTimesReporter reporter(Zantro::Bench::RunTimesReporter::Clock::Cpu);
+    MedianTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (bool turned : {false, true}) {
+    for (const Kind& kind : KINDS) {
         for (int length : LENGTHS) {
-            const auto ours = reporter.seconds.find(Name("Ours", length, turned));
-            const auto theirs = reporter.seconds.find(Name("Pango", length, turned));
+            const auto ours = reporter.seconds.find(Name("Ours", length, kind));
+            const auto theirs = reporter.seconds.find(Name("Pango", length, kind));
             if (ours != reporter.seconds.end() && theirs != reporter.seconds.end() && theirs->second > 0)
-                std::printf("%s %d characters: ours takes %.2f times Pango's time (aim: %s)\n",
-                            turned ? "turned" : "upright", length, ours->second / theirs->second, turned ? "5" : "2");
+                std::printf("%s %d characters: ours takes %.2f times Pango's time (aim: %s)\n", kind.name, length,
+                            ours->second / theirs->second, kind.aim);
         }
     }
     benchmark::Shutdown();

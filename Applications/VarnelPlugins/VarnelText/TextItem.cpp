@@ -35,19 +35,14 @@ TextLayout TextItem::Layout(const TextRendering& source)
     // Underline is drawn by the line outlines.
     font.setUnderline(false);
     const QFontMetricsF metrics(font);
-    std::vector<TextLine> lines = BuildTextLines(rendering, font, metrics);
+    const std::vector<PlacedLine> lines = BuildTextLines(rendering, font, metrics);
 
     QRectF united;
-    for (const TextLine& line : lines)
+    for (const PlacedLine& line : lines)
         united = united.united(line.rect);
     const double width = united.width();
-
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    int elements = 0;
-    for (const TextLine& line : lines)
-        elements += line.path.elementCount();
-    path.reserve(elements);
+    std::vector<QPointF> offsets;
+    offsets.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const double lineWidth = lines[i].rect.width();
         double x = 0;
@@ -55,28 +50,37 @@ TextLayout TextItem::Layout(const TextRendering& source)
             x = (width - lineWidth) * 0.5;
         else if (rendering.alignment == TextRendering::ALIGN_RIGHT)
             x = width - lineWidth;
-        lines[i].path.translate(x, double(i) * metrics.lineSpacing());
-        path.addPath(lines[i].path);
+        offsets.emplace_back(x, double(i) * metrics.lineSpacing());
     }
-
-    ApplyShear(rendering, path);
-    ApplyPerspective(rendering, path);
-    ApplyWaveKind(rendering, path, metrics);
 
     const int pt = font.pointSize();
     const double margin = (metrics.averageCharWidth() * 0.5 +
                            (rendering.outlineThickness * 10 * pt / 96 + rendering.borderThickness * 10 * pt)) *
                           0.5;
-    QRectF rect = path.boundingRect().adjusted(-margin, -margin, margin, margin);
-    path.translate(-rect.topLeft());
-    rect.moveTo(0, 0);
-
+    // Built at the snapped size, shown at the requested one.
+    QTransform scale;
     if (rendering.fontSize != pt) {
         const double s = rendering.fontSize / font.pointSizeF();
-        const QTransform scale(s, 0, 0, s, 0, 0);
-        path = scale.map(path);
-        rect = scale.mapRect(rect);
+        scale = QTransform(s, 0, 0, s, 0, 0);
     }
+    QPainterPath path;
+    QRectF rect;
+    if (IsShaped(rendering)) {
+        path = JoinLines(lines, offsets, QPointF());
+        ApplyShear(rendering, path);
+        ApplyPerspective(rendering, path);
+        ApplyWaveKind(rendering, path, metrics);
+        rect = path.boundingRect().adjusted(-margin, -margin, margin, margin);
+        path.translate(-rect.topLeft());
+        path = scale.map(path);
+    } else {
+        // The block's corner is known before it is built, so its path is written once, in place.
+        rect = JoinedBounds(lines, offsets).adjusted(-margin, -margin, margin, margin);
+        path = JoinLines(lines, offsets, -rect.topLeft(), scale);
+    }
+    rect.moveTo(0, 0);
+    if (rendering.fontSize != pt)
+        rect = scale.mapRect(rect);
     return {path, rect};
 }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <set>
@@ -107,6 +108,19 @@ private:
     std::map<std::string, std::map<int, Sizes>> tables_;
 };
 
+// The bounds a path adds to a longer one it is appended to: addPath drops a trailing move, so it
+// is laid on the point before it, which counts anyway.
+QRectF BoundsWithin(const QPainterPath& path)
+{
+    const int last = path.elementCount() - 1;
+    if (last < 1 || path.elementAt(last).type != QPainterPath::MoveToElement)
+        return path.boundingRect();
+    QPainterPath inner = path;
+    const QPainterPath::Element before = path.elementAt(last - 1);
+    inner.setElementPositionAt(last, before.x, before.y);
+    return inner.boundingRect();
+}
+
 // Glyph outlines by font and glyph: layouts repeat on every preview and fitting step, and
 // loading an outline from the font file costs more than shaping the text.
 class GlyphOutlines
@@ -116,6 +130,8 @@ public:
     {
         QPainterPath outline;
         QRectF bounds;
+        // The bounds within a longer path (see BoundsWithin).
+        QRectF within;
     };
 
     static GlyphOutlines& Instance()
@@ -140,7 +156,7 @@ public:
                 continue;
             }
             const QPainterPath outline = font.pathForGlyph(glyph);
-            result.push_back({outline, outline.boundingRect()});
+            result.push_back({outline, outline.boundingRect(), BoundsWithin(outline)});
             cache_.insert(key, new Glyph(result.back()), std::max(outline.elementCount(), 1));
         }
         return result;
@@ -167,18 +183,43 @@ private:
 
 struct LineOutline
 {
-    QPainterPath path;
-    // The path's bounding rectangle, from the glyphs' own.
-    QRectF bounds;
+    // The glyphs (and underline); the rectangle is their bounding rectangle.
+    PlacedLine line;
+    // The line's advance as QTextLayout measures it.
+    double advance = 0;
 };
+
+// Whether the font metrics measure the text's advance as its laid-out line does: tabs, line
+// separators and format characters (a soft hyphen, say) are measured apart by each.
+bool AdvanceAsLaidOut(const QString& text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
+// The underline of a laid-out line, as QPainterPath::addText draws it.
+QRectF Underline(const QString& text, const QFont& font, double advance)
+{
+    const QFontMetricsF metrics(font);
+    // Measuring the text again would shape it a second time.
+    const double width = AdvanceAsLaidOut(text) ? advance : metrics.horizontalAdvance(text);
+    return QRectF(0, metrics.underlinePos(), width, metrics.lineWidth());
+}
 
 // The glyph outlines of one line of text, its baseline at y = 0, as QPainterPath::addText
 // draws them (underline included when the font has it).
 LineOutline Outline(const QString& text, const QFont& font)
 {
     LineOutline result;
-    QPainterPath& path = result.path;
-    path.setFillRule(Qt::WindingFill);
     if (text.isEmpty())
         return result;
     QTextLayout layout(text, font);
@@ -188,38 +229,54 @@ LineOutline Outline(const QString& text, const QFont& font)
     // The whole text on one line, without searching for line breaks.
     line.setNumColumns(text.size());
     layout.endLayout();
+    result.advance = line.horizontalAdvance();
     const double baseline = line.ascent();
-    std::vector<std::pair<GlyphOutlines::Glyph, QPointF>> placed;
-    int elements = 0;
+    std::vector<PlacedOutline>& pieces = result.line.pieces;
+    QRectF& bounds = result.line.rect;
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QVector<QPointF> positions = run.positions();
         std::vector<GlyphOutlines::Glyph> glyphs = GlyphOutlines::Instance().Get(run.rawFont(), run.glyphIndexes());
         for (std::size_t i = 0; i < glyphs.size(); ++i) {
-            elements += glyphs[i].outline.elementCount();
-            placed.emplace_back(std::move(glyphs[i]), positions[int(i)] - QPointF(0, baseline));
+            if (glyphs[i].outline.isEmpty())
+                continue;
+            const QPointF position = positions[int(i)] - QPointF(0, baseline);
+            pieces.push_back({std::move(glyphs[i].outline), position, glyphs[i].within.translated(position)});
+            bounds |= glyphs[i].bounds.translated(position);
         }
-    }
-    path.reserve(elements + 5);
-    // Each glyph is appended as the cache holds it and moved into place there: translating the
-    // shared outline first would copy it.
-    for (const auto& [glyph, position] : placed) {
-        if (glyph.outline.isEmpty())
-            continue;
-        path.addPath(glyph.outline);
-        const int count = glyph.outline.elementCount();
-        for (int i = path.elementCount() - count, k = 0; k < count; ++i, ++k) {
-            const QPainterPath::Element& e = glyph.outline.elementAt(k);
-            path.setElementPositionAt(i, e.x + position.x(), e.y + position.y());
-        }
-        result.bounds |= glyph.bounds.translated(position);
     }
     if (font.underline()) {
-        const QFontMetricsF metrics(font);
-        const QRectF underline(0, metrics.underlinePos(), metrics.horizontalAdvance(text), metrics.lineWidth());
-        path.addRect(underline);
-        result.bounds |= underline;
+        const QRectF underline = Underline(text, font, result.advance);
+        QPainterPath rect;
+        rect.addRect(underline);
+        pieces.push_back({rect, QPointF(), underline});
+        bounds |= underline;
     }
     return result;
+}
+
+// Moves a copy of the piece into place and appends it. A path's first addPath shares the other's
+// elements and drops their reserve, so the path starts as its first piece and is reserved from
+// there.
+void AppendPlaced(QPainterPath& path, const PlacedOutline& piece, const QPointF& offset, const QPointF& shift,
+                  const QTransform& scale, int reserve)
+{
+    QPainterPath moved = piece.outline.translated(piece.offset);
+    moved.translate(offset);
+    moved.translate(shift);
+    moved = scale.map(moved);
+    if (path.isEmpty()) {
+        path = std::move(moved);
+        path.setFillRule(Qt::WindingFill);
+        path.reserve(reserve);
+    } else {
+        path.addPath(moved);
+    }
+}
+
+// A line alone as one path, at its own place.
+QPainterPath JoinLine(const PlacedLine& line)
+{
+    return JoinLines({line}, {QPointF()}, QPointF());
 }
 
 int CountLeading(const QString& text, QChar c)
@@ -276,7 +333,7 @@ int SnapFontSize(const TextRendering& rendering)
     return FontSizeTable::Instance().Snap(rendering);
 }
 
-std::vector<TextLine> BuildTextLines(const TextRendering& rendering, const QFont& font, const QFontMetricsF& metrics)
+std::vector<PlacedLine> BuildTextLines(const TextRendering& rendering, const QFont& font, const QFontMetricsF& metrics)
 {
     const QRectF hyphen = metrics.boundingRect(QStringLiteral("-"));
     const double angle = rendering.directionAngle * PI / 180.0;
@@ -286,29 +343,98 @@ std::vector<TextLine> BuildTextLines(const TextRendering& rendering, const QFont
     const bool underline = (rendering.style & TextRendering::STYLE_UNDERLINE) != 0;
     const double gap = std::max(metrics.averageCharWidth() / 7.0, 1.0);
 
-    std::vector<TextLine> lines;
-    for (const QString& part : text.split(QLatin1Char('\n'), Qt::KeepEmptyParts, Qt::CaseSensitive))
-        lines.push_back(upright ? MakeLineOutline(part, font, underline)
-                                : MakeRotatedLettersLine(part, font, angle, blank, hyphen.width(), gap));
+    std::vector<PlacedLine> lines;
+    for (const QString& part : text.split(QLatin1Char('\n'), Qt::KeepEmptyParts, Qt::CaseSensitive)) {
+        if (upright) {
+            lines.push_back(PlaceLineOutline(part, font, underline));
+            continue;
+        }
+        TextLine turned = MakeRotatedLettersLine(part, font, angle, blank, hyphen.width(), gap);
+        PlacedLine line;
+        line.rect = turned.rect;
+        if (!turned.path.isEmpty())
+            line.pieces.push_back({turned.path, QPointF(), BoundsWithin(turned.path)});
+        lines.push_back(std::move(line));
+    }
     return lines;
 }
 
-TextLine MakeLineOutline(const QString& text, const QFont& font, bool underline)
+QPainterPath JoinLines(const std::vector<PlacedLine>& lines, const std::vector<QPointF>& offsets, const QPointF& shift,
+                       const QTransform& scale)
+{
+    int elements = 0;
+    for (const PlacedLine& line : lines)
+        for (const PlacedOutline& piece : line.pieces)
+            elements += piece.outline.elementCount();
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (const PlacedOutline& piece : lines[i].pieces)
+            AppendPlaced(path, piece, offsets[i], shift, scale, elements);
+    // Even an empty path's starting point moves with the block.
+    if (path.isEmpty()) {
+        path.translate(shift);
+        path = scale.map(path);
+    }
+    return path;
+}
+
+QRectF JoinedBounds(const std::vector<PlacedLine>& lines, const std::vector<QPointF>& offsets)
+{
+    // The pieces' own rectangles, moved, give the edges to within rounding; the exact bounds are
+    // those of the pieces near an edge.
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    double left = INF, top = INF, right = -INF, bottom = -INF;
+    const PlacedOutline* last = nullptr;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const PlacedOutline& piece : lines[i].pieces) {
+            const QRectF b = piece.bounds.translated(offsets[i]);
+            left = std::min(left, b.left());
+            top = std::min(top, b.top());
+            right = std::max(right, b.right());
+            bottom = std::max(bottom, b.bottom());
+            last = &piece;
+        }
+    }
+    if (!last)
+        return JoinLines(lines, offsets, QPointF()).boundingRect();
+    // Far above the rounding of moving an outline, far below a glyph's size.
+    const double tolerance = 1e-6 * (1 + std::max({std::abs(left), std::abs(top), std::abs(right), std::abs(bottom)}));
+    // addPath drops a piece's trailing move when another piece follows, and the bounds count
+    // moves: with the last piece among them, the pieces near an edge keep and drop the same moves
+    // as the whole path does.
+    std::vector<PlacedLine> edges(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const PlacedOutline& piece : lines[i].pieces) {
+            const QRectF b = piece.bounds.translated(offsets[i]);
+            if (&piece == last || b.left() <= left + tolerance || b.top() <= top + tolerance ||
+                b.right() >= right - tolerance || b.bottom() >= bottom - tolerance)
+                edges[i].pieces.push_back(piece);
+        }
+    }
+    return JoinLines(edges, offsets, QPointF()).boundingRect();
+}
+
+PlacedLine PlaceLineOutline(const QString& text, const QFont& font, bool underline)
 {
     QFont underlined = font;
     underlined.setUnderline(true);
-    TextLine line;
     LineOutline outline = Outline(text, underline ? underlined : font);
-    line.path = std::move(outline.path);
-    line.rect = outline.bounds;
+    PlacedLine line = std::move(outline.line);
     if (!underline && !text.isEmpty() && (text.front().isSpace() || text.back().isSpace())) {
-        // The underline shows how far the edge spaces reach; the underlined outline's extent is
-        // that of the glyphs and the underline together, so no path subtraction is needed.
-        const QRectF reach = Outline(text, underlined).bounds;
+        // The underline shows how far the edge spaces reach: the extent of the glyphs and the
+        // underline together.
+        const QRectF reach = line.rect | Underline(text, underlined, outline.advance);
         line.rect.setLeft(std::min(line.rect.left(), reach.left()));
         line.rect.setRight(std::max(line.rect.right(), reach.right()));
     }
     return line;
+}
+
+TextLine MakeLineOutline(const QString& text, const QFont& font, bool underline)
+{
+    PlacedLine line = PlaceLineOutline(text, font, underline);
+    return {JoinLine(line), line.rect};
 }
 
 TextLine MakeRotatedLettersLine(const QString& text, const QFont& font, double angle, double blank, double edge,
@@ -318,7 +444,7 @@ TextLine MakeRotatedLettersLine(const QString& text, const QFont& font, double a
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     for (const QString& letter : Graphemes(text)) {
-        QPainterPath glyph = Outline(letter, font).path;
+        QPainterPath glyph = JoinLine(Outline(letter, font).line);
         if (glyph.isEmpty()) {
             run.adjust(0, 0, blank, 0);
             continue;

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QRectF>
+#include <QTransform>
 
 #include <vector>
 
@@ -29,6 +30,23 @@ struct TextLine
     QRectF rect;
 };
 
+// An outline placed in a line: moved by `offset`, it is where `bounds` says, to within rounding,
+// once another outline follows it in a path (addPath then drops a trailing move).
+struct PlacedOutline
+{
+    QPainterPath outline;
+    QPointF offset;
+    QRectF bounds;
+};
+
+// One laid-out line as the outlines it is drawn from, in order: the layout moves them into its
+// block once instead of building each line's path first. The rectangle is as a TextLine's.
+struct PlacedLine
+{
+    std::vector<PlacedOutline> pieces;
+    QRectF rect;
+};
+
 // "Double click to edit", translated: what an empty text shows and measures.
 QString TextPlaceholder();
 
@@ -41,9 +59,19 @@ QFont MakeTextFont(const TextRendering& rendering, int pointSize);
 // (clamped to the record's range), or the largest available.
 int SnapFontSize(const TextRendering& rendering);
 
-std::vector<TextLine> BuildTextLines(const TextRendering& rendering, const QFont& font, const QFontMetricsF& metrics);
+// The record's lines, upright or with turned letters.
+std::vector<PlacedLine> BuildTextLines(const TextRendering& rendering, const QFont& font, const QFontMetricsF& metrics);
+
+// The lines' outlines in one path: line i moved by offsets[i], then everything by `shift` and
+// through `scale`, each outline in turn, so that the block's path is written once.
+QPainterPath JoinLines(const std::vector<PlacedLine>& lines, const std::vector<QPointF>& offsets, const QPointF& shift,
+                       const QTransform& scale = QTransform());
+// JoinLines(lines, offsets, {}).boundingRect(), exactly, from the few outlines that can reach
+// its edges.
+QRectF JoinedBounds(const std::vector<PlacedLine>& lines, const std::vector<QPointF>& offsets);
 
 // An upright line; leading and trailing spaces count for its width.
+PlacedLine PlaceLineOutline(const QString& text, const QFont& font, bool underline);
 TextLine MakeLineOutline(const QString& text, const QFont& font, bool underline);
 
 // A line whose letters (grapheme clusters) are each turned by `angle` radians about their own

@@ -56,18 +56,43 @@ const std::array<std::pair<int, Bending>, 4> WaveKindTransforms = {{
     {TextRendering::WAVE_FISH_EYE, FishEyeTransform},
 }};
 
+Bending BendingOf(const TextRendering& rendering)
+{
+    const int kind = NearZero(rendering.waveStrength) ? int(TextRendering::WAVE_NONE) : rendering.wave;
+    for (const auto& [entry, bend] : WaveKindTransforms) {
+        if (entry == kind)
+            return bend;
+    }
+    return NoBending;
+}
+
+bool IsSheared(const TextRendering& rendering)
+{
+    return !NearZero(rendering.shearX) || !NearZero(rendering.shearY);
+}
+
+bool IsInPerspective(const TextRendering& rendering)
+{
+    return !NearZero(rendering.perspectiveX) || !NearZero(rendering.perspectiveY);
+}
+
 } // namespace
+
+bool IsShaped(const TextRendering& rendering)
+{
+    return IsSheared(rendering) || IsInPerspective(rendering) || BendingOf(rendering) != NoBending;
+}
 
 void ApplyShear(const TextRendering& rendering, QPainterPath& path)
 {
-    if (NearZero(rendering.shearX) && NearZero(rendering.shearY))
+    if (!IsSheared(rendering))
         return;
     path = QTransform().shear(rendering.shearX, rendering.shearY).map(path);
 }
 
 void ApplyPerspective(const TextRendering& rendering, QPainterPath& path)
 {
-    if (NearZero(rendering.perspectiveX) && NearZero(rendering.perspectiveY))
+    if (!IsInPerspective(rendering))
         return;
     const QPointF centre = path.boundingRect().center();
     path.translate(-centre);
@@ -77,13 +102,7 @@ void ApplyPerspective(const TextRendering& rendering, QPainterPath& path)
 
 void ApplyWaveKind(const TextRendering& rendering, QPainterPath& path, const QFontMetricsF& metrics)
 {
-    const int kind = NearZero(rendering.waveStrength) ? int(TextRendering::WAVE_NONE) : rendering.wave;
-    for (const auto& [entry, bend] : WaveKindTransforms) {
-        if (entry == kind) {
-            bend(path, rendering, metrics);
-            return;
-        }
-    }
+    BendingOf(rendering)(path, rendering, metrics);
 }
 
 void ArcTransform(QPainterPath& path, const TextRendering& rendering, const QFontMetricsF& metrics)

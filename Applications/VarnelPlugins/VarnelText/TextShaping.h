@@ -14,6 +14,8 @@ namespace Zantro::Varnel::VarnelText {
 // perspective, wave kind. Each reads its parameters from the record and does nothing when they
 // are within 1e-5 of zero.
 void ApplyShear(const TextRendering& rendering, QPainterPath& path);
+// Whether any of the three changes a path.
+bool IsShaped(const TextRendering& rendering);
 // Turns the path, centred on the origin, about the vertical and then the horizontal axis,
 // projected as QTransform::rotate projects.
 void ApplyPerspective(const TextRendering& rendering, QPainterPath& path);

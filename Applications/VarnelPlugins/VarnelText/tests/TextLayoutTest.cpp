@@ -176,6 +176,112 @@ TEST_F(TextLayoutTest, LineOutlinesAreThoseOfQtsOwnTextPath)
     }
 }
 
+TEST_F(TextLayoutTest, AnUnderlineSpansTheTextsAdvance)
+{
+    // The laid-out line's advance stands for the font metrics' one; tabs, separators and format
+    // characters are measured by the metrics.
+    for (const char* text : {"ab", " a b ", "AVAWAY To", "a\tb", "\tx ", "soft\u00AD", "a\u2028b", "x\u200Dy ",
+                             " \u05E9\u05DC\u05D5\u05DD end ", "e\u0301\U0001F600 fi "}) {
+        SCOPED_TRACE(text);
+        const QString line = QString::fromUtf8(text);
+        QFont font = Font(Record(text));
+        font.setUnderline(true);
+        const double advance = QFontMetricsF(font).horizontalAdvance(line);
+        const TextLine underlined = MakeLineOutline(line, font, true);
+        const int n = underlined.path.elementCount();
+        ASSERT_GE(n, 5);
+        // addRect's corners: the start, then across the width.
+        EXPECT_EQ(underlined.path.elementAt(n - 5).x, 0.0);
+        EXPECT_NEAR(underlined.path.elementAt(n - 4).x, advance, 1e-9);
+        // Edge spaces reach as far as the underline would.
+        font.setUnderline(false);
+        const TextLine plain = MakeLineOutline(line, font, false);
+        if (line.front().isSpace()) {
+            EXPECT_EQ(plain.rect.left(), underlined.rect.left());
+        }
+        if (line.back().isSpace()) {
+            EXPECT_EQ(plain.rect.right(), underlined.rect.right());
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, TheBlocksBoundsAreThoseOfItsWholePath)
+{
+    // Measured from the outlines near its edges, the block's bounds are its whole path's, to the bit.
+    std::string longText;
+    for (int i = 0; longText.size() < 600; ++i)
+        longText += i % 40 == 39 ? "\n" : "Jumpy quartz glyphs fog vexed wizards. ";
+    const std::vector<std::string> texts = {"Solvari\tlays out\n  \u0627\u0644\u0639\u0631\u0628\u064A\u0629 and "
+                                            "\u05E9\u05DC \n\u03B1\u03B2\u03B3 \u0436\u0438 e\u0301",
+                                            "a\n\nb",
+                                            "   ",
+                                            "",
+                                            ".\nygjpq\nTTTT",
+                                            longText};
+    for (const std::string& text : texts) {
+        for (double angle : {0.0, 30.0}) {
+            for (int style : {0, int(TextRendering::STYLE_UNDERLINE | TextRendering::STYLE_BOLD)}) {
+                SCOPED_TRACE(text.substr(0, 20) + " at " + std::to_string(angle) + " style " + std::to_string(style));
+                TextRendering r = Record(text, 24);
+                r.directionAngle = angle;
+                r.style = style;
+                QFont font = Font(r);
+                font.setUnderline(false);
+                const QFontMetricsF fm(font);
+                const std::vector<PlacedLine> lines = BuildTextLines(r, font, fm);
+                std::vector<QPointF> offsets;
+                for (std::size_t i = 0; i < lines.size(); ++i)
+                    offsets.emplace_back(7.3 * double(i % 3), double(i) * fm.lineSpacing());
+                const QRectF whole = JoinLines(lines, offsets, QPointF()).boundingRect();
+                const QRectF joined = JoinedBounds(lines, offsets);
+                EXPECT_EQ(joined.x(), whole.x());
+                EXPECT_EQ(joined.y(), whole.y());
+                EXPECT_EQ(joined.width(), whole.width());
+                EXPECT_EQ(joined.height(), whole.height());
+            }
+        }
+    }
+}
+
+TEST(JoinedBoundsTest, ATrailingMoveCountsOnlyAtTheEnd)
+{
+    // addPath drops a path's trailing move when another follows; a piece's bounds leave it out.
+    QPainterPath square;
+    square.addRect(0, 0, 10, 10);
+    QPainterPath squareThenMove = square;
+    squareThenMove.moveTo(100, 100);
+    QPainterPath inside;
+    inside.addRect(2, 2, 1, 1);
+    QPainterPath beyond;
+    beyond.addRect(40, 40, 1, 1);
+    const PlacedOutline withMove{squareThenMove, QPointF(), QRectF(0, 0, 10, 10)};
+    const PlacedOutline small{inside, QPointF(), QRectF(2, 2, 1, 1)};
+    const PlacedOutline wide{beyond, QPointF(), QRectF(40, 40, 1, 1)};
+    struct Case
+    {
+        const char* name;
+        std::vector<PlacedOutline> pieces;
+        QRectF whole;
+    };
+    const std::vector<Case> cases = {
+        {"the move dropped before a piece within", {withMove, small}, QRectF(0, 0, 10, 10)},
+        {"the move dropped before the widest piece", {withMove, wide, small}, QRectF(0, 0, 41, 41)},
+        {"the move kept at the end", {small, withMove}, QRectF(0, 0, 100, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<PlacedLine> lines = {{c.pieces, QRectF()}};
+        const std::vector<QPointF> offsets = {QPointF(5, -3)};
+        const QRectF whole = JoinLines(lines, offsets, QPointF()).boundingRect();
+        EXPECT_EQ(whole, c.whole.translated(5, -3));
+        const QRectF joined = JoinedBounds(lines, offsets);
+        EXPECT_EQ(joined.x(), whole.x());
+        EXPECT_EQ(joined.y(), whole.y());
+        EXPECT_EQ(joined.width(), whole.width());
+        EXPECT_EQ(joined.height(), whole.height());
+    }
+}
+
 TEST_F(TextLayoutTest, AlignmentPlacesTheShorterLine)
 {
     // The second line's ink, against the first line's.
