@@ -174,22 +174,6 @@ std::string Name(const char* who, int length, const Kind& kind)
     return std::string("Layout/") + who + "/" + kind.name + "/" + std::to_string(length);
 }
 
-// With repetitions the console shows aggregates only; their medians are the times to compare.
-class MedianTimesReporter : public Zantro::Bench::RunTimesReporter
-{
-public:
-    MedianTimesReporter() : RunTimesReporter(Clock::Cpu) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        RunTimesReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                seconds[run.run_name.function_name] = run.cpu_accumulated_time / double(run.iterations);
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -205,7 +189,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("FontSizeForSize/Cached", FitCached)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("FontSizeForSize/Uncached", FitUncached)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
-    MedianTimesReporter reporter;
+    Zantro::Bench::RunTimesReporter reporter(Zantro::Bench::RunTimesReporter::Clock::Cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const Kind& kind : KINDS) {
         for (int length : LENGTHS) {
