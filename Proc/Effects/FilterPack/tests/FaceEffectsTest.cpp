@@ -3,6 +3,7 @@
 
 #include "StyliseFixture.h"
 
+#include "../DisplacementField.h"
 #include "../FaceBand.h"
 #include "../ImplodeFunction.h"
 
@@ -408,6 +409,55 @@ TEST_F(FaceEffects, PushBrushStrokesHoldCancelAndMissTheFrame)
     FramePtr outside = Copy(Astronaut());
     One(stroke(-300, -300, -200, -250))->Process(outside);
     EXPECT_EQ(AllBytes(*outside), AllBytes(*Astronaut()));
+}
+
+// Two strokes, one reaching past the corner of the frame, against cv::remap of the picture
+// through the field they leave: each stroke's rectangle is rendered from the region around it
+// that holds its sources (half the brush beyond it), positions relative to that region.
+TEST_F(FaceEffects, PushBrushIsCvRemapOfItsField)
+{
+    const cv::Mat in = MatOf(*Astronaut());
+    struct Stroke
+    {
+        int fromX, fromY, toX, toY, size;
+        double strength;
+    };
+    const Stroke strokes[] = {{200, 180, 230, 165, 90, 100}, {20, 15, -5, 30, 70, -60}, {215, 170, 190, 190, 40, 80}};
+    auto effect = One(SettingsEffectDirectionalAreaDeformation(100.0));
+    FramePtr frame = Copy(Astronaut());
+    DisplacementField field;
+    field.Reset(std::uint32_t(in.cols), std::uint32_t(in.rows));
+    cv::Mat expected = in.clone();
+    for (const Stroke& k : strokes) {
+        SettingsEffectDirectionalAreaDeformation s(k.strength);
+        s.SetFromX(k.fromX);
+        s.SetFromY(k.fromY);
+        s.SetToX(k.toX);
+        s.SetToY(k.toY);
+        s.SetSize(k.size);
+        effect->SetSettings(s);
+        effect->Process(frame);
+
+        const DisplacementField::Rect r = field.AddStroke(k.fromX, k.fromY, k.toX, k.toY, k.size, k.strength);
+        const int e = k.size / 2 + 1;
+        const cv::Rect region(cv::Point(std::max(0, r.x0 - e), std::max(0, r.y0 - e)),
+                              cv::Point(std::min(in.cols, r.x1 + e), std::min(in.rows, r.y1 + e)));
+        cv::Mat mapX(region.size(), CV_32F), mapY(region.size(), CV_32F);
+        for (int y = 0; y < region.height; ++y)
+            for (int x = 0; x < region.width; ++x) {
+                const auto& d = field.At(std::uint32_t(region.x + x), std::uint32_t(region.y + y));
+                mapX.at<float>(y, x) = float(x) - d.first;
+                mapY.at<float>(y, x) = float(y) - d.second;
+            }
+        cv::Mat warped;
+        cv::remap(in(region), warped, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+        const cv::Rect changed(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        warped(changed - region.tl()).copyTo(expected(changed));
+    }
+    cv::Mat diff;
+    cv::absdiff(MatOf(*frame), expected, diff);
+    EXPECT_EQ(cv::countNonZero(diff.reshape(1) != 0), 0);
+    EXPECT_GT(cv::countNonZero(Changed(*frame, *Astronaut())), 1000);
 }
 
 TEST_F(FaceEffects, ImplodeIsCvRemapOfItsFunction)
