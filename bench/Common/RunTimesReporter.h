@@ -24,8 +24,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        // A median of repetitions, reported after them, stands for them.
         for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median))
                 continue;
             const double total = clock_ == Clock::Cpu ? run.cpu_accumulated_time : run.real_accumulated_time;
             seconds[run.run_name.function_name] = total / double(run.iterations);
