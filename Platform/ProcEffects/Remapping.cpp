@@ -14,13 +14,14 @@ namespace Zantro::Proc::PlatformEffects {
 
 namespace {
 
-// Every output pixel takes the colour of the source position the settings' function gives for
-// it (cv::remap, bilinear, edges repeated); a pixel mapped to its own position keeps its value
-// exactly. The function is called once per pixel (or per row), from several threads at once, as its
-// callers' functions only read what they captured. Each band of rows fills its part of the
-// maps and resamples it at once, while the rows are in cache; the maps are kept between calls,
-// as callers remap many small regions in a row. The result is a new frame: the given one may
-// share its pixels with frames its caller reads again.
+// Every output pixel (of the frame, or of the settings' output rectangle) takes the colour of
+// the source position the settings' function gives for it (cv::remap, bilinear, edges
+// repeated); a pixel mapped to its own position keeps its value exactly. The function is called
+// once per pixel (or per row), from several threads at once, as its callers' functions only
+// read what they captured. Each band of rows fills its part of the maps and resamples it at
+// once, while the rows are in cache; the maps are kept between calls, as callers remap many
+// small regions in a row. The result is a new frame: the given one may share its pixels with
+// frames its caller reads again.
 class Remapping final : public OneInputEffect<SettingsEffectRemapping>
 {
 public:
@@ -35,9 +36,18 @@ protected:
             Fail(LogName() + " was given no position function");
         const auto source = WithoutPalette(frame, Frames());
         const Conf::FrameInfo& info = source->GetFrameInfo();
-        const int width = int(info.width), height = int(info.height);
+        SettingsEffectRemapping::Rect out = GetSettings().GetOutput();
+        if (out.width == 0 && out.height == 0)
+            out = {0, 0, int(info.width), int(info.height)};
+        else if (out.x < 0 || out.y < 0 || out.width <= 0 || out.height <= 0 || out.x + out.width > int(info.width) ||
+                 out.y + out.height > int(info.height))
+            Fail(LogName() + " was given an output rectangle outside the frame");
+        const int width = out.width, height = out.height;
         const PixFmtDescription& d = Describe(source->GetPixFmt());
-        FramePtr result = Frames().CreateFrameToOverwrite(source->GetPixFmt(), info);
+        Conf::FrameInfo outInfo = info;
+        outInfo.width = std::uint32_t(width);
+        outInfo.height = std::uint32_t(height);
+        FramePtr result = Frames().CreateFrameToOverwrite(source->GetPixFmt(), outInfo);
         // Planes at the frame's size are resampled band by band; subsampled chroma afterwards.
         std::vector<std::pair<cv::Mat, cv::Mat>> full, chroma;
         for (int p = 0; p < d.GetPlaneCount(); ++p) {
@@ -48,7 +58,8 @@ protected:
                 continue;
             }
             std::pair<cv::Mat, cv::Mat> mats(PlaneMat(from, PlaneChannels(d, p)), PlaneMat(to, PlaneChannels(d, p)));
-            const bool reduced = IsChromaPlane(d, p) && mats.first.size() != cv::Size(width, height);
+            const bool reduced =
+                IsChromaPlane(d, p) && mats.first.size() != cv::Size(int(info.width), int(info.height));
             (reduced ? chroma : full).push_back(mats);
         }
         // Regions of many sizes reuse one allocation: fresh pages cost more than the remap.
@@ -62,11 +73,11 @@ protected:
                 float* mx = mapX_.ptr<float>(y);
                 float* my = mapY_.ptr<float>(y);
                 if (rowFunction) {
-                    rowFunction(y, width, mx, my);
+                    rowFunction(out.y + y, width, mx, my);
                     continue;
                 }
                 for (int x = 0; x < width; ++x) {
-                    const std::pair<float, float> at = function(x, y);
+                    const std::pair<float, float> at = function(out.x + x, out.y + y);
                     mx[x] = at.first;
                     my[x] = at.second;
                 }

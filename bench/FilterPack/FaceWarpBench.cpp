@@ -1,7 +1,8 @@
 // The face warps at 24 megapixels beside cv::remap of the pixels they resample, in the same
 // run, so that the ratio of the two lines is what to read: face thinning of a 2000-pixel face
 // against one remap over its band's boxes, a push-brush move at brush 200 against one remap
-// of the stroke's rectangle, eye widening against one remap of the two eye boxes.
+// of the stroke's rectangle from the margin around it, eye widening against one remap of the
+// two eye boxes.
 
 #include <FilterPack/FaceBand.h>
 
@@ -89,24 +90,28 @@ void Process(benchmark::State& state, const SettingsBase& settings)
     }
 }
 
-// One cv::remap per rectangle, the maps a slight shift, ready before the loop.
-void Remap(benchmark::State& state, const std::vector<cv::Rect>& rects)
+// One cv::remap per rectangle, the maps a slight shift, ready before the loop; each rectangle's
+// pixels come from the region around it (the rectangle itself when none is given).
+void Remap(benchmark::State& state, const std::vector<cv::Rect>& rects, const std::vector<cv::Rect>& sources = {})
 {
     const cv::Mat picture = AsMat(Picture());
     std::vector<std::pair<cv::Mat, cv::Mat>> maps;
-    for (const cv::Rect& r : rects) {
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const cv::Rect& r = rects[i];
+        const cv::Point offset = sources.empty() ? cv::Point() : r.tl() - sources[i].tl();
         cv::Mat mx(r.size(), CV_32F), my(r.size(), CV_32F);
         for (int y = 0; y < r.height; ++y)
             for (int x = 0; x < r.width; ++x) {
-                mx.at<float>(y, x) = float(x) + 0.3f;
-                my.at<float>(y, x) = float(y) + 0.3f;
+                mx.at<float>(y, x) = float(offset.x + x) + 0.3f;
+                my.at<float>(y, x) = float(offset.y + y) + 0.3f;
             }
         maps.emplace_back(mx, my);
     }
     cv::Mat out;
     for (auto _ : state)
         for (std::size_t i = 0; i < rects.size(); ++i) {
-            cv::remap(picture(rects[i]), out, maps[i].first, maps[i].second, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+            cv::remap(picture(sources.empty() ? rects[i] : sources[i]), out, maps[i].first, maps[i].second,
+                      cv::INTER_LINEAR, cv::BORDER_REPLICATE);
             benchmark::DoNotOptimize(out.data);
         }
 }
@@ -142,14 +147,15 @@ void BM_PushBrushMove(benchmark::State& state)
     Process(state, Stroke());
 }
 
-// The rectangle the move renders with its margin for the sources.
+// The rectangle the move renders, its sources read from the margin around it.
 void BM_PushBrushRemap(benchmark::State& state)
 {
     const SettingsEffectDirectionalAreaDeformation s = Stroke();
     const int margin = s.GetSize() / 2 + 1, half = s.GetSize() / 2;
-    const int x0 = s.GetFromX() - half - margin, y0 = s.GetFromY() - half - margin;
-    const int x1 = s.GetToX() - half + s.GetSize() + margin, y1 = s.GetToY() - half + s.GetSize() + margin;
-    Remap(state, {cv::Rect(x0, y0, x1 - x0, y1 - y0)});
+    const int x0 = s.GetFromX() - half, y0 = s.GetFromY() - half;
+    const int x1 = s.GetToX() - half + s.GetSize(), y1 = s.GetToY() - half + s.GetSize();
+    const cv::Rect rendered(x0, y0, x1 - x0, y1 - y0);
+    Remap(state, {rendered}, {cv::Rect(x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin)});
 }
 
 void BM_EyeWidening(benchmark::State& state)

@@ -19,6 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 
 using namespace Zantro;
@@ -71,6 +74,14 @@ const boost::intrusive_ptr<IEffectSettings>& Flip()
     static const auto flip = IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, false));
     return flip;
 }
+
+// What BM_ManyEditsPastTheBudget saw, for the summary.
+struct ManyEdits
+{
+    int edits = 0;
+    double msPerEdit = 0;
+    std::uint64_t historyPeak = 0, residentPeak = 0;
+} manyEdits;
 
 void Settle(const IPictureCore& core, std::uint64_t budget)
 {
@@ -137,12 +148,55 @@ void BM_UndoInMemory(benchmark::State& state)
     Undo(state, "undo-memory", 64 * kFrameBytes, false);
 }
 
+// Resident memory of the process in bytes, from /proc/self/statm.
+std::uint64_t ResidentBytes()
+{
+    std::FILE* file = std::fopen("/proc/self/statm", "r");
+    unsigned long long size = 0, resident = 0;
+    if (file != nullptr) {
+        if (std::fscanf(file, "%llu %llu", &size, &resident) != 2)
+            resident = 0;
+        std::fclose(file);
+    }
+    return std::uint64_t(resident) * std::uint64_t(sysconf(_SC_PAGESIZE));
+}
+
+// Many edits in a row past the budget, none waited for: the most the history held in memory
+// right after any edit, against the budget, and the process's resident memory at its highest
+// (the photo's pixels pooled for reuse included). Each state set aside is a file of a frame's size, so the count is
+// kept to what the shared disk allows; the bound does not grow with it.
+void BM_ManyEditsPastTheBudget(benchmark::State& state)
+{
+    const int edits = int(state.range(0));
+    std::uint64_t storePeak = 0, residentPeak = 0;
+    double ms = 0;
+    for (auto _ : state) {
+        auto core = Env().Open("many", kBudget);
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < edits; ++i) {
+            core->ApplyEffect(Flip(), {});
+            storePeak = std::max(storePeak, core->GetMemorySize());
+            residentPeak = std::max(residentPeak, ResidentBytes());
+        }
+        ms = double(timer.nsecsElapsed()) / 1e6;
+        Settle(*core, kBudget);
+    }
+    const double mib = 1024.0 * 1024.0;
+    state.counters["budget_MiB"] = double(kBudget) / mib;
+    state.counters["history_peak_MiB"] = double(storePeak) / mib;
+    state.counters["resident_peak_MiB"] = double(residentPeak) / mib;
+    state.counters["edits"] = double(edits);
+    manyEdits = {edits, ms / edits, storePeak, residentPeak};
+}
+
 } // namespace
 
 BENCHMARK(BM_EditPastTheBudget)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EditWithinTheBudget)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UndoSetAside)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UndoInMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ManyEditsPastTheBudget)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
@@ -162,6 +216,11 @@ int main(int argc, char** argv)
     if (aside > 0 && memory >= 0)
         std::printf("Undo to a state set aside: %.1f ms, one in memory %.3f ms (at most 150 ms wanted)\n", aside,
                     memory);
+    if (manyEdits.edits > 0)
+        std::printf("%d edits past the budget, %.1f ms each: the history held at most %.0f MiB (budget %.0f MiB), "
+                    "the process's resident memory reached %.0f MiB\n",
+                    manyEdits.edits, manyEdits.msPerEdit, double(manyEdits.historyPeak) / 1048576.0,
+                    double(kBudget) / 1048576.0, double(manyEdits.residentPeak) / 1048576.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -17,6 +17,7 @@ HistorySpiller::~HistorySpiller()
         stop_ = true;
     }
     wake_.notify_all();
+    progress_.notify_all();
     if (thread_.joinable())
         thread_.join();
 }
@@ -32,6 +33,31 @@ void HistorySpiller::Request()
     wake_.notify_one();
 }
 
+void HistorySpiller::WaitUntil(const std::function<bool()>& enough)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        const std::uint64_t seen = steps_;
+        const bool idle = !wanted_ && !running_;
+        lock.unlock();
+        if (enough() || idle)
+            return;
+        lock.lock();
+        progress_.wait(lock, [this, seen] { return steps_ != seen || stop_; });
+        if (stop_)
+            return;
+    }
+}
+
+void HistorySpiller::Progress()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++steps_;
+    }
+    progress_.notify_all();
+}
+
 void HistorySpiller::Loop()
 {
     VLOG(Core::LOG_LIFECYCLE) << "History spiller thread started";
@@ -41,6 +67,7 @@ void HistorySpiller::Loop()
         if (stop_)
             break;
         wanted_ = false;
+        running_ = true;
         lock.unlock();
         try {
             job_();
@@ -49,6 +76,9 @@ void HistorySpiller::Loop()
                        << boost::current_exception_diagnostic_information();
         }
         lock.lock();
+        running_ = false;
+        ++steps_;
+        progress_.notify_all();
     }
     VLOG(Core::LOG_LIFECYCLE) << "History spiller thread stopped";
 }

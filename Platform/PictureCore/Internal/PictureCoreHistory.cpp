@@ -390,12 +390,22 @@ std::size_t PictureCoreImpl::NextToEvict() const
 
 void PictureCoreImpl::TrimHistory()
 {
+    std::uint64_t slack = 0;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         if (NextToEvict() == states_.size())
             return;
+        const boost::intrusive_ptr<Proc::IDataVideo>& current = states_[position_].frame;
+        slack = current ? EffectRunner::FrameBytes(*current) : 0;
     }
     spiller_.Request();
+    // The current frame may stay over the budget until the spiller sets an older one aside; a
+    // change that comes while it is further behind waits, so that memory stays bounded however
+    // fast the changes come.
+    spiller_.WaitUntil([this, slack] {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        return HistoryBytes() <= historyBudget_ + slack || NextToEvict() == states_.size();
+    });
 }
 
 void PictureCoreImpl::SpillPastBudget()
@@ -419,11 +429,16 @@ void PictureCoreImpl::SpillPastBudget()
                          << " in memory: " << boost::current_exception_diagnostic_information();
             return;
         }
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
-        for (SessionState& state : states_) {
-            if (state.id == victim.id && state.frame == victim.frame)
-                state.frame.reset();
+        {
+            std::lock_guard<std::recursive_mutex> lock(mutex_);
+            for (SessionState& state : states_) {
+                if (state.id == victim.id && state.frame == victim.frame)
+                    state.frame.reset();
+            }
         }
+        // The victim's copy still holds the pixels: they leave memory here.
+        victim = SessionState();
+        spiller_.Progress();
     }
 }
 

@@ -225,7 +225,8 @@ private:
     // states_.size() when none. Call with the engine locked.
     std::size_t NextToEvict() const;
     // Brings the history within its budget off the caller's thread: asks the spiller to run
-    // SpillPastBudget when the history is over its budget. Call without the engine locked.
+    // SpillPastBudget when the history is over its budget, and waits while it holds more than
+    // the current frame beyond it. Call without the engine locked.
     void TrimHistory();
     // The spiller's job: the chosen states' files are written when they are not on disk yet,
     // then their pixels are dropped.

@@ -155,6 +155,25 @@ TEST_F(HistoryBudgetTest, AnEditNeverBranchesFromAnEvictedStateWithWrongPixels)
     EXPECT_EQ(Pixels(core->GetCurrentImage()), states[2]);
 }
 
+// Edits that come faster than states are set aside wait for the spiller once it is a frame
+// behind: right after each, the history holds at most one frame beyond its budget.
+TEST_F(HistoryBudgetTest, QuickEditsKeepTheHistoryWithinAFrameOfItsBudget)
+{
+    REQUIRE_FLIP_EFFECT();
+    const BudgetCase& c = CASES[0];
+    const std::uint64_t budget = 3 * c.frameBytes;
+    auto core = Open(c, budget, "quick");
+    std::uint64_t most = 0;
+    for (int step = 1; step <= 300; ++step) {
+        Edit(*core, step);
+        most = std::max(most, core->GetMemorySize());
+    }
+    EXPECT_LE(most, budget + c.frameBytes);
+    EXPECT_TRUE(WithinBudgetSoon(*core, budget));
+    core->Undo();
+    EXPECT_LE(core->GetMemorySize(), budget + c.frameBytes);
+}
+
 // A state set aside is written in its fast form; the session turns it into its PNG, and a
 // project holds only the PNGs.
 TEST_F(HistoryBudgetTest, SetAsideStatesBecomePngsInTheSessionAndStayOutOfProjects)

@@ -329,6 +329,24 @@ TEST_F(EngineEffects, RemappingKeepsIdentityExactAndMatchesOpenCv)
     });
     rows.SetFunction(identityMap);
     EXPECT_EQ(MaxDiff(Plane(*Run(rows, frame), 0), expected), 0);
+
+    // An output rectangle gives that part of the whole picture, sources read beyond it; one
+    // outside the frame is refused.
+    const cv::Rect part(4, 3, 20, 12);
+    SettingsEffectRemapping partRows([&warp, &part](int y, int width, float* columns, float* sourceRows) {
+        for (int i = 0; i < width; ++i)
+            std::tie(columns[i], sourceRows[i]) = warp(part.x + i, y);
+    });
+    SettingsEffectRemapping partPixels(warp);
+    for (SettingsEffectRemapping* settings : {&partRows, &partPixels}) {
+        settings->SetOutput({part.x, part.y, part.width, part.height});
+        const auto out = Run(*settings, frame);
+        ASSERT_EQ(out->GetFrameInfo().width, std::uint32_t(part.width));
+        ASSERT_EQ(out->GetFrameInfo().height, std::uint32_t(part.height));
+        EXPECT_EQ(MaxDiff(Plane(*out, 0), expected(part)), 0);
+    }
+    partPixels.SetOutput({20, 10, 11, 5});
+    EXPECT_THROW(Run(partPixels, frame), EffectException);
 }
 
 TEST_F(EngineEffects, GreyAndCropGiveWhatTheirCallersRead)

@@ -22,6 +22,12 @@ public:
     // a caller whose positions follow a formula spares a call a pixel and can vectorise.
     using RowFunction = std::function<void(int y, int width, float* columns, float* rows)>;
 
+    // A rectangle of the frame, in pixels.
+    struct Rect
+    {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+
     SettingsEffectRemapping() = default;
     explicit SettingsEffectRemapping(const Function& function) : function_(function) {}
     explicit SettingsEffectRemapping(const RowFunction& rowFunction) : rowFunction_(rowFunction) {}
@@ -31,6 +37,11 @@ public:
     // Taken before the pixel function when both are set.
     const RowFunction& GetRowFunction() const { return rowFunction_; }
     void SetRowFunction(const RowFunction& rowFunction) { rowFunction_ = rowFunction; }
+    // The pixels to remap (none given: the whole frame); the result has the rectangle's size and
+    // the rest of the frame serves as sources only. Positions stay the frame's: the functions get
+    // the frame's rows and columns, a row function the rectangle's width from its left column.
+    const Rect& GetOutput() const { return output_; }
+    void SetOutput(const Rect& output) { output_ = output; }
 
     // Always false, also for an object compared with itself.
     bool operator==(const SettingsEffectRemapping& other) const;
@@ -44,6 +55,7 @@ public:
 private:
     Function function_;
     RowFunction rowFunction_;
+    Rect output_;
 };
 
 } // namespace Zantro::Proc

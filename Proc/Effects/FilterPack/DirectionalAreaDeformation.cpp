@@ -50,19 +50,20 @@ private:
         FramePtr view = reference_->Clone(IDataVideo::CLONE_VIEW);
         view->SetRegion(std::uint32_t(x0), std::uint32_t(y0), std::uint32_t(x1 - x0), std::uint32_t(y1 - y0));
         {
+            // Only the stroke's rectangle is rendered.
+            const int left = r.x0 - x0;
             const DisplacementField& field = field_;
-            const SettingsEffectRemapping remap([&field, x0, y0](int y, int width, float* columns, float* rows) {
-                const std::pair<float, float>* d = &field.At(std::uint32_t(x0), std::uint32_t(y0 + y));
-                for (int x = 0; x < width; ++x) {
-                    columns[x] = float(x) - d[x].first;
-                    rows[x] = float(y) - d[x].second;
+            SettingsEffectRemapping remap([&field, x0, y0, left](int y, int width, float* columns, float* rows) {
+                const std::pair<float, float>* d = &field.At(std::uint32_t(x0 + left), std::uint32_t(y0 + y));
+                for (int i = 0; i < width; ++i) {
+                    columns[i] = float(left + i) - d[i].first;
+                    rows[i] = float(y) - d[i].second;
                 }
             });
+            remap.SetOutput({left, r.y0 - y0, r.x1 - r.x0, r.y1 - r.y0});
             remapping_->SetSettings(remap);
         }
         remapping_->Process(view);
-        view->SetRegion(std::uint32_t(r.x0 - x0), std::uint32_t(r.y0 - y0), std::uint32_t(r.x1 - r.x0),
-                        std::uint32_t(r.y1 - r.y0));
         if (view->GetPixFmt() != frame->GetPixFmt()) {
             if (frame->GetPixFmt() != format_) {
                 format_ = frame->GetPixFmt();

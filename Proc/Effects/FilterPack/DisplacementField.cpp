@@ -1,5 +1,7 @@
 #include "DisplacementField.h"
 
+#include <opencv2/core/utility.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,37 +55,40 @@ DisplacementField::Rect DisplacementField::AddStroke(int fromX, int fromY, int t
         dirY = -dirY;
     }
     const float sx = float(ddx) / length, sy = float(ddy) / length;
-    for (int y = r.y0; y < r.y1; ++y) {
-        for (int x = r.x0; x < r.x1; ++x) {
-            const float px = float(x - fromX), py = float(y - fromY);
-            const float j = (px * sx + py * sy) / radius;
-            const float k = (py * sx - px * sy) / radius;
-            float d;
-            if (j >= 0 && j <= g)
-                d = std::abs(k);
-            else if (j < 0)
-                d = float(std::sqrt(double(j) * j + double(k) * k));
-            else if (j > g)
-                d = float(std::sqrt(double(j - g) * (j - g) + double(k) * k));
-            else
-                d = kNoEffect;
-            if (!(d < 1))
-                continue;
-            float a = amp;
-            if (d >= kCore) {
-                const double t = (d - kCore) / kFade;
-                a = float(amp * (2 * t * t * t - 3 * t * t + 1));
-            }
-            std::pair<float, float>& pair = Pair(std::uint32_t(x), std::uint32_t(y));
-            const float p = float(std::sqrt(double(pair.first) * pair.first + double(pair.second) * pair.second));
-            if (p < kTolerance) {
-                pair = {a * dirX, a * dirY};
-            } else {
-                const float q = std::max(p, a) / (p + a);
-                pair = {(pair.first + a * dirX) * q, (pair.second + a * dirY) * q};
+    // Pixels are independent: rows are shared among threads.
+    cv::parallel_for_(cv::Range(r.y0, r.y1), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            for (int x = r.x0; x < r.x1; ++x) {
+                const float px = float(x - fromX), py = float(y - fromY);
+                const float j = (px * sx + py * sy) / radius;
+                const float k = (py * sx - px * sy) / radius;
+                float d;
+                if (j >= 0 && j <= g)
+                    d = std::abs(k);
+                else if (j < 0)
+                    d = float(std::sqrt(double(j) * j + double(k) * k));
+                else if (j > g)
+                    d = float(std::sqrt(double(j - g) * (j - g) + double(k) * k));
+                else
+                    d = kNoEffect;
+                if (!(d < 1))
+                    continue;
+                float a = amp;
+                if (d >= kCore) {
+                    const double t = (d - kCore) / kFade;
+                    a = float(amp * (2 * t * t * t - 3 * t * t + 1));
+                }
+                std::pair<float, float>& pair = Pair(std::uint32_t(x), std::uint32_t(y));
+                const float p = float(std::sqrt(double(pair.first) * pair.first + double(pair.second) * pair.second));
+                if (p < kTolerance) {
+                    pair = {a * dirX, a * dirY};
+                } else {
+                    const float q = std::max(p, a) / (p + a);
+                    pair = {(pair.first + a * dirX) * q, (pair.second + a * dirY) * q};
+                }
             }
         }
-    }
+    });
     return r;
 }
 

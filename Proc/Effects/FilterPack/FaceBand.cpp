@@ -141,6 +141,70 @@ double RoundHalfAway(double value)
     return std::trunc(value >= 0 ? value + 0.5 : value - 0.5);
 }
 
+// InverseBilinear, inlined into the row loop.
+inline bool Inverse(const QuadRegion& q, double x, double y, double& u, double& v)
+{
+    const double k0 = double(q.k[0]), k1 = double(q.k[1]), k2 = double(q.k[2]), k3 = double(q.k[3]);
+    const double k4 = double(q.k[4]), k5 = double(q.k[5]), k6 = double(q.k[6]), k7 = double(q.k[7]);
+    const double X = x - q.p[0].x;
+    const double Y = y - q.p[0].y;
+    const double f = k7 * X - k6 * Y;
+    if (q.k[0] == 0 && q.k[1] == 0) {
+        const double d = k3 * k4 - k2 * k5;
+        u = (X * k4 - Y * k2) / d;
+        v = (k3 * Y - X * k5) / d;
+    } else if (q.k[0] == 0) {
+        u = (X * k1 + k2 * f) / (k3 * k1 - k6 * f);
+        v = -f / k1;
+    } else if (q.k[1] == 0) {
+        u = f / k0;
+        v = (Y * k0 - k5 * f) / (k7 * f + k4 * k0);
+    } else {
+        // Products of coordinates reach 10^11 on large faces and their squares 10^22: doubles.
+        const double A = k6 * f + k0 * k2 + k3 * k1;
+        const double B = k1 * k6;
+        const double C = k3 * f - k0 * X;
+        const double D = std::sqrt(A * A - 4 * B * C);
+        const double vA = (D - A) / (2 * B);
+        const double vB = (-A - D) / (2 * B);
+        const double uA = (k1 / k0) * vA + f / k0;
+        const double uB = (k1 / k0) * vB + f / k0;
+        if (InRange(uA) && InRange(vA)) {
+            u = uA;
+            v = vA;
+        } else if (InRange(uB) && InRange(vB)) {
+            u = uB;
+            v = vB;
+        } else if (Penalty(uA) + Penalty(vA) < Penalty(uB) + Penalty(vB)) {
+            u = uA;
+            v = vA;
+        } else {
+            u = uB;
+            v = vB;
+        }
+    }
+    return std::isfinite(u) && std::isfinite(v);
+}
+
+// FaceBandSource of a pixel in the quadrilateral, v raised to `exponent`.
+std::pair<float, float> SourceInside(const QuadRegion& q, double exponent, int x, int y)
+{
+    const std::pair<float, float> own{float(x), float(y)};
+    double u, v;
+    if (!Inverse(q, x, y, u, v))
+        return own;
+    const double k2 = double(q.k[2]), k3 = double(q.k[3]), k4 = double(q.k[4]), k5 = double(q.k[5]);
+    const double k6 = double(q.k[6]), k7 = double(q.k[7]);
+    // v a little below 0 or above 1 within the tolerance: the power needs it in range.
+    const double w = std::clamp(v, 0.0, 1.0);
+    const double vp = std::pow(w, exponent);
+    const double sx = q.p[0].x + k3 * u + k2 * vp + k6 * u * vp;
+    const double sy = q.p[0].y + k5 * u + k4 * vp + k7 * u * vp;
+    if (!std::isfinite(sx) || !std::isfinite(sy))
+        return own;
+    return {float(RoundHalfAway(sx)), float(RoundHalfAway(sy))};
+}
+
 } // namespace
 
 double QuadArea(const QuadRegion& q)
@@ -210,63 +274,40 @@ bool IsInsideQuad(const QuadRegion& q, int x, int y)
 
 bool InverseBilinear(const QuadRegion& q, double x, double y, double& u, double& v)
 {
-    const double k0 = double(q.k[0]), k1 = double(q.k[1]), k2 = double(q.k[2]), k3 = double(q.k[3]);
-    const double k4 = double(q.k[4]), k5 = double(q.k[5]), k6 = double(q.k[6]), k7 = double(q.k[7]);
-    const double X = x - q.p[0].x;
-    const double Y = y - q.p[0].y;
-    const double f = k7 * X - k6 * Y;
-    if (q.k[0] == 0 && q.k[1] == 0) {
-        const double d = k3 * k4 - k2 * k5;
-        u = (X * k4 - Y * k2) / d;
-        v = (k3 * Y - X * k5) / d;
-    } else if (q.k[0] == 0) {
-        u = (X * k1 + k2 * f) / (k3 * k1 - k6 * f);
-        v = -f / k1;
-    } else if (q.k[1] == 0) {
-        u = f / k0;
-        v = (Y * k0 - k5 * f) / (k7 * f + k4 * k0);
-    } else {
-        // Products of coordinates reach 10^11 on large faces and their squares 10^22: doubles.
-        const double A = k6 * f + k0 * k2 + k3 * k1;
-        const double B = k1 * k6;
-        const double C = k3 * f - k0 * X;
-        const double D = std::sqrt(A * A - 4 * B * C);
-        const double vA = (D - A) / (2 * B);
-        const double vB = (-A - D) / (2 * B);
-        const double uA = (k1 / k0) * vA + f / k0;
-        const double uB = (k1 / k0) * vB + f / k0;
-        if (InRange(uA) && InRange(vA)) {
-            u = uA;
-            v = vA;
-        } else if (InRange(uB) && InRange(vB)) {
-            u = uB;
-            v = vB;
-        } else if (Penalty(uA) + Penalty(vA) < Penalty(uB) + Penalty(vB)) {
-            u = uA;
-            v = vA;
-        } else {
-            u = uB;
-            v = vB;
-        }
-    }
-    return std::isfinite(u) && std::isfinite(v);
+    return Inverse(q, x, y, u, v);
 }
 
 std::pair<float, float> FaceBandSource(const QuadRegion& q, double strength, int x, int y)
 {
-    const std::pair<float, float> own{float(x), float(y)};
-    double u, v;
-    if (!IsInsideQuad(q, x, y) || !InverseBilinear(q, x, y, u, v))
-        return own;
-    // v a little below 0 or above 1 within the tolerance: the power needs it in range.
-    const double vp = std::pow(std::clamp(v, 0.0, 1.0), 1 - kBandExponent * strength);
-    const double k2 = double(q.k[2]), k3 = double(q.k[3]), k4 = double(q.k[4]), k5 = double(q.k[5]);
-    const double k6 = double(q.k[6]), k7 = double(q.k[7]);
-    const double sx = q.p[0].x + k3 * u + k2 * vp + k6 * u * vp;
-    const double sy = q.p[0].y + k5 * u + k4 * vp + k7 * u * vp;
-    if (!std::isfinite(sx) || !std::isfinite(sy))
-        return own;
-    return {float(RoundHalfAway(sx)), float(RoundHalfAway(sy))};
+    if (!IsInsideQuad(q, x, y))
+        return {float(x), float(y)};
+    return SourceInside(q, 1 - kBandExponent * strength, x, y);
+}
+
+void FaceBandRow(const QuadRegion& q, double strength, int y, int width, std::uint8_t* inside, float* columns,
+                 float* rows)
+{
+    // The four cross products of IsInsideQuad, each linear in x along the row: c = c0 - x * slope.
+    const Point* const edges[4][2] = {{&q.p[0], &q.p[1]}, {&q.p[0], &q.p[2]}, {&q.p[2], &q.p[3]}, {&q.p[3], &q.p[1]}};
+    std::int64_t c0[4], slope[4];
+    for (int i = 0; i < 4; ++i) {
+        const Point& a = *edges[i][0];
+        const Point& b = *edges[i][1];
+        c0[i] = Cross(a.x, a.y - y, b.x, b.y - y);
+        slope[i] = std::int64_t(b.y) - a.y;
+    }
+    const double exponent = 1 - kBandExponent * strength;
+    for (int x = 0; x < width; ++x) {
+        std::int64_t sum = 0;
+        for (int i = 0; i < 4; ++i)
+            sum += std::llabs(c0[i] - slope[i] * x);
+        // Each triangle's area is a whole number of halves: their sum is exact as IsInsideQuad's.
+        inside[x] = std::abs(double(sum) / 2 - q.area) < kTolerance;
+        const std::pair<float, float> source =
+            inside[x] ? SourceInside(q, exponent, x, y) : std::pair<float, float>(float(x), float(y));
+        columns[x] = source.first;
+        rows[x] = source.second;
+    }
 }
 
 } // namespace Zantro::Proc

@@ -51,4 +51,9 @@ bool InverseBilinear(const QuadRegion& quad, double x, double y, double& u, doub
 // a degenerate one, map onto themselves.
 std::pair<float, float> FaceBandSource(const QuadRegion& quad, double strength, int x, int y);
 
+// FaceBandSource of the pixels 0..width-1 of row y at once, bit for bit; inside[x] is 1 for a
+// pixel in the quadrilateral and 0 for one outside, whose source is itself.
+void FaceBandRow(const QuadRegion& quad, double strength, int y, int width, std::uint8_t* inside, float* columns,
+                 float* rows);
+
 } // namespace Zantro::Proc

@@ -2,10 +2,12 @@
 #include "FaceBand.h"
 
 #include <EffectParams/SettingsEffectFaceThinning.h>
-#include <EffectParams/SettingsEffectRemapping.h>
 
 #include <ConfIface/PixFmtDescription.h>
 
+#include <opencv2/core/utility.hpp>
+
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -13,103 +15,118 @@ namespace Zantro::Proc {
 
 namespace {
 
-// Slims a face: the band along its outline is cut into quadrilaterals, each remapped so that
-// the content beyond the outline moves inwards, and the pixels inside each quadrilateral are
-// copied back. Every quadrilateral is cut from the unchanged input.
+// Slims a face: the band along its outline is cut into quadrilaterals, each warped so that the
+// content beyond the outline moves inwards, and the pixels inside each quadrilateral are copied
+// back, one quadrilateral after another. Every quadrilateral is cut from the unchanged input.
+// Sources are whole pixels: a pixel takes its source's colour as it is, a source outside the
+// quadrilateral's box that of the box's nearest edge pixel (what a bilinear remap of the box
+// with repeated edges gives at whole positions).
 class FaceThinning final : public EffectBaseOneInput<SettingsEffectFaceThinning>
 {
 public:
-    FaceThinning(EffectFactoryPtr effectFactory, FrameFactoryPtr frameFactory)
-        : EffectBaseOneInput(std::move(effectFactory), std::move(frameFactory)),
-          remapping_(Effects().CreateEffect(SettingsEffectRemapping::CLASS_ID, ImplNames::DEFAULT)),
-          converter_(Effects().CreateEffect(SettingsColorspaceConverter::CLASS_ID, ImplNames::DEFAULT))
-    {}
+    using EffectBaseOneInput::EffectBaseOneInput;
 
 protected:
     void ProcessImpl(FramePtr& frame) override
     {
-        const PixFmt format = frame->GetPixFmt();
-        if (format != format_) {
-            converter_->SetSettings(SettingsColorspaceConverter(format, true));
-            format_ = format;
-        }
-        // The copy back writes three bytes a pixel: grey and planar frames stay as they are.
-        const int bpp = PixFmtDescription::Find(format)->GetBytesPerPixel(0);
-        if (bpp < 3)
+        // Grey and planar frames stay as they are.
+        const PixFmtDescription& d = *PixFmtDescription::Find(frame->GetPixFmt());
+        bpp_ = d.GetBytesPerPixel(0);
+        if (bpp_ < 3)
             return;
+        // The colour bytes move; alpha and unused bytes keep the input's value.
+        colour_[0] = d.GetRed().offset;
+        colour_[1] = d.GetGreen().offset;
+        colour_[2] = d.GetBlue().offset;
         const Conf::FrameInfo& info = frame->GetFrameInfo();
         regions_ = BuildFaceBand(GetSettings().GetFaceOutline().GetContour(), int(info.width), int(info.height));
-        crops_.assign(regions_.size(), nullptr);
-        if (inside_.size() < regions_.size())
-            inside_.resize(regions_.size());
-        for (std::size_t i = 0; i < regions_.size(); ++i)
-            Warp(*frame, i);
-        for (std::size_t i = 0; i < regions_.size(); ++i) {
-            if (!crops_[i])
-                continue;
-            if (crops_[i]->GetPixFmt() != format_)
-                converter_->Process(crops_[i]);
-            CopyBack(regions_[i], inside_[i], *crops_[i], *frame, bpp);
+        // The rows of all boxes are counted through, so that the threads share them at once.
+        firstRows_.assign(1, 0);
+        int top = int(info.height), bottom = 0;
+        for (QuadRegion& q : regions_) {
+            const bool empty = q.maxX <= q.minX || q.maxY <= q.minY;
+            if (!empty) {
+                PrepareQuad(q, q.minX, q.minY);
+                top = std::min(top, q.minY);
+                bottom = std::max(bottom, q.maxY);
+            }
+            firstRows_.push_back(firstRows_.back() + (empty ? 0 : q.maxY - q.minY));
         }
-        crops_.clear();
+        if (warped_.size() < regions_.size())
+            warped_.resize(regions_.size());
+        for (std::size_t i = 0; i < regions_.size(); ++i)
+            warped_[i].resize(std::size_t(Width(regions_[i])) * std::size_t(firstRows_[i + 1] - firstRows_[i]) * 4);
+        cv::parallel_for_(cv::Range(0, firstRows_.back()), [&](const cv::Range& range) {
+            std::vector<float> columns, rows;
+            std::vector<std::uint8_t> inside;
+            for (int r = range.start; r < range.end; ++r)
+                WarpRow(*frame, r, columns, rows, inside);
+        });
+        // Rows of the frame are independent: each takes its quadrilaterals in order.
+        cv::parallel_for_(cv::Range(top, std::max(top, bottom)), [&](const cv::Range& range) {
+            for (int y = range.start; y < range.end; ++y)
+                CopyBack(*frame, y);
+        });
     }
 
 private:
-    void Warp(const IDataVideo& frame, std::size_t index)
+    static int Width(const QuadRegion& q) { return std::max(0, q.maxX - q.minX); }
+
+    // Row r of the rows of all boxes: for each pixel of its box a mark (in the quadrilateral or
+    // not) and the colour bytes of its source.
+    void WarpRow(const IDataVideo& frame, int r, std::vector<float>& columns, std::vector<float>& rows,
+                 std::vector<std::uint8_t>& inside)
     {
-        QuadRegion& q = regions_[index];
-        if (q.maxX <= q.minX || q.maxY <= q.minY)
-            return;
-        FramePtr crop = frame.Clone(IDataVideo::CLONE_SHARED);
-        crop->SetRegion(std::uint32_t(q.minX), std::uint32_t(q.minY), std::uint32_t(q.maxX - q.minX),
-                        std::uint32_t(q.maxY - q.minY));
-        PrepareQuad(q, q.minX, q.minY);
-        const double strength = GetSettings().GetStrength();
-        // Which pixels lie in the quadrilateral is noted while the threads remap, for the copy back.
-        std::vector<std::uint8_t>& inside = inside_[index];
-        const int width = q.maxX - q.minX;
-        inside.resize(std::size_t(width) * std::size_t(q.maxY - q.minY));
-        settings_.SetFunction([&q, &inside, width, strength](int x, int y) {
-            const bool in = IsInsideQuad(q, x, y);
-            inside[std::size_t(y) * std::size_t(width) + std::size_t(x)] = in;
-            return in ? FaceBandSource(q, strength, x, y) : std::pair<float, float>(float(x), float(y));
-        });
-        remapping_->SetSettings(settings_);
-        remapping_->Process(crop);
-        crops_[index] = crop;
+        const std::size_t index =
+            std::size_t(std::upper_bound(firstRows_.begin(), firstRows_.end(), r) - firstRows_.begin() - 1);
+        const QuadRegion& q = regions_[index];
+        const int y = r - firstRows_[index], width = Width(q), height = firstRows_[index + 1] - firstRows_[index];
+        columns.resize(std::size_t(width));
+        rows.resize(std::size_t(width));
+        inside.resize(std::size_t(width));
+        FaceBandRow(q, GetSettings().GetStrength(), y, width, inside.data(), columns.data(), rows.data());
+        const PlaneReadOnly plane = frame.GetConstPlane(0);
+        std::uint8_t* out = warped_[index].data() + std::size_t(y) * std::size_t(width) * 4;
+        for (int x = 0; x < width; ++x, out += 4) {
+            out[0] = inside[std::size_t(x)];
+            if (!out[0])
+                continue;
+            const int sx = int(std::clamp(columns[std::size_t(x)], 0.0f, float(width - 1)));
+            const int sy = int(std::clamp(rows[std::size_t(x)], 0.0f, float(height - 1)));
+            const std::uint8_t* from =
+                plane.GetOffsetPtr(std::uint32_t((q.minX + sx) * bpp_), std::uint32_t(q.minY + sy));
+            for (int c = 0; c < 3; ++c)
+                out[1 + c] = from[colour_[c]];
+        }
     }
 
-    // The first three bytes of the pixels marked inside the quadrilateral; further bytes keep
-    // the input's value.
-    static void CopyBack(const QuadRegion& q, const std::vector<std::uint8_t>& inside, const IDataVideo& crop,
-                         IDataVideo& frame, int bpp)
+    void CopyBack(IDataVideo& frame, int y) const
     {
-        const PlaneReadOnly from = crop.GetConstPlane(0);
-        const PlaneWritable to = frame.GetPlane(0);
-        const std::uint32_t columns = from.GetWidth() / std::uint32_t(bpp);
-        for (std::uint32_t i = 0; i < from.GetHeight(); ++i) {
-            const std::uint8_t* row = from.GetOffsetPtr(0, i);
-            const std::uint8_t* marks = inside.data() + std::size_t(i) * columns;
-            for (std::uint32_t j = 0; j < columns; ++j) {
-                if (!marks[j])
+        const PlaneWritable plane = frame.GetPlane(0);
+        std::uint8_t* row = plane.GetOffsetPtr(0, std::uint32_t(y));
+        for (std::size_t i = 0; i < regions_.size(); ++i) {
+            const QuadRegion& q = regions_[i];
+            if (y < q.minY || y - q.minY >= firstRows_[i + 1] - firstRows_[i])
+                continue;
+            const int width = Width(q);
+            const std::uint8_t* in = warped_[i].data() + std::size_t(y - q.minY) * std::size_t(width) * 4;
+            std::uint8_t* out = row + std::size_t(q.minX) * std::size_t(bpp_);
+            for (int x = 0; x < width; ++x, in += 4, out += bpp_) {
+                if (!in[0])
                     continue;
-                std::uint8_t* out =
-                    to.GetOffsetPtr((j + std::uint32_t(q.minX)) * std::uint32_t(bpp), std::uint32_t(q.minY) + i);
-                const std::uint8_t* in = row + std::size_t(j) * std::size_t(bpp);
-                out[0] = in[0];
-                out[1] = in[1];
-                out[2] = in[2];
+                for (int c = 0; c < 3; ++c)
+                    out[colour_[c]] = in[1 + c];
             }
         }
     }
 
-    const OneInputEffectPtr remapping_;
-    SettingsEffectRemapping settings_;
     std::vector<QuadRegion> regions_;
-    std::vector<FramePtr> crops_;
-    std::vector<std::vector<std::uint8_t>> inside_;
-    const OneInputEffectPtr converter_;
-    PixFmt format_ = PIX_FMT_NONE;
+    // Where each box's rows begin in the count of all; one entry more than the boxes.
+    std::vector<int> firstRows_;
+    // Per box, four bytes a pixel: the mark, then the colour bytes.
+    std::vector<std::vector<std::uint8_t>> warped_;
+    int bpp_ = 0;
+    int colour_[3] = {};
 };
 
 } // namespace

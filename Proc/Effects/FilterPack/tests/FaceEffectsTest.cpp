@@ -3,6 +3,8 @@
 
 #include "StyliseFixture.h"
 
+#include "../DisplacementField.h"
+#include "../FaceBand.h"
 #include "../ImplodeFunction.h"
 
 #include <EffectParams/SettingsEffectAutoGlareRemove.h>
@@ -334,6 +336,72 @@ TEST_F(FaceEffects, FaceThinningMovesTheJawKeepsAlphaAndRepeats)
     EXPECT_EQ(cv::countNonZero(changed.rowRange(bottom + (bottom - top) / 4, changed.rows)), 0);
 }
 
+// The band rebuilt from its geometry: each quadrilateral's box remapped with cv::remap through
+// FaceBandSource, and the colour bytes of the pixels inside it copied back, box after box.
+TEST_F(FaceEffects, FaceThinningIsCvRemapOfTheBandCopiedBackInside)
+{
+    const Face::Points& jaw = AstronautFace().GetOutline().GetContour();
+    // The jaw shifted so that its left half leaves the frame, and one far larger than the frame;
+    // ARGB with random alpha, which stays.
+    Face::Points shifted, large;
+    const Face::Point c = Centre(jaw);
+    for (const Face::Point& p : jaw) {
+        shifted.emplace_back(p.x - c.x + 20, p.y);
+        large.emplace_back(c.x + (p.x - c.x) * 4, c.y + (p.y - c.y) * 4 - 150);
+    }
+    cv::Mat bgr = MatOf(*Astronaut()), argb;
+    cv::cvtColor(bgr, argb, cv::COLOR_BGR2RGBA);
+    const int toArgb[] = {0, 1, 1, 2, 2, 3};
+    cv::Mat moved(argb.size(), CV_8UC4);
+    cv::randu(moved, 0, 256);
+    cv::mixChannels(&argb, 1, &moved, 1, toArgb, 3);
+    struct Case
+    {
+        Face::Points outline;
+        double strength;
+        PixFmt format;
+    };
+    const Case cases[] = {{jaw, 1.0, PIX_FMT_BGR24},    {jaw, 0.45, PIX_FMT_BGR24},  {jaw, 0.0, PIX_FMT_BGR24},
+                          {shifted, 0.8, PIX_FMT_RGBA}, {large, 1.0, PIX_FMT_BGR24}, {jaw, 1.0, PIX_FMT_ARGB}};
+    for (const Case& k : cases) {
+        const FramePtr input = FrameOf(k.format == PIX_FMT_BGR24 ? bgr : moved, k.format);
+        SettingsEffectFaceThinning settings{Face::Outline(Face::FaceItemBase(k.outline))};
+        settings.SetStrength(k.strength);
+        const cv::Mat out = MatOf(*Run(settings, input));
+
+        const cv::Mat in = MatOf(*input);
+        cv::Mat expected = in.clone();
+        const PixFmtDescription& d = *PixFmtDescription::Find(k.format);
+        const int colour[] = {d.GetRed().offset, d.GetGreen().offset, d.GetBlue().offset};
+        for (QuadRegion q : BuildFaceBand(k.outline, in.cols, in.rows)) {
+            if (q.maxX <= q.minX || q.maxY <= q.minY)
+                continue;
+            const cv::Rect box(q.minX, q.minY, q.maxX - q.minX, q.maxY - q.minY);
+            PrepareQuad(q, q.minX, q.minY);
+            cv::Mat mapX(box.size(), CV_32F), mapY(box.size(), CV_32F);
+            for (int y = 0; y < box.height; ++y)
+                for (int x = 0; x < box.width; ++x)
+                    std::tie(mapX.at<float>(y, x), mapY.at<float>(y, x)) = FaceBandSource(q, k.strength, x, y);
+            cv::Mat warped;
+            cv::remap(in(box), warped, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+            const int bpp = int(in.elemSize());
+            for (int y = 0; y < box.height; ++y)
+                for (int x = 0; x < box.width; ++x) {
+                    if (!IsInsideQuad(q, x, y))
+                        continue;
+                    for (const int byte : colour)
+                        expected.ptr(box.y + y)[(box.x + x) * bpp + byte] = warped.ptr(y)[x * bpp + byte];
+                }
+        }
+        cv::Mat diff;
+        cv::absdiff(out, expected, diff);
+        EXPECT_EQ(cv::countNonZero(diff.reshape(1) != 0), 0) << k.strength << " format " << int(k.format);
+        if (k.strength > 0) {
+            EXPECT_GT(cv::countNonZero(Changed(*FrameOf(out, k.format), *input)), 200) << int(k.format);
+        }
+    }
+}
+
 TEST_F(FaceEffects, PushBrushStrokesHoldCancelAndMissTheFrame)
 {
     const auto stroke = [](int fromX, int fromY, int toX, int toY) {
@@ -369,6 +437,55 @@ TEST_F(FaceEffects, PushBrushStrokesHoldCancelAndMissTheFrame)
     FramePtr outside = Copy(Astronaut());
     One(stroke(-300, -300, -200, -250))->Process(outside);
     EXPECT_EQ(AllBytes(*outside), AllBytes(*Astronaut()));
+}
+
+// Two strokes, one reaching past the corner of the frame, against cv::remap of the picture
+// through the field they leave: each stroke's rectangle is rendered from the region around it
+// that holds its sources (half the brush beyond it), positions relative to that region.
+TEST_F(FaceEffects, PushBrushIsCvRemapOfItsField)
+{
+    const cv::Mat in = MatOf(*Astronaut());
+    struct Stroke
+    {
+        int fromX, fromY, toX, toY, size;
+        double strength;
+    };
+    const Stroke strokes[] = {{200, 180, 230, 165, 90, 100}, {20, 15, -5, 30, 70, -60}, {215, 170, 190, 190, 40, 80}};
+    auto effect = One(SettingsEffectDirectionalAreaDeformation(100.0));
+    FramePtr frame = Copy(Astronaut());
+    DisplacementField field;
+    field.Reset(std::uint32_t(in.cols), std::uint32_t(in.rows));
+    cv::Mat expected = in.clone();
+    for (const Stroke& k : strokes) {
+        SettingsEffectDirectionalAreaDeformation s(k.strength);
+        s.SetFromX(k.fromX);
+        s.SetFromY(k.fromY);
+        s.SetToX(k.toX);
+        s.SetToY(k.toY);
+        s.SetSize(k.size);
+        effect->SetSettings(s);
+        effect->Process(frame);
+
+        const DisplacementField::Rect r = field.AddStroke(k.fromX, k.fromY, k.toX, k.toY, k.size, k.strength);
+        const int e = k.size / 2 + 1;
+        const cv::Rect region(cv::Point(std::max(0, r.x0 - e), std::max(0, r.y0 - e)),
+                              cv::Point(std::min(in.cols, r.x1 + e), std::min(in.rows, r.y1 + e)));
+        cv::Mat mapX(region.size(), CV_32F), mapY(region.size(), CV_32F);
+        for (int y = 0; y < region.height; ++y)
+            for (int x = 0; x < region.width; ++x) {
+                const auto& d = field.At(std::uint32_t(region.x + x), std::uint32_t(region.y + y));
+                mapX.at<float>(y, x) = float(x) - d.first;
+                mapY.at<float>(y, x) = float(y) - d.second;
+            }
+        cv::Mat warped;
+        cv::remap(in(region), warped, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+        const cv::Rect changed(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        warped(changed - region.tl()).copyTo(expected(changed));
+    }
+    cv::Mat diff;
+    cv::absdiff(MatOf(*frame), expected, diff);
+    EXPECT_EQ(cv::countNonZero(diff.reshape(1) != 0), 0);
+    EXPECT_GT(cv::countNonZero(Changed(*frame, *Astronaut())), 1000);
 }
 
 TEST_F(FaceEffects, ImplodeIsCvRemapOfItsFunction)

@@ -94,6 +94,37 @@ TEST(FaceBand, DegenerateQuadsMapPixelsOntoThemselves)
     }
 }
 
+// The row form against the pixel one on quadrilaterals of every shape, convex or not, with some
+// corners shared, and strengths from none to beyond the slider's range.
+TEST(FaceBand, RowsGiveThePixelSourcesBitForBit)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> corner(-40, 260);
+    const double strengths[] = {0.0, 0.3, 1.0, 2.5};
+    for (int trial = 0; trial < 120; ++trial) {
+        QuadRegion q;
+        for (Point& p : q.p)
+            p = Point(corner(random), corner(random));
+        if (trial % 7 == 0)
+            q.p[3] = q.p[1];
+        q.area = QuadArea(q);
+        PrepareQuad(q, -20, -10);
+        const double strength = strengths[trial % 4];
+        const int width = 300;
+        std::vector<std::uint8_t> inside(width);
+        std::vector<float> columns(width), rows(width);
+        for (int y = 0; y < 300; y += 3) {
+            FaceBandRow(q, strength, y, width, inside.data(), columns.data(), rows.data());
+            for (int x = 0; x < width; ++x) {
+                const auto [sx, sy] = FaceBandSource(q, strength, x, y);
+                ASSERT_EQ(inside[std::size_t(x)], IsInsideQuad(q, x, y) ? 1 : 0) << trial << " " << x << "," << y;
+                ASSERT_EQ(columns[std::size_t(x)], sx) << trial << " " << x << "," << y;
+                ASSERT_EQ(rows[std::size_t(x)], sy) << trial << " " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(FaceBand, DisplacedCornersStayInsideTheFrame)
 {
     // Outlines reaching beyond every edge, some with their top (the centre) above the frame.
