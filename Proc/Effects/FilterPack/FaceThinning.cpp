@@ -62,10 +62,12 @@ protected:
             for (int r = range.start; r < range.end; ++r)
                 WarpRow(*frame, r, columns, rows, inside);
         });
+        // Taken once, before the threads: a view of another frame takes its own pixels here.
+        const PlaneWritable target = frame->GetPlane(0);
         // Rows of the frame are independent: each takes its quadrilaterals in order.
         cv::parallel_for_(cv::Range(top, std::max(top, bottom)), [&](const cv::Range& range) {
             for (int y = range.start; y < range.end; ++y)
-                CopyBack(*frame, y);
+                CopyBack(target, y);
         });
     }
 
@@ -100,9 +102,8 @@ private:
         }
     }
 
-    void CopyBack(IDataVideo& frame, int y) const
+    void CopyBack(const PlaneWritable& plane, int y) const
     {
-        const PlaneWritable plane = frame.GetPlane(0);
         std::uint8_t* row = plane.GetOffsetPtr(0, std::uint32_t(y));
         for (std::size_t i = 0; i < regions_.size(); ++i) {
             const QuadRegion& q = regions_[i];
