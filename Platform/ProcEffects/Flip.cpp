@@ -21,7 +21,8 @@ protected:
         // OpenCV's codes: 1 mirrors left and right, 0 top and bottom, -1 both.
         const int code = s.GetHorizontalFlip() ? (s.GetVerticalFlip() ? -1 : 1) : 0;
         const Conf::FrameInfo& info = frame->GetFrameInfo();
-        const boost::intrusive_ptr<IDataVideo> result = Frames().CreateFrame(frame->GetPixFmt(), info);
+        // cv::flip writes every sample, so the new frame needs no clearing first.
+        const boost::intrusive_ptr<IDataVideo> result = Frames().CreateFrameToOverwrite(frame->GetPixFmt(), info);
         MapPlanes(*frame, *result, [code](const cv::Mat& src, cv::Mat& dst, int) { cv::flip(src, dst, code); });
         frame = result;
     }
