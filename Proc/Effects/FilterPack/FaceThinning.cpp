@@ -4,6 +4,7 @@
 #include <EffectParams/SettingsEffectFaceThinning.h>
 
 #include <ConfIface/PixFmtDescription.h>
+#include <ProcIface/IChangedRegion.h>
 
 #include <opencv2/core/utility.hpp>
 
@@ -21,14 +22,22 @@ namespace {
 // Sources are whole pixels: a pixel takes its source's colour as it is, a source outside the
 // quadrilateral's box that of the box's nearest edge pixel (what a bilinear remap of the box
 // with repeated edges gives at whole positions).
-class FaceThinning final : public EffectBaseOneInput<SettingsEffectFaceThinning>
+class FaceThinning final : public EffectBaseOneInput<SettingsEffectFaceThinning>, public IChangedRegion
 {
 public:
     using EffectBaseOneInput::EffectBaseOneInput;
 
+    // It writes only inside its quadrilaterals' boxes.
+    bool GetChangedRegion(Box& box) const override
+    {
+        box = changed_;
+        return true;
+    }
+
 protected:
     void ProcessImpl(FramePtr& frame) override
     {
+        changed_ = Box();
         // Grey and planar frames stay as they are.
         const PixFmtDescription& d = *PixFmtDescription::Find(frame->GetPixFmt());
         bpp_ = d.GetBytesPerPixel(0);
@@ -42,13 +51,15 @@ protected:
         regions_ = BuildFaceBand(GetSettings().GetFaceOutline().GetContour(), int(info.width), int(info.height));
         // The rows of all boxes are counted through, so that the threads share them at once.
         firstRows_.assign(1, 0);
-        int top = int(info.height), bottom = 0;
+        int top = int(info.height), bottom = 0, left = int(info.width), right = 0;
         for (QuadRegion& q : regions_) {
             const bool empty = q.maxX <= q.minX || q.maxY <= q.minY;
             if (!empty) {
                 PrepareQuad(q, q.minX, q.minY);
                 top = std::min(top, q.minY);
                 bottom = std::max(bottom, q.maxY);
+                left = std::min(left, q.minX);
+                right = std::max(right, q.maxX);
             }
             firstRows_.push_back(firstRows_.back() + (empty ? 0 : q.maxY - q.minY));
         }
@@ -69,6 +80,12 @@ protected:
             for (int y = range.start; y < range.end; ++y)
                 CopyBack(target, y);
         });
+        left = std::max(left, 0);
+        top = std::max(top, 0);
+        right = std::min(right, int(info.width));
+        if (left < right && top < bottom)
+            changed_ = Box{std::uint32_t(left), std::uint32_t(top), std::uint32_t(right - left),
+                           std::uint32_t(std::min(bottom, int(info.height)) - top)};
     }
 
 private:
@@ -128,6 +145,7 @@ private:
     std::vector<std::vector<std::uint8_t>> warped_;
     int bpp_ = 0;
     int colour_[3] = {};
+    Box changed_;
 };
 
 } // namespace

@@ -30,6 +30,8 @@
 #include <opencv2/objdetect.hpp>
 
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <random>
 
 using namespace Zantro;
@@ -256,29 +258,50 @@ TEST_F(FaceEffects, EyeWideningMagnifiesOnlyAroundTheEyes)
     EXPECT_EQ(cv::countNonZero(changed & ~boxes), 0);
 }
 
-TEST_F(FaceEffects, EyeWideningTellsTheBoxItWroteInPlace)
+// One instance on one frame of its own, as a slider's steps run it: the effect writes in place
+// and tells a box beyond which nothing changed.
+TEST_F(FaceEffects, FaceWarpsTellTheBoxTheyWroteInPlace)
 {
-    const auto effect = One(SettingsEffectEyeExtending(AstronautFace().GetEyes()));
-    const auto* region = dynamic_cast<const IChangedRegion*>(effect.get());
-    ASSERT_NE(region, nullptr);
-    // One instance on one frame of its own, as a slider's steps run it.
-    const FramePtr frame = Astronaut()->Clone(IDataVideo::CLONE_DEEP);
-    for (const double strength : {1.0, 0.4, 0.0}) {
-        SettingsEffectEyeExtending settings(AstronautFace().GetEyes());
-        settings.SetStrength(strength);
-        effect->SetSettings(settings);
-        CopyPlane(Astronaut()->GetConstPlane(0), frame->GetPlane(0));
-        FramePtr out = frame;
-        effect->Process(out);
-        ASSERT_EQ(out, frame) << "written in place";
-        IChangedRegion::Box box;
-        ASSERT_TRUE(region->GetChangedRegion(box));
-        cv::Mat changed = Changed(*out, *Astronaut());
-        if (strength > 0) {
-            EXPECT_GT(cv::countNonZero(changed), 100) << strength;
+    struct Case
+    {
+        const char* name;
+        std::function<std::unique_ptr<SettingsBase>(double)> settings;
+    };
+    const Case cases[] = {
+        {"eye widening",
+         [](double strength) {
+             auto s = std::make_unique<SettingsEffectEyeExtending>(AstronautFace().GetEyes());
+             s->SetStrength(strength);
+             return s;
+         }},
+        {"face thinning",
+         [](double strength) {
+             auto s = std::make_unique<SettingsEffectFaceThinning>(AstronautFace().GetOutline());
+             s->SetStrength(strength);
+             return s;
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto effect = One(*c.settings(0.0));
+        const auto* region = dynamic_cast<const IChangedRegion*>(effect.get());
+        ASSERT_NE(region, nullptr) << c.name;
+        const FramePtr frame = Astronaut()->Clone(IDataVideo::CLONE_DEEP);
+        for (const double strength : {1.0, 0.4, 0.0}) {
+            effect->SetSettings(*c.settings(strength));
+            CopyPlane(Astronaut()->GetConstPlane(0), frame->GetPlane(0));
+            FramePtr out = frame;
+            effect->Process(out);
+            ASSERT_EQ(out, frame) << c.name << ": written in place";
+            IChangedRegion::Box box;
+            ASSERT_TRUE(region->GetChangedRegion(box));
+            cv::Mat changed = Changed(*out, *Astronaut());
+            if (strength > 0) {
+                EXPECT_GT(cv::countNonZero(changed), 100) << c.name << ", strength " << strength;
+            }
+            changed(cv::Rect(int(box.x), int(box.y), int(box.width), int(box.height))).setTo(0);
+            EXPECT_EQ(cv::countNonZero(changed), 0)
+                << c.name << ": nothing changes beyond the box, strength " << strength;
         }
-        changed(cv::Rect(int(box.x), int(box.y), int(box.width), int(box.height))).setTo(0);
-        EXPECT_EQ(cv::countNonZero(changed), 0) << "nothing changes beyond the box, strength " << strength;
     }
 }
 
