@@ -9,6 +9,7 @@
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 #include <VarnelUtil/UI/Widgets/ClickSlider.h>
 #include <VarnelUtil/UI/Widgets/ClickableLabel.h>
+#include <VarnelUtil/Utils/LongOperation.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IWorkspaceController.h>
@@ -302,16 +303,25 @@ void AutoEnhanceWidget::OnClicked()
         setFocus(Qt::OtherFocusReason);
         const OverrideCursorGuard busy{QCursor(Qt::BusyCursor)};
         d->intensity.SetValue(DEFAULT_INTENSITY);
-        const boost::intrusive_ptr<IPictureCoreDrawer> drawer = GetWorkspaceController(true)->GetVarnelDrawer();
+        const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(true);
+        const boost::intrusive_ptr<IPictureCoreDrawer> drawer = controller->GetVarnelDrawer();
         drawer->BeginPaint(MAX_POS, MAX_POS);
-        // The run stays open until the engine shows the result (CommitEnhancement).
-        drawer->UpdateSettings(d->MakeMaskBlenderSettings(MakeDeepEnhancerSettings(), true, d->painting,
-                                                          EffectsSettings::FRAME_INDEX_CURRENT),
-                               false);
+        const EffectsSettings settings = d->MakeMaskBlenderSettings(MakeDeepEnhancerSettings(), true, d->painting,
+                                                                    EffectsSettings::FRAME_INDEX_CURRENT);
         d->painting = false;
-        GetWorkspaceController(true)->GetStatisticsEventHandler()->TrackEventString(
+        try {
+            // The networks take a while on a large photo: they run beside the window. The run
+            // stays open until the engine shows the result (CommitEnhancement).
+            RunLongOperation(*controller, [&] { drawer->UpdateSettings(settings, false); });
+        } catch (...) {
+            // The photo stays as it was.
+            drawer->CancelPaint(0);
+            throw;
+        }
+        controller->GetStatisticsEventHandler()->TrackEventString(
             IStatisticsEventHandler::NAME_HDR_LIGHTING + IStatisticsEventHandler::SUFFIX_APPLIED,
             {{IStatisticsEventHandler::KEY_ENHANCE_TYPE, IStatisticsEventHandler::VAL_DEEP_ENHANCE}});
+    } catch (const LongOperationCancelled&) {
     } catch (...) {
         emit throwEvent(CurrentFailure("The HDR lighting"));
     }

@@ -170,9 +170,14 @@ TEST_F(DeepToolsTest, HdrLightingEnhancesWithTheNetworksAndItsIntensityApplyAndC
     ASSERT_GT(Differing(enhancement, original), 0);
 
     const int start = drawer->GetHistoryPosition();
+    RenderWatch watch;
+    controller->RegisterDrawerEventHandler(&watch);
     QTest::mouseClick(deep, Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == start + 1; }, 20000));
     ASSERT_TRUE(WaitUntil([&] { return Page()->objectName() == "magicIntensity"; }));
+    controller->UnregisterDrawerEventHandler(&watch);
+    EXPECT_EQ(watch.renders, 1);
+    EXPECT_EQ(watch.onWindowThread, 0) << "the networks run beside the window's thread";
     SetIntensity(100);
     // Intensity 100 is the blender's least strength, 1: it keeps 1/255 of the photo, rounded.
     cv::Mat strongest;
