@@ -158,8 +158,9 @@ void LiveRunRenderer::RenderQueued()
         bool& flag;
         ~Done() { flag = false; }
     } done{d->rendering};
-    const Target where = d->target();
+    Target where;
     try {
+        where = d->target();
         while (d->change || d->finishing) {
             // The steps of a drag follow the pointer at once (the progress window would take the
             // pointer from the slider); everything else renders beside the window.
