@@ -1,8 +1,8 @@
 // Steps of the adjust tool's sliders, panel to engine to the shown canvas, on 12- and 24-megapixel
-// photos in the shown window (offscreen), beside libvips' vips_linear doing one brightening of
-// the whole photo on one thread. A drag step, the mouse button held, shows the photo at the
-// view's size; a step without a held button (a typed value, a key) renders the full photo. The
-// goal is every drag step within 100 ms on 24 megapixels.
+// photos in the shown window (offscreen), HDR lighting's intensity among them, beside libvips'
+// vips_linear doing one brightening of the whole photo on one thread. A drag step, the mouse button held, shows the
+// photo at the view's size; a step without a held button (a typed value, a key) renders the full photo. The goal is
+// every drag step within 100 ms on 24 megapixels.
 
 // glib before Qt: Qt's "signals" keyword would break glib's headers.
 #include <vips/vips.h>
@@ -12,11 +12,13 @@
 
 #include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
+#include <VarnelUtil/Utils/StatisticsEventHandler.h>
 #include <VarnelUtil/Workspace/WorkspaceControllerHelper.h>
 
 #include <Interfaces/IWorkspaceController.h>
 
 #include <AppBase/CustomizationManager.h>
+#include <PathTools/PathTools.h>
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PrefsHub/PrefsHub.h>
 #include <ZQtUtil/ObjectsConnector.h>
@@ -126,7 +128,9 @@ struct Workspace
     }
 
     Varnel::WorkspaceWindow window;
-    Varnel::WorkspaceControllerHelper helper{{nullptr, nullptr, false, false}};
+    // The window's statistics, which the HDR lighting reports to.
+    Varnel::WorkspaceControllerHelper helper{
+        {std::make_shared<Varnel::StatisticsEventHandler>(), nullptr, false, false}};
     QWidget* panel = nullptr;
 };
 
@@ -179,28 +183,12 @@ const char* const DRAGGED[] = {"brightnessWidget", "contrastWidget",    "hueWidg
                                "exposureWidget",   "highlightsWidget",  "shadowsWidget", "detailsWidget",
                                "blurWidget",       "temperatureWidget", "tintWidget"};
 
-// Ours, as the user drags: the slider held with the mouse and moved by a few pixels per step;
-// each step renders and shows the adjusted photo. The middle button puts the handle under the
-// pointer, so the drag needs no theme to find the handle.
-void BM_SliderDragStep(benchmark::State& state)
+// Holds `groove` with the mouse and moves it by a few pixels per step; each step renders and
+// shows the adjusted photo. The middle button puts the handle under the pointer, so the drag
+// needs no theme to find the handle.
+void DragSteps(benchmark::State& state, QWidget* panel, QSlider* groove)
 {
-    EnsureApplication();
-    Services services;
-    const char* name = DRAGGED[state.range(0)];
-    state.SetLabel(name);
-    const QString path = PhotoFile(services, int(state.range(1)), int(state.range(2)));
-    if (path.isEmpty()) {
-        state.SkipWithError("the photo could not be made");
-        return;
-    }
-    Workspace workspace(path);
-    Varnel::AbstractSliderWidget* slider = workspace.Slider(name);
-    auto* groove = slider ? slider->findChild<QSlider*>() : nullptr;
-    if (!groove) {
-        state.SkipWithError("the adjust tab did not load");
-        return;
-    }
-    if (auto* area = workspace.panel->findChild<QScrollArea*>())
+    if (auto* area = panel->findChild<QScrollArea*>())
         area->ensureWidgetVisible(groove);
     QCoreApplication::processEvents();
     QWindow* screen = groove->window()->windowHandle();
@@ -223,12 +211,70 @@ void BM_SliderDragStep(benchmark::State& state)
     QTest::mouseRelease(screen, Qt::MiddleButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();
 }
+
+// Ours, as the user drags one of the adjustment sliders.
+void BM_SliderDragStep(benchmark::State& state)
+{
+    EnsureApplication();
+    Services services;
+    const char* name = DRAGGED[state.range(0)];
+    state.SetLabel(name);
+    const QString path = PhotoFile(services, int(state.range(1)), int(state.range(2)));
+    if (path.isEmpty()) {
+        state.SkipWithError("the photo could not be made");
+        return;
+    }
+    Workspace workspace(path);
+    Varnel::AbstractSliderWidget* slider = workspace.Slider(name);
+    auto* groove = slider ? slider->findChild<QSlider*>() : nullptr;
+    if (!groove) {
+        state.SkipWithError("the adjust tab did not load");
+        return;
+    }
+    DragSteps(state, workspace.panel, groove);
+}
 BENCHMARK(BM_SliderDragStep)
     ->ArgsProduct({benchmark::CreateDenseRange(0, int(std::size(DRAGGED)) - 1, 1), {6000}, {4000}})
     ->Args({0, 4000, 3000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(1.0);
+
+// Ours, as the user drags HDR lighting's intensity once the photo is enhanced (by the deep
+// effects' test networks, in the data folder as the download leaves them).
+void BM_HdrIntensityDragStep(benchmark::State& state)
+{
+    EnsureApplication();
+    Services services;
+    qputenv("XDG_DATA_HOME", services.dir.filePath("data").toUtf8());
+    const QString libraries = QString::fromStdString(
+        PictureUtil::GetDownloadableResourcesPath(PictureUtil::DOWNLOADABLE_RESOURCES_LIBRARIES));
+    QDir().mkpath(libraries);
+    for (const char* model : {"DeepEnhancerJedi", "DeepEnhancerSyth", "DeepHazeDetector256"}) {
+        const QString file = QString::fromLatin1(model) + ".dat";
+        QFile::copy(QStringLiteral(DEEP_TEST_MODELS_DIR "/adjust-tool/") + file, libraries + "/" + file);
+    }
+    const QString path = PhotoFile(services, int(state.range(0)), int(state.range(1)));
+    if (path.isEmpty()) {
+        state.SkipWithError("the photo could not be made");
+        return;
+    }
+    Workspace workspace(path);
+    QWidget* hdr = workspace.panel ? workspace.panel->findChild<QWidget*>("HDRLightingWidget") : nullptr;
+    auto* groove = hdr ? hdr->findChild<QSlider*>("intensitySlider") : nullptr;
+    if (!groove || !QMetaObject::invokeMethod(hdr, "OnClicked")) {
+        state.SkipWithError("the adjust tab did not load");
+        return;
+    }
+    for (int i = 0; i < 100 && !groove->isVisible(); ++i)
+        QTest::qWait(50);
+    if (!groove->isVisible()) {
+        state.SkipWithError("the enhancement did not end");
+        return;
+    }
+    DragSteps(state, workspace.panel, groove);
+}
+BENCHMARK(BM_HdrIntensityDragStep)->Args({6000, 4000})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // The peer: the same brightening (each channel plus an offset, rounded to bytes) by libvips on
 // one thread, into memory.

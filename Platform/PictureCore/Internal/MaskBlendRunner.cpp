@@ -67,14 +67,19 @@ void MaskBlendRunner::ClearKept()
 }
 
 boost::intrusive_ptr<const Proc::IDataVideo>
+MaskBlendRunner::KnownBackground(const EffectSettingsConstList& chain,
+                                 const boost::intrusive_ptr<const Proc::IDataVideo>& input) const
+{
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    return cachedInput_ == input && SameChain(cachedChain_, chain) ? cachedResult_ : nullptr;
+}
+
+boost::intrusive_ptr<const Proc::IDataVideo>
 MaskBlendRunner::Background(const EffectSettingsConstList& chain,
                             const boost::intrusive_ptr<const Proc::IDataVideo>& input) const
 {
-    {
-        std::lock_guard<std::mutex> lock(cacheMutex_);
-        if (cachedInput_ == input && SameChain(cachedChain_, chain))
-            return cachedResult_;
-    }
+    if (boost::intrusive_ptr<const Proc::IDataVideo> known = KnownBackground(chain, input))
+        return known;
     boost::intrusive_ptr<const Proc::IDataVideo> result = runner_.Run(chain, input);
     std::lock_guard<std::mutex> lock(cacheMutex_);
     cachedInput_ = input;
@@ -120,7 +125,8 @@ boost::intrusive_ptr<Proc::IDataVideo> MaskBlendRunner::Run(const EffectSettings
             index == EffectsSettings::FRAME_INDEX_CURRENT ? current : stateFrame(index);
         SettingsEffectMaskBlender run(*blender);
         run.SetMask(blender->IsUseExternalMask() ? mask : nullptr);
-        run.SetBackgroundFrame(Background(blender->GetBackgroundEffects(), input));
+        if (!run.GetBackgroundFrame())
+            run.SetBackgroundFrame(Background(blender->GetBackgroundEffects(), input));
         current = runner_.Run({IEffectSettings::CreateEffectSettings(run)}, input);
     }
     flush();

@@ -11,7 +11,8 @@ namespace Zantro::PictureCore::Internal {
 // Runs history entries whose effects may be mask blenders. A blender gets the selection mask
 // (when it uses the external mask), runs on the state its background frame index names
 // (when set), and takes its background chain's result from the last run when the same chain
-// ran on the same frame then: dragging a blender's strength repaints without the chain.
+// ran on the same frame then: dragging a blender's strength repaints without the chain. A
+// blender handed its chain's result (SetBackgroundFrame) blends with it as it is.
 class MaskBlendRunner
 {
 public:
@@ -32,6 +33,11 @@ public:
                                                          const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
                                                          const boost::intrusive_ptr<const Proc::IDataVideo>& mask,
                                                          const StateFrame& stateFrame) const;
+    // The background chain's result on `input` from the last run, or null: a preview scales it
+    // down instead of running the chain again.
+    boost::intrusive_ptr<const Proc::IDataVideo>
+    KnownBackground(const EffectSettingsConstList& chain,
+                    const boost::intrusive_ptr<const Proc::IDataVideo>& input) const;
     // Forgets the kept result (its frame is no longer in the history).
     void Clear();
     // Forgets what RunKept kept; a RunKept under way then keeps nothing.

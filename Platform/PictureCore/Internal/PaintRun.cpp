@@ -338,7 +338,7 @@ boost::intrusive_ptr<Proc::IDataVideo> PaintRun::GetMaskFrame() const
     return frame;
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> PaintRun::Reduced(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+boost::intrusive_ptr<Proc::IDataVideo> PaintRun::Reduced(const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
                                                          const Conf::FrameInfo& size)
 {
     const Conf::FrameInfo& info = frame->GetFrameInfo();
@@ -355,8 +355,9 @@ boost::intrusive_ptr<Proc::IDataVideo> PaintRun::Reduced(const boost::intrusive_
         frame->GetPixFmt(), Conf::FrameInfo(size.width, size.height, info.aspectNum, info.aspectDen));
     cv::Mat target = PixelsOf(*reduced);
     cv::resize(PixelsOf(*frame), target, target.size(), 0.0, 0.0, cv::INTER_AREA);
-    // The source, its masks and a spare: a mask made anew on each step must not pile up.
-    constexpr std::size_t KEPT = 4;
+    // The source, its masks, a blender's state and chain result, and a spare: a mask made anew
+    // on each step must not pile up.
+    constexpr std::size_t KEPT = 6;
     if (reductions_.size() == KEPT)
         reductions_.erase(reductions_.begin());
     reductions_.push_back({frame, reduced});

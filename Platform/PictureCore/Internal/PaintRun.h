@@ -60,7 +60,7 @@ public:
     // `frame` (packed: a source of the run or a mask) scaled down to `size` by pixel area, kept
     // for the run, so that the steps of a live preview scale each frame once. Null when the
     // frame is planar or `size` is not smaller than it.
-    boost::intrusive_ptr<Proc::IDataVideo> Reduced(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+    boost::intrusive_ptr<Proc::IDataVideo> Reduced(const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
                                                    const Conf::FrameInfo& size);
 
 private:
@@ -94,7 +94,7 @@ private:
     std::vector<IPictureCoreDrawerPainter::PaintStroke> strokes_;
     struct Reduction
     {
-        boost::intrusive_ptr<Proc::IDataVideo> source;
+        boost::intrusive_ptr<const Proc::IDataVideo> source;
         boost::intrusive_ptr<Proc::IDataVideo> reduced;
     };
     std::vector<Reduction> reductions_;

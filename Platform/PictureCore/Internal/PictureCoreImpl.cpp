@@ -516,18 +516,40 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::RenderRunPreview(const E
         if (!painting_ || !run_->IsWholeImage())
             return {};
         job = PrepareRunJob(settings);
-        // A blender on another state's frame would meet that frame at its full size.
-        const EffectSettingsConstList effects = job ? job->entry.EffectsConst() : EffectSettingsConstList();
-        const bool otherState = std::any_of(effects.begin(), effects.end(), [](const auto& effect) {
-            const auto* blender =
-                effect ? dynamic_cast<const SettingsEffectMaskBlender*>(&effect->GetSettings()) : nullptr;
-            return blender && blender->GetBackgroundFrameIndex() != EffectsSettings::FRAME_INDEX_CURRENT;
-        });
-        if (!job || otherState || !(job->input = run_->Reduced(job->input, size)))
+        if (!job || !(job->input = run_->Reduced(job->input, size)))
             return {};
         for (boost::intrusive_ptr<Proc::IDataVideo>* mask : {&job->renderMask, &job->mixMask}) {
             if (*mask && !(*mask = run_->Reduced(*mask, size)))
                 return {};
+        }
+        // A blender on another state's frame blends from that state: what runs before it is
+        // not seen. Scaled down with the chain's result of the last full render, it blends as
+        // one on the run's input; a chain not rendered yet would run on the full frame.
+        EffectSettingsConstList effects = job->entry.EffectsConst();
+        for (std::size_t i = effects.size(); i-- > 0;) {
+            const auto* blender =
+                effects[i] ? dynamic_cast<const SettingsEffectMaskBlender*>(&effects[i]->GetSettings()) : nullptr;
+            const unsigned int index =
+                blender ? blender->GetBackgroundFrameIndex() : EffectsSettings::FRAME_INDEX_CURRENT;
+            if (index == EffectsSettings::FRAME_INDEX_CURRENT)
+                continue;
+            if (index >= states_.size())
+                return {};
+            const boost::intrusive_ptr<const Proc::IDataVideo> state = FrameAt(index);
+            const boost::intrusive_ptr<const Proc::IDataVideo> known =
+                blendRunner_.KnownBackground(blender->GetBackgroundEffects(), state);
+            const boost::intrusive_ptr<Proc::IDataVideo> input = run_->Reduced(state, size);
+            const boost::intrusive_ptr<Proc::IDataVideo> background = known ? run_->Reduced(known, size) : nullptr;
+            if (!input || !background)
+                return {};
+            SettingsEffectMaskBlender reduced(*blender);
+            reduced.SetBackgroundFrameIndex(EffectsSettings::FRAME_INDEX_CURRENT);
+            reduced.SetBackgroundFrame(background);
+            effects.erase(effects.begin(), effects.begin() + std::ptrdiff_t(i));
+            effects.front() = IEffectSettings::CreateEffectSettings(reduced);
+            job->entry.SetEffectsConst(effects);
+            job->input = input;
+            break;
         }
     }
     // Outside the lock, as UpdateSettings renders.

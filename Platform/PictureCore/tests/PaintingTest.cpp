@@ -523,6 +523,48 @@ TEST_F(PaintingTest, ALivePreviewRendersTheRunOnTheReducedPhotoAndLeavesTheRunAs
     EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), committed), 0);
 }
 
+// The HDR intensity's run: a blender on an earlier state's frame with a new strength, whose chain
+// the run's first render ran there.
+TEST_F(PaintingTest, ALivePreviewOfABlenderOnAnEarlierStateBlendsTheReducedStateAndChainResult)
+{
+    const cv::Size small(150, 100);
+    core->SetPainter(SettingsPainterOneInputEffectStub::Create());
+    core->BeginPaint(MAX, MAX);
+    core->UpdateSettings(AdjustEntry(60, 0), false);
+    const cv::Mat full = MatOf(core->GetCurrentImage());
+    EffectsSettings weaker = AdjustEntry(60, 0);
+    {
+        auto blender = dynamic_cast<const SettingsEffectMaskBlender&>(weaker.Effects().front()->GetSettings());
+        blender.SetBlendingStrength(128);
+        weaker.Effects().front()->SetSettings(blender);
+    }
+    const boost::intrusive_ptr<Proc::IDataVideo> preview = core->RenderRunPreview(weaker, Conf::FrameInfo(150, 100));
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), full), 0) << "the run is as it was";
+
+    // The state and the chain's result scaled down, mixed by the strength: 128 of 255 the state.
+    cv::Mat state, brightened, expected;
+    cv::resize(photo, state, small, 0, 0, cv::INTER_AREA);
+    SettingsCore direct;
+    direct.Effects() = {IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(60))};
+    std::vector<ShapeInfo> shapes;
+    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames{
+        core->GetCurrentImage()->Clone(Proc::IDataVideo::CLONE_DEEP)};
+    cv::Mat(photo).copyTo(cv::Mat(photo.size(), photo.type(), frames.front()->GetPlane(0).GetData(),
+                                  std::size_t(frames.front()->GetPlane(0).GetPitch())));
+    core->ProcessFrame(shapes, frames, direct, 0);
+    cv::resize(MatOf(frames.front()), brightened, small, 0, 0, cv::INTER_AREA);
+    cv::addWeighted(state, 128.0 / 255, brightened, 127.0 / 255, 0.0, expected);
+    const cv::Mat shown = MatOf(preview);
+    ASSERT_EQ(shown.size(), small);
+    cv::Mat difference;
+    cv::absdiff(shown, expected, difference);
+    double worst = 0;
+    cv::minMaxLoc(difference.reshape(1), nullptr, &worst);
+    EXPECT_LE(worst, 1.0);
+    core->CancelPaint(0);
+}
+
 TEST_F(PaintingTest, ALivePreviewIsDeclinedWhereOnlyTheFullRenderIsRight)
 {
     const Conf::FrameInfo small(150, 100);
@@ -532,7 +574,8 @@ TEST_F(PaintingTest, ALivePreviewIsDeclinedWhereOnlyTheFullRenderIsRight)
     core->BeginPaint(MAX, MAX);
     EXPECT_FALSE(core->RenderRunPreview(AdjustEntry(40), Conf::FrameInfo(600, 400))) << "the photo's own size";
     EXPECT_FALSE(core->RenderRunPreview(AdjustEntry(40), Conf::FrameInfo(1200, 800))) << "larger than the photo";
-    EXPECT_FALSE(core->RenderRunPreview(AdjustEntry(40, 0), small)) << "a blender on a state's frame";
+    EXPECT_FALSE(core->RenderRunPreview(AdjustEntry(40, 0), small))
+        << "a blender on a state's frame whose chain never rendered there";
     EXPECT_TRUE(core->RenderRunPreview(AdjustEntry(40), small));
     core->CancelPaint(0);
 

@@ -1,5 +1,7 @@
 #include "AutoEnhanceWidget.h"
 
+#include <VarnelAdjust/DrawingTools/LiveRunRenderer.h>
+
 #include <VarnelUtil/Utils/SlotFailure.h>
 
 #include <VarnelPresetsUtil/IntensitySettings/BlendingSetting.h>
@@ -7,6 +9,7 @@
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 #include <VarnelUtil/UI/Widgets/ClickSlider.h>
 #include <VarnelUtil/UI/Widgets/ClickableLabel.h>
+#include <VarnelUtil/Utils/LongOperation.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IWorkspaceController.h>
@@ -24,10 +27,14 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGridLayout>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <atomic>
 
 namespace Zantro::Varnel::VarnelAdjust {
 
@@ -192,13 +199,17 @@ struct AutoEnhanceWidget::Impl
 {
     unsigned int backgroundFrameIndex = EffectsSettings::FRAME_INDEX_CURRENT;
     EffectMaskBlendingSetting intensity;
-    bool painting = false;
+    // The end of the intensity's run may clear it on the worker that renders it.
+    std::atomic<bool> painting{false};
     Callback enhanceStarted = [] {
     };
     Callback apply = [] {
     };
     Callback intensityPressed = [] {
     };
+    // The intensity's run: drag steps at once, scaled down on a large photo; the rest beside
+    // the window's thread.
+    std::unique_ptr<LiveRunRenderer> renderer;
 
     // The deep-enhance entry: `effect` in a blender on the selection mask, with the intensity.
     EffectsSettings MakeMaskBlenderSettings(const boost::intrusive_ptr<const IEffectSettings>& effect,
@@ -223,6 +234,20 @@ AutoEnhanceWidget::AutoEnhanceWidget(QWidget* parent, Qt::WindowFlags flags)
     : QFrame(parent, flags), ui(std::make_unique<Ui>()), d(std::make_unique<Impl>())
 {
     ui->Build(this);
+    d->renderer = std::make_unique<LiveRunRenderer>(
+        [this] {
+            LiveRunRenderer::Target target;
+            target.controller = GetWorkspaceController(true);
+            target.drawer = target.controller->GetVarnelDrawer();
+            const QGraphicsScene* scene = target.controller->GetScene();
+            target.view = scene && !scene->views().isEmpty() ? scene->views().front() : nullptr;
+            return target;
+        },
+        [this] {
+            d->painting = false;
+            GetWorkspaceController(true)->GetVarnelDrawer()->EndPaint(MAX_POS, MAX_POS, 0);
+        },
+        [this] { d->painting = false; });
     ui->autoEnhanceButton->hide();
     ui->deepEnhanceButton->show();
     connect(ui->saveBtn, &QToolButton::clicked, this, &AutoEnhanceWidget::OnApply, Qt::QueuedConnection);
@@ -278,16 +303,25 @@ void AutoEnhanceWidget::OnClicked()
         setFocus(Qt::OtherFocusReason);
         const OverrideCursorGuard busy{QCursor(Qt::BusyCursor)};
         d->intensity.SetValue(DEFAULT_INTENSITY);
-        const boost::intrusive_ptr<IPictureCoreDrawer> drawer = GetWorkspaceController(true)->GetVarnelDrawer();
+        const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(true);
+        const boost::intrusive_ptr<IPictureCoreDrawer> drawer = controller->GetVarnelDrawer();
         drawer->BeginPaint(MAX_POS, MAX_POS);
-        // The run stays open until the engine shows the result (CommitEnhancement).
-        drawer->UpdateSettings(d->MakeMaskBlenderSettings(MakeDeepEnhancerSettings(), true, d->painting,
-                                                          EffectsSettings::FRAME_INDEX_CURRENT),
-                               false);
+        const EffectsSettings settings = d->MakeMaskBlenderSettings(MakeDeepEnhancerSettings(), true, d->painting,
+                                                                    EffectsSettings::FRAME_INDEX_CURRENT);
         d->painting = false;
-        GetWorkspaceController(true)->GetStatisticsEventHandler()->TrackEventString(
+        try {
+            // The networks take a while on a large photo: they run beside the window. The run
+            // stays open until the engine shows the result (CommitEnhancement).
+            RunLongOperation(*controller, [&] { drawer->UpdateSettings(settings, false); });
+        } catch (...) {
+            // The photo stays as it was.
+            drawer->CancelPaint(0);
+            throw;
+        }
+        controller->GetStatisticsEventHandler()->TrackEventString(
             IStatisticsEventHandler::NAME_HDR_LIGHTING + IStatisticsEventHandler::SUFFIX_APPLIED,
             {{IStatisticsEventHandler::KEY_ENHANCE_TYPE, IStatisticsEventHandler::VAL_DEEP_ENHANCE}});
+    } catch (const LongOperationCancelled&) {
     } catch (...) {
         emit throwEvent(CurrentFailure("The HDR lighting"));
     }
@@ -304,8 +338,8 @@ void AutoEnhanceWidget::OnIntensityChanged(int value)
             drawer->BeginPaint(MAX_POS, MAX_POS);
         }
         d->intensity.SetValue(value);
-        drawer->UpdateSettings(
-            d->MakeMaskBlenderSettings(MakeDeepEnhancerSettings(), true, d->painting, d->backgroundFrameIndex), false);
+        d->renderer->Change(
+            d->MakeMaskBlenderSettings(MakeDeepEnhancerSettings(), true, d->painting, d->backgroundFrameIndex));
     } catch (...) {
         emit throwEvent(CurrentFailure("Changing the HDR lighting intensity"));
     }
@@ -315,9 +349,8 @@ void AutoEnhanceWidget::OnIntensityChangeFinished()
 {
     if (!d->painting)
         return;
-    d->painting = false;
     try {
-        GetWorkspaceController(true)->GetVarnelDrawer()->EndPaint(MAX_POS, MAX_POS, 0);
+        d->renderer->Finish();
     } catch (...) {
         emit throwEvent(CurrentFailure("Ending the HDR lighting intensity change"));
     }

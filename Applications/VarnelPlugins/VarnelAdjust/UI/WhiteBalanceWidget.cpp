@@ -6,6 +6,7 @@
 #include <VarnelUtil/UI/Widgets/InfoTipWidget.h>
 #include <VarnelUtil/UI/Widgets/PipetteButton.h>
 #include <VarnelUtil/Utils/BorderUtils.h>
+#include <VarnelUtil/Utils/LongOperation.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IWorkspaceController.h>
@@ -126,10 +127,20 @@ void WhiteBalanceWidget::OnApplyWhiteBalance(QColor color)
         if (!drawer)
             return;
         drawer->BeginPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS);
-        drawer->UpdateSettings(settings, true);
-        drawer->EndPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS, 0);
+        try {
+            // A large photo takes a moment: it renders beside the window.
+            RunLongOperation(*controller, [&] {
+                drawer->UpdateSettings(settings, true);
+                drawer->EndPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS, 0);
+            });
+        } catch (...) {
+            // The photo stays as it was.
+            drawer->CancelPaint(0);
+            throw;
+        }
         controller->GetStatisticsEventHandler()->TrackOnceEventString(
             IStatisticsEventHandler::NAME_WHITE_BALANCE + IStatisticsEventHandler::SUFFIX_APPLIED, {});
+    } catch (const LongOperationCancelled&) {
     } catch (...) {
         emit throwEvent(CurrentFailure("Applying the white balance"));
     }

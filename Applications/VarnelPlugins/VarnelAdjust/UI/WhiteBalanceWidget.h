@@ -12,7 +12,8 @@
 namespace Zantro::Varnel::VarnelAdjust {
 
 // The white-balance row: a pipette picks the colour that should be white, and the engine's white
-// balance for it is applied to the selection (or the image) as one finished step.
+// balance for it is applied to the selection (or the image) as one finished step, rendered
+// beside the window's thread; a cancelled or failed render leaves the photo as it was.
 class WhiteBalanceWidget : public QWidget, public IToolTipProvider, public virtual IWorkspaceUser
 {
     Q_OBJECT

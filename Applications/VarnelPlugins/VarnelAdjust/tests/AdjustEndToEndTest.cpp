@@ -10,10 +10,6 @@
 #include <PictureCore/IDrawerEventHandler.h>
 #include <PictureCore/SettingsEffectMaskBlender.h>
 
-#include <QTemporaryDir>
-#include <QThread>
-
-#include <atomic>
 #include <cmath>
 #include <functional>
 
@@ -112,27 +108,6 @@ TEST_F(AdjustEndToEnd, EachSliderChangesThePhotoAsItShouldInOneUndoableStepThatT
     }
 }
 
-// Counts the engine's renders of an open run, and those made on the window's thread.
-class RenderWatch : public PictureCore::IDrawerEventHandler
-{
-public:
-    void HandleUndo(const DrawerEventUndo&) override {}
-    void HandleFrame(const DrawerEventFrame&) override {}
-    void HandleChangeToSave(const DrawerEventChangeToSave&) override {}
-    void HandleFrameTemporary(const DrawerEventFrameTemporary&) override
-    {
-        ++renders;
-        if (QThread::currentThread() == qApp->thread())
-            ++onWindowThread;
-    }
-    void HandleForeground(const DrawerEventForeground&) override {}
-    void HandleToolIdChange(const DrawerEventToolIdChange&) override {}
-    void HandleChangeShapeItem(const DrawerEventShapeItem&) override {}
-
-    std::atomic<int> renders{0};
-    std::atomic<int> onWindowThread{0};
-};
-
 TEST_F(AdjustEndToEnd, SharpenRendersOnceWhenTheDragEndsAndBesideTheWindowsThread)
 {
     RenderWatch watch;
@@ -191,17 +166,7 @@ TEST_F(AdjustEndToEnd, APhotoTheViewShowsWholeRendersEachDragStepInFull)
 class AdjustLiveDrag : public AdjustTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(source.isValid());
-        const QString path = source.filePath("large.png");
-        ASSERT_TRUE(QImage(SKIMAGE_DATA_DIR "/chelsea.png")
-                        .scaled(1804, 1200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                        .save(path));
-        OpenPhoto(path);
-    }
-
-    QTemporaryDir source;
+    void SetUp() override { OpenLargePhoto(); }
 };
 
 TEST_F(AdjustLiveDrag, DragStepsShowTheScreenSizedLookAndTheReleaseCommitsTheFullRender)

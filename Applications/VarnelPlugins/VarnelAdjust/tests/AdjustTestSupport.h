@@ -13,6 +13,7 @@
 #include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
 #include <VarnelUtil/Workspace/WorkspaceView.h>
 
+#include <PictureCore/IDrawerEventHandler.h>
 #include <PictureCore/IPictureCoreUndoBase.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
@@ -23,10 +24,14 @@
 #include <QGraphicsScene>
 #include <QScrollArea>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
 
 #include <opencv2/imgproc.hpp>
+
+#include <atomic>
 
 namespace Zantro::Varnel::VarnelAdjust::Test {
 
@@ -68,6 +73,27 @@ public slots:
     void OnGetWorkspaceController(std::weak_ptr<IWorkspaceController>& controller) const { controller = current; }
 };
 
+// Counts the engine's renders of an open run, and those made on the window's thread.
+class RenderWatch : public PictureCore::IDrawerEventHandler
+{
+public:
+    void HandleUndo(const DrawerEventUndo&) override {}
+    void HandleFrame(const DrawerEventFrame&) override {}
+    void HandleChangeToSave(const DrawerEventChangeToSave&) override {}
+    void HandleFrameTemporary(const DrawerEventFrameTemporary&) override
+    {
+        ++renders;
+        if (QThread::currentThread() == qApp->thread())
+            ++onWindowThread;
+    }
+    void HandleForeground(const DrawerEventForeground&) override {}
+    void HandleToolIdChange(const DrawerEventToolIdChange&) override {}
+    void HandleChangeShapeItem(const DrawerEventShapeItem&) override {}
+
+    std::atomic<int> renders{0};
+    std::atomic<int> onWindowThread{0};
+};
+
 class AdjustTest : public Varnel::Testing::WorkspaceWindowTest
 {
 protected:
@@ -92,6 +118,17 @@ protected:
         ASSERT_NE(view, nullptr);
         drawer = controller->GetVarnelDrawer();
         original = Image();
+    }
+
+    // Chelsea enlarged to four times the pixels the view shows of it.
+    void OpenLargePhoto()
+    {
+        ASSERT_TRUE(largeSource.isValid());
+        const QString path = largeSource.filePath("large.png");
+        ASSERT_TRUE(QImage(SKIMAGE_DATA_DIR "/chelsea.png")
+                        .scaled(1804, 1200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .save(path));
+        OpenPhoto(path);
     }
 
     AbstractSliderWidget* Slider(const char* name) const
@@ -127,8 +164,11 @@ protected:
     // makes of the handle.
     void MouseDrag(const char* name, const std::vector<double>& along)
     {
-        auto* groove = Slider(name)->findChild<QSlider*>();
-        ASSERT_NE(groove, nullptr) << name;
+        MouseDrag(Slider(name)->findChild<QSlider*>(), along);
+    }
+    void MouseDrag(QSlider* groove, const std::vector<double>& along)
+    {
+        ASSERT_NE(groove, nullptr);
         if (auto* area = panel->findChild<QScrollArea*>())
             area->ensureWidgetVisible(groove);
         Settle();
@@ -138,7 +178,7 @@ protected:
         };
         pointer = at(along.front());
         QTest::mousePress(pointerWindow, Qt::MiddleButton, Qt::NoModifier, pointer);
-        ASSERT_TRUE(groove->isSliderDown()) << name;
+        ASSERT_TRUE(groove->isSliderDown()) << groove->objectName().toStdString();
         QApplication::processEvents();
         for (std::size_t i = 1; i < along.size(); ++i) {
             pointer = at(along[i]);
@@ -209,6 +249,7 @@ protected:
         Settle();
     }
 
+    QTemporaryDir largeSource;
     ControllerAnswer answer;
     QWindow* pointerWindow = nullptr;
     QPoint pointer;

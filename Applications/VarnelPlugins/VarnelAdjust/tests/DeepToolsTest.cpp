@@ -87,6 +87,30 @@ protected:
             PictureUtil::GetDownloadableResourcesPath(PictureUtil::DOWNLOADABLE_RESOURCES_LIBRARIES));
     }
     QWidget* Hdr() const { return Child<QWidget>("HDRLightingWidget"); }
+    QSlider* Intensity() const { return Hdr()->findChild<QSlider*>("intensitySlider"); }
+    // Fetches the HDR packs, then enhances the photo: the intensity page shows.
+    void Enhance()
+    {
+        auto* deep = Hdr()->findChild<QAbstractButton*>("deepEnhanceButton");
+        ASSERT_NE(deep, nullptr);
+        deep->click();
+        ASSERT_TRUE(WaitUntil([&] { return Ready(deep); }, 20000)) << "fetched, checked and unpacked";
+        Settle();
+        const int start = drawer->GetHistoryPosition();
+        QTest::mouseClick(deep, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == start + 1; }, 20000));
+        ASSERT_TRUE(WaitUntil([&] { return Page()->objectName() == "magicIntensity"; }));
+        Settle();
+    }
+    // The intensity set as a key or a click on the groove sets it, ended as a release ends it.
+    void SetIntensity(int value)
+    {
+        const int before = drawer->GetHistoryPosition();
+        Intensity()->setValue(value);
+        emit Intensity()->sliderReleased();
+        ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + 1; }));
+        Settle();
+    }
     QWidget* Page() const { return Hdr()->findChild<QStackedWidget*>("stackedWidget")->currentWidget(); }
 
     QTemporaryDir data_;
@@ -146,25 +170,22 @@ TEST_F(DeepToolsTest, HdrLightingEnhancesWithTheNetworksAndItsIntensityApplyAndC
     ASSERT_GT(Differing(enhancement, original), 0);
 
     const int start = drawer->GetHistoryPosition();
+    RenderWatch watch;
+    controller->RegisterDrawerEventHandler(&watch);
     QTest::mouseClick(deep, Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == start + 1; }, 20000));
     ASSERT_TRUE(WaitUntil([&] { return Page()->objectName() == "magicIntensity"; }));
-    auto* intensity = Hdr()->findChild<QSlider*>("intensitySlider");
-    const auto setIntensity = [&](int value) {
-        const int before = drawer->GetHistoryPosition();
-        intensity->setValue(value);
-        emit intensity->sliderReleased();
-        ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + 1; }));
-        Settle();
-    };
-    setIntensity(100);
+    controller->UnregisterDrawerEventHandler(&watch);
+    EXPECT_EQ(watch.renders, 1);
+    EXPECT_EQ(watch.onWindowThread, 0) << "the networks run beside the window's thread";
+    SetIntensity(100);
     // Intensity 100 is the blender's least strength, 1: it keeps 1/255 of the photo, rounded.
     cv::Mat strongest;
     cv::addWeighted(original, 1.0 / 255, enhancement, 254.0 / 255, 0.0, strongest);
     EXPECT_EQ(Differing(Image(), strongest), 0) << "intensity 100 is the effect's enhancement";
-    setIntensity(1);
+    SetIntensity(1);
     EXPECT_EQ(Differing(Image(), original), 0) << "intensity 1 is the photo";
-    setIntensity(60);
+    SetIntensity(60);
     const cv::Mat enhanced = Image();
     EXPECT_GT(Differing(enhanced, original), 0);
 
@@ -179,6 +200,57 @@ TEST_F(DeepToolsTest, HdrLightingEnhancesWithTheNetworksAndItsIntensityApplyAndC
     ASSERT_TRUE(WaitUntil([&] { return Page()->objectName() == "magicButton"; }));
     EXPECT_LT(drawer->GetHistoryPosition(), entries);
     EXPECT_EQ(Differing(Image(), enhanced), 0) << "cancel returns to the photo before it";
+}
+
+// HDR lighting on chelsea enlarged to four times the pixels the view shows of it.
+class DeepToolsLiveDrag : public DeepToolsTest
+{
+protected:
+    void SetUp() override { OpenLargePhoto(); }
+};
+
+TEST_F(DeepToolsLiveDrag, IntensityDragStepsShowTheScreenSizedLookAndTheReleaseCommitsTheFullRender)
+{
+    Enhance();
+    const cv::Mat enhanced = Image();
+    RenderWatch watch;
+    controller->RegisterDrawerEventHandler(&watch);
+    const int before = drawer->GetHistoryPosition();
+    MouseDrag(Intensity(), {0.3, 0.2, 0.1});
+    Settle();
+    const int value = Intensity()->value();
+    ASSERT_LT(value, 40);
+    EXPECT_EQ(watch.renders, 0) << "no step renders the full photo";
+    EXPECT_EQ(drawer->GetHistoryPosition(), before) << "nothing is recorded before the release";
+    EXPECT_EQ(Differing(Image(), enhanced), 0);
+    const QGraphicsPixmapItem* preview = LivePreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_LE(qint64(preview->pixmap().width()) * preview->pixmap().height() * 2, qint64(original.total()));
+    EXPECT_EQ(preview->sceneBoundingRect(), QRectF(0, 0, original.cols, original.rows)) << "it covers the photo";
+    // A weaker enhancement: the look lies nearer the photo than the enhancement at 70 does.
+    const QImage look = preview->pixmap().toImage().convertToFormat(QImage::Format_RGB888);
+    const cv::Mat lookPixels(look.height(), look.width(), CV_8UC3, const_cast<uchar*>(look.constBits()),
+                             std::size_t(look.bytesPerLine()));
+    cv::Mat photoSmall, enhancedSmall;
+    cv::resize(original, photoSmall, lookPixels.size(), 0, 0, cv::INTER_AREA);
+    cv::resize(enhanced, enhancedSmall, lookPixels.size(), 0, 0, cv::INTER_AREA);
+    EXPECT_LT(cv::norm(lookPixels, photoSmall, cv::NORM_L1), cv::norm(enhancedSmall, photoSmall, cv::NORM_L1));
+
+    ReleaseMouse();
+    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + 1; }));
+    Settle();
+    EXPECT_EQ(watch.renders, 1) << "the release renders the full photo once";
+    EXPECT_EQ(watch.onWindowThread, 0);
+    EXPECT_EQ(LivePreview(), nullptr);
+    EXPECT_EQ(Intensity()->value(), value);
+    const cv::Mat committed = Image();
+    controller->UnregisterDrawerEventHandler(&watch);
+
+    // Undo gives the enhancement back; the same intensity set without a drag renders the same pixels.
+    Undo();
+    EXPECT_EQ(Differing(Image(), enhanced), 0);
+    SetIntensity(value);
+    EXPECT_EQ(Differing(Image(), committed), 0);
 }
 
 } // namespace

@@ -195,8 +195,13 @@ TEST_F(PanelTest, ThePipettesWhiteBalanceTurnsThePickedPatchNeutralInOneStep)
     const QColor colour{int(picked[0]), int(picked[1]), int(picked[2])};
     ASSERT_GT(std::abs(colour.red() - colour.blue()), 10) << "the patch is not neutral yet";
     QWidget* whiteBalance = Child<QWidget>("whiteBalanceWidget");
+    RenderWatch watch;
+    controller->RegisterDrawerEventHandler(&watch);
     ASSERT_TRUE(QMetaObject::invokeMethod(whiteBalance, "OnApplyWhiteBalance", Q_ARG(QColor, colour)));
     ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == 1; }));
+    controller->UnregisterDrawerEventHandler(&watch);
+    EXPECT_EQ(watch.renders, 1);
+    EXPECT_EQ(watch.onWindowThread, 0) << "the pick renders beside the window's thread";
     const cv::Scalar balanced = cv::mean(Image()(patch));
     EXPECT_NEAR(balanced[0], balanced[1], 2);
     EXPECT_NEAR(balanced[2], balanced[1], 2);

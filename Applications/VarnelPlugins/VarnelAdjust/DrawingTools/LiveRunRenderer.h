@@ -1,0 +1,54 @@
+#pragma once
+
+#include <PictureCore/EffectsSettings.h>
+#include <PictureCore/IPictureCoreDrawer.h>
+
+#include <functional>
+#include <memory>
+
+class QGraphicsView;
+
+namespace Zantro::Varnel {
+class IWorkspaceController;
+}
+
+namespace Zantro::Varnel::VarnelAdjust {
+
+// Renders the changes of one open whole-image painting run as a slider sends them. The steps of
+// a live drag (a mouse button held) render at once; on a photo larger than the view shows, on the
+// photo scaled to the screen, shown above the canvas, and the end of the run renders the full
+// photo for its one history step. A change that no held button drives (a typed value, a key, the
+// release) and the end of the run render on a worker with the image's progress display. A change
+// that arrives meanwhile (from the window's events) waits its turn, the newest in place of an
+// older one; a failed or cancelled render cancels the run, so the photo stays as it was.
+class LiveRunRenderer
+{
+public:
+    // Where a run renders. Without a controller the work runs on the calling thread; without a
+    // view no step shows scaled down.
+    struct Target
+    {
+        boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer;
+        std::shared_ptr<IWorkspaceController> controller;
+        QGraphicsView* view = nullptr;
+    };
+    using TargetSource = std::function<Target()>;
+    using Callback = std::function<void()>;
+
+    // `finish` ends the run once its last change rendered; `cancelled` hears that the run was
+    // cancelled after a failure.
+    LiveRunRenderer(TargetSource target, Callback finish, Callback cancelled = {});
+    ~LiveRunRenderer();
+
+    // Each rethrows a failure other than the user's cancel, after cancelling the run.
+    void Change(const PictureCore::EffectsSettings& settings);
+    void Finish();
+
+private:
+    void RenderQueued();
+
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace Zantro::Varnel::VarnelAdjust
