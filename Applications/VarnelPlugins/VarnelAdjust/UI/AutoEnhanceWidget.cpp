@@ -9,6 +9,7 @@
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 #include <VarnelUtil/UI/Widgets/ClickSlider.h>
 #include <VarnelUtil/UI/Widgets/ClickableLabel.h>
+#include <VarnelUtil/UI/Widgets/ThemeIcon.h>
 #include <VarnelUtil/Utils/LongOperation.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
@@ -167,6 +168,8 @@ struct AutoEnhanceWidget::Ui
         resetBtn = new QToolButton(frame);
         resetBtn->setObjectName(QStringLiteral("resetBtn"));
         grid->addWidget(resetBtn, 1, 1);
+        ThemeIcon::Apply(saveBtn, QStringLiteral(":/VarnelAdjust/Icons/apply.svg"));
+        ThemeIcon::Apply(resetBtn, QStringLiteral(":/VarnelAdjust/Icons/cancel.svg"));
         row->addWidget(frame);
         stackedWidget->addWidget(magicIntensity);
         // The stack takes the height of the page it shows, not of its tallest one: the

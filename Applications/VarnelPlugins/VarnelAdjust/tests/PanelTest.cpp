@@ -3,6 +3,8 @@
 // a panel made again, and the automatic adjustment and HDR lighting against test effects.
 #include "AdjustTestSupport.h"
 
+#include <PanelLook.h>
+
 #include <VarnelFactory/VarnelFactory.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
@@ -314,6 +316,9 @@ TEST_F(PanelTest, HdrLightingRunsOnceThenItsIntensityBlendsAndApplyOrCancelEndIt
     ASSERT_TRUE(WaitUntil([&] { return Page()->objectName() == "magicIntensity"; }));
     EXPECT_EQ(intensity->value(), 70);
     EXPECT_GT(Hdr()->sizeHint().height(), buttonHeight + 2) << "the intensity page has its room";
+    const QStringList faults = Zantro::Testing::PanelLook::FaultsInEveryTheme(*Hdr());
+    EXPECT_TRUE(faults.isEmpty()) << "the intensity page's apply and cancel show their pictures:\n"
+                                  << faults.join('\n').toStdString();
     const int networkRuns = TestEnhancer::runs;
 
     const auto setIntensity = [&](int value) {
