@@ -382,6 +382,9 @@ void AutoEnhanceWidget::CommitEnhancement(bool finished)
 
 void AutoEnhanceWidget::UpdateFromSettings(const SettingsCore& entry)
 {
+    // The history does not hold an open run's value yet: the slider keeps it.
+    if (d->painting)
+        return;
     const EffectSettingsConstList effects = entry.EffectsConst();
     const auto* blender = !effects.empty() && effects.front()->GetClassId() == SettingsEffectMaskBlender::CLASS_ID
                               ? dynamic_cast<const SettingsEffectMaskBlender*>(&effects.front()->GetSettings())
@@ -404,6 +407,11 @@ void AutoEnhanceWidget::OnApply()
     if (!ui->intensitySlider->isVisible())
         return;
     try {
+        // A keyed value leaves its run open: it is rendered and recorded before it is applied.
+        if (d->painting)
+            d->renderer->Finish();
+        if (d->painting)
+            return;
         d->apply();
         const OverrideCursorGuard busy{QCursor(Qt::BusyCursor)};
         const boost::intrusive_ptr<IPictureCoreDrawer> drawer = GetWorkspaceController(true)->GetVarnelDrawer();

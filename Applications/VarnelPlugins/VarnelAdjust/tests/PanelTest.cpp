@@ -354,6 +354,28 @@ TEST_F(PanelTest, HdrLightingRunsOnceThenItsIntensityBlendsAndApplyOrCancelEndIt
     EXPECT_EQ(Differing(Image(), enhanced), 0) << "cancel returns to before the enhancement";
 }
 
+// A key moves the intensity without a release to end the run: Apply keeps the keyed value.
+TEST_F(PanelTest, HdrLightingAppliesAnIntensityKeyedInWithoutARelease)
+{
+    emit Hdr()->findChild<QAbstractButton*>("deepEnhanceButton")->clicked();
+    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return Page()->objectName() == "magicIntensity"; }));
+    auto* intensity = Hdr()->findChild<QSlider*>("intensitySlider");
+    ASSERT_NE(intensity->value(), intensity->maximum());
+    // What the End key does: the action, with no press or release of the handle.
+    intensity->triggerAction(QAbstractSlider::SliderToMaximum);
+    Settle();
+    ASSERT_EQ(intensity->value(), intensity->maximum()) << "the slider keeps the keyed value while it renders";
+    Hdr()->findChild<QAbstractButton*>("saveBtn")->click();
+    ASSERT_TRUE(WaitUntil([&] { return Page()->objectName() == "magicButton"; }));
+    cv::Mat inverted, off;
+    cv::bitwise_not(original, inverted);
+    cv::absdiff(Image(), inverted, off);
+    double largest = 0;
+    cv::minMaxLoc(off.reshape(1), nullptr, &largest);
+    EXPECT_LE(largest, 1) << "the applied photo has the keyed intensity, the whole enhancement";
+}
+
 TEST_F(PanelTest, CancellingTheHdrLightingWithoutAnEnhancementKeepsTheHistory)
 {
     Drag("brightnessWidget", 25);
