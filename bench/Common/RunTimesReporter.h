@@ -8,9 +8,9 @@
 
 namespace Zantro::Bench {
 
-// Keeps each run's time per iteration by the benchmark's name, while the console shows the runs
-// as usual, so that main can print the ratios of peers measured in the same process. With
-// repetitions, the median of them is kept.
+// Keeps each run's time per iteration by the benchmark's name and arguments, while the console
+// shows the runs as usual, so that main can print the ratios of peers measured in the same
+// process. With repetitions, the median of them is kept.
 class RunTimesReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -31,7 +31,11 @@ public:
             if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median))
                 continue;
             const double total = clock_ == Clock::Cpu ? run.cpu_accumulated_time : run.real_accumulated_time;
-            seconds[run.run_name.function_name] = total / double(run.iterations);
+            // The arguments belong to the key, or one benchmark's cases would overwrite each other.
+            std::string name = run.run_name.function_name;
+            if (!run.run_name.args.empty())
+                name += "/" + run.run_name.args;
+            seconds[name] = total / double(run.iterations);
         }
     }
 

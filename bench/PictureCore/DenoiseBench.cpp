@@ -1,6 +1,6 @@
 // The denoise tool's six presets applied through the engine to a 12-megapixel photo, in ms per
-// megapixel, beside cv::xphoto::dctDenoising (sigma 20) on the same frame: "Dusk" is that DCT
-// plus two light passes, so their ratio shows what the engine and the rest of the chain add.
+// megapixel, beside cv::xphoto::dctDenoising (sigma 20) per megapixel: "Dusk" is that DCT plus
+// two light passes, so their ratio shows what the engine and the rest of the chain add.
 
 #include "EngineBenchStart.h"
 
@@ -28,6 +28,10 @@ namespace {
 
 constexpr std::uint32_t kWidth = 4000, kHeight = 3000; // 12 megapixels
 constexpr double kMegapixels = kWidth * kHeight / 1e6;
+// The library denoises the whole frame at once, near 1.5 GB a megapixel: 12 megapixels outgrow
+// this machine's memory, so it gets a 2-megapixel frame of the same noise.
+constexpr std::uint32_t kPeerWidth = 2000, kPeerHeight = 1000;
+constexpr double kPeerMegapixels = kPeerWidth * kPeerHeight / 1e6;
 
 class Model : public Varnel::VarnelPresets::EffectPresetModel
 {
@@ -86,16 +90,17 @@ BENCHMARK(BM_Preset)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTi
 
 void BM_DctDenoising(benchmark::State& state)
 {
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = Photo();
+    Bench::StartEngine();
+    const boost::intrusive_ptr<Proc::IDataVideo> photo = Bench::NoiseFrame(PIX_FMT_BGR24, kPeerWidth, kPeerHeight);
     const Proc::PlaneReadOnly plane = photo->GetConstPlane(0);
-    const cv::Mat bgr(int(kHeight), int(kWidth), CV_8UC3, const_cast<std::uint8_t*>(plane.GetData()),
+    const cv::Mat bgr(int(kPeerHeight), int(kPeerWidth), CV_8UC3, const_cast<std::uint8_t*>(plane.GetData()),
                       std::size_t(plane.GetPitch()));
     for (auto _ : state) {
         cv::Mat out;
         cv::xphoto::dctDenoising(bgr, out, 20.0, 16);
         benchmark::DoNotOptimize(out.data);
     }
-    state.counters["ms/MP"] = benchmark::Counter(kMegapixels / 1e3 * double(state.iterations()),
+    state.counters["ms/MP"] = benchmark::Counter(kPeerMegapixels / 1e3 * double(state.iterations()),
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DctDenoising)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
@@ -110,7 +115,8 @@ int main(int argc, char** argv)
     const auto dusk = reporter.seconds.find("BM_Preset/2");
     const auto peer = reporter.seconds.find("BM_DctDenoising");
     if (dusk != reporter.seconds.end() && peer != reporter.seconds.end() && peer->second > 0)
-        std::printf("Dusk / cv::xphoto::dctDenoising: %.2f (at most 1.5 wanted)\n", dusk->second / peer->second);
+        std::printf("Dusk / cv::xphoto::dctDenoising per megapixel: %.2f (at most 1.5 wanted)\n",
+                    (dusk->second / kMegapixels) / (peer->second / kPeerMegapixels));
     benchmark::Shutdown();
     return 0;
 }

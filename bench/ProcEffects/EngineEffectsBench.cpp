@@ -84,29 +84,39 @@ cv::Mat MatOf(const FramePtr& frame, int channels)
                    std::size_t(p.GetPitch()));
 }
 
-void Wrapper(benchmark::State& state, const SettingsBase& settings, PixFmt format,
-             const std::string& impl = ImplNames::DEFAULT)
+void WrapperOn(benchmark::State& state, const SettingsBase& settings, const FramePtr& input,
+               const std::string& impl = ImplNames::DEFAULT)
 {
     auto effect = Effects().CreateEffect(settings.GetClassId(), impl, &settings);
-    const FramePtr& input = Photo(format);
     for (auto _ : state) {
         FramePtr frame = input;
         effect->Process(frame);
         benchmark::DoNotOptimize(frame.get());
     }
-    Bench::CountPixels(state, std::uint64_t(kWidth) * kHeight);
+    Bench::CountPixels(state, std::uint64_t(input->GetFrameInfo().width) * input->GetFrameInfo().height);
+}
+
+void Wrapper(benchmark::State& state, const SettingsBase& settings, PixFmt format,
+             const std::string& impl = ImplNames::DEFAULT)
+{
+    WrapperOn(state, settings, Photo(format), impl);
 }
 
 template <class Op>
-void Raw(benchmark::State& state, PixFmt format, int channels, Op op)
+void RawOn(benchmark::State& state, const cv::Mat& input, Op op)
 {
-    const cv::Mat input = MatOf(Photo(format), channels);
     for (auto _ : state) {
         cv::Mat out;
         op(input, out);
         benchmark::DoNotOptimize(out.data);
     }
-    Bench::CountPixels(state, std::uint64_t(kWidth) * kHeight);
+    Bench::CountPixels(state, input.total());
+}
+
+template <class Op>
+void Raw(benchmark::State& state, PixFmt format, int channels, Op op)
+{
+    RawOn(state, MatOf(Photo(format), channels), op);
 }
 
 const SettingsEffectMorphology kMorphology(SettingsEffectMorphology::Operation(4), 2,
@@ -193,15 +203,29 @@ void BM_AdaptiveBlurRaw(benchmark::State& state)
     Raw(state, PIX_FMT_BGR24, 3, [](const cv::Mat& in, cv::Mat& out) { cv::bilateralFilter(in, out, 7, 70.0, 2.9); });
 }
 
+// The library denoises the whole frame at once, near 1.5 GB a megapixel: 24 megapixels outgrow
+// this machine's memory, so the pair runs on a 2-megapixel part of the photo.
+const FramePtr& DenoisePart()
+{
+    static const FramePtr part = [] {
+        const cv::Rect rect(0, 0, 2000, 1000);
+        FramePtr frame = Bench::NoiseFrame(PIX_FMT_BGR24, std::uint32_t(rect.width), std::uint32_t(rect.height));
+        MatOf(Photo(PIX_FMT_BGR24), 3)(rect).copyTo(MatOf(frame, 3));
+        return frame;
+    }();
+    return part;
+}
+
 void BM_DenoiseDctWrapper(benchmark::State& state)
 {
     SettingsEffectDenoiseDct settings;
     settings.SetSigma(20);
-    Wrapper(state, settings, PIX_FMT_BGR24);
+    WrapperOn(state, settings, DenoisePart());
 }
 void BM_DenoiseDctRaw(benchmark::State& state)
 {
-    Raw(state, PIX_FMT_BGR24, 3, [](const cv::Mat& in, cv::Mat& out) { cv::xphoto::dctDenoising(in, out, 20.0, 16); });
+    RawOn(state, MatOf(DenoisePart(), 3),
+          [](const cv::Mat& in, cv::Mat& out) { cv::xphoto::dctDenoising(in, out, 20.0, 16); });
 }
 
 // Per pixel on one core: the tiled denoise beside the library on the same half-megapixel frame,
