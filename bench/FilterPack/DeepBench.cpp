@@ -3,7 +3,8 @@
 //   DeepNeuralProcessor alone on the same frame; the ratio is the enhancer's own overhead
 //   (measuring, conversion, copy and blend), to stay within 1.3x.
 // - DeepAdjuster (quality, adjuster, quality and the trial chain) beside the same three model
-//   runs alone.
+//   runs alone; the ratio is the trial's cost, to stay within 1.5x.
+// Both ratios are printed after the runs, from the medians when repeated.
 
 #include <EffectParams/SettingsEffectDeepAdjuster.h>
 #include <EffectParams/SettingsEffectDeepEnhancer.h>
