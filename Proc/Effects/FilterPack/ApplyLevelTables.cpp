@@ -6,7 +6,7 @@ namespace Zantro::Proc {
 
 namespace {
 
-// A plain loop with the pixel size fixed: it beats cv::LUT several times over on packed pixels.
+// A plain loop with the pixel size fixed: about twice as fast as cv::LUT on packed pixels.
 template <int N>
 void ApplyRows(const PlaneReadOnly& source, const PlaneWritable& target, const LevelTable* tables)
 {
@@ -29,8 +29,6 @@ void ApplyLevelTables(const PlaneReadOnly& source, const PlaneWritable& target, 
     switch (tables.size()) {
     case 1:
         return ApplyRows<1>(source, target, tables.data());
-    case 2:
-        return ApplyRows<2>(source, target, tables.data());
     case 3:
         return ApplyRows<3>(source, target, tables.data());
     default:
