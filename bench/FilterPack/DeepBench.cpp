@@ -3,7 +3,8 @@
 //   DeepNeuralProcessor alone on the same frame; the ratio is the enhancer's own overhead
 //   (measuring, conversion, copy and blend), to stay within 1.3x.
 // - DeepAdjuster (quality, adjuster, quality and the trial chain) beside the same three model
-//   runs alone.
+//   runs alone; the ratio is the trial's cost, to stay within 1.5x.
+// Both ratios are printed after the runs, from the medians when repeated.
 
 #include <EffectParams/SettingsEffectDeepAdjuster.h>
 #include <EffectParams/SettingsEffectDeepEnhancer.h>
@@ -17,9 +18,11 @@
 #include <ConfIface/ImplNames.h>
 
 #include <BenchEffects.h>
+#include <RunTimesReporter.h>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -108,3 +111,20 @@ BENCHMARK(BM_DeepEnhancerBlend)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeepNeuralProcessorAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeepAdjuster)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeepAdjusterModelsAlone)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Bench::RunTimesReporter reporter(Bench::RunTimesReporter::Clock::Wall);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto ratio = [&reporter](const char* effect, const char* alone, const char* label, double wanted) {
+        const auto e = reporter.seconds.find(effect);
+        const auto a = reporter.seconds.find(alone);
+        if (e != reporter.seconds.end() && a != reporter.seconds.end() && a->second > 0)
+            std::printf("%s: %.2f (at most %.1f wanted)\n", label, e->second / a->second, wanted);
+    };
+    ratio("BM_DeepEnhancerBlend", "BM_DeepNeuralProcessorAlone", "DeepEnhancer / network alone", 1.3);
+    ratio("BM_DeepAdjuster", "BM_DeepAdjusterModelsAlone", "DeepAdjuster / models alone", 1.5);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,3 +1,4 @@
+#include "ApplyLevelTables.h"
 #include "EffectCreators.h"
 #include "PixelLoops.h"
 
@@ -24,13 +25,19 @@ protected:
         return formats;
     }
 
-    void ProcessInternalCSC(FramePtr& frame, const ConstFramePtr&) override
+    void ProcessInternalCSC(FramePtr& frame, const ConstFramePtr& input) override
     {
         const ConstFramePtr source = frame;
         BuildTable(source->GetConstPlane(0), source->GetFrameInfo());
-        FramePtr out = Frames().CreateFrame(source->GetPixFmt(), source->GetFrameInfo());
-        ForEachPixel(source->GetConstPlane(0), out->GetPlane(0), 1,
-                     [this](const std::uint8_t* s, std::uint8_t* t) { *t = table_[*s]; });
+        if (frame != input) {
+            // The input converter's copy is this call's alone: its luma is corrected in place.
+            const PlaneWritable luma = frame->GetPlane(0);
+            ApplyLevelTables(luma, luma, {table_});
+            return;
+        }
+        // Every sample is written below: the luma through the table, the other planes copied.
+        FramePtr out = Frames().CreateFrameToOverwrite(source->GetPixFmt(), source->GetFrameInfo());
+        ApplyLevelTables(source->GetConstPlane(0), out->GetPlane(0), {table_});
         for (int p = 1; p < source->GetPlaneCount(); ++p)
             CopyPlane(source->GetConstPlane(std::uint8_t(p)), out->GetPlane(std::uint8_t(p)));
         frame = out;

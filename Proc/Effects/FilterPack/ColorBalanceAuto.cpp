@@ -1,3 +1,4 @@
+#include "ApplyLevelTables.h"
 #include "EffectCreators.h"
 #include "PackedFormatTable.h"
 #include "PixelLoops.h"
@@ -51,7 +52,7 @@ public:
 protected:
     const std::vector<PixFmt>& GetProcessingFormats() const override { return PackedFormats(); }
 
-    void ProcessInternalCSC(FramePtr& frame, const ConstFramePtr&) override
+    void ProcessInternalCSC(FramePtr& frame, const ConstFramePtr& input) override
     {
         const PackedLayout layout = PackedFormatTable().at(frame->GetPixFmt());
         const std::uint32_t bpp = std::uint32_t(layout.bytesPerPixel);
@@ -93,22 +94,19 @@ protected:
                 Compose(table, exposure);
         }
 
-        // Every byte of the result is written here: the colours through the tables, a fourth byte
-        // (alpha or padding) as it was.
-        FramePtr out = FrameToOverwrite(*source);
+        // A fourth byte (alpha or padding) keeps its value.
+        std::vector<LevelTable> bytes(tables, tables + 3);
         if (bpp == 4)
-            ForEachPixel(plane, out->GetPlane(0), bpp, [&tables](const std::uint8_t* s, std::uint8_t* t) {
-                t[0] = tables[0][s[0]];
-                t[1] = tables[1][s[1]];
-                t[2] = tables[2][s[2]];
-                t[3] = s[3];
-            });
-        else
-            ForEachPixel(plane, out->GetPlane(0), bpp, [&tables](const std::uint8_t* s, std::uint8_t* t) {
-                t[0] = tables[0][s[0]];
-                t[1] = tables[1][s[1]];
-                t[2] = tables[2][s[2]];
-            });
+            bytes.push_back(IdentityTable());
+        if (frame != input) {
+            // The input converter's copy is this call's alone: it is corrected in place.
+            const PlaneWritable pixels = frame->GetPlane(0);
+            ApplyLevelTables(pixels, pixels, bytes);
+            return;
+        }
+        // Every byte of the result is written here.
+        FramePtr out = FrameToOverwrite(*source);
+        ApplyLevelTables(plane, out->GetPlane(0), bytes);
         frame = out;
     }
 

@@ -57,6 +57,14 @@ protected:
         return frame;
     }
 
+    // frame as the colour converter delivers it for a list of formats, the best match chosen.
+    static boost::intrusive_ptr<IDataVideo> Convert(boost::intrusive_ptr<IDataVideo> frame, std::vector<PixFmt> formats)
+    {
+        const SettingsColorspaceConverter to(std::move(formats), true);
+        EffectFactory()->CreateEffect(to.GetClassId(), ImplNames::DEFAULT, &to)->Process(frame);
+        return frame;
+    }
+
     // The levels of a row of RGB pixels whose three channels all run 0 .. 255.
     static boost::intrusive_ptr<IDataVideo> RgbRamp(PixFmt format = PIX_FMT_RGB24)
     {
@@ -174,6 +182,57 @@ TEST_F(ColorTone, ColorBalanceAutoBlueFirstMatchesRedFirst)
                           bgr->GetConstPlane(0).GetOffsetPtr(3 * x, y)[2 - c]);
 }
 
+// A frame outside an effect's working formats is corrected in the converter's copy: the bytes
+// are those of the effect run on that copy, converted back to the input's format.
+TEST_F(ColorTone, LumaAndColourBalancesCorrectAConvertedInputAsTheyDoTheConvertedFrame)
+{
+    SettingsEffectColorBalanceAuto exposure;
+    exposure.SetExposure(-7);
+    SettingsEffectColorBalanceAuto automatic;
+    automatic.SetWhiteBalance(true);
+    automatic.SetLightBalance(true);
+    automatic.SetExposure(4);
+    const SettingsEffectBalanceLuma shadows(30, -20, 0);
+    const SettingsEffectBalanceLuma contrast(12, 25, 6, true);
+    const std::vector<PixFmt> luma = {PIX_FMT_YUV444P, PIX_FMT_YUV420P,  PIX_FMT_YUV422P,
+                                      PIX_FMT_YUV440P, PIX_FMT_YUVA444P, PIX_FMT_YUVA420P};
+    const std::vector<PixFmt> packed = {PIX_FMT_RGB24, PIX_FMT_BGR24, PIX_FMT_RGBA,
+                                        PIX_FMT_BGRA,  PIX_FMT_RGB0,  PIX_FMT_BGR0};
+    struct Case
+    {
+        const char* name;
+        const SettingsBase& settings;
+        const std::vector<PixFmt>& working;
+        std::vector<PixFmt> inputs;
+    } cases[] = {
+        {"shadows and highlights", shadows, luma, {PIX_FMT_RGB24, PIX_FMT_BGRA}},
+        {"luma with auto contrast", contrast, luma, {PIX_FMT_BGR24, PIX_FMT_ARGB, PIX_FMT_GRAY8, PIX_FMT_YUVJ422P}},
+        {"exposure", exposure, packed, {PIX_FMT_YUV444P, PIX_FMT_ARGB}},
+        {"white, light and exposure",
+         automatic,
+         packed,
+         {PIX_FMT_YUV420P, PIX_FMT_YUVA444P, PIX_FMT_ABGR, PIX_FMT_GBRP}},
+    };
+    // Over 10000 pixels, so that every clip count finds levels; odd sides meet the subsampling.
+    const std::uint32_t width = 121, height = 91;
+    for (const Case& c : cases) {
+        for (const PixFmt format : c.inputs) {
+            const std::string what = std::string(c.name) + " on " + PixFmtDescription::Find(format)->GetName();
+            auto input = NewFrame(format, width, height);
+            Randomize(*input, unsigned(format) * 7 + 1);
+            auto working = Convert(input, c.working);
+            ASSERT_NE(working->GetPixFmt(), format) << what;
+            One(c.settings)->Process(working);
+            const auto expected = Convert(working, {format});
+
+            auto frame = input;
+            One(c.settings)->Process(frame);
+            ASSERT_EQ(frame->GetPixFmt(), format) << what;
+            EXPECT_EQ(AllBytes(*frame), AllBytes(*expected)) << what;
+        }
+    }
+}
+
 TEST_F(ColorTone, ColorReduceWorkedValues)
 {
     // The darkest pixel is black, so the offsets are 0: red-dominated pixels become grey.
@@ -278,11 +337,6 @@ TEST_F(ColorTone, TintTemperatureIsTheInputsLumaWithTheShiftedColoursChroma)
     SettingsEffectTintTemperature settings;
     settings.SetTint(12);
     settings.SetTemperature(-30);
-    const auto convert = [](boost::intrusive_ptr<IDataVideo> frame, std::vector<PixFmt> formats) {
-        const SettingsColorspaceConverter to(std::move(formats), true);
-        EffectFactory()->CreateEffect(to.GetClassId(), ImplNames::DEFAULT, &to)->Process(frame);
-        return frame;
-    };
     for (const PixFmt format : {PIX_FMT_RGB24, PIX_FMT_BGR24, PIX_FMT_RGB0, PIX_FMT_BGRA, PIX_FMT_RGBA}) {
         SCOPED_TRACE(format);
         const bool blueFirst = format == PIX_FMT_BGR24 || format == PIX_FMT_BGRA;
@@ -299,10 +353,10 @@ TEST_F(ColorTone, TintTemperatureIsTheInputsLumaWithTheShiftedColoursChroma)
                 std::uint8_t(std::clamp(shifted[i + std::size_t(2 - red)] + 30, 0, 255));
         }
         const std::vector<PixFmt> luma = {PIX_FMT_YUV444P, PIX_FMT_YUVA444P};
-        const auto before = convert(Row(format, bytes), luma);
-        auto expected = convert(Row(format, shifted), luma);
+        const auto before = Convert(Row(format, bytes), luma);
+        auto expected = Convert(Row(format, shifted), luma);
         std::memcpy(expected->GetPlane(0).GetData(), before->GetConstPlane(0).GetData(), 37);
-        expected = convert(expected, {format});
+        expected = Convert(expected, {format});
 
         auto frame = Row(format, bytes);
         One(settings)->Process(frame);
