@@ -110,7 +110,9 @@ protected:
         const boost::intrusive_ptr<const IDataVideo> source = WithoutPalette(frame, Frames());
         const PixFmtDescription& d = Describe(source->GetPixFmt());
         const bool limited = IsLumaChroma(d) && (d.GetFlags() & PixFmtDescription::FLAG_FULL_RANGE) == 0;
-        boost::intrusive_ptr<IDataVideo> result = Frames().CreateFrame(source->GetPixFmt(), source->GetFrameInfo());
+        // MapLevels writes every sample: the new frame needs no clearing first.
+        boost::intrusive_ptr<IDataVideo> result =
+            Frames().CreateFrameToOverwrite(source->GetPixFmt(), source->GetFrameInfo());
         MapLevels(*source, *result, LevelTable(s, limited));
         if (s.GetHue() % 360 != 0)
             result = TurnHue(result, s.GetHue(), Frames());
