@@ -178,7 +178,11 @@ cv::Rect PaintRun::StampTo(cv::Point point)
     const double spacing = std::max(1.0, brush_.GetSize() / 8.0);
     if (points.size() > 1 && from == point)
         return {};
-    const std::vector<cv::Point> centres = StrokeRaster::StampCentres(from, point, spacing);
+    // A stamp reaches the image from up to its half size beyond the edge.
+    const Conf::FrameInfo& info = frame_->GetFrameInfo();
+    const int reach = stamp_.cols / 2 + 1;
+    const cv::Rect area(-reach, -reach, int(info.width) + 2 * reach, int(info.height) + 2 * reach);
+    const std::vector<cv::Point> centres = StrokeRaster::StampCentres(from, point, spacing, area);
     const int value = Value();
     // cv::Rect's union keeps the other side when one is empty.
     cv::Rect changed;

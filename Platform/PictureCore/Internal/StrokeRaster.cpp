@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace Zantro::PictureCore::Internal::StrokeRaster {
 
@@ -133,15 +134,38 @@ cv::Rect CloneStamp(cv::Mat& target, const cv::Mat& source, const cv::Mat& stamp
     return box.ToRect();
 }
 
-std::vector<cv::Point> StampCentres(cv::Point from, cv::Point to, double spacing)
+std::vector<cv::Point> StampCentres(cv::Point from, cv::Point to, double spacing, cv::Rect area)
 {
-    const double dx = to.x - from.x;
-    const double dy = to.y - from.y;
-    const int steps = std::max(1, int(std::ceil(std::hypot(dx, dy) / std::max(1.0, spacing))));
+    // In double: the difference and the count of two far points overflow an int.
+    const double dx = double(to.x) - from.x;
+    const double dy = double(to.y) - from.y;
+    const double steps = std::max(1.0, std::ceil(std::hypot(dx, dy) / std::max(1.0, spacing)));
+    // The share of the segment inside the area, [enter, leave] of 0..1.
+    double enter = 0.0;
+    double leave = 1.0;
+    const auto clip = [&](double start, double delta, double low, double high) {
+        if (delta == 0.0) {
+            if (start < low || start > high)
+                leave = -1.0;
+            return;
+        }
+        const double a = (low - start) / delta;
+        const double b = (high - start) / delta;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    };
+    clip(from.x, dx, area.x, double(area.x) + area.width - 1);
+    clip(from.y, dy, area.y, double(area.y) + area.height - 1);
     std::vector<cv::Point> centres;
-    centres.reserve(std::size_t(steps));
-    for (int i = 1; i < steps; ++i)
-        centres.emplace_back(int(std::lround(from.x + dx * i / steps)), int(std::lround(from.y + dy * i / steps)));
+    if (!area.empty() && enter <= leave) {
+        const auto first = std::int64_t(std::max(1.0, std::ceil(enter * steps)));
+        const auto last = std::int64_t(std::min(steps - 1.0, std::floor(leave * steps)));
+        centres.reserve(std::size_t(std::max<std::int64_t>(0, last - first + 1)) + 1);
+        for (std::int64_t i = first; i <= last; ++i) {
+            const double t = double(i) / steps;
+            centres.emplace_back(int(std::lround(from.x + dx * t)), int(std::lround(from.y + dy * t)));
+        }
+    }
     centres.push_back(to);
     return centres;
 }

@@ -33,8 +33,10 @@ cv::Rect ApplyStamp(cv::Mat& mask, const cv::Mat& stamp, cv::Point centre, int v
 // `target` and `source` are packed pixels of the same size and type; the result as above.
 cv::Rect CloneStamp(cv::Mat& target, const cv::Mat& source, const cv::Mat& stamp, cv::Point centre, cv::Point offset,
                     int opacity);
-// The stamp centres after `from` up to `to`, `spacing` pixels apart, `to` always last.
-std::vector<cv::Point> StampCentres(cv::Point from, cv::Point to, double spacing);
+// The stamp centres after `from` up to `to`, `spacing` pixels apart, `to` always last; of the
+// others only those inside `area` (where a stamp can reach the image), so that a point far off
+// (up to MAX_POS) makes no more centres than the area holds.
+std::vector<cv::Point> StampCentres(cv::Point from, cv::Point to, double spacing, cv::Rect area);
 
 // Coverage 0..255 of the closed outline through the points (fewer than three: nothing) or of
 // the rectangle through two corners whose corners are rounded by `radiusPercent` of half its

@@ -17,6 +17,7 @@
 #include <ProcIface/IDataVideo.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <QCoreApplication>
 #include <QGraphicsView>
 
 #include <boost/exception/diagnostic_information.hpp>
@@ -81,6 +82,7 @@ void DrawingToolBaseBrushEffect::OnClearSelection()
 
 void DrawingToolBaseBrushEffect::OnAdjustmentChanging(const PictureCore::SettingsEffectMaskBlender& settings)
 {
+    const KeepAlive keep(*this);
     // A connector slot: nothing may escape into Qt's event loop.
     try {
         renderer_->Change(MaskedPackage(settings));
@@ -91,11 +93,23 @@ void DrawingToolBaseBrushEffect::OnAdjustmentChanging(const PictureCore::Setting
 
 void DrawingToolBaseBrushEffect::OnAdjustmentFinished()
 {
+    const KeepAlive keep(*this);
     try {
         renderer_->Finish();
     } catch (...) {
         LOG(ERROR) << "Painting the adjustment failed: " << boost::current_exception_diagnostic_information();
     }
+}
+
+DrawingToolBaseBrushEffect::KeepAlive::KeepAlive(const DrawingToolBaseBrushEffect& tool) : tool_(&tool) {}
+
+DrawingToolBaseBrushEffect::KeepAlive::~KeepAlive()
+{
+    // Released from the event loop when ours is the last reference: the connector is still in
+    // its call into the tool.
+    if (tool_->GetRefCount() == 1)
+        QMetaObject::invokeMethod(
+            qApp, [tool = std::move(tool_)] {}, Qt::QueuedConnection);
 }
 
 } // namespace Zantro::Varnel::VarnelAdjust

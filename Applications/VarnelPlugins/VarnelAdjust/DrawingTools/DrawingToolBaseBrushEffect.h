@@ -40,6 +40,19 @@ protected:
     void OnClearSelection() override;
 
 private:
+    // The window's events go on while a change renders, and one of them (a hotkey, an engine
+    // event) may replace the tool: a slot holds it, and the renderer its worker uses, until it
+    // returns.
+    class KeepAlive
+    {
+    public:
+        explicit KeepAlive(const DrawingToolBaseBrushEffect& tool);
+        ~KeepAlive();
+
+    private:
+        boost::intrusive_ptr<const IDrawingTool> tool_;
+    };
+
     QColor GetCursorFillColor() const override;
     void OnAdjustmentChanging(const PictureCore::SettingsEffectMaskBlender& settings);
     void OnAdjustmentFinished();

@@ -10,8 +10,11 @@
 #include <PictureCore/IDrawerEventHandler.h>
 #include <PictureCore/SettingsEffectMaskBlender.h>
 
+#include <QAbstractSpinBox>
+
 #include <cmath>
 #include <functional>
+#include <mutex>
 
 namespace Zantro::Varnel::VarnelAdjust::Test {
 namespace {
@@ -106,6 +109,119 @@ TEST_F(AdjustEndToEnd, EachSliderChangesThePhotoAsItShouldInOneUndoableStepThatT
         EXPECT_EQ(Differing(Image(), adjusted), 0);
         Undo();
     }
+}
+
+// Hands the window's thread one action from the engine's report of a render on the worker: it
+// arrives inside the long operation's event loop while the run still renders, as the window's
+// events (a hotkey, a relayed engine event) may.
+class DuringRender : public RenderWatch
+{
+public:
+    void Next(std::function<void()> action)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        action_ = std::move(action);
+    }
+    void HandleFrameTemporary(const DrawerEventFrameTemporary& event) override
+    {
+        RenderWatch::HandleFrameTemporary(event);
+        if (QThread::currentThread() == qApp->thread())
+            return;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (action_)
+            QMetaObject::invokeMethod(qApp, std::exchange(action_, {}), Qt::QueuedConnection);
+    }
+
+private:
+    std::mutex mutex_;
+    std::function<void()> action_;
+};
+
+struct Typed
+{
+    const char* slider;
+    int value;
+};
+
+struct MidRenderCase
+{
+    const char* name;
+    std::vector<Typed> typed;
+    // What arrives while each typed value renders.
+    std::function<void()> during;
+    int brightness;
+    int contrast;
+    int steps;
+};
+
+TEST_F(AdjustEndToEnd, ValuesTypedInQuickSuccessionEndAsTypedWhateverArrivesWhileOneRenders)
+{
+    // The box takes the focus, its text is selected and replaced, Enter takes the value and
+    // moves on to the next box.
+    const auto type = [this](const Typed& typed) {
+        auto* box = Slider(typed.slider)->findChild<QAbstractSpinBox*>();
+        ASSERT_NE(box, nullptr) << typed.slider;
+        // The click on the box brings the window back from the panel's tip.
+        QApplication::setActiveWindow(window.get());
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(typed.value));
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    // The compare hotkey pressed twice: the canvas's tool is replaced, then a new one comes.
+    const auto compareTwice = [this] {
+        auto* compare = window->findChild<QAbstractButton*>("compareSideBySideBtn");
+        ASSERT_NE(compare, nullptr);
+        compare->click();
+        compare->click();
+    };
+    const MidRenderCase cases[] = {
+        {"the tool replaced",
+         {{"brightnessWidget", 40}, {"contrastWidget", -30}, {"brightnessWidget", 25}, {"contrastWidget", 15}},
+         compareTwice,
+         25,
+         15,
+         4},
+    };
+    DuringRender during;
+    controller->RegisterDrawerEventHandler(&during);
+    for (const MidRenderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = drawer->GetHistoryPosition();
+        for (const Typed& typed : c.typed) {
+            during.Next(c.during);
+            type(typed);
+        }
+        ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + c.steps; }))
+            << drawer->GetHistoryPosition() - before << " steps";
+        Settle();
+        EXPECT_EQ(drawer->GetHistoryPosition(), before + c.steps);
+        EXPECT_EQ(Slider("brightnessWidget")->GetValue(), c.brightness);
+        EXPECT_EQ(Slider("contrastWidget")->GetValue(), c.contrast);
+        const cv::Mat typedLook = Image();
+
+        // The photo and the history hold the last values: one package of them paints the same.
+        for (int i = 0; i < c.steps; ++i)
+            Undo();
+        ASSERT_EQ(Differing(Image(), original), 0);
+        PictureCore::SettingsEffectMaskBlender blender;
+        blender.SetEffectImpl(PictureCore::IEffectSettings::CreateEffectSettings(
+                                  Proc::SettingsEffectColorBalance(c.brightness, c.contrast)),
+                              true);
+        blender.SetUseExternalMask(true);
+        blender.SetSwapFramesIfMaskFound(true);
+        PictureCore::EffectsSettings package(
+            PictureCore::EffectSettingsImpl<PictureCore::SettingsEffectMaskBlender,
+                                            PictureCore::EffectsPackageWithBrushSettings>::Create(blender));
+        package.SetPackageName(PictureCore::IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST);
+        drawer->ApplyEffectsSettings(package, {});
+        EXPECT_EQ(Differing(Image(), typedLook), 0);
+        Undo();
+        ASSERT_EQ(Differing(Image(), original), 0);
+    }
+    controller->UnregisterDrawerEventHandler(&during);
 }
 
 TEST_F(AdjustEndToEnd, SharpenRendersOnceWhenTheDragEndsAndBesideTheWindowsThread)

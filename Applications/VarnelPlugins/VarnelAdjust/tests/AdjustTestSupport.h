@@ -146,7 +146,7 @@ protected:
     }
 
     // One drag ending on value, as the slider reports it; waits until the panel followed.
-    void Drag(const char* name, int value)
+    void Drag(const char* name, int value, bool wait = true)
     {
         AbstractSliderWidget* slider = Slider(name);
         const int before = drawer->GetHistoryPosition();
@@ -154,6 +154,8 @@ protected:
         slider->SetValue(value);
         emit slider->valueChanging(value);
         emit slider->valueChangeFinished();
+        if (!wait)
+            return;
         ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + 1; })) << name;
         Settle();
     }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -71,6 +72,25 @@ TEST_F(LongOperation, TheWindowGoesOnWhileTheWorkRunsAndTheUsersInputWaits)
     EXPECT_EQ(modalField->text(), "xyz") << "a modal window (the progress) answers";
     QTest::keyClicks(&field, "abc");
     EXPECT_EQ(field.text(), "abc") << "and input comes back afterwards";
+}
+
+TEST_F(LongOperation, AHotkeyWaitsToo)
+{
+    // A hotkey could start anything on the image, even replace the tool whose work runs.
+    QLineEdit field;
+    field.show();
+    QApplication::setActiveWindow(&field);
+    field.setFocus();
+    QShortcut hotkey(QKeySequence(QStringLiteral("Ctrl+B")), &field, nullptr, nullptr, Qt::ApplicationShortcut);
+    int activated = 0;
+    QObject::connect(&hotkey, &QShortcut::activated, [&] { ++activated; });
+    RunLongOperation(*workspace, [&] {
+        QMetaObject::invokeMethod(qApp, [&] { QTest::keyClick(&field, Qt::Key_B, Qt::ControlModifier); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    EXPECT_EQ(activated, 0);
+    QTest::keyClick(&field, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(activated, 1) << "and it answers afterwards";
 }
 
 TEST_F(LongOperation, AFailureComesBackAndACancelIsItsOwnKind)

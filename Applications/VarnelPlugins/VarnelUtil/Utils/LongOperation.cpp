@@ -46,8 +46,11 @@ protected:
         case QEvent::Drop:
         case QEvent::Close: {
             // The window system's windows pass their input on to the widgets, where it is held.
-            const auto* widget = qobject_cast<QWidget*>(watched);
-            return widget && !widget->window()->isModal();
+            // A hotkey goes to its shortcut or action, no widget: the widget it belongs to decides.
+            const bool shortcut = event->type() == QEvent::Shortcut;
+            const QObject* target = shortcut && !watched->isWidgetType() ? watched->parent() : watched;
+            const auto* widget = qobject_cast<const QWidget*>(target);
+            return widget ? !widget->window()->isModal() : shortcut;
         }
         default:
             return false;
