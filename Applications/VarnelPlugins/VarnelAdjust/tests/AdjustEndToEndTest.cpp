@@ -5,10 +5,7 @@
 // adjustments, and the result saves.
 #include "AdjustTestSupport.h"
 
-#include <Paramstore/SettingsEffectColorBalance.h>
-#include <PictureCore/EffectSettingsImpl.h>
 #include <PictureCore/IDrawerEventHandler.h>
-#include <PictureCore/SettingsEffectMaskBlender.h>
 
 #include <QAbstractSpinBox>
 
@@ -206,17 +203,7 @@ TEST_F(AdjustEndToEnd, ValuesTypedInQuickSuccessionEndAsTypedWhateverArrivesWhil
         for (int i = 0; i < c.steps; ++i)
             Undo();
         ASSERT_EQ(Differing(Image(), original), 0);
-        PictureCore::SettingsEffectMaskBlender blender;
-        blender.SetEffectImpl(PictureCore::IEffectSettings::CreateEffectSettings(
-                                  Proc::SettingsEffectColorBalance(c.brightness, c.contrast)),
-                              true);
-        blender.SetUseExternalMask(true);
-        blender.SetSwapFramesIfMaskFound(true);
-        PictureCore::EffectsSettings package(
-            PictureCore::EffectSettingsImpl<PictureCore::SettingsEffectMaskBlender,
-                                            PictureCore::EffectsPackageWithBrushSettings>::Create(blender));
-        package.SetPackageName(PictureCore::IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST);
-        drawer->ApplyEffectsSettings(package, {});
+        ApplyAdjustDirectly(c.brightness, c.contrast);
         EXPECT_EQ(Differing(Image(), typedLook), 0);
         Undo();
         ASSERT_EQ(Differing(Image(), original), 0);
@@ -297,13 +284,8 @@ TEST_F(AdjustLiveDrag, DragStepsShowTheScreenSizedLookAndTheReleaseCommitsTheFul
     EXPECT_EQ(watch.renders, 0) << "no step renders the full photo";
     EXPECT_EQ(drawer->GetHistoryPosition(), before) << "nothing is recorded before the release";
     EXPECT_EQ(Differing(Image(), original), 0);
-    const QGraphicsPixmapItem* preview = LivePreview();
-    ASSERT_NE(preview, nullptr);
-    EXPECT_LE(qint64(preview->pixmap().width()) * preview->pixmap().height() * 2, qint64(original.total()));
-    EXPECT_EQ(preview->sceneBoundingRect(), QRectF(0, 0, original.cols, original.rows)) << "it covers the photo";
-    const QImage look = preview->pixmap().toImage().convertToFormat(QImage::Format_RGB888);
-    const cv::Mat lookPixels(look.height(), look.width(), CV_8UC3, const_cast<uchar*>(look.constBits()),
-                             std::size_t(look.bytesPerLine()));
+    const cv::Mat lookPixels = LivePreviewPixels();
+    ASSERT_FALSE(lookPixels.empty());
     EXPECT_GT(MeanLuma(lookPixels), MeanLuma(original) + 5) << "it shows the step's value";
 
     ReleaseMouse();
@@ -335,16 +317,7 @@ TEST_F(AdjustEndToEnd, ConsecutiveDragsMakeOneLookEqualToOnePackageOfBothValues)
     Undo();
     Undo();
     ASSERT_EQ(Differing(Image(), original), 0);
-    PictureCore::SettingsEffectMaskBlender blender;
-    blender.SetEffectImpl(PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(20, 10)),
-                          true);
-    blender.SetUseExternalMask(true);
-    blender.SetSwapFramesIfMaskFound(true);
-    PictureCore::EffectsSettings package(
-        PictureCore::EffectSettingsImpl<PictureCore::SettingsEffectMaskBlender,
-                                        PictureCore::EffectsPackageWithBrushSettings>::Create(blender));
-    package.SetPackageName(PictureCore::IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST);
-    drawer->ApplyEffectsSettings(package, {});
+    ApplyAdjustDirectly(20, 10);
     EXPECT_EQ(Differing(Image(), twoDrags), 0);
 }
 

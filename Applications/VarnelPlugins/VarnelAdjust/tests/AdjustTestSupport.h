@@ -13,8 +13,11 @@
 #include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
 #include <VarnelUtil/Workspace/WorkspaceView.h>
 
+#include <Paramstore/SettingsEffectColorBalance.h>
+#include <PictureCore/EffectSettingsImpl.h>
 #include <PictureCore/IDrawerEventHandler.h>
 #include <PictureCore/IPictureCoreUndoBase.h>
+#include <PictureCore/SettingsEffectMaskBlender.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QAbstractButton>
@@ -22,6 +25,7 @@
 #include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QImage>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -198,6 +202,36 @@ protected:
                 return dynamic_cast<QGraphicsPixmapItem*>(item);
         }
         return nullptr;
+    }
+    // The pixels of the live look of a drag, once checked to be a reduction covering the whole
+    // photo; empty when no look shows.
+    cv::Mat LivePreviewPixels() const
+    {
+        const QGraphicsPixmapItem* preview = LivePreview();
+        EXPECT_NE(preview, nullptr) << "a live look shows";
+        if (!preview)
+            return {};
+        EXPECT_LE(qint64(preview->pixmap().width()) * preview->pixmap().height() * 2, qint64(original.total()));
+        EXPECT_EQ(preview->sceneBoundingRect(), QRectF(0, 0, original.cols, original.rows)) << "it covers the photo";
+        const QImage look = preview->pixmap().toImage().convertToFormat(QImage::Format_RGB888);
+        return cv::Mat(look.height(), look.width(), CV_8UC3, const_cast<uchar*>(look.constBits()),
+                       std::size_t(look.bytesPerLine()))
+            .clone();
+    }
+    // Brightness and contrast applied to the whole photo in one step, as the panel's package does.
+    void ApplyAdjustDirectly(int brightness, int contrast)
+    {
+        PictureCore::SettingsEffectMaskBlender blender;
+        blender.SetEffectImpl(
+            PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(brightness, contrast)),
+            true);
+        blender.SetUseExternalMask(true);
+        blender.SetSwapFramesIfMaskFound(true);
+        PictureCore::EffectsSettings package(
+            PictureCore::EffectSettingsImpl<PictureCore::SettingsEffectMaskBlender,
+                                            PictureCore::EffectsPackageWithBrushSettings>::Create(blender));
+        package.SetPackageName(PictureCore::IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST);
+        drawer->ApplyEffectsSettings(package, {});
     }
     // Lets the relayed drawer events arrive.
     static void Settle()

@@ -223,14 +223,9 @@ TEST_F(DeepToolsLiveDrag, IntensityDragStepsShowTheScreenSizedLookAndTheReleaseC
     EXPECT_EQ(watch.renders, 0) << "no step renders the full photo";
     EXPECT_EQ(drawer->GetHistoryPosition(), before) << "nothing is recorded before the release";
     EXPECT_EQ(Differing(Image(), enhanced), 0);
-    const QGraphicsPixmapItem* preview = LivePreview();
-    ASSERT_NE(preview, nullptr);
-    EXPECT_LE(qint64(preview->pixmap().width()) * preview->pixmap().height() * 2, qint64(original.total()));
-    EXPECT_EQ(preview->sceneBoundingRect(), QRectF(0, 0, original.cols, original.rows)) << "it covers the photo";
     // A weaker enhancement: the look lies nearer the photo than the enhancement at 70 does.
-    const QImage look = preview->pixmap().toImage().convertToFormat(QImage::Format_RGB888);
-    const cv::Mat lookPixels(look.height(), look.width(), CV_8UC3, const_cast<uchar*>(look.constBits()),
-                             std::size_t(look.bytesPerLine()));
+    const cv::Mat lookPixels = LivePreviewPixels();
+    ASSERT_FALSE(lookPixels.empty());
     cv::Mat photoSmall, enhancedSmall;
     cv::resize(original, photoSmall, lookPixels.size(), 0, 0, cv::INTER_AREA);
     cv::resize(enhanced, enhancedSmall, lookPixels.size(), 0, 0, cv::INTER_AREA);
