@@ -154,8 +154,8 @@ struct AutoEnhanceWidget::Ui
         row->addWidget(sliderFrame);
         auto* frame = new QFrame(magicIntensity);
         frame->setObjectName(QStringLiteral("frame"));
-        frame->setFrameShape(QFrame::StyledPanel);
-        frame->setFrameShadow(QFrame::Raised);
+        // The two buttons stand beside the slider, not in a box of their own.
+        frame->setFrameShape(QFrame::NoFrame);
         auto* grid = new QGridLayout(frame);
         grid->setObjectName(QStringLiteral("gridLayout"));
         grid->setHorizontalSpacing(6);
