@@ -123,10 +123,13 @@ struct LookAndFeelManager::Impl
     std::shared_ptr<IQssPreprocessor> preprocessor;
 
     // Qt keeps a registered file until it is unregistered: the theme's go with the manager.
-    ~Impl()
+    ~Impl() { UnregisterResources(); }
+
+    void UnregisterResources()
     {
         for (const QString& file : registeredResources)
             QResource::unregisterResource(file);
+        registeredResources.clear();
     }
 
     QString Folder(const char* kind, const std::string& name) const { return ToQt(root / "resources" / kind / name); }
@@ -162,9 +165,7 @@ struct LookAndFeelManager::Impl
     void ClearCurrentTheme()
     {
         if (!currentTheme.empty()) {
-            for (const QString& file : registeredResources)
-                QResource::unregisterResource(file);
-            registeredResources.clear();
+            UnregisterResources();
             currentTheme.clear();
         }
         QPixmapCache::clear();

@@ -161,7 +161,6 @@ DenoiseToolsWidget::DenoiseToolsWidget(const std::weak_ptr<IPaintTool>& paintToo
     connect(
         ui->autoDenoise, &QAbstractButton::clicked, ui->autoDenoise, [this] { ApplyAutoDenoise(); },
         Qt::DirectConnection);
-    UpdateProgressDescription();
 }
 
 DenoiseToolsWidget::~DenoiseToolsWidget()
