@@ -41,7 +41,6 @@
 #include <opencv2/xphoto/dct_image_denoising.hpp>
 #include <opencv2/xphoto/oilpainting.hpp>
 
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -244,18 +243,20 @@ void BM_DenoiseDctOneCore(benchmark::State& state)
     cv::setNumThreads(1);
     double ours = 0, peer = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        FramePtr frame = input;
-        effect->Process(frame);
-        benchmark::DoNotOptimize(frame.get());
-        const auto middle = std::chrono::steady_clock::now();
+        // The results are freed outside the timed parts.
+        FramePtr frame;
         cv::Mat out;
-        cv::xphoto::dctDenoising(pixels, out, 20.0, 16);
-        benchmark::DoNotOptimize(out.data);
-        const double t = std::chrono::duration<double>(middle - start).count();
+        const double t = Bench::Seconds([&] {
+            frame = input;
+            effect->Process(frame);
+            benchmark::DoNotOptimize(frame.get());
+        });
         state.SetIterationTime(t);
         ours += t;
-        peer += std::chrono::duration<double>(std::chrono::steady_clock::now() - middle).count();
+        peer += Bench::Seconds([&] {
+            cv::xphoto::dctDenoising(pixels, out, 20.0, 16);
+            benchmark::DoNotOptimize(out.data);
+        });
     }
     cv::setNumThreads(threads);
     state.counters["vs_dctDenoising"] = ours / peer;
