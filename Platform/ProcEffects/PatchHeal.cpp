@@ -52,20 +52,9 @@ class PieceScore
 {
 public:
     PieceScore(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, int side)
-        : bgr_(bgr), ring_(PointsOf(ring, kMostSamples)), inside_(PointsOf(hole, kMostSamples)), side_(side)
-    {
-        cv::Vec3d sum;
-        double squares = 0;
-        for (const cv::Point& p : ring_) {
-            const cv::Vec3b v = bgr_.at<cv::Vec3b>(p);
-            for (int c = 0; c < 3; ++c) {
-                sum[c] += v[c];
-                squares += double(v[c]) * v[c];
-            }
-        }
-        ringVariance_ = Variance(sum, squares, ring_.size());
-        ringMean_ = sum / double(std::max<std::size_t>(ring_.size(), 1));
-    }
+        : bgr_(bgr), ring_(PointsOf(ring, kMostSamples)), inside_(PointsOf(hole, kMostSamples)), side_(side),
+          ringTone_(ToneOf(ring_, {}))
+    {}
 
     double operator()(cv::Point offset) const
     {
@@ -73,37 +62,44 @@ public:
         for (const cv::Point& p : ring_)
             mismatch += Distance2(bgr_.at<cv::Vec3b>(p), bgr_.at<cv::Vec3b>(p + offset));
         mismatch /= double(ring_.size());
-        cv::Vec3d sum;
-        double squares = 0;
-        for (const cv::Point& p : inside_) {
-            const cv::Vec3b v = bgr_.at<cv::Vec3b>(p + offset);
-            for (int c = 0; c < 3; ++c) {
-                sum[c] += v[c];
-                squares += double(v[c]) * v[c];
-            }
-        }
+        const Tone piece = ToneOf(inside_, offset);
         // Structure the surroundings do not have (an eye, a nostril, an edge) counts against, and
         // so does a tone of its own (hair beside an eye whose surroundings are mostly skin).
-        const double structure = std::max(0.0, Variance(sum, squares, inside_.size()) - 1.5 * ringVariance_);
-        const cv::Vec3d shift = sum / double(std::max<std::size_t>(inside_.size(), 1)) - ringMean_;
+        const double structure = std::max(0.0, piece.variance - 1.5 * ringTone_.variance);
+        const cv::Vec3d shift = piece.mean - ringTone_.mean;
         const double tone = shift.dot(shift);
         const double distance = std::hypot(offset.x, offset.y);
         return (mismatch + structure + tone) * (1.0 + distance / (4.0 * side_));
     }
 
 private:
-    static double Variance(const cv::Vec3d& sum, double squares, std::size_t count)
+    // The mean colour of points and the variance of their samples, all channels together.
+    struct Tone
     {
-        const double n = double(std::max<std::size_t>(count, 1));
-        return squares / n - (sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]) / (n * n);
+        cv::Vec3d mean;
+        double variance;
+    };
+
+    Tone ToneOf(const std::vector<cv::Point>& points, cv::Point offset) const
+    {
+        cv::Vec3d sum;
+        double squares = 0;
+        for (const cv::Point& p : points) {
+            const cv::Vec3b v = bgr_.at<cv::Vec3b>(p + offset);
+            for (int c = 0; c < 3; ++c) {
+                sum[c] += v[c];
+                squares += double(v[c]) * v[c];
+            }
+        }
+        const double n = double(std::max<std::size_t>(points.size(), 1));
+        return {sum / n, squares / n - (sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]) / (n * n)};
     }
 
     const cv::Mat& bgr_;
     const std::vector<cv::Point> ring_;
     const std::vector<cv::Point> inside_;
     const int side_;
-    double ringVariance_ = 0;
-    cv::Vec3d ringMean_;
+    const Tone ringTone_;
 };
 
 // Adds to the piece laid into the hole the differences between the hole's border and the piece's

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -36,6 +37,15 @@ inline boost::intrusive_ptr<Proc::IDataVideo> NoiseFrame(PixFmt format, std::uin
         }
     }
     return frame;
+}
+
+// The wall time work takes, in seconds: for benchmarks that time two peers in one loop.
+template <class Work>
+double Seconds(const Work& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Reports megapixels per second as items per second.

@@ -28,9 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
-#include <functional>
 
 using namespace Zantro;
 using namespace Zantro::Proc;
@@ -144,13 +142,6 @@ cv::Mat BigMask()
     return mask;
 }
 
-double Seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The cut-out of Morph 3 and Smooth 2 by OpenCV alone: the 5 x 5 square dilated three times
 // where it can reach the mask's box, the box and two erosions of it averaged (rounded down),
 // blurred with a black rim of 2 pixels, and set as the alpha of the box's pixels. The erosions
@@ -205,10 +196,10 @@ void BM_RemoveBackground(benchmark::State& state)
     boost::intrusive_ptr<IDataVideo> cut;
     cv::Mat peer;
     for (auto _ : state) {
-        const double t = Seconds([&] { cut = effect->Process(inputs); });
+        const double t = Bench::Seconds([&] { cut = effect->Process(inputs); });
         state.SetIterationTime(t);
         ours += t;
-        theirs += Seconds([&] { peer = CutOutByOpenCv(PixelsOf(*image, CV_8UC3), mask); });
+        theirs += Bench::Seconds([&] { peer = CutOutByOpenCv(PixelsOf(*image, CV_8UC3), mask); });
     }
     state.counters["vs_opencv"] = ours / theirs;
     state.counters["differs"] = cv::norm(PixelsOf(*cut, CV_8UC4), peer, cv::NORM_INF);

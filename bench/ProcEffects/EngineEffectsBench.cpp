@@ -41,7 +41,6 @@
 #include <opencv2/xphoto/dct_image_denoising.hpp>
 #include <opencv2/xphoto/oilpainting.hpp>
 
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -203,16 +202,19 @@ void BM_AdaptiveBlurRaw(benchmark::State& state)
     Raw(state, PIX_FMT_BGR24, 3, [](const cv::Mat& in, cv::Mat& out) { cv::bilateralFilter(in, out, 7, 70.0, 2.9); });
 }
 
+// A BGR frame of its own holding the photo's pixels within rect.
+FramePtr PhotoPart(const cv::Rect& rect)
+{
+    FramePtr frame = Bench::NoiseFrame(PIX_FMT_BGR24, std::uint32_t(rect.width), std::uint32_t(rect.height));
+    MatOf(Photo(PIX_FMT_BGR24), 3)(rect).copyTo(MatOf(frame, 3));
+    return frame;
+}
+
 // The library denoises the whole frame at once, near 1.5 GB a megapixel: 24 megapixels outgrow
 // this machine's memory, so the pair runs on a 2-megapixel part of the photo.
 const FramePtr& DenoisePart()
 {
-    static const FramePtr part = [] {
-        const cv::Rect rect(0, 0, 2000, 1000);
-        FramePtr frame = Bench::NoiseFrame(PIX_FMT_BGR24, std::uint32_t(rect.width), std::uint32_t(rect.height));
-        MatOf(Photo(PIX_FMT_BGR24), 3)(rect).copyTo(MatOf(frame, 3));
-        return frame;
-    }();
+    static const FramePtr part = PhotoPart(cv::Rect(0, 0, 2000, 1000));
     return part;
 }
 
@@ -235,26 +237,26 @@ void BM_DenoiseDctOneCore(benchmark::State& state)
     SettingsEffectDenoiseDct settings;
     settings.SetSigma(20);
     auto effect = Effects().CreateEffect(settings.GetClassId(), ImplNames::DEFAULT, &settings);
-    const cv::Rect part(0, 0, 1024, 512);
-    const FramePtr input = Bench::NoiseFrame(PIX_FMT_BGR24, std::uint32_t(part.width), std::uint32_t(part.height));
-    MatOf(Photo(PIX_FMT_BGR24), 3)(part).copyTo(MatOf(input, 3));
+    const FramePtr input = PhotoPart(cv::Rect(0, 0, 1024, 512));
     const cv::Mat pixels = MatOf(input, 3).clone();
     const int threads = cv::getNumThreads();
     cv::setNumThreads(1);
     double ours = 0, peer = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        FramePtr frame = input;
-        effect->Process(frame);
-        benchmark::DoNotOptimize(frame.get());
-        const auto middle = std::chrono::steady_clock::now();
+        // The results are freed outside the timed parts.
+        FramePtr frame;
         cv::Mat out;
-        cv::xphoto::dctDenoising(pixels, out, 20.0, 16);
-        benchmark::DoNotOptimize(out.data);
-        const double t = std::chrono::duration<double>(middle - start).count();
+        const double t = Bench::Seconds([&] {
+            frame = input;
+            effect->Process(frame);
+            benchmark::DoNotOptimize(frame.get());
+        });
         state.SetIterationTime(t);
         ours += t;
-        peer += std::chrono::duration<double>(std::chrono::steady_clock::now() - middle).count();
+        peer += Bench::Seconds([&] {
+            cv::xphoto::dctDenoising(pixels, out, 20.0, 16);
+            benchmark::DoNotOptimize(out.data);
+        });
     }
     cv::setNumThreads(threads);
     state.counters["vs_dctDenoising"] = ours / peer;
