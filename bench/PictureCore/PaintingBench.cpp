@@ -4,6 +4,8 @@
 
 #include "EngineBenchStart.h"
 
+#include <BenchApplication.h>
+
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/SettingsEffectMaskBlender.h>
 #include <PictureCore/SettingsPainterOneInputEffect.h>
@@ -20,8 +22,6 @@
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
-
-#include <chrono>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -135,20 +135,18 @@ void BM_EngineWand(benchmark::State& state)
     core->CancelPaint(0);
     double ours = 0, peer = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        core->BeginPaint(3000, 2000);
-        core->CancelPaint(0);
-        const auto middle = std::chrono::steady_clock::now();
-        cv::Mat fill = cv::Mat::zeros(kHeight + 2, kWidth + 2, CV_8U);
-        cv::floodFill(colour, fill, {3000, 2000}, cv::Scalar(), nullptr, range, range,
-                      4 | cv::FLOODFILL_FIXED_RANGE | cv::FLOODFILL_MASK_ONLY | (255 << 8));
-        benchmark::DoNotOptimize(fill.data);
-        fill.release();
-        const auto end = std::chrono::steady_clock::now();
-        const double t = std::chrono::duration<double>(middle - start).count();
+        const double t = Bench::Seconds([&] {
+            core->BeginPaint(3000, 2000);
+            core->CancelPaint(0);
+        });
         state.SetIterationTime(t);
         ours += t;
-        peer += std::chrono::duration<double>(end - middle).count();
+        peer += Bench::Seconds([&] {
+            cv::Mat fill = cv::Mat::zeros(kHeight + 2, kWidth + 2, CV_8U);
+            cv::floodFill(colour, fill, {3000, 2000}, cv::Scalar(), nullptr, range, range,
+                          4 | cv::FLOODFILL_FIXED_RANGE | cv::FLOODFILL_MASK_ONLY | (255 << 8));
+            benchmark::DoNotOptimize(fill.data);
+        });
     }
     state.counters["vs_floodfill"] = ours / peer;
 }

@@ -14,16 +14,15 @@
 #include <ProcIface/ITwoInputEffectVideo.h>
 #include <ServiceHub/ServiceHub.h>
 
+#include <BenchApplication.h>
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
-#include <functional>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -135,13 +134,6 @@ struct Peer
     boost::intrusive_ptr<Proc::ITwoInputEffectVideo> effect;
 };
 
-double Seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // One foreground stroke, its selection recomputed, undone between the runs; the peer runs
 // after each, and the counter is the ratio of the two.
 void BM_SelectionUpdateAfterStroke(benchmark::State& state)
@@ -159,11 +151,12 @@ void BM_SelectionUpdateAfterStroke(benchmark::State& state)
     const Peer peer;
     double ours = 0, theirs = 0;
     for (auto _ : state) {
-        const double t = Seconds([&] { Stroke<SettingsPainterSelBrushForegroundRemoveBackground>(*core, line); });
+        const double t =
+            Bench::Seconds([&] { Stroke<SettingsPainterSelBrushForegroundRemoveBackground>(*core, line); });
         state.SetIterationTime(t);
         ours += t;
         core->Undo();
-        theirs += Seconds([&] { peer.Run(); });
+        theirs += Bench::Seconds([&] { peer.Run(); });
     }
     state.counters["vs_segmentation"] = ours / theirs;
 }

@@ -10,6 +10,14 @@
 
 namespace Zantro::PictureCore::Internal {
 
+cv::Mat PlaneView(const Proc::IDataVideo& frame, int type)
+{
+    const Proc::PlaneReadOnly plane = frame.GetConstPlane(0);
+    const Conf::FrameInfo& info = frame.GetFrameInfo();
+    return cv::Mat(int(info.height), int(info.width), type, const_cast<std::uint8_t*>(plane.GetData()),
+                   std::size_t(plane.GetPitch()));
+}
+
 bool CanMix(const Proc::IDataVideo& a, const Proc::IDataVideo& b)
 {
     const Conf::FrameInfo& x = a.GetFrameInfo();
@@ -69,9 +77,7 @@ boost::intrusive_ptr<Proc::IDataVideo> MixedCopy(const Proc::IDataVideo& result,
             MixByMask(*out, input, *mask);
         return out;
     }
-    const cv::Mat nonZero(int(info.height), int(info.width), CV_8UC1, const_cast<std::uint8_t*>(weights.GetData()),
-                          std::size_t(weights.GetPitch()));
-    const cv::Rect box = cv::boundingRect(nonZero);
+    const cv::Rect box = cv::boundingRect(PlaneView(*mask)(cv::Rect(0, 0, int(info.width), int(info.height))));
     if (box.empty())
         return input.Clone(Proc::IDataVideo::CLONE_VIEW);
     const auto part = [&box](const Proc::IDataVideo& frame, int mode) {

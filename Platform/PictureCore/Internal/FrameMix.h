@@ -2,10 +2,12 @@
 
 #include <ProcIface/IDataVideo.h>
 
-#include <opencv2/core/types.hpp>
+#include <opencv2/core/mat.hpp>
 
 namespace Zantro::PictureCore::Internal {
 
+// Plane 0 of `frame` as a matrix of `type` over its pixels (no copy); valid while the frame lives.
+cv::Mat PlaneView(const Proc::IDataVideo& frame, int type = CV_8U);
 // Mixes of an effect's result with its input, on the blending kernels' one rounding. Frames
 // mix only when they agree in size and pixel format (CanMix); a result of another geometry
 // (a crop, a rotation) stays as it is.

@@ -1,5 +1,6 @@
 #include "PaintRun.h"
 
+#include "FrameMix.h"
 #include "StrokeRaster.h"
 
 #include <PictureCore/PictureCoreException.h>
@@ -34,10 +35,7 @@ const PixFmtDescription& Describe(const Proc::IDataVideo& frame)
 // A matrix over the pixels of a packed frame (no copy); valid while the frame lives.
 cv::Mat PixelsOf(const Proc::IDataVideo& frame)
 {
-    const Proc::PlaneReadOnly plane = frame.GetConstPlane(0);
-    const Conf::FrameInfo& info = frame.GetFrameInfo();
-    return cv::Mat(int(info.height), int(info.width), CV_8UC(Describe(frame).GetBytesPerPixel(0)),
-                   const_cast<std::uint8_t*>(plane.GetData()), std::size_t(plane.GetPitch()));
+    return PlaneView(frame, CV_8UC(Describe(frame).GetBytesPerPixel(0)));
 }
 
 inline int Div255(int v)

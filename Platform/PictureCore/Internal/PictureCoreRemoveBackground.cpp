@@ -1,6 +1,7 @@
 // The engine side of background removal: the marking frame and its recomputed selection, the
 // edge stage with matting, the cut-out placed over a new background and its flattening.
 #include "CutoutComposite.h"
+#include "FrameMix.h"
 #include "PictureCoreImpl.h"
 #include "PictureCoreSupport.h"
 #include "RemoveBackgroundStage.h"
@@ -61,15 +62,6 @@ using RemoveBackgroundPainter = SettingsPainterSelCommonRemoveBackground;
 const RemoveBackgroundPainter* RemoveBackgroundOf(const ISettingsPainter* painter)
 {
     return dynamic_cast<const RemoveBackgroundPainter*>(painter);
-}
-
-// Plane 0 of a one-byte frame as a matrix over its pixels (no copy); valid while the frame lives.
-cv::Mat PlaneView(const Proc::IDataVideo& frame)
-{
-    const Proc::PlaneReadOnly plane = frame.GetConstPlane(0);
-    const Conf::FrameInfo& info = frame.GetFrameInfo();
-    return cv::Mat(int(info.height), int(info.width), CV_8U, const_cast<std::uint8_t*>(plane.GetData()),
-                   std::size_t(plane.GetPitch()));
 }
 
 cv::Mat PlaneCopy(const Proc::IDataVideo& frame, int type)

@@ -406,26 +406,31 @@ TEST_F(PaintingTest, ClearAndInvertChangeTheMaskAsOneEntry)
     EXPECT_EQ(core->GetHistoryCount(), 2);
 }
 
+// The adjust tool's package: brightness in a mask blender on the selection.
+EffectsSettings AdjustEntry(int brightness, unsigned int backgroundFrame = EffectsSettings::FRAME_INDEX_CURRENT,
+                            int strength = 0)
+{
+    SettingsEffectMaskBlender blender;
+    blender.SetEffectImpl(IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(brightness)), true);
+    blender.SetUseExternalMask(true);
+    blender.SetSwapFramesIfMaskFound(true);
+    blender.SetBackgroundFrameIndex(backgroundFrame);
+    blender.SetBlendingStrength(strength);
+    EffectsSettings settings(
+        EffectSettingsImpl<SettingsEffectMaskBlender, EffectsPackageWithBrushSettings>::Create(blender));
+    settings.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST);
+    return settings;
+}
+
 TEST_F(PaintingTest, TheMaskBlenderChangesOnlySelectedPixels)
 {
     UseBrush(120, 0);
     Stroke(SettingsPainterOneInputEffectBrush::Create(), {{300, 200}});
     const cv::Mat mask = Mask();
 
-    auto makeEntry = [](int strength) {
-        SettingsEffectMaskBlender blender;
-        blender.SetEffectImpl(IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(60)), true);
-        blender.SetUseExternalMask(true);
-        blender.SetSwapFramesIfMaskFound(true);
-        blender.SetBlendingStrength(strength);
-        EffectsSettings settings(
-            EffectSettingsImpl<SettingsEffectMaskBlender, EffectsPackageWithBrushSettings>::Create(blender));
-        settings.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST);
-        return settings;
-    };
     core->SetPainter(SettingsPainterOneInputEffectStub::Create());
     core->BeginPaint(MAX, MAX);
-    core->UpdateSettings(makeEntry(0), false);
+    core->UpdateSettings(AdjustEntry(60), false);
     core->EndPaint(MAX, MAX, 0);
     const cv::Mat adjusted = MatOf(core->GetCurrentImage());
 
@@ -441,7 +446,8 @@ TEST_F(PaintingTest, TheMaskBlenderChangesOnlySelectedPixels)
     // Full strength keeps the photo; a strength drag reuses the chain rendered before.
     core->Undo();
     core->BeginPaint(MAX, MAX);
-    core->UpdateSettings(makeEntry(SettingsEffectMaskBlender::STRENGTH_MAX), false);
+    core->UpdateSettings(AdjustEntry(60, EffectsSettings::FRAME_INDEX_CURRENT, SettingsEffectMaskBlender::STRENGTH_MAX),
+                         false);
     core->EndPaint(MAX, MAX, 0);
     EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), photo), 0);
 
@@ -450,20 +456,6 @@ TEST_F(PaintingTest, TheMaskBlenderChangesOnlySelectedPixels)
     core->ApplyEffectsSettings(clear, {});
     EXPECT_FALSE(core->GetSelectionMask(-1));
     EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), photo), 0);
-}
-
-// The adjust tool's package: brightness in a mask blender on the selection.
-EffectsSettings AdjustEntry(int brightness, unsigned int backgroundFrame = EffectsSettings::FRAME_INDEX_CURRENT)
-{
-    SettingsEffectMaskBlender blender;
-    blender.SetEffectImpl(IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(brightness)), true);
-    blender.SetUseExternalMask(true);
-    blender.SetSwapFramesIfMaskFound(true);
-    blender.SetBackgroundFrameIndex(backgroundFrame);
-    EffectsSettings settings(
-        EffectSettingsImpl<SettingsEffectMaskBlender, EffectsPackageWithBrushSettings>::Create(blender));
-    settings.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST);
-    return settings;
 }
 
 TEST_F(PaintingTest, ALivePreviewRendersTheRunOnTheReducedPhotoAndLeavesTheRunAsItWas)
