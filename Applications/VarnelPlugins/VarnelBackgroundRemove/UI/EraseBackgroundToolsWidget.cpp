@@ -68,6 +68,16 @@ struct FlagGuard
     ~FlagGuard() { flag = false; }
 };
 
+// Asks the user about text, with OK captioned ok beside Cancel; true unless they cancel.
+bool Confirmed(QWidget* parent, const QString& text, const QString& ok)
+{
+    Util::AlertBox box(Util::AlertBox::Level(0), EraseBackgroundToolsWidget::tr("Attention"), text,
+                       QMessageBox::Ok | QMessageBox::Cancel, parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    StyleAlertBox(box, {}, QMessageBox::NoButton);
+    box.setButtonText(QMessageBox::Ok, ok);
+    return box.Exec() != QMessageBox::Cancel;
+}
+
 // A preset background colour as a square swatch, transparency shown as a checkerboard, with a
 // thin frame so white and black read on either theme; the chosen one wears a ring.
 void StyleSwatch(QToolButton* button, const Color& color)
@@ -506,12 +516,7 @@ void EraseBackgroundToolsWidget::OnBeforeSelectionTabIndexChanged(int, Rejectabl
 {
     if (!ui->resetSelectionButton->isEnabled())
         return;
-    Util::AlertBox box(Util::AlertBox::Level(0), tr("Attention"),
-                       tr("Switching the tab will reset the current selection."), QMessageBox::Ok | QMessageBox::Cancel,
-                       this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    StyleAlertBox(box, {}, QMessageBox::NoButton);
-    box.setButtonText(QMessageBox::Ok, tr("Continue"));
-    if (box.Exec() == QMessageBox::Cancel) {
+    if (!Confirmed(this, tr("Switching the tab will reset the current selection."), tr("Continue"))) {
         event.accepted = false;
         return;
     }
@@ -681,11 +686,7 @@ void EraseBackgroundToolsWidget::OnRequestToolChange(RequestResponse& response)
                                                                   : tr("Leaving the tab will discard all changes."))
                                                          : (paste ? tr("Pasting the image leads to loss of selection.")
                                                                   : tr("Leaving the tab leads to loss of selection."));
-            Util::AlertBox box(Util::AlertBox::Level(0), tr("Attention"), text, QMessageBox::Ok | QMessageBox::Cancel,
-                               this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-            StyleAlertBox(box, {}, QMessageBox::NoButton);
-            box.setButtonText(QMessageBox::Ok, tr("Continue"));
-            if (box.Exec() == QMessageBox::Cancel) {
+            if (!Confirmed(this, text, tr("Continue"))) {
                 response.allowed = false;
                 cancelled = true;
             } else {
@@ -724,11 +725,7 @@ void EraseBackgroundToolsWidget::OnRequestSave(RequestResponse& request)
     const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(false);
     if (!request.allowed || !controller || controller->GetVarnelDrawer()->CountShapes(SHAPE_TYPE_FOREGROUND) == 0)
         return;
-    Util::AlertBox box(Util::AlertBox::Level(0), tr("Attention"), tr("Saving the photo applies the new background."),
-                       QMessageBox::Ok | QMessageBox::Cancel, this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    StyleAlertBox(box, {}, QMessageBox::NoButton);
-    box.setButtonText(QMessageBox::Ok, tr("Apply and save"));
-    if (box.Exec() == QMessageBox::Cancel)
+    if (!Confirmed(this, tr("Saving the photo applies the new background."), tr("Apply and save")))
         request.allowed = false;
 }
 

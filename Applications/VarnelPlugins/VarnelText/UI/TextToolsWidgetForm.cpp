@@ -80,10 +80,8 @@ void ShowPositions(std::initializer_list<QToolButton*> buttons)
     const char* const pictures[] = {"align-left", "align-hcenter", "align-right",
                                     "align-top",  "align-vcenter", "align-bottom"};
     const char* const* picture = pictures;
-    for (QToolButton* button : buttons) {
-        ThemeIcon::Apply(button, QStringLiteral(":/VarnelText/Icons/%1.svg").arg(QLatin1String(*picture++)));
-        button->setIconSize(QSize(24, 24));
-    }
+    for (QToolButton* button : buttons)
+        ShowTextIcon(button, QLatin1String(*picture++));
 }
 
 } // namespace

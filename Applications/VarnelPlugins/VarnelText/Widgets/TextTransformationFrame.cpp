@@ -79,11 +79,16 @@ void WriteField(PictureCore::TextInfo& info, int kind, std::size_t index, double
 void ShowPicture(QToolButton* button, QString mode)
 {
     mode.replace(QRegularExpression(QStringLiteral("([a-z])([A-Z])")), QStringLiteral("\\1-\\2"));
-    ThemeIcon::Apply(button, QStringLiteral(":/VarnelText/Icons/%1.svg").arg(mode.toLower()));
-    button->setIconSize(QSize(24, 24));
+    ShowTextIcon(button, mode.toLower());
 }
 
 } // namespace
+
+void ShowTextIcon(QToolButton* button, const QString& name)
+{
+    ThemeIcon::Apply(button, QStringLiteral(":/VarnelText/Icons/%1.svg").arg(name));
+    button->setIconSize(QSize(24, 24));
+}
 
 int EngineWaveKind(WaveType type)
 {

@@ -35,6 +35,10 @@ enum WaveType : int
 };
 int EngineWaveKind(WaveType type);
 
+// Gives a button of the text panel the tool's drawing `name` (":/VarnelText/Icons/<name>.svg")
+// at the panel's icon size, in the theme's colours.
+void ShowTextIcon(QToolButton* button, const QString& name);
+
 // The wave button: one of wave, circle and fish eye, picked from its drop-down.
 class WaveSelectionWidget : public ToolButtonWithMenu
 {

@@ -47,6 +47,15 @@ protected:
     }
 };
 
+// Rectangles alike to the bit; QRectF's own == compares fuzzily.
+void ExpectSameBounds(const QRectF& got, const QRectF& want)
+{
+    EXPECT_EQ(got.x(), want.x());
+    EXPECT_EQ(got.y(), want.y());
+    EXPECT_EQ(got.width(), want.width());
+    EXPECT_EQ(got.height(), want.height());
+}
+
 struct LayoutCase
 {
     const char* name;
@@ -234,10 +243,7 @@ TEST_F(TextLayoutTest, TheBlocksBoundsAreThoseOfItsWholePath)
                     offsets.emplace_back(7.3 * double(i % 3), double(i) * fm.lineSpacing());
                 const QRectF whole = JoinLines(lines, offsets, QPointF()).boundingRect();
                 const QRectF joined = JoinedBounds(lines, offsets);
-                EXPECT_EQ(joined.x(), whole.x());
-                EXPECT_EQ(joined.y(), whole.y());
-                EXPECT_EQ(joined.width(), whole.width());
-                EXPECT_EQ(joined.height(), whole.height());
+                ExpectSameBounds(joined, whole);
             }
         }
     }
@@ -275,10 +281,7 @@ TEST(JoinedBoundsTest, ATrailingMoveCountsOnlyAtTheEnd)
         const QRectF whole = JoinLines(lines, offsets, QPointF()).boundingRect();
         EXPECT_EQ(whole, c.whole.translated(5, -3));
         const QRectF joined = JoinedBounds(lines, offsets);
-        EXPECT_EQ(joined.x(), whole.x());
-        EXPECT_EQ(joined.y(), whole.y());
-        EXPECT_EQ(joined.width(), whole.width());
-        EXPECT_EQ(joined.height(), whole.height());
+        ExpectSameBounds(joined, whole);
     }
 }
 
