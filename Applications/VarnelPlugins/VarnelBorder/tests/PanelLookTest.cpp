@@ -1,8 +1,6 @@
 // The border panel looks finished in every theme: every button shows a text or a drawn picture, every
 // picture loads, every text reads against what it stands on.
-#include <PanelLook.h>
-
-#include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
+#include <VarnelUI/UI/tests/ToolPanelLookFixture.h>
 
 #include <PictureCore/IToolsId.h>
 
@@ -10,16 +8,11 @@
 
 namespace {
 
-using BorderPanelLook = Zantro::Varnel::Testing::WorkspaceWindowTest;
+using BorderPanelLook = Zantro::Varnel::Testing::ToolPanelLookTest;
 
 TEST_F(BorderPanelLook, ThePanelLooksFinishedInEveryTheme)
 {
-    window->resize(1600, 1000);
-    window->show();
-    Open();
-    QWidget* panel = Zantro::Testing::PanelLook::ShowTool(*window, Zantro::PictureCore::IToolsId::BORDER);
-    ASSERT_NE(panel, nullptr);
-    const QStringList faults = Zantro::Testing::PanelLook::FaultsInEveryTheme(*panel);
+    const QStringList faults = FaultsOfTool(Zantro::PictureCore::IToolsId::BORDER);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 

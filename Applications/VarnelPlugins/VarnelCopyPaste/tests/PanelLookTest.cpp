@@ -1,8 +1,6 @@
 // The copy-and-paste panel looks finished in every theme: every button shows a text or a drawn picture, every
 // picture loads, every text reads against what it stands on.
-#include <PanelLook.h>
-
-#include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
+#include <VarnelUI/UI/tests/ToolPanelLookFixture.h>
 
 #include <PictureCore/IToolsId.h>
 
@@ -10,16 +8,11 @@
 
 namespace {
 
-using CopyPastePanelLook = Zantro::Varnel::Testing::WorkspaceWindowTest;
+using CopyPastePanelLook = Zantro::Varnel::Testing::ToolPanelLookTest;
 
 TEST_F(CopyPastePanelLook, ThePanelLooksFinishedInEveryTheme)
 {
-    window->resize(1600, 1000);
-    window->show();
-    Open();
-    QWidget* panel = Zantro::Testing::PanelLook::ShowTool(*window, Zantro::PictureCore::IToolsId::COPY_PASTE);
-    ASSERT_NE(panel, nullptr);
-    const QStringList faults = Zantro::Testing::PanelLook::FaultsInEveryTheme(*panel);
+    const QStringList faults = FaultsOfTool(Zantro::PictureCore::IToolsId::COPY_PASTE);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
