@@ -656,16 +656,10 @@ void AdjustToolsWidget::RunAutoAdjust()
             package, prediction.GetContrast());
         settings.Effects().push_back(package);
         drawer->BeginPaint(MAX_POS, MAX_POS);
-        try {
-            RunLongOperation(*controller, [&] {
-                drawer->UpdateSettings(settings, false);
-                drawer->EndPaint(MAX_POS, MAX_POS, 0);
-            });
-        } catch (...) {
-            // The photo stays as it was.
-            drawer->CancelPaint(0);
-            throw;
-        }
+        RunLongPaint(*controller, *drawer, [&] {
+            drawer->UpdateSettings(settings, false);
+            drawer->EndPaint(MAX_POS, MAX_POS, 0);
+        });
         controller->GetStatisticsEventHandler()->TrackEventString(
             IStatisticsEventHandler::NAME_AI_MAGIC_ENHANCE + IStatisticsEventHandler::SUFFIX_APPLIED, {});
     } catch (const LongOperationCancelled&) {

@@ -312,15 +312,9 @@ void AutoEnhanceWidget::OnClicked()
         const EffectsSettings settings = d->MakeMaskBlenderSettings(MakeDeepEnhancerSettings(), true, d->painting,
                                                                     EffectsSettings::FRAME_INDEX_CURRENT);
         d->painting = false;
-        try {
-            // The networks take a while on a large photo: they run beside the window. The run
-            // stays open until the engine shows the result (CommitEnhancement).
-            RunLongOperation(*controller, [&] { drawer->UpdateSettings(settings, false); });
-        } catch (...) {
-            // The photo stays as it was.
-            drawer->CancelPaint(0);
-            throw;
-        }
+        // The networks take a while on a large photo: they run beside the window. The run
+        // stays open until the engine shows the result (CommitEnhancement).
+        RunLongPaint(*controller, *drawer, [&] { drawer->UpdateSettings(settings, false); });
         controller->GetStatisticsEventHandler()->TrackEventString(
             IStatisticsEventHandler::NAME_HDR_LIGHTING + IStatisticsEventHandler::SUFFIX_APPLIED,
             {{IStatisticsEventHandler::KEY_ENHANCE_TYPE, IStatisticsEventHandler::VAL_DEEP_ENHANCE}});

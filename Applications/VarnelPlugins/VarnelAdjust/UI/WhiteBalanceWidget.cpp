@@ -127,17 +127,11 @@ void WhiteBalanceWidget::OnApplyWhiteBalance(QColor color)
         if (!drawer)
             return;
         drawer->BeginPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS);
-        try {
-            // A large photo takes a moment: it renders beside the window.
-            RunLongOperation(*controller, [&] {
-                drawer->UpdateSettings(settings, true);
-                drawer->EndPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS, 0);
-            });
-        } catch (...) {
-            // The photo stays as it was.
-            drawer->CancelPaint(0);
-            throw;
-        }
+        // A large photo takes a moment: it renders beside the window.
+        RunLongPaint(*controller, *drawer, [&] {
+            drawer->UpdateSettings(settings, true);
+            drawer->EndPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS, 0);
+        });
         controller->GetStatisticsEventHandler()->TrackOnceEventString(
             IStatisticsEventHandler::NAME_WHITE_BALANCE + IStatisticsEventHandler::SUFFIX_APPLIED, {});
     } catch (const LongOperationCancelled&) {

@@ -5,6 +5,7 @@
 #include <Interfaces/IWorkspaceController.h>
 
 #include <CoreIface/IProgressController.h>
+#include <PictureCore/IPictureCoreDrawer.h>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -107,6 +108,17 @@ void RunLongOperation(IWorkspaceController& controller, const std::function<void
         throw LongOperationCancelled();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void RunLongPaint(IWorkspaceController& controller, PictureCore::IPictureCoreDrawer& drawer,
+                  const std::function<void()>& work)
+{
+    try {
+        RunLongOperation(controller, work);
+    } catch (...) {
+        drawer.CancelPaint(0);
+        throw;
+    }
 }
 
 LongOperationCancelled::LongOperationCancelled() : std::runtime_error("Cancelled by the user") {}

@@ -5,6 +5,10 @@
 #include <functional>
 #include <stdexcept>
 
+namespace Zantro::PictureCore {
+class IPictureCoreDrawer;
+}
+
 namespace Zantro::Varnel {
 
 class IWorkspaceController;
@@ -17,6 +21,11 @@ class IWorkspaceController;
 // Throws LongOperationCancelled when the work stopped because the user cancelled it, and
 // rethrows any other failure of the work.
 VARNELUTIL_EXPORT void RunLongOperation(IWorkspaceController& controller, const std::function<void()>& work);
+
+// RunLongOperation for work inside the drawer's open painting run: when the work fails or is
+// cancelled the run is cancelled too, so the photo stays as it was, and the failure rethrown.
+VARNELUTIL_EXPORT void RunLongPaint(IWorkspaceController& controller, PictureCore::IPictureCoreDrawer& drawer,
+                                    const std::function<void()>& work);
 
 // The user cancelled a long operation: the image is as it was, and nothing needs telling.
 class VARNELUTIL_EXPORT LongOperationCancelled : public std::runtime_error
