@@ -23,7 +23,7 @@ int FuzzProjectReader(const std::uint8_t* data, std::size_t size)
     static const bool ready = [] {
         EnsureApplication();
         // The converter the engine reads states through; the effect libraries play no part.
-        Core::ServiceHub::Instance().Initialize({"ProcEffects"});
+        Core::ServiceHub::Instance().Initialize({"EngineEffects"});
         return true;
     }();
     (void)ready;

@@ -32,7 +32,7 @@ ServiceHub& ServiceHub::Instance()
 const std::vector<std::string>& ServiceHub::DefaultEffectModules()
 {
     // The engine's own effects first: the effect libraries build on them.
-    static const std::vector<std::string> modules = {"ProcEffects", "FilterStock", "FilterPack", "FilterNet"};
+    static const std::vector<std::string> modules = {"EngineEffects", "FilterStock", "FilterPack", "FilterNet"};
     return modules;
 }
 

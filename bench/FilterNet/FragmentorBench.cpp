@@ -52,7 +52,7 @@ boost::intrusive_ptr<IDataVideo> ToFrame(const cv::Mat& image)
 void Fragmentor(benchmark::State& state)
 {
     Core::ModuleLoader::Instance().SetModulesFolder(FILTERNET_MODULES_DIR);
-    Core::ServiceHub::Instance().Initialize({"ProcEffects", "FilterPack", "FilterNet"});
+    Core::ServiceHub::Instance().Initialize({"EngineEffects", "FilterPack", "FilterNet"});
     auto effect = Core::ServiceHub::Instance().GetEffectFactory()->CreateEffect(
         SettingsEffectDeepNeuralFragmentor::CLASS_ID, ImplNames::DEFAULT);
     effect->SetSettings(SettingsEffectDeepNeuralFragmentor(256, 256, 3, MODEL, 32, 32, CropInfo()));

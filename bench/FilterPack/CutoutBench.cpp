@@ -39,7 +39,7 @@ using Frames = std::vector<boost::intrusive_ptr<IDataVideo>>;
 
 IEffectFactory& Effects()
 {
-    return Bench::Effects({"ProcEffects", "FilterPack"});
+    return Bench::Effects({"EngineEffects", "FilterPack"});
 }
 
 boost::intrusive_ptr<IVarInputEffectVideo> Var(const SettingsBase& settings)

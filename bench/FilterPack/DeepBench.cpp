@@ -36,7 +36,7 @@ constexpr std::uint32_t HEIGHT = 3000;
 
 IEffectFactory& Effects()
 {
-    return Bench::Effects({"ProcEffects", "FilterPack", "FilterNet"});
+    return Bench::Effects({"EngineEffects", "FilterPack", "FilterNet"});
 }
 
 std::string Folder(const char* name)

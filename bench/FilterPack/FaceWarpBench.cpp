@@ -32,7 +32,7 @@ constexpr double kPi = 3.141592653589793;
 
 IEffectFactory& Effects()
 {
-    return Bench::Effects({"ProcEffects", "FilterPack"});
+    return Bench::Effects({"EngineEffects", "FilterPack"});
 }
 
 const boost::intrusive_ptr<IDataVideo>& Picture()

@@ -2,7 +2,7 @@
 // pixels: items_per_second reads as megapixels per second) and of the blending kernels against
 // their scalar twins (bytes_per_second over the bytes blended).
 
-#include <ProcEffects/BlendKernels.h>
+#include <PixelKernels/BlendKernels.h>
 
 #include <EffectParams/SettingsEffectAutoEnhance.h>
 #include <EffectParams/SettingsEffectBalanceLuma.h>
@@ -39,7 +39,7 @@ constexpr std::uint32_t kWidth = 6000, kHeight = 4000; // 24 megapixels
 
 IEffectFactory& Effects()
 {
-    return Bench::Effects({"ProcEffects", "FilterPack"});
+    return Bench::Effects({"EngineEffects", "FilterPack"});
 }
 
 boost::intrusive_ptr<IDataVideo> Picture(PixFmt format)

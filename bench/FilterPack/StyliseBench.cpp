@@ -30,7 +30,7 @@ namespace {
 
 IEffectFactory& Effects()
 {
-    return Bench::Effects({"ProcEffects", "FilterStock", "FilterPack"});
+    return Bench::Effects({"EngineEffects", "FilterStock", "FilterPack"});
 }
 
 boost::intrusive_ptr<IDataVideo> Picture(std::uint32_t width, std::uint32_t height, PixFmt format = PIX_FMT_RGB24)

@@ -36,7 +36,7 @@ void Start()
     Bench::EnsureApplication();
     Core::ModuleLoader::Instance().SetModulesFolder(MODULES_DIR);
     if (!Core::ServiceHub::Instance().IsInitialized())
-        Core::ServiceHub::Instance().Initialize({"ProcEffects", "FilterPack", "FilterNet"});
+        Core::ServiceHub::Instance().Initialize({"EngineEffects", "FilterPack", "FilterNet"});
 }
 
 // The engine of one photo as the tool sees it: the controller hands out the document as drawer

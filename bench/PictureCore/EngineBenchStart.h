@@ -16,9 +16,9 @@ inline void StartEngine()
     static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance())
         new QCoreApplication(argc, argv);
-    Core::ModuleLoader::Instance().SetModulesFolder(PROC_EFFECTS_DIR);
+    Core::ModuleLoader::Instance().SetModulesFolder(ENGINE_EFFECTS_DIR);
     if (!Core::ServiceHub::Instance().IsInitialized())
-        Core::ServiceHub::Instance().Initialize({"ProcEffects"});
+        Core::ServiceHub::Instance().Initialize({"EngineEffects"});
 }
 
 } // namespace Zantro::Bench

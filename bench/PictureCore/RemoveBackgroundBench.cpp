@@ -64,7 +64,7 @@ struct Environment
         if (!QCoreApplication::instance())
             new QCoreApplication(argc, argv);
         Core::ModuleLoader::Instance().SetModulesFolder(MODULES_DIR);
-        Core::ServiceHub::Instance().Initialize({"ProcEffects", "FilterPack"});
+        Core::ServiceHub::Instance().Initialize({"EngineEffects", "FilterPack"});
         // The cat pasted onto the coffee cup, as in the engine's tests, enlarged to 12 MP.
         const cv::Mat cat = cv::imread(SKIMAGE_DATA_DIR "/chelsea.png");
         cv::Mat placed = cv::imread(SKIMAGE_DATA_DIR "/coffee.png");

@@ -21,8 +21,8 @@ inline void StartRetouchEngine()
 {
     EnsureApplication();
     if (!Core::ServiceHub::Instance().IsInitialized()) {
-        Core::ModuleLoader::Instance().SetModulesFolder(PROC_EFFECTS_DIR);
-        Core::ServiceHub::Instance().Initialize({"ProcEffects", "FilterPack"});
+        Core::ModuleLoader::Instance().SetModulesFolder(ENGINE_EFFECTS_DIR);
+        Core::ServiceHub::Instance().Initialize({"EngineEffects", "FilterPack"});
     }
     StartEngine();
 }

@@ -88,7 +88,7 @@ void StartEngine()
         new QCoreApplication(argc, argv);
     Core::ModuleLoader::Instance().SetModulesFolder(MODULES_DIR);
     if (!Core::ServiceHub::Instance().IsInitialized())
-        Core::ServiceHub::Instance().Initialize({"ProcEffects", "FilterPack"});
+        Core::ServiceHub::Instance().Initialize({"EngineEffects", "FilterPack"});
 }
 
 const Portrait& ThePortrait()

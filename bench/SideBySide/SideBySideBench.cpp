@@ -3,7 +3,7 @@
 // and a 24-megapixel photo. Runs are named "<case>/<who>"; after them a table gives each
 // case's CPU time as a ratio to its best peer and to the memcpy.
 
-#include <ProcEffects/BlendKernels.h>
+#include <PixelKernels/BlendKernels.h>
 
 #include <EffectParams/SettingsEffectAutoEnhance.h>
 #include <EffectParams/SettingsEffectBalanceLuma.h>
@@ -45,7 +45,7 @@ constexpr int kWidth = 6000, kHeight = 4000; // 24 megapixels
 
 IEffectFactory& Effects()
 {
-    return Bench::Effects({"ProcEffects", "FilterPack"});
+    return Bench::Effects({"EngineEffects", "FilterPack"});
 }
 
 // The photo every case starts from, made once per format.

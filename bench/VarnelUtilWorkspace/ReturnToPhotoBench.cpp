@@ -52,7 +52,7 @@ struct Photos
         Bench::EnsureApplication();
         Core::ModuleLoader::Instance().SetModulesFolder(MODULES_DIR);
         if (!Core::ServiceHub::Instance().IsInitialized())
-            Core::ServiceHub::Instance().Initialize({"ProcEffects"});
+            Core::ServiceHub::Instance().Initialize({"EngineEffects"});
 
         QFile edition(folder.filePath("edition.ini"));
         if (!edition.open(QIODevice::WriteOnly))

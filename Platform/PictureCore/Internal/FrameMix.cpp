@@ -1,7 +1,7 @@
 #include "FrameMix.h"
 
 #include <ConfIface/PixFmtDescription.h>
-#include <ProcEffects/BlendKernels.h>
+#include <PixelKernels/BlendKernels.h>
 
 #include <opencv2/imgproc.hpp>
 

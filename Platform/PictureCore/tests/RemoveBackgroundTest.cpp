@@ -477,7 +477,7 @@ TEST_F(RemoveBackgroundTest, AFailingEffectLeavesTheDocumentAsItWas)
     TearDown();
     core.reset();
     Core::ServiceHub::Instance().Uninitialize();
-    Core::ServiceHub::Instance().Initialize({"ProcEffects"});
+    Core::ServiceHub::Instance().Initialize({"EngineEffects"});
     core = IPictureCore::Create(MakeInitializer(dir, path, "without"));
     core->RegisterCoreEventHandler(&events);
     core->RegisterDrawerEventHandler(&events);

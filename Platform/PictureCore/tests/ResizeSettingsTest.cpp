@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         path = WriteImage(dir, "photo.png", MakeImage(30, 20, true));
         if (!HasResizer())
-            GTEST_SKIP() << "The platform effect library (ProcEffects) is not built";
+            GTEST_SKIP() << "The engine's effect library (EngineEffects) is not built";
     }
 
     // Resizes to 15 x 10 as the resize tool does: in centimetres, giving the result 300 dpi.

@@ -91,7 +91,7 @@ inline bool HasFlipEffect()
 
 #define REQUIRE_FLIP_EFFECT()                                                                                          \
     if (!HasFlipEffect())                                                                                              \
-    GTEST_SKIP() << "The platform effect library (ProcEffects) is not built"
+    GTEST_SKIP() << "The engine's effect library (EngineEffects) is not built"
 
 inline IPictureCore::Initializer MakeInitializer(const QTemporaryDir& dir, const std::string& path,
                                                  const std::string& sessionId = "session")

@@ -9,9 +9,7 @@
 
 #include <ConfIface/ImplNames.h>
 
-#ifdef HAVE_PROC_EFFECTS
 #include <Paramstore/SettingsColorspaceConverter.h>
-#endif
 
 #include <gtest/gtest.h>
 
@@ -78,13 +76,12 @@ TEST_F(ServiceHubTest, ReinitialisationGivesAFreshRegistry)
     EXPECT_TRUE(hub.GetEffectFactory()->CreateEffect(SettingsStamp::CLASS_ID, ImplNames::DEFAULT));
 }
 
-#ifdef HAVE_PROC_EFFECTS
 TEST(ServiceHub, FindsTheEngineEffectsInTheModulesFolder)
 {
     ServiceHub& hub = ServiceHub::Instance();
     hub.Uninitialize();
     hub.Initialize();
-    EXPECT_EQ(ModuleLoader::Instance().GetPluginState("ProcEffects"), ModuleLoader::LOADED);
+    EXPECT_EQ(ModuleLoader::Instance().GetPluginState("EngineEffects"), ModuleLoader::LOADED);
 
     const Proc::SettingsColorspaceConverter settings(PIX_FMT_GRAY8, true);
     auto converter = hub.GetEffectFactory()->CreateEffect(Proc::SettingsColorspaceConverter::CLASS_ID,
@@ -94,7 +91,6 @@ TEST(ServiceHub, FindsTheEngineEffectsInTheModulesFolder)
     EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_GRAY8);
     hub.Uninitialize();
 }
-#endif
 
 } // namespace
 } // namespace Zantro::Core

@@ -180,7 +180,6 @@ TEST(ImageUtils, PlanarFramesGoThroughTheConverter)
     EXPECT_TRUE(ImageUtils(empty).FrameToImage(frame).isNull());
 }
 
-#ifdef HAVE_PROC_EFFECTS
 TEST(ImageUtils, PlanarFramesThroughThePlatformConverter)
 {
     struct Case
@@ -204,7 +203,6 @@ TEST(ImageUtils, PlanarFramesThroughThePlatformConverter)
         EXPECT_EQ(qAlpha(pixel), c.colour.a);
     }
 }
-#endif
 
 TEST(ImageUtils, PixmapForms)
 {

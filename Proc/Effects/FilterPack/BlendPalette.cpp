@@ -1,7 +1,7 @@
 #include "EffectCreators.h"
 
 #include <EffectParams/SettingsEffectBlendPalette.h>
-#include <ProcEffects/BlendKernels.h>
+#include <PixelKernels/BlendKernels.h>
 
 #include <ConfIface/PixFmtDescription.h>
 

@@ -3,7 +3,7 @@
 
 #include <EffectParams/SettingsEffectReduceLocalLuma.h>
 #include <Paramstore/SettingsEffectBlur.h>
-#include <ProcEffects/BlendKernels.h>
+#include <PixelKernels/BlendKernels.h>
 
 #include <ConfIface/PixFmtDescription.h>
 

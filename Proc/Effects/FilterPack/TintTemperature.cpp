@@ -5,7 +5,7 @@
 #include <EffectParams/SettingsEffectTintTemperature.h>
 
 #include <ConfIface/PixFmtDescription.h>
-#include <ProcEffects/ColorConvertFixedPoint.h>
+#include <PixelKernels/ColorConvertFixedPoint.h>
 
 namespace Zantro::Proc {
 

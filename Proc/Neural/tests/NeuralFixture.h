@@ -38,7 +38,7 @@ protected:
     {
         Core::ModuleLoader::Instance().SetModulesFolder(NEURAL_MODULES_DIR);
         Core::ServiceHub::Instance().Uninitialize();
-        Core::ServiceHub::Instance().Initialize({"ProcEffects"});
+        Core::ServiceHub::Instance().Initialize({"EngineEffects"});
     }
 
     static std::string TestModel(const std::string& name)

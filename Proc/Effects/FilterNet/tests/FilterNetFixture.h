@@ -33,7 +33,7 @@ protected:
     {
         Core::ModuleLoader::Instance().SetModulesFolder(FILTERNET_MODULES_DIR);
         Core::ServiceHub::Instance().Uninitialize();
-        Core::ServiceHub::Instance().Initialize({"ProcEffects", "FilterPack", "FilterNet"});
+        Core::ServiceHub::Instance().Initialize({"EngineEffects", "FilterPack", "FilterNet"});
     }
 
     static boost::intrusive_ptr<IOneInputEffectVideo> Create(const std::string& classId)

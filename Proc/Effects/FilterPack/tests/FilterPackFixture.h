@@ -63,7 +63,7 @@ protected:
         Core::ModuleLoader::Instance().SetModulesFolder(FILTERPACK_MODULES_DIR);
         Core::ServiceHub::Instance().Uninitialize();
         // The deep effects create FilterNet's neural effects.
-        Core::ServiceHub::Instance().Initialize({"ProcEffects", "FilterStock", "FilterPack", "FilterNet"});
+        Core::ServiceHub::Instance().Initialize({"EngineEffects", "FilterStock", "FilterPack", "FilterNet"});
     }
 
     // Registrator of the module, called with a fresh recording registrar.

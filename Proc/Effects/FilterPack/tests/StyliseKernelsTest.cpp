@@ -4,7 +4,7 @@
 #include "../BokehConvolution.h"
 #include "../HermiteSegment.h"
 
-#include <ProcEffects/BlendKernels.h>
+#include <PixelKernels/BlendKernels.h>
 
 #include <opencv2/imgproc.hpp>
 

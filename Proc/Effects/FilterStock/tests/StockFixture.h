@@ -23,7 +23,7 @@ protected:
     {
         Core::ModuleLoader::Instance().SetModulesFolder(MODULES_DIR);
         Core::ServiceHub::Instance().Uninitialize();
-        Core::ServiceHub::Instance().Initialize({"ProcEffects", "FilterStock"});
+        Core::ServiceHub::Instance().Initialize({"EngineEffects", "FilterStock"});
     }
 
     boost::intrusive_ptr<IOneInputEffectVideo> Create(const SettingsBase& settings)

@@ -54,7 +54,7 @@ constexpr std::uint32_t kWidth = 6000, kHeight = 4000; // 24 megapixels
 
 IEffectFactory& Effects()
 {
-    return Bench::Effects({"ProcEffects"});
+    return Bench::Effects({"EngineEffects"});
 }
 
 using FramePtr = boost::intrusive_ptr<IDataVideo>;

@@ -1,4 +1,4 @@
-#include <ProcEffects/BlendKernels.h>
+#include <PixelKernels/BlendKernels.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "BlendKernels.h"
 #include "ColorConvert.h"
 #include "Creators.h"
 #include "PlaneMat.h"
 
 #include <Paramstore/SettingsEffectImageBlender.h>
+#include <PixelKernels/BlendKernels.h>
 #include <ProcIface/IBlend.h>
 
 #include <opencv2/core.hpp>

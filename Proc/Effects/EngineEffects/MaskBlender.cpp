@@ -1,9 +1,9 @@
-#include "BlendKernels.h"
 #include "ColorConvert.h"
 #include "Creators.h"
 #include "PlaneMat.h"
 
 #include <PictureCore/SettingsEffectMaskBlender.h>
+#include <PixelKernels/BlendKernels.h>
 
 #include <ConfIface/ImplNames.h>
 

@@ -22,9 +22,9 @@ class EffectsFixture : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        Core::ModuleLoader::Instance().SetModulesFolder(PROC_EFFECTS_DIR);
+        Core::ModuleLoader::Instance().SetModulesFolder(ENGINE_EFFECTS_DIR);
         Core::ServiceHub::Instance().Uninitialize();
-        Core::ServiceHub::Instance().Initialize({"ProcEffects"});
+        Core::ServiceHub::Instance().Initialize({"EngineEffects"});
     }
 
     IEffectFactory& Effects() { return *Core::ServiceHub::Instance().GetEffectFactory(); }

@@ -25,7 +25,7 @@ constexpr std::uint32_t kWidth = 6000, kHeight = 4000; // 24 megapixels
 
 IEffectFactory& Effects()
 {
-    return Bench::Effects({"ProcEffects"});
+    return Bench::Effects({"EngineEffects"});
 }
 
 boost::intrusive_ptr<IDataVideo> Picture(PixFmt format, std::uint32_t width = kWidth, std::uint32_t height = kHeight)

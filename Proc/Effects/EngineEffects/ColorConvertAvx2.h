@@ -5,7 +5,7 @@
 // -mavx2; call them only where the processor has AVX2. Each converts whole groups of 16 pixels
 // from the start of its row and returns how many pixels it did; the caller does the rest.
 
-#include "ColorConvertFixedPoint.h"
+#include <PixelKernels/ColorConvertFixedPoint.h>
 
 #include <cstdint>
 

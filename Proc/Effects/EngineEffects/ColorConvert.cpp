@@ -1,8 +1,9 @@
 #include "ColorConvert.h"
 
 #include "ColorConvertAvx2.h"
-#include "ColorConvertFixedPoint.h"
 #include "PlaneMat.h"
+
+#include <PixelKernels/ColorConvertFixedPoint.h>
 
 #include <opencv2/core.hpp>
 #include <opencv2/core/hal/intrin.hpp>

@@ -35,7 +35,7 @@ using FramePtr = boost::intrusive_ptr<IDataVideo>;
 
 IEffectFactory& Effects()
 {
-    return Bench::Effects({"ProcEffects"});
+    return Bench::Effects({"EngineEffects"});
 }
 
 const FramePtr& Photo(std::uint32_t width, std::uint32_t height)
