@@ -7,13 +7,13 @@ set(SOLVARI_SLOW_TESTS
     FilterPack.BlockGraphThreads.EveryThreadCountAndBlockSizeRunsCleanAndAgrees                       123
     FilterPack.BlockGraph.MinimumCutEqualsBoostMaxFlowForEveryThreadCountAndBlockSize                 114
     VarnelDenoise.DenoiseToolTest.TheSettingsPopupAndTheIntensityChangeTheResultResetAndSaveWork      53
-    EngineEffects.DenoiseDct.TilesLeaveNoSeamsAgainstTheWholeFrameResult                       49
+    EngineEffects.DenoiseDct.TilesLeaveNoSeamsAgainstTheWholeFrameResult                              49
     VarnelDenoise.DenoiseToolTest.EachPresetBringsThePhotoCloserToTheCleanOneAndUndoGivesItBack       42
     Fuzz.CodecParsers.Build                                                                           35
     VarnelCollage.CollageToolTest.AFlatCollageMatchesImageMagicksMontage                              26
     VarnelDrawingTools.MagneticLassoTest.DamagedRecordsAreCutToWhatCanBeUsed                          25
-    Platform.PictureCore.SessionSettingsTest.EverySettingsClassComesBackWholeFromASessionAndAProject  19
-    EngineEffects.DenoiseDct.A24MegapixelPhotoStaysWithinTheMemoryBudgetAndAStopLeavesItAsItWas 19
+    EngineEffects.Engine.SessionSettingsTest.EverySettingsClassComesBackWholeFromASessionAndAProject  19
+    EngineEffects.DenoiseDct.A24MegapixelPhotoStaysWithinTheMemoryBudgetAndAStopLeavesItAsItWas       19
     VarnelCollage.CollageToolTest.LeavingAsksAndTheAnswersApplyDiscardOrStay                          17
     VarnelCollage.CollageToolTest.TheSettingsPageEditsAndRemembersPerLayout                           15
     Platform.PictureCore.FileFaultsTest.AKilledSaveLeavesTheOldOrTheNewFileAndNoLeftover              14

@@ -63,12 +63,11 @@ set(SOLVARI_UNITY_EXCLUDED
     Platform/PictureCore/Internal/StrokeRaster.cpp # Box
     Platform/PictureCore/Internal/TiffCodec.cpp # Write
     Platform/PictureCore/SettingsEffectMaskBlender.cpp # DeepCopy
-    Platform/PictureCore/tests/RetouchPainterTest.cpp # Brightness
     Platform/PictureCore/tests/SaveTest.cpp # FormatCase
-    Platform/PictureCore/tests/SessionSettingsTest.cpp # MAX
-    Proc/CodecParsers/H264CodecParser.cpp # GetFirstNaluOfType
     Proc/CodecParsers/tests/H264ParserTest.cpp # Stream
     Proc/Effects/EffectParams/tests/ColorSettingsTest.cpp # kRed
+    Proc/Effects/EngineEffects/tests/Engine/RetouchPainterTest.cpp # Brightness
+    Proc/Effects/EngineEffects/tests/Engine/SessionSettingsTest.cpp # MAX
     Proc/Effects/FilterPack/AutoSegmentation.cpp # ModelDeleter
     Proc/Effects/FilterPack/DisplacementField.cpp # kTolerance
     Proc/Effects/FilterPack/Histogram.cpp # Histogram

@@ -1,10 +1,9 @@
 #include "H264CodecParser.h"
 
-#include "Internal/Errors.h"
-#include "Internal/PacketBuilder.h"
-#include "Internal/RbspReader.h"
-
 #include <MediaKinds/BlobFF.h>
+#include <NalUnits/Internal/Errors.h>
+#include <NalUnits/Internal/PacketBuilder.h>
+#include <NalUnits/Internal/RbspReader.h>
 
 #include <ZantroIO/BitStreams.h>
 #include <ZantroIO/DataStreams.h>

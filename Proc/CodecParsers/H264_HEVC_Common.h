@@ -1,9 +1,6 @@
 #pragma once
 
-#include <ProcIface/IBlob.h>
-#include <ProcIface/IDataPacket.h>
-
-#include <boost/intrusive_ptr.hpp>
+#include <NalUnits/NalUnits.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -11,30 +8,9 @@
 #include <utility>
 #include <vector>
 
-namespace Zantro::Core {
-class DataBitInput;
-}
-
-// H.264 and HEVC elementary streams in their two framings: Annex B (start codes) and the
-// length-prefixed framing of ISO/IEC 14496-15, whose big-endian length fields are 1 to 4 bytes.
+// The NAL unit layer of the engine's floor (splitting Annex B, RBSP and exp-Golomb reading,
+// Annex B to the length-prefixed framing), and the rest of it that only the writers need.
 namespace Zantro::Proc::CodecParsers {
-
-// A NAL unit inside the caller's buffer: its first header byte and its size. Valid while the
-// buffer lives; nothing is copied.
-using NaluRef = std::pair<const std::uint8_t*, std::size_t>;
-using NaluList = std::vector<NaluRef>;
-using MutableNaluRef = std::pair<std::uint8_t*, std::size_t>;
-using MutableNaluList = std::vector<MutableNaluRef>;
-
-using BlobPtr = boost::intrusive_ptr<IBlob>;
-using ConstBlobPtr = boost::intrusive_ptr<const IBlob>;
-using PacketPtr = boost::intrusive_ptr<IDataPacket>;
-using ConstPacketPtr = boost::intrusive_ptr<const IDataPacket>;
-
-// Appends the NAL units between three-byte start codes; a zero byte before a start code (a
-// four-byte one) is cut, bytes before the first start code are skipped, two start codes in a row
-// give a NAL unit of size 0.
-void FindAnnexBNalus(const std::uint8_t* data, std::size_t size, NaluList& nalus);
 
 // Appends the NAL units of length-prefixed data (Byte is std::uint8_t or const std::uint8_t).
 // Throws std::logic_error: "out of range" when a length field or a NAL unit runs past the end
@@ -43,14 +19,6 @@ void FindAnnexBNalus(const std::uint8_t* data, std::size_t size, NaluList& nalus
 template <class Byte>
 void FindMP4Nalus(Byte* data, std::size_t size, std::vector<std::pair<Byte*, std::size_t>>& nalus,
                   std::size_t lengthSize);
-
-// The RBSP of a NAL unit: the 03 of every 00 00 03 followed by a byte up to 03 dropped.
-std::vector<std::uint8_t> RemoveEmulationPrevention(const std::uint8_t* data, std::size_t size);
-
-// Exp-Golomb codes (H.264 clause 9.1). After 32 zero bits, which no syntax element read here may
-// hold, ReadUE gives 0xFFFFFFFF, a value every range check refuses.
-std::uint32_t ReadUE(Core::DataBitInput& bits);
-std::int64_t ReadSE(Core::DataBitInput& bits);
 
 // Overwrites each length field with a start code of the same size (the four-byte one for 4,
 // else the first lengthSize bytes of the three-byte one). The whole buffer is walked first, so
@@ -75,10 +43,5 @@ boost::intrusive_ptr<Packet> Mp4toAnnexB(const boost::intrusive_ptr<Packet>& pac
 // converted), then every NAL unit after a four-byte start code.
 PacketPtr InsertAnnexBHeader(const ConstPacketPtr& packet, std::size_t lengthSize, const ConstBlobPtr& header,
                              const std::string& codecId);
-
-// A new length-prefixed packet from an Annex B one; empty NAL units are dropped, a null packet
-// gives null. A NAL unit too long for the length field throws Exception.
-template <class Packet>
-boost::intrusive_ptr<Packet> AnnexBtoMp4(const boost::intrusive_ptr<Packet>& packet, std::size_t lengthSize);
 
 } // namespace Zantro::Proc::CodecParsers

@@ -2,7 +2,4 @@
 set(CODEC_PARSERS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/H264_HEVC_Common.cpp
     ${CMAKE_CURRENT_LIST_DIR}/H264CodecParser.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/H264PTSRestorer.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/HEVCCodecParser.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Internal/PacketBuilder.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Internal/RbspReader.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/H264PTSRestorer.cpp)

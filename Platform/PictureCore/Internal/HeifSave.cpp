@@ -2,10 +2,10 @@
 
 #include "WriterRegistry.h"
 
-#include <CodecParsers/H264_HEVC_Common.h>
-#include <CodecParsers/HEVCCodecParser.h>
 #include <MediaKinds/BlobFF.h>
 #include <MediaKinds/DataPacketFF.h>
+#include <NalUnits/HevcParameterSets.h>
+#include <NalUnits/NalUnits.h>
 #include <ProcIface/ICodecFactory.h>
 
 #include <ConfIface/IFormatCodec.h>

@@ -1,4 +1,4 @@
-#include "HEVCCodecParser.h"
+#include "HevcParameterSets.h"
 
 #include "Internal/Errors.h"
 #include "Internal/PacketBuilder.h"

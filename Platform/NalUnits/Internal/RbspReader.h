@@ -1,6 +1,6 @@
 #pragma once
 
-#include <CodecParsers/H264_HEVC_Common.h>
+#include <NalUnits/NalUnits.h>
 
 #include <ZantroIO/BitStreams.h>
 
