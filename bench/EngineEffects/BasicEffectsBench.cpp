@@ -1,4 +1,4 @@
-// Throughput of the platform's basic effects on photo-sized frames: items are pixels, so
+// Throughput of the engine's basic effects on photo-sized frames: items are pixels, so
 // items_per_second reads as megapixels per second ("M/s"). Wall-clock time, since the effects
 // share rows among threads.
 

@@ -65,7 +65,7 @@ using namespace Zantro;
 using namespace Zantro::Proc;
 using namespace Zantro::Proc::PlatformEffects;
 
-// The effects the processing platform supplies itself, registered under ImplNames::PLATFORM.
+// The effects the engine supplies itself, registered under ImplNames::PLATFORM.
 extern "C" ZANTRO_DECL_EXPORT void Registrator(IEffectRegistrar* registrar)
 {
     const std::string& impl = ImplNames::PLATFORM;

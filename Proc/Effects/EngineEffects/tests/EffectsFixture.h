@@ -1,6 +1,6 @@
 #pragma once
 
-// The platform effects as callers reach them: the module loaded by name into the service hub,
+// The engine's effects as callers reach them: the module loaded by name into the service hub,
 // effects created through its factory by CLASS_ID under ImplNames::DEFAULT.
 
 #include <ModuleLoader/ModuleLoader.h>
