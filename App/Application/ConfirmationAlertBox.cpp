@@ -24,14 +24,11 @@ ConfirmationAlertBox::ConfirmationAlertBox(std::shared_ptr<ISettingsManager> set
 
 QMessageBox::StandardButton ConfirmationAlertBox::Exec()
 {
-    if (!confirmationId.isEmpty() && ReadDontConfirm()) {
-        // A remembered answer counts only when this box offers that button.
-        const auto answer = static_cast<QMessageBox::StandardButton>(ReadAnswer());
-        if (answer != QMessageBox::NoButton && (standardButtons() & answer))
-            return answer;
-    }
+    // A remembered answer is given as it was stored; boxes without an id share one pair of keys.
+    if (ReadDontConfirm())
+        return static_cast<QMessageBox::StandardButton>(ReadAnswer());
     const QMessageBox::StandardButton result = AlertBox::Exec();
-    if (!checkBox->isChecked() || confirmationId.isEmpty())
+    if (!checkBox->isChecked())
         return result;
     auto* buttonBox = findChild<QDialogButtonBox*>();
     QAbstractButton* clicked = clickedButton();

@@ -9,6 +9,7 @@
 #include <Application/HighDpiFix.h>
 #include <CoreIface/Exception.h>
 #include <CoreIface/Logging.h>
+#include <GlHub/GlHub.h>
 #include <PictureCore/Settings.h>
 #include <PrefsHub/ISettingsManager.h>
 #include <Splash/StartupSplash.h>
@@ -68,7 +69,16 @@ int main(int argc, char** argv)
             VLOG(Core::LOG_LIFECYCLE) << "Mediator initialized";
             window->show();
             VLOG(Core::LOG_LIFECYCLE) << "Main window is shown";
+            Ogl::GlHub& gl = Ogl::GlHub::GetInstance();
+            gl.Initialize(nullptr);
+            gl.GetOglVersion();
+            VLOG(Core::LOG_LIFECYCLE) << "Ogl initialized";
         }
+        // OpenGL goes first, before the window, the mediator and the application.
+        struct OglRelease
+        {
+            ~OglRelease() { Ogl::GlHub::GetInstance().Deinitialize(); }
+        } oglRelease;
 
         const auto elapsed =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startTime);

@@ -2,17 +2,23 @@
 
 #include <Paramstore/SettingsBase.h>
 
+#include <typeinfo>
+
 namespace Zantro::Proc {
 
-// IsEqualTo of a settings class whose rule is its operator==: settings of another class are
-// never equal, and comparing them never throws (the class ids are compared first).
+// IsEqualTo of a settings class whose rule is its operator==. Settings of an unrelated class
+// throw std::bad_cast; settings of a class derived from T compare by T's fields only.
 template <class T>
 bool EqualAsSameClass(const T& self, const SettingsBase& other)
 {
-    if (other.GetClassId() != self.GetClassId())
-        return false;
-    const T* same = dynamic_cast<const T*>(&other);
-    return same != nullptr && self == *same;
+    return self == dynamic_cast<const T&>(other);
+}
+
+// Whether two settings are of one class and equal by its rule. Comparing a chain of effects
+// needs an answer, not an exception, when two entries are of different classes.
+inline bool SameClassAndEqual(const SettingsBase& a, const SettingsBase& b)
+{
+    return typeid(a) == typeid(b) && a.IsEqualTo(b);
 }
 
 // The `later` settings of Merge as T; settings of another class throw as SettingsBase::Merge.

@@ -1,5 +1,7 @@
 #include "SettingsEffectFacePackage.h"
 
+#include <Paramstore/SettingsCompare.h>
+
 namespace Zantro::PictureCore {
 
 const std::string SettingsEffectFacePackage::CLASS_ID = "EFFECT_FACE_PACKAGE";
@@ -42,7 +44,7 @@ bool SettingsEffectFacePackage::IsEqualTo(const Proc::SettingsBase& other) const
         const Entry& a = entries_[i];
         const Entry& b = package->entries_[i];
         if (a.face != b.face || bool(a.effect) != bool(b.effect) ||
-            (a.effect && !a.effect->GetSettings().IsEqualTo(b.effect->GetSettings())))
+            (a.effect && !Proc::SameClassAndEqual(a.effect->GetSettings(), b.effect->GetSettings())))
             return false;
     }
     return true;

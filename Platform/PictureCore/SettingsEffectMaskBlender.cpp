@@ -1,5 +1,6 @@
 #include "SettingsEffectMaskBlender.h"
 
+#include <Paramstore/SettingsCompare.h>
 #include <ProcIface/IDataVideo.h>
 
 #include <algorithm>
@@ -111,7 +112,7 @@ bool SettingsEffectMaskBlender::operator==(const SettingsEffectMaskBlender& othe
         background_ != other.background_ || backgroundEffects_.size() != other.backgroundEffects_.size())
         return false;
     for (std::size_t i = 0; i < backgroundEffects_.size(); ++i) {
-        if (!backgroundEffects_[i]->GetSettings().IsEqualTo(other.backgroundEffects_[i]->GetSettings()))
+        if (!Proc::SameClassAndEqual(backgroundEffects_[i]->GetSettings(), other.backgroundEffects_[i]->GetSettings()))
             return false;
     }
     return true;

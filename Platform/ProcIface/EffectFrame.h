@@ -96,6 +96,8 @@ protected:
     const S& GetSettings() const { return settings_; }
     // Back to the default settings, for a library whose Reset drops the settings too.
     void RestoreDefaultSettings() { settings_ = S(); }
+    // Takes settings without Reset, for an effect whose kept state does not depend on what changed.
+    void KeepStateAndTake(const S& settings) { settings_ = settings; }
     IEffectFactory& Effects() const { return *effects_; }
     const IFactoryDataVideo& Frames() const { return *frames_; }
 

@@ -44,4 +44,14 @@ public:
     ~EffectException() noexcept override {}
 };
 
+// Raised by filters, as EffectException is by effects.
+class ZANTRO_DECL_EXPORT FilterException : public virtual ProcException
+{
+public:
+    FilterException() = default;
+    FilterException(const FilterException&) = default;
+    FilterException& operator=(const FilterException&) = default;
+    ~FilterException() noexcept override {}
+};
+
 } // namespace Zantro::Proc

@@ -67,23 +67,60 @@ TEST_F(Confirmation, TickedAnswerIsRememberedForThatIdOnly)
     EXPECT_EQ(shown, 2);
 }
 
-TEST_F(Confirmation, RememberedAnswerThatTheBoxDoesNotOfferIsNotUsed)
+TEST_F(Confirmation, ARememberedAnswerIsGivenAsStoredEvenWhenTheBoxDoesNotOfferIt)
 {
     Ask("save", QMessageBox::Yes | QMessageBox::No, true);
     answer = QMessageBox::Ok;
-    EXPECT_EQ(Ask("save", QMessageBox::Ok | QMessageBox::Cancel, false), QMessageBox::Ok);
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Ask("save", QMessageBox::Ok | QMessageBox::Cancel, false), QMessageBox::Yes);
+    EXPECT_EQ(shown, 1);
 }
 
-TEST_F(Confirmation, NothingIsRememberedWithoutIdTickOrAllowedButton)
+TEST_F(Confirmation, BoxesWithoutAnIdShareOnePairOfKeys)
 {
-    Ask("", QMessageBox::Yes | QMessageBox::No, true);
+    EXPECT_EQ(Ask("", QMessageBox::Yes | QMessageBox::No, true), QMessageBox::Yes);
+    EXPECT_TRUE(settings->GetBool("confirm/_dont_confirm", false));
+    EXPECT_EQ(settings->GetInt("confirm/_answer", 0), QMessageBox::Yes);
+    answer = QMessageBox::No;
+    EXPECT_EQ(Ask("", QMessageBox::Yes | QMessageBox::No, false), QMessageBox::Yes);
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(Confirmation, NothingIsRememberedWithoutTickOrAllowedButton)
+{
     Ask("a", QMessageBox::Yes | QMessageBox::No, false);
     answer = QMessageBox::No;
     Ask("b", QMessageBox::Yes | QMessageBox::No, true, QMessageBox::Yes);
-    EXPECT_FALSE(settings->GetBool("confirm/_dont_confirm", false));
     EXPECT_FALSE(settings->GetBool("confirm/a_dont_confirm", false));
     EXPECT_FALSE(settings->GetBool("confirm/b_dont_confirm", false));
+}
+
+TEST_F(Confirmation, ARejectRoleAnswerIsRememberedOnlyWhenAllowed)
+{
+    answer = QMessageBox::Cancel;
+    for (const bool allowed : {false, true}) {
+        ConfirmationAlertBox box(settings, Util::AlertBox::Question, "t", "q", QMessageBox::Ok | QMessageBox::Cancel);
+        box.SetConfirmationId("reject");
+        box.SetDontConfirm(true);
+        box.SetRememberOnReject(allowed);
+        EXPECT_EQ(box.Exec(), QMessageBox::Cancel);
+        EXPECT_EQ(settings->GetBool("confirm/reject_dont_confirm", false), allowed) << allowed;
+    }
+    EXPECT_EQ(settings->GetInt("confirm/reject_answer", 0), QMessageBox::Cancel);
+}
+
+TEST_F(Confirmation, AForcedAnswerIsStoredButTheClickedOneIsReturned)
+{
+    ConfirmationAlertBox box(settings, Util::AlertBox::Question, "t", "q", QMessageBox::Yes | QMessageBox::No);
+    box.SetConfirmationId("forced");
+    box.SetDontConfirm(true);
+    box.SetForceSaveAnswer(QMessageBox::No);
+    EXPECT_EQ(box.Exec(), QMessageBox::Yes);
+    EXPECT_EQ(settings->GetInt("confirm/forced_answer", 0), QMessageBox::No);
+    EXPECT_EQ(Ask("forced", QMessageBox::Yes | QMessageBox::No, false), QMessageBox::No);
+    EXPECT_EQ(shown, 1);
+    box.Reset();
+    EXPECT_EQ(Ask("forced", QMessageBox::Yes | QMessageBox::No, false), QMessageBox::Yes);
+    EXPECT_EQ(shown, 2) << "after Reset the box is shown again";
 }
 
 TEST(ColorMemory, StoresEverySlotAndClampsTheStoredCount)

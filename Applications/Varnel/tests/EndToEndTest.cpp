@@ -104,9 +104,14 @@ TEST(EndToEnd, StartsWithAPhotoAndQuitsOnSigterm)
         log += solvari.readAll();
     }
     ASSERT_TRUE(log.contains("Main window is shown")) << log.toStdString();
+    // The start-up steps, in their order.
+    int from = 0;
     for (const char* line : {"Application created", "Mediator created", "Main window created", "Mediator initialized",
-                             "Application init time: "})
-        EXPECT_TRUE(log.contains(line)) << line;
+                             "Main window is shown", "Ogl initialized", "Application init time: "}) {
+        const int at = log.indexOf(line, from);
+        EXPECT_GE(at, 0) << line << " after the step before it";
+        from = std::max(at, from);
+    }
 
     if (QStandardPaths::findExecutable("import").isEmpty()) {
         std::cout << "no screenshot tool: the window's content is not checked\n";

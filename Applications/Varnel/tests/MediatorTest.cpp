@@ -240,14 +240,15 @@ TEST(MediatorLogLevel, TheEnvironmentWinsElseExtendedLogsChooseTheLevel)
         const char* verbosity;
         QDateTime extendedSince;
         int expectedMinLevel;
+        int expectedVerbosity;
         bool unbuffered;
     };
     const Case cases[] = {
-        {nullptr, nullptr, {}, google::GLOG_ERROR, false},
-        {nullptr, nullptr, now.addSecs(-60), google::GLOG_INFO, false},
-        {nullptr, nullptr, now.addSecs(-5 * 60 * 60), google::GLOG_ERROR, false},
-        {"1", nullptr, now.addSecs(-60), 1, false},
-        {nullptr, "30", {}, google::GLOG_INFO, true},
+        {nullptr, nullptr, {}, google::GLOG_ERROR, 0, false},
+        {nullptr, nullptr, now.addSecs(-60), google::GLOG_INFO, 0x7FFFFFFF, true},
+        {nullptr, nullptr, now.addSecs(-5 * 60 * 60), google::GLOG_ERROR, 0, false},
+        {"1", nullptr, now.addSecs(-60), 1, 0, false},
+        {nullptr, "30", {}, google::GLOG_INFO, 30, true},
     };
     for (const Case& c : cases) {
         c.minLevel ? setenv("GLOG_minloglevel", c.minLevel, 1) : unsetenv("GLOG_minloglevel");
@@ -259,10 +260,12 @@ TEST(MediatorLogLevel, TheEnvironmentWinsElseExtendedLogsChooseTheLevel)
         ApplyLogLevel();
         EXPECT_EQ(FLAGS_minloglevel, c.expectedMinLevel)
             << (c.minLevel ? c.minLevel : "-") << " " << c.extendedSince.toString().toStdString();
+        EXPECT_EQ(FLAGS_v, c.expectedVerbosity);
         EXPECT_EQ(FLAGS_logbuflevel == -1, c.unbuffered);
     }
     unsetenv("GLOG_minloglevel");
     unsetenv("GLOG_v");
+    FLAGS_v = 0;
 }
 
 TEST(MediatorPreferences, OpensOnTheGeneralPageAndReappliesTheLogLevel)
@@ -292,6 +295,7 @@ TEST(MediatorPreferences, OpensOnTheGeneralPageAndReappliesTheLogLevel)
     emit window.showPreferencesDialog();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(FLAGS_minloglevel, google::GLOG_INFO);
+    FLAGS_v = 0;
 }
 
 TEST(MediatorPreferences, TooLittleTemporarySpaceOpensThemOnTheFilesPage)
@@ -361,29 +365,28 @@ TEST(MediatorOpenFiles, TheSystemsFileOpensAtInitializeAndTheCommandLinesWhenSho
     EXPECT_EQ(probe.opened, (QStringList{early, argument}));
 }
 
-TEST(MediatorSurvey, TheSurveyComesAfterTheWindowAndNeverBlocksIt)
+TEST(MediatorSurvey, TheSurveyIsAModalDialogOverTheWindowOnceItsShowEventReturned)
 {
     TheApplication();
     MainWindow window;
     const auto mediator = MakeMediator({});
     mediator->Initialize(&window, nullptr);
-    window.show();
+    int shown = 0;
+    const DialogAnswerer<NPSDialog> answerer([&](NPSDialog& survey) {
+        ++shown;
+        EXPECT_EQ(survey.parentWidget(), &window);
+        EXPECT_TRUE(survey.isModal());
+        survey.reject();
+    });
     emit window.showNPSDialog();
-    // Nothing in front of the window while it shows its first photo.
-    QCoreApplication::processEvents();
-    EXPECT_EQ(window.findChild<NPSDialog*>(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "nothing runs inside the show event";
     QElapsedTimer waited;
     waited.start();
-    NPSDialog* survey = nullptr;
-    while (!survey && waited.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        survey = window.findChild<NPSDialog*>();
-    }
-    ASSERT_NE(survey, nullptr);
-    EXPECT_TRUE(survey->isVisible());
-    EXPECT_FALSE(survey->isModal());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    survey->close();
+    while (shown == 0 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(shown, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.findChild<NPSDialog*>(), nullptr) << "the survey is gone once closed";
 }
 
 TEST(MediatorOpenFiles, AFileThatCannotBeReadLeavesTheOpenPhotoAndReportsTheError)

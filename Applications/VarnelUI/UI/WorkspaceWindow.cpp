@@ -605,7 +605,12 @@ void WorkspaceWindow::OnPrintClicked()
     QPrintPreviewDialog dialog(&printer, this, Qt::Window);
     dialog.resize(int(width() * 0.9), int(height() * 0.9));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &WorkspaceWindow::OnPrintPreview);
-    if (dialog.exec() == QDialog::Accepted)
+    SendStatisticPrintResult(dialog.exec() == QDialog::Accepted);
+}
+
+void WorkspaceWindow::SendStatisticPrintResult(bool accepted)
+{
+    if (accepted)
         emit trackEventString(Stats::NAME_FILE_PRINTED, {});
 }
 

@@ -117,6 +117,8 @@ private slots:
 private:
     bool SaveImpl(SaveType type);
     void ExecDialogWithError();
+    // Counts a print the user accepted; a cancelled one is not counted.
+    void SendStatisticPrintResult(bool accepted);
     void KeepError(const boost::exception& error);
     void ShowTempDirMoveFailure();
     void RestoreTempDirSetting(const QString& last);

@@ -1,4 +1,5 @@
 #include <Paramstore/SettingsColorspaceConverter.h>
+#include <Paramstore/SettingsCompare.h>
 #include <Paramstore/SettingsEffectAlphaExtractor.h>
 #include <Paramstore/SettingsEffectAlphaInserter.h>
 #include <Paramstore/SettingsEffectBlur.h>
@@ -26,6 +27,8 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <typeinfo>
+#include <utility>
 
 using namespace Zantro;
 using namespace Zantro::Proc;
@@ -96,16 +99,25 @@ TEST(EngineSettings, EqualityFollowsTheToleranceAndTheFields)
          MakeWith<SettingsEffectImageBlender>([](auto& s) { s.SetPosition(0, -1); }), false},
         {"same field-less class", MakeWith<SettingsEffectAlphaInserter>([](auto&) {}),
          MakeWith<SettingsEffectAlphaInserter>([](auto&) {}), true},
-        {"different classes", MakeWith<SettingsEffectAlphaExtractor>([](auto&) {}),
-         MakeWith<SettingsEffectAlphaInserter>([](auto&) {}), false},
-        {"different classes with fields", MakeWith<SettingsEffectFlip>([](auto&) {}),
-         MakeWith<SettingsEffectTranspose>([](auto&) {}), false},
     };
     for (const auto& c : cases) {
         const auto a = c.a();
         const auto b = c.b();
         EXPECT_EQ(a->IsEqualTo(*b), c.equal) << c.name;
         EXPECT_EQ(b->IsEqualTo(*a), c.equal) << c.name;
+    }
+}
+
+TEST(EngineSettings, ComparingWithAnotherClassThrowsBadCast)
+{
+    const std::pair<std::unique_ptr<SettingsBase>, std::unique_ptr<SettingsBase>> pairs[] = {
+        {std::make_unique<SettingsEffectAlphaExtractor>(), std::make_unique<SettingsEffectAlphaInserter>()},
+        {std::make_unique<SettingsEffectFlip>(), std::make_unique<SettingsEffectTranspose>()},
+    };
+    for (const auto& [a, b] : pairs) {
+        EXPECT_THROW(a->IsEqualTo(*b), std::bad_cast) << a->GetClassId();
+        EXPECT_THROW(b->IsEqualTo(*a), std::bad_cast) << b->GetClassId();
+        EXPECT_FALSE(SameClassAndEqual(*a, *b)) << a->GetClassId();
     }
 }
 

@@ -3,7 +3,7 @@
 #include <PictureCore/EffectSettingsImpl.h>
 #include <PictureCore/SettingsEffectMaskBlender.h>
 
-#include <Paramstore/SettingsBase.h>
+#include <Paramstore/SettingsCompare.h>
 
 namespace Zantro::PictureCore::Internal {
 
@@ -14,7 +14,7 @@ bool SameChain(const EffectSettingsConstList& a, const EffectSettingsConstList& 
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (!a[i]->GetSettings().IsEqualTo(b[i]->GetSettings()))
+        if (!Proc::SameClassAndEqual(a[i]->GetSettings(), b[i]->GetSettings()))
             return false;
     }
     return true;

@@ -14,8 +14,10 @@ SettingsBase* SettingsEffectCustom::Clone() const
     return new SettingsEffectCustom(*this);
 }
 
-bool SettingsEffectCustom::IsEqualTo(const SettingsBase&) const
+bool SettingsEffectCustom::IsEqualTo(const SettingsBase& other) const
 {
+    // Never equal, not even to itself; another class still fails the cast as everywhere else.
+    static_cast<void>(dynamic_cast<const SettingsEffectCustom&>(other));
     return false;
 }
 

@@ -14,8 +14,10 @@ SettingsBase* SettingsEffectRemapping::Clone() const
     return new SettingsEffectRemapping(*this);
 }
 
-bool SettingsEffectRemapping::IsEqualTo(const SettingsBase&) const
+bool SettingsEffectRemapping::IsEqualTo(const SettingsBase& other) const
 {
+    // Never equal, not even to itself; another class still fails the cast as everywhere else.
+    static_cast<void>(dynamic_cast<const SettingsEffectRemapping&>(other));
     return false;
 }
 

@@ -32,7 +32,8 @@ class BlendPalette final : public EffectBaseTwoInput<SettingsEffectBlendPalette>
 public:
     using EffectBaseTwoInput::EffectBaseTwoInput;
 
-    // Settings without a palette only move the painted image: palette and alpha stay.
+    // Settings without a palette only move the painted image: palette, alpha and the tables
+    // built from them stay.
     void SetSettings(const SettingsEffectBlendPalette& settings) override
     {
         if (GetSettings() == settings)
@@ -44,7 +45,7 @@ public:
         SettingsEffectBlendPalette moved = GetSettings();
         moved.SetPositionX(settings.GetPositionX());
         moved.SetPositionY(settings.GetPositionY());
-        EffectBaseTwoInput::SetSettings(moved);
+        KeepStateAndTake(moved);
     }
 
     // Empties the tables only: the palette stays, so the next frame rebuilds them from it.

@@ -6,6 +6,7 @@
 #include <ConfIface/PixFmtDescription.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace Zantro::Proc {
@@ -54,16 +55,19 @@ protected:
             tint = {c.b, c.g, c.r, c.a};
             break;
         default:
-            FILTERPACK_THROW("Pixel format is not supported!");
+            BOOST_THROW_EXCEPTION(FilterException()
+                                  << TagDescription("Pixel format is not supported!") << TagCallStack(GetCallStack()));
         }
+        // The whole pitch is blended, the bytes past the row's pixels towards zero.
         const PlaneWritable plane = frame->GetPlane(0);
-        std::vector<std::uint8_t> row(plane.GetWidth());
-        for (std::size_t i = 0; i < row.size(); ++i)
+        const auto pitch = std::uint32_t(std::abs(plane.GetPitch()));
+        std::vector<std::uint8_t> row(pitch, 0);
+        for (std::size_t i = 0; i < std::min<std::size_t>(plane.GetWidth(), pitch); ++i)
             row[i] = tint[i % tint.size()];
         // Percent to 0 .. 255; the kernel's arithmetic holds for that range only.
         const auto alpha = std::uint32_t(std::clamp(GetSettings().GetAlpha(), 0, 100) * 255 / 100);
-        BlendPlaneConstAlpha(plane.GetData(), std::int32_t(plane.GetPitch()), row.data(), 0, plane.GetWidth(),
-                             plane.GetHeight(), alpha);
+        BlendPlaneConstAlpha(plane.GetData(), std::int32_t(plane.GetPitch()), row.data(), 0, pitch, plane.GetHeight(),
+                             alpha);
     }
 };
 

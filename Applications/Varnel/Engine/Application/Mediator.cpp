@@ -67,9 +67,6 @@ namespace Zantro::Varnel {
 
 namespace {
 
-// How long after the first show the survey waits, so that the first photo is painted first.
-constexpr int NPS_DIALOG_DELAY_MS = 1500;
-
 using VarnelInt::IObjectsConnectorID;
 using Stats = PictureCore::IStatisticsEventHandler;
 using ApplicationSettingsKeys::KEY_AUTO_UPDATE;
@@ -299,14 +296,11 @@ void Mediator::ShowShortcutDialog()
 
 void Mediator::ShowNpsDialog()
 {
-    // The survey comes once the window and the start-up files are on screen, and never blocks them.
-    QTimer::singleShot(NPS_DIALOG_DELAY_MS, this, [this] {
-        if (!d->mainWindow || !d->mainWindow->isVisible())
-            return;
-        auto* dialog = new NPSDialog(std::make_shared<FeedbackSenderWrapper>(), d->mainWindow);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setModal(false);
-        dialog->show();
+    // Modal, as every dialog the window asks for; run once the show event that asked has
+    // returned, so that no event loop runs inside the window's first show.
+    QTimer::singleShot(0, this, [this] {
+        NPSDialog dialog(std::make_shared<FeedbackSenderWrapper>(), d->mainWindow);
+        dialog.exec();
     });
 }
 

@@ -93,6 +93,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Zantro::Proc {
@@ -104,13 +105,16 @@ struct Entry
     const std::string& classId;
     // Null for a class that cannot be built on its own.
     std::function<std::unique_ptr<SettingsBase>()> make;
+    // Whether an object is of this class or of a class derived from it.
+    std::function<bool(const SettingsBase&)> isA;
 };
 
 template <class T>
 Entry Make(std::string className)
 {
-    return {std::move(className), T::CLASS_ID, [] {
-                return std::unique_ptr<SettingsBase>(new T());
+    return {std::move(className), T::CLASS_ID, [] { return std::unique_ptr<SettingsBase>(new T()); },
+            [](const SettingsBase& object) {
+                return dynamic_cast<const T*>(&object) != nullptr;
             }};
 }
 
@@ -119,7 +123,7 @@ Entry Make(std::string className)
 const std::vector<Entry>& AllClasses()
 {
     static const std::vector<Entry> all = {
-        {"BaseSettingsNeural", BaseSettingsNeural::CLASS_ID, nullptr},
+        {"BaseSettingsNeural", BaseSettingsNeural::CLASS_ID, nullptr, nullptr},
         SETTINGS(BaseSettingsEffectDeepNeuralProcessor),
         SETTINGS(SettingsEffectAcid),
         SETTINGS(SettingsEffectAutoEnhance),
@@ -295,6 +299,13 @@ bool ClonesCompareEqual(const std::string& className)
     return notByValue.count(className) == 0;
 }
 
+// Classes that keep the base's IsEqualTo, which is true only for the object itself.
+bool InheritsTheIdentityTest(const std::string& className)
+{
+    return !ClonesCompareEqual(className) && className != "SettingsEffectCustom" &&
+           className != "SettingsEffectRemapping";
+}
+
 TEST(ClassId, ADefaultObjectIsEqualToItsClone)
 {
     for (const Entry& entry : AllClasses()) {
@@ -308,7 +319,9 @@ TEST(ClassId, ADefaultObjectIsEqualToItsClone)
     }
 }
 
-TEST(ClassId, SettingsOfAnotherClassAreNeverEqualAndComparingDoesNotThrow)
+// A class that compares by value casts the other object to itself: an unrelated class throws
+// std::bad_cast, a derived one is compared by this class's fields.
+TEST(ClassId, SettingsOfAnUnrelatedClassThrowBadCastAndOfADerivedClassCompare)
 {
     const std::vector<Entry>& all = AllClasses();
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -321,19 +334,25 @@ TEST(ClassId, SettingsOfAnotherClassAreNeverEqualAndComparingDoesNotThrow)
                 continue;
             }
             const std::unique_ptr<SettingsBase> other = all[j].make();
-            bool equal = true;
-            EXPECT_NO_THROW(equal = settings->IsEqualTo(*other)) << all[i].className << " with " << all[j].className;
-            EXPECT_FALSE(equal) << all[i].className << " with " << all[j].className;
+            const std::string pair = all[i].className + " with " + all[j].className;
+            if (InheritsTheIdentityTest(all[i].className)) {
+                EXPECT_FALSE(settings->IsEqualTo(*other)) << pair;
+            } else if (all[i].isA(*other)) {
+                EXPECT_NO_THROW(settings->IsEqualTo(*other)) << pair;
+            } else {
+                EXPECT_THROW(settings->IsEqualTo(*other), std::bad_cast) << pair;
+            }
         }
     }
 }
 
-TEST(ClassId, ABaseAndADerivedObjectWithTheSameModelAreNotEqual)
+TEST(ClassId, ABaseComparesADerivedObjectByItsOwnFieldsAndTheDerivedOneThrows)
 {
     const SettingsEffectDeepNeuralProcessor processor("models");
     const SettingsEffectDeepDenoiser denoiser("models");
-    EXPECT_FALSE(processor.IsEqualTo(denoiser));
-    EXPECT_FALSE(denoiser.IsEqualTo(processor));
+    EXPECT_TRUE(processor.IsEqualTo(denoiser));
+    EXPECT_FALSE(processor.IsEqualTo(SettingsEffectDeepDenoiser("other")));
+    EXPECT_THROW(denoiser.IsEqualTo(processor), std::bad_cast);
     EXPECT_TRUE(processor.IsEqualTo(SettingsEffectDeepNeuralProcessor(denoiser)));
 }
 

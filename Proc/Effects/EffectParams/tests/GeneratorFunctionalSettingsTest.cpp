@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 namespace Zantro::Proc {
 namespace {
 
@@ -144,7 +146,9 @@ TEST(GeneratorFunctionalSettings, FunctionalSettingsAreNeverEqualEvenToThemselve
     EXPECT_TRUE(remapping != remapping);
     EXPECT_FALSE(remapping.IsEqualTo(remapping));
     EXPECT_TRUE(SettingsEffectEmpty().IsEqualTo(SettingsEffectEmpty()));
-    EXPECT_FALSE(SettingsEffectEmpty().IsEqualTo(SettingsEffectMatting()));
+    EXPECT_THROW(SettingsEffectEmpty().IsEqualTo(SettingsEffectMatting()), std::bad_cast);
+    EXPECT_THROW(SettingsEffectMatting().IsEqualTo(SettingsEffectEmpty()), std::bad_cast);
+    EXPECT_THROW(custom.IsEqualTo(remapping), std::bad_cast);
 }
 
 TEST(GeneratorFunctionalSettings, HeldFunctionsTravelWithCopies)

@@ -48,6 +48,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <boost/throw_exception.hpp>
+
 #include <glog/logging.h>
 
 #include <algorithm>
@@ -449,8 +451,8 @@ QAction* DrawingToolLassoMagneticBase::FindAction(ContextAction action) const
     for (QAction* each : d->menu->actions())
         if (each->data().toInt() == int(action))
             return each;
-    throw std::logic_error(std::string("Invalid action type\n") + __func__ + " " + __FILE__ + ":" +
-                           std::to_string(__LINE__));
+    // The throw location travels with the error, as boost records it.
+    BOOST_THROW_EXCEPTION(std::logic_error("Invalid action type"));
 }
 
 bool DrawingToolLassoMagneticBase::HandleContextMenuEvent(QContextMenuEvent* event)
