@@ -242,7 +242,7 @@ void SliderRunQueue::Change(const void* control, const PictureCore::EffectsSetti
             return;
         }
         d->dragged.reset();
-        d->Enqueue({Job::Kind::Update, where.drawer, settings, look});
+        d->Enqueue({Job::Kind::Update, where.drawer, settings, look, nullptr});
         return;
     }
     d->dragged.reset();
@@ -251,7 +251,7 @@ void SliderRunQueue::Change(const void* control, const PictureCore::EffectsSetti
         where.drawer->UpdateSettings(settings, false);
         return;
     }
-    d->Enqueue({Job::Kind::Update, where.drawer, settings, look});
+    d->Enqueue({Job::Kind::Update, where.drawer, settings, look, nullptr});
 }
 
 void SliderRunQueue::End(const void* control)
@@ -262,9 +262,9 @@ void SliderRunQueue::End(const void* control)
     const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer = std::move(d->open);
     d->open.reset();
     if (d->dragged)
-        d->Enqueue({Job::Kind::Update, drawer, std::move(d->dragged), d->draggedLook});
+        d->Enqueue({Job::Kind::Update, drawer, std::move(d->dragged), d->draggedLook, nullptr});
     d->dragged.reset();
-    d->Enqueue({Job::Kind::End, drawer, std::nullopt, 0});
+    d->Enqueue({Job::Kind::End, drawer, std::nullopt, 0, nullptr});
 }
 
 bool SliderRunQueue::IsPending() const
