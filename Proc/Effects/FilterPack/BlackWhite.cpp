@@ -41,8 +41,13 @@ protected:
         return formats;
     }
 
-    void ProcessInternalCSC(FramePtr& frame, const ConstFramePtr&) override
+    void ProcessInternalCSC(FramePtr& frame, const ConstFramePtr& input) override
     {
+        const PixFmt format = input->GetPixFmt();
+        if (format == PIX_FMT_RGB24 || format == PIX_FMT_BGR24) {
+            frame = Packed(*frame, format);
+            return;
+        }
         FramePtr out = Frames().CreateFrame(PIX_FMT_PAL8, frame->GetFrameInfo());
         const std::uint32_t palette[2] = {GetSettings().GetBlack().rgba(), GetSettings().GetWhite().rgba()};
         std::memcpy(out->GetPlane(1).GetData(), palette, sizeof palette);
@@ -53,6 +58,29 @@ protected:
     }
 
 private:
+    // The colours written straight into the input's own three-byte format, as the palette's
+    // conversion back would: one pass over the grey frame instead of two.
+    FramePtr Packed(const IDataVideo& grey, PixFmt format) const
+    {
+        const Color colours[2] = {GetSettings().GetBlack(), GetSettings().GetWhite()};
+        std::uint8_t bytes[2][3];
+        for (int i = 0; i < 2; ++i) {
+            const Color& c = colours[i];
+            const std::uint8_t rgb[3] = {c.r, c.g, c.b}, bgr[3] = {c.b, c.g, c.r};
+            std::memcpy(bytes[i], format == PIX_FMT_RGB24 ? rgb : bgr, 3);
+        }
+        FramePtr out = Frames().CreateFrameToOverwrite(format, grey.GetFrameInfo());
+        const PlaneReadOnly source = grey.GetConstPlane(0);
+        const PlaneWritable target = out->GetPlane(0);
+        for (std::uint32_t y = 0; y < source.GetHeight(); ++y) {
+            const std::uint8_t* s = source.GetOffsetPtr(0, y);
+            std::uint8_t* t = target.GetOffsetPtr(0, y);
+            for (std::uint32_t x = 0; x < source.GetWidth(); ++x, t += 3)
+                std::memcpy(t, bytes[table_[s[x]]], 3);
+        }
+        return out;
+    }
+
     // Entry i is the palette index of grey level i. The cut is kept within 0 to 256, so a
     // threshold outside 0 to 1 makes every level black or white instead of leaving the table.
     void BuildTable()
