@@ -3,6 +3,8 @@
 
 #include <EffectParams/SettingsEffectBlackWhite.h>
 
+#include <opencv2/core/hal/intrin.hpp>
+
 #include <cmath>
 #include <cstring>
 
@@ -62,21 +64,37 @@ private:
     // conversion back would: one pass over the grey frame instead of two.
     FramePtr Packed(const IDataVideo& grey, PixFmt format) const
     {
-        const Color colours[2] = {GetSettings().GetBlack(), GetSettings().GetWhite()};
-        std::uint8_t bytes[2][3];
-        for (int i = 0; i < 2; ++i) {
-            const Color& c = colours[i];
-            const std::uint8_t rgb[3] = {c.r, c.g, c.b}, bgr[3] = {c.b, c.g, c.r};
-            std::memcpy(bytes[i], format == PIX_FMT_RGB24 ? rgb : bgr, 3);
-        }
+        const Color& black = GetSettings().GetBlack();
+        const Color& white = GetSettings().GetWhite();
+        const bool rgb = format == PIX_FMT_RGB24;
+        const std::uint8_t low[3] = {rgb ? black.r : black.b, black.g, rgb ? black.b : black.r};
+        const std::uint8_t high[3] = {rgb ? white.r : white.b, white.g, rgb ? white.b : white.r};
         FramePtr out = Frames().CreateFrameToOverwrite(format, grey.GetFrameInfo());
         const PlaneReadOnly source = grey.GetConstPlane(0);
         const PlaneWritable target = out->GetPlane(0);
+        const int width = int(source.GetWidth());
         for (std::uint32_t y = 0; y < source.GetHeight(); ++y) {
             const std::uint8_t* s = source.GetOffsetPtr(0, y);
             std::uint8_t* t = target.GetOffsetPtr(0, y);
-            for (std::uint32_t x = 0; x < source.GetWidth(); ++x, t += 3)
-                std::memcpy(t, bytes[table_[s[x]]], 3);
+            int x = 0;
+#if CV_SIMD
+            // A level at or past the cut selects the white byte: low ^ ((low ^ high) & selected).
+            if (cut_ > 0 && cut_ < 256) {
+                const cv::v_uint8 cut = cv::vx_setall_u8(std::uint8_t(cut_));
+                cv::v_uint8 base[3], flip[3];
+                for (int k = 0; k < 3; ++k) {
+                    base[k] = cv::vx_setall_u8(low[k]);
+                    flip[k] = cv::vx_setall_u8(std::uint8_t(low[k] ^ high[k]));
+                }
+                for (; x + cv::v_uint8::nlanes <= width; x += cv::v_uint8::nlanes) {
+                    const cv::v_uint8 selected = cv::vx_load(s + x) >= cut;
+                    cv::v_store_interleave(t + 3 * x, base[0] ^ (flip[0] & selected), base[1] ^ (flip[1] & selected),
+                                           base[2] ^ (flip[2] & selected));
+                }
+            }
+#endif
+            for (; x < width; ++x)
+                std::memcpy(t + 3 * x, table_[s[x]] ? high : low, 3);
         }
         return out;
     }
@@ -91,9 +109,12 @@ private:
         table_.fill(0);
         for (int i = cut; i < 256; ++i)
             table_[std::size_t(i)] = 1;
+        cut_ = cut;
     }
 
     LevelTable table_{};
+    // The first level that is white, 0 to 256.
+    int cut_ = 0;
 };
 
 } // namespace
