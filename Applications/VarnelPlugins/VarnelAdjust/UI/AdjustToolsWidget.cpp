@@ -280,6 +280,8 @@ struct AdjustToolsWidget::Impl : IPainterSettingsProviderHelper
     InfoTipWidgetOnceShow* sliderInfoTip = nullptr;
     bool resetBasicFrameIndex = false;
     bool adjustmentsPending = false;
+    // The slider whose gesture (a drag, a box with the focus) is under way.
+    OneAdjustEffectSettingsWidget* editing = nullptr;
     // Made with the panel, ended with it: the runs still queued end first.
     std::unique_ptr<SliderRunQueue> sliderRuns;
     // What the panel is registered with, so that a new controller replaces both.
@@ -396,8 +398,17 @@ AdjustToolsWidget::AdjustToolsWidget(const std::weak_ptr<IPaintTool>& paintTool,
     d->sliders.assign(found.begin(), found.end());
     d->adjustSettings = CreateAdjustSettings(ui->sliders);
     for (OneAdjustEffectSettingsWidget* slider : d->sliders) {
-        connect(slider, &AbstractSliderWidget::valueChangeStarted, this,
-                [this] { d->SelectEffectPackage(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST); });
+        connect(slider, &AbstractSliderWidget::valueChangeStarted, this, [this, slider] {
+            d->editing = slider;
+            d->SelectEffectPackage(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST);
+        });
+        // The box left: it follows the history again.
+        connect(slider, &AbstractSliderWidget::valueChangeFinished, this, [this, slider] {
+            if (d->editing != slider)
+                return;
+            d->editing = nullptr;
+            OnAdjustmentsPending(d->adjustmentsPending);
+        });
         connect(slider, &OneAdjustEffectSettingsWidget::adjustersSettingsChangeStarted, this, [this, slider] {
             PaintSliderRun("Starting the adjustment", [slider](SliderRunQueue& runs) { runs.Begin(slider); });
         });
@@ -555,8 +566,13 @@ void AdjustToolsWidget::SyncWithEngine()
     if (d->adjustmentsPending)
         return;
     bool changed = false;
-    for (OneAdjustEffectSettingsWidget* slider : d->sliders)
-        changed = slider->SetValue(entry) || changed;
+    for (OneAdjustEffectSettingsWidget* slider : d->sliders) {
+        // The value being typed or dragged is newer than the history; every default is 0.
+        if (slider == d->editing)
+            changed = slider->GetValue() != 0 || changed;
+        else
+            changed = slider->SetValue(entry) || changed;
+    }
     ui->resetButton->setEnabled(changed);
 }
 

@@ -90,6 +90,26 @@ TEST_F(TypedValues, EachShowsAtOnceAndLandsInItsOwnBoxAndStepInOrder)
     controller->UnregisterDrawerEventHandler(&watch);
 }
 
+TEST_F(TypedValues, ABoxBeingTypedIntoKeepsItsTextWhenAnEarlierValueLands)
+{
+    const int before = drawer->GetHistoryPosition();
+    Type({"brightnessWidget", 30});
+    auto* box = Slider("saturationWidget")->findChild<QAbstractSpinBox*>();
+    ASSERT_NE(box, nullptr);
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, "2");
+    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + 1; }));
+    Settle();
+    QTest::keyClicks(box, "5");
+    QTest::keyClick(box, Qt::Key_Return);
+    Child("resetButton")->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + 2; }));
+    Settle();
+    EXPECT_EQ(Slider("brightnessWidget")->GetValue(), 30);
+    EXPECT_EQ(Slider("saturationWidget")->GetValue(), 25);
+}
+
 TEST_F(TypedValues, TheSlidersShowThePhotosStateAfterTheTabWasLeftAndShownAgain)
 {
     Drag("brightnessWidget", 30);
