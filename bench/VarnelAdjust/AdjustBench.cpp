@@ -170,6 +170,23 @@ QString PhotoFile(const Services& services, int width, int height)
     return path;
 }
 
+// The photo of the size open in the window with the adjust tab shown; null, the run skipped,
+// when either failed.
+std::unique_ptr<Workspace> Open(benchmark::State& state, const Services& services, int width, int height)
+{
+    const QString path = PhotoFile(services, width, height);
+    if (path.isEmpty()) {
+        state.SkipWithError("the photo could not be made");
+        return nullptr;
+    }
+    auto workspace = std::make_unique<Workspace>(path);
+    if (!workspace->panel) {
+        state.SkipWithError("the adjust tab did not load");
+        return nullptr;
+    }
+    return workspace;
+}
+
 // The size of the photo's look in the bench's window: the view's pixels, the photo's shape.
 constexpr int kLookWidth = 1386, kLookHeight = 924;
 
@@ -179,17 +196,10 @@ void BM_BrightnessPreviewStep(benchmark::State& state)
 {
     EnsureApplication();
     Services services;
-    const QString path = PhotoFile(services, int(state.range(0)), int(state.range(1)));
-    if (path.isEmpty()) {
-        state.SkipWithError("the photo could not be made");
+    const auto workspace = Open(state, services, int(state.range(0)), int(state.range(1)));
+    Varnel::AbstractSliderWidget* slider = workspace ? workspace->Slider("brightnessWidget") : nullptr;
+    if (!slider)
         return;
-    }
-    Workspace workspace(path);
-    Varnel::AbstractSliderWidget* slider = workspace.Slider("brightnessWidget");
-    if (!slider) {
-        state.SkipWithError("the adjust tab did not load");
-        return;
-    }
     emit slider->valueChangeStarted();
     int value = 1;
     for (auto _ : state) {
@@ -213,18 +223,11 @@ void BM_BrightnessTypedToHistory(benchmark::State& state)
 {
     EnsureApplication();
     Services services;
-    const QString path = PhotoFile(services, int(state.range(0)), int(state.range(1)));
-    if (path.isEmpty()) {
-        state.SkipWithError("the photo could not be made");
-        return;
-    }
-    Workspace workspace(path);
-    Varnel::AbstractSliderWidget* slider = workspace.Slider("brightnessWidget");
+    const auto workspace = Open(state, services, int(state.range(0)), int(state.range(1)));
+    Varnel::AbstractSliderWidget* slider = workspace ? workspace->Slider("brightnessWidget") : nullptr;
     const auto controller = ControllerAsker().Ask();
-    if (!slider || !controller) {
-        state.SkipWithError("the adjust tab did not load");
+    if (!slider || !controller)
         return;
-    }
     const auto drawer = controller->GetVarnelDrawer();
     int value = 1;
     for (auto _ : state) {
@@ -281,19 +284,12 @@ void BM_SliderDragStep(benchmark::State& state)
     Services services;
     const char* name = DRAGGED[state.range(0)];
     state.SetLabel(name);
-    const QString path = PhotoFile(services, int(state.range(1)), int(state.range(2)));
-    if (path.isEmpty()) {
-        state.SkipWithError("the photo could not be made");
-        return;
-    }
-    Workspace workspace(path);
-    Varnel::AbstractSliderWidget* slider = workspace.Slider(name);
+    const auto workspace = Open(state, services, int(state.range(1)), int(state.range(2)));
+    Varnel::AbstractSliderWidget* slider = workspace ? workspace->Slider(name) : nullptr;
     auto* groove = slider ? slider->findChild<QSlider*>() : nullptr;
-    if (!groove) {
-        state.SkipWithError("the adjust tab did not load");
+    if (!groove)
         return;
-    }
-    DragSteps(state, workspace.panel, groove);
+    DragSteps(state, workspace->panel, groove);
 }
 BENCHMARK(BM_SliderDragStep)
     ->ArgsProduct({benchmark::CreateDenseRange(0, int(std::size(DRAGGED)) - 1, 1), {6000}, {4000}})

@@ -9,6 +9,10 @@
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -21,6 +25,7 @@ namespace Zantro::Varnel::VarnelAdjust {
 namespace {
 
 constexpr int MAX_POS = PictureCore::IPictureCoreDrawerPainter::MAX_POS;
+constexpr int BACKGROUND_NICE = 10;
 
 struct Job
 {
@@ -122,6 +127,8 @@ struct SliderRunQueue::Impl
 
     void Work()
     {
+        // Below the window's thread: on a busy core the looks of new values come first.
+        setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), BACKGROUND_NICE);
         for (;;) {
             Job job;
             {
