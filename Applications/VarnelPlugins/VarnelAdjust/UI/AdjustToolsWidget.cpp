@@ -419,6 +419,9 @@ AdjustToolsWidget::AdjustToolsWidget(const std::weak_ptr<IPaintTool>& paintTool,
                 });
         connect(slider, &OneAdjustEffectSettingsWidget::adjustersSettingsChangeStopped, this, [this, slider] {
             PaintSliderRun("Ending the adjustment", [slider](SliderRunQueue& runs) { runs.End(slider); });
+            // The step is on its way to the history: Reset can take it back at once.
+            if (slider->GetValue() != 0)
+                ui->resetButton->setEnabled(true);
         });
         connect(slider, &AbstractSliderWidget::valueChanging, this, &AdjustToolsWidget::OnShowSliderInfoTipWidget);
     }
